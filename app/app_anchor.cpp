@@ -1,0 +1,1 @@
+namespace kestrova { int appAnchor = 0; }

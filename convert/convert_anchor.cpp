@@ -1,0 +1,1 @@
+namespace kestrova { int convertAnchor = 0; }

@@ -1,0 +1,1 @@
+namespace kestrova { int maintenanceAnchor = 0; }

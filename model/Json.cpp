@@ -1,0 +1,234 @@
+#include "model/Json.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace kestrova {
+
+std::string toStd(const QString& s) { return s.toUtf8().toStdString(); }
+QString fromStd(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+const Json* jFind(const Json& o, std::string_view key)
+{
+    if (!o.is_object())
+        return nullptr;
+    auto it = o.find(key);
+    return it == o.end() ? nullptr : &*it;
+}
+
+static long long textToInt(const std::string& s, long long def)
+{
+    const char* p = s.c_str();
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(p, &end, 10);
+    if (end == p) {
+        double d = std::strtod(p, &end);
+        if (end == p)
+            return def;
+        return (long long)d;
+    }
+    if (*end == '.' || *end == 'e' || *end == 'E')
+        return (long long)std::strtod(p, nullptr);
+    return v;
+}
+
+long long jAsInt64(const Json& v, long long def)
+{
+    if (v.is_number_integer())
+        return v.get<long long>();
+    if (v.is_number_unsigned())
+        return (long long)v.get<unsigned long long>();
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        return std::isfinite(d) ? (long long)d : 0;
+    }
+    if (v.is_boolean())
+        return v.get<bool>() ? 1 : 0;
+    if (v.is_string())
+        return textToInt(v.get_ref<const std::string&>(), def);
+    return def;
+}
+
+long long jInt64(const Json& o, std::string_view key, long long def)
+{
+    const Json* v = jFind(o, key);
+    if (!v || v->is_null())
+        return def;
+    return jAsInt64(*v, def);
+}
+
+int jInt(const Json& o, std::string_view key, int def) { return int(jInt64(o, key, def)); }
+
+double jDouble(const Json& o, std::string_view key, double def)
+{
+    const Json* v = jFind(o, key);
+    if (!v || v->is_null())
+        return def;
+    if (v->is_number())
+        return v->get<double>();
+    if (v->is_boolean())
+        return v->get<bool>() ? 1.0 : 0.0;
+    if (v->is_string()) {
+        const std::string& s = v->get_ref<const std::string&>();
+        char* end = nullptr;
+        double d = std::strtod(s.c_str(), &end);
+        return end == s.c_str() ? def : d;
+    }
+    return def;
+}
+
+QString jAsStr(const Json& v)
+{
+    if (v.is_string())
+        return fromStd(v.get_ref<const std::string&>());
+    if (v.is_number_integer())
+        return QString::number(v.get<long long>());
+    if (v.is_number_unsigned())
+        return QString::number(v.get<unsigned long long>());
+    if (v.is_number_float())
+        return QString::number(v.get<double>());
+    if (v.is_boolean())
+        return v.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    return QString();
+}
+
+QString jStr(const Json& o, std::string_view key, const QString& def)
+{
+    const Json* v = jFind(o, key);
+    if (!v || v->is_null())
+        return def;
+    return jAsStr(*v);
+}
+
+bool jAsBool(const Json& v)
+{
+    if (v.is_boolean())
+        return v.get<bool>();
+    if (v.is_number_float())
+        return v.get<double>() != 0.0;
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        if (s == "true" || s == "True")
+            return true;
+        return textToInt(s, 0) != 0;
+    }
+    return jAsInt64(v, 0) != 0;
+}
+
+bool jBool(const Json& o, std::string_view key, bool def)
+{
+    const Json* v = jFind(o, key);
+    if (!v || v->is_null())
+        return def;
+    return jAsBool(*v);
+}
+
+bool jFlag1(const Json& o, std::string_view key)
+{
+    const Json* v = jFind(o, key);
+    if (!v)
+        return false;
+    if (v->is_boolean())
+        return v->get<bool>();
+    return jAsInt64(*v, 0) == 1;
+}
+
+const Json& jArr(const Json& o, std::string_view key)
+{
+    static const Json empty = Json::array();
+    const Json* v = jFind(o, key);
+    return (v && v->is_array()) ? *v : empty;
+}
+
+Json& jArrMut(Json& o, std::string_view key)
+{
+    Json& v = o[std::string(key)];
+    if (!v.is_array())
+        v = Json::array();
+    return v;
+}
+
+void jSet(Json& o, std::string_view key, const QString& v) { o[std::string(key)] = toStd(v); }
+
+std::string dropTrailingCommas(const std::string& in)
+{
+    std::string out;
+    out.reserve(in.size());
+    bool inString = false, escape = false;
+    for (size_t i = 0; i < in.size(); ++i) {
+        char c = in[i];
+        if (inString) {
+            out += c;
+            if (escape)
+                escape = false;
+            else if (c == '\\')
+                escape = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            out += c;
+            continue;
+        }
+        // Comments are passed through untouched; the parser drops them.
+        if (c == '/' && i + 1 < in.size() && (in[i + 1] == '*' || in[i + 1] == '/')) {
+            size_t end = in[i + 1] == '*' ? in.find("*/", i + 2) : in.find('\n', i + 2);
+            end = end == std::string::npos ? in.size() : end + (in[i + 1] == '*' ? 2 : 0);
+            out.append(in, i, end - i);
+            i = end - 1;
+            continue;
+        }
+        if (c == ',') {
+            // Look past white space and comments for the next significant character.
+            size_t j = i + 1;
+            while (j < in.size()) {
+                if (in[j] == ' ' || in[j] == '\t' || in[j] == '\r' || in[j] == '\n') {
+                    ++j;
+                } else if (in[j] == '/' && j + 1 < in.size() && in[j + 1] == '*') {
+                    size_t e = in.find("*/", j + 2);
+                    j = e == std::string::npos ? in.size() : e + 2;
+                } else if (in[j] == '/' && j + 1 < in.size() && in[j + 1] == '/') {
+                    size_t e = in.find('\n', j + 2);
+                    j = e == std::string::npos ? in.size() : e;
+                } else {
+                    break;
+                }
+            }
+            if (j < in.size() && (in[j] == ']' || in[j] == '}'))
+                continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+bool parseJsonLenient(const QByteArray& text, Json& out, QString* error)
+{
+    std::string s(text.constData(), size_t(text.size()));
+    if (s.size() >= 3 && (unsigned char)s[0] == 0xEF && (unsigned char)s[1] == 0xBB && (unsigned char)s[2] == 0xBF)
+        s.erase(0, 3);
+    try {
+        Json j = Json::parse(dropTrailingCommas(s), nullptr, true, true);
+        out = std::move(j);
+        return true;
+    } catch (const std::exception& e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+std::string dumpJson(const Json& j) { return j.dump(2, ' ', true, Json::error_handler_t::replace); }
+
+QByteArray dumpJsonBytes(const Json& j)
+{
+    std::string s = dumpJson(j);
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+} // namespace kestrova

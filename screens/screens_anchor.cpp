@@ -1,0 +1,1 @@
+namespace kestrova { int screensAnchor = 0; }

@@ -1,0 +1,121 @@
+#include "link/LinkFrame.h"
+
+#include <gtest/gtest.h>
+
+using namespace kestrova;
+
+static QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+
+TEST(Crc16, CheckValues)
+{
+    EXPECT_EQ(CrcTable[1], 0xC0C1);
+    EXPECT_EQ(CrcTable[2], 0xC181);
+    EXPECT_EQ(Crc16("abc"), 0x9738);
+    EXPECT_EQ(Crc16("123456789"), 0xBB3D); // CRC-16/ARC check value
+    uint16_t crc = 0x1234;
+    CrcUpdate(nullptr, 0, crc);
+    EXPECT_EQ(crc, 0x1234);
+}
+
+TEST(LinkFrame, EscapingAndPingFrame)
+{
+    EXPECT_EQ(EscapeBody(hex("00 A5 A6 5A 5B FF")), hex("00 A6 02 A6 01 5B 02 5B 01 FF"));
+    EXPECT_EQ(UnescapeBody(hex("00 A6 02 A6 01 5B 02 5B 01 FF")), hex("00 A5 A6 5A 5B FF"));
+
+    SendInfoRecord info;
+    info.DstAddr = 0xFFFE;
+    info.SrcAddr = 0;
+    info.DeviceType = 0xFE;
+    info.ProtocolVer = 2;
+    EXPECT_EQ(BuildLinkFrame(info, hex("A2 00 01 00 00")),
+              hex("A5 A5 A5 A5 A5 A5 A5 A5 FE FF 00 00 00 00 00 00 00 00 FE 02 05 00 A2 00 01 00 00 2D 7C 5A"));
+}
+
+TEST(LinkFrame, ParseWithNoiseAndTwoFrames)
+{
+    SendInfoRecord a;
+    a.DstAddr = 0x0000;
+    a.SrcAddr = 0xFFFE;
+    a.DeviceType = 0x51;
+    a.ProtocolVer = 3;
+    QByteArray body1 = EscapeBody(BuildFrameBody(a, hex("A2 00 00 5A A5")));
+    SendInfoRecord b = a;
+    b.DeviceType = 0x52;
+    QByteArray body2 = EscapeBody(BuildFrameBody(b, hex("A3 01")));
+
+    struct Case { QByteArray input; int deviceType; QByteArray payloadStart; };
+    const Case cases[] = {
+        { hex("A5 A5 A5") + body1 + hex("5A 13 37"), 0x51, hex("A2 00 00 5A A5") },
+        { hex("01 02 A5") + body1 + hex("5A 5A"), 0x51, hex("A2 00 00 5A A5") },
+        { hex("A5") + body1 + hex("5A A5 A5") + body2 + hex("5A"), 0x52, hex("A3 01") },
+    };
+    for (const auto& c : cases) {
+        SendInfoRecord r;
+        int result = -1;
+        QByteArray payload;
+        ParseLinkFrame(c.input, r, result, payload);
+        ASSERT_EQ(result, TR_Success);
+        EXPECT_EQ(r.DeviceType, c.deviceType);
+        EXPECT_EQ(r.SrcAddr, 0xFFFE);
+        EXPECT_EQ(r.ProtocolVer, 3);
+        // The two CRC bytes stay at the end of the payload.
+        EXPECT_EQ(payload.size(), c.payloadStart.size() + 2);
+        EXPECT_TRUE(payload.startsWith(c.payloadStart));
+    }
+}
+
+TEST(LinkFrame, BadRepliesAreNotSuccess)
+{
+    SendInfoRecord a;
+    a.DeviceType = 0x51;
+    QByteArray good = BuildLinkFrame(a, hex("A2 00 00"));
+    QByteArray corrupted = good;
+    corrupted[20] = char(corrupted[20] ^ 0x10);
+    QByteArray truncated = hex("A5") + EscapeBody(BuildFrameBody(a, QByteArray())).left(10) + hex("5A");
+
+    struct Case { QByteArray input; int result; };
+    const Case cases[] = {
+        { QByteArray(), TR_NoReply },
+        { hex("01 02 03"), TR_BadFrame },
+        { hex("A5 01 02"), TR_BadFrame },
+        { hex("01 5A 02"), TR_BadFrame },
+        { hex("A5 A6 03 5A"), TR_BadFrame },
+        { corrupted, TR_BadFrame },
+        { truncated, TR_BadFrame },
+        { good, TR_Success },
+    };
+    for (const auto& c : cases) {
+        SendInfoRecord r;
+        r.DeviceType = 77;
+        int result = -1;
+        QByteArray payload = "untouched";
+        ParseLinkFrame(c.input, r, result, payload);
+        EXPECT_EQ(result, c.result) << c.input.toHex(' ').constData();
+        if (c.result != TR_Success) {
+            EXPECT_EQ(payload, QByteArray("untouched"));
+            EXPECT_EQ(r.DeviceType, 77);
+        }
+    }
+}
+
+TEST(LinkFrame, PasswordAndSmallRoutines)
+{
+    std::array<uint8_t, 6> c{ 0x11, 0x22, 0x33, 0x44, 0x55, 0xF0 };
+    SendInfoRecord info;
+    EXPECT_TRUE(MixPasswordKey(c, QStringLiteral("123456"), info));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(info.MixedPassword[size_t(i)], uint8_t(c[size_t(i)] ^ ((c[size_t(i)] + '1' + i) & 0xFF)));
+
+    EXPECT_EQ(XorStrings(hex("FF 0F AA"), hex("0F 0F")), hex("F0 00"));
+    EXPECT_EQ(XorStrings(hex("01"), hex("10 20")), hex("11 20"));
+
+    for (int i = 0; i < 2000; ++i) {
+        int v = RandomRange255(2, 255);
+        ASSERT_GE(v, 2);
+        ASSERT_LE(v, 254);
+    }
+    struct D { const char* text; int value; };
+    const D digits[] = { { "COM12", 12 }, { "a1b2", 12 }, { "", 0 }, { "COM", 0 }, { "99999999999999", 2147483647 } };
+    for (const auto& d : digits)
+        EXPECT_EQ(DigitsToIntW(QString::fromLatin1(d.text)), d.value) << d.text;
+}
