@@ -1,0 +1,359 @@
+// Payload builders that read a screen record or a zone object: brightness,
+// timed power, network and MAC settings, the second dynamic zone. Also the
+// time-slot sort of the brightness command and the whole-file reader.
+#include "link/Payloads.h"
+#include "link/PayloadsInternal.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace kestrova {
+
+using namespace payload_detail;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Kestrova", text);
+}
+
+const Json* ScreenAt(const Json& screenList, int index)
+{
+    if (!screenList.is_array() || index < 0 || index >= int(screenList.size()))
+        return nullptr;
+    return &screenList[size_t(index)];
+}
+
+// The last screen whose trimmed "Screen_src" equals the trimmed id.
+const Json* LastScreenById(const Json& screenList, const QString& screenId)
+{
+    if (!screenList.is_array())
+        return nullptr;
+    const QString id = screenId.trimmed();
+    const Json* found = nullptr;
+    for (const Json& s : screenList) {
+        if (jStr(s, "Screen_src").trimmed() == id)
+            found = &s;
+    }
+    return found;
+}
+
+// An IPv4 address of four decimal numbers 0 to 255 joined by ".".
+bool DottedQuad(const QString& text, QByteArray& bytes)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    QByteArray b;
+    for (const QString& p : parts) {
+        if (p.isEmpty() || p.size() > 3)
+            return false;
+        for (QChar c : p) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        }
+        const int v = p.toInt();
+        if (v > 255)
+            return false;
+        b.append(char(v));
+    }
+    bytes.append(b);
+    return true;
+}
+
+// A text of at most width printable ASCII characters, followed by the
+// character "0" until it has width.
+bool ZeroPaddedText(const QString& text, int width, QByteArray& bytes)
+{
+    if (text.size() > width)
+        return false;
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return false;
+    }
+    QByteArray b = text.toLatin1();
+    while (b.size() < width)
+        b.append('0');
+    bytes.append(b);
+    return true;
+}
+
+int HexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+bool InU16(long long v)
+{
+    return v >= 0 && v <= 0xFFFF;
+}
+
+int TimeCompare(const QString& a, const QString& b)
+{
+    int ma = 0, mb = 0;
+    if (!ParseTimeOfDay(a, ma))
+        ma = 0;
+    if (!ParseTimeOfDay(b, mb))
+        mb = 0;
+    return ma < mb ? -1 : (ma > mb ? 1 : 0);
+}
+
+} // namespace
+
+bool ParseTimeOfDay(const QString& text, int& minutes)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char(':'));
+    if (parts.size() != 2 && parts.size() != 3)
+        return false;
+    int v[3] = {0, 0, 0};
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& p = parts[i];
+        if (p.isEmpty() || p.size() > 2)
+            return false;
+        for (QChar c : p) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        }
+        v[i] = p.toInt();
+    }
+    if (v[0] > 23 || v[1] > 59 || v[2] > 59)
+        return false;
+    minutes = v[0] * 60 + v[1];
+    return true;
+}
+
+void SortTimeSlots(QStringList& times, int highIndex, QList<int>& values, bool descending)
+{
+    const int last = std::min<int>(highIndex, int(std::min(times.size(), values.size())) - 1);
+    for (int pass = 0; pass < last; ++pass) {
+        bool swapped = false;
+        for (int i = 0; i < last - pass; ++i) {
+            const int c = TimeCompare(times[i], times[i + 1]);
+            if (descending ? c < 0 : c > 0) {
+                times.swapItemsAt(i, i + 1);
+                values.swapItemsAt(i, i + 1);
+                swapped = true;
+            }
+        }
+        if (!swapped)
+            break;
+    }
+}
+
+bool ReadFileBytes(const QString& path, QByteArray& bytes, QString* error)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile()) {
+        if (error)
+            *error = tr("The file \"%1\" does not exist.").arg(path);
+        return false;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = tr("The file \"%1\" cannot be read: %2").arg(path, f.errorString());
+        return false;
+    }
+    QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (error)
+            *error = tr("The file \"%1\" cannot be read: %2").arg(path, f.errorString());
+        return false;
+    }
+    bytes = data;
+    if (error)
+        error->clear();
+    return true;
+}
+
+bool BuildBrightnessCmd(const Json& screenList, int screenIndex, CommandPayload& out, QString* error)
+{
+    out.clear();
+    const Json* s = ScreenAt(screenList, screenIndex);
+    if (!s)
+        return Fail(out, error, tr("The screen was not found."));
+
+    if (jInt(*s, "Screen_AdjustLightMode") != 1) {
+        FixedPayload({0xA3, 0x02, 0x01, 0x02, 0x00, 0x01}, out, nullptr);
+        out.append(char(jInt(*s, "Screen_Light") & 0xFF));
+        return Done(error);
+    }
+
+    QStringList times;
+    QList<int> values;
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        if (!jBool(*s, "Screen_LightTime" + n + "Use"))
+            continue;
+        const QString t = jStr(*s, "Screen_LightTime" + n);
+        int minutes = 0;
+        if (!ParseTimeOfDay(t, minutes))
+            return Fail(out, error, tr("The brightness time \"%1\" is not a time of day.").arg(t));
+        times << t;
+        values << (jInt(*s, "Screen_LightValue" + n) & 0xFF);
+    }
+
+    QByteArray levels(48, char(15));
+    if (!times.isEmpty()) {
+        // Latest first; walking backwards gives the entries in time order,
+        // so a later entry in the same half hour wins.
+        SortTimeSlots(times, int(times.size()) - 1, values, true);
+        const int latest = values.first();
+        for (int slot = 0; slot < 48; ++slot) {
+            int level = latest;
+            for (int i = int(times.size()) - 1; i >= 0; --i) {
+                int minutes = 0;
+                ParseTimeOfDay(times[i], minutes);
+                if (minutes / 30 <= slot)
+                    level = values[i];
+            }
+            levels[slot] = char(level);
+        }
+    }
+    FixedPayload({0xA3, 0x02, 0x01, 0x32, 0x00, 0x02, 0x00}, out, nullptr);
+    out.append(levels);
+    return Done(error);
+}
+
+bool BuildTimerPowerCmd(const Json& screenList, int screenIndex, CommandPayload& out, QString* error)
+{
+    out.clear();
+    const Json* s = ScreenAt(screenList, screenIndex);
+    if (!s)
+        return Fail(out, error, tr("The screen was not found."));
+    QByteArray entries;
+    int n = 0;
+    for (int k = 1; k <= 3; ++k) {
+        const std::string key = "Screen_Powertime" + std::to_string(k);
+        if (!jBool(*s, key + "use"))
+            continue;
+        const QString onText = jStr(*s, key + "on");
+        const QString offText = jStr(*s, key + "off");
+        int on = 0, off = 0;
+        if (!ParseTimeOfDay(onText, on))
+            return Fail(out, error, tr("The power time \"%1\" is not a time of day.").arg(onText));
+        if (!ParseTimeOfDay(offText, off))
+            return Fail(out, error, tr("The power time \"%1\" is not a time of day.").arg(offText));
+        entries.append(char(ToBcd(on / 60)));
+        entries.append(char(ToBcd(on % 60)));
+        if (off == 23 * 60 + 59) {
+            entries.append(char(0x24));
+            entries.append(char(0x00));
+        } else {
+            entries.append(char(ToBcd(off / 60)));
+            entries.append(char(ToBcd(off % 60)));
+        }
+        ++n;
+    }
+    FixedPayload({0xA3, 0x01, 0x01}, out, nullptr);
+    PutU16(out, 1 + 4 * n);
+    out.append(char(n));
+    out.append(entries);
+    return Done(error);
+}
+
+bool BuildNetworkSetCmd(const Json& screenList, const QString& screenId, CommandPayload& out, QString* error)
+{
+    out.clear();
+    const Json* s = LastScreenById(screenList, screenId);
+    if (!s)
+        return Fail(out, error, tr("The screen was not found."));
+
+    QByteArray b;
+    b.append(char(jInt(*s, "Net_ConnnectMode") & 0xFF));
+    const std::pair<const char*, const char*> addresses[] = {
+        {"Net_IP", "IP address"}, {"Net_mark", "subnet mask"}, {"Net_gateway", "gateway"}};
+    for (const auto& [key, what] : addresses) {
+        const QString text = jStr(*s, key);
+        if (!DottedQuad(text, b))
+            return Fail(out, error, tr("The %1 \"%2\" is not a valid address.").arg(tr(what), text));
+    }
+    const long long port = jInt64(*s, "Net_port");
+    if (!InU16(port))
+        return Fail(out, error, tr("The port %1 is not valid.").arg(port));
+    PutU16(b, port);
+    b.append(char(jInt(*s, "Net_ServerMode") & 0xFF));
+    const QString serverIp = jStr(*s, "Net_ServerIP");
+    if (!DottedQuad(serverIp, b))
+        return Fail(out, error, tr("The %1 \"%2\" is not a valid address.").arg(tr("server IP address"), serverIp));
+    const long long serverPort = jInt64(*s, "Net_ServerPort");
+    if (!InU16(serverPort))
+        return Fail(out, error, tr("The port %1 is not valid.").arg(serverPort));
+    PutU16(b, serverPort);
+    if (!ZeroPaddedText(jStr(*s, "Net_ServerAccessPassword"), 8, b))
+        return Fail(out, error, tr("The server access password must be at most 8 printable characters."));
+    const long long heartBeat = jInt64(*s, "Net_ServerHeartBeatInterval");
+    if (!InU16(heartBeat))
+        return Fail(out, error, tr("The heartbeat interval %1 is not valid.").arg(heartBeat));
+    PutU16(b, heartBeat);
+    if (!ZeroPaddedText(jStr(*s, "Network_ID"), 12, b))
+        return Fail(out, error, tr("The network id must be at most 12 printable characters."));
+
+    FixedPayload({0xA4, 0x05, 0x01, 0x00, 0x00}, out, nullptr);
+    out.append(b);
+    return Done(error);
+}
+
+bool BuildMacSetCmd(const Json& screenList, const QString& screenId, CommandPayload& out, QString* error)
+{
+    out.clear();
+    const Json* s = LastScreenById(screenList, screenId);
+    if (!s)
+        return Fail(out, error, tr("The screen was not found."));
+    const QString mac = jStr(*s, "Net_mac");
+    const QStringList parts = mac.trimmed().split(QLatin1Char('-'));
+    QByteArray b;
+    bool valid = parts.size() == 6;
+    for (int i = 0; valid && i < 6; ++i) {
+        const QString& p = parts[i];
+        valid = p.size() == 2 && HexDigit(p[0]) >= 0 && HexDigit(p[1]) >= 0;
+        if (valid)
+            b.append(char(HexDigit(p[0]) * 16 + HexDigit(p[1])));
+    }
+    if (!valid)
+        return Fail(out, error, tr("The MAC address \"%1\" is not six hexadecimal pairs.").arg(mac));
+    FixedPayload({0xA4, 0x06, 0x01, 0x00, 0x00}, out, nullptr);
+    out.append(b);
+    return Done(error);
+}
+
+bool BuildDynamicArea2Cmd(const Json& programs, int programIndex, int zoneIndex, CommandPayload& out,
+                          QString* error)
+{
+    out.clear();
+    if (!programs.is_array() || programIndex < 0 || programIndex >= int(programs.size()))
+        return Fail(out, error, tr("The program was not found."));
+    const Json& zones = jArr(programs[size_t(programIndex)], "Pro_lstArea");
+    if (zoneIndex < 0 || zoneIndex >= int(zones.size()))
+        return Fail(out, error, tr("The zone was not found."));
+    const Json& z = zones[size_t(zoneIndex)];
+
+    FixedPayload({0xA4, 0x01, 0x01, 0x00, 0x00}, out, nullptr);
+    const long long x = jInt64(z, "Area_X");
+    PutU16(out, x == 0 ? 0 : (x + 1) / 8);
+    PutU16(out, jInt64(z, "Area_Y"));
+    PutU16(out, jInt64(z, "Area_Width") / 8);
+    PutU16(out, jInt64(z, "Area_Height"));
+    out.append(char(jInt(z, "AreaDY2_DataType") & 0xFF));
+    out.append(char(jInt(z, "AreaDY2_FontType_PageCount") & 0xFF));
+    out.append(char(jInt(z, "AreaDY2_Status") & 0xFF));
+    PutU16(out, jInt64(z, "AreaDY2_TimeOut"));
+    out.append(char(jInt(z, "Area_SingleLine") & 0xFF));
+    out.append(char(jInt(z, "Area_LineSpace") & 0xFF));
+    out.append(char(jInt(z, "Area_NewLine") & 0xFF));
+    PutU16(out, jInt64(z, "Area_Showtime"));
+    out.append(QByteArray(6, char(0)));
+    return Done(error);
+}
+
+} // namespace kestrova
