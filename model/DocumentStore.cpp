@@ -1,0 +1,701 @@
+#include "model/DocumentStore.h"
+
+#include "model/FileUtil.h"
+#include "model/Overlap.h"
+#include "model/Programs.h"
+#include "model/ScreenList.h"
+#include "model/Zones.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <QDir>
+#include <QFileInfo>
+
+namespace kestrova {
+
+namespace {
+
+QString withSlash(QString folder)
+{
+    folder = QDir::fromNativeSeparators(folder);
+    if (folder.isEmpty())
+        folder = QStringLiteral("./");
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+bool isArrayOfObjects(const Json& v)
+{
+    if (!v.is_array())
+        return false;
+    for (const Json& e : v)
+        if (!e.is_object())
+            return false;
+    return true;
+}
+
+// A key that is missing is fine (it reads as empty); one that is there must be an array of objects.
+bool optionalObjectArray(const Json& o, const char* key)
+{
+    const Json* v = jFind(o, key);
+    return !v || v->is_null() || isArrayOfObjects(*v);
+}
+
+bool validScreenList(const Json& d)
+{
+    return d.is_object() && optionalObjectArray(d, kScreenListKey) && optionalObjectArray(d, kGroupScreenListKey);
+}
+
+bool validPrograms(const Json& programs)
+{
+    if (!isArrayOfObjects(programs))
+        return false;
+    for (const Json& p : programs) {
+        if (!optionalObjectArray(p, "Pro_lstArea") || !optionalObjectArray(p, "Pro_tagFrameSetting"))
+            return false;
+        for (const Json& a : jArr(p, "Pro_lstArea"))
+            if (!optionalObjectArray(a, "Area_lstfile"))
+                return false;
+    }
+    return true;
+}
+
+bool validProjectDocument(const Json& d)
+{
+    if (!d.is_object())
+        return false;
+    const Json* p = jFind(d, "Project");
+    return !p || p->is_null() || validPrograms(*p);
+}
+
+bool validSharedDocument(const Json& d)
+{
+    if (!d.is_object())
+        return false;
+    const Json* p = jFind(d, "SharedProgram");
+    return !p || p->is_null() || validPrograms(*p);
+}
+
+// Makes the arrays a reader relies on exist.
+void normaliseScreenList(Json& d)
+{
+    jArrMut(d, kScreenListKey);
+    jArrMut(d, kGroupScreenListKey);
+}
+
+QString canonical(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : c;
+}
+
+QString fillPrintf(QString text, const QString& s, int d)
+{
+    const int ps = text.indexOf(QLatin1String("%s"));
+    if (ps >= 0)
+        text.replace(ps, 2, s);
+    const int pd = text.indexOf(QLatin1String("%d"));
+    if (pd >= 0)
+        text.replace(pd, 2, QString::number(d));
+    return text;
+}
+
+} // namespace
+
+// ---- Files ---------------------------------------------------------------------
+
+FoundMedia FindMediaFile(const QString& programFolder, const QString& storedPath)
+{
+    FoundMedia r;
+    if (storedPath.isEmpty())
+        return r;
+    const QString folder = withSlash(programFolder);
+    const QString direct = QDir::isRelativePath(storedPath) ? folder + storedPath : storedPath;
+    if (QFileInfo(direct).isFile()) {
+        r.found = true;
+        r.path = direct;
+        return r;
+    }
+    const qsizetype cut = std::max(storedPath.lastIndexOf(QLatin1Char('\\')), storedPath.lastIndexOf(QLatin1Char('/')));
+    const QString name = storedPath.mid(cut + 1);
+    if (name.isEmpty())
+        return r;
+    static const char* const folders[] = {"Documents/", "Documents/Movie/", "projectlist/", "projectlist/Config/", "AutoFit/"};
+    for (const char* sub : folders) {
+        const QString candidate = folder + QLatin1String(sub) + name;
+        if (QFileInfo(candidate).isFile()) {
+            r.found = true;
+            r.path = candidate;
+            return r;
+        }
+    }
+    return r;
+}
+
+bool SaveScreenProjectDoc(const Json& document, const QString& fileName, QString* error)
+{
+    if (fileName.isEmpty()) {
+        if (error)
+            *error = QCoreApplication::translate("Kestrova", "No file name");
+        return false;
+    }
+    return writeFileAtomic(fileName, dumpJsonBytes(document), error);
+}
+
+// ---- Project tree ----------------------------------------------------------------
+
+bool IsScreenNodeKind(int k) { return k == 3 || k == 23; }
+bool IsProgramNodeKind(int k) { return (k >= 6 && k <= 9) || k == 24; }
+bool IsZoneNodeKind(int k) { return (k >= 10 && k <= 16) || (k >= 19 && k <= 22) || k == 25 || k == 26; }
+
+int ScreenNodeKind(const Json& screen, const QString& gprsOnline, const QString& networkOnline)
+{
+    const auto occurs = [](const QString& id, const QString& text) { return !id.isEmpty() && text.contains(id); };
+    const int mode = jInt(screen, "Screen_SendMode");
+    const int serverMode = jInt(screen, "Net_ServerMode");
+    const bool online = mode == SendModeSerial || mode == SendModeWiFi
+        || (mode == SendModeGprs && occurs(jStr(screen, "Gprs_id"), gprsOnline))
+        || (mode == SendModeNetwork && serverMode == 0)
+        || (mode == SendModeNetwork && serverMode == 1 && occurs(jStr(screen, "Network_ID"), networkOnline));
+    return online ? NodeScreenOnline : NodeScreenOffline;
+}
+
+int ProgramNodeKind(const Json& program)
+{
+    const int style = jInt(program, "Pro_showstyle");
+    return IsProgramNodeKind(style) ? style : NodeNoKind;
+}
+
+int ProjectTreeLayout::groupNodeOf(int absoluteIndex) const
+{
+    for (size_t i = 0; i < groups.size(); ++i)
+        if (groups[i].absoluteIndex == absoluteIndex)
+            return int(i);
+    return -1;
+}
+
+ProjectTreeLayout BuildProjectTreeLayout(const Json& doc)
+{
+    ProjectTreeLayout t;
+    const Json& groups = jArr(doc, kGroupScreenListKey);
+    for (int level = 0; level <= 255; ++level) {
+        bool any = false;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            if (jInt64(groups[g], "Level") != level)
+                continue;
+            any = true;
+            GroupNodeInfo n;
+            n.group = int(g);
+            n.absoluteIndex = jInt(groups[g], "AbsoluteIndex");
+            n.level = level;
+            n.text = jStr(groups[g], "Text");
+            if (level > 0) {
+                n.parentNode = t.groupNodeOf(jInt(groups[g], "ParentIndex"));
+                if (n.parentNode < 0)
+                    continue; // no node to hang it under
+            }
+            t.groups.push_back(n);
+        }
+        if (!any)
+            break;
+    }
+    const Json& screens = jArr(doc, kScreenListKey);
+    t.screenParent.reserve(screens.size());
+    for (const Json& s : screens) {
+        const int parent = jInt(s, "ParentIndex");
+        t.screenParent.push_back(parent == 0 ? -1 : t.groupNodeOf(parent));
+    }
+    return t;
+}
+
+// ---- DocumentStore ----------------------------------------------------------------
+
+DocumentStore::DocumentStore(const QString& programFolder, const ControllerTypeTable& catalogue, QObject* parent)
+    : QObject(parent), m_programFolder(withSlash(programFolder)), m_catalogue(catalogue)
+{
+    m_screenList = EmptyScreenListDocument(m_settings.programVersion);
+    m_shared = EmptySharedProgramDocument(m_settings.programVersion);
+}
+
+QString DocumentStore::projectFolder() const { return m_programFolder + QLatin1String(kProjectFolderName) + QLatin1Char('/'); }
+QString DocumentStore::screenListPath() const { return projectFolder() + QLatin1String(kScreenListFileName); }
+QString DocumentStore::sharedProgramPath() const { return projectFolder() + QLatin1String(kSharedProgramFileName); }
+QString DocumentStore::defaultProjectPath(int comAddress) const
+{
+    return projectFolder() + QStringLiteral("QVLED%1.pj").arg(comAddress);
+}
+
+void DocumentStore::warn(const QString& text)
+{
+    m_warnings << text;
+    Q_EMIT warningRaised(text);
+}
+
+QStringList DocumentStore::takeWarnings()
+{
+    QStringList w;
+    w.swap(m_warnings);
+    return w;
+}
+
+Json& DocumentStore::scratch()
+{
+    m_scratch = Json::object();
+    return m_scratch;
+}
+
+const Json& DocumentStore::emptyObject()
+{
+    static const Json empty = Json::object();
+    return empty;
+}
+
+bool DocumentStore::writeDocument(const QString& path, const QByteArray& bytes, bool ownerOnly)
+{
+    if (m_keepAside.contains(canonical(path))) {
+        warn(QCoreApplication::translate("Kestrova", "%1 was not saved: the file there could not be read and is kept as it is.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    QString error;
+    if (!writeFileAtomic(path, bytes, &error, ownerOnly)) {
+        warn(QCoreApplication::translate("Kestrova", "%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), error));
+        return false;
+    }
+    return true;
+}
+
+void DocumentStore::setAsideBadFile(const QString& path)
+{
+    const QString aside = renameAside(path);
+    if (!aside.isEmpty()) {
+        warn(QCoreApplication::translate("Kestrova", "%1 could not be read and was renamed to %2; defaults are used in its place.")
+                 .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside)));
+    } else {
+        m_keepAside.insert(canonical(path));
+        warn(QCoreApplication::translate("Kestrova", "%1 could not be read; defaults are used in its place and the file is kept as it is.")
+                 .arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+bool DocumentStore::readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw)
+{
+    QByteArray bytes;
+    QString error;
+    if (!readWholeFile(path, bytes, &error)) {
+        // Whatever is in it, it is not replaced while it cannot be read.
+        m_keepAside.insert(canonical(path));
+        warn(QCoreApplication::translate("Kestrova", "%1 could not be opened: %2").arg(QDir::toNativeSeparators(path), error));
+        return false;
+    }
+    Json doc;
+    if (!parseJsonLenient(bytes, doc) || !valid(doc)) {
+        setAsideBadFile(path);
+        return false;
+    }
+    out = std::move(doc);
+    if (raw)
+        *raw = std::move(bytes);
+    return true;
+}
+
+// ---- Loading ------------------------------------------------------------------------
+
+void DocumentStore::ReadDeviceSP()
+{
+    m_keepAside.clear();
+    const QString folder = projectFolder();
+    if (!QDir().mkpath(folder))
+        warn(QCoreApplication::translate("Kestrova", "The folder %1 could not be created; the documents are kept in memory only.").arg(QDir::toNativeSeparators(folder)));
+
+    loadScreenList();
+
+    const int n = screenCount();
+    m_docs.clear();
+    if (n > 0) {
+        m_docs.resize(size_t(n));
+        for (int s = 0; s < n; ++s)
+            loadProjectDocument(s);
+    }
+
+    // The screen list is written once, and only when it differs from the file.
+    const QByteArray bytes = ScreenListDocumentBytes(m_screenList);
+    if (bytes != m_screenListOnDisk && writeDocument(screenListPath(), bytes, true))
+        m_screenListOnDisk = bytes;
+
+    loadSharedPrograms();
+    m_loaded = true;
+    Q_EMIT documentsLoaded();
+}
+
+void DocumentStore::loadScreenList()
+{
+    const QString path = screenListPath();
+    m_screenListOnDisk.clear();
+    Json doc;
+    bool ok = false;
+    if (QFileInfo(path).isFile())
+        ok = readDocument(path, doc, validScreenList, &m_screenListOnDisk);
+    if (!ok) {
+        DefaultScreenInput in;
+        in.programVersion = m_settings.programVersion;
+        in.firstComPortName = m_settings.firstComPortName;
+        doc = DefaultScreenListDocument(m_catalogue, in);
+    }
+    normaliseScreenList(doc);
+    m_screenList = std::move(doc);
+}
+
+void DocumentStore::loadProjectDocument(int s)
+{
+    Json& scr = screen(s);
+    const QString stored = jStr(scr, "Screen_ProjectName");
+    if (!stored.isEmpty()) {
+        const FoundMedia f = FindMediaFile(m_programFolder, stored);
+        if (!f.found) {
+            jSet(scr, "Screen_ProjectName", QString());
+            warn(QCoreApplication::translate("Kestrova", "The program document %1 of screen %2 was not found; a new one is made.")
+                     .arg(QDir::toNativeSeparators(stored), jStr(scr, "Screen_name")));
+        } else {
+            if (f.path != stored)
+                jSet(scr, "Screen_ProjectName", f.path);
+            Json doc;
+            if (QFileInfo(f.path).isFile() && readDocument(f.path, doc, validProjectDocument)) {
+                jArrMut(doc, "Project");
+                resolveMediaFiles(doc);
+                m_docs[size_t(s)] = std::move(doc);
+                return;
+            }
+        }
+    }
+    makeDefaultProjectDocument(s);
+}
+
+QString DocumentStore::unclaimedDefaultPath(int s) const
+{
+    // The default name, unless another screen's document already lives there.
+    const int address = jInt(screen(s), "Com_address");
+    QSet<QString> claimed;
+    for (int i = 0; i < screenCount(); ++i) {
+        if (i == s)
+            continue;
+        const QString other = jStr(screen(i), "Screen_ProjectName");
+        if (!other.isEmpty())
+            claimed.insert(canonical(other));
+    }
+    QString path = defaultProjectPath(address);
+    for (int k = 2; claimed.contains(canonical(path)); ++k)
+        path = projectFolder() + QStringLiteral("QVLED%1_%2.pj").arg(address).arg(k);
+    return path;
+}
+
+void DocumentStore::makeDefaultProjectDocument(int s)
+{
+    Json& scr = screen(s);
+    const QString path = unclaimedDefaultPath(s);
+    jSet(scr, "Screen_ProjectName", path);
+    if (QFileInfo(path).isFile()) {
+        // A document that is already there is adopted, never replaced.
+        Json doc;
+        if (readDocument(path, doc, validProjectDocument)) {
+            jArrMut(doc, "Project");
+            resolveMediaFiles(doc);
+            m_docs[size_t(s)] = std::move(doc);
+            return;
+        }
+    }
+    m_docs[size_t(s)] = DefaultProjectDocument(m_settings.programVersion, scr);
+    if (!QFileInfo::exists(path))
+        writeDocument(path, dumpJsonBytes(m_docs[size_t(s)]), false);
+}
+
+void DocumentStore::resolveMediaFiles(Json& document)
+{
+    for (Json& program : jArrMut(document, "Project")) {
+        const Json* areas = jFind(program, "Pro_lstArea");
+        if (!areas || !areas->is_array())
+            continue;
+        for (Json& area : program["Pro_lstArea"]) {
+            if (!AreaHasFileList(jInt(area, "Area_type")))
+                continue;
+            const Json* files = jFind(area, "Area_lstfile");
+            if (!files || !files->is_array())
+                continue;
+            Json& list = area["Area_lstfile"];
+            for (size_t i = 0; i < list.size();) {
+                const QString name = jStr(list[i], "File_Name");
+                const FoundMedia f = FindMediaFile(m_programFolder, name);
+                if (!f.found) {
+                    list.erase(i); // the next entry moves into its place
+                    continue;
+                }
+                if (f.path != name)
+                    jSet(list[i], "File_Name", f.path);
+                ++i;
+            }
+        }
+    }
+}
+
+void DocumentStore::loadSharedPrograms()
+{
+    const QString path = sharedProgramPath();
+    if (QFileInfo(path).isFile()) {
+        Json doc;
+        if (readDocument(path, doc, validSharedDocument)) {
+            jArrMut(doc, "SharedProgram");
+            m_shared = std::move(doc);
+            return;
+        }
+    }
+    m_shared = EmptySharedProgramDocument(m_settings.programVersion);
+    if (!QFileInfo::exists(path))
+        writeDocument(path, dumpJsonBytes(m_shared), false);
+}
+
+// ---- Accessors ------------------------------------------------------------------------
+
+Json& DocumentStore::screenList() { return jArrMut(m_screenList, kScreenListKey); }
+const Json& DocumentStore::screenList() const { return jArr(m_screenList, kScreenListKey); }
+Json& DocumentStore::groupList() { return jArrMut(m_screenList, kGroupScreenListKey); }
+const Json& DocumentStore::groupList() const { return jArr(m_screenList, kGroupScreenListKey); }
+int DocumentStore::screenCount() const { return int(screenList().size()); }
+bool DocumentStore::isScreenValid(int s) const { return s >= 0 && s < screenCount(); }
+
+Json& DocumentStore::screen(int s)
+{
+    return isScreenValid(s) ? screenList()[size_t(s)] : scratch();
+}
+
+const Json& DocumentStore::screen(int s) const
+{
+    return isScreenValid(s) ? screenList()[size_t(s)] : emptyObject();
+}
+
+int DocumentStore::indexOfScreen(const QString& screenSrc) const
+{
+    const Json& list = screenList();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (jStr(list[i], "Screen_src") == screenSrc)
+            return int(i);
+    return -1;
+}
+
+ControllerTypeMatch DocumentStore::controllerOf(int s) const
+{
+    return FindControllerType(m_catalogue, jInt(screen(s), "Screen_control"));
+}
+
+Json& DocumentStore::projectDocument(int s)
+{
+    return (s >= 0 && s < documentCount()) ? m_docs[size_t(s)] : scratch();
+}
+
+const Json& DocumentStore::projectDocument(int s) const
+{
+    return (s >= 0 && s < documentCount()) ? m_docs[size_t(s)] : emptyObject();
+}
+
+void DocumentStore::setProjectDocument(int s, Json document)
+{
+    if (s < 0)
+        return;
+    if (s >= documentCount())
+        m_docs.resize(size_t(s) + 1, Json::object());
+    if (!document.is_object())
+        document = Json::object();
+    jArrMut(document, "Project");
+    m_docs[size_t(s)] = std::move(document);
+}
+
+Json& DocumentStore::programList(int s)
+{
+    if (s < 0 || s >= documentCount())
+        return jArrMut(scratch(), "Project");
+    return jArrMut(m_docs[size_t(s)], "Project");
+}
+
+const Json& DocumentStore::programList(int s) const { return jArr(projectDocument(s), "Project"); }
+int DocumentStore::programCount(int s) const { return int(programList(s).size()); }
+bool DocumentStore::isProgramValid(int s, int p) const { return p >= 0 && p < programCount(s); }
+
+Json& DocumentStore::program(int s, int p)
+{
+    return isProgramValid(s, p) ? programList(s)[size_t(p)] : scratch();
+}
+
+const Json& DocumentStore::program(int s, int p) const
+{
+    return isProgramValid(s, p) ? programList(s)[size_t(p)] : emptyObject();
+}
+
+int DocumentStore::areaCount(int s, int p) const { return int(jArr(program(s, p), "Pro_lstArea").size()); }
+bool DocumentStore::isAreaValid(int s, int p, int z) const { return z >= 0 && z < areaCount(s, p); }
+
+Json& DocumentStore::area(int s, int p, int z)
+{
+    return isAreaValid(s, p, z) ? program(s, p)["Pro_lstArea"][size_t(z)] : scratch();
+}
+
+const Json& DocumentStore::area(int s, int p, int z) const
+{
+    return isAreaValid(s, p, z) ? jArr(program(s, p), "Pro_lstArea")[size_t(z)] : emptyObject();
+}
+
+Json& DocumentStore::sharedPrograms() { return jArrMut(m_shared, "SharedProgram"); }
+const Json& DocumentStore::sharedPrograms() const { return jArr(m_shared, "SharedProgram"); }
+
+// ---- Saving --------------------------------------------------------------------------
+
+bool DocumentStore::saveScreenList()
+{
+    const QByteArray bytes = ScreenListDocumentBytes(m_screenList);
+    if (!writeDocument(screenListPath(), bytes, true))
+        return false;
+    m_screenListOnDisk = bytes;
+    return true;
+}
+
+bool DocumentStore::SaveScreenProjectDoc(int s)
+{
+    if (!isScreenValid(s) || s >= documentCount())
+        return false;
+    const QString path = jStr(screen(s), "Screen_ProjectName");
+    if (path.isEmpty()) {
+        warn(QCoreApplication::translate("Kestrova", "The programs of screen %1 could not be saved: it has no program document.").arg(jStr(screen(s), "Screen_name")));
+        return false;
+    }
+    return writeDocument(path, dumpJsonBytes(m_docs[size_t(s)]), false);
+}
+
+bool DocumentStore::saveSharedPrograms() { return writeDocument(sharedProgramPath(), dumpJsonBytes(m_shared), false); }
+
+// ---- Project tree ------------------------------------------------------------------------
+
+void DocumentStore::setOnlineTexts(const QString& gprsOnlineText, const QString& networkOnlineText)
+{
+    m_gprsOnline = gprsOnlineText;
+    m_networkOnline = networkOnlineText;
+}
+
+int DocumentStore::screenNodeKind(int s) const { return ScreenNodeKind(screen(s), m_gprsOnline, m_networkOnline); }
+
+DocumentPath DocumentStore::lastLoadedNode() const
+{
+    DocumentPath last;
+    for (int s = 0; s < std::min(screenCount(), documentCount()); ++s) {
+        const int n = programCount(s);
+        if (n == 0)
+            continue;
+        last.screen = s;
+        last.program = n - 1;
+        const int z = areaCount(s, n - 1);
+        last.zone = z > 0 ? z - 1 : -1;
+    }
+    return last;
+}
+
+// ---- Operations -------------------------------------------------------------------------
+
+AddResult DocumentStore::AddProgram(int s, int showStyle)
+{
+    AddResult r;
+    r.screen = s;
+    if (!isScreenValid(s) || s >= documentCount())
+        return r;
+    const ControllerTypeMatch ctrl = controllerOf(s);
+    Json& programs = programList(s);
+    const int id = NextFreeProgramId(programs);
+    const int max = ctrl.record.programMax();
+    if ((int)programs.size() >= max) {
+        r.refusal = fillPrintf(QCoreApplication::translate("Kestrova", "%s controller supports a maximum %d program!"), ctrl.record.name(), max);
+        return r;
+    }
+    const Json& scr = screen(s);
+    r.id = id;
+    r.name = DefaultProgramName(id, showStyle);
+    programs.push_back(DefaultProgramItem(scr, id, r.name, showStyle));
+    r.program = int(programs.size()) - 1;
+    r.added = true;
+
+    if (showStyle == ShowStyleShared) {
+        if (!m_shared.is_object() || !jFind(m_shared, "ProgramVersion"))
+            m_shared = EmptySharedProgramDocument(m_settings.programVersion);
+        sharedPrograms().push_back(SharedProgramEntry(programs.back(), scr));
+        saveSharedPrograms();
+    }
+    r.saved = SaveScreenProjectDoc(s);
+    Q_EMIT programAdded(s, r.program);
+    return r;
+}
+
+AddResult DocumentStore::AddArea(int s, int p, int kind, int shownZoneCount)
+{
+    AddResult r;
+    r.screen = s;
+    r.program = p;
+    if (!isProgramValid(s, p) || !IsAreaKind(kind))
+        return r;
+    Json& prog = program(s, p);
+    if (jInt(prog, "Pro_showstyle") == ShowStyleShared) {
+        r.refusal = QCoreApplication::translate("Kestrova", "The program has been shared lock, for editing,the canceled programs sharing");
+        return r;
+    }
+    const ControllerTypeMatch ctrl = controllerOf(s);
+    const int zones = shownZoneCount >= 0 ? shownZoneCount : areaCount(s, p);
+    const int max = ctrl.record.areaMax();
+    if (zones >= max) {
+        r.refusal = fillPrintf(QCoreApplication::translate("Kestrova", "%s controller, the largest single program to support %d zones"), ctrl.record.name(), max);
+        return r;
+    }
+    const int type = jInt(prog, "Pro_Type");
+    if (kind == AreaImageText && type == ProgramTypeFont) {
+        r.refusal = QCoreApplication::translate("Kestrova", "The current program for font program, you can not add graphic area.");
+        return r;
+    }
+    if (kind == AreaFont && type == ProgramTypeGraphic) {
+        r.refusal = QCoreApplication::translate("Kestrova", "The current program for graphic program, you can not add font graphic area.");
+        return r;
+    }
+
+    const Json& scr = screen(s);
+    const Json& frames = jArr(prog, "Pro_tagFrameSetting");
+    const int border = frames.empty() ? 0 : jInt(frames[0], "Pro_Frame_DispWidth");
+    const int width = jInt(scr, "Screen_Width");
+    const int height = jInt(scr, "Screen_Height");
+    const AreaKindInfo info = AreaKind(kind);
+
+    AreaTemplateInput in;
+    in.kind = kind;
+    in.id = NextFreeAreaId(programList(s), p, kind);
+    in.name = AreaDefaultName(kind, in.id);
+    in.x = border;
+    in.y = border;
+    // A screen smaller than its border still gets a zone of at least one pixel.
+    in.width = std::max(1, std::min(64, width - 2 * border));
+    in.height = std::max(1, std::min(info.heightLimit, height - 2 * border));
+    in.speed = GetAreaDefaultZero(jInt(scr, "Screen_control"), width, height, jInt(scr, "Screen_color"));
+    in.staticFont = m_settings.defaultFontName;
+
+    Json& areas = jArrMut(prog, "Pro_lstArea");
+    areas.push_back(DefaultAreaItem(in));
+    r.added = true;
+    r.zone = int(areas.size()) - 1;
+    r.id = in.id;
+    r.name = in.name;
+    r.saved = SaveScreenProjectDoc(s);
+    Q_EMIT areaAdded(s, p, r.zone);
+    return r;
+}
+
+int DocumentStore::checkLeftProgramOverlap(bool hasReturnNode, int screen, int program, int lastScreen,
+                                           int lastProgram, bool* makeReturnNode) const
+{
+    return CheckLeftProgramOverlap(hasReturnNode, screen, program, lastScreen, lastProgram, programList(lastScreen),
+                                   makeReturnNode);
+}
+
+int DocumentStore::screenHasOverlap(int s) const { return ScreenHasOverlap(programList(s)); }
+
+} // namespace kestrova

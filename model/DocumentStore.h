@@ -1,0 +1,249 @@
+#pragma once
+// The documents of a project folder, in memory for the whole run: the screen
+// list ("projectlist/screenlist.json"), one program document per screen
+// (`ProjectDocuments`, their "Project" arrays being the `ProgramLists`) and
+// the shared programs ("projectlist/ShareProgram.pj").
+//
+// Every edit changes one key and saves the owning document at once. Writes
+// are atomic; a write that fails is reported (warnings() and the signal
+// warningRaised) and the change stays in memory. A document that does not
+// parse is renamed aside and replaced by defaults in memory; it is never
+// overwritten in place.
+//
+// Indices: a screen is its position in "ScreenList", a program its position
+// in the screen's "Project", a zone its position in the program's
+// "Pro_lstArea". The accessors expect valid indices (see the is...Valid
+// checks); an invalid one yields an empty scratch object, never a crash.
+#include "model/ControllerCatalogue.h"
+#include "model/Json.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace kestrova {
+
+inline constexpr const char* kProjectFolderName = "projectlist";
+inline constexpr const char* kSharedProgramFileName = "ShareProgram.pj";
+
+// What the documents take from the program's start-up.
+struct DocumentStoreSettings {
+    QString programVersion = QStringLiteral(KESTROVA_VERSION); // "ProgramVersion" of new documents
+    QString firstComPortName = QStringLiteral("COM0");         // "Com_port" of the default screen
+    QString defaultFontName = QStringLiteral("Tahoma");        // "Area_StaticFont" of new sensor zones
+};
+
+// ---- Files ------------------------------------------------------------------
+
+struct FoundMedia {
+    bool found = false;
+    QString path;
+};
+// The stored path when a file is there (a relative path is taken from the
+// program folder); else the first file of the same name (the part after the
+// last "\" or "/") in "Documents/", "Documents/Movie/", "projectlist/",
+// "projectlist/Config/" and "AutoFit/" of the program folder; else not found.
+FoundMedia FindMediaFile(const QString& programFolder, const QString& storedPath);
+
+// Writes a program document (indented, escaped) atomically to fileName.
+// Returns whether it wrote; the document in memory is never changed.
+bool SaveScreenProjectDoc(const Json& document, const QString& fileName, QString* error = nullptr);
+
+// ---- Project tree -------------------------------------------------------------
+
+// `NodeKind` values of the project tree.
+enum NodeKindValue {
+    NodeGroup = 0,
+    NodeScreenOnline = 3,
+    NodeScreenOffline = 23,
+    NodeNoKind = -1,
+};
+bool IsScreenNodeKind(int kind);  // 3, 23
+bool IsProgramNodeKind(int kind); // 6..9, 24
+bool IsZoneNodeKind(int kind);    // 10..16, 19..22, 25, 26
+// `NodeCheckState` values.
+enum NodeCheckStateValue { NodeUnticked = 4, NodeTicked = 5 };
+
+// Online (3) or offline (23) by the screen's send mode and the online texts
+// of the GPRS list timer.
+int ScreenNodeKind(const Json& screen, const QString& gprsOnlineText = QString(),
+                   const QString& networkOnlineText = QString());
+// "Pro_showstyle" when it is 6, 7, 8, 9 or 24, else NodeNoKind.
+int ProgramNodeKind(const Json& program);
+
+// One shown group node.
+struct GroupNodeInfo {
+    int group = -1;         // position in "GroupScreenList"
+    int absoluteIndex = 0;  // "AbsoluteIndex", the group id
+    int level = 0;
+    int parentNode = -1;    // position in ProjectTreeLayout::groups of the parent node, -1 = top level
+    QString text;
+};
+// Where every group and screen node of the project tree stands.
+struct ProjectTreeLayout {
+    // Group nodes in the order they are added: level 0 at the top level, each
+    // deeper level below the first node of its "ParentIndex"; levels stop at
+    // the first level without a group, a group without a parent node is not shown.
+    std::vector<GroupNodeInfo> groups;
+    // Per screen: position in groups of the node it sits under, -1 = top level.
+    // A screen whose group has no node stands at the top level (its
+    // "ParentIndex" is left as it is).
+    std::vector<int> screenParent;
+    // Position in groups of the first node with that group id, -1 when none.
+    int groupNodeOf(int absoluteIndex) const;
+};
+ProjectTreeLayout BuildProjectTreeLayout(const Json& screenListDocument);
+
+// A position in the documents: screen, program and zone (-1 where none).
+struct DocumentPath {
+    int screen = -1;
+    int program = -1;
+    int zone = -1;
+};
+
+// The answer of an operation that adds a program or a zone.
+struct AddResult {
+    bool added = false;
+    int screen = -1;
+    int program = -1;
+    int zone = -1;      // zone operations
+    int id = -1;        // "Pro_id" or "Area_Id" of the new item
+    QString name;       // its name
+    QString refusal;    // the translated refusal text when it was refused
+    bool saved = false; // the document was written
+};
+
+class DocumentStore : public QObject {
+    Q_OBJECT
+public:
+    explicit DocumentStore(const QString& programFolder,
+                           const ControllerTypeTable& catalogue = ControllerTypeTable::builtin(),
+                           QObject* parent = nullptr);
+
+    DocumentStoreSettings& settings() { return m_settings; }
+    const DocumentStoreSettings& settings() const { return m_settings; }
+    const ControllerTypeTable& catalogue() const { return m_catalogue; }
+
+    // Folders and files, each path with "/" separators; folders end with "/".
+    QString programFolder() const { return m_programFolder; }
+    QString projectFolder() const;
+    QString screenListPath() const;
+    QString sharedProgramPath() const;
+    // "QVLED<address>.pj" in the project folder.
+    QString defaultProjectPath(int comAddress) const;
+
+    // Loads every document from the files (creating what is missing) and
+    // replaces everything held in memory. Emits documentsLoaded().
+    void ReadDeviceSP();
+    bool isLoaded() const { return m_loaded; }
+
+    // ---- Screen list ----
+    Json& screenListDocument() { return m_screenList; }
+    const Json& screenListDocument() const { return m_screenList; }
+    Json& screenList();
+    const Json& screenList() const;
+    Json& groupList();
+    const Json& groupList() const;
+    int screenCount() const;
+    bool isScreenValid(int s) const;
+    Json& screen(int s);
+    const Json& screen(int s) const;
+    // Screen index of a "Screen_src", -1 when no screen has it.
+    int indexOfScreen(const QString& screenSrc) const;
+    // The catalogue record of the screen's "Screen_control".
+    ControllerTypeMatch controllerOf(int s) const;
+
+    // ---- Program documents ----
+    int documentCount() const { return int(m_docs.size()); }
+    Json& projectDocument(int s);
+    const Json& projectDocument(int s) const;
+    // Replaces a screen's document in memory (new or opened program file).
+    void setProjectDocument(int s, Json document);
+    Json& programList(int s); // the screen's "Project"
+    const Json& programList(int s) const;
+    int programCount(int s) const;
+    bool isProgramValid(int s, int p) const;
+    Json& program(int s, int p);
+    const Json& program(int s, int p) const;
+    int areaCount(int s, int p) const;
+    bool isAreaValid(int s, int p, int z) const;
+    Json& area(int s, int p, int z);
+    const Json& area(int s, int p, int z) const;
+
+    // ---- Shared programs ----
+    Json& sharedProgramDocument() { return m_shared; }
+    const Json& sharedProgramDocument() const { return m_shared; }
+    Json& sharedPrograms();
+    const Json& sharedPrograms() const;
+
+    // ---- Saving (each reports a failure and returns whether it wrote) ----
+    bool saveScreenList();
+    bool SaveScreenProjectDoc(int s);
+    bool saveSharedPrograms();
+
+    // ---- Project tree ----
+    ProjectTreeLayout treeLayout() const { return BuildProjectTreeLayout(m_screenList); }
+    void setOnlineTexts(const QString& gprsOnlineText, const QString& networkOnlineText);
+    int screenNodeKind(int s) const;
+    // The node the load selected last: the last zone of the last program of
+    // the last screen that has programs (zone -1 when that program has none).
+    DocumentPath lastLoadedNode() const;
+
+    // ---- Operations ----
+    // Adds a default program (show style 7 or 8) at the end of the screen's
+    // programs and saves the document; refused at the controller's
+    // "Program_Max". A shared program is also entered into the shared
+    // programs, which are saved.
+    AddResult AddProgram(int screen, int showStyle = 7);
+    // Adds a zone of that kind at the end of the program's zones and saves the
+    // document. Refused for a shared program, at the controller's "Area_Max"
+    // (counted on shownZoneCount when given, else on the program's zones), and
+    // for an image/text zone in a font program or a font zone in a graphic one.
+    AddResult AddArea(int screen, int program, int kind, int shownZoneCount = -1);
+
+    // The overlap guard of the project-tree click (see CheckLeftProgramOverlap).
+    int checkLeftProgramOverlap(bool hasReturnNode, int screen, int program, int lastScreen, int lastProgram,
+                                bool* makeReturnNode = nullptr) const;
+    int screenHasOverlap(int s) const;
+
+    // ---- Messages for the operator ----
+    QStringList warnings() const { return m_warnings; }
+    QStringList takeWarnings();
+
+Q_SIGNALS:
+    void documentsLoaded();
+    void programAdded(int screen, int program);
+    void areaAdded(int screen, int program, int zone);
+    void warningRaised(const QString& text);
+
+private:
+    void warn(const QString& text);
+    bool writeDocument(const QString& path, const QByteArray& bytes, bool ownerOnly);
+    bool readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw = nullptr);
+    void setAsideBadFile(const QString& path);
+    void loadScreenList();
+    void loadProjectDocument(int s);
+    void makeDefaultProjectDocument(int s);
+    QString unclaimedDefaultPath(int s) const;
+    void resolveMediaFiles(Json& document);
+    void loadSharedPrograms();
+    Json& scratch();
+    static const Json& emptyObject();
+
+    QString m_programFolder;
+    const ControllerTypeTable& m_catalogue;
+    DocumentStoreSettings m_settings;
+    Json m_screenList = Json::object();
+    QByteArray m_screenListOnDisk;
+    std::vector<Json> m_docs;
+    Json m_shared = Json::object();
+    QSet<QString> m_keepAside; // bad files that could not be renamed: never overwritten
+    QString m_gprsOnline, m_networkOnline;
+    QStringList m_warnings;
+    Json m_scratch;
+    bool m_loaded = false;
+};
+
+} // namespace kestrova

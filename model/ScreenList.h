@@ -1,0 +1,68 @@
+#pragma once
+// The screen list document "screenlist.json": the root `ScreenListDocument`
+// with its screens (`ScreenRecord`, 127 keys) and screen groups
+// (`GroupRecord`). Records are plain JSON objects read with the tolerant
+// accessors of model/Json.h; the helpers here build and write them.
+#include "model/Json.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <span>
+#include <string_view>
+
+namespace kestrova {
+
+class ControllerTypeTable;
+
+// Keys of the root object.
+inline constexpr const char* kProgramVersionKey = "ProgramVersion";
+inline constexpr const char* kScreenListKey = "ScreenList";
+inline constexpr const char* kGroupScreenListKey = "GroupScreenList";
+inline constexpr const char* kScreenListFileName = "screenlist.json";
+
+// `SendMode` ("Screen_SendMode").
+enum SendMode { SendModeSerial = 0, SendModeGprs = 1, SendModeNetwork = 2, SendModeUsb = 3, SendModeWiFi = 4 };
+// `PasswordMode` ("Screen_PA").
+enum PasswordMode { PasswordModeNormal = 1, PasswordModeProtected = 2, PasswordModePlain = 150 };
+
+// The 127 keys of a `ScreenRecord`, in the order a new record is built.
+std::span<const char* const> ScreenRecordKeys();
+// The keys of a `GroupRecord`, in order.
+std::span<const char* const> GroupRecordKeys();
+
+// A `ScreenListDocument` without screens or groups.
+Json EmptyScreenListDocument(const QString& programVersion);
+
+// What the default screen takes from its surroundings.
+struct DefaultScreenInput {
+    QString programVersion;                            // "ProgramVersion" of a new document
+    QString firstComPortName = QStringLiteral("COM0"); // its number becomes "Com_port"
+    QDateTime now = QDateTime::currentDateTime();      // "Net_mac" suffix
+    QString screenSrc;                                 // "SC" + IdStamp; made when empty
+};
+
+// The default screen of an empty screen list: 123 of the 127 keys (no
+// "Screen_RealityReadWaitTimeOut", no fourth power group), with the sizes,
+// memory and scan defaults of the catalogue's default type.
+Json DefaultScreenRecord(const ControllerTypeTable& catalogue, const DefaultScreenInput& input);
+// The screen list of a first start: the document with the default screen.
+Json DefaultScreenListDocument(const ControllerTypeTable& catalogue, const DefaultScreenInput& input);
+
+// A new `GroupRecord`: "Grp_SelectStatus" and "Screenid" -1.
+Json MakeGroupRecord(int level, int absoluteIndex, int parentIndex, const QString& text);
+// The smallest positive "AbsoluteIndex" no group of the list uses.
+int NextFreeGroupIndex(const Json& groupList);
+
+// Serialised form of the document (indented, every non-ASCII character escaped).
+QByteArray ScreenListDocumentBytes(const Json& document);
+// Writes the document to path atomically, readable by its owner only (it
+// holds controller and network passwords). False and a reason on failure.
+bool WriteScreenListDocument(const Json& document, const QString& path, QString* error = nullptr);
+
+// The tail of a new screen's "Net_mac" after "00-FF-FE": the whole seconds
+// since 2010-01-01 00:00:00, divided by 5, as three bytes each XOR AAh,
+// each written "-HH" (nine characters).
+QString MakeMacSuffix(const QDateTime& t);
+
+} // namespace kestrova
