@@ -1,5 +1,5 @@
 #pragma once
-// GPRS transport through the GPRS layer.
+// GPRS transport through the GPRS layer (link/GprsLayer.h).
 #include "link/LinkFrame.h"
 
 #include <QString>
@@ -18,7 +18,22 @@ struct tagGPRS {
     int mediumCode = 8;
 };
 
+// Reply polls of the GPRS transport.
+constexpr int kGprsPollInterval = 100;
+
+// Sends one frame to the device "Gprs_id" and collects its reply. Returns a
+// TransportResult: 1 a piece was refused (device not online), 2 nothing,
+// 3 bad frame, 4/5 address mismatch, 11, 14 GPRS not available or an error.
+// The frame goes in pieces of "Gprs_Unitsize" bytes (the whole frame when it
+// is 0 or less) with a pause of "Gprs_Unittime" ms after each piece.
 int GprsSend(tagGPRS& gprs, const SendInfoRecord& info, const QByteArray& payload, QByteArray& reply,
              SendInfoRecord& replyInfo);
+// Collects the device's bytes until one holds the end byte 5Ah, polling every
+// intervalMs for at most waitMs; ends early when the calling thread was asked
+// to stop (QThread::requestInterruption).
+void GprsReadReply(const QString& deviceId, int waitMs, int intervalMs, QByteArray& reply);
+// The first IPv4 address the host name resolves to, dotted; empty when it
+// does not resolve.
+QString LocalIPAddress();
 
 } // namespace kestrova

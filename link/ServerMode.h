@@ -1,17 +1,76 @@
 #pragma once
 // Server mode: controllers connect to this PC and are told apart by their
 // network id. One process-wide listener.
+//
+// Threads: one accepts connections, one reader per connection stores the
+// frames that arrive, one ages the connections once a second (a connection
+// silent for more than 180 s is closed). The send tasks reach a controller
+// with ServerSendTo / ServerRecvFrom from their own threads. StopServer ends
+// every one of these threads and waits for them.
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 namespace kestrova {
 
-// 1 started, 0 not started.
+constexpr int kServerSlotCount = 256;    // connection records
+constexpr int kServerManagedSlots = 255; // of which these take connections
+constexpr int kServerIdleLimitSeconds = 180;
+constexpr int kServerRecvBufferSize = 4096;
+
+// 1 started, 0 not started (already running, bad address, port in use).
+// Port 0 picks a free port (see ServerListenPort).
 int StartServer(const QString& localIp, int port);
 void StopServer();
 // 1 sent, 0 not sent (no connected controller with that network id).
+// A reply that was not claimed before the send is dropped: what follows is
+// the answer to these bytes.
 int ServerSendTo(const QString& networkId, const QByteArray& bytes);
 // Bytes that arrived from that controller since the last call (at most 4096).
 QByteArray ServerRecvFrom(const QString& networkId);
+// Frees a slot (its connection is closed).
+void CloseSlot(int slot);
+
+// 0 never started, 1 running, 2 stopped.
+int ServerModeState();
+// The port the listener is bound to; 0 when not running.
+int ServerListenPort();
+
+// What a controller's announcement (payload A4h 08h ...) says of it. d is
+// the reply header's protocol version byte followed by the payload (without
+// its CRC); each field is filled only when d reaches it. Texts end at their
+// first zero byte.
+struct tagServerModeLookUpRecord {
+    QString text;      // d[8..15]
+    QString ip;        // d[16..19], dotted
+    QString mask;      // d[20..23]
+    QString gateway;   // d[24..27]
+    int port = 0;      // d[28..29], low byte first
+    QString mac;       // d[30..35], "AA-BB-..."
+    QString networkId; // d[36..47]; empty when the announcement is too short
+};
+void ParseServerModeLookUp(const QByteArray& d, tagServerModeLookUpRecord& record);
+
+// A network id matches a slot when the slot is online with a non-empty id
+// that occurs in the requested text. An empty id never matches.
+bool ServerNetworkIdMatches(const QString& slotId, const QString& requested);
+
+// The state of one connected slot (for tests and the status display).
+struct ServerSlotInfo {
+    int slot = 0;
+    bool online = false;
+    QString networkId;
+    qint64 idleMs = 0;
+    int order = 0;
+};
+std::vector<ServerSlotInfo> ServerConnectedSlots();
+
+// The clock of the ageing, in milliseconds (tests move it); an empty
+// function restores the steady clock.
+void SetServerModeClock(std::function<qint64()> clock);
+// One ageing pass now (the ageing thread does one every second).
+void ServerModeAgeNow();
 
 } // namespace kestrova

@@ -1,11 +1,6 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/Startup.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Kestrova 2016"));
-    w.showMaximized();
-    return app.exec();
+    return kestrova::RunKestrova(argc, argv);
 }

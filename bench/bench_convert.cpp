@@ -1,0 +1,197 @@
+// Converting a reference screen into controller program files: a QV-M23
+// (type code 99), 2048 x 64 pixels, three colours, 8 graphic programs of 4
+// zones of 512 x 64 each, mixing rich-text pages, a running line, RTF text,
+// BMP and JPEG pictures, half of them with a multi-colour border.
+//   BM_ConvertProgram - one program file (round robin over the 8)
+//   BM_ConvertScreen  - all 8 program files; "per_program" is the mean time of one
+#include "convert/BorderPatterns.h"
+#include "convert/ProgramFile.h"
+#include "convert/ZoneText.h"
+#include "model/ControllerCatalogue.h"
+#include "model/FileUtil.h"
+#include "model/Programs.h"
+#include "model/ScreenList.h"
+#include "model/Zones.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace kestrova;
+
+namespace {
+
+constexpr int kPrograms = 8;
+constexpr int kZones = 4;
+constexpr int kZoneWidth = 512;
+constexpr int kHeight = 64;
+
+Json fileEntry(const QString& path, int style, int showStyle = 0)
+{
+    return Json{{"File_Name", toStd(path)}, {"File_Style", style}, {"File_ShowStyle", showStyle},
+                {"File_PageCount", 0}, {"File_lstDataList", Json::array()}};
+}
+
+QString richText(const QString& path, const QString& html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    SaveZoneRichText(doc, path);
+    return path;
+}
+
+class ReferenceScreen {
+public:
+    ReferenceScreen()
+    {
+        const QString root = m_dir.path() + QLatin1Char('/');
+        QDir().mkpath(root + QStringLiteral("projectlist"));
+        QDir().mkpath(root + QStringLiteral("Documents"));
+        const QString docs = root + QStringLiteral("Documents/");
+
+        // Content files.
+        QString paragraphs;
+        const char* colours[] = {"#ff0000", "#00ff00", "#ffff00"};
+        for (int i = 0; i < 9; ++i)
+            paragraphs += QStringLiteral("<p style=\"color:%1; font-size:16pt\">Line %2 of the notice board, "
+                                         "with news for every visitor of the hall</p>")
+                              .arg(QLatin1String(colours[i % 3]))
+                              .arg(i + 1);
+        const QString pages = richText(docs + QStringLiteral("pages.txtf"), paragraphs);
+        const QString line = richText(docs + QStringLiteral("line.txts"),
+                                      QStringLiteral("<p style=\"color:#ffff00; font-size:24pt\">Welcome! Opening "
+                                                     "hours 08:00 to 20:00, every day of the week.</p>"));
+        writeFileAtomic(docs + QStringLiteral("text.rtf"),
+                        "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}{\\colortbl;\\red255\\green0\\blue0;\\red0\\green255"
+                        "\\blue0;}\\f0\\fs28\\cf1 Today\\par\\cf2 Special offers in every department\\par}");
+        QImage picture(kZoneWidth, kHeight, QImage::Format_RGB32);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kZoneWidth; ++x)
+                picture.setPixel(x, y, qRgb((x * 255) / kZoneWidth, (y * 255) / kHeight, ((x + y) % 64) * 4));
+        picture.save(docs + QStringLiteral("picture.bmp"), "BMP");
+        picture.mirrored(true, false).save(docs + QStringLiteral("picture.jpg"), "JPEG");
+
+        // The screen.
+        DefaultScreenInput in;
+        in.screenSrc = QStringLiteral("SC0101000000000");
+        Json screen = DefaultScreenRecord(ControllerTypeTable::builtin(), in);
+        screen["Screen_control"] = 99;
+        screen["Screen_Width"] = kZoneWidth * kZones;
+        screen["Screen_Height"] = kHeight;
+        screen["Screen_color"] = 3;
+        screen["Screen_nPixType"] = 8;
+        const QString documentPath = root + QStringLiteral("projectlist/QVLED1.pj");
+        screen["Screen_ProjectName"] = toStd(documentPath);
+
+        Json programs = Json::array();
+        for (int p = 0; p < kPrograms; ++p) {
+            Json program = DefaultProgramItem(screen, p, DefaultProgramName(p, ShowStyleNormal), ShowStyleNormal);
+            program["Pro_Type"] = ProgramTypeGraphic;
+            if (p % 2 == 1) {
+                Json& frame = program["Pro_tagFrameSetting"][0];
+                frame["Pro_Frame_DispFlag"] = 1;
+                frame["Pro_Frame_DispWidth"] = 2;
+            }
+            for (int z = 0; z < kZones; ++z) {
+                AreaTemplateInput a;
+                a.kind = AreaImageText;
+                a.id = z;
+                a.x = z * kZoneWidth;
+                a.width = kZoneWidth;
+                a.height = kHeight;
+                Json zone = DefaultAreaItem(a);
+                Json& files = zone["Area_lstfile"];
+                switch ((z + p) % kZones) {
+                case 0:
+                    files.push_back(fileEntry(pages, 2));
+                    break;
+                case 1:
+                    files.push_back(fileEntry(docs + QStringLiteral("picture.bmp"), 7));
+                    files.push_back(fileEntry(docs + QStringLiteral("picture.jpg"), 8));
+                    break;
+                case 2:
+                    files.push_back(fileEntry(line, 3, 1));
+                    break;
+                default:
+                    files.push_back(fileEntry(docs + QStringLiteral("text.rtf"), 6));
+                    files.push_back(fileEntry(docs + QStringLiteral("picture.bmp"), 7));
+                    break;
+                }
+                program["Pro_lstArea"].push_back(zone);
+            }
+            programs.push_back(program);
+        }
+        Json list = EmptyScreenListDocument(QStringLiteral("1.0.0.1"));
+        list["ScreenList"].push_back(screen);
+        writeFileAtomic(root + QStringLiteral("projectlist/screenlist.json"), dumpJsonBytes(list));
+        writeFileAtomic(documentPath, dumpJsonBytes(MakeProjectDocument(QStringLiteral("1.0.0.1"), screen, programs)));
+    }
+
+    QString projectFolder() const { return m_dir.path() + QStringLiteral("/projectlist"); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+ReferenceScreen& reference()
+{
+    static ReferenceScreen screen;
+    return screen;
+}
+
+void BM_ConvertProgram(benchmark::State& state)
+{
+    const QString folder = reference().projectFolder();
+    int p = 0;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const ConvertResult r = ConvertProgramToFile(folder, 0, p, ShowStyleNormal);
+        if (!r.ok) {
+            state.SkipWithError(r.reason.toUtf8().constData());
+            break;
+        }
+        bytes += r.bytes.size();
+        benchmark::DoNotOptimize(r.bytes.constData());
+        p = (p + 1) % kPrograms;
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_ConvertProgram)->Unit(benchmark::kMillisecond);
+
+void BM_ConvertScreen(benchmark::State& state)
+{
+    const QString folder = reference().projectFolder();
+    for (auto _ : state) {
+        for (int p = 0; p < kPrograms; ++p) {
+            const ConvertResult r = ConvertProgramToFile(folder, 0, p, ShowStyleNormal);
+            if (!r.ok) {
+                state.SkipWithError(r.reason.toUtf8().constData());
+                return;
+            }
+            benchmark::DoNotOptimize(r.bytes.constData());
+        }
+    }
+    state.counters["per_program"] =
+        benchmark::Counter(double(state.iterations()) * kPrograms, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ConvertScreen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    LoadBorderBitmaps(23, 47);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,360 @@
+#include "convert/ProgramFile.h"
+
+#include "convert/BorderPatterns.h"
+#include "convert/Crc16.h"
+#include "convert/Pictures.h"
+#include "convert/SensorBlocks.h"
+#include "convert/ZoneBlocks.h"
+#include "model/DocumentStore.h"
+#include "model/FileUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <memory>
+
+namespace kestrova {
+
+using namespace convert_detail;
+
+namespace {
+
+// Two decimal digits in one byte, the tens in the high nibble.
+bool putBcd(QByteArray& b, long long v)
+{
+    if (v < 0 || v > 99)
+        return false;
+    putU8(b, ((v / 10) << 4) | (v % 10));
+    return true;
+}
+
+// Year (last two digits, then first two), month, day; 65535 is "no year".
+bool putDate(QByteArray& b, long long year, long long month, long long day)
+{
+    if (year == 65535) {
+        putU8(b, 0xFF);
+        putU8(b, 0xFF);
+    } else {
+        if (year < 0 || year > 9999)
+            return false;
+        putBcd(b, year % 100);
+        putBcd(b, year / 100);
+    }
+    return putBcd(b, month) && putBcd(b, day);
+}
+
+} // namespace
+
+QString ProgramFileName(int programIndex, int showStyle, int programType, QString* reason)
+{
+    auto fail = [&](const QString& why) {
+        if (reason)
+            *reason = why;
+        return QString();
+    };
+    if (programIndex < 0 || programIndex > 999)
+        return fail(tr("The program %1 cannot be named for the controller: at most 1000 programs are possible.")
+                        .arg(programIndex + 1));
+    QChar letter;
+    if (showStyle == 24)
+        letter = QLatin1Char('B');
+    else if (programType == 0)
+        letter = QLatin1Char('P');
+    else if (programType == 1)
+        letter = QLatin1Char('A');
+    else
+        return fail(tr("The program %1 has an unknown program type %2.").arg(programIndex + 1).arg(programType));
+    return letter + QStringLiteral("%1").arg(programIndex, 3, 10, QLatin1Char('0'));
+}
+
+ConvertResult BuildProgramSchedule(const Json& program)
+{
+    const QString name = jStr(program, "Pro_name");
+    QByteArray b;
+    const long long length = jInt64(program, "Pro_length");
+    if (!fitsU16(length))
+        return ConvertResult::Failure(tr("The play length of the program \"%1\" is out of range.").arg(name));
+    putU16(b, length);
+    putU8(b, jInt64(program, "Pro_times"));
+    if (!putDate(b, jInt64(program, "Pro_playDay_Year"), jInt64(program, "Pro_playDay_Month"),
+                 jInt64(program, "Pro_playDay_Day")) ||
+        !putDate(b, jInt64(program, "Pro_endDay_Year"), jInt64(program, "Pro_endDay_Month"),
+                 jInt64(program, "Pro_endDay_Day")))
+        return ConvertResult::Failure(tr("The play dates of the program \"%1\" are out of range.").arg(name));
+
+    const long long week = jInt64(program, "Pro_playweek");
+    putU8(b, (jInt64(program, "Pro_bEditweek") != 0 && week != 0xFE) ? week : 0xFF);
+
+    const Json& periods = jArr(program, "Pro_lstPeriodSetting");
+    if (periods.empty()) {
+        putU8(b, 0);
+    } else {
+        if (!fitsU8((long long)periods.size()))
+            return ConvertResult::Failure(tr("The program \"%1\" has too many play periods.").arg(name));
+        putU8(b, 1);
+        putU8(b, (long long)periods.size());
+        static const char* const keys[] = {"Period_staHour", "Period_staMinute", "Period_StaSecond",
+                                           "Period_EndHour", "Period_EndMinute", "Period_EndSecond"};
+        for (const Json& period : periods) {
+            for (const char* key : keys) {
+                if (!putBcd(b, jInt64(period, key)))
+                    return ConvertResult::Failure(
+                        tr("The play periods of the program \"%1\" are out of range.").arg(name));
+            }
+        }
+    }
+    return ConvertResult::Success(b);
+}
+
+// ---- Border ---------------------------------------------------------------------
+
+namespace {
+
+// 32 x width, black, with a red line over x = 0 to 15 on every row.
+QImage fallbackBorderPattern(int width)
+{
+    QImage image = ZoneRaster::makeImage(32, width);
+    for (int y = 0; y < width; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x <= 15; ++x)
+            line[x] = qRgb(255, 0, 0);
+    }
+    return image;
+}
+
+QImage tablePattern(const QList<QImage>& table, int index, int width)
+{
+    if (index >= 0 && index < table.size() && !table[index].isNull())
+        return table[index].convertToFormat(QImage::Format_RGB32);
+    return fallbackBorderPattern(width);
+}
+
+} // namespace
+
+ConvertResult BuildBorderBlock(const Json& program, const ScreenValues& screen, const QString& programFolder)
+{
+    const Json& frames = jArr(program, "Pro_tagFrameSetting");
+    const Json& frame = frames.empty() ? Json::object() : frames[0];
+    const QString name = jStr(program, "Pro_name");
+
+    QByteArray b;
+    // Any true flag is written as 1 so that the byte and the block agree.
+    if (!jBool(frame, "Pro_Frame_DispFlag")) {
+        putU8(b, 0);
+        return ConvertResult::Success(b);
+    }
+    const long long width = jInt64(frame, "Pro_Frame_DispWidth");
+    if (!fitsU8(width))
+        return ConvertResult::Failure(tr("The border width of the program \"%1\" is out of range.").arg(name));
+    if (32 % screen.rowUnit != 0)
+        return ConvertResult::Failure(
+            tr("The border of the program \"%1\" cannot be packed for a row unit of %2 pixels.")
+                .arg(name)
+                .arg(screen.rowUnit));
+
+    long long effect = jInt64(frame, "Pro_Frame_DispStype");
+    if (effect == 6)
+        effect = 7;
+    putU8(b, 1);
+    putU8(b, effect);
+    putU8(b, jInt64(frame, "Pro_Frame_DispSpeed")); // the border speed hook returns it unchanged
+    putU8(b, width);
+    if (width == 0)
+        return ConvertResult::Success(b);
+
+    QImage source;
+    const int line = jInt(frame, "Pro_Frame_DispLine");
+    switch (jInt(frame, "Pro_Frame_DispMode")) {
+    case 0:
+        source = tablePattern(SingleColorPatterns(), line, int(width));
+        RecolorCanvas(source, source.width(), source.height(), jInt(frame, "Pro_Frame_DispColor"));
+        break;
+    case 1:
+        source = tablePattern(MuliColorPatterns(), line, int(width));
+        break;
+    case 2: {
+        const QString stored = jStr(frame, "Pro_Frame_DispOtherFile");
+        const FoundMedia found = stored.isEmpty() ? FoundMedia() : FindMediaFile(programFolder, stored);
+        if (found.found) {
+            QFile file(found.path);
+            QString error;
+            if (file.open(QIODevice::ReadOnly))
+                source = ReadBmpPicture(file, &error);
+            if (source.isNull())
+                return ConvertResult::Failure(
+                    tr("The border picture \"%1\" of the program \"%2\" cannot be read.").arg(found.path, name));
+        }
+        break; // a missing file gives a black border
+    }
+    default:
+        break; // any other mode gives a black border
+    }
+
+    ZoneRaster target(32, int(width));
+    if (!source.isNull())
+        target.stretchFrom(source);
+    target.snapToStandardColors();
+    b.append(PackBitPlanes(target.image(), 0, 32, int(width), screen.format()));
+    return ConvertResult::Success(b);
+}
+
+// ---- The conversion object --------------------------------------------------------
+
+namespace {
+TFrm_parent* g_instance = nullptr;
+} // namespace
+
+TFrm_parent::TFrm_parent(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("TFrm_parent"));
+    if (!g_instance)
+        g_instance = this;
+}
+
+TFrm_parent::~TFrm_parent()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+TFrm_parent* TFrm_parent::instance()
+{
+    static std::unique_ptr<TFrm_parent> made;
+    if (!g_instance)
+        made = std::make_unique<TFrm_parent>();
+    return g_instance;
+}
+
+namespace {
+
+bool readJsonObject(const QString& path, Json& out, QString& reason)
+{
+    QByteArray bytes;
+    QString error;
+    if (!QFileInfo(path).isFile() || !readWholeFile(path, bytes, &error)) {
+        reason = tr("The file \"%1\" cannot be read.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    if (!parseJsonLenient(bytes, out, &error) || !out.is_object()) {
+        reason = tr("The file \"%1\" is damaged.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int programIndex, int showStyle)
+{
+    if (QThread::currentThread() != thread())
+        return ConvertResult::Failure(tr("A program can only be converted on the main thread."));
+
+    QString reason;
+    const QString projectFolder = QDir::cleanPath(m_projectFolder);
+    const QString programFolder = QDir::cleanPath(projectFolder + QStringLiteral("/.."));
+
+    // 1. The screen, read from the saved screen list.
+    Json screenList;
+    if (!readJsonObject(projectFolder + QStringLiteral("/screenlist.json"), screenList, reason))
+        return ConvertResult::Failure(reason);
+    const Json& screens = jArr(screenList, "ScreenList");
+    if (screenIndex < 0 || size_t(screenIndex) >= screens.size() || !screens[size_t(screenIndex)].is_object())
+        return ConvertResult::Failure(tr("The screen %1 does not exist.").arg(screenIndex + 1));
+    const Json& screenRecord = screens[size_t(screenIndex)];
+    const ScreenValues screen = ReadScreenValues(screenRecord);
+
+    // 2. The program, read from the saved program document.
+    QString documentPath = jStr(screenRecord, "Screen_ProjectName");
+    if (documentPath.isEmpty())
+        return ConvertResult::Failure(
+            tr("The screen \"%1\" has no program document.").arg(jStr(screenRecord, "Screen_name")));
+    // As the loader finds it: the stored path (a relative one from the
+    // program folder), else the same name in the program's folders.
+    const FoundMedia found = FindMediaFile(programFolder, documentPath);
+    if (found.found)
+        documentPath = found.path;
+    Json document;
+    if (!readJsonObject(documentPath, document, reason))
+        return ConvertResult::Failure(reason);
+    const Json& programs = jArr(document, "Project");
+    const Json* program = programAt(programs, programIndex, reason);
+    if (!program)
+        return ConvertResult::Failure(reason);
+    const int programType = jInt(*program, "Pro_Type");
+
+    // 3. The layout objects of this conversion.
+    ConversionContext context(this, programFolder);
+
+    // 4. Header: type byte, name, length (patched), FF.
+    const QString name = ProgramFileName(programIndex, showStyle, programType, &reason);
+    if (name.isEmpty())
+        return ConvertResult::Failure(reason);
+    QByteArray file;
+    putU8(file, 0);
+    file.append(name.toLatin1());
+    putU32(file, 0);
+    putU8(file, 0xFF);
+
+    // 5, 6. Schedule and play periods.
+    ConvertResult part = BuildProgramSchedule(*program);
+    if (!part)
+        return part;
+    file.append(part.bytes);
+
+    // 7. Border.
+    part = BuildBorderBlock(*program, screen, programFolder);
+    if (!part)
+        return part;
+    file.append(part.bytes);
+
+    // 8, 9. Zone table: image/text, font, temperature and humidity zones.
+    const Json& zones = jArr(*program, "Pro_lstArea");
+    QList<int> carried;
+    for (size_t z = 0; z < zones.size(); ++z) {
+        const int kind = jInt(zones[z], "Area_type");
+        if (kind == 0 || kind == 1 || kind == 3 || kind == 4)
+            carried << int(z);
+    }
+    if (!fitsU8(carried.size()))
+        return ConvertResult::Failure(
+            tr("The program \"%1\" has more zones than the controller can take.").arg(jStr(*program, "Pro_name")));
+    putU8(file, carried.size());
+    for (int z : carried) {
+        ConvertResult block;
+        switch (jInt(zones[size_t(z)], "Area_type")) {
+        case 0:
+        case 1:
+            block = BuildImageTextAreaBlock(programs, programIndex, z, screen, programType, context);
+            break;
+        case 3:
+            block = BuildTemperatureAreaBlock(programs, programIndex, z, screen, m_uiLanguage);
+            break;
+        default:
+            block = BuildHumidityAreaBlock(programs, programIndex, z, screen);
+            break;
+        }
+        if (!block)
+            return block;
+        putU32(file, block.bytes.size());
+        file.append(block.bytes);
+    }
+
+    // 10. Length, then the CRC over everything before it.
+    const long long length = file.size() + 2;
+    if (length > 0xFFFFFFFFLL)
+        return ConvertResult::Failure(tr("The program \"%1\" is too large.").arg(jStr(*program, "Pro_name")));
+    patchU32(file, 5, length);
+    AppendFileCrc16(file);
+    return ConvertResult::Success(file);
+}
+
+ConvertResult ConvertProgramToFile(const QString& projectFolder, int screenIndex, int programIndex, int showStyle)
+{
+    TFrm_parent* form = TFrm_parent::instance();
+    form->setProjectFolder(projectFolder);
+    return form->BuildControllerProgramFile(screenIndex, programIndex, showStyle);
+}
+
+} // namespace kestrova

@@ -1,0 +1,66 @@
+#pragma once
+// The controller program file of one saved program of a screen: header,
+// play schedule, border block, zone blocks and CRC-16. The conversion reads
+// "screenlist.json" and the screen's program document from disk again, so
+// what is sent is always what was last saved.
+#include "convert/ConvertTypes.h"
+
+#include <QObject>
+#include <QString>
+
+namespace kestrova {
+
+class ConversionContext;
+
+// The conversion object: created once at start and never shown. It keeps
+// the folder of the conversion in progress and owns the layout objects of
+// the conversion (created afresh for every program file). GUI thread only.
+// The border patterns come from SingleColorPatterns() and
+// MuliColorPatterns(), loaded at start.
+class TFrm_parent : public QObject {
+public:
+    // The first one made becomes the instance of the run.
+    explicit TFrm_parent(QObject* parent = nullptr);
+    ~TFrm_parent() override;
+
+    // The single instance of the run (made on first use when the start
+    // sequence has not made one).
+    static TFrm_parent* instance();
+
+    QString caption() const { return QStringLiteral("dllform"); }
+
+    QString projectFolder() const { return m_projectFolder; }
+    void setProjectFolder(const QString& folder) { m_projectFolder = folder; }
+
+    // The interface language in use (chooses the temperature unit glyph).
+    int uiLanguage() const { return m_uiLanguage; }
+    void setUiLanguage(int language) { m_uiLanguage = language; }
+
+    // Builds the program file of program programIndex of screen screenIndex
+    // from the documents in projectFolder(). showStyle is the program's
+    // "Pro_showstyle".
+    ConvertResult BuildControllerProgramFile(int screenIndex, int programIndex, int showStyle);
+
+private:
+    QString m_projectFolder;
+    int m_uiLanguage = 1;
+};
+
+// Entry point of the send task (called on the GUI thread): stores the
+// project folder ("projectlist" beside the executable) on the conversion
+// object and builds the file there.
+ConvertResult ConvertProgramToFile(const QString& projectFolder, int screenIndex, int programIndex, int showStyle);
+
+// Sections of the file, usable on their own.
+// The four-character file name: "B%.3d" for show style 24, else "P%.3d"
+// (font program) or "A%.3d" (graphic program). Empty with a reason when the
+// index does not fit or the program type is unknown.
+QString ProgramFileName(int programIndex, int showStyle, int programType, QString* reason = nullptr);
+// Play length, times, dates, week mask and play periods (offsets 10 to 22+).
+ConvertResult BuildProgramSchedule(const Json& program);
+// The border flag byte and, when the border is shown, its block. A flag
+// that is true in any form is written as 1. A manual border bitmap is
+// looked for as a media file of programFolder.
+ConvertResult BuildBorderBlock(const Json& program, const ScreenValues& screen, const QString& programFolder);
+
+} // namespace kestrova

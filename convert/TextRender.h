@@ -1,0 +1,94 @@
+#pragma once
+// Text documents cut into zone-size page rasters: the off-screen layout of a
+// QTextDocument into pages, and the three ways a zone's text becomes page
+// records (paged, one running line, continuous scroll).
+#include "convert/BitPlanes.h"
+
+#include <QByteArray>
+#include <QList>
+
+class QPainter;
+class QTextDocument;
+class QTextLayout;
+
+namespace kestrova {
+
+// Page records of a text, concatenated, and how many were kept (pages that
+// draw nothing are dropped).
+struct RenderedPages {
+    QByteArray records;
+    int pageCount = 0;
+};
+
+// Vertical placement of a page in its zone, kept on the document:
+// 0 centred (the default), 1 top, 2 bottom; any other value draws nothing.
+int DocumentVShift(const QTextDocument& doc);
+void SetDocumentVShift(QTextDocument& doc, int vshift);
+
+// The off-screen layout engine: lays a document out at a width and cuts it
+// into pages of a given height at line boundaries. Measures are in pixels at
+// 96 dpi. The document must outlive the layout and stay unchanged while used.
+class TextPageLayout {
+public:
+    // One laid-out line: its natural width and height, its top in the document.
+    struct Item {
+        int width = 0;
+        int height = 0;
+        int top = 0;
+    };
+
+    explicit TextPageLayout(QTextDocument& doc);
+
+    // Lays the document out at this width and breaks it into pages no taller
+    // than pageHeight (a line taller than a page gets a page of its own).
+    void FormatDocumentPages(int width, int pageHeight);
+
+    int pageCount() const { return int(m_pageFirstItem.size()); }
+    int documentHeight() const { return m_documentHeight; }
+    int textBottom() const { return m_textBottom; }
+    int pageTop(int page) const;             // page from 1
+    int pageFirstItem(int page) const;       // index into items(), -1 for none
+    int pageContentHeight(int page) const;   // as DrawPageAligned measures it
+    const QList<Item>& items() const { return m_items; }
+    QTextDocument& document() const { return m_doc; }
+
+    // Draws page `page` with its top at (left, top); nothing outside the page's
+    // own lines and outside `height` rows from `top` is touched.
+    void drawPage(QPainter& painter, int page, int left, int top, int height) const;
+    // Draws the single laid-out line `item` with its left edge at `left`.
+    void drawItem(QPainter& painter, int item, int left, int top) const;
+
+private:
+    struct LineRef {
+        QTextLayout* layout = nullptr;
+        int line = 0;
+        qreal xOffset = 0;
+    };
+    QTextDocument& m_doc;
+    QList<Item> m_items;
+    QList<LineRef> m_lines;
+    QList<int> m_pageFirstItem;
+    QList<int> m_pageTop;
+    int m_width = 0;
+    int m_documentHeight = 0;
+    int m_textBottom = 0;
+};
+
+// Draws one formatted page into the raster by the document's vertical
+// placement. A page taller than the zone is drawn from the zone's top.
+void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeight, int page);
+
+// The three renderings. W x H is the zone, X its left edge on the screen.
+// A zone without width or height gives no pages.
+RenderedPages RenderPagedText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
+                              const PlaneFormat& format);
+RenderedPages RenderSingleLineText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
+                                   const PlaneFormat& format);
+RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
+                                  const PlaneFormat& format);
+
+// The first page of a document as the preview of a zone: drawn like the
+// paged rendering and turned into the screen's colours (DrawAreaPreview).
+QImage RenderTextPreview(QTextDocument& doc, int zoneWidth, int zoneHeight, int colorType, int pixelOrder);
+
+} // namespace kestrova

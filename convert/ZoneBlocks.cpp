@@ -1,0 +1,238 @@
+#include "convert/ZoneBlocks.h"
+
+#include "convert/TextRender.h"
+#include "convert/ZoneText.h"
+#include "model/DocumentStore.h"
+#include "model/FileUtil.h"
+#include "model/TextCodec.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QObject>
+#include <QPainter>
+#include <QTextDocument>
+
+namespace kestrova {
+
+using namespace convert_detail;
+
+// ---- Conversion context ---------------------------------------------------------
+
+ConversionContext::ConversionContext(QObject* owner, const QString& programFolder)
+    : m_document(new QTextDocument(owner)), m_programFolder(programFolder)
+{
+    m_document->setObjectName(QStringLiteral("ConversionLayout"));
+    m_document->setDocumentMargin(0);
+}
+
+ConversionContext::~ConversionContext() { delete m_document; }
+
+QString ConversionContext::resolveMedia(const QString& storedPath) const
+{
+    return ResolveMediaPath(m_programFolder, storedPath);
+}
+
+QString ResolveMediaPath(const QString& programFolder, const QString& storedPath)
+{
+    if (storedPath.isEmpty() || programFolder.isEmpty())
+        return storedPath;
+    const FoundMedia found = FindMediaFile(programFolder, storedPath);
+    return found.found ? found.path : storedPath;
+}
+
+// ---- Small helpers --------------------------------------------------------------
+
+QByteArray ZoneTextFileBytes(const QString& path)
+{
+    QString text;
+    QByteArray raw;
+    if (!path.isEmpty() && QFileInfo(path).isFile() && readWholeFile(path, raw)) {
+        text = decodeZoneText(raw);
+        // Every line break becomes CR LF, whichever form the file used.
+        QString out;
+        out.reserve(text.size() + text.size() / 16);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == QLatin1Char('\r')) {
+                out += QStringLiteral("\r\n");
+                if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                    ++i;
+            } else if (c == QLatin1Char('\n')) {
+                out += QStringLiteral("\r\n");
+            } else {
+                out += c;
+            }
+        }
+        text = out;
+    } else {
+        text = QStringLiteral("\\FO000\\C1NULL");
+    }
+    return toAnsi(text);
+}
+
+QByteArray BuildSoundPart(const Json& zone)
+{
+    QByteArray b;
+    if (jInt64(zone, "PlayVoice") != 1) {
+        putU8(b, 0);
+        return b;
+    }
+    const long long mode = jInt64(zone, "SoundMode");
+    putU8(b, mode);
+    putU8(b, jInt64(zone, "SoundType") + ((jInt64(zone, "SoundTimes") & 0x0F) << 4));
+    putU8(b, jInt64(zone, "SoundVolume"));
+    putU8(b, jInt64(zone, "SoundSpeed"));
+    if (mode == 2) {
+        const QByteArray text = toAnsi(jStr(zone, "SoundData"));
+        putU32(b, text.size());
+        b.append(text);
+    }
+    return b;
+}
+
+long long ZoneLeftUnits(long long x) { return x == 0 ? 0 : (x + 1) / 8; }
+
+QByteArray BuildPlaceholderPage(const Json& zone, const ScreenValues& screen)
+{
+    const int w = jInt(zone, "Area_Width"), h = jInt(zone, "Area_Height");
+    ZoneRaster raster(std::max(w, 0), std::max(h, 0));
+    if (!raster.isNull()) {
+        QPainter p(&raster.image());
+        PrepareRasterPainter(p);
+        QFont font;
+        font.setPointSize(10);
+        font.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(font);
+        p.setPen(QColor(255, 0, 0));
+        p.drawText(0, QFontMetrics(font, &raster.image()).ascent(), jStr(zone, "Area_Name"));
+    }
+    raster.snapToStandardColors();
+    const QByteArray planes = PackBitPlanes(raster.image(), jInt(zone, "Area_X"), w, h, screen.format());
+    return PageRecord{planes}.toBytes();
+}
+
+// ---- Content --------------------------------------------------------------------
+
+namespace {
+
+void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& screen,
+                        ConversionContext& context, ZoneContent& out)
+{
+    const QString path = context.resolveMedia(jStr(file, "File_Name"));
+    const int fileStyle = jInt(file, "File_Style");
+    const int showStyle = jInt(file, "File_ShowStyle");
+    QTextDocument& doc = context.document();
+    // A missing or unreadable document is drawn as "NIL".
+    LoadZoneTextDocument(doc, path, fileStyle, showStyle);
+
+    const int w = jInt(zone, "Area_Width"), h = jInt(zone, "Area_Height"), x = jInt(zone, "Area_X");
+    RenderedPages pages;
+    if (showStyle == 1)
+        pages = RenderSingleLineText(doc, w, h, x, screen.format());
+    else if (jInt(zone, "Area_Stunt") == 7)
+        pages = RenderScrollingText(doc, w, h, x, screen.format());
+    else
+        pages = RenderPagedText(doc, w, h, x, screen.format());
+    out.bytes.append(pages.records);
+    out.pageCount += pages.pageCount;
+}
+
+void appendPicture(const Json& file, const Json& zone, const ScreenValues& screen, ConversionContext& context,
+                   ZoneContent& out)
+{
+    const QString path = context.resolveMedia(jStr(file, "File_Name"));
+    const QByteArray planes = PictureFileToPlanes(path, jInt(zone, "Area_Width"), jInt(zone, "Area_Height"),
+                                                  jInt(zone, "Area_X"), screen.format());
+    PageRecord::appendTo(out.bytes, planes);
+    out.pageCount += 1;
+}
+
+} // namespace
+
+bool BuildZoneContent(const Json& zone, const ScreenValues& screen, ConversionContext& context,
+                      ZoneContentRules rules, ZoneContent& out, QString& reason)
+{
+    out = ZoneContent();
+    const Json& files = jArr(zone, "Area_lstfile");
+    if (files.empty()) {
+        out.bytes = BuildPlaceholderPage(zone, screen);
+        out.pageCount = 1;
+        return true;
+    }
+    for (const Json& file : files) {
+        switch (jInt(file, "File_Style")) {
+        case FileStyleTxtf:
+        case FileStyleTxts:
+        case FileStyleRtf:
+            if (rules == ZoneContentRules::ZoneBlock)
+                appendTextDocument(file, zone, screen, context, out);
+            break;
+        case FileStyleTxt:
+            out.bytes.append(ZoneTextFileBytes(context.resolveMedia(jStr(file, "File_Name"))));
+            break;
+        case FileStyleBmp:
+        case FileStyleJpg:
+        case FileStyleGif:
+        case FileStyleJpeg:
+            appendPicture(file, zone, screen, context, out);
+            break;
+        default:
+            break; // not carried
+        }
+    }
+    return true;
+}
+
+// ---- Block ----------------------------------------------------------------------
+
+ConvertResult BuildImageTextAreaBlock(const Json& programs, int programIndex, int zoneIndex,
+                                      const ScreenValues& screen, int programType, ConversionContext& context)
+{
+    QString reason;
+    const Json* zp = zoneAt(programs, programIndex, zoneIndex, reason);
+    if (!zp)
+        return ConvertResult::Failure(reason);
+    const Json& zone = *zp;
+    const bool graphic = programType == 1;
+
+    const long long x = jInt64(zone, "Area_X"), y = jInt64(zone, "Area_Y");
+    const long long w = jInt64(zone, "Area_Width"), h = jInt64(zone, "Area_Height");
+    if (!zoneFieldsFitU16(zone, {x, y, w, h}, reason) || !zoneRasterFits(zone, w, h, reason))
+        return ConvertResult::Failure(reason);
+
+    ZoneContent content;
+    if (!BuildZoneContent(zone, screen, context, ZoneContentRules::ZoneBlock, content, reason))
+        return ConvertResult::Failure(reason);
+    if (graphic && !fitsU16(content.pageCount))
+        return ConvertResult::Failure(
+            tr("The zone \"%1\" has more pages than the controller can take.").arg(jStr(zone, "Area_Name")));
+    const long long contentLength = content.bytes.size() + (graphic ? 2 : 0);
+    if (contentLength > 0xFFFFFFFFLL)
+        return ConvertResult::Failure(tr("The zone \"%1\" is too large.").arg(jStr(zone, "Area_Name")));
+
+    QByteArray b;
+    putU8(b, 0);
+    putU16(b, ZoneLeftUnits(x));
+    putU16(b, y);
+    putU16(b, w / 8);
+    putU16(b, h);
+    putU8(b, 0xFF);
+    putU8(b, graphic ? 0 : jInt64(zone, "Area_LineSpace"));
+    b.append(3, '\0');
+    b.append(BuildSoundPart(zone));
+    b.append(2, '\0');
+    putU8(b, graphic ? 0 : jInt64(zone, "Area_SingleLine"));
+    putU8(b, graphic ? 0 : jInt64(zone, "Area_NewLine"));
+    putU8(b, jInt64(zone, "Area_Stunt") + 1);
+    putU8(b, jInt64(zone, "Area_OutsStunt"));
+    putU8(b, jInt64(zone, "Area_Speed")); // the speed hook returns it unchanged
+    putU8(b, jInt64(zone, "Area_Showtime"));
+    putU32(b, contentLength);
+    if (graphic)
+        putU16(b, content.pageCount);
+    b.append(content.bytes);
+    return ConvertResult::Success(b);
+}
+
+} // namespace kestrova

@@ -1,0 +1,91 @@
+#pragma once
+// Zone blocks of image/text zones (kind 0) and font zones (kind 1): the
+// header with geometry, sound and effect bytes, then the content built from
+// the zone's files in list order (text documents as page records, plain
+// text as bytes in the ANSI code page, pictures as one page record each).
+// A graphic program ("Pro_Type" 1) differs from a font program in three
+// header bytes and a page count in front of the content.
+#include "convert/ConvertTypes.h"
+
+#include <QString>
+
+class QObject;
+class QTextDocument;
+
+namespace kestrova {
+
+// The layout objects of one conversion: the off-screen text document every
+// text file of every zone is loaded into in turn, and the program folder
+// against which media paths are resolved. Made afresh for each file built,
+// its document parented to the conversion object.
+class ConversionContext {
+public:
+    ConversionContext(QObject* owner, const QString& programFolder);
+    ~ConversionContext();
+    ConversionContext(const ConversionContext&) = delete;
+    ConversionContext& operator=(const ConversionContext&) = delete;
+
+    QTextDocument& document() { return *m_document; }
+    QString programFolder() const { return m_programFolder; }
+    // The path of a zone's file: the stored one when the file is there, else
+    // the same name in the media folders of the program (FindMediaFile);
+    // the stored path when it is found nowhere.
+    QString resolveMedia(const QString& storedPath) const;
+
+private:
+    QTextDocument* m_document;
+    QString m_programFolder;
+};
+
+// The path of a zone's file: the stored one when the file is there, else the
+// same name in the media folders of programFolder (FindMediaFile); the
+// stored path when it is found nowhere or programFolder is empty.
+QString ResolveMediaPath(const QString& programFolder, const QString& storedPath);
+
+// `FileStyle` values of "File_Style".
+enum FileStyleValue {
+    FileStyleTxtf = 2,
+    FileStyleTxts = 3,
+    FileStyleTxt = 5,
+    FileStyleRtf = 6,
+    FileStyleBmp = 7,
+    FileStyleJpg = 8,
+    FileStyleGif = 9,
+    FileStyleJpeg = 10,
+};
+
+// The content of a zone: bytes and the number of pages they hold.
+struct ZoneContent {
+    QByteArray bytes;
+    long long pageCount = 0;
+};
+
+// Which files contribute: a zone block takes text documents, plain text and
+// pictures; a dynamic zone only plain text and pictures.
+enum class ZoneContentRules { ZoneBlock, DynamicZone };
+
+// The text of a zone's ".txt" file as the controller takes it: every line
+// break a CR LF pair, nothing added, converted to the ANSI code page. A
+// missing file gives "\FO000\C1NULL".
+QByteArray ZoneTextFileBytes(const QString& path);
+
+// The sound part: 00, or the four voice bytes (and the spoken text with its
+// u32 count in sound mode 2) when "PlayVoice" is 1.
+QByteArray BuildSoundPart(const Json& zone);
+
+// The left edge in units of 8 pixels: (x + 1) div 8, 0 for x = 0.
+long long ZoneLeftUnits(long long x);
+
+// The placeholder page record of a zone without files: "Area_Name" in red
+// at size 10 on black.
+QByteArray BuildPlaceholderPage(const Json& zone, const ScreenValues& screen);
+
+// The content of a zone from its file list (the placeholder when the list is empty).
+bool BuildZoneContent(const Json& zone, const ScreenValues& screen, ConversionContext& context,
+                      ZoneContentRules rules, ZoneContent& out, QString& reason);
+
+// programs is the screen's "Project" array; programType its "Pro_Type".
+ConvertResult BuildImageTextAreaBlock(const Json& programs, int programIndex, int zoneIndex,
+                                      const ScreenValues& screen, int programType, ConversionContext& context);
+
+} // namespace kestrova

@@ -1,0 +1,514 @@
+#pragma once
+// The main window of Kestrova: the project tree on the left, the design
+// surface and the property sheets on the right, the menus and tool bars of
+// every command. It keeps the operation names of the system as methods and
+// hands the work to the classes that own it (the document store, the send
+// engine, the design surface, the property sheets).
+//
+// The methods are spread over several files:
+//   MainWindow.cpp            start-up, show, close question, shut-down, pop-up notice
+//   MainWindowMenus.cpp       menus, tool bars, pop-up menus, captions, language
+//   MainWindowLayout.cpp      panels, tree, design area, property area, status bar
+//   MainWindowTree.cpp        project tree: building, lookups, ticks, click, pop-up
+//   MainWindowNavigation.cpp  enabling of the commands for the selected node
+//   MainWindowCommands.cpp    adding programs and zones
+//   MainWindowSheets.cpp      design surface and property sheets (the parts the tree drives)
+#include "editor/PopupNotice.h"
+#include "editor/PreviewLayer.h"
+#include "editor/ProjectTree.h"
+#include "link/SendInfo.h"
+#include "model/Json.h"
+#include "model/Settings.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QScrollArea;
+class QStackedWidget;
+class QTimer;
+class QToolBar;
+class QWidget;
+
+namespace kestrova {
+
+class ControllerTypeTable;
+class ControllerTypeRecord;
+class DocumentStore;
+class GprsLayer;
+class SendStateList;
+struct NavigationState;
+
+// How the main window is made. Tests give a temporary program folder and
+// turn off what reaches the machine (serial probe, hot key).
+struct MainWindowOptions {
+    QString programFolder;        // where the program keeps its files; the executable's folder when empty
+    bool probeSerialPorts = true; // list and probe the serial ports at start
+    bool registerHotKey = true;   // Alt+F10
+    std::shared_ptr<GprsLayer> gprs; // the GPRS layer; the one in use when empty
+};
+
+// What the last project tree click showed, and the node to go back to after
+// an overlap refusal.
+struct TreeClickState {
+    int currentKind = NodeKind::None;
+    int lastShownKind = -1;
+    int lastShownScreen = -1;
+    int lastShownProgram = -1;
+    TreeNodeHandle returnNode; // empty: none
+};
+
+// What the property sheets show and edit.
+struct EditContext {
+    int screen = -1;
+    int program = -1;
+    int zone = -1;
+    int file = -1;
+    int editorLeft = 0;
+    int editorTop = 0;
+    bool changed = false;
+    bool editing = false;
+    bool loading = false;
+};
+
+class TFrm_Main : public QMainWindow, public CopyDataSink {
+    Q_OBJECT
+public:
+    explicit TFrm_Main(const MainWindowOptions& options = {}, QWidget* parent = nullptr);
+    ~TFrm_Main() override;
+
+    // --- start-up and shut-down ---
+    void FormCreate();
+    void FormShow();
+    // The close question; canClose false keeps the window open.
+    void TntFormCloseQuery(bool& canClose);
+    void tntmntm_QuitClick();
+    void FormDestroy();
+    // Shows one more notification pop-up titled "Prompt".
+    void ShowPopupNotice(const QString& text);
+    void msnp_MainClick();
+    // Alt+F10 (the screen encryption command of the selected screen).
+    void WMHotKey();
+
+    // --- settings and language ---
+    void ReadSys();
+    void SaveSys();
+    void L_LanguageClick(QAction* item);
+    void Languageuse(int language);
+    int UiLanguage() const { return m_uiLanguage; }
+    QString DefaultFontName() const { return m_defaultFontName; }
+
+    // --- documents and project tree ---
+    void ReadDeviceSP();
+    QTreeWidgetItem* ShowGroupNode(QTreeWidget* tree, int parentGroupId, int imageIndex, int groupId,
+                                   const QString& text);
+    QTreeWidgetItem* ShowScreenNode(QTreeWidget* tree, int parentGroupId, bool ticked, int kind, int groupId,
+                                    const QString& name, const QString& screenSrc);
+    QTreeWidgetItem* GetScreenNode(QTreeWidget* tree, int screenIndex) const;
+    // The screen owning the node (-1 when none); see GetNodeScreenIndex.
+    int NodeScreenIndex(QTreeWidgetItem* node) const;
+    void SaveSelectStatus();
+    void ToggleNodeCheckState(QTreeWidgetItem* node);
+    void TntTree_ProjectClick();
+    void TntTree_ProjectKeyUp();
+    void tntpmn_ProjectPopup();
+    // Sets the online or offline icon of every screen node from the online lists.
+    void UpdateScreenOnlineIcons();
+    void tmr_GPRSListTimer();
+
+    // --- navigation ---
+    void SetNavigation(int screenIndex, int nodeKind);
+    void S_selectClick();
+    void tntpmn_PreviewPopup();
+
+    // --- adding programs and zones ---
+    void AddProgram(int showStyle);
+    void AddArea(int kind);
+    void tnttlbtn_NormalProgramClick() { AddProgram(7); }
+    void tntmntm_AddProgram_NormalClick() { AddProgram(7); }
+    void tnttlbtn_SharedProgramClick() { AddProgram(8); }
+    void tnttlbtn_PhotoTextClick() { AddArea(0); }
+    void tnttlbtn_FontClick() { AddArea(1); }
+    void tntmntm_FontAreaClick() { AddArea(1); }
+    void tnttlbtn_TemperatureClick() { AddArea(3); }
+    void tntmntm_TemperatureAreaClick() { AddArea(3); }
+    void tnttlbtn_HumidityClick() { AddArea(4); }
+    void tntmntm_HumidityAreaClick() { AddArea(4); }
+    void tnttlbtn_NoiseClick() { AddArea(5); }
+    void tntmntm_NoiseAreaClick() { AddArea(5); }
+    void tnttlbtn_Area_DynamicClick() { AddArea(6); }
+    void tntmntm_DynamicZoneClick() { AddArea(6); }
+    void tnttlbtn_Area_Dynamic2Click() { AddArea(7); }
+
+    // --- design surface and property sheets (the parts the tree drives) ---
+    void CreatScreenPanel();
+    void ShowFirstProject(int screen, int program);
+    void ClearAllAreaImage();
+    void ShowProjectProper(int screen, int program, int showFlag);
+    void ShowScreenProper(int screen, int program);
+    void ShowAreaProper(int screen, int program, int zone, int file);
+    void SetSharedLock(bool on);
+    void FillFrameColorLists();
+    void InitCombFontList();
+    void EnableScreenCommands(bool on);
+    void SetSendModeHints(int sendStyle);
+    void UpdateLockScreenButton(int screen);
+    void UpdateLockProgramButton(int screen, int program);
+    void SelectAreaImage(int zone);
+    // The zone images of the shown program, in "Pro_lstArea" order.
+    const QList<QWidget*>& AreaImages() const { return m_areaImages; }
+
+    // CopyDataSink: answers of the preview and editor layer.
+    void WMCopyData(unsigned dataKind, const QByteArray& payload) override;
+
+    // --- state others read ---
+    SendStateList& sendStateList() { return *m_sendStates; }
+    DocumentStore& store() { return *m_store; }
+    const DocumentStore& store() const { return *m_store; }
+    const QString& programFolder() const { return m_programFolder; }
+    const QString& projectFolder() const { return m_projectFolder; }
+    const QString& logFolder() const { return m_logFolder; }
+    const QString& documentsFolder() const { return m_documentsFolder; }
+    const QString& resourceFolder() const { return m_resourceFolder; }
+    const QString& settingsFilePath() const { return m_settingsFilePath; }
+    const QString& programVersion() const { return m_programVersion; }
+    const SendInfoRecord& ProtocolHeaderSettings() const { return m_protocolHeader; }
+    const QString& FirstComPortName() const { return m_firstComPortName; }
+    const QString& ExcludedComPorts() const { return m_excludedComPorts; }
+    bool GprsServerStarted() const { return m_gprsServerStarted; }
+    void setGprsServerStarted(bool on) { m_gprsServerStarted = on; }
+    const QString& GprsOnlineText() const { return m_gprsOnlineText; }
+    const QString& NetworkOnlineText() const { return m_networkOnlineText; }
+    QString serverStatusText() const;
+    TreeClickState& treeClickState() { return m_treeClick; }
+    EditContext& editContext() { return m_edit; }
+    const SysParameter& sysParameter() const { return m_sys; }
+    FileNameCounters& fileNameCounters() { return m_counters; }
+    PopupNotice& popupNotice() { return *msnp_Main; }
+    PreviewLayer& previewLayer() { return m_preview; }
+    GprsLayer* gprsLayer() const { return m_gprs.get(); }
+    QList<QStringList>& ScanItemLists() { return m_scanItemLists; }
+    TProjectTree* projectTree() const { return TntTree_Project; }
+    // Whether the tool bars show captions (languages 2 and 3).
+    bool toolBarCaptions() const { return m_toolBarCaptions; }
+    QSize toolButtonSize() const;
+
+    // ---- controller commands, send status, access-code gates ----
+    // Carried out by the command plug-in that the start-up installs; the
+    // methods forward to it (MainWindowPlugins.h / MainWindowPlugins.cpp).
+    class CommandPlugin;
+    friend void InstallMaintenancePlugin(TFrm_Main& window); // defined by the maintenance part
+    void SetCommandPlugin(std::shared_ptr<CommandPlugin> plugin);
+    CommandPlugin* commandPlugin() const { return m_commandPlugin.get(); }
+    // The receiver of this window's WM_SENDSTATUS reports (a
+    // SendStatusReceiver): the status window to hand to StartSend.
+    QObject* sendStatusWindow();
+    void WMSendStatus(int screenIndex, int progress, const QString& text);
+    void WMLockScreenDone(int screenIndex, int lParam);
+    void WMLockProgramDone(int screenIndex, int lParam);
+    // Stores the ticks of the screen node's program children as
+    // "Pro_SelectStatus", saves the program document; the number ticked.
+    int UpdateProgramSelectStatus(int screenIndex, QTreeWidgetItem* screenNode);
+    void tnttlbtn_ResiveTimeClick();
+    void tnttlbtn_Send_ProgramClick();
+    void tntmntm_Send_PingClick();
+    void tntmntm_Send_ParameterClick();
+    void tntmntm_Send_SystemResetClick();
+    void tnttlbtn_PowerONClick();
+    void tnttlbtn_PowerOFFClick();
+    void tntmntm_FormatClick();
+    void tntmntm_LockScreenClick();
+    void tntmntm_UnlockscreenClick();
+    void tnttlbtn_NonvolatileClick();
+    void tntbtn_LockProgramClick();
+    void tntmntm_ScreenStatusClick();
+    void tntbtn_Send_ProgramClick();
+    void tntpopmntm_N1Click();
+    void tntmntm_ParameterClick();
+    void tntmntm_FirmwareClick();
+    void tntmntm_AdvancedOptionClick();
+    void tntmntm_ScreenEncryptionClick();
+    void tntmntm_FontconfigurationClick();
+    void tntmntm_LOGOconfiguration1Click();
+    void tntmntm_Send_TimerONOFFClick();
+    void tntmntm_Send_LightClick();
+    QWidget* tntbtn_Send_Program = nullptr; // hidden button: conversion only
+    QAction* tntpopmntm_N1 = nullptr;       // test item: conversion into "ProgramFile"
+private:
+    void runPluginCommand(int command);
+    void forwardHotKey(); // WMHotKey
+    std::shared_ptr<CommandPlugin> m_commandPlugin;
+    QObject* m_sendStatusPort = nullptr;
+    // ---- end of the command plug-in block ----
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    // construction helpers (MainWindowMenus.cpp, MainWindowLayout.cpp)
+    QAction* makeAction(const char* name, const char* caption, const char* icon = nullptr);
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createPopupMenus();
+    void createLayout();
+    void createStatusBar();
+    void connectCommands();
+    void retranslateUi();
+    void retranslateLayout();
+    void applyToolBarStyle();
+    void checkLanguageItem(int language);
+    // MainWindow.cpp
+    void computeFolders();
+    void readProtocolHeader();
+    void listSerialPorts();
+    void startGprsServer(const ShowOptions& options);
+    bool sendTasksRunning() const;
+    void stopBackgroundWork();
+    // MainWindowTree.cpp
+    void buildProjectTree();
+    bool CheckLeftProgramOverlap(QTreeWidgetItem* node);
+    bool overlapGuard(QTreeWidgetItem* node);
+    void setNodeKindIcon(QTreeWidgetItem* node, int kind);
+    void treeClickScreen(QTreeWidgetItem* node);
+    void treeClickProgram(QTreeWidgetItem* node);
+    void treeClickZone(QTreeWidgetItem* node);
+    void updateScreenEncryption(int screen);
+    // MainWindowNavigation.cpp
+    void applyNavigation(const NavigationState& s);
+    // MainWindowSheets.cpp
+    void fillSummary(QWidget* page, const QList<QPair<QString, QString>>& rows);
+    QWidget* makeAreaImage(int screen, int program, int zone, const Json& area, int frameWidth);
+
+public:
+    // ---- controls (member names are their object names) ----
+    // main menu
+    QMenu* tntmn_File = nullptr;
+    QMenu* tntmn_Program = nullptr;
+    QMenu* tntmn_Setup = nullptr;
+    QMenu* tntmn_Control = nullptr;
+    QMenu* tntmn_SendMode = nullptr;
+    QMenu* tntmn_Language = nullptr;
+    QMenu* tntmn_Help = nullptr;
+    QAction* tntmntm_NewProject = nullptr;
+    QAction* tntmntm_OpenProject = nullptr;
+    QAction* tntmntm_SaveProject = nullptr;
+    QAction* tntmntm_Quit = nullptr;
+    QAction* tntmntm_AddProgram_Normal = nullptr;
+    QAction* tntmntm_AddProgram_Shared = nullptr;
+    QAction* tntmntm_BmpTextArea = nullptr;
+    QAction* tntmntm_FontArea = nullptr;
+    QAction* tntmntm_TemperatureArea = nullptr;
+    QAction* tntmntm_HumidityArea = nullptr;
+    QAction* tntmntm_NoiseArea = nullptr;
+    QAction* tntmntm_DynamicZone = nullptr;
+    QAction* tntmntm_DeleteObject = nullptr;
+    QAction* tntmntm_Parameter = nullptr;
+    QAction* tntmntm_Fontconfiguration = nullptr;
+    QAction* tntmntm_LOGOconfiguration1 = nullptr;
+    QAction* tntmntm_AdvancedOption = nullptr;
+    QAction* tntmntm_ScreenEncryption = nullptr;
+    QAction* tntmntm_DeleteAllDynamicZone = nullptr;
+    QAction* tntpopmntm_DeleteDY2 = nullptr;
+    QAction* tntmntm_Send_Ping = nullptr;
+    QAction* tntmntm_Send_Parameter = nullptr;
+    QAction* tntmntm_Send_SystemReset = nullptr;
+    QAction* tntmntm_Firmware = nullptr;
+    QAction* tntmntm_Send_Light = nullptr;
+    QAction* tntmntm_Send_ResiveTime = nullptr;
+    QAction* tntmntm_Send_PowerON = nullptr;
+    QAction* tntmntm_Send_PowerOFF = nullptr;
+    QAction* tntmntm_Send_TimerONOFF = nullptr;
+    QAction* tntmntm_Format = nullptr;
+    QAction* tntmntm_LockScreen = nullptr;
+    QAction* tntmntm_Unlockscreen = nullptr;
+    QAction* tntmntm_ScreenStatus = nullptr;
+    QAction* tntmntm_Readtest = nullptr;
+    QAction* tntmntm_SingleSend = nullptr;
+    QAction* tntmntm_ALLSend = nullptr;
+    QAction* tntmntm_MuliSend = nullptr;
+    QAction* tntmntmy_Help = nullptr;
+    QAction* tntmntm_Explain = nullptr;
+    QAction* tntmntm_UserTips = nullptr;
+    QAction* tntmntm_USB = nullptr;
+    QList<QAction*> languageItems; // in the order of the language table (tag = number)
+    QActionGroup* languageGroup = nullptr;
+
+    // tool bars
+    QToolBar* tntlbr_Main = nullptr;
+    QToolBar* tntlbr_AreaBmpText = nullptr;
+    QAction* tnttlbtn_NormalProgram = nullptr;
+    QAction* tnttlbtn_SharedProgram = nullptr;
+    QAction* tnttlbtn_PhotoText = nullptr;
+    QAction* tnttlbtn_Font = nullptr;
+    QAction* tnttlbtn_Temperature = nullptr;
+    QAction* tnttlbtn_Humidity = nullptr;
+    QAction* tnttlbtn_Noise = nullptr;
+    QAction* tnttlbtn_Area_Dynamic = nullptr;
+    QAction* tnttlbtn_Area_Dynamic2 = nullptr;
+    QAction* tnttlbtn_Delete = nullptr;
+    QAction* tnttlbtn_Programs_Up = nullptr;
+    QAction* tnttlbtn_Programs_Down = nullptr;
+    QAction* tnttlbtn_NewProgramFile = nullptr;
+    QAction* tnttlbtn_OpenProgram = nullptr;
+    QAction* tnttlbtn_SaveProgram = nullptr;
+    QAction* tnttlbtn_Send_Program = nullptr;
+    QAction* tnttlbtn_SendDynamic = nullptr;
+    QAction* tnttlbtn_Send_SetDyanmic2 = nullptr;
+    QAction* tnttlbtn_AdjustLight = nullptr;
+    QAction* tnttlbtn_ResiveTime = nullptr;
+    QAction* tnttlbtn_PowerON = nullptr;
+    QAction* tnttlbtn_PowerOFF = nullptr;
+    QAction* tnttlbtn_Nonvolatile = nullptr;
+    QAction* tnttlbtn_Exit = nullptr;
+    QAction* tnttlbtn_Hleft = nullptr;
+    QAction* tnttlbtn_Hright = nullptr;
+    QAction* tnttlbtn_Vtop = nullptr;
+    QAction* tnttlbtn_Vbottom = nullptr;
+    QAction* tnttlbtn_AreaBmpText_OpenList = nullptr;
+    QAction* tnttlbtn_AreaBmpText_Text = nullptr;
+    QAction* tnttlbtn_AreaBmpText_UpList = nullptr;
+    QAction* tnttlbtn_AreaBmpText_DownList = nullptr;
+    QAction* tnttlbtn_AreaBmpText_DelFile = nullptr;
+
+    // project tree pop-up menu
+    QMenu* tntpmn_Project = nullptr;
+    QAction* tntpopmntm_NewProject = nullptr;
+    QAction* tntpopmntm_OpenProject = nullptr;
+    QAction* tntpopmntm_SaveProject = nullptr;
+    QAction* tntpopmntm_Separator1 = nullptr;
+    QAction* tntpopmntm_DeleteObject = nullptr;
+    QAction* tntpopmntm_Separator2 = nullptr;
+    QAction* tntpopmntm_AddProgram_Normal = nullptr;
+    QAction* tntmntm_SharedProgram = nullptr;
+    QAction* tntpopmntm_Separator3 = nullptr;
+    QAction* tntpopmntm_BmpTextArea = nullptr;
+    QAction* tntpopmntm_FontArea = nullptr;
+    QAction* tntpopmntm_TemperatureArea = nullptr;
+    QAction* tntpopmntm_HumidityArea = nullptr;
+    QAction* tntpopmntm_NoiseArea = nullptr;
+    QAction* tntmntm_SetShareProgram = nullptr;
+    QAction* tntmntm_CancelShareProgram = nullptr;
+    QAction* tntmntm_Deletesharedprogram = nullptr;
+    QAction* tntpopmntm_Separator4 = nullptr;
+
+    // preview pop-up menu of the design surface
+    QMenu* tntpmn_Preview = nullptr;
+    QAction* tntmntm_Preview_Static = nullptr;
+    QAction* tntmntm_Preview_Stunt = nullptr;
+
+    // panels
+    QWidget* tntpnl_Left = nullptr;
+    TProjectTree* TntTree_Project = nullptr;
+    QScrollArea* TntScrollBox1 = nullptr;
+    QWidget* ScreenPanel = nullptr;
+    QWidget* DesignPanel = nullptr;
+    QWidget* AreaPanel = nullptr;
+    QWidget* Property_All = nullptr;
+    QLabel* tntlbl_Attirb_Name = nullptr;
+    QStackedWidget* PropertyPage = nullptr;
+    QWidget* tntpnl_TWSound = nullptr;
+    QWidget* tntpnl_DySound = nullptr;
+    QWidget* tntbtn_LockProgram = nullptr;
+
+    // status bar
+    QLabel* rzstspn_Status = nullptr;
+    QLabel* rzstspn_Server_Status = nullptr;
+    QProgressBar* rzprgrsbr_Send = nullptr;
+
+    QTimer* tmr_GPRSList = nullptr;
+    PopupNotice* msnp_Main = nullptr;
+
+private:
+    MainWindowOptions m_options;
+    std::unique_ptr<DocumentStore> m_store;
+    SendStateList* m_sendStates = nullptr; // owned as a child object
+    std::shared_ptr<GprsLayer> m_gprs;
+    PreviewLayer m_preview;
+
+    QString m_programFolder;   // with a trailing '/'
+    QString m_logFolder;
+    QString m_settingsFilePath;
+    QString m_documentsFolder;
+    QString m_resourceFolder;
+    QString m_projectFolder;
+    QString m_programVersion;
+
+    SendInfoRecord m_protocolHeader;
+    SysParameter m_sys;
+    FileNameCounters m_counters;
+    int m_uiLanguage = 2;
+    QString m_defaultFontName = QStringLiteral("Tahoma");
+    bool m_toolBarCaptions = true;
+    QString m_firstComPortName = QStringLiteral("COM0");
+    QString m_excludedComPorts;
+    bool m_gprsServerStarted = false;
+    QString m_gprsOnlineText;
+    QString m_networkOnlineText;
+    QList<QStringList> m_scanItemLists;
+
+    TreeClickState m_treeClick;
+    EditContext m_edit;
+    QList<QWidget*> m_areaImages;
+    QPointer<QWidget> m_selectedAreaImage;
+    int m_shownScreen = -1;   // the screen the design surface shows
+    int m_shownProgram = -1;  // the program it shows
+    bool m_sharedLock = false;
+
+    bool m_created = false;
+    bool m_shown = false;
+    bool m_destroyed = false;
+    int m_clickDepth = 0;
+
+    // ---- program files, deleting and reordering, shared programs
+    //      (ProgramFiles.cpp, ProgramReorder.cpp, SharedPrograms.cpp) ----
+public:
+    // Connects the commands below to their menu items and tool buttons.
+    void installProgramCommands();
+    void tnttlbtn_NewProgramFileClick();
+    void tnttlbtn_OpenProgramClick();
+    void tnttlbtn_SaveProgramClick();
+    void OpenProjectFile(int screen, QTreeWidgetItem* screenNode);
+    void ClearScreenPrograms(int screen, QTreeWidgetItem* screenNode);
+    void ShowScreenPrograms(int screen, QTreeWidgetItem* screenNode, const Json& programs);
+    void DelProgramsArea();
+    void DeleteArea(int screen, int program, int zone);
+    void MoveUPProgramsArea();
+    void MoveDOWNProgramsArea();
+    void MoveUpImage(int screen, int program, int zone);
+    void MoveDownImage(int screen, int program, int zone);
+    void tnttlbtn_DeleteClick() { DelProgramsArea(); }
+    void tntmntm_DeleteObjectClick() { DelProgramsArea(); }
+    void tnttlbtn_Programs_UpClick() { MoveUPProgramsArea(); }
+    void tnttlbtn_Programs_DownClick() { MoveDOWNProgramsArea(); }
+    void tntmntm_SetShareProgramClick();
+    void tntmntm_CancelShareProgramClick();
+    void tntmntm_DeletesharedprogramClick();
+    // The sharing dialog for program p of screen s (also for a program added as shared).
+    void OpenSharedProgSelScreen(int screen, int program);
+    void UnshareProgram(QTreeWidgetItem* node, int screen, const QString& idName, int program);
+    void DeleteSharedProgramEverywhere(QTreeWidgetItem* node, const QString& idName, int program);
+    void DelSharedProgram();
+    // The sheets and the caption of the shared-program lock (called by SetSharedLock).
+    void SetSharedLockSheets(bool on);
+
+private:
+    QTreeWidgetItem* programFileScreenNode(bool withOldZoneKinds, int* screen) const;
+    void deleteProgramAndNode(QTreeWidgetItem* node, int screen, int program);
+    void moveProgramsArea(int delta);
+    void moveAreaImage(int screen, int program, int zone, int delta);
+    void remakeAreaImage(int screen, int program, int zone, bool keepName);
+};
+
+} // namespace kestrova

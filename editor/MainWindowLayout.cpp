@@ -1,0 +1,153 @@
+// The panels of the main window: the project tree on the left, the design
+// surface above the property sheets on the right, and the status bar.
+#include "editor/MainWindow.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace kestrova {
+
+namespace {
+
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+
+// The ten sheets of the property area, in page order.
+const char* const kSheetNames[] = {"tntbsht_Group",       "tntbsht_Screen",   "tntbsht_Program", "tntbsht_TW",
+                                   "tntbsht_Temperature", "tntbsht_Humidity", "tntbsht_Noise",   "tntbsht_Dynamic",
+                                   "tntbsht_Dynamic2",    "tntbsht_TW2"};
+
+QLabel* heading(const QString& name)
+{
+    auto* l = new QLabel;
+    l->setObjectName(name);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+void TFrm_Main::createLayout()
+{
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("tntspltr_Main"));
+    splitter->setChildrenCollapsible(false);
+
+    // Left: the project tree.
+    tntpnl_Left = new QWidget(splitter);
+    tntpnl_Left->setObjectName(QStringLiteral("tntpnl_Left"));
+    auto* left = new QVBoxLayout(tntpnl_Left);
+    left->setContentsMargins(4, 4, 0, 4);
+    left->setSpacing(2);
+    auto* treeTitle = heading(QStringLiteral("tntlbl_Project"));
+    left->addWidget(treeTitle);
+    TntTree_Project = new TProjectTree(tntpnl_Left);
+    left->addWidget(TntTree_Project);
+    connect(TntTree_Project, &TProjectTree::nodeClicked, this, [this] { TntTree_ProjectClick(); });
+    connect(TntTree_Project, &TProjectTree::keyReleased, this, [this] { TntTree_ProjectKeyUp(); });
+    connect(TntTree_Project, &TProjectTree::popupRequested, this, [this](const QPoint& pos) {
+        tntpmn_Project->popup(pos); // aboutToShow runs tntpmn_ProjectPopup
+    });
+
+    // Right: the design surface above the property sheets.
+    auto* right = new QSplitter(Qt::Vertical, splitter);
+    right->setObjectName(QStringLiteral("tntspltr_Right"));
+    right->setChildrenCollapsible(false);
+
+    TntScrollBox1 = new QScrollArea(right);
+    TntScrollBox1->setObjectName(QStringLiteral("TntScrollBox1"));
+    TntScrollBox1->setFrameShape(QFrame::NoFrame);
+    TntScrollBox1->setWidgetResizable(true);
+    TntScrollBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TntScrollBox1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { tntpmn_Preview->popup(TntScrollBox1->mapToGlobal(p)); });
+
+    Property_All = new QFrame(right);
+    Property_All->setObjectName(QStringLiteral("Property_All"));
+    static_cast<QFrame*>(Property_All)->setFrameShape(QFrame::StyledPanel);
+    auto* props = new QVBoxLayout(Property_All);
+    props->setContentsMargins(8, 6, 8, 6);
+    tntlbl_Attirb_Name = heading(QStringLiteral("tntlbl_Attirb_Name"));
+    props->addWidget(tntlbl_Attirb_Name);
+    auto* line = new QFrame(Property_All);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    props->addWidget(line);
+    PropertyPage = new QStackedWidget(Property_All);
+    PropertyPage->setObjectName(QStringLiteral("PropertyPage"));
+    for (const char* name : kSheetNames) {
+        auto* page = new QWidget(PropertyPage);
+        page->setObjectName(QString::fromLatin1(name));
+        auto* form = new QFormLayout(page);
+        form->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Layout"));
+        form->setLabelAlignment(Qt::AlignRight);
+        form->setHorizontalSpacing(16);
+        form->setContentsMargins(4, 8, 4, 4);
+        PropertyPage->addWidget(page);
+    }
+    props->addWidget(PropertyPage, 1);
+    // The voice panels of the font and dynamic zone sheets.
+    tntpnl_TWSound = new QWidget(PropertyPage->widget(3));
+    tntpnl_TWSound->setObjectName(QStringLiteral("tntpnl_TWSound"));
+    tntpnl_TWSound->hide();
+    tntpnl_DySound = new QWidget(PropertyPage->widget(7));
+    tntpnl_DySound->setObjectName(QStringLiteral("tntpnl_DySound"));
+    tntpnl_DySound->hide();
+    tntbtn_LockProgram = new QPushButton(PropertyPage->widget(2));
+    tntbtn_LockProgram->setObjectName(QStringLiteral("tntbtn_LockProgram"));
+    tntbtn_LockProgram->hide();
+
+    right->addWidget(TntScrollBox1);
+    right->addWidget(Property_All);
+    right->setStretchFactor(0, 3);
+    right->setStretchFactor(1, 2);
+    right->setSizes({420, 280});
+    splitter->addWidget(tntpnl_Left);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 1000});
+    tntpnl_Left->setMinimumWidth(180);
+    setCentralWidget(splitter);
+}
+
+void TFrm_Main::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("rzstsbr_Main"));
+    rzstspn_Status = new QLabel(bar);
+    rzstspn_Status->setObjectName(QStringLiteral("rzstspn_Status"));
+    rzstspn_Status->setMinimumWidth(320);
+    rzprgrsbr_Send = new QProgressBar(bar);
+    rzprgrsbr_Send->setObjectName(QStringLiteral("rzprgrsbr_Send"));
+    rzprgrsbr_Send->setRange(0, 100);
+    rzprgrsbr_Send->setMaximumWidth(200);
+    rzprgrsbr_Send->hide();
+    rzstspn_Server_Status = new QLabel(bar);
+    rzstspn_Server_Status->setObjectName(QStringLiteral("rzstspn_Server_Status"));
+    bar->addWidget(rzstspn_Status, 1);
+    bar->addWidget(rzprgrsbr_Send);
+    bar->addPermanentWidget(rzstspn_Server_Status);
+}
+
+void TFrm_Main::retranslateLayout()
+{
+    if (auto* l = findChild<QLabel*>(QStringLiteral("tntlbl_Project")))
+        l->setText(ktr("Project"));
+    if (tntlbl_Attirb_Name && tntlbl_Attirb_Name->text().isEmpty())
+        tntlbl_Attirb_Name->setText(ktr("Properties"));
+}
+
+} // namespace kestrova

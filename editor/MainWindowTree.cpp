@@ -1,0 +1,470 @@
+// The project tree of the main window: building it from the documents, the
+// lookups between nodes and documents, the ticks, the click that drives the
+// editor, and the tree's pop-up menu.
+#include "editor/MainWindow.h"
+
+#include "editor/Prompt.h"
+#include "link/GprsLayer.h"
+#include "link/SendEngine.h"
+#include "model/DocumentStore.h"
+#include "model/TextCodec.h"
+#include "model/Zones.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace kestrova {
+
+namespace {
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+} // namespace
+
+// ---- building ---------------------------------------------------------------
+
+void TFrm_Main::ReadDeviceSP()
+{
+    TntTree_Project->clear();
+    m_store->setOnlineTexts(m_gprsOnlineText, m_networkOnlineText);
+    m_store->ReadDeviceSP();
+    buildProjectTree();
+    // One send slot per screen, in "ScreenList" order.
+    QStringList ids;
+    for (int s = 0; s < m_store->screenCount(); ++s)
+        ids << jStr(m_store->screen(s), "Screen_src");
+    m_sendStates->rebuild(ids);
+}
+
+void TFrm_Main::buildProjectTree()
+{
+    TntTree_Project->clear();
+    const ProjectTreeLayout layout = m_store->treeLayout();
+    // 1. Groups, level by level.
+    for (const GroupNodeInfo& g : layout.groups) {
+        const int parentId = g.parentNode < 0 ? 0 : layout.groups[size_t(g.parentNode)].absoluteIndex;
+        QTreeWidgetItem* node = ShowGroupNode(TntTree_Project, parentId, NodeKind::Group, g.absoluteIndex, g.text);
+        if (!node && g.parentNode < 0)
+            ShowGroupNode(TntTree_Project, 0, NodeKind::Group, g.absoluteIndex, g.text);
+    }
+    // 2.-4. Screens with their programs and zones.
+    QTreeWidgetItem* last = nullptr;
+    for (int s = 0; s < m_store->screenCount(); ++s) {
+        const Json& screen = m_store->screen(s);
+        const int parentNode = s < int(layout.screenParent.size()) ? layout.screenParent[size_t(s)] : -1;
+        const int parentId = parentNode < 0 ? -1 : layout.groups[size_t(parentNode)].absoluteIndex;
+        const int kind = ScreenOnlineKind(screen, m_gprsOnlineText, m_networkOnlineText);
+        QTreeWidgetItem* screenNode =
+            ShowScreenNode(TntTree_Project, parentId, jBool(screen, "Screen_SelectStatus"), kind,
+                           jInt(screen, "ParentIndex"), jStr(screen, "Screen_name"), jStr(screen, "Screen_src"));
+        if (!screenNode)
+            screenNode = ShowScreenNode(TntTree_Project, -1, jBool(screen, "Screen_SelectStatus"), kind,
+                                        jInt(screen, "ParentIndex"), jStr(screen, "Screen_name"),
+                                        jStr(screen, "Screen_src"));
+        if (s >= m_store->documentCount())
+            continue;
+        for (int p = 0; p < m_store->programCount(s); ++p) {
+            const Json& program = m_store->program(s, p);
+            auto* programNode = new QTreeWidgetItem(screenNode, QStringList(jStr(program, "Pro_name")));
+            setNodeKind(programNode, programNodeKind(jInt(program, "Pro_showstyle")));
+            setNodeState(programNode,
+                         jBool(program, "Pro_SelectStatus") ? NodeCheckState::Ticked : NodeCheckState::Unticked);
+            last = programNode;
+            for (int z = 0; z < m_store->areaCount(s, p); ++z) {
+                const Json& area = m_store->area(s, p, z);
+                auto* zoneNode = new QTreeWidgetItem(programNode, QStringList(jStr(area, "Area_Name")));
+                setNodeKind(zoneNode, zoneNodeKind(jInt(area, "Area_type")));
+                last = zoneNode;
+            }
+        }
+    }
+    TntTree_Project->expandAll();
+    if (last) {
+        TntTree_Project->setCurrentItem(last);
+        last->setSelected(true);
+    }
+}
+
+QTreeWidgetItem* TFrm_Main::ShowGroupNode(QTreeWidget* tree, int parentGroupId, int imageIndex, int groupId,
+                                          const QString& text)
+{
+    QTreeWidgetItem* parent = nullptr;
+    if (parentGroupId != 0) {
+        for (QTreeWidgetItem* n : allNodes(tree)) {
+            if (nodeKind(n) == NodeKind::Group && nodeGroupId(n) == parentGroupId) {
+                parent = n;
+                break;
+            }
+        }
+        if (!parent)
+            return nullptr;
+    }
+    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    node->setText(0, text);
+    setNodeKind(node, imageIndex);
+    setNodeState(node, NodeCheckState::Ticked);
+    node->setData(0, NodeRole::GroupId, groupId);
+    return node;
+}
+
+QTreeWidgetItem* TFrm_Main::ShowScreenNode(QTreeWidget* tree, int parentGroupId, bool ticked, int kind, int groupId,
+                                           const QString& name, const QString& screenSrc)
+{
+    QTreeWidgetItem* parent = nullptr;
+    if (parentGroupId != -1) {
+        for (QTreeWidgetItem* n : allNodes(tree)) {
+            if (nodeKind(n) == NodeKind::Group && nodeGroupId(n) == parentGroupId) {
+                parent = n;
+                break;
+            }
+        }
+        if (!parent)
+            return nullptr;
+    }
+    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    node->setText(0, name);
+    setNodeKind(node, kind);
+    setNodeState(node, ticked ? NodeCheckState::Ticked : NodeCheckState::Unticked);
+    node->setData(0, NodeRole::GroupId, groupId);
+    node->setData(0, NodeRole::ScreenSrc, screenSrc);
+    return node;
+}
+
+QTreeWidgetItem* TFrm_Main::GetScreenNode(QTreeWidget* tree, int screenIndex) const
+{
+    if (!m_store->isScreenValid(screenIndex))
+        return nullptr;
+    const QString src = jStr(m_store->screen(screenIndex), "Screen_src");
+    for (QTreeWidgetItem* n : allNodes(tree))
+        if (isScreenKind(nodeKind(n)) && nodeScreenSrc(n) == src)
+            return n;
+    return nullptr;
+}
+
+int TFrm_Main::NodeScreenIndex(QTreeWidgetItem* node) const
+{
+    QString src;
+    return GetNodeScreenIndex(node, m_store->screenList(), src);
+}
+
+// ---- ticks ------------------------------------------------------------------
+
+void TFrm_Main::ToggleNodeCheckState(QTreeWidgetItem* node)
+{
+    if (ToggleNodeTick(node))
+        SaveSelectStatus();
+}
+
+void TFrm_Main::SaveSelectStatus()
+{
+    const Json& screens = m_store->screenList();
+    QList<int> changedScreens;
+    for (QTreeWidgetItem* n : allNodes(TntTree_Project)) {
+        const int k = nodeKind(n);
+        QString src;
+        int s = -1;
+        if (isScreenKind(k)) {
+            if (GetScreenIndex(n, screens, src, s))
+                m_store->screen(s)["Screen_SelectStatus"] = nodeState(n) == NodeCheckState::Ticked;
+        } else if (isProgramKind(k) || (k == NodeKind::None && n->parent() && isScreenKind(nodeKind(n->parent())))) {
+            if (!GetScreenIndex(n->parent(), screens, src, s))
+                continue;
+            const int p = nodePosition(n);
+            if (!m_store->isProgramValid(s, p))
+                continue;
+            m_store->program(s, p)["Pro_SelectStatus"] = nodeState(n) == NodeCheckState::Ticked;
+            if (!changedScreens.contains(s))
+                changedScreens << s;
+        }
+    }
+    for (int s : changedScreens)
+        m_store->SaveScreenProjectDoc(s);
+    m_store->saveScreenList();
+}
+
+// ---- the click --------------------------------------------------------------
+
+void TFrm_Main::TntTree_ProjectKeyUp() { TntTree_ProjectClick(); }
+
+void TFrm_Main::TntTree_ProjectClick()
+{
+    if (!m_created || !m_store)
+        return;
+    // 1. The tree panel is off while the click runs; the tree keeps its focus.
+    const bool hadFocus = TntTree_Project->hasFocus();
+    const bool hitState = TntTree_Project->clickHitStateImage();
+    TntTree_Project->clearClickHit();
+    ++m_clickDepth;
+    tntpnl_Left->setEnabled(false);
+    auto restore = qScopeGuard([&] {
+        --m_clickDepth;
+        tntpnl_Left->setEnabled(true);
+        if (hadFocus)
+            TntTree_Project->setFocus();
+    });
+
+    // 2. Nothing selected.
+    QTreeWidgetItem* node = TntTree_Project->currentItem();
+    if (!node) {
+        SetNavigation(0, NodeKind::None);
+        return;
+    }
+    // 3. The name of the node above the sheets.
+    m_selectedAreaImage = nullptr;
+    tntlbl_Attirb_Name->setText(node->text(0));
+    // 4. A click on the tick box.
+    if (hitState)
+        ToggleNodeCheckState(node);
+    // 5. The kind.
+    const int kind = nodeKind(node);
+    m_treeClick.currentKind = kind;
+
+    if (isGroupKind(kind)) {
+        // 6. A group.
+        SetNavigation(0, NodeKind::None);
+        PropertyPage->setCurrentIndex(0);
+        fillSummary(PropertyPage->widget(0), {{ktr("Screen group"), node->text(0)},
+                                              {ktr("Screens"), QString::number(node->childCount())}});
+        SelectAreaImage(-1);
+        EnableScreenCommands(false);
+    } else if (isScreenKind(kind)) {
+        treeClickScreen(node);
+    } else if (isProgramKind(kind)) {
+        treeClickProgram(node);
+    } else if (isZoneKind(kind)) {
+        treeClickZone(node);
+    } else {
+        // A node of no kind: nothing to show.
+        SetNavigation(0, NodeKind::None);
+        EnableScreenCommands(false);
+    }
+}
+
+// The overlap guard: true when the click was refused and sent back to the
+// return node.
+bool TFrm_Main::overlapGuard(QTreeWidgetItem* node)
+{
+    if (m_clickDepth > 1)
+        return false; // the click back to the return node is never refused
+    Q_UNUSED(node);
+    if (!CheckLeftProgramOverlap(node))
+        return false;
+    const int lastScreen = m_treeClick.lastShownScreen;
+    const int lastProgram = m_treeClick.lastShownProgram;
+    m_edit.screen = lastScreen;
+    m_edit.program = lastProgram;
+    QTreeWidgetItem* back = TntTree_Project->nodeOf(m_treeClick.returnNode);
+    QString text = ktr("The program %s overlap within the zone, please re-edit!");
+    if (lastScreen >= 0 && lastProgram >= 0)
+        text.replace(QStringLiteral("%s"), jStr(m_store->program(lastScreen, lastProgram), "Pro_name"));
+    if (back) {
+        TntTree_Project->setCurrentItem(back);
+        back->setSelected(true);
+    }
+    prompt().message(this, text, Prompt::Icon::Information);
+    if (back)
+        TntTree_ProjectClick();
+    return true;
+}
+
+bool TFrm_Main::CheckLeftProgramOverlap(QTreeWidgetItem* node)
+{
+    bool makeReturn = false;
+    const bool hasReturn = TntTree_Project->nodeOf(m_treeClick.returnNode) != nullptr;
+    const int r = m_store->checkLeftProgramOverlap(hasReturn, m_edit.screen, m_edit.program,
+                                                   m_treeClick.lastShownScreen, m_treeClick.lastShownProgram,
+                                                   &makeReturn);
+    if (makeReturn)
+        m_treeClick.returnNode = TntTree_Project->handleOf(node);
+    return r != 0;
+}
+
+void TFrm_Main::updateScreenEncryption(int screen)
+{
+    tntmntm_ScreenEncryption->setEnabled(m_store->isScreenValid(screen)
+                                         && jInt(m_store->screen(screen), "Screen_control") >= 64);
+}
+
+void TFrm_Main::treeClickScreen(QTreeWidgetItem* node)
+{
+    QString src;
+    int s = -1;
+    if (!GetScreenIndex(node, m_store->screenList(), src, s) || s >= m_store->documentCount()) {
+        // A screen node whose screen is gone: no command may act on it.
+        SetNavigation(0, NodeKind::None);
+        EnableScreenCommands(false);
+        return;
+    }
+    const int kind = m_treeClick.currentKind;
+    // 7.1 Another screen (or another kind of node) was shown: rebuild.
+    if (kind != m_treeClick.lastShownKind || s != m_treeClick.lastShownScreen) {
+        m_edit.screen = s;
+        m_edit.program = -1;
+        m_edit.zone = -1;
+        if (overlapGuard(node))
+            return;
+        m_treeClick.returnNode = TntTree_Project->handleOf(node);
+        ClearAllAreaImage();
+        ShowFirstProject(s, 0);
+        ShowProjectProper(s, 0, 0);
+    }
+    // 7.2
+    ShowScreenProper(s, 0);
+    EnableScreenCommands(true);
+    updateScreenEncryption(s);
+    // 7.3
+    m_treeClick.lastShownKind = kind;
+    m_treeClick.lastShownScreen = s;
+    m_treeClick.lastShownProgram = m_edit.program;
+    SelectAreaImage(-1);
+}
+
+void TFrm_Main::treeClickProgram(QTreeWidgetItem* node)
+{
+    QString src;
+    int s = -1;
+    const int p = nodePosition(node);
+    if (!GetScreenIndex(node->parent(), m_store->screenList(), src, s) || !m_store->isProgramValid(s, p)) {
+        SetNavigation(0, NodeKind::None);
+        EnableScreenCommands(false);
+        return;
+    }
+    const int kind = m_treeClick.currentKind;
+    // 8.1
+    m_edit.screen = s;
+    m_edit.program = p;
+    m_edit.zone = -1;
+    if (overlapGuard(node))
+        return;
+    m_treeClick.returnNode = TntTree_Project->handleOf(node);
+    // 8.2
+    if (s != m_treeClick.lastShownScreen || p != m_treeClick.lastShownProgram || m_shownScreen != s
+        || m_shownProgram != p)
+        ShowFirstProject(s, p);
+    // 8.3
+    m_treeClick.lastShownKind = kind;
+    m_treeClick.lastShownScreen = s;
+    m_treeClick.lastShownProgram = p;
+    ShowProjectProper(s, p, 1);
+    SelectAreaImage(-1);
+    EnableScreenCommands(true);
+    SetSharedLock(kind == NodeKind::ProgramShared);
+    updateScreenEncryption(s);
+}
+
+void TFrm_Main::treeClickZone(QTreeWidgetItem* node)
+{
+    QTreeWidgetItem* programNode = node->parent();
+    QString src;
+    int s = -1;
+    const int p = nodePosition(programNode);
+    const int z = nodePosition(node);
+    if (!programNode || !GetScreenIndex(programNode->parent(), m_store->screenList(), src, s)
+        || !m_store->isAreaValid(s, p, z)) {
+        SetNavigation(0, NodeKind::None);
+        EnableScreenCommands(false);
+        return;
+    }
+    const int kind = m_treeClick.currentKind;
+    // 9.1
+    m_edit.screen = s;
+    m_edit.program = p;
+    m_edit.zone = z;
+    if (overlapGuard(node))
+        return;
+    m_treeClick.returnNode = TntTree_Project->handleOf(node);
+    // 9.2
+    if (s != m_treeClick.lastShownScreen || p != m_treeClick.lastShownProgram || m_shownScreen != s
+        || m_shownProgram != p)
+        ShowFirstProject(s, p);
+    // 9.3
+    m_treeClick.lastShownKind = kind;
+    m_treeClick.lastShownScreen = s;
+    m_treeClick.lastShownProgram = p;
+    SelectAreaImage(z);
+    EnableScreenCommands(true);
+    SetSharedLock(nodeKind(programNode) == NodeKind::ProgramShared);
+    updateScreenEncryption(s);
+}
+
+// ---- the pop-up menu --------------------------------------------------------
+
+void TFrm_Main::tntpmn_ProjectPopup()
+{
+    for (QAction* a : {tntpopmntm_NewProject, tntpopmntm_OpenProject, tntpopmntm_SaveProject, tntpopmntm_Separator1,
+                       tntpopmntm_DeleteObject, tntpopmntm_Separator2, tntpopmntm_AddProgram_Normal,
+                       tntpopmntm_Separator3, tntpopmntm_BmpTextArea, tntpopmntm_FontArea, tntpopmntm_TemperatureArea,
+                       tntpopmntm_HumidityArea, tntpopmntm_NoiseArea, tntmntm_SetShareProgram,
+                       tntmntm_CancelShareProgram, tntmntm_Deletesharedprogram, tntpopmntm_Separator4})
+        a->setVisible(false);
+    const int kind = nodeKind(TntTree_Project->currentItem());
+    auto sensorItems = [this] {
+        const std::pair<QAction*, QAction*> pairs[] = {{tntpopmntm_TemperatureArea, tnttlbtn_Temperature},
+                                                       {tntpopmntm_HumidityArea, tnttlbtn_Humidity},
+                                                       {tntpopmntm_NoiseArea, tnttlbtn_Noise}};
+        for (const auto& [item, button] : pairs) {
+            item->setVisible(button->isVisible());
+            if (button->isVisible())
+                item->setEnabled(button->isEnabled());
+        }
+    };
+    auto fromDelete = [&] {
+        for (QAction* a : {tntpopmntm_DeleteObject, tntpopmntm_Separator2, tntpopmntm_AddProgram_Normal,
+                           tntpopmntm_Separator3, tntpopmntm_FontArea})
+            a->setVisible(true);
+        sensorItems();
+    };
+    if (isProgramKind(kind)) {
+        if (kind == NodeKind::ProgramShared) {
+            tntmntm_CancelShareProgram->setVisible(true);
+            tntmntm_Deletesharedprogram->setVisible(true);
+        } else {
+            tntmntm_SetShareProgram->setVisible(true);
+        }
+        tntpopmntm_Separator4->setVisible(true);
+        fromDelete();
+    } else if (isScreenKind(kind)) {
+        for (QAction* a : {tntpopmntm_NewProject, tntpopmntm_OpenProject, tntpopmntm_SaveProject,
+                           tntpopmntm_Separator1, tntpopmntm_AddProgram_Normal, tntpopmntm_Separator3})
+            a->setVisible(true);
+    } else if (isZoneKind(kind)) {
+        fromDelete();
+    }
+}
+
+// ---- online state -----------------------------------------------------------
+
+void TFrm_Main::UpdateScreenOnlineIcons()
+{
+    const Json& screens = m_store->screenList();
+    for (QTreeWidgetItem* n : allNodes(TntTree_Project)) {
+        if (!isScreenKind(nodeKind(n)))
+            continue;
+        QString src;
+        int s = -1;
+        if (!GetScreenIndex(n, screens, src, s))
+            continue;
+        const Json& screen = screens[size_t(s)];
+        const int mode = jInt(screen, "Screen_SendMode");
+        if (mode == 1)
+            setNodeKind(n, OnlineListHas(m_gprsOnlineText, jStr(screen, "Gprs_id")) ? NodeKind::ScreenOnline
+                                                                                    : NodeKind::ScreenOffline);
+        else if (mode == 2 && jInt(screen, "Net_ServerMode") == 1)
+            setNodeKind(n, OnlineListHas(m_networkOnlineText, jStr(screen, "Network_ID")) ? NodeKind::ScreenOnline
+                                                                                          : NodeKind::ScreenOffline);
+    }
+}
+
+void TFrm_Main::tmr_GPRSListTimer()
+{
+    tmr_GPRSList->stop();
+    auto restart = qScopeGuard([this] { tmr_GPRSList->start(); });
+    m_gprsOnlineText = m_gprs ? fromAnsi(m_gprs->qvlist()) : QString();
+    m_networkOnlineText.clear(); // the server mode keeps no online list
+    m_store->setOnlineTexts(m_gprsOnlineText, m_networkOnlineText);
+    UpdateScreenOnlineIcons();
+}
+
+} // namespace kestrova

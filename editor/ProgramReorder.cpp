@@ -1,0 +1,290 @@
+// Deleting programs and zones and moving them one place up or down: the
+// documents, the project tree and the design surface change together.
+#include "editor/ProgramReorder.h"
+
+#include "editor/MainWindow.h"
+#include "editor/Prompt.h"
+#include "model/DocumentStore.h"
+#include "model/ProgramOps.h"
+#include "model/Programs.h"
+
+#include <QCoreApplication>
+#include <QTreeWidget>
+
+namespace kestrova {
+
+namespace {
+
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+
+const char* const kSharedLockText = "The program has been shared lock, for editing,the canceled programs sharing";
+
+// Expansion of a node and its subtree, which a node loses while it is taken
+// out of the tree.
+void saveExpansion(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& expanded)
+{
+    if (node->isExpanded())
+        expanded << node;
+    for (int i = 0; i < node->childCount(); ++i)
+        saveExpansion(node->child(i), expanded);
+}
+
+void moveNode(QTreeWidgetItem* node, int delta)
+{
+    if (!node)
+        return;
+    QTreeWidget* tree = node->treeWidget();
+    QTreeWidgetItem* parent = node->parent();
+    const int count = parent ? parent->childCount() : (tree ? tree->topLevelItemCount() : 0);
+    const int at = parent ? parent->indexOfChild(node) : (tree ? tree->indexOfTopLevelItem(node) : -1);
+    const int to = at + delta;
+    if (at < 0 || to < 0 || to >= count)
+        return;
+    const bool wasCurrent = tree && tree->currentItem() == node;
+    const bool wasSelected = node->isSelected();
+    QList<QTreeWidgetItem*> expanded;
+    saveExpansion(node, expanded);
+    if (parent) {
+        parent->takeChild(at);
+        parent->insertChild(to, node);
+    } else {
+        tree->takeTopLevelItem(at);
+        tree->insertTopLevelItem(to, node);
+    }
+    for (QTreeWidgetItem* n : expanded)
+        n->setExpanded(true);
+    if (tree && wasCurrent)
+        tree->setCurrentItem(node);
+    node->setSelected(wasSelected || wasCurrent);
+}
+
+int frameWidthOf(const Json& program)
+{
+    const Json& frames = jArr(program, "Pro_tagFrameSetting");
+    return frames.empty() ? 0 : jInt(frames[0], "Pro_Frame_DispWidth");
+}
+
+// The node to select once a node is deleted: its following sibling, else
+// its preceding sibling, else its parent.
+QTreeWidgetItem* nodeAfterDelete(QTreeWidgetItem* node)
+{
+    QTreeWidgetItem* parent = node->parent();
+    if (!parent)
+        return nullptr;
+    const int at = parent->indexOfChild(node);
+    if (at + 1 < parent->childCount())
+        return parent->child(at + 1);
+    if (at > 0)
+        return parent->child(at - 1);
+    return parent;
+}
+
+void selectNode(QTreeWidget* tree, QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    tree->setCurrentItem(node);
+    node->setSelected(true);
+}
+
+} // namespace
+
+void MoveNodeDown(QTreeWidgetItem* node) { moveNode(node, +1); }
+void MoveNodeUp(QTreeWidgetItem* node) { moveNode(node, -1); }
+
+// ---- deleting ----------------------------------------------------------------------
+
+void TFrm_Main::DelProgramsArea()
+{
+    // 1. Nothing selected: nothing to delete.
+    QTreeWidgetItem* node = TntTree_Project->currentItem();
+    if (!node)
+        return;
+    const int k = nodeKind(node);
+    const Json& screens = m_store->screenList();
+    QString src;
+    int s = -1;
+    if (isProgramKind(k)) {
+        // 2. A program.
+        const int p = nodePosition(node);
+        if (GetScreenIndex(node->parent(), screens, src, s) && m_store->isProgramValid(s, p)) {
+            if (jInt(m_store->program(s, p), "Pro_showstyle") == ShowStyleShared) {
+                prompt().message(this, ktr(kSharedLockText), Prompt::Icon::Information);
+                return;
+            }
+            const bool onlyOne = m_store->programCount(s) == 1;
+            const QString question =
+                onlyOne ? ktr("At least one program under the screen, sure to empty the program information?")
+                        : ktr("Continue to delete this item?");
+            if (prompt().confirm(this, question, Prompt::Icon::Information))
+                deleteProgramAndNode(node, s, p);
+        }
+    } else if (isZoneKind(k)) {
+        // 3. A zone.
+        QTreeWidgetItem* programNode = node->parent();
+        const int p = nodePosition(programNode);
+        const int z = nodePosition(node);
+        if (programNode && GetScreenIndex(programNode->parent(), screens, src, s) && m_store->isAreaValid(s, p, z)) {
+            if (jInt(m_store->program(s, p), "Pro_showstyle") == ShowStyleShared) {
+                prompt().message(this, ktr(kSharedLockText), Prompt::Icon::Information);
+                return;
+            }
+            if (prompt().confirm(this, ktr("Continue to delete this item?"), Prompt::Icon::Information)) {
+                QTreeWidgetItem* next = nodeAfterDelete(node);
+                DeleteArea(s, p, z);
+                delete node;
+                selectNode(TntTree_Project, next);
+            }
+        }
+    }
+    // 4. The node now selected.
+    QTreeWidgetItem* now = TntTree_Project->currentItem();
+    const int nk = nodeKind(now);
+    if (isProgramKind(nk) || isZoneKind(nk))
+        SetNavigation(std::max(0, NodeScreenIndex(now)), nk);
+    TntTree_ProjectClick();
+}
+
+void TFrm_Main::deleteProgramAndNode(QTreeWidgetItem* node, int s, int p)
+{
+    QTreeWidgetItem* screenNode = node->parent();
+    QTreeWidgetItem* next = nodeAfterDelete(node);
+    const ProgramDeleteResult r = DeleteProgram(*m_store, s, p);
+    if (!r.deleted)
+        return;
+    m_treeClick.lastShownProgram = -1;
+    if (!m_areaImages.isEmpty()) {
+        SelectAreaImage(-1);
+        ClearAllAreaImage();
+    }
+    if (m_shownScreen == s)
+        m_shownProgram = -1;
+    if (next == screenNode)
+        next = nullptr; // the screen gets its new program selected below
+    delete node;
+    selectNode(TntTree_Project, next);
+    if (r.defaultAdded && screenNode) {
+        // A screen keeps one program: the new "Program-1", ticked and shown.
+        auto* programNode = new QTreeWidgetItem(screenNode, QStringList(r.defaultName));
+        setNodeKind(programNode, NodeKind::ProgramNormal);
+        setNodeState(programNode, NodeCheckState::Ticked);
+        screenNode->setExpanded(true);
+        selectNode(TntTree_Project, programNode);
+        TntTree_ProjectClick();
+    } else if (!TntTree_Project->currentItem() && screenNode) {
+        selectNode(TntTree_Project, screenNode);
+    }
+}
+
+void TFrm_Main::DeleteArea(int s, int p, int z)
+{
+    // 1. and 4. The zone leaves the document, which is written.
+    if (!DeleteAreaItem(*m_store, s, p, z))
+        return;
+    // 2.-3. Its image leaves the design surface; the images after it take
+    //       their new positions (name and kind).
+    if (m_shownScreen != s || m_shownProgram != p || z >= m_areaImages.size())
+        return;
+    QWidget* img = m_areaImages[z];
+    if (m_selectedAreaImage == img)
+        m_selectedAreaImage = nullptr;
+    DeleteArrayItems(m_areaImages, z, 1);
+    delete img;
+    for (int k = z; k < m_areaImages.size() && k < m_store->areaCount(s, p); ++k)
+        remakeAreaImage(s, p, k, false);
+    for (QWidget* w : std::as_const(m_areaImages))
+        w->raise();
+}
+
+// The image of zone k of the shown program drawn again for the zone that
+// now stands at k: its kind as Tag, its place and size, its placeholder.
+void TFrm_Main::remakeAreaImage(int s, int p, int k, bool keepName)
+{
+    if (k < 0 || k >= m_areaImages.size() || !m_store->isAreaValid(s, p, k))
+        return;
+    QWidget* old = m_areaImages[k];
+    const QString oldName = old->objectName();
+    const bool wasSelected = m_selectedAreaImage == old;
+    QWidget* img = makeAreaImage(s, p, k, m_store->area(s, p, k), frameWidthOf(m_store->program(s, p)));
+    if (keepName)
+        img->setObjectName(oldName);
+    img->setEnabled(!m_sharedLock);
+    m_areaImages[k] = img;
+    if (wasSelected)
+        m_selectedAreaImage = img;
+    delete old;
+}
+
+// ---- moving ------------------------------------------------------------------------
+
+void TFrm_Main::MoveUPProgramsArea() { moveProgramsArea(-1); }
+void TFrm_Main::MoveDOWNProgramsArea() { moveProgramsArea(+1); }
+
+void TFrm_Main::moveProgramsArea(int delta)
+{
+    QTreeWidgetItem* node = TntTree_Project->currentItem();
+    if (!node)
+        return;
+    const int k = nodeKind(node);
+    const Json& screens = m_store->screenList();
+    QString src;
+    int s = -1;
+    if (isProgramKind(k)) {
+        const int p = nodePosition(node);
+        if (!GetScreenIndex(node->parent(), screens, src, s) || !m_store->isProgramValid(s, p))
+            return;
+        // At the edge nothing changes and nothing is written.
+        if (!MoveProgramItem(*m_store, s, p, delta))
+            return;
+        if (delta > 0)
+            MoveNodeDown(node);
+        else
+            MoveNodeUp(node);
+        // The node keeps its own tick through the move.
+        setNodeState(node, nodeState(node));
+        TntTree_ProjectClick();
+        return;
+    }
+    const bool movableZone = (k >= 10 && k <= 16) || k == NodeKind::ZoneDynamic || k == NodeKind::ZoneDynamic2;
+    if (!movableZone)
+        return;
+    QTreeWidgetItem* programNode = node->parent();
+    const int p = nodePosition(programNode);
+    const int z = nodePosition(node);
+    if (!programNode || !GetScreenIndex(programNode->parent(), screens, src, s) || !m_store->isAreaValid(s, p, z))
+        return;
+    // A shared program is locked: its zones keep their order on every screen.
+    if (jInt(m_store->program(s, p), "Pro_showstyle") == ShowStyleShared) {
+        prompt().message(this, ktr(kSharedLockText), Prompt::Icon::Information);
+        return;
+    }
+    if (!MoveAreaItem(*m_store, s, p, z, delta))
+        return;
+    if (delta > 0) {
+        MoveNodeDown(node);
+        MoveDownImage(s, p, z);
+    } else {
+        MoveNodeUp(node);
+        MoveUpImage(s, p, z);
+    }
+}
+
+void TFrm_Main::MoveDownImage(int s, int p, int z) { moveAreaImage(s, p, z, +1); }
+void TFrm_Main::MoveUpImage(int s, int p, int z) { moveAreaImage(s, p, z, -1); }
+
+void TFrm_Main::moveAreaImage(int s, int p, int z, int delta)
+{
+    const int other = z + delta;
+    if (m_shownScreen != s || m_shownProgram != p || z < 0 || other < 0 || z >= m_areaImages.size()
+        || other >= m_areaImages.size())
+        return;
+    // Each of the two images shows the zone now at its position and keeps its name.
+    remakeAreaImage(s, p, z, true);
+    remakeAreaImage(s, p, other, true);
+    // The moved zone is the only selection; the images stack in zone order.
+    SelectAreaImage(other);
+    for (QWidget* w : std::as_const(m_areaImages))
+        w->raise();
+}
+
+} // namespace kestrova

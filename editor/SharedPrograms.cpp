@@ -1,0 +1,208 @@
+// Shared programs on the main window: sharing a program through the sharing
+// dialog, unsharing it, deleting it from every screen, and the lock that
+// keeps a shared program from being edited.
+#include "editor/MainWindow.h"
+
+#include "editor/Prompt.h"
+#include "editor/SharedProgSelScreen.h"
+#include "model/DocumentStore.h"
+#include "model/Overlap.h"
+#include "model/ProgramOps.h"
+#include "model/Programs.h"
+#include "model/SharedPrograms.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+namespace kestrova {
+
+namespace {
+
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+
+const char* const kSharedLockText = "The program has been shared lock, for editing,the canceled programs sharing";
+
+void selectNode(QTreeWidget* tree, QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    tree->setCurrentItem(node);
+    node->setSelected(true);
+}
+
+} // namespace
+
+void TFrm_Main::tntmntm_SetShareProgramClick()
+{
+    // 1. A selected program node.
+    QTreeWidgetItem* node = TntTree_Project->currentItem();
+    if (!node || !isProgramKind(nodeKind(node)))
+        return;
+    QString src;
+    int s = -1;
+    const int p = nodePosition(node);
+    if (!GetScreenIndex(node->parent(), m_store->screenList(), src, s) || !m_store->isProgramValid(s, p))
+        return;
+    // 2. Its zones must be apart.
+    if (ProgramHasOverlap(m_store->programList(s), p)) {
+        prompt().message(this, ktr("The selected area within the overlap on this program,please re-edit!"),
+                         Prompt::Icon::Information);
+        return;
+    }
+    // 3. A program still named by default is better renamed first.
+    if (jStr(m_store->program(s, p), "Pro_name").contains(ktr("Program-"))
+        && prompt().confirm(this,
+                            ktr("Before the program were shared, we recommend that you modify the name of the "
+                                "program name for the eye-catching."),
+                            Prompt::Icon::Information)) {
+        if (auto* edit = findChild<QWidget*>(QStringLiteral("tntedtPro_Name")))
+            edit->setFocus();
+        return;
+    }
+    // 4. The dialog.
+    OpenSharedProgSelScreen(s, p);
+    // 5.
+    TntTree_ProjectClick();
+}
+
+void TFrm_Main::OpenSharedProgSelScreen(int s, int p)
+{
+    if (!m_store->isProgramValid(s, p))
+        return;
+    const Json& program = m_store->program(s, p);
+    Ttntfrm_SharedProg_SelScreen dialog(this);
+    dialog.SourceScreen = s;
+    dialog.SourceProgram = p;
+    dialog.ProgramIdName = jStr(program, "Pro_idname");
+    dialog.ProgramObject = program;
+    dialog.setCaptionPrefix(jStr(program, "Pro_name") + QStringLiteral("----"));
+    dialog.exec();
+}
+
+void TFrm_Main::tntmntm_CancelShareProgramClick()
+{
+    QTreeWidgetItem* node = TntTree_Project->currentItem();
+    if (!node || !isProgramKind(nodeKind(node)))
+        return;
+    QString src;
+    int s = -1;
+    const int p = nodePosition(node);
+    if (!GetScreenIndex(node->parent(), m_store->screenList(), src, s) || !m_store->isProgramValid(s, p))
+        return;
+    UnshareProgram(node, s, jStr(m_store->program(s, p), "Pro_idname"), p);
+}
+
+void TFrm_Main::tntmntm_DeletesharedprogramClick()
+{
+    QTreeWidgetItem* node = TntTree_Project->currentItem();
+    if (!node || !isProgramKind(nodeKind(node)))
+        return;
+    QString src;
+    int s = -1;
+    const int p = nodePosition(node);
+    if (!GetScreenIndex(node->parent(), m_store->screenList(), src, s) || !m_store->isProgramValid(s, p))
+        return;
+    if (!prompt().confirm(this, ktr("Continue to delete this shared program?"), Prompt::Icon::Information))
+        return;
+    DeleteSharedProgramEverywhere(node, jStr(m_store->program(s, p), "Pro_idname"), p);
+}
+
+void TFrm_Main::UnshareProgram(QTreeWidgetItem* node, int s, const QString& idName, int p)
+{
+    if (!node)
+        return;
+    const TreeNodeHandle start = TntTree_Project->handleOf(node);
+    QTreeWidgetItem* programNode = isProgramKind(nodeKind(node)) ? node : node->parent();
+    // 1.-2. The copies, found through "ShareProgram.pj" and the program's
+    //       own share list: the one on screen s stays as a normal program,
+    //       the others are deleted.
+    const SharedCopies found = FindSharedCopies(*m_store, s, idName, p);
+    for (const SharedCopy& c : found.copies) {
+        if (c.screen == s) {
+            if (programNode)
+                setNodeKind(programNode, NodeKind::ProgramNormal);
+            UnlockSharedProgram(m_store->program(s, c.program));
+            m_store->SaveScreenProjectDoc(s);
+            continue;
+        }
+        QTreeWidgetItem* copyNode = GetChildNodeAt(GetScreenNode(TntTree_Project, c.screen), c.program);
+        if (!copyNode)
+            continue;
+        selectNode(TntTree_Project, copyNode);
+        DelSharedProgram();
+    }
+    // 3. Back to the node the command started from.
+    if (QTreeWidgetItem* back = TntTree_Project->nodeOf(start)) {
+        selectNode(TntTree_Project, back);
+        tntlbl_Attirb_Name->setText(back->text(0));
+    }
+    // 4. The entry leaves "ShareProgram.pj".
+    RemoveSharedEntry(*m_store, found.entry);
+    // The program is shown unlocked.
+    TntTree_ProjectClick();
+}
+
+void TFrm_Main::DeleteSharedProgramEverywhere(QTreeWidgetItem* node, const QString& idName, int p)
+{
+    if (!node || !isProgramKind(nodeKind(node)))
+        return;
+    QString src;
+    int s = -1;
+    if (!GetScreenIndex(node->parent(), m_store->screenList(), src, s))
+        return;
+    // 1. The node to select at the end.
+    QTreeWidgetItem* parent = node->parent();
+    const int at = parent->indexOfChild(node);
+    QTreeWidgetItem* after = at + 1 < parent->childCount() ? parent->child(at + 1)
+                           : at > 0                        ? parent->child(at - 1)
+                                                           : parent;
+    const TreeNodeHandle end = TntTree_Project->handleOf(after);
+    // 2.-3. Every copy goes, that of this screen too.
+    const SharedCopies found = FindSharedCopies(*m_store, s, idName, p);
+    for (const SharedCopy& c : found.copies) {
+        QTreeWidgetItem* copyNode = GetChildNodeAt(GetScreenNode(TntTree_Project, c.screen), c.program);
+        if (!copyNode)
+            continue;
+        selectNode(TntTree_Project, copyNode);
+        DelSharedProgram();
+    }
+    // 4. The entry leaves "ShareProgram.pj".
+    RemoveSharedEntry(*m_store, found.entry);
+    // 5.
+    if (QTreeWidgetItem* back = TntTree_Project->nodeOf(end))
+        selectNode(TntTree_Project, back);
+    TntTree_ProjectClick();
+}
+
+void TFrm_Main::DelSharedProgram()
+{
+    QTreeWidgetItem* node = TntTree_Project->currentItem();
+    if (!node || !isProgramKind(nodeKind(node)))
+        return;
+    QString src;
+    int s = -1;
+    const int p = nodePosition(node);
+    if (!GetScreenIndex(node->parent(), m_store->screenList(), src, s) || !m_store->isProgramValid(s, p))
+        return;
+    deleteProgramAndNode(node, s, p);
+}
+
+void TFrm_Main::SetSharedLockSheets(bool on)
+{
+    // The program sheet and the sheets of the zones a shared program may
+    // hold; the dynamic zone sheets stay open.
+    for (const char* name : {"tntbsht_Program", "tntbsht_TW2", "tntbsht_TW", "tntbsht_Temperature",
+                             "tntbsht_Humidity", "tntbsht_Noise"}) {
+        if (auto* sheet = findChild<QWidget*>(QString::fromLatin1(name)))
+            sheet->setEnabled(!on);
+    }
+    if (!on || !tntlbl_Attirb_Name)
+        return;
+    const QString lock = ktr(kSharedLockText);
+    if (!tntlbl_Attirb_Name->text().contains(lock))
+        tntlbl_Attirb_Name->setText(tntlbl_Attirb_Name->text() + QLatin1Char('(') + lock + QLatin1Char(')'));
+}
+
+} // namespace kestrova

@@ -1,0 +1,384 @@
+#include "maintenance/MainCommands.h"
+
+#include "convert/ProgramFile.h"
+#include "editor/MainWindow.h"
+#include "editor/ProjectTree.h"
+#include "editor/Prompt.h"
+#include "link/ParamFiles.h"
+#include "link/SendEngine.h"
+#include "maintenance/AccessGates.h"
+#include "maintenance/SendStatusHandler.h"
+#include "model/DocumentStore.h"
+#include "model/FileUtil.h"
+#include "model/Settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace kestrova {
+
+namespace {
+
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+
+void info(TFrm_Main& w, const char* text) { prompt().message(&w, ktr(text), Prompt::Icon::Information); }
+
+bool confirm(TFrm_Main& w, const char* text) { return prompt().confirm(&w, ktr(text), Prompt::Icon::Information); }
+
+QString programName(int programIndex) { return QStringLiteral("P%1").arg(programIndex, 3, 10, QLatin1Char('0')); }
+
+} // namespace
+
+TMainCommands::TMainCommands(TFrm_Main& window, TSendStatusHandler& status, TAccessGates& gates)
+    : m_window(window), m_status(status), m_gates(gates), m_clock([] { return QDateTime::currentDateTime(); })
+{
+}
+
+bool TMainCommands::validScreen(int screenIndex) const { return m_window.store().isScreenValid(screenIndex); }
+
+QString TMainCommands::screenSrc(int screenIndex) const
+{
+    return validScreen(screenIndex) ? jStr(m_window.store().screen(screenIndex), "Screen_src") : QString();
+}
+
+int TMainCommands::TargetScreen() const
+{
+    QString src;
+    const int s = GetNodeScreenIndex(m_window.projectTree()->currentItem(), m_window.store().screenList(), src);
+    return s < 0 ? 0 : s;
+}
+
+QTreeWidgetItem* TMainCommands::selectedScreenNode() const
+{
+    QTreeWidgetItem* node = m_window.projectTree()->currentItem();
+    const int kind = nodeKind(node);
+    if (isScreenKind(kind))
+        return node;
+    if (isProgramKind(kind))
+        return node->parent();
+    if (isZoneKind(kind))
+        return node->parent() ? node->parent()->parent() : nullptr;
+    return nullptr;
+}
+
+SendInfoRecord TMainCommands::PrepareRecord(int screenIndex) const
+{
+    return PrepareSendInfo(m_window.store().screen(screenIndex), ReadPasswordKeyConstant(m_window.programFolder()),
+                           m_window.ProtocolHeaderSettings());
+}
+
+bool TMainCommands::startRequest(int screenIndex, const SendInfoRecord& record, int commandId, uint8_t sendKind,
+                                 const QString& caption, const CommandPayload& payload)
+{
+    DocumentStore& store = m_window.store();
+    const Json& screen = store.screen(screenIndex);
+    const Json programs = commandId == CommandId::ProgramSend && screenIndex < store.documentCount()
+        ? store.programList(screenIndex)
+        : Json::array();
+    return StartSend(0, screenIndex, &m_window, m_window.sendStateList(), jInt(screen, "Screen_SendMode"), record,
+                     commandId, sendKind, caption, payload, m_window.sendStatusWindow(), 0, QString(), screen,
+                     programs);
+}
+
+bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request)
+{
+    if (!validScreen(screenIndex))
+        return false;
+    // 1. The record.
+    const SendInfoRecord record = PrepareRecord(screenIndex);
+    TSendStatusHandler::Preparing preparing(m_status, screenIndex);
+    // 2. Prepared, unless a request still runs in the slot (StartSend refuses then).
+    SendStateList& list = m_window.sendStateList();
+    if (!list.isBusy(screenIndex))
+        list.setState(screenIndex, SlotPreparing);
+    // 3.
+    m_window.WMSendStatus(screenIndex, 0, ktr("Sending Program..."));
+    // 4.
+    CommandPayload payload;
+    QString error;
+    if (!request.build || !request.build(payload, &error)) {
+        const QString text = request.caption + ktr(" failed!")
+            + (error.isEmpty() ? QString() : QStringLiteral("(") + error + QStringLiteral(")"));
+        m_window.WMSendStatus(screenIndex, 0, text);
+        prompt().message(&m_window, text, Prompt::Icon::Warning);
+        return false;
+    }
+    // 5.
+    m_window.WMSendStatus(screenIndex, 0, ktr("Completed data converting!"));
+    // 6.-7.
+    return startRequest(screenIndex, record, request.commandId, request.sendKind, request.caption, payload);
+}
+
+// ---- the commands --------------------------------------------------------------
+
+void TMainCommands::ResiveTime()
+{
+    const QDateTime now = m_clock();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    CommandRequest r;
+    r.commandId = CommandId::TimeCorrect;
+    r.caption = ktr("Sending correct time command");
+    r.build = [d, t](CommandPayload& out, QString* error) {
+        // Monday 1 to Saturday 6, Sunday 7, as QDate numbers them.
+        return BuildTimeCorrectCmd(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), d.dayOfWeek(),
+                                   out, error);
+    };
+    RunPattern(TargetScreen(), r);
+}
+
+void TMainCommands::SendPrograms()
+{
+    DocumentStore& store = m_window.store();
+    // 1.-2. The screen node and its ticks.
+    QTreeWidgetItem* screenNode = selectedScreenNode();
+    QString src;
+    const int screen = screenNode ? GetNodeScreenIndex(screenNode, store.screenList(), src) : -1;
+    const int ticked = screenNode && screen >= 0 ? m_window.UpdateProgramSelectStatus(screen, screenNode) : 0;
+    // 3.
+    if (ticked == 0) {
+        info(m_window, "The screen is not selected under the current program, please re-select the program you "
+                       "want to send then send!");
+        return;
+    }
+    // 4. Only blank programs ticked.
+    int blank = 0;
+    for (int p = 0; p < store.programCount(screen); ++p) {
+        const Json& program = store.program(screen, p);
+        if (jBool(program, "Pro_SelectStatus") && jArr(program, "Pro_lstArea").empty())
+            ++blank;
+    }
+    if (blank == ticked) {
+        info(m_window, "Program selected by the screen is blank, please re-edit before sending!");
+        return;
+    }
+    // 5.
+    if (store.screenHasOverlap(screen) == 1) {
+        info(m_window, "The selected area within the overlap on this screen,please re-edit!");
+        return;
+    }
+    // 6. Steps 1 and 6 of the pattern.
+    const SendInfoRecord record = PrepareRecord(screen);
+    TSendStatusHandler::Preparing preparing(m_status, screen);
+    startRequest(screen, record, CommandId::ProgramSend, SendKind::Program, ktr("Send program data"),
+                 CommandPayload());
+}
+
+void TMainCommands::Ping()
+{
+    CommandRequest r;
+    r.commandId = CommandId::Ping;
+    r.caption = ktr("Send Ping command");
+    r.build = [](CommandPayload& out, QString* error) { return BuildPingCmd(out, error); };
+    RunPattern(TargetScreen(), r);
+}
+
+void TMainCommands::SendParameter()
+{
+    if (m_gates.AskCode({AccessCode::ServiceA, AccessCode::ServiceB}) == AccessCode::None)
+        return;
+    if (!confirm(m_window, "Reset controller on-screen reference information will be deleted all programs, clear "
+                           "timer switches to restore the maximum brightness, continue?"))
+        return;
+    const int screen = TargetScreen();
+    if (!validScreen(screen))
+        return;
+    m_currentScreenSrc = screenSrc(screen);
+    const Json screens = m_window.store().screenList();
+    const QString src = m_currentScreenSrc;
+    const int language = m_window.UiLanguage();
+    CommandRequest r;
+    r.commandId = CommandId::WriteFile;
+    r.sendKind = SendKind::ParameterFile;
+    r.caption = ktr("Send parameter data");
+    r.build = [screens, src, language](CommandPayload& out, QString* error) {
+        return BuildScreenParameterFile(screens, src, language, out, error);
+    };
+    RunPattern(screen, r);
+}
+
+void TMainCommands::SystemReset()
+{
+    if (m_gates.AskCode({AccessCode::ServiceA}) == AccessCode::None)
+        return;
+    if (!confirm(m_window, "System reset will delete all the parameters of the controller information and program "
+                           "information, continue?"))
+        return;
+    CommandRequest r;
+    r.commandId = CommandId::SystemReset;
+    r.caption = ktr("Send reset command");
+    r.build = [](CommandPayload& out, QString* error) { return BuildSystemResetCmd(out, error); };
+    RunPattern(TargetScreen(), r);
+}
+
+void TMainCommands::PowerSwitch(bool on)
+{
+    CommandRequest r;
+    r.commandId = CommandId::PowerSwitch;
+    r.caption = on ? ktr("Send turn on command") : ktr("Send turn off command");
+    const uint8_t state = on ? 1 : 2;
+    r.build = [state](CommandPayload& out, QString* error) { return BuildPowerSwitchCmd(state, out, error); };
+    RunPattern(TargetScreen(), r);
+}
+
+void TMainCommands::Format()
+{
+    if (m_gates.AskCode({AccessCode::ServiceA}) == AccessCode::None)
+        return;
+    if (!confirm(m_window, "System reset will format the controller information and program information, continue?"))
+        return;
+    CommandRequest r;
+    r.commandId = CommandId::Format;
+    r.caption = ktr("Send format command");
+    r.build = [](CommandPayload& out, QString* error) { return BuildFormatCmd(out, error); };
+    RunPattern(TargetScreen(), r);
+}
+
+void TMainCommands::LockScreen(bool lock)
+{
+    const int screen = TargetScreen();
+    CommandRequest r;
+    r.commandId = CommandId::LockScreen;
+    r.caption = lock ? ktr("Send lock screen command") : ktr("Send unlock screen command");
+    r.build = [lock](CommandPayload& out, QString* error) { return BuildLockScreenCmd(lock ? 1 : 0, 0, out, error); };
+    // The pending state belongs to this screen only; a refused request
+    // leaves the pending state of the request that still runs.
+    if (RunPattern(screen, r))
+        m_pendingLockScreen.insert(screenSrc(screen), lock);
+}
+
+void TMainCommands::Nonvolatile()
+{
+    const int screen = TargetScreen();
+    const bool locked = validScreen(screen) && jBool(m_window.store().screen(screen), "Screen_LockScreen");
+    LockScreen(!locked);
+}
+
+void TMainCommands::LockProgram()
+{
+    const int screen = TargetScreen();
+    if (!validScreen(screen))
+        return;
+    // Steps 1 to 3 first.
+    const SendInfoRecord record = PrepareRecord(screen);
+    TSendStatusHandler::Preparing preparing(m_status, screen);
+    SendStateList& list = m_window.sendStateList();
+    if (!list.isBusy(screen))
+        list.setState(screen, SlotPreparing);
+    m_window.WMSendStatus(screen, 0, ktr("Sending Program..."));
+    const int program = m_window.editContext().program;
+    if (program < 0)
+        return; // no current program: the slot stays prepared
+    const QString name = programName(program);
+    const bool lock = jStr(m_window.store().screen(screen), "Screen_LockProgram") != name;
+    const QString caption = lock ? ktr("Send lock program command") : ktr("Send unlock program command");
+    CommandPayload payload;
+    QString error;
+    if (!BuildLockProgramCmd(name, lock ? 1 : 0, 0, payload, &error)) {
+        const QString text = caption + ktr(" failed!") + QStringLiteral("(") + error + QStringLiteral(")");
+        m_window.WMSendStatus(screen, 0, text);
+        prompt().message(&m_window, text, Prompt::Icon::Warning);
+        return;
+    }
+    m_window.WMSendStatus(screen, 0, ktr("Completed data converting!"));
+    if (startRequest(screen, record, CommandId::LockProgram, SendKind::None, caption, payload))
+        m_pendingLockProgram.insert(screenSrc(screen), lock ? name : QString());
+}
+
+void TMainCommands::ConvertOnly(bool writeFile)
+{
+    DocumentStore& store = m_window.store();
+    QTreeWidgetItem* node = m_window.projectTree()->currentItem();
+    if (!isProgramKind(nodeKind(node)))
+        return;
+    QString src;
+    const int screen = GetNodeScreenIndex(node, store.screenList(), src);
+    const int program = nodePosition(node);
+    if (screen < 0 || !store.isProgramValid(screen, program))
+        return;
+    const Json& item = store.program(screen, program);
+    if (jArr(item, "Pro_lstArea").empty()) {
+        info(m_window, "The program information is empty, please re-edit before sending!");
+        return;
+    }
+    const QString projectFolder = m_window.projectFolder();
+    const int showStyle = jInt(item, "Pro_showstyle");
+    if (!writeFile) {
+        // The hidden button: the status texts around the conversion, nothing kept.
+        (void)PrepareRecord(screen);
+        TSendStatusHandler::Preparing preparing(m_status, screen);
+        SendStateList& list = m_window.sendStateList();
+        if (!list.isBusy(screen))
+            list.setState(screen, SlotPreparing);
+        m_window.WMSendStatus(screen, 0, ktr("Sending Program..."));
+        const ConvertResult r = ConvertProgramToFile(projectFolder, screen, program, showStyle);
+        if (!r.ok) {
+            m_window.WMSendStatus(screen, 0, ktr("Converting the program data") + ktr(" failed!")
+                                                 + (r.reason.isEmpty() ? QString() : QStringLiteral("(") + r.reason + QStringLiteral(")")));
+            return;
+        }
+        m_window.WMSendStatus(screen, 0, ktr("Completed data converting!"));
+        return;
+    }
+    // The test item: the converted bytes into "ProgramFile" beside the executable.
+    const ConvertResult r = ConvertProgramToFile(projectFolder, screen, program, showStyle);
+    if (!r.ok) {
+        prompt().message(&m_window, ktr("Converting the program data") + ktr(" failed!") + QStringLiteral("(") + r.reason
+                                        + QStringLiteral(")"),
+                         Prompt::Icon::Warning);
+        return;
+    }
+    QString error;
+    const QString path = QDir(m_window.programFolder()).filePath(QStringLiteral("ProgramFile"));
+    if (!writeFileAtomic(path, r.bytes, &error))
+        prompt().message(&m_window, ktr("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), error),
+                         Prompt::Icon::Warning);
+}
+
+// ---- lock done -------------------------------------------------------------------
+
+void TMainCommands::WMLockScreenDone(int screenIndex, int lParam)
+{
+    if (lParam != 1 || !validScreen(screenIndex))
+        return;
+    const QString src = screenSrc(screenIndex);
+    if (!m_pendingLockScreen.contains(src))
+        return; // no lock command of this window asked for it
+    DocumentStore& store = m_window.store();
+    store.screen(screenIndex)["Screen_LockScreen"] = m_pendingLockScreen.take(src);
+    store.saveScreenList();
+    m_window.UpdateLockScreenButton(screenIndex);
+}
+
+void TMainCommands::WMLockProgramDone(int screenIndex, int lParam)
+{
+    if (lParam != 1 || !validScreen(screenIndex))
+        return;
+    const QString src = screenSrc(screenIndex);
+    if (!m_pendingLockProgram.contains(src))
+        return;
+    DocumentStore& store = m_window.store();
+    store.screen(screenIndex)["Screen_LockProgram"] = toStd(m_pendingLockProgram.take(src));
+    store.saveScreenList();
+    const int program = m_window.editContext().program;
+    if (program >= 0)
+        m_window.UpdateLockProgramButton(screenIndex, program);
+}
+
+bool TMainCommands::PendingLockScreen(int screenIndex, bool* has) const
+{
+    const QString src = screenSrc(screenIndex);
+    if (has)
+        *has = m_pendingLockScreen.contains(src);
+    return m_pendingLockScreen.value(src, false);
+}
+
+QString TMainCommands::PendingLockProgram(int screenIndex, bool* has) const
+{
+    const QString src = screenSrc(screenIndex);
+    if (has)
+        *has = m_pendingLockProgram.contains(src);
+    return m_pendingLockProgram.value(src);
+}
+
+} // namespace kestrova

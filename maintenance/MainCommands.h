@@ -1,0 +1,97 @@
+#pragma once
+// The single-screen commands of the main window and the command pattern
+// every single-screen request of the program follows:
+//  1. a copy of the protocol header template for the screen (destination,
+//     device type, password mode, random value, mixed password);
+//  2. the screen's slot marked prepared (5), unless a request still runs
+//     there: its state is left alone so that it still completes;
+//  3. "Sending Program..." to the main window;
+//  4. the payload;
+//  5. "Completed data converting!";
+//  6. StartSend with the main window as owner and status window.
+// A busy slot refuses in StartSend, which reports the refusal itself.
+#include "link/Payloads.h"
+#include "link/SendInfo.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class QTreeWidgetItem;
+
+namespace kestrova {
+
+class TFrm_Main;
+class TSendStatusHandler;
+class TAccessGates;
+
+// One request as a command handler describes it.
+struct CommandRequest {
+    int commandId = 0;
+    uint8_t sendKind = SendKind::None;
+    QString caption; // translated
+    // Builds the payload; false (with a reason) when it cannot.
+    std::function<bool(CommandPayload& out, QString* error)> build;
+};
+
+class TMainCommands {
+public:
+    TMainCommands(TFrm_Main& window, TSendStatusHandler& status, TAccessGates& gates);
+
+    // The screen of the project tree's selected node (the node, its parent
+    // or grandparent); 0 when no screen owns it.
+    int TargetScreen() const;
+    // The record of step 1 for a screen.
+    SendInfoRecord PrepareRecord(int screenIndex) const;
+    // Steps 1 to 6 for a screen; false when nothing was started (a payload
+    // that could not be built, a busy slot, an invalid screen).
+    bool RunPattern(int screenIndex, const CommandRequest& request);
+
+    // ---- the commands ----
+    void ResiveTime();
+    void SendPrograms();
+    void Ping();
+    void SendParameter();
+    void SystemReset();
+    void PowerSwitch(bool on);
+    void Format();
+    void LockScreen(bool lock);
+    void Nonvolatile();
+    void LockProgram();
+    // Conversion only: the hidden button (status texts, nothing kept) or the
+    // test item (the file "ProgramFile" beside the executable).
+    void ConvertOnly(bool writeFile);
+
+    // ---- the lock-done messages ----
+    void WMLockScreenDone(int screenIndex, int lParam);
+    void WMLockProgramDone(int screenIndex, int lParam);
+
+    // The lock state the last lock command of a screen asked for (kept per
+    // screen, by "Screen_src"); has is false when none is pending.
+    bool PendingLockScreen(int screenIndex, bool* has = nullptr) const;
+    QString PendingLockProgram(int screenIndex, bool* has = nullptr) const;
+    // The screen identifier of the last "Reset Screen Parameters".
+    const QString& CurrentScreenSrc() const { return m_currentScreenSrc; }
+
+    // The clock of the time correction (tests give a fixed one).
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+private:
+    bool validScreen(int screenIndex) const;
+    QString screenSrc(int screenIndex) const;
+    QTreeWidgetItem* selectedScreenNode() const;
+    bool startRequest(int screenIndex, const SendInfoRecord& info, int commandId, uint8_t sendKind,
+                      const QString& caption, const CommandPayload& payload);
+
+    TFrm_Main& m_window;
+    TSendStatusHandler& m_status;
+    TAccessGates& m_gates;
+    QHash<QString, bool> m_pendingLockScreen;
+    QHash<QString, QString> m_pendingLockProgram;
+    QString m_currentScreenSrc;
+    std::function<QDateTime()> m_clock;
+};
+
+} // namespace kestrova

@@ -1,0 +1,305 @@
+#include "maintenance/SendStatusHandler.h"
+
+#include "editor/MainWindow.h"
+#include "editor/Prompt.h"
+#include "link/Payloads.h"
+#include "maintenance/DialogPorts.h"
+#include "model/ControllerCatalogue.h"
+#include "model/DocumentStore.h"
+#include "model/TextCodec.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace kestrova {
+
+namespace {
+
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+
+DialogPort* open(MaintenanceDialog kind) { return OpenDialogPort(kind); }
+
+} // namespace
+
+TSendStatusHandler::TSendStatusHandler(TFrm_Main& window) : m_window(window), m_log(window.logFolder())
+{
+    m_log.setFailureHandler([this](const QString& text) { showLogFailure(text); });
+}
+
+TSendStatusHandler::Preparing::Preparing(TSendStatusHandler& handler, int screenIndex)
+    : m_handler(handler), m_previous(handler.m_preparingScreen)
+{
+    handler.m_preparingScreen = screenIndex;
+}
+
+TSendStatusHandler::Preparing::~Preparing() { m_handler.m_preparingScreen = m_previous; }
+
+void TSendStatusHandler::ShowSendProgress()
+{
+    if (m_window.rzprgrsbr_Send) {
+        m_window.rzprgrsbr_Send->setValue(0);
+        m_window.rzprgrsbr_Send->show();
+    }
+}
+
+void TSendStatusHandler::toPane(DialogPort* port, const QString& text)
+{
+    if (port && port->setStatusText)
+        port->setStatusText(fromAnsi(toAnsi(text))); // the panes hold ANSI text
+}
+
+void TSendStatusHandler::hideBar()
+{
+    if (m_window.rzprgrsbr_Send)
+        m_window.rzprgrsbr_Send->hide();
+}
+
+void TSendStatusHandler::closingSteps(int screenIndex, const tagSendThread& slot)
+{
+    if (const auto& ask = maintenanceServices().showPasswordStateDialog)
+        ask(screenIndex, slot);
+    hideBar();
+}
+
+void TSendStatusHandler::bootCountdown(int screenIndex)
+{
+    const DocumentStore& store = m_window.store();
+    const int control = store.isScreenValid(screenIndex) ? jInt(store.screen(screenIndex), "Screen_control") : 0;
+    const int seconds = FindControllerType(store.catalogue(), control).record.firmwareUpdateTime() / 1000;
+    if (const auto& countdown = maintenanceServices().showSecondDelay)
+        countdown(seconds, ktr("Booting the controller(%d Second)") + ktr("......"));
+}
+
+void TSendStatusHandler::showCopyright(const tagSendThread& slot)
+{
+    // One byte per character, the first eight dropped, at most 50 kept.
+    const QByteArray bytes = slot.reply.left(std::max(0, std::min(slot.replyLength, int(slot.reply.size()))));
+    const QByteArray info = bytes.size() > 8 ? bytes.mid(8, 50) : QByteArray();
+    DialogPort* firmware = open(MaintenanceDialog::Firmware);
+    QWidget* owner = firmware ? firmware->window.data() : static_cast<QWidget*>(&m_window);
+    prompt().message(owner, ktr("Display copyright information") + QStringLiteral(":\n") + fromAnsi(info),
+                     Prompt::Icon::Information);
+}
+
+void TSendStatusHandler::showLogFailure(const QString& text)
+{
+    // Once, in a pane of its own that the status texts do not overwrite.
+    QStatusBar* bar = m_window.statusBar();
+    auto* pane = bar->findChild<QLabel*>(QStringLiteral("rzstspn_LogStatus"));
+    if (!pane) {
+        pane = new QLabel(bar);
+        pane->setObjectName(QStringLiteral("rzstspn_LogStatus"));
+        bar->addPermanentWidget(pane);
+    }
+    pane->setText(text);
+    pane->setToolTip(text);
+    pane->show();
+}
+
+void TSendStatusHandler::WMSendStatus(int screenIndex, const tagSendStatus& status)
+{
+    // 1.-2. The status pane and the progress bar.
+    if (m_window.rzstspn_Status)
+        m_window.rzstspn_Status->setText(status.Text);
+    if (m_window.rzprgrsbr_Send)
+        m_window.rzprgrsbr_Send->setValue(std::clamp(status.Progress, 0, 100));
+
+    // 3. The screen's slot; a prepared slot (or a request being prepared) only shows.
+    SendStateList& list = m_window.sendStateList();
+    bool found = false;
+    tagSendThread slot;
+    for (int i = 0; i < list.count(); ++i) {
+        slot = list.slot(i);
+        if (slot.screenIndex == screenIndex) {
+            found = true;
+            break;
+        }
+    }
+    if (found && slot.state != SlotPreparing && screenIndex != m_preparingScreen)
+        complete(screenIndex, slot, status.Text); // 4.
+
+    // 5. The log line.
+    m_log.setFolder(m_window.logFolder());
+    m_log.Append(status.Text);
+}
+
+void TSendStatusHandler::complete(int screenIndex, const tagSendThread& slot, const QString& text)
+{
+    const int state = slot.state;
+    const bool done = state == SlotDone;
+    const bool failed = state == SlotFailed;
+    const bool ended = done || failed;
+    const int id = slot.commandId;
+    const QByteArray reply = slot.reply.left(std::max(0, std::min(slot.replyLength, int(slot.reply.size()))));
+    DialogPort* device = open(MaintenanceDialog::DeviceList);
+    DialogPort* firmware = open(MaintenanceDialog::Firmware);
+
+    switch (id) {
+    case CommandId::ProgramSend:
+        if (ended)
+            closingSteps(screenIndex, slot);
+        break;
+
+    case CommandId::ReadBack104:
+    case CommandId::ReadBack106:
+    case CommandId::ReadParameters:
+        if (done) {
+            if (device && device->window && slot.ownerWindow && slot.ownerWindow.data() == device->window.data()) {
+                if (device->receiveReadBack)
+                    device->receiveReadBack(reply);
+                toPane(device, text);
+            }
+            hideBar();
+        } else if (failed) {
+            closingSteps(screenIndex, slot);
+            if (slot.sendKind == SendKind::ParameterFile)
+                toPane(device, text);
+        }
+        break;
+
+    case CommandId::WriteFile:
+    case CommandId::FactoryFirmware:
+        if (done) {
+            if (slot.sendKind == SendKind::ScanFile) {
+                if (device && device->windowMessage)
+                    device->windowMessage(WM_SCANSETRESULT, screenIndex, 1, QByteArray());
+                toPane(device, text);
+            } else if (slot.sendKind == SendKind::ParameterFile) {
+                toPane(device, text);
+            } else if (slot.sendKind == SendKind::Firmware) {
+                toPane(firmware, text);
+                toPane(device, text);
+                bootCountdown(screenIndex);
+            }
+            hideBar();
+        } else if (failed) {
+            closingSteps(screenIndex, slot);
+            if (slot.sendKind == SendKind::ScanFile) {
+                if (device && device->windowMessage)
+                    device->windowMessage(WM_SCANSETRESULT, screenIndex, 0, QByteArray());
+                toPane(device, text);
+            } else if (slot.sendKind == SendKind::ParameterFile) {
+                toPane(device, text);
+            }
+        } else {
+            toPane(firmware, text);
+            toPane(device, text);
+        }
+        break;
+
+    case CommandId::ScreenStatus:
+    case CommandId::FirmwareQuery:
+    case CommandId::FactoryReset: {
+        if (done) {
+            const MaintenanceDialog target =
+                id == CommandId::ScreenStatus ? MaintenanceDialog::ScreenStatus : MaintenanceDialog::Firmware;
+            const int message = id == CommandId::ScreenStatus ? WM_SCREENSTATUS
+                : id == CommandId::FirmwareQuery              ? WM_FIRMWAREINFO
+                                                              : WM_FACTORYFIRMWAREINFO;
+            if (DialogPort* port = open(target); port && port->windowMessage)
+                port->windowMessage(message, int(reply.size()), 0, reply);
+            hideBar();
+        } else if (failed) {
+            closingSteps(screenIndex, slot);
+        }
+        // In every state the text goes to the firmware and parameters panes.
+        toPane(open(MaintenanceDialog::Firmware), text);
+        toPane(open(MaintenanceDialog::DeviceList), text);
+        break;
+    }
+
+    case CommandId::PolaritySwitch:
+        if (done) {
+            bootCountdown(screenIndex);
+            hideBar();
+        } else if (failed) {
+            closingSteps(screenIndex, slot);
+        }
+        break;
+
+    case CommandId::ReadCopyright:
+        if (done) {
+            hideBar();
+            showCopyright(slot);
+        } else if (failed) {
+            closingSteps(screenIndex, slot);
+        }
+        break;
+
+    case CommandId::LockScreen:
+        if (done) {
+            m_window.WMLockScreenDone(screenIndex, 1);
+            hideBar();
+        } else if (failed) {
+            closingSteps(screenIndex, slot);
+        }
+        break;
+
+    case CommandId::LockProgram:
+        if (done) {
+            m_window.WMLockProgramDone(screenIndex, 1);
+            hideBar();
+        } else if (failed) {
+            closingSteps(screenIndex, slot);
+        }
+        break;
+
+    case CommandId::SetPassword:
+    case CommandId::ClearPassword: {
+        DialogPort* password = open(MaintenanceDialog::Encryption);
+        if (done) {
+            if (password) {
+                const auto& result =
+                    id == CommandId::SetPassword ? password->setPasswordResult : password->clearPasswordResult;
+                if (result)
+                    result(screenIndex);
+                toPane(password, text);
+            }
+            hideBar();
+        } else {
+            if (failed)
+                closingSteps(screenIndex, slot);
+            toPane(password, text);
+        }
+        break;
+    }
+
+    case CommandId::NetworkSet:
+        if (ended) {
+            closingSteps(screenIndex, slot);
+            toPane(device, text);
+        }
+        break;
+
+    case CommandId::TimerPowerCancel:
+        if (ended) {
+            closingSteps(screenIndex, slot);
+            toPane(open(MaintenanceDialog::TimerOnOff), text);
+        }
+        break;
+
+    case CommandId::Brightness:
+        if (ended) {
+            closingSteps(screenIndex, slot);
+            toPane(open(MaintenanceDialog::AdjustLight), text);
+        }
+        break;
+
+    default:
+        if (ended) {
+            closingSteps(screenIndex, slot);
+            for (MaintenanceDialog kind : {MaintenanceDialog::AdjustLight, MaintenanceDialog::TimerOnOff,
+                                           MaintenanceDialog::DeviceList, MaintenanceDialog::Firmware}) {
+                if (DialogPort* port = open(kind)) {
+                    toPane(port, text);
+                    break;
+                }
+            }
+        }
+        break;
+    }
+}
+
+} // namespace kestrova

@@ -1,1 +1,0 @@
-namespace kestrova { int maintenanceAnchor = 0; }

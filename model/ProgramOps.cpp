@@ -1,0 +1,235 @@
+#include "model/ProgramOps.h"
+
+#include "model/DocumentStore.h"
+#include "model/FileUtil.h"
+#include "model/Programs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kestrova {
+
+namespace {
+
+bool isObjectArray(const Json* v)
+{
+    if (!v || !v->is_array())
+        return false;
+    for (const Json& e : *v)
+        if (!e.is_object())
+            return false;
+    return true;
+}
+
+// A key that is there must be an array of objects.
+bool optionalObjectArray(const Json& o, const char* key)
+{
+    const Json* v = jFind(o, key);
+    return !v || v->is_null() || isObjectArray(v);
+}
+
+bool isNumberLike(const Json* v)
+{
+    if (!v)
+        return false;
+    if (v->is_number() || v->is_boolean())
+        return true;
+    if (v->is_string()) {
+        bool ok = false;
+        fromStd(v->get<std::string>()).trimmed().toLongLong(&ok);
+        return ok;
+    }
+    return false;
+}
+
+bool isProgramDocument(const Json& d)
+{
+    if (!d.is_object() || !isObjectArray(jFind(d, "Project")))
+        return false;
+    for (const char* key : {"Screen_Width", "Screen_Height", "Screen_color"})
+        if (!isNumberLike(jFind(d, key)))
+            return false;
+    for (const Json& p : jArr(d, "Project")) {
+        if (!optionalObjectArray(p, "Pro_lstArea") || !optionalObjectArray(p, "Pro_tagFrameSetting"))
+            return false;
+        for (const Json& a : jArr(p, "Pro_lstArea"))
+            if (!optionalObjectArray(a, "Area_lstfile"))
+                return false;
+    }
+    return true;
+}
+
+QString normalisedPath(const QString& path)
+{
+    const QFileInfo fi(QDir::fromNativeSeparators(path));
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : c;
+}
+
+} // namespace
+
+// ---- Arrays -------------------------------------------------------------------
+
+void DeleteArrayItems(Json& array, int position, int count)
+{
+    if (!array.is_array() || position < 0 || count <= 0 || size_t(position) >= array.size())
+        return;
+    const size_t end = std::min(array.size(), size_t(position) + size_t(count));
+    array.erase(array.begin() + position, array.begin() + std::ptrdiff_t(end));
+}
+
+bool SwapArrayItems(Json& array, int a, int b)
+{
+    if (!array.is_array() || a < 0 || b < 0 || size_t(a) >= array.size() || size_t(b) >= array.size())
+        return false;
+    if (a != b)
+        std::swap(array[size_t(a)], array[size_t(b)]);
+    return true;
+}
+
+// ---- Deleting and reordering ------------------------------------------------------
+
+ProgramDeleteResult DeleteProgram(DocumentStore& store, int s, int p)
+{
+    ProgramDeleteResult r;
+    if (!store.isProgramValid(s, p))
+        return r;
+    Json& programs = store.programList(s);
+    DeleteArrayItems(programs, p, 1);
+    r.deleted = true;
+    if (programs.empty()) {
+        r.defaultName = DefaultProgramName(0, ShowStyleNormal);
+        programs.push_back(DefaultProgramItem(store.screen(s), 0, r.defaultName, ShowStyleNormal));
+        r.defaultAdded = true;
+    }
+    r.saved = store.SaveScreenProjectDoc(s);
+    return r;
+}
+
+bool DeleteAreaItem(DocumentStore& store, int s, int p, int z)
+{
+    if (!store.isAreaValid(s, p, z))
+        return false;
+    DeleteArrayItems(store.program(s, p)["Pro_lstArea"], z, 1);
+    store.SaveScreenProjectDoc(s);
+    return true;
+}
+
+bool MoveProgramItem(DocumentStore& store, int s, int p, int delta)
+{
+    if (!store.isProgramValid(s, p) || !store.isProgramValid(s, p + delta) || delta == 0)
+        return false;
+    SwapArrayItems(store.programList(s), p, p + delta);
+    store.SaveScreenProjectDoc(s);
+    return true;
+}
+
+bool MoveAreaItem(DocumentStore& store, int s, int p, int z, int delta)
+{
+    if (!store.isAreaValid(s, p, z) || !store.isAreaValid(s, p, z + delta) || delta == 0)
+        return false;
+    SwapArrayItems(store.program(s, p)["Pro_lstArea"], z, z + delta);
+    store.SaveScreenProjectDoc(s);
+    return true;
+}
+
+// ---- Program files ---------------------------------------------------------------------
+
+bool SameFilePath(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return normalisedPath(a) == normalisedPath(b);
+}
+
+int ScreenUsingProgramFile(const DocumentStore& store, const QString& path, int exceptScreen)
+{
+    for (int i = 0; i < store.screenCount(); ++i) {
+        if (i == exceptScreen)
+            continue;
+        if (SameFilePath(jStr(store.screen(i), "Screen_ProjectName"), path))
+            return i;
+    }
+    return -1;
+}
+
+ProgramFileCheck CheckProgramFile(const QString& path, const Json& screen, Json* document)
+{
+    QByteArray bytes;
+    if (!QFileInfo(path).isFile() || !readWholeFile(path, bytes))
+        return ProgramFileCheck::Unreadable;
+    Json doc;
+    if (!parseJsonLenient(bytes, doc) || !isProgramDocument(doc))
+        return ProgramFileCheck::NotProgramDocument;
+    // Colours compare as numbers: 1 single, 2 two colours, 3 full colour.
+    for (const char* key : {"Screen_Width", "Screen_Height", "Screen_color"})
+        if (jInt64(doc, key) > jInt64(screen, key))
+            return ProgramFileCheck::TooLarge;
+    if (document)
+        *document = std::move(doc);
+    return ProgramFileCheck::Fits;
+}
+
+ProgramFileResult NewProgramFile(DocumentStore& store, int s)
+{
+    ProgramFileResult r;
+    if (!store.isScreenValid(s))
+        return r;
+    Json& scr = store.screen(s);
+    store.setProjectDocument(s, DefaultProjectDocument(store.settings().programVersion, scr));
+    r.path = store.defaultProjectPath(jInt(scr, "Com_address"));
+    jSet(scr, "Screen_ProjectName", r.path);
+    r.saved = store.SaveScreenProjectDoc(s);
+    r.listSaved = store.saveScreenList();
+    r.done = true;
+    return r;
+}
+
+ProgramFileResult AdoptProgramFile(DocumentStore& store, int s, const QString& path, Json document)
+{
+    ProgramFileResult r;
+    if (!store.isScreenValid(s) || !document.is_object())
+        return r;
+    // The tree shows every opened program ticked; the documents say the same.
+    for (Json& program : jArrMut(document, "Project"))
+        if (program.is_object())
+            program["Pro_SelectStatus"] = true;
+    store.setProjectDocument(s, std::move(document));
+    r.path = path;
+    jSet(store.screen(s), "Screen_ProjectName", path);
+    r.listSaved = store.saveScreenList();
+    r.done = true;
+    return r;
+}
+
+ProgramFileResult SaveProgramFileAs(DocumentStore& store, int s, const QString& path)
+{
+    ProgramFileResult r;
+    if (!store.isScreenValid(s) || s >= store.documentCount() || path.isEmpty())
+        return r;
+    Json& scr = store.screen(s);
+    const QString previous = jStr(scr, "Screen_ProjectName");
+    jSet(scr, "Screen_ProjectName", path);
+    if (!store.SaveScreenProjectDoc(s)) {
+        // Nothing was written there: the screen stays with the file it had.
+        jSet(scr, "Screen_ProjectName", previous);
+        r.path = previous;
+        return r;
+    }
+    r.saved = true;
+    r.path = path;
+    r.listSaved = store.saveScreenList();
+    r.done = true;
+    return r;
+}
+
+QString WithProgramFileSuffix(const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    if (path.endsWith(QLatin1Char('.')))
+        return path + QStringLiteral("pj");
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pj") : path;
+}
+
+} // namespace kestrova

@@ -1,0 +1,246 @@
+#include "convert/BitPlanes.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace kestrova;
+
+namespace {
+
+QImage filled(int w, int h, QRgb colour)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(colour);
+    return img;
+}
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kGreen = qRgb(0, 255, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+
+} // namespace
+
+TEST(BitPlanes, RowLengthAndBufferSize)
+{
+    struct Case {
+        int x, w, a;
+        quint32 length;
+    } cases[] = {
+        {0, 32, 8, 32},  {3, 10, 8, 16}, {13, 10, 8, 16}, {8, 8, 8, 8},    {0, 1, 8, 8},
+        {5, 20, 16, 32}, {0, 0, 8, 0},   {0, 12, 12, 12}, {0, 13, 12, 24},
+        {3, 10, 0, 16},  // a row unit of 0 is read as 8
+        {3, 10, 4, 16},  // as is anything up to 8
+        {-5, 10, 8, 16}, // a negative left edge counts as 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PaddedRowLength(c.x, c.w, c.a), c.length) << c.x << " " << c.w << " " << c.a;
+
+    EXPECT_EQ(PlaneBufferSize(32, 3, 1), 12u);
+    EXPECT_EQ(PlaneBufferSize(32, 3, 2), 24u);
+    EXPECT_EQ(PlaneBufferSize(32, 3, 3), 36u);
+    EXPECT_EQ(PlaneBufferSize(12, 1, 1), 1u);  // the last 4 bits do not make a byte
+    EXPECT_EQ(PlaneBufferSize(32, 3, 0), 12u); // a colour count outside 1..3 is read as 1
+    EXPECT_EQ(PlaneBufferSize(32, 3, 7), 12u);
+    EXPECT_EQ(PlaneBufferSize(32, 0, 3), 0u);
+    EXPECT_EQ(PlaneBufferSize(32, -4, 3), 0u);
+}
+
+TEST(BitPlanes, PackingExamples)
+{
+    // A raster 8 wide: pixel 0 green, pixel 1 red, pixel 2 blue, pixel 3 yellow, the rest black.
+    QImage mixed = filled(8, 1, kBlack);
+    mixed.setPixel(0, 0, kGreen);
+    mixed.setPixel(1, 0, kRed);
+    mixed.setPixel(2, 0, kBlue);
+    mixed.setPixel(3, 0, qRgb(255, 255, 0));
+
+    QImage stripe = filled(10, 2, kRed);
+
+    struct Case {
+        const char* name;
+        QImage canvas;
+        int x, w, h, n, order, a;
+        QByteArray expected;
+        bool dark;
+    } cases[] = {
+        {"32x3 red, one colour", filled(32, 3, kRed), 0, 32, 3, 1, 1, 8, QByteArray(12, '\0'), false},
+        {"32x3 black, one colour", filled(32, 3, kBlack), 0, 32, 3, 1, 1, 8, QByteArray(12, char(0xFF)), true},
+        {"green only is dark on one colour", filled(16, 2, kGreen), 0, 16, 2, 1, 1, 8, QByteArray(4, char(0xFF)),
+         true},
+        {"blue only is dark on two colours", filled(8, 1, kBlue), 0, 8, 1, 2, 1, 8, hex("ffff"), true},
+        {"blue counts on three colours", filled(8, 1, kBlue), 0, 8, 1, 3, 1, 8, hex("ffff00"), false},
+        // Red, green (pixel order 1): red bits of pixels 1 and 3, green bits of 0 and 3.
+        {"two colours, red first", mixed, 0, 8, 1, 2, 1, 8, hex("af6f"), false},
+        {"two colours, green first", mixed, 0, 8, 1, 2, 2, 8, hex("6faf"), false},
+        {"three colours ignore the order", mixed, 0, 8, 1, 3, 2, 8, hex("af6fdf"), false},
+        {"one colour forces order 1", mixed, 0, 8, 1, 1, 2, 8, hex("af"), false},
+        // X = 3, w = 10, a = 8: 3 blank, 10 lit, 3 blank per row.
+        {"zone not on a row unit", stripe, 3, 10, 2, 1, 1, 8, hex("e007e007"), false},
+        // X = 13: 13 mod 8 = 5 blank, 10 lit, 1 blank.
+        {"left edge 13", stripe, 13, 10, 1, 1, 1, 8, hex("f801"), false},
+        // X = 5, a = 16: 5 blank, 10 lit, 1 blank.
+        {"row unit 16", stripe, 5, 10, 1, 1, 1, 16, hex("f801"), false},
+        {"row unit 16, wider", filled(20, 1, kRed), 5, 20, 1, 1, 1, 16, hex("f800007f"), false},
+        {"row unit 0 read as 8", stripe, 3, 10, 1, 1, 1, 0, hex("e007"), false},
+        {"colour count 0 read as 1", filled(8, 1, kRed), 0, 8, 1, 0, 2, 8, hex("00"), false},
+        {"colour count 5 read as 1", filled(8, 1, kRed), 0, 8, 1, 5, 1, 8, hex("00"), false},
+        // Rows 12 pixels long run on across bytes; the last 4 bits are dropped.
+        {"rows not on byte boundaries", filled(12, 3, kRed), 0, 12, 3, 1, 1, 12, hex("00000000"), false},
+        // Pixels outside the canvas count as black.
+        {"canvas smaller than the zone", filled(4, 1, kRed), 0, 8, 2, 1, 1, 8, hex("0fff"), false},
+        {"dark halves stay off", filled(8, 1, qRgb(127, 127, 127)), 0, 8, 1, 3, 1, 8, hex("ffffff"), true},
+        {"128 is on", filled(8, 1, qRgb(128, 128, 128)), 0, 8, 1, 3, 1, 8, hex("000000"), false},
+    };
+    for (const Case& c : cases) {
+        bool dark = !c.dark;
+        const QByteArray out = PackBitPlanes(c.canvas, c.x, c.w, c.h, PlaneFormat{c.n, c.order, c.a, 0}, &dark);
+        EXPECT_EQ(out.toHex(), c.expected.toHex()) << c.name;
+        EXPECT_EQ(dark, c.dark) << c.name;
+        const PlaneFormat f = NormalizedPlaneFormat(PlaneFormat{c.n, c.order, c.a, 0});
+        EXPECT_EQ(quint32(out.size()), PlaneBufferSize(PaddedRowLength(c.x, c.w, f.rowUnit), c.h, f.planeCount))
+            << c.name;
+    }
+}
+
+TEST(BitPlanes, ControllerTypeHasNoEffectAndCallerBuffersAreChecked)
+{
+    QImage img = filled(16, 4, kBlack);
+    img.setPixel(5, 2, kRed);
+    img.setPixel(9, 3, kGreen);
+    const QByteArray a = PackBitPlanes(img, 0, 16, 4, PlaneFormat{2, 1, 8, 0});
+    const QByteArray b = PackBitPlanes(img, 0, 16, 4, PlaneFormat{2, 1, 8, 0x55});
+    EXPECT_EQ(a, b);
+
+    QByteArray buffer(a.size(), '\x11');
+    bool dark = true;
+    EXPECT_TRUE(PackBitPlanes(img, reinterpret_cast<uchar*>(buffer.data()), buffer.size(), 0, 16, 4,
+                              PlaneFormat{2, 1, 8, 0}, &dark));
+    EXPECT_EQ(buffer, a);
+    EXPECT_FALSE(dark);
+
+    // One byte short: nothing is written.
+    QByteArray small(a.size() - 1, '\x11');
+    EXPECT_FALSE(PackBitPlanes(img, reinterpret_cast<uchar*>(small.data()), small.size(), 0, 16, 4,
+                               PlaneFormat{2, 1, 8, 0}, &dark));
+    EXPECT_EQ(small, QByteArray(a.size() - 1, '\x11'));
+
+    // Any input format is read by its colours.
+    const QImage indexed = img.convertToFormat(QImage::Format_Indexed8);
+    EXPECT_EQ(PackBitPlanes(indexed, 0, 16, 4, PlaneFormat{2, 1, 8, 0}), a);
+
+    // Nothing to pack: empty planes, no crash.
+    EXPECT_TRUE(PackBitPlanes(QImage(), 0, 0, 0, PlaneFormat{}).isEmpty());
+    EXPECT_EQ(PackBitPlanes(QImage(), 0, 8, 1, PlaneFormat{}).toHex(), QByteArray("ff"));
+}
+
+TEST(BitPlanes, SnappingToTheSixteenColours)
+{
+    struct Case {
+        QRgb in, out;
+    } cases[] = {
+        {qRgb(255, 0, 0), qRgb(255, 0, 0)},     {qRgb(250, 10, 5), qRgb(255, 0, 0)},
+        {qRgb(100, 100, 100), qRgb(128, 128, 128)}, {qRgb(200, 50, 130), qRgb(128, 0, 128)},
+        {qRgb(20, 20, 20), qRgb(0, 0, 0)},      {qRgb(230, 230, 230), qRgb(255, 255, 255)},
+        {qRgb(170, 170, 170), qRgb(192, 192, 192)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SnapToStandardColor(c.in), c.out) << std::hex << c.in;
+
+    QImage img(2, 1, QImage::Format_ARGB32);
+    img.setPixel(0, 0, qRgb(250, 10, 5));
+    img.setPixel(1, 0, qRgb(0, 0, 60));
+    SnapToStandardColors(img);
+    EXPECT_EQ(img.format(), QImage::Format_RGB32);
+    EXPECT_EQ(img.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(1, 0), qRgb(0, 0, 0));
+}
+
+TEST(BitPlanes, ZoneRasterIsBlackAt96Dpi)
+{
+    ZoneRaster r(20, 10);
+    ASSERT_FALSE(r.isNull());
+    EXPECT_EQ(r.image().pixel(19, 9), qRgb(0, 0, 0));
+    EXPECT_EQ(r.image().logicalDpiX(), 96);
+    EXPECT_TRUE(ZoneRaster(0, 10).isNull());
+
+    // Stretching is by nearest pixel: a 2 x 1 red/green picture over 8 x 2.
+    QImage pic(2, 1, QImage::Format_RGB32);
+    pic.setPixel(0, 0, kRed);
+    pic.setPixel(1, 0, kGreen);
+    ZoneRaster s(8, 2);
+    s.stretchFrom(pic);
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(s.image().pixel(x, 1), x < 4 ? kRed : kGreen) << x;
+}
+
+TEST(BitPlanes, PageRecords)
+{
+    QByteArray records;
+    PageRecord::appendTo(records, hex("0102"));
+    records.append(PageRecord{hex("03")}.toBytes());
+    EXPECT_EQ(records.toHex(), QByteArray("0200000001020100000003"));
+    QList<QByteArray> pages;
+    ASSERT_TRUE(PageRecord::split(records, pages));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0], hex("0102"));
+    EXPECT_EQ(pages[1], hex("03"));
+    EXPECT_FALSE(PageRecord::split(records.left(records.size() - 1), pages));
+    EXPECT_FALSE(PageRecord::split(hex("ffffffff00"), pages));
+    EXPECT_TRUE(PageRecord::split(QByteArray(), pages));
+    EXPECT_TRUE(pages.isEmpty());
+}
+
+// A plain bit-by-bit reading of the packing rules, for random rasters.
+static QByteArray referencePack(const QImage& img, int x, int w, int h, int n, int order, int a)
+{
+    const int lead = x % a;
+    const int rest = (x + w) % a;
+    const int L = lead + w + (rest ? a - rest : 0);
+    const int comps[3][3] = {{16, 0, 0}, {order == 1 ? 16 : 8, order == 1 ? 8 : 16, 0}, {16, 8, 0}};
+    QByteArray out;
+    for (qint64 k = 0; k < qint64(L) * h / 8; ++k)
+        for (int plane = 0; plane < n; ++plane) {
+            uchar byte = 0;
+            for (int b = 0; b < 8; ++b) {
+                const qint64 s = k * 8 + b;
+                const int row = int(s / L), col = int(s % L) - lead;
+                QRgb px = 0;
+                if (col >= 0 && col < w && col < img.width() && row < img.height())
+                    px = img.pixel(col, row);
+                const bool on = ((px >> comps[n - 1][plane]) & 0xFF) >= 128;
+                byte = uchar((byte << 1) | (on ? 0 : 1));
+            }
+            out.append(char(byte));
+        }
+    return out;
+}
+
+TEST(BitPlanes, MatchesTheRulesOnRandomRasters)
+{
+    quint32 seed = 7;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 200; ++round) {
+        const int w = 1 + int(next() % 70), h = 1 + int(next() % 6);
+        QImage img(w - int(next() % 3 == 0 ? next() % w : 0), h, QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, next() | 0xFF000000u);
+        const int x = int(next() % 40);
+        const int n = 1 + int(next() % 3);
+        const int order = 1 + int(next() % 2);
+        const int units[] = {8, 16, 12, 20, 32};
+        const int a = units[next() % 5];
+        const QByteArray expected = referencePack(img, x, w, h, n, n == 1 ? 1 : order, a);
+        EXPECT_EQ(PackBitPlanes(img, x, w, h, PlaneFormat{n, order, a, 0}).toHex(), expected.toHex())
+            << "w=" << w << " h=" << h << " x=" << x << " n=" << n << " order=" << order << " a=" << a;
+    }
+}

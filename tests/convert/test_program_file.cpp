@@ -1,0 +1,478 @@
+// Whole controller program files, byte for byte, built from saved documents
+// in a temporary program folder.
+#include "convert/Crc16.h"
+#include "convert/ProgramFile.h"
+#include "link/LinkFrame.h"
+#include "model/FileUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using namespace kestrova;
+
+namespace {
+
+int g_argc = 1;
+char g_arg0[] = "test_program_file";
+char* g_argv[] = {g_arg0, nullptr};
+struct QtEnvironment : ::testing::Environment {
+    void SetUp() override
+    {
+        if (!QGuiApplication::instance())
+            new QGuiApplication(g_argc, g_argv);
+    }
+};
+[[maybe_unused]] auto* g_env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+
+// A program folder with "projectlist/screenlist.json" holding one screen and
+// its program document "projectlist/QVLED1.pj".
+struct ProgramFolder {
+    QTemporaryDir dir;
+    Json screen = Json::object();
+    Json programs = Json::array();
+
+    ProgramFolder()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("projectlist"));
+        QDir(dir.path()).mkpath(QStringLiteral("Documents"));
+        screen["Screen_name"] = "1-Screen";
+        screen["Screen_color"] = 1;
+        screen["Screen_pixels"] = 1;
+        screen["Screen_nPixType"] = 8;
+        screen["Screen_control"] = 0x5101;
+        screen["Screen_Width"] = 128;
+        screen["Screen_Height"] = 32;
+        screen["Screen_ProjectName"] = toStd(projectFolder() + "/QVLED1.pj");
+    }
+    QString projectFolder() const { return dir.path() + "/projectlist"; }
+    QString documents() const { return dir.path() + "/Documents/"; }
+
+    // A font program with the dates 7 March (no year) to 7 March 2017.
+    static Json program(int type = 0)
+    {
+        Json p = Json::object();
+        p["Pro_name"] = "Program-1";
+        p["Pro_showstyle"] = 7;
+        p["Pro_Type"] = type;
+        p["Pro_length"] = 0;
+        p["Pro_times"] = 1;
+        p["Pro_bEditweek"] = 0;
+        p["Pro_playweek"] = 255;
+        p["Pro_playDay_Year"] = 65535;
+        p["Pro_playDay_Month"] = 3;
+        p["Pro_playDay_Day"] = 7;
+        p["Pro_endDay_Year"] = 2017;
+        p["Pro_endDay_Month"] = 3;
+        p["Pro_endDay_Day"] = 7;
+        p["Pro_lstPeriodSetting"] = Json::array();
+        Json frame = Json::object();
+        frame["Pro_Frame_DispFlag"] = 0;
+        frame["Pro_Frame_DispLine"] = 0;
+        frame["Pro_Frame_DispOtherFile"] = "";
+        frame["Pro_Frame_DispStype"] = 1;
+        frame["Pro_Frame_DispWidth"] = 0;
+        frame["Pro_Frame_DispSpeed"] = 5;
+        frame["Pro_Frame_DispColor"] = 1;
+        frame["Pro_Frame_DispMode"] = 0;
+        p["Pro_tagFrameSetting"] = Json::array({frame});
+        p["Pro_lstArea"] = Json::array();
+        return p;
+    }
+
+    static Json zone(int kind, int x, int y, int w, int h)
+    {
+        Json z = Json::object();
+        z["Area_type"] = kind;
+        z["Area_Name"] = "Zone";
+        z["Area_X"] = x;
+        z["Area_Y"] = y;
+        z["Area_Width"] = w;
+        z["Area_Height"] = h;
+        z["Area_RimTop"] = 0;
+        z["Area_RimLeft"] = 0;
+        z["Area_RimRight"] = 0;
+        z["Area_RimBottom"] = 0;
+        z["AreaDY_Status"] = 0;
+        z["AreaDY_TimeOut"] = 2;
+        z["Area_Stunt"] = 0;
+        z["Area_Speed"] = 0;
+        z["Area_OutsStunt"] = 0;
+        z["Area_Showtime"] = 10;
+        z["Area_LineSpace"] = 0;
+        z["Area_Encoding"] = 1;
+        z["Area_SingleLine"] = 2;
+        z["Area_NewLine"] = 2;
+        z["Area_lstfile"] = Json::array();
+        z["PlayVoice"] = 0;
+        return z;
+    }
+
+    static Json fileEntry(const QString& path, int style, int showStyle = 0)
+    {
+        Json f = Json::object();
+        f["File_Name"] = toStd(path);
+        f["File_Style"] = style;
+        f["File_ShowStyle"] = showStyle;
+        f["File_PageCount"] = 0;
+        f["File_lstDataList"] = Json::array();
+        return f;
+    }
+
+    void save() const
+    {
+        Json list = Json::object();
+        list["ProgramVersion"] = "1.0.0.1";
+        list["ScreenList"] = Json::array({screen});
+        list["GroupScreenList"] = Json::array();
+        ASSERT_TRUE(writeFileAtomic(projectFolder() + "/screenlist.json", dumpJsonBytes(list)));
+        Json doc = Json::object();
+        doc["ProgramVersion"] = "1.0.0.1";
+        doc["Project"] = programs;
+        ASSERT_TRUE(writeFileAtomic(projectFolder() + "/QVLED1.pj", dumpJsonBytes(doc)));
+    }
+
+    ConvertResult convert(int program = 0, int showStyle = 7)
+    {
+        save();
+        return ConvertProgramToFile(projectFolder(), 0, program, showStyle);
+    }
+};
+
+void writeText(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(writeFileAtomic(path, bytes)); }
+
+// The file carries its length at offset 5 and a CRC-16 that the link's own
+// table agrees with.
+void expectLengthAndCrc(const QByteArray& file)
+{
+    ASSERT_GE(file.size(), 27);
+    const quint32 length = quint8(file[5]) | quint8(file[6]) << 8 | quint8(file[7]) << 16 | quint32(quint8(file[8])) << 24;
+    EXPECT_EQ(length, quint32(file.size()));
+    EXPECT_EQ(Crc16(file.left(file.size() - 2)),
+              quint16(quint8(file[file.size() - 2]) | quint8(file[file.size() - 1]) << 8));
+}
+
+} // namespace
+
+TEST(ProgramFile, EmptyProgramIs27Bytes)
+{
+    ProgramFolder f;
+    f.programs.push_back(ProgramFolder::program());
+    const ConvertResult r = f.convert();
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.bytes, hex("00"           // file type
+                           "50 30 30 30"  // "P000": font program at position 0
+                           "1B 00 00 00"  // 27 bytes in all
+                           "FF"
+                           "00 00"        // "Pro_length" 0
+                           "01"           // "Pro_times" 1
+                           "FF FF 03 07"  // year 65535 = no year, month 3, day 7 in BCD
+                           "17 20 03 07"  // 2017: last two digits first, then 03 07
+                           "FF"           // "Pro_bEditweek" 0: every day
+                           "00"           // no play periods
+                           "00"           // no border
+                           "00"           // no zones
+                           "9C 99"));     // CRC-16/ARC of the 25 bytes before, low byte first
+    expectLengthAndCrc(r.bytes);
+}
+
+TEST(ProgramFile, PlayPeriodsWeekAndDynamicName)
+{
+    ProgramFolder f;
+    for (int i = 0; i < 13; ++i)
+        f.programs.push_back(ProgramFolder::program());
+    Json& p = f.programs[12];
+    p["Pro_showstyle"] = 24;
+    p["Pro_length"] = 34;
+    p["Pro_bEditweek"] = 1;
+    p["Pro_playweek"] = 0x3E;
+    p["Pro_playDay_Year"] = 2016;
+    Json period1 = {{"Period_staHour", 8}, {"Period_staMinute", 0}, {"Period_StaSecond", 0},
+                    {"Period_EndHour", 12}, {"Period_EndMinute", 30}, {"Period_EndSecond", 0}};
+    Json period2 = {{"Period_staHour", 13}, {"Period_staMinute", 0}, {"Period_StaSecond", 0},
+                    {"Period_EndHour", 18}, {"Period_EndMinute", 0}, {"Period_EndSecond", 0}};
+    p["Pro_lstPeriodSetting"] = Json::array({period1, period2});
+    const ConvertResult r = f.convert(12, 24);
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    const QByteArray expected = hex("00 42 30 31 32" // "B012": show style 24 at position 12
+                                    "28 00 00 00"    // 40 bytes
+                                    "FF"
+                                    "22 00"          // "Pro_length" 34
+                                    "01"
+                                    "16 20 03 07"    // 2016-3-7
+                                    "17 20 03 07"
+                                    "3E"             // week mask Monday..Friday
+                                    "01 02"          // periods follow, two of them
+                                    "08 00 00 12 30 00" // 08:00:00-12:30:00 in BCD
+                                    "13 00 00 18 00 00" // 13:00:00-18:00:00
+                                    "00 00"          // no border, no zones
+                                    "5A 13");        // CRC: its low byte is the link's end byte
+    EXPECT_EQ(r.bytes, expected);
+    expectLengthAndCrc(r.bytes);
+    // On the link the CRC's 5Ah must travel escaped.
+    EXPECT_TRUE(EscapeBody(r.bytes).endsWith(hex("5B 02 13")));
+
+    // The week mask FE counts as every day, and so does an unedited mask.
+    p["Pro_playweek"] = 0xFE;
+    ConvertResult r2 = f.convert(12, 24);
+    ASSERT_TRUE(r2.ok);
+    EXPECT_EQ(quint8(r2.bytes[21]), 0xFF);
+    p["Pro_playweek"] = 0x3E;
+    p["Pro_bEditweek"] = 0;
+    r2 = f.convert(12, 24);
+    ASSERT_TRUE(r2.ok);
+    EXPECT_EQ(quint8(r2.bytes[21]), 0xFF);
+
+    // Position 3, show style 7, font program: P003.
+    r2 = f.convert(3, 7);
+    ASSERT_TRUE(r2.ok);
+    EXPECT_EQ(r2.bytes.mid(1, 4), QByteArray("P003"));
+}
+
+TEST(ProgramFile, FontZoneWithOneTxt)
+{
+    ProgramFolder f;
+    Json p = ProgramFolder::program(0);
+    Json z = ProgramFolder::zone(1, 8, 0, 64, 16);
+    z["Area_LineSpace"] = 1;
+    z["Area_Speed"] = 3;
+    const QString txt = f.documents() + "ab.txt";
+    writeText(txt, hex("FF FE 41 00 42 00")); // UTF-16 "AB"
+    z["Area_lstfile"] = Json::array({ProgramFolder::fileEntry(txt, 5)});
+    p["Pro_lstArea"] = Json::array({z});
+    f.programs.push_back(p);
+    const ConvertResult r = f.convert();
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.bytes, hex("00 50 30 30 30 3C 00 00 00 FF 00 00 01 FF FF 03 07 17 20 03 07 FF 00" // 23 header bytes
+                           "00"          // no border
+                           "01"          // one zone
+                           "1D 00 00 00" // its block: 29 bytes
+                           "00"          // block type
+                           "01 00"       // left (8 + 1) div 8 = 1
+                           "00 00"       // top 0
+                           "08 00"       // width 64 div 8
+                           "10 00"       // height 16
+                           "FF"
+                           "01"          // "Area_LineSpace" (font program)
+                           "00 00 00"
+                           "00"          // "PlayVoice" 0: sound part is one byte
+                           "00 00"
+                           "02 02"       // "Area_SingleLine", "Area_NewLine"
+                           "01"          // "Area_Stunt" 0 + 1
+                           "00"          // "Area_OutsStunt"
+                           "03"          // "Area_Speed"
+                           "0A"          // "Area_Showtime"
+                           "02 00 00 00" // content length: the two text bytes, no page count
+                           "41 42"       // "AB" in the ANSI code page
+                           "E4 B0"));
+    expectLengthAndCrc(r.bytes);
+}
+
+TEST(ProgramFile, DocumentAndMediaFoundWhereTheLoaderFindsThem)
+{
+    // A relative program document path is taken from the program folder,
+    // and a zone file that moved is found in "Documents" as the loader finds it.
+    ProgramFolder f;
+    f.screen["Screen_ProjectName"] = "projectlist/QVLED1.pj";
+    Json p = ProgramFolder::program(0);
+    Json z = ProgramFolder::zone(1, 8, 0, 64, 16);
+    z["Area_LineSpace"] = 1;
+    z["Area_Speed"] = 3;
+    writeText(f.documents() + "ab.txt", "AB");
+    z["Area_lstfile"] = Json::array({ProgramFolder::fileEntry("C:\\Old place\\ab.txt", 5)});
+    p["Pro_lstArea"] = Json::array({z});
+    f.programs.push_back(p);
+    const ConvertResult r = f.convert();
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.bytes.right(4), hex("41 42 E4 B0")); // the same file as FontZoneWithOneTxt
+}
+
+TEST(ProgramFile, SameZoneInGraphicProgram)
+{
+    ProgramFolder f;
+    Json p = ProgramFolder::program(1);
+    Json z = ProgramFolder::zone(0, 8, 0, 64, 16);
+    z["Area_LineSpace"] = 1;
+    z["Area_Speed"] = 3;
+    const QString txt = f.documents() + "ab.txt";
+    writeText(txt, hex("FF FE 41 00 42 00"));
+    z["Area_lstfile"] = Json::array({ProgramFolder::fileEntry(txt, 5)});
+    p["Pro_lstArea"] = Json::array({z});
+    f.programs.push_back(p);
+    const ConvertResult r = f.convert();
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.bytes, hex("00 41 30 30 30" // "A000": graphic program
+                           "3E 00 00 00 FF 00 00 01 FF FF 03 07 17 20 03 07 FF 00 00 01"
+                           "1F 00 00 00" // 31-byte block
+                           "00 01 00 00 00 08 00 10 00 FF"
+                           "00"          // line spacing 0 in a graphic program
+                           "00 00 00 00 00 00"
+                           "00 00"       // single-line and new-line settings 0
+                           "01 00 03 0A"
+                           "04 00 00 00" // content length 2 + 2
+                           "00 00"       // page count: plain text carries no page
+                           "41 42"
+                           "84 65"));
+    expectLengthAndCrc(r.bytes);
+}
+
+TEST(ProgramFile, ZoneWithPictureFile)
+{
+    ProgramFolder f;
+    Json p = ProgramFolder::program(1);
+    Json z = ProgramFolder::zone(0, 0, 0, 16, 2);
+    z["Area_Stunt"] = 1;
+    z["Area_Showtime"] = 4;
+    QImage picture(16, 2, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    for (int x = 0; x < 8; ++x)
+        picture.setPixel(x, 0, qRgb(255, 0, 0));
+    const QString bmp = f.documents() + "red.bmp";
+    ASSERT_TRUE(picture.save(bmp, "BMP"));
+    z["Area_lstfile"] = Json::array({ProgramFolder::fileEntry(bmp, 7)});
+    p["Pro_lstArea"] = Json::array({z});
+    f.programs.push_back(p);
+    const ConvertResult r = f.convert();
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.bytes, hex("00 41 30 30 30 44 00 00 00 FF 00 00 01 FF FF 03 07 17 20 03 07 FF 00 00 01"
+                           "25 00 00 00" // 37-byte block
+                           "00 00 00 00 00 02 00 02 00 FF 00 00 00 00 00 00 00 00 00"
+                           "02 00 00 04" // effect 1 + 1, exit 0, speed 0, stay 4
+                           "0A 00 00 00" // content: one page record of 8 bytes, + 2
+                           "01 00"       // one page
+                           "04 00 00 00" // the record: 16 x 2 pixels, one plane = 4 bytes
+                           "00 FF"       // row 0: eight lit (0 bits), eight dark
+                           "FF FF"       // row 1: dark
+                           "A1 B3"));
+    expectLengthAndCrc(r.bytes);
+
+    // A GIF and a JPEG count as pictures too: each adds its page record.
+    QImage jpeg(16, 2, QImage::Format_RGB32);
+    jpeg.fill(Qt::white);
+    const QString jpg = f.documents() + "white.jpeg";
+    ASSERT_TRUE(jpeg.save(jpg, "JPEG"));
+    f.programs[0]["Pro_lstArea"][0]["Area_lstfile"].push_back(ProgramFolder::fileEntry(jpg, 10));
+    const ConvertResult r2 = f.convert();
+    ASSERT_TRUE(r2.ok) << r2.reason.toStdString();
+    const QByteArray block = r2.bytes.mid(29, r2.bytes.size() - 31);
+    EXPECT_EQ(block.mid(23, 6), hex("12 00 00 00 02 00")); // 2 records of 8 bytes + 2, two pages
+    EXPECT_EQ(block.mid(37), hex("04 00 00 00 00 00 00 00")); // the white page is lit everywhere
+}
+
+TEST(ProgramFile, ZoneCountSkipsDynamicAndNoiseZones)
+{
+    ProgramFolder f;
+    Json p = ProgramFolder::program(1);
+    p["Pro_lstArea"] = Json::array({ProgramFolder::zone(6, 0, 0, 32, 16), ProgramFolder::zone(5, 0, 0, 32, 16),
+                                    ProgramFolder::zone(0, 0, 0, 32, 16), ProgramFolder::zone(7, 0, 0, 32, 16)});
+    f.programs.push_back(p);
+    const ConvertResult r = f.convert();
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(quint8(r.bytes[24]), 1);
+    // The one block: the placeholder page of an empty zone, 32 x 16 single
+    // colour = 64 plane bytes in a 68-byte record, one page.
+    const QByteArray block = r.bytes.mid(29, r.bytes.size() - 31);
+    EXPECT_EQ(quint32(quint8(r.bytes[25])), quint32(block.size()));
+    EXPECT_EQ(block.mid(23, 10), hex("46 00 00 00 01 00 40 00 00 00"));
+    expectLengthAndCrc(r.bytes);
+}
+
+TEST(ProgramFile, BorderBlock)
+{
+    ProgramFolder f;
+    Json p = ProgramFolder::program();
+    Json& frame = p["Pro_tagFrameSetting"][0];
+    frame["Pro_Frame_DispFlag"] = -1; // true, but not 1: written as 1 with its block
+    frame["Pro_Frame_DispMode"] = 0;
+    frame["Pro_Frame_DispLine"] = 30; // beyond the 23 single-colour patterns: the fallback
+    frame["Pro_Frame_DispWidth"] = 2;
+    frame["Pro_Frame_DispStype"] = 6; // written as 7
+    frame["Pro_Frame_DispColor"] = 2; // green
+    f.programs.push_back(p);
+    f.screen["Screen_color"] = 2;
+    ConvertResult r = f.convert();
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    // 1, effect 7, speed 5, width 2, then 32 x 2 pixels in two planes (red,
+    // green): the fallback's red dash over x = 0..15 recoloured green.
+    EXPECT_EQ(r.bytes.mid(23, 4 + 16), hex("01 07 05 02"
+                                           "FF 00 FF 00 FF FF FF FF" // row 0: red off, green lit for 16 pixels
+                                           "FF 00 FF 00 FF FF FF FF"));
+    EXPECT_EQ(quint8(r.bytes[23 + 20]), 0); // zone count
+    EXPECT_EQ(r.bytes.size(), 23 + 20 + 1 + 2);
+    expectLengthAndCrc(r.bytes);
+
+    // A manual bitmap, stretched from 16 x 1 over 32 x 2.
+    QImage pic(16, 1, QImage::Format_RGB32);
+    pic.fill(Qt::black);
+    pic.setPixel(0, 0, qRgb(255, 0, 0));
+    const QString bmp = f.documents() + "frame.bmp";
+    ASSERT_TRUE(pic.save(bmp, "BMP"));
+    f.programs[0]["Pro_tagFrameSetting"][0]["Pro_Frame_DispMode"] = 2;
+    f.programs[0]["Pro_tagFrameSetting"][0]["Pro_Frame_DispOtherFile"] = toStd(bmp);
+    f.screen["Screen_color"] = 1;
+    r = f.convert();
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.bytes.mid(23, 4 + 8), hex("01 07 05 02 3F FF FF FF 3F FF FF FF"));
+
+    // A missing manual bitmap gives a black border.
+    f.programs[0]["Pro_tagFrameSetting"][0]["Pro_Frame_DispOtherFile"] = toStd(f.documents() + "none.bmp");
+    r = f.convert();
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.bytes.mid(27, 8), hex("FF FF FF FF FF FF FF FF"));
+
+    // One that exists but is no BMP fails the conversion with a reason.
+    writeText(f.documents() + "bad.bmp", "not a picture");
+    f.programs[0]["Pro_tagFrameSetting"][0]["Pro_Frame_DispOtherFile"] = toStd(f.documents() + "bad.bmp");
+    r = f.convert();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.bytes.isEmpty());
+    EXPECT_TRUE(r.reason.contains("bad.bmp"));
+}
+
+TEST(ProgramFile, RefusalsCarryAReason)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ProgramFolder&)> spoil;
+        int program;
+        int programCount = 1;
+    };
+    const std::vector<Case> cases = {
+        {"no screen list", [](ProgramFolder& f) { QFile::remove(f.projectFolder() + "/screenlist.json"); }, 0},
+        {"damaged program document", [](ProgramFolder& f) { writeText(f.projectFolder() + "/QVLED1.pj", "{oops"); }, 0},
+        {"missing program document", [](ProgramFolder& f) { QFile::remove(f.projectFolder() + "/QVLED1.pj"); }, 0},
+        {"program index beyond the list", [](ProgramFolder&) {}, 5},
+        {"index that needs five characters", [](ProgramFolder&) {}, 1000, 1001},
+    };
+    for (const Case& c : cases) {
+        ProgramFolder f;
+        for (int i = 0; i < c.programCount; ++i)
+            f.programs.push_back(ProgramFolder::program());
+        f.save();
+        c.spoil(f);
+        const ConvertResult r = ConvertProgramToFile(f.projectFolder(), 0, c.program, 7);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_FALSE(r.reason.isEmpty()) << c.what;
+        EXPECT_TRUE(r.bytes.isEmpty()) << c.what;
+    }
+
+    ProgramFolder f;
+    f.programs.push_back(ProgramFolder::program(5)); // unknown program type
+    EXPECT_FALSE(f.convert().ok);
+    f.programs[0]["Pro_Type"] = 0;
+    f.programs[0]["Pro_length"] = 70000; // does not fit its u16 field
+    EXPECT_FALSE(f.convert().ok);
+    f.programs[0]["Pro_length"] = 0;
+    f.programs[0]["Pro_playDay_Month"] = 123; // not two decimal digits
+    EXPECT_FALSE(f.convert().ok);
+    EXPECT_FALSE(ConvertProgramToFile(f.projectFolder(), 3, 0, 7).ok); // no such screen
+}

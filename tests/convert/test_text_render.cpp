@@ -1,0 +1,342 @@
+// Page structure of the three text renderings. The tests measure lines with
+// the layout engine itself and draw shapes of known size (inline pictures,
+// block backgrounds), so no installed font's glyph shapes matter.
+#include "convert/BitPlanes.h"
+#include "convert/TextRender.h"
+#include "convert/ZoneText.h"
+
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <climits>
+#include <gtest/gtest.h>
+
+using namespace kestrova;
+
+namespace {
+
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "test_text_render";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance())
+            m_app = new QGuiApplication(argc, argv);
+    }
+    void TearDown() override { delete m_app; }
+
+private:
+    QGuiApplication* m_app = nullptr;
+};
+const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+const PlaneFormat kOne{1, 1, 8, 0};
+
+// One paragraph per text, every one of the same height.
+void setLines(QTextDocument& doc, const QStringList& lines)
+{
+    PrepareZoneDocument(doc);
+    doc.setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+// Height of one line of the zone documents' default font.
+int lineHeight()
+{
+    QTextDocument doc;
+    setLines(doc, {"X", "X", "X"});
+    TextPageLayout layout(doc);
+    layout.FormatDocumentPages(64, INT_MAX);
+    const auto& items = layout.items();
+    if (items.size() != 3 || items[1].top != items[0].top + items[0].height ||
+        items[2].top != items[1].top + items[1].height)
+        return -1;
+    return items[0].height;
+}
+
+// A red picture of the given size inserted at the cursor.
+void insertBlock(QTextDocument& doc, QTextCursor& cursor, const QString& name, int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(qRgb(255, 0, 0));
+    doc.addResource(QTextDocument::ImageResource, QUrl(name), img);
+    QTextImageFormat f;
+    f.setName(name);
+    f.setWidth(w);
+    f.setHeight(h);
+    cursor.insertImage(f);
+}
+
+// Rows and columns of a single-colour page record that hold lit pixels.
+struct Lit {
+    int top = INT_MAX, bottom = -1, left = INT_MAX, right = -1;
+};
+Lit litArea(const QByteArray& planes, int rowLength, int rows)
+{
+    Lit lit;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < rowLength; ++x) {
+            const qsizetype bit = qsizetype(y) * rowLength + x;
+            if (bit / 8 >= planes.size())
+                continue;
+            if (!((uchar(planes[bit / 8]) >> (7 - bit % 8)) & 1)) {
+                lit.top = qMin(lit.top, y);
+                lit.bottom = qMax(lit.bottom, y);
+                lit.left = qMin(lit.left, x);
+                lit.right = qMax(lit.right, x);
+            }
+        }
+    return lit;
+}
+
+QList<QByteArray> pagesOf(const RenderedPages& r)
+{
+    QList<QByteArray> pages;
+    EXPECT_TRUE(PageRecord::split(r.records, pages));
+    EXPECT_EQ(pages.size(), r.pageCount);
+    return pages;
+}
+
+} // namespace
+
+TEST(TextRender, PagedCounts)
+{
+    const int h = lineHeight();
+    ASSERT_GT(h, 4);
+    struct Case {
+        const char* name;
+        QStringList lines;
+        int zoneHeight;
+        int layoutPages;
+        int kept;
+    } cases[] = {
+        {"six lines, two a page", {"X", "X", "X", "X", "X", "X"}, 2 * h, 3, 3},
+        {"five lines, two a page", {"X", "X", "X", "X", "X"}, 2 * h, 3, 3},
+        {"blank middle page is dropped", {"X", "X", "", "", "X", "X"}, 2 * h, 3, 2},
+        {"a line that does not fit goes to the next page", {"X", "X", "X"}, 2 * h + h / 2, 2, 2},
+        {"all blank", {"", "", ""}, h, 3, 0},
+        {"empty document", {}, 2 * h, 1, 0},
+        // Lines taller than the zone: every line is a page, drawn from the zone's top.
+        {"zone shorter than a line", {"X", "X", "X"}, h - 2, 3, 3},
+    };
+    for (const Case& c : cases) {
+        QTextDocument doc;
+        setLines(doc, c.lines);
+        TextPageLayout layout(doc);
+        layout.FormatDocumentPages(64, c.zoneHeight);
+        EXPECT_EQ(layout.pageCount(), c.layoutPages) << c.name;
+
+        const RenderedPages r = RenderPagedText(doc, 64, c.zoneHeight, 0, kOne);
+        EXPECT_EQ(r.pageCount, c.kept) << c.name;
+        const QList<QByteArray> pages = pagesOf(r);
+        for (const QByteArray& p : pages)
+            EXPECT_EQ(quint32(p.size()), PlaneBufferSize(64, c.zoneHeight, 1)) << c.name;
+    }
+}
+
+TEST(TextRender, PageMeasuresAndBreaks)
+{
+    const int h = lineHeight();
+    QTextDocument doc;
+    setLines(doc, {"A", "B", "C", "D", "E"});
+    // An explicit page break before the fourth paragraph.
+    QTextCursor cursor(doc.findBlockByNumber(3));
+    QTextBlockFormat bf = cursor.blockFormat();
+    bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.setBlockFormat(bf);
+
+    TextPageLayout layout(doc);
+    layout.FormatDocumentPages(64, 10 * h);
+    ASSERT_EQ(layout.pageCount(), 2);
+    EXPECT_EQ(layout.pageTop(1), 0);
+    EXPECT_EQ(layout.pageTop(2), 3 * h);
+    EXPECT_EQ(layout.pageFirstItem(2), 3);
+    EXPECT_EQ(layout.pageContentHeight(1), 3 * h);
+    EXPECT_EQ(layout.pageContentHeight(2), layout.documentHeight() - 3 * h);
+    EXPECT_EQ(layout.documentHeight(), 5 * h);
+    EXPECT_EQ(layout.textBottom(), 5 * h);
+    EXPECT_EQ(layout.pageContentHeight(0), 0);
+    EXPECT_EQ(layout.pageContentHeight(3), 0);
+
+    // One page only: its content is the whole document.
+    layout.FormatDocumentPages(64, 100 * h);
+    ASSERT_EQ(layout.pageCount(), 2); // the break still holds
+    setLines(doc, {"A", "B"});
+    layout.FormatDocumentPages(64, 100 * h);
+    ASSERT_EQ(layout.pageCount(), 1);
+    EXPECT_EQ(layout.pageContentHeight(1), layout.documentHeight());
+}
+
+TEST(TextRender, VerticalPlacement)
+{
+    // A 12 x 6 red picture alone in the document.
+    QTextDocument doc;
+    PrepareZoneDocument(doc);
+    QTextCursor cursor(&doc);
+    insertBlock(doc, cursor, "pic", 12, 6);
+    const int H = 40;
+    TextPageLayout layout(doc);
+    layout.FormatDocumentPages(32, H);
+    const int c = layout.pageContentHeight(1);
+    ASSERT_GT(c, 5);
+    ASSERT_LT(c, H);
+
+    auto litRows = [&](int vshift) {
+        SetDocumentVShift(doc, vshift);
+        ZoneRaster raster(32, H);
+        DrawPageAligned(layout, raster.image(), H, 1);
+        return litArea(PackBitPlanes(raster.image(), 0, 32, H, kOne), 32, H);
+    };
+    const Lit top = litRows(1);
+    ASSERT_EQ(top.bottom - top.top, 5);
+    EXPECT_EQ(top.left, 0);
+    EXPECT_EQ(top.right, 11);
+    EXPECT_EQ(litRows(0).top, top.top + (H - c) / 2);
+    EXPECT_EQ(litRows(2).top, top.top + H - c);
+    EXPECT_EQ(litRows(7).bottom, -1); // an unknown placement draws nothing
+
+    // A page taller than the zone is drawn from the zone's top, whatever the placement.
+    QTextDocument tall;
+    PrepareZoneDocument(tall);
+    QTextCursor tc(&tall);
+    insertBlock(tall, tc, "tall", 12, 60);
+    TextPageLayout tallLayout(tall);
+    tallLayout.FormatDocumentPages(32, 20);
+    ASSERT_GT(tallLayout.pageContentHeight(1), 20);
+    for (int vshift : {0, 2}) {
+        SetDocumentVShift(tall, vshift);
+        ZoneRaster raster(32, 20);
+        DrawPageAligned(tallLayout, raster.image(), 20, 1);
+        const Lit lit = litArea(PackBitPlanes(raster.image(), 0, 32, 20, kOne), 32, 20);
+        EXPECT_EQ(lit.top, 0) << vshift;
+        EXPECT_EQ(lit.bottom, 19) << vshift;
+    }
+    SetDocumentVShift(tall, 0);
+    EXPECT_EQ(RenderPagedText(tall, 32, 20, 0, kOne).pageCount, 1);
+}
+
+TEST(TextRender, SingleLineSlices)
+{
+    struct Case {
+        const char* name;
+        QList<int> widths; // one picture per paragraph
+        int slices;
+    } cases[] = {
+        {"two and a half zone widths", {250}, 3},
+        {"exactly two zone widths", {200}, 2},
+        {"two paragraphs side by side", {120, 130}, 3},
+        {"narrower than the zone", {40}, 1},
+    };
+    const int W = 100, H = 20;
+    for (const Case& c : cases) {
+        QTextDocument doc;
+        PrepareZoneDocument(doc);
+        QTextOption option = doc.defaultTextOption();
+        option.setWrapMode(QTextOption::NoWrap);
+        doc.setDefaultTextOption(option);
+        QTextCursor cursor(&doc);
+        for (int i = 0; i < c.widths.size(); ++i) {
+            if (i)
+                cursor.insertBlock();
+            insertBlock(doc, cursor, QStringLiteral("p%1").arg(i), c.widths[i], 8);
+        }
+        const RenderedPages r = RenderSingleLineText(doc, W, H, 0, kOne);
+        EXPECT_EQ(r.pageCount, c.slices) << c.name;
+        const QList<QByteArray> pages = pagesOf(r);
+        // The strip is continuous: slice s shows columns s*W ... s*W + W - 1.
+        int total = 0;
+        for (int w : c.widths)
+            total += w;
+        for (int s = 0; s < pages.size(); ++s) {
+            const Lit lit = litArea(pages[s], 104, H);
+            EXPECT_EQ(lit.left, 0) << c.name << " slice " << s;
+            EXPECT_EQ(lit.right, qMin(W, total - s * W) - 1) << c.name << " slice " << s;
+            EXPECT_EQ(lit.bottom - lit.top, 7) << c.name << " slice " << s; // one row of pictures
+        }
+    }
+
+    // An empty document makes one slice, which is dark and dropped.
+    QTextDocument empty;
+    PrepareZoneDocument(empty);
+    EXPECT_EQ(RenderSingleLineText(empty, W, H, 0, kOne).pageCount, 0);
+}
+
+TEST(TextRender, ScrollingBands)
+{
+    const int h = lineHeight();
+    // Four lines whose backgrounds fill them, so every row of the text is lit.
+    auto makeDoc = [&](QTextDocument& doc, int topMargin) {
+        setLines(doc, {"X", "X", "X", "X"});
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            QTextCursor c(b);
+            QTextBlockFormat f = c.blockFormat();
+            f.setBackground(QColor(255, 0, 0));
+            if (b.blockNumber() == 1) // the layout drops a first paragraph's top margin
+                f.setTopMargin(topMargin);
+            c.setBlockFormat(f);
+        }
+    };
+    struct Case {
+        int topMargin, zoneHeight, bands;
+    } cases[] = {
+        {0, 2 * h, 2},     // text exactly 2 x H high
+        {1, 2 * h, 3},     // 2 x H + 1 high
+        {0, 4 * h, 1},     {0, h + 1, 4 * h / (h + 1) + ((4 * h) % (h + 1) ? 1 : 0)},
+        {0, 8 * h, 1},
+    };
+    for (const Case& c : cases) {
+        QTextDocument doc;
+        makeDoc(doc, c.topMargin);
+        const RenderedPages r = RenderScrollingText(doc, 48, c.zoneHeight, 0, kOne);
+        EXPECT_EQ(r.pageCount, c.bands) << c.topMargin << " " << c.zoneHeight;
+        const QList<QByteArray> pages = pagesOf(r);
+        // Bands are cut at fixed intervals: the last one holds the rest.
+        if (!pages.isEmpty()) {
+            const int rest = (4 * h + c.topMargin) - (c.bands - 1) * c.zoneHeight;
+            const Lit last = litArea(pages.last(), 48, c.zoneHeight);
+            EXPECT_EQ(last.bottom, rest - 1) << c.topMargin << " " << c.zoneHeight;
+        }
+    }
+}
+
+TEST(TextRender, DegenerateZonesAndFormats)
+{
+    QTextDocument doc;
+    setLines(doc, {"X"});
+    for (auto render : {RenderPagedText, RenderSingleLineText, RenderScrollingText}) {
+        EXPECT_EQ(render(doc, 0, 16, 0, kOne).pageCount, 0);
+        EXPECT_EQ(render(doc, 32, 0, 0, kOne).pageCount, 0);
+        EXPECT_EQ(render(doc, -5, -5, 0, kOne).pageCount, 0);
+        // A stored colour count of 0 and a row unit of 0 are corrected, X = 13 pads the rows.
+        const RenderedPages r = render(doc, 30, 24, 13, PlaneFormat{0, 2, 0, 0});
+        ASSERT_EQ(r.pageCount, 1);
+        EXPECT_EQ(quint32(r.records.size()), 4 + PlaneBufferSize(PaddedRowLength(13, 30, 8), 24, 1));
+    }
+    // Full colour: three planes per page.
+    const RenderedPages full = RenderPagedText(doc, 32, 24, 0, PlaneFormat{3, 1, 8, 0});
+    ASSERT_EQ(full.pageCount, 1);
+    EXPECT_EQ(quint32(full.records.size()), 4 + PlaneBufferSize(32, 24, 3));
+}
+
+TEST(TextRender, PreviewInScreenColours)
+{
+    QTextDocument doc;
+    PrepareZoneDocument(doc);
+    QTextCursor cursor(&doc);
+    insertBlock(doc, cursor, "p", 10, 10);
+    const QImage two = RenderTextPreview(doc, 32, 16, 2, 2); // red shows as green
+    const QImage one = RenderTextPreview(doc, 32, 16, 1, 1);
+    ASSERT_EQ(two.size(), QSize(32, 16));
+    bool sawGreen = false, sawRed = false;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            sawGreen = sawGreen || two.pixel(x, y) == qRgb(0, 255, 0);
+            sawRed = sawRed || one.pixel(x, y) == qRgb(255, 0, 0);
+            EXPECT_NE(two.pixel(x, y), qRgb(255, 0, 0));
+        }
+    EXPECT_TRUE(sawGreen);
+    EXPECT_TRUE(sawRed);
+}

@@ -1,0 +1,400 @@
+// Zone blocks: image/text and font zones (header, sound part, contents of
+// every file kind) and the sensor zones (header and glyph table).
+#include "convert/BitPlanes.h"
+#include "convert/SensorBlocks.h"
+#include "convert/ZoneBlocks.h"
+#include "convert/ZoneText.h"
+#include "model/FileUtil.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using namespace kestrova;
+
+namespace {
+
+int g_argc = 1;
+char g_arg0[] = "test_zone_blocks";
+char* g_argv[] = {g_arg0, nullptr};
+struct QtEnvironment : ::testing::Environment {
+    void SetUp() override
+    {
+        if (!QGuiApplication::instance())
+            new QGuiApplication(g_argc, g_argv);
+    }
+};
+[[maybe_unused]] auto* g_env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+
+quint32 u32At(const QByteArray& b, qsizetype at)
+{
+    return quint8(b[at]) | quint8(b[at + 1]) << 8 | quint8(b[at + 2]) << 16 | quint32(quint8(b[at + 3])) << 24;
+}
+quint16 u16At(const QByteArray& b, qsizetype at) { return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8); }
+
+Json zone(int kind, int x, int y, int w, int h)
+{
+    Json z = Json::object();
+    z["Area_type"] = kind;
+    z["Area_Name"] = "Zone-1";
+    z["Area_X"] = x;
+    z["Area_Y"] = y;
+    z["Area_Width"] = w;
+    z["Area_Height"] = h;
+    z["Area_Stunt"] = 0;
+    z["Area_Speed"] = 0;
+    z["Area_OutsStunt"] = 0;
+    z["Area_Showtime"] = 10;
+    z["Area_LineSpace"] = 0;
+    z["Area_SingleLine"] = 2;
+    z["Area_NewLine"] = 2;
+    z["Area_lstfile"] = Json::array();
+    return z;
+}
+
+Json fileEntry(const QString& path, int style, int showStyle = 0)
+{
+    return Json{{"File_Name", toStd(path)}, {"File_Style", style}, {"File_ShowStyle", showStyle},
+                {"File_PageCount", 0}, {"File_lstDataList", Json::array()}};
+}
+
+Json programsWith(const Json& z, int type = 1)
+{
+    Json p = Json::object();
+    p["Pro_Type"] = type;
+    p["Pro_lstArea"] = Json::array({z});
+    return Json::array({p});
+}
+
+struct Blocks : ::testing::Test {
+    QTemporaryDir dir;
+    QObject owner;
+    ConversionContext context{&owner, QString()};
+    ScreenValues screen; // single colour, row unit 8
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.path() + "/" + name;
+        EXPECT_TRUE(writeFileAtomic(path, bytes));
+        return path;
+    }
+    QByteArray block(const Json& z, int programType = 1)
+    {
+        const ConvertResult r = BuildImageTextAreaBlock(programsWith(z, programType), 0, 0, screen, programType, context);
+        EXPECT_TRUE(r.ok) << r.reason.toStdString();
+        return r.bytes;
+    }
+    // Checks the graphic-program content of a block without sound: the
+    // content length, the page count and that every page record holds the
+    // planes of one zone-size raster. Returns the page count.
+    int checkPages(const QByteArray& b, const Json& z)
+    {
+        const quint32 length = u32At(b, 23);
+        EXPECT_EQ(length, quint32(b.size() - 27));
+        const int pages = u16At(b, 27);
+        QList<QByteArray> records;
+        EXPECT_TRUE(PageRecord::split(b.mid(29), records));
+        EXPECT_EQ(records.size(), pages);
+        const quint32 size = PlaneBufferSize(PaddedRowLength(jInt(z, "Area_X"), jInt(z, "Area_Width"), 8),
+                                             jInt(z, "Area_Height"), screen.planeCount);
+        for (const QByteArray& r : records)
+            EXPECT_EQ(quint32(r.size()), size);
+        return pages;
+    }
+};
+
+} // namespace
+
+TEST_F(Blocks, HeaderLeftEdgeAndEffect)
+{
+    // Left edge in units of 8: (x + 1) div 8, and 0 for x = 0.
+    const std::pair<int, QByteArray> lefts[] = {{0, hex("00 00")}, {8, hex("01 00")}, {7, hex("01 00")}, {6, hex("00 00")}};
+    for (const auto& [x, bytes] : lefts)
+        EXPECT_EQ(block(zone(0, x, 0, 32, 8)).mid(1, 2), bytes) << x;
+
+    Json z = zone(1, 16, 3, 40, 12);
+    z["Area_Stunt"] = 0;
+    z["Area_OutsStunt"] = 2;
+    z["Area_Speed"] = 4;
+    z["Area_Showtime"] = 9;
+    z["Area_LineSpace"] = 3;
+    z["Area_SingleLine"] = 1;
+    z["Area_NewLine"] = 2;
+    z["PlayVoice"] = 0;
+    z["Area_lstfile"] = Json::array({fileEntry(write("e.txt", ""), FileStyleTxt)});
+    EXPECT_EQ(block(z, 0), hex("00 02 00 03 00 05 00 0C 00 FF" // left (16+1) div 8, top 3, 40 div 8, 12
+                               "03 00 00 00"                   // line spacing (font program)
+                               "00 00 00"                      // no sound, 00 00
+                               "01 02"                         // single-line, new-line
+                               "01 02 04 09"                   // effect 0 + 1 at offset 19, exit, speed, stay
+                               "00 00 00 00"));                // empty text: content length 0
+}
+
+TEST_F(Blocks, SoundPart)
+{
+    Json z = zone(1, 0, 0, 32, 8);
+    z["PlayVoice"] = 1;
+    z["SoundMode"] = 2;
+    z["SoundType"] = 3;
+    z["SoundTimes"] = 2;
+    z["SoundVolume"] = 10;
+    z["SoundSpeed"] = 5;
+    z["SoundData"] = "Hello";
+    // mode, type + times x 16, volume, speed, then the spoken text with its count.
+    EXPECT_EQ(BuildSoundPart(z), hex("02 23 0A 05 05 00 00 00 48 65 6C 6C 6F"));
+    z["SoundMode"] = 1;
+    EXPECT_EQ(BuildSoundPart(z), hex("01 23 0A 05"));
+    z["SoundTimes"] = 0x12; // only its low four bits count
+    EXPECT_EQ(BuildSoundPart(z), hex("01 23 0A 05"));
+    z["PlayVoice"] = -1; // only 1 speaks
+    EXPECT_EQ(BuildSoundPart(z), hex("00"));
+
+    z["PlayVoice"] = 1;
+    z["SoundMode"] = 2;
+    const QByteArray b = block(z, 0);
+    EXPECT_EQ(b.mid(14, 13), hex("02 23 0A 05 05 00 00 00 48 65 6C 6C 6F"));
+    EXPECT_EQ(quint8(b[14 + 13 + 4]), 1); // the effect byte moves behind the sound part
+}
+
+TEST_F(Blocks, PlainTextBytes)
+{
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-16 LE with mark, lone LF", hex("FF FE 41 00 42 00 0A 00 43 00 44 00"), hex("41 42 0D 0A 43 44")},
+        {"UTF-16 BE with mark, lone CR", hex("FE FF 00 41 00 0D 00 42"), hex("41 0D 0A 42")},
+        {"UTF-8 with mark, CR LF kept, nothing added", hex("EF BB BF 41 0D 0A E4 B8 AD 0D 0A"), hex("41 0D 0A D6 D0 0D 0A")},
+        {"no mark: the ANSI code page", hex("D6 D0 31"), hex("D6 D0 31")},
+        {"inline codes go through unchanged", QByteArray("\\FO001\\C2Hi"), QByteArray("\\FO001\\C2Hi")},
+    };
+    int n = 0;
+    for (const auto& c : cases)
+        EXPECT_EQ(ZoneTextFileBytes(write(QString("t%1.txt").arg(n++), c.file)), c.bytes) << c.what;
+    EXPECT_EQ(ZoneTextFileBytes(dir.path() + "/missing.txt"), QByteArray("\\FO000\\C1NULL"));
+}
+
+TEST_F(Blocks, GraphicZoneWithoutFilesGetsPlaceholderPage)
+{
+    const Json z = zone(0, 3, 0, 10, 4); // rows of 16 pixels: 3 blank, 10, 3 blank
+    const QByteArray b = block(z);
+    EXPECT_EQ(b.mid(23, 6), hex("0E 00 00 00 01 00")); // one record of 4 + 8 bytes, + 2; one page
+    EXPECT_EQ(checkPages(b, z), 1);
+    // The name is drawn in red: something is lit, and the padding never is.
+    const QByteArray planes = b.mid(33);
+    bool lit = false;
+    for (int row = 0; row < 4; ++row) {
+        const quint16 bits = quint16(quint8(planes[row * 2]) << 8 | quint8(planes[row * 2 + 1]));
+        EXPECT_EQ(bits & 0xE007, 0xE007) << row;
+        lit = lit || (bits & 0x1FF8) != 0x1FF8;
+    }
+    EXPECT_TRUE(lit);
+}
+
+TEST_F(Blocks, PicturesOfEveryKindAddAPage)
+{
+    QImage red(8, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString bmp = dir.path() + "/r.bmp";
+    const QString jpg = dir.path() + "/r.jpg";
+    const QString gif = dir.path() + "/r.gif";
+    ASSERT_TRUE(red.save(bmp, "BMP"));
+    ASSERT_TRUE(red.save(jpg, "JPEG"));
+    const bool haveGif = red.save(gif, "GIF");
+    Json z = zone(0, 0, 0, 8, 2);
+    z["Area_lstfile"] = Json::array({fileEntry(bmp, FileStyleBmp), fileEntry(jpg, FileStyleJpg),
+                                     fileEntry(jpg, FileStyleJpeg), fileEntry(dir.path() + "/none.bmp", FileStyleBmp)});
+    if (haveGif)
+        z["Area_lstfile"].push_back(fileEntry(gif, FileStyleGif));
+    const QByteArray b = block(z);
+    EXPECT_EQ(checkPages(b, z), haveGif ? 5 : 4);
+    EXPECT_EQ(b.mid(29, 6), hex("02 00 00 00 00 00")); // the BMP: 8 x 2 red, all lit
+    // A font program carries no page count but the same records.
+    const QByteArray font = block(z, 0);
+    EXPECT_EQ(u32At(font, 23), quint32(font.size() - 27));
+    EXPECT_EQ(font.mid(27), b.mid(29));
+}
+
+TEST_F(Blocks, TextDocumentsBecomePageRecords)
+{
+    // A missing document and an .rtf without its signature are drawn as "NIL".
+    Json z = zone(0, 0, 0, 32, 16);
+    z["Area_lstfile"] = Json::array({fileEntry(dir.path() + "/none.txtf", FileStyleTxtf),
+                                     fileEntry(write("plain.rtf", "not rtf"), FileStyleRtf)});
+    EXPECT_EQ(checkPages(block(z), z), 2);
+
+    // A real RTF document with several lines in a low zone gives several pages.
+    const QString rtf = write("lines.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}{\\colortbl;\\red255\\green0\\blue0;}"
+                                           "\\f0\\fs18\\cf1 One\\par Two\\par Three\\par}");
+    z = zone(0, 8, 0, 64, 12);
+    z["Area_lstfile"] = Json::array({fileEntry(rtf, FileStyleRtf)});
+    const int paged = checkPages(block(z), z);
+    EXPECT_EQ(paged, 3);
+
+    // Our own rich-text format (".txtf") pages the same way; a page that
+    // draws nothing (black text) is dropped and not counted.
+    QTextDocument doc;
+    doc.setHtml("<p style=\"color:#ff0000\">One</p><p style=\"color:#000000\">Two</p>"
+                "<p style=\"color:#ff0000\">Three</p>");
+    const QString txtf = dir.path() + "/lines.txtf";
+    ASSERT_TRUE(SaveZoneRichText(doc, txtf));
+    Json t = zone(0, 8, 0, 64, 12);
+    t["Area_lstfile"] = Json::array({fileEntry(txtf, FileStyleTxtf)});
+    EXPECT_EQ(checkPages(block(t), t), 2);
+
+    // The same document scrolled (effect 7) is cut into bands of the zone height.
+    z["Area_Stunt"] = 7;
+    EXPECT_GE(checkPages(block(z), z), 2);
+
+    // One running line (".txts", show style 1): slices of the zone width.
+    const QString txts = write("line.txts", "<p style=\"color:#ff0000\">A line of text that is much longer than the zone</p>");
+    z = zone(0, 0, 0, 32, 16);
+    z["Area_lstfile"] = Json::array({fileEntry(txts, FileStyleTxts, 1)});
+    EXPECT_GE(checkPages(block(z), z), 3);
+
+    // Files of kinds that are not carried add nothing.
+    z["Area_lstfile"] = Json::array({fileEntry(write("x.doc", "x"), 4), fileEntry(write("y.avi", "y"), 0)});
+    EXPECT_EQ(block(z).mid(23), hex("02 00 00 00 00 00"));
+}
+
+TEST_F(Blocks, ZoneThatDoesNotFitItsFieldsIsRefused)
+{
+    for (const Json& z : {zone(0, -1, 0, 32, 8), zone(0, 0, 70000, 32, 8), zone(0, 0, 0, 60000, 60000)}) {
+        const ConvertResult r = BuildImageTextAreaBlock(programsWith(z), 0, 0, screen, 1, context);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.reason.isEmpty());
+    }
+    EXPECT_FALSE(BuildImageTextAreaBlock(programsWith(zone(0, 0, 0, 8, 8)), 0, 3, screen, 1, context).ok);
+}
+
+// ---- Sensor zones ------------------------------------------------------------------
+
+namespace {
+
+Json sensorZone(int kind)
+{
+    Json z = zone(kind, 8, 16, 64, 16);
+    z["Area_RimLeft"] = 0x81;
+    z["Area_RimRight"] = 0x82;
+    z["Area_RimTop"] = 0x83;
+    z["Area_RimBottom"] = 0x84;
+    z["Area_SensorType"] = 1;
+    z["Area_StaticFont"] = "DejaVu Sans";
+    z["Area_StaticSize"] = 12;
+    z["Area_StaticText"] = "";
+    return z;
+}
+
+// Walks a glyph table: u32 length, u16 count, u32 offsets, records. Returns
+// the records.
+QList<QByteArray> glyphRecords(const QByteArray& table, int expectedCount)
+{
+    QList<QByteArray> records;
+    EXPECT_EQ(u32At(table, 0), quint32(table.size() - 4));
+    const int count = u16At(table, 4);
+    EXPECT_EQ(count, expectedCount);
+    const qsizetype base = 6 + qsizetype(count) * 4;
+    qsizetype at = base;
+    for (int g = 0; g < count; ++g) {
+        EXPECT_EQ(u32At(table, 6 + g * 4), quint32(at - base)) << g;
+        const int rowBytes = quint8(table[at]), w = quint8(table[at + 1]), h = quint8(table[at + 2]);
+        EXPECT_EQ(rowBytes, (w + 7) / 8) << g;
+        EXPECT_GT(h, 0) << g;
+        records << table.mid(at, 3 + rowBytes * h);
+        at += 3 + rowBytes * h;
+    }
+    EXPECT_EQ(at, table.size());
+    return records;
+}
+
+} // namespace
+
+TEST(SensorBlocks, TemperatureHeaderAndGlyphs)
+{
+    Json z = sensorZone(3);
+    z["Area_TemperatureUnit"] = 0;
+    z["Area_TemperatureMode"] = 1;
+    z["Area_TemperatureCorrectionPol"] = 1;
+    z["Area_TemperatureCondition"] = -1.3;
+    z["Area_TemperatureThresh"] = -5;
+    z["Area_TemperatureThreshPol"] = 1;
+    z["Area_TemperatureColor"] = 1;
+    z["Area_TemperatureErrColor"] = 2;
+    ScreenValues twoColoursGreenFirst;
+    twoColoursGreenFirst.planeCount = 2;
+    twoColoursGreenFirst.pixelOrder = 2;
+    const ConvertResult r = BuildTemperatureAreaBlock(programsWith(z), 0, 0, twoColoursGreenFirst, 1);
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.bytes.left(23), hex("03"
+                                    "08 00 10 00 40 00 10 00" // x, y, width, height in pixels
+                                    "81 82 83 84"             // rims: left, right, top, bottom
+                                    "01 00 01 01"             // sensor, unit, mode, correction sign
+                                    "0D"                      // 1.3 x 10 = 13 without its sign
+                                    "03"                      // threshold below 0, compared "greater than"
+                                    "FB"                      // -5 as its low byte
+                                    "02 01"                   // red and green trade places (G+R order)
+                                    "00"));                   // no static text
+    const QList<QByteArray> glyphs = glyphRecords(r.bytes.mid(23), 15);
+    ASSERT_EQ(glyphs.size(), 15);
+    // The empty static text is still there, 8 pixels wide and dark.
+    EXPECT_EQ(quint8(glyphs[14][1]), 8);
+    EXPECT_EQ(glyphs[14].mid(3), QByteArray(glyphs[14].size() - 3, '\xFF'));
+    // The unit on a UI in language 1 is " C" (space, C); digits are lit somewhere.
+    EXPECT_EQ(glyphs[13], glyphRecords(BuildDigitGlyphTable(z, {QStringLiteral(" C")}).bytes, 1).value(0));
+    EXPECT_NE(glyphs[1].mid(3), QByteArray(glyphs[1].size() - 3, '\xFF'));
+    // Fahrenheit, and the degree glyph on a UI in language 2.
+    z["Area_TemperatureUnit"] = 1;
+    const ConvertResult f = BuildTemperatureAreaBlock(programsWith(z), 0, 0, ScreenValues(), 2);
+    ASSERT_TRUE(f.ok);
+    EXPECT_EQ(glyphRecords(f.bytes.mid(23), 15).value(13),
+              glyphRecords(BuildDigitGlyphTable(z, {QStringLiteral("\u2109")}).bytes, 1).value(0));
+}
+
+TEST(SensorBlocks, HumidityHeaderAndGlyphs)
+{
+    Json z = sensorZone(4);
+    z["Area_HumidityMode"] = 0;
+    z["Area_HumidityConditionPol"] = 0;
+    z["Area_HumidityCondition"] = 0.25;
+    z["Area_HumidityThresh"] = 60;
+    z["Area_HumidityThreshPol"] = 1;
+    z["Area_HumidityColor"] = 1;
+    z["Area_HumidityErrColor"] = 9;
+    z["Area_StaticText"] = "Hum";
+    const ConvertResult r = BuildHumidityAreaBlock(programsWith(z), 0, 0, ScreenValues());
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.bytes.left(21), hex("04 08 00 10 00 40 00 10 00 81 82 83 84"
+                                    "01 00 00"
+                                    "02"    // 0.25 x 10 = 2.5 goes to the even 2
+                                    "BC"    // 60 with bit 7 for "greater than"
+                                    "01 01" // colour 9 is not a colour: 1
+                                    "01")); // static text present
+    const QList<QByteArray> glyphs = glyphRecords(r.bytes.mid(21), 13);
+    EXPECT_EQ(glyphs.value(11), glyphRecords(BuildDigitGlyphTable(z, {QStringLiteral("%RH")}).bytes, 1).value(0));
+    EXPECT_EQ(glyphs.value(12), glyphRecords(BuildDigitGlyphTable(z, {QStringLiteral("Hum")}).bytes, 1).value(0));
+
+    // A static text wider than the glyph width byte is refused, not cut.
+    z["Area_StaticText"] = QString(60, QLatin1Char('W')).toStdString();
+    const ConvertResult wide = BuildHumidityAreaBlock(programsWith(z), 0, 0, ScreenValues());
+    EXPECT_FALSE(wide.ok);
+    EXPECT_FALSE(wide.reason.isEmpty());
+}
+
+TEST(SensorBlocks, ColourCodesAndCorrection)
+{
+    // colour, planes, pixel order -> code
+    const int table[][4] = {{0, 2, 2, 0}, {1, 2, 2, 2}, {2, 2, 2, 1}, {1, 2, 1, 1}, {2, 3, 2, 2},
+                            {3, 2, 2, 3}, {7, 1, 1, 7}, {8, 1, 1, 1}, {-1, 3, 1, 1}};
+    for (const auto& row : table)
+        EXPECT_EQ(MapSensorColour(row[0], row[1], row[2]), row[3]) << row[0] << " " << row[1] << " " << row[2];
+    const std::pair<double, int> corrections[] = {{-1.3, 0x0D}, {0.25, 2}, {0.35, 4}, {0.45, 4}, {1.0, 10}, {0.0, 0}};
+    for (const auto& [value, byte] : corrections)
+        EXPECT_EQ(SensorCorrectionByte(value), byte) << value;
+}

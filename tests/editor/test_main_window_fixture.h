@@ -1,0 +1,165 @@
+#pragma once
+// A main window in a temporary program folder, with the prompt and the GPRS
+// layer answered by fakes, and helpers that drive its project tree.
+#include "support/FakeGprs.h"
+#include "support/FakePrompt.h"
+#include "editor/MainWindow.h"
+#include "editor/ProjectTree.h"
+#include "model/DocumentStore.h"
+#include "model/IniFile.h"
+#include "model/Language.h"
+#include "model/ScreenList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kestrova::test {
+
+inline void ensureApp()
+{
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "test_main_window";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+inline void pump()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApp();
+        SwitchLanguage(1); // the texts of every test in English
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override { SwitchLanguage(1); }
+
+    std::unique_ptr<TFrm_Main> open(bool show = true, QString folder = {})
+    {
+        MainWindowOptions o;
+        o.programFolder = folder.isEmpty() ? dir.path() : folder;
+        o.probeSerialPorts = false;
+        o.registerHotKey = false;
+        o.gprs = gprs;
+        auto w = std::make_unique<TFrm_Main>(o);
+        w->resize(1200, 800);
+        if (show) {
+            w->show();
+            pump();
+        }
+        return w;
+    }
+
+    QString path(const QString& rel) const { return dir.filePath(rel); }
+
+    Json readJson(const QString& rel) const
+    {
+        QFile f(path(rel));
+        if (!f.open(QIODevice::ReadOnly))
+            return Json();
+        Json j;
+        parseJsonLenient(f.readAll(), j);
+        return j;
+    }
+
+    // Three screens in the group "Hall": A (the default QV-M20 screen,
+    // serial), B (QV-M15, serial) and C (QV-M19, GPRS id "12": offline).
+    void setupProject(TFrm_Main& w)
+    {
+        DocumentStore& st = w.store();
+        st.groupList().push_back(MakeGroupRecord(0, 1, 0, QStringLiteral("Hall")));
+        Json a = st.screen(0);
+        st.screen(0)["Screen_name"] = "A";
+        st.screen(0)["ParentIndex"] = 1;
+        Json b = a;
+        b["Screen_name"] = "B";
+        b["Screen_src"] = "SCB0000000001";
+        b["Screen_control"] = 81;
+        b["Com_address"] = 2;
+        b["Screen_ProjectName"] = "";
+        b["ParentIndex"] = 1;
+        st.screenList().push_back(b);
+        Json c = b;
+        c["Screen_name"] = "C";
+        c["Screen_src"] = "SCC0000000001";
+        c["Screen_control"] = 84;
+        c["Com_address"] = 3;
+        c["Screen_SendMode"] = 1;
+        c["Gprs_id"] = "12";
+        st.screenList().push_back(c);
+        ASSERT_TRUE(st.saveScreenList());
+        w.ReadDeviceSP();
+        ASSERT_EQ(st.screenCount(), 3);
+    }
+
+    void writeSetup(const QString& section, const QString& key, const QString& value)
+    {
+        IniFile ini(path(QStringLiteral("Setup.ini")));
+        ASSERT_TRUE(ini.writeString(section, key, value));
+    }
+
+    QTemporaryDir dir;
+    FakePrompt prompt;
+    std::shared_ptr<FakeGprs> gprs = std::make_shared<FakeGprs>();
+};
+
+// The project tree, found by its name.
+inline TProjectTree* treeOf(TFrm_Main& w)
+{
+    auto* tree = w.findChild<TProjectTree*>(QStringLiteral("TntTree_Project"));
+    EXPECT_NE(tree, nullptr);
+    return tree;
+}
+
+inline QTreeWidgetItem* findNode(TFrm_Main& w, const QString& text, QTreeWidgetItem* under = nullptr)
+{
+    for (QTreeWidgetItem* n : allNodes(treeOf(w))) {
+        if (n->text(0) != text)
+            continue;
+        if (!under)
+            return n;
+        for (QTreeWidgetItem* p = n->parent(); p; p = p->parent())
+            if (p == under)
+                return n;
+    }
+    return nullptr;
+}
+
+// A click on a node as the operator makes it (mouse press and release).
+inline void clickNode(TFrm_Main& w, QTreeWidgetItem* node, bool onTickBox = false)
+{
+    TProjectTree* tree = treeOf(w);
+    tree->scrollToItem(node);
+    const QRect r = tree->visualItemRect(node);
+    const QPoint pos = onTickBox ? tree->stateImageRect(node).center() : QPoint(r.left() + 40, r.center().y());
+    QMouseEvent press(QEvent::MouseButtonPress, pos, tree->viewport()->mapToGlobal(pos), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, tree->viewport()->mapToGlobal(pos), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &release);
+    pump();
+}
+
+inline QAction* action(TFrm_Main& w, const char* name)
+{
+    auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+}
+
+} // namespace kestrova::test

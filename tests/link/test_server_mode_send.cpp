@@ -1,0 +1,119 @@
+// Whole requests of server-mode screens: controllers (the emulator's core
+// behind a TCP client) connect to our listener on 127.0.0.1, announce their
+// network ids, and the send tasks reach each one by its screen's id.
+#include "link/Payloads.h"
+#include "link/ServerMode.h"
+#include "support/SendTestKit.h"
+#include "support/ServerModeClient.h"
+#include "support/TransportScreens.h"
+
+#include <gtest/gtest.h>
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+namespace {
+
+// A controller: the emulator core answering on a server-mode connection.
+struct EmulatedController {
+    std::shared_ptr<EmulatorCore> core = std::make_shared<EmulatorCore>();
+    ServerModeClient client;
+
+    bool connect(int port, const QByteArray& networkId)
+    {
+        if (!client.connectTo(port))
+            return false;
+        std::shared_ptr<EmulatorCore::Session> session = core->newSession();
+        client.setHandler([session](const QByteArray& frame) {
+            QByteArray out;
+            for (const EmulatorReply& r : session->feed(frame))
+                out += r.bytes;
+            return out;
+        });
+        return client.send(EmulatorCore::BuildAnnouncementFrame(networkId));
+    }
+};
+
+class ServerModeSend : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureGuiApp();
+        folder.writeSysSetup(ShortWaitSysSetup());
+        SendEngineConfig cfg = MakeTestConfig(folder.path());
+        cfg.converter = [](const QString&, int, int programIndex, int) {
+            return ConvertResult::Success(MakeProgramFileBytes(programIndex, 6000));
+        };
+        list.setConfig(cfg);
+        list.rebuild({ "SC1", "SC2" });
+        ASSERT_EQ(StartServer("127.0.0.1", 0), 1);
+    }
+    void TearDown() override { StopServer(); }
+
+    bool waitOnline(int count)
+    {
+        return WaitFor([count] {
+            int n = 0;
+            for (const auto& s : ServerConnectedSlots())
+                n += s.online;
+            return n == count;
+        });
+    }
+    bool send(int screenIndex, const Json& screen, int commandId, const QByteArray& payload,
+              uint8_t kind = SendKind::None, const Json& programs = Json::array())
+    {
+        return RunRequest(list, window, screenIndex, screen, commandId, kind, payload, "Send command", programs);
+    }
+
+    SendTestFolder folder;
+    SendStateList list;
+    StatusRecorder window{ &list };
+};
+
+} // namespace
+
+TEST_F(ServerModeSend, EachScreenReachesItsOwnController)
+{
+    EmulatedController first, second;
+    ASSERT_TRUE(first.connect(ServerListenPort(), "000000000001"));
+    ASSERT_TRUE(second.connect(ServerListenPort(), "000000000002"));
+    ASSERT_TRUE(waitOnline(2));
+
+    CommandPayload status;
+    ASSERT_TRUE(BuildScreenStatusCmd(status));
+    ASSERT_TRUE(send(1, MakeServerModeScreen("000000000002", 1500, "2"), CommandId::ScreenStatus, status));
+    EXPECT_EQ(second.core->commands(), (QList<int>{ CommandId::Ping, CommandId::ScreenStatus }));
+    EXPECT_TRUE(first.core->commands().isEmpty());
+
+    ASSERT_TRUE(send(0, MakeServerModeScreen("000000000001"), CommandId::ProgramSend, {}, SendKind::Program,
+                     Json::array({ MakeTickedProgram() })));
+    const auto files = first.core->files();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].complete && files[0].lengthOk && files[0].crcOk && files[0].sequenceOk);
+    EXPECT_EQ(files[0].data, MakeProgramFileBytes(0, 6000));
+    EXPECT_TRUE(second.core->files().isEmpty());
+}
+
+TEST_F(ServerModeSend, ScreensWithoutAConnectedControllerFail)
+{
+    EmulatedController noId;
+    ASSERT_TRUE(noId.client.connectTo(ServerListenPort()));
+    std::shared_ptr<EmulatorCore> core = noId.core;
+    noId.client.setHandler([core](const QByteArray& f) {
+        QByteArray out;
+        for (const auto& r : core->handleFrame(f))
+            out += r.bytes;
+        return out;
+    });
+    // An announcement cut before its network id.
+    ASSERT_TRUE(noId.client.send(ServerModeAnnouncement("000000000003", 40)));
+    ASSERT_TRUE(WaitFor([] { return ServerConnectedSlots().size() == 1; }));
+
+    for (const QString& id : { QString(), QString("000000000003") }) {
+        window.clear();
+        EXPECT_FALSE(send(0, MakeServerModeScreen(id, 300), CommandId::Ping, QByteArray::fromHex("A200010000")))
+            << id.toStdString();
+        EXPECT_EQ(window.finals(0).size(), 1);
+    }
+    EXPECT_TRUE(core->frames().isEmpty()); // nothing ever reached the controller without an id
+}
