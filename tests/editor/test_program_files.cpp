@@ -98,6 +98,7 @@ TEST_F(ProgramFilesTest, NewMakesOneProgramInTheFileNamedByTheAddress)
     makeScreens(*w, 2);
     DocumentStore& st = w->store();
     st.screen(0)["Com_address"] = 3;
+    ASSERT_TRUE(st.saveScreenList());
     ASSERT_TRUE(st.AddProgram(0).added);
     w->ReadDeviceSP();
     const QString oldFile = jStr(st.screen(0), "Screen_ProjectName");
