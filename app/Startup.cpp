@@ -24,6 +24,7 @@ int RunKestrova(int argc, char** argv)
     LoadBorderBitmaps(23, 47);
     // 4. The main window, then the hidden conversion object.
     auto mainWindow = std::make_unique<TFrm_Main>();
+    InstallMaintenancePlugin(*mainWindow); // controller commands, send status, access-code gates
     auto conversion = std::make_unique<TFrm_parent>();
     conversion->setProjectFolder(mainWindow->projectFolder());
     conversion->setUiLanguage(mainWindow->UiLanguage());

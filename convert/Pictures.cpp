@@ -306,6 +306,17 @@ QImage LoadPictureFile(const QString& path, PictureKind* kind, QString* error)
             *error = QCoreApplication::translate("Kestrova", "The picture file cannot be decoded.");
         return overBlack(img);
     }
+    // Zones carry ".gif" files as pictures too: the first frame, transparent parts black.
+    const QByteArray gif = file.peek(6);
+    if (gif == "GIF87a" || gif == "GIF89a") {
+        if (kind)
+            *kind = PictureKind::Gif;
+        QImageReader reader(&file, "gif");
+        const QImage img = reader.read();
+        if (img.isNull() && error)
+            *error = QCoreApplication::translate("Kestrova", "The picture file cannot be decoded.");
+        return overBlack(img);
+    }
     if (kind)
         *kind = PictureKind::Other;
     if (error)

@@ -43,10 +43,11 @@ bool LoadBmpRows(QIODevice& stream, int width, int height, QImage& bitmap, qint6
 // RLE-compressed files are decoded by Qt's reader.
 QImage ReadBmpPicture(QIODevice& file, QString* error = nullptr);
 
-enum class PictureKind { Missing, Bmp, Jpeg, Other };
+enum class PictureKind { Missing, Bmp, Jpeg, Gif, Other };
 
-// A picture file by its signature ("BM" or FF D8), in RGB32 over black.
-// A file of any other kind, or one that does not decode, gives a null image.
+// A picture file by its signature ("BM", FF D8, or "GIF87a"/"GIF89a", of
+// which the first frame is taken), in RGB32 over black. A file of any other
+// kind, or one that does not decode, gives a null image.
 QImage LoadPictureFile(const QString& path, PictureKind* kind = nullptr, QString* error = nullptr);
 
 // Draws the picture named by "File_Name" of the file entry (an AreaFileItem)

@@ -126,14 +126,26 @@ public:
         const qsizetype n = m_data.size();
         while (m_pos < n) {
             const char c = m_data[m_pos];
+            if (m_overflow > 0) {
+                // Groups nested beyond kMaxDepth are only counted, never kept,
+                // so that a file of nothing but braces cannot eat the memory;
+                // what they hold is skipped.
+                m_pos += c == '\\' ? 2 : 1;
+                if (c == '{')
+                    ++m_overflow;
+                else if (c == '}')
+                    --m_overflow;
+                continue;
+            }
             if (c == '{') {
                 ++m_pos;
                 flush();
                 m_skipCount = 0;
-                Group g = m_groups.isEmpty() ? Group() : m_groups.last();
-                if (m_groups.size() > kMaxDepth)
-                    g.dest = Dest::Skip;
-                m_groups.append(g);
+                if (m_groups.size() > kMaxDepth) {
+                    m_overflow = 1;
+                    continue;
+                }
+                m_groups.append(m_groups.isEmpty() ? Group() : m_groups.last());
                 m_groupStart = true;
                 continue;
             }
@@ -576,6 +588,7 @@ private:
     QTextCursor m_cursor;
     qsizetype m_pos = 0;
     QList<Group> m_groups;
+    qsizetype m_overflow = 0; // depth of the groups nested beyond kMaxDepth
     bool m_groupStart = false;
     int m_skipCount = 0;
     int m_ansiCodePage = 0;

@@ -423,9 +423,9 @@ public:
     QWidget* tntbtn_LockProgram = nullptr;
 
     // status bar
-    QLabel* rzstspn_Status = nullptr;
+    QLabel* rzstspn_SendMessage = nullptr;
     QLabel* rzstspn_Server_Status = nullptr;
-    QProgressBar* rzprgrsbr_Send = nullptr;
+    QProgressBar* rzprgrsbr_SendProgress = nullptr;
 
     QTimer* tmr_GPRSList = nullptr;
     PopupNotice* msnp_Main = nullptr;

@@ -44,8 +44,9 @@ void TFrm_Main::AddProgram(int showStyle)
     TntTree_Project->setCurrentItem(programNode);
     programNode->setSelected(true);
     // 8. A shared program also stands in the shared programs (the store
-    //    entered and saved it); the sharing dialog opens here once it is
-    //    part of the program.
+    //    entered and saved it); the operator picks the screens that carry it.
+    if (showStyle == 8)
+        OpenSharedProgSelScreen(s, r.program);
     // 9. Show the new program.
     TntTree_ProjectClick();
     // 10. The document was saved by the store.

@@ -127,18 +127,18 @@ void TFrm_Main::createStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("rzstsbr_Main"));
-    rzstspn_Status = new QLabel(bar);
-    rzstspn_Status->setObjectName(QStringLiteral("rzstspn_Status"));
-    rzstspn_Status->setMinimumWidth(320);
-    rzprgrsbr_Send = new QProgressBar(bar);
-    rzprgrsbr_Send->setObjectName(QStringLiteral("rzprgrsbr_Send"));
-    rzprgrsbr_Send->setRange(0, 100);
-    rzprgrsbr_Send->setMaximumWidth(200);
-    rzprgrsbr_Send->hide();
+    rzstspn_SendMessage = new QLabel(bar);
+    rzstspn_SendMessage->setObjectName(QStringLiteral("rzstspn_SendMessage"));
+    rzstspn_SendMessage->setMinimumWidth(320);
+    rzprgrsbr_SendProgress = new QProgressBar(bar);
+    rzprgrsbr_SendProgress->setObjectName(QStringLiteral("rzprgrsbr_SendProgress"));
+    rzprgrsbr_SendProgress->setRange(0, 100);
+    rzprgrsbr_SendProgress->setMaximumWidth(200);
+    rzprgrsbr_SendProgress->hide();
     rzstspn_Server_Status = new QLabel(bar);
     rzstspn_Server_Status->setObjectName(QStringLiteral("rzstspn_Server_Status"));
-    bar->addWidget(rzstspn_Status, 1);
-    bar->addWidget(rzprgrsbr_Send);
+    bar->addWidget(rzstspn_SendMessage, 1);
+    bar->addWidget(rzprgrsbr_SendProgress);
     bar->addPermanentWidget(rzstspn_Server_Status);
 }
 

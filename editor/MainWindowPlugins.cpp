@@ -35,9 +35,9 @@ void TMainSendStatusPort::ShowSendProgress()
 {
     if (TFrm_Main::CommandPlugin* plugin = m_window->commandPlugin()) {
         plugin->ShowSendProgress();
-    } else if (m_window->rzprgrsbr_Send) {
-        m_window->rzprgrsbr_Send->setValue(0);
-        m_window->rzprgrsbr_Send->show();
+    } else if (m_window->rzprgrsbr_SendProgress) {
+        m_window->rzprgrsbr_SendProgress->setValue(0);
+        m_window->rzprgrsbr_SendProgress->show();
     }
 }
 
@@ -71,6 +71,7 @@ void TFrm_Main::SetCommandPlugin(std::shared_ptr<CommandPlugin> plugin)
     if (!tntpopmntm_N1) {
         tntpopmntm_N1 = new QAction(ktr("生成节目测试"), this);
         tntpopmntm_N1->setObjectName(QStringLiteral("tntpopmntm_N1"));
+        tntpopmntm_N1->setProperty("kestrovaText", QString::fromUtf8("生成节目测试")); // retranslated with the menus
         tntpopmntm_N1->setVisible(false);
         connect(tntpopmntm_N1, &QAction::triggered, this, [this] { tntpopmntm_N1Click(); });
     }
@@ -122,10 +123,10 @@ void TFrm_Main::WMSendStatus(int screenIndex, int progress, const QString& text)
         return;
     }
     // Without the plug-in the report is only shown.
-    if (rzstspn_Status)
-        rzstspn_Status->setText(text);
-    if (rzprgrsbr_Send)
-        rzprgrsbr_Send->setValue(std::clamp(progress, 0, 100));
+    if (rzstspn_SendMessage)
+        rzstspn_SendMessage->setText(text);
+    if (rzprgrsbr_SendProgress)
+        rzprgrsbr_SendProgress->setValue(std::clamp(progress, 0, 100));
 }
 
 void TFrm_Main::WMLockScreenDone(int screenIndex, int lParam)

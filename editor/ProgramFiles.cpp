@@ -210,6 +210,13 @@ void TFrm_Main::tnttlbtn_SaveProgramClick()
         prompt().message(this, usedByText(chosen, jStr(m_store->screen(other), "Screen_name")), Prompt::Icon::Warning);
         return;
     }
+    if (IsStoreDocumentPath(*m_store, chosen)) {
+        prompt().message(this,
+                         ktr("The file %1 holds the screen list or the shared programs, please select another file.")
+                             .arg(QDir::toNativeSeparators(chosen)),
+                         Prompt::Icon::Warning);
+        return;
+    }
     // 2.-3. The document under the new name, which the screen uses from now on.
     SaveProgramFileAs(*m_store, s, chosen);
     TntTree_ProjectClick();

@@ -7,7 +7,6 @@
 #include "editor/SharedProgSelScreen.h"
 #include "model/DocumentStore.h"
 #include "model/Overlap.h"
-#include "model/ProgramOps.h"
 #include "model/Programs.h"
 #include "model/SharedPrograms.h"
 

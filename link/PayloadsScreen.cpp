@@ -272,7 +272,9 @@ bool BuildNetworkSetCmd(const Json& screenList, const QString& screenId, Command
     QByteArray b;
     b.append(char(jInt(*s, "Net_ConnnectMode") & 0xFF));
     const std::pair<const char*, const char*> addresses[] = {
-        {"Net_IP", "IP address"}, {"Net_mark", "subnet mask"}, {"Net_gateway", "gateway"}};
+        {"Net_IP", QT_TRANSLATE_NOOP("Kestrova", "IP address")},
+        {"Net_mark", QT_TRANSLATE_NOOP("Kestrova", "subnet mask")},
+        {"Net_gateway", QT_TRANSLATE_NOOP("Kestrova", "gateway")}};
     for (const auto& [key, what] : addresses) {
         const QString text = jStr(*s, key);
         if (!DottedQuad(text, b))

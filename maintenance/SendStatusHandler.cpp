@@ -38,9 +38,9 @@ TSendStatusHandler::Preparing::~Preparing() { m_handler.m_preparingScreen = m_pr
 
 void TSendStatusHandler::ShowSendProgress()
 {
-    if (m_window.rzprgrsbr_Send) {
-        m_window.rzprgrsbr_Send->setValue(0);
-        m_window.rzprgrsbr_Send->show();
+    if (m_window.rzprgrsbr_SendProgress) {
+        m_window.rzprgrsbr_SendProgress->setValue(0);
+        m_window.rzprgrsbr_SendProgress->show();
     }
 }
 
@@ -52,8 +52,8 @@ void TSendStatusHandler::toPane(DialogPort* port, const QString& text)
 
 void TSendStatusHandler::hideBar()
 {
-    if (m_window.rzprgrsbr_Send)
-        m_window.rzprgrsbr_Send->hide();
+    if (m_window.rzprgrsbr_SendProgress)
+        m_window.rzprgrsbr_SendProgress->hide();
 }
 
 void TSendStatusHandler::closingSteps(int screenIndex, const tagSendThread& slot)
@@ -101,10 +101,10 @@ void TSendStatusHandler::showLogFailure(const QString& text)
 void TSendStatusHandler::WMSendStatus(int screenIndex, const tagSendStatus& status)
 {
     // 1.-2. The status pane and the progress bar.
-    if (m_window.rzstspn_Status)
-        m_window.rzstspn_Status->setText(status.Text);
-    if (m_window.rzprgrsbr_Send)
-        m_window.rzprgrsbr_Send->setValue(std::clamp(status.Progress, 0, 100));
+    if (m_window.rzstspn_SendMessage)
+        m_window.rzstspn_SendMessage->setText(status.Text);
+    if (m_window.rzprgrsbr_SendProgress)
+        m_window.rzprgrsbr_SendProgress->setValue(std::clamp(status.Progress, 0, 100));
 
     // 3. The screen's slot; a prepared slot (or a request being prepared) only shows.
     SendStateList& list = m_window.sendStateList();

@@ -1,7 +1,9 @@
 #include "model/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace kestrova {
 
@@ -16,6 +18,19 @@ const Json* jFind(const Json& o, std::string_view key)
     return it == o.end() ? nullptr : &*it;
 }
 
+// A double as an integer, cut toward zero; a value beyond the range of
+// long long saturates (converting it directly is undefined), NaN gives 0.
+static long long doubleToInt(double d)
+{
+    if (std::isnan(d))
+        return 0;
+    if (d >= 9223372036854775807.0)
+        return std::numeric_limits<long long>::max();
+    if (d <= -9223372036854775808.0)
+        return std::numeric_limits<long long>::min();
+    return (long long)d;
+}
+
 static long long textToInt(const std::string& s, long long def)
 {
     const char* p = s.c_str();
@@ -28,10 +43,10 @@ static long long textToInt(const std::string& s, long long def)
         double d = std::strtod(p, &end);
         if (end == p)
             return def;
-        return (long long)d;
+        return doubleToInt(d);
     }
     if (*end == '.' || *end == 'e' || *end == 'E')
-        return (long long)std::strtod(p, nullptr);
+        return doubleToInt(std::strtod(p, nullptr));
     return v;
 }
 
@@ -42,8 +57,8 @@ long long jAsInt64(const Json& v, long long def)
     if (v.is_number_unsigned())
         return (long long)v.get<unsigned long long>();
     if (v.is_number_float()) {
-        double d = v.get<double>();
-        return std::isfinite(d) ? (long long)d : 0;
+        const double d = v.get<double>();
+        return std::isfinite(d) ? doubleToInt(d) : 0;
     }
     if (v.is_boolean())
         return v.get<bool>() ? 1 : 0;
@@ -60,7 +75,12 @@ long long jInt64(const Json& o, std::string_view key, long long def)
     return jAsInt64(*v, def);
 }
 
-int jInt(const Json& o, std::string_view key, int def) { return int(jInt64(o, key, def)); }
+int jInt(const Json& o, std::string_view key, int def)
+{
+    // Beyond the range of int the value saturates rather than wrapping round.
+    const long long v = jInt64(o, key, def);
+    return int(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 double jDouble(const Json& o, std::string_view key, double def)
 {

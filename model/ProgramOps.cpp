@@ -153,6 +153,11 @@ int ScreenUsingProgramFile(const DocumentStore& store, const QString& path, int 
     return -1;
 }
 
+bool IsStoreDocumentPath(const DocumentStore& store, const QString& path)
+{
+    return SameFilePath(path, store.screenListPath()) || SameFilePath(path, store.sharedProgramPath());
+}
+
 ProgramFileCheck CheckProgramFile(const QString& path, const Json& screen, Json* document)
 {
     QByteArray bytes;

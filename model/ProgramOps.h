@@ -60,6 +60,9 @@ bool SameFilePath(const QString& a, const QString& b);
 // The first screen other than exceptScreen whose "Screen_ProjectName"
 // names path; -1 when none.
 int ScreenUsingProgramFile(const DocumentStore& store, const QString& path, int exceptScreen);
+// Whether path names one of the documents the store keeps for itself
+// ("screenlist.json", "ShareProgram.pj"), which no program file may replace.
+bool IsStoreDocumentPath(const DocumentStore& store, const QString& path);
 
 enum class ProgramFileCheck {
     Fits,               // a program document for a screen no larger than this one

@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>اتصال WiFi</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>المشروع</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>الخصائص</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>الأوامر</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> الإعداد</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>التحكم</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>وضع الإرسال</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>برنامج</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>ملف برامج جديد</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>فتح ملف برامج</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>حفظ ملف البرامج باسم</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>برنامج عادي</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>منطقة صورة/نص</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>منطقة الخطوط</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>حذف المنطقة</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>إعداد معلمات الشاشة</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>تكوين الخطوط</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>تكوين شعار بدء التشغيل</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>تكوين المستشعرات</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>تشفير الشاشة</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>حذف جميع المناطق الديناميكية</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>حذف المنطقة الديناميكية من الفئة 2</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>إعادة تعيين معلمات الشاشة</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>تهيئة</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>التحقق من حالة الشاشة</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>اختبار قراءة الملف</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>دليل مستخدم البرنامج</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>ملاحظات الإصدار</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>تلميحات للمستخدم</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>دليل استخدام جهاز USB</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>الخطوط</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>درجة الحرارة</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>خصائص ديناميكي 2</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>حذف العناصر المحددة</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>مشاركة البرنامج</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>إلغاء مشاركة البرنامج</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>حذف البرنامج المشترك</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>معاينة ثابتة</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>معاينة ديناميكية</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>تشغيل الشاشة الحالية</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>إيقاف تشغيل الشاشة الحالية</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>ضبط سطوع الشاشة الحالية</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>إرسال برامج الشاشة الحالية</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>تشغيل جميع الشاشات</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>إيقاف تشغيل جميع الشاشات</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>ضبط سطوع جميع الشاشات</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>ضبط وقت جميع الشاشات</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>إرسال برامج جميع الشاشات</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>تشغيل الشاشات المحددة</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>إيقاف تشغيل الشاشات المحددة</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>ضبط سطوع الشاشات المحددة</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>ضبط وقت الشاشات المحددة</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>إرسال برامج الشاشات المحددة</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>قفل البرنامج</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>إلغاء قفل البرنامج</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>مجموعة الشاشات</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>الشاشات</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>شاشة</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>اسم الشاشة</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>وحدة التحكم</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>العرض</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>الارتفاع</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>الاتصال</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>البرامج</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>تشغيل بعدد المرات</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>تشغيل بالمدة</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>دائمًا</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>اسم البرنامج</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>نوع البرنامج</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>برنامج رسومي</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>برنامج خطوط</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>المناطق</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>وضع التشغيل</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>مدة صلاحية التشغيل</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>اسم المنطقة</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>الملفات</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>لا تزال %1 من مهام الإرسال قيد التشغيل وسيتم إيقافها.</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>تعذرت قراءة كتالوج أنواع وحدات التحكم.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>لا يمكن الكتابة في مجلد البرنامج %1. لن يتم حفظ الإعدادات والمستندات.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>تعذرت كتابة ملف الإعدادات: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>تم تشغيل خادم ZI-DIRA بنجاح! (IP:%1; المنفذ:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>فشل تشغيل خادم ZI-DIRA! (IP:%1, المنفذ:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>توجد مناطق متداخلة في البرنامج %s، يرجى إعادة التحرير!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>توجد مناطق متداخلة في هذا البرنامج، يرجى إعادة التحرير!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>توجد مناطق متداخلة على هذه الشاشة، يرجى إعادة التحرير!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>يجب أن يبقى برنامج واحد على الأقل في الشاشة، هل تريد إفراغ معلومات البرنامج؟</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>هل تريد حذف هذا العنصر؟</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>هل تريد حذف هذا البرنامج المشترك؟</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>قبل مشاركة البرنامج، نوصي بتغيير اسمه ليكون لافتًا للنظر.</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>اختر الشاشات ذات المعلمات نفسها</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>قائمة الشاشات</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>ملفات المشروع (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>ملف البرامج %1 مستخدم بالفعل من قبل الشاشة %2. لا يمكن لشاشتين حفظ برامجهما في ملف واحد، يرجى اختيار ملف آخر.</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>هل تريد إنشاء برامج جديدة بالكامل لـ %s؟</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>يحتوي ملف البرامج %1 على برامج الشاشة %2. هل تريد استبداله بملف البرامج الجديد لـ %3؟</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>حجم الملف المراد فتحه أكبر من حجم الشاشة الحالية، يرجى اختيار ملف آخر!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>تعذرت قراءة الملف %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>الملف %1 ليس ملف برامج؛ لم يُفتح شيء.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>يحتوي الملف %1 على قائمة الشاشات أو البرامج المشتركة، يرجى اختيار ملف آخر.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>تعذرت كتابة الملف %1: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>كلمة المرور...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>يرجى إدخال كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>كلمة المرور خاطئة!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>لا يمكن تعيين كلمة مرور بطاقة التحكم إلا للإصدار الرابع من بطاقة التحكم وما بعده.</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>هذه الوظيفة غير متوفرة في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> خطأ آخر غير معروف</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>جارٍ إرسال البرنامج...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>اكتمل تحويل البيانات!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>إرسال أمر ضبط الوقت</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>إرسال أمر Ping</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>إرسال بيانات المعلمات</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>إرسال أمر إعادة التعيين</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>إرسال أمر التشغيل</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>إرسال أمر الإيقاف</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>إرسال أمر التهيئة</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>إرسال أمر قفل الشاشة</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>إرسال أمر إلغاء قفل الشاشة</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>إرسال أمر قفل البرنامج</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>إرسال أمر إلغاء قفل البرنامج</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>إرسال بيانات برامج %s</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>إرسال بيانات البرامج</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>جارٍ تحويل بيانات البرامج</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>اكتمل تحويل بيانات البرامج</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>جارٍ إنشاء الاتصال بوحدة التحكم</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>التحقق من إصدار البرنامج الثابت الحالي</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>فشل فتح المنفذ التسلسلي (%s)!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>فشل الاتصال بالشاشة (IP: %s)!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>لا يوجد شيء لإرساله</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>لا توجد وسيلة نقل تدعم وضع الإرسال لهذه الشاشة</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>الأمر غير مدعوم من وحدة التحكم</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>الشاشة غير موجودة في قائمة الشاشات، لم يُرسل شيء!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>جارٍ الاتصال بشاشة LED، يرجى المحاولة لاحقًا!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>لم يتم تحديد شاشة للبرنامج الحالي، يرجى إعادة تحديد البرنامج المراد إرساله ثم الإرسال!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>البرنامج المحدد للشاشة فارغ، يرجى تحريره قبل الإرسال!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>معلومات البرنامج فارغة، يرجى تحريرها قبل الإرسال!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>ستؤدي إعادة تعيين معلمات الشاشة في وحدة التحكم إلى حذف جميع البرامج ومسح مؤقت التشغيل/الإيقاف واستعادة أقصى سطوع، هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>ستؤدي إعادة تعيين النظام إلى حذف جميع معلمات وحدة التحكم ومعلومات البرامج، هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>ستؤدي إعادة تعيين النظام إلى تهيئة معلومات وحدة التحكم ومعلومات البرامج، هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>جارٍ تشغيل وحدة التحكم (%d ثانية)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>عرض معلومات حقوق النشر</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>تعذرت كتابة سجل الحالة: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>أقصى عدد للبكسلات:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   لون واحد</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   لونان</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   ثلاثة ألوان</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> نقطة</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>وضع العرض:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>واجهة الاتصال: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>واجهة الاتصال: RS232/RS485/شبكة 100M</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>واجهة الاتصال: RS232/RS485/شبكة 100M/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>المستشعرات: درجة الحرارة/الرطوبة</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>دعم المؤقت</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>دعم اختبار ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>WLAN-Kommunikation</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> Einrichtung</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>Sendemodus</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>Neue Programmdatei</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>Programmdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>Programmdatei speichern unter</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>Normales Programm</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>Bild-/Textzone</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>Schriftzone</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>Zone löschen</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>Bildschirmparameter einstellen</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>Schriftkonfiguration</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>Startlogo konfigurieren</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>Sensorkonfiguration</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>Bildschirmverschlüsselung</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>Alle dynamischen Zonen löschen</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>Dynamische Zone der Klasse 2 löschen</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>Bildschirmparameter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatieren</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>Bildschirmstatus prüfen</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>Dateilesetest</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>Software-Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>Anleitung für USB-Geräte</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriften</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>Eigenschaften Dynamisch 2</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>Ausgewählte Objekte löschen</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>Programm freigeben</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>Programmfreigabe aufheben</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>Gemeinsames Programm löschen</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>Statische Vorschau</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>Dynamische Vorschau</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>Aktuellen Bildschirm einschalten</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>Aktuellen Bildschirm ausschalten</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>Helligkeit des aktuellen Bildschirms einstellen</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>Programme des aktuellen Bildschirms senden</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>Alle Bildschirme einschalten</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>Alle Bildschirme ausschalten</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>Helligkeit aller Bildschirme einstellen</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>Uhrzeit aller Bildschirme stellen</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>Programme aller Bildschirme senden</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>Ausgewählte Bildschirme einschalten</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>Ausgewählte Bildschirme ausschalten</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>Helligkeit der ausgewählten Bildschirme einstellen</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>Uhrzeit der ausgewählten Bildschirme stellen</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>Programme der ausgewählten Bildschirme senden</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>Programm sperren</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>Programm entsperren</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>Bildschirmgruppe</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Bildschirme</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>Bildschirmname</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Kommunikation</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>Wiedergabe nach Anzahl</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>Wiedergabe nach Dauer</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Programmname</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>Programmtyp</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>Grafikprogramm</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>Schriftprogramm</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>Wiedergabemodus</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>Gültigkeitszeitraum</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>Zonenname</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>%1 Sendeaufträge laufen noch und werden beendet.</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>Der Katalog der Controllertypen konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>In den Programmordner %1 kann nicht geschrieben werden. Einstellungen und Dokumente werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>Die Einstellungsdatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>ZI-DIRA-Server erfolgreich gestartet! (IP:%1; Port:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>Start des ZI-DIRA-Servers fehlgeschlagen! (IP:%1, Port:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>Im Programm %s überlappen sich Zonen, bitte neu bearbeiten!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>In diesem Programm überlappen sich Zonen, bitte neu bearbeiten!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>Auf diesem Bildschirm überlappen sich Zonen, bitte neu bearbeiten!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>Ein Bildschirm behält mindestens ein Programm. Programminformationen leeren?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>Dieses Element löschen?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>Dieses gemeinsame Programm löschen?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>Bevor das Programm freigegeben wird, empfehlen wir, ihm einen auffälligen Namen zu geben.</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>Bildschirme mit gleichen Parametern auswählen</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>Bildschirmliste</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>Projektdateien (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>Die Programmdatei %1 wird bereits vom Bildschirm %2 verwendet. Zwei Bildschirme können ihre Programme nicht in einer Datei speichern, bitte eine andere Datei wählen.</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>Für %s vollständig neue Programme anlegen?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>Die Programmdatei %1 enthält die Programme des Bildschirms %2. Durch die neue Programmdatei von %3 ersetzen?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>Die zu öffnende Datei ist größer als der aktuelle Bildschirm, bitte erneut auswählen!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>Die Datei %1 ist keine Programmdatei; es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>Die Datei %1 enthält die Bildschirmliste oder die gemeinsamen Programme, bitte eine andere Datei wählen.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>Passwort...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>Bitte Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>Falsches Passwort!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>Das Kartenpasswort kann erst ab der vierten Version der Steuerkarte gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>Diese Funktion ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> Sonstiger unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>Programm wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>Datenkonvertierung abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>Befehl „Uhrzeit stellen“ senden</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>Ping-Befehl senden</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>Parameterdaten senden</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>Reset-Befehl senden</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>Einschaltbefehl senden</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>Ausschaltbefehl senden</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>Formatierbefehl senden</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>Befehl „Bildschirm sperren“ senden</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>Befehl „Bildschirm entsperren“ senden</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>Befehl „Programm sperren“ senden</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>Befehl „Programm entsperren“ senden</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>Programmdaten von %s senden</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>Programmdaten senden</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>Programmdaten werden konvertiert</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>Konvertierung der Programmdaten abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>Verbindung zum Controller wird hergestellt</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>Aktuelle Firmwareversion prüfen</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>Öffnen der seriellen Schnittstelle (%s) fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>Verbindung zum Bildschirm (IP: %s) fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>Nichts zu senden</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>Für den Sendemodus dieses Bildschirms gibt es keinen Übertragungsweg</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>Der Befehl wird vom Controller nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>Der Bildschirm ist nicht in der Bildschirmliste, es wurde nichts gesendet!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>Die Kommunikation mit der LED-Anzeige läuft, bitte später erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>Für das aktuelle Programm ist kein Bildschirm ausgewählt; bitte das zu sendende Programm erneut auswählen und dann senden!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>Das für den Bildschirm ausgewählte Programm ist leer, bitte vor dem Senden bearbeiten!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>Die Programminformationen sind leer, bitte vor dem Senden bearbeiten!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Beim Zurücksetzen der Bildschirmparameter des Controllers werden alle Programme gelöscht, die Zeitschaltungen entfernt und die maximale Helligkeit wiederhergestellt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>Der Systemreset löscht alle Parameter- und Programminformationen des Controllers. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>Der Systemreset formatiert die Controller- und Programminformationen. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>Controller startet (%d Sekunden)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>Copyright-Informationen</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>Das Statusprotokoll konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>Maximale Pixel:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   Einfarbig</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   Zweifarbig</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   Dreifarbig</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> Punkte</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>Anzeigemodus:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>Kommunikationsschnittstelle: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>Kommunikationsschnittstelle: RS232/RS485/100M-Netzwerk</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>Kommunikationsschnittstelle: RS232/RS485/100M-Netzwerk/WLAN</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>Sensoren: Temperatur/Feuchte</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>Zeitschaltung unterstützt</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>Vollbildtest unterstützt</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

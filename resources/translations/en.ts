@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>WiFi communication</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> Setup</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>Send Mode</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>New Program file</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>Open Program file</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>Program file Save As</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>General Program</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>Image/Text Zone</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>Fonts Zone</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>Delete Zone</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>Set Screen Parameters</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>Font configuration</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>Start LOGO configuration</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>Sensors Configurations</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>Screen Encryption</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>Delete All Dynamic Zone</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>Delete the Class 2 dynamic area</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>Reset Screen Parameters</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>Check the screen state</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>Read File Test</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>Software User Manual</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Release Notes</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>User Tips</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>USB Device User Guide</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>Dynamic 2 properties</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>Delete the selected objects</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>Sharing the program</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>The program unshared</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>Delete the shared program</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>Static Preview</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>Dynamic Preview</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>Switch on the current screen</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>Switch off the current screen</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>Adjust current screen brightness</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>Send the programs of current screen</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>Switch on all the screens</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>Switch off all the screens</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>Adjust brightness of all the screens</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>Correct time of all the screens</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>Send the programs of all the screens</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>Switch on the selected screens</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>Switch off the selected screens</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>Adjust brightness of the selected screens</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>Correct time of the selected screens</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>Send the programs of the selected screens</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>Lock Program</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>Unlock Program</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>Screen group</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Screens</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>Screen name</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>Order Play</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>Time Play</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Program name</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>Program type</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>Graphic program</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>Font program</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>Play mode</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>Play aging</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>Zone name</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>%1 send task(s) are still running and will be stopped.</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>The controller type catalogue could not be read.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>The program folder %1 cannot be written. Settings and documents will not be saved.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>The settings file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>ZI-DIRA server has started successfully! (IP:%1; port:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>ZI-DIRA server start failed! (IP:%1, Port:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>The program %s overlap within the zone, please re-edit!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>The selected area within the overlap on this program,please re-edit!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>The selected area within the overlap on this screen,please re-edit!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>At least one program under the screen, sure to empty the program information?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>Continue to delete this item?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>Continue to delete this shared program?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>Select the same parameters sceen</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>Screen list</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>Project Files (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>Continue to create full new program for %s ?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>To open the file size is larger than the current screen size, please select it again!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>The file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>The file %1 is not a program file; nothing was opened.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>The file %1 holds the screen list or the shared programs, please select another file.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>Password...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>Please Enter the Password</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>Password Wrong!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>Set control card password unit can only be applied after the fourth version of the control card.</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>This function is not available in this version.</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> Other unknown error</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>Sending Program...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>Completed data converting!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>Sending correct time command</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>Send Ping command</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>Send parameter data</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>Send reset command</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>Send turn on command</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>Send turn off command</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>Send format command</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>Send lock screen command</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>Send unlock screen command</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>Send lock program command</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>Send unlock program command</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>Send %s of the program data</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>Send program data</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>Converting the program data</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>Completed program data converting</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>Establishing the communication of the controller</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>Check the current firmware version</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>Open the serial port (%s) failed!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>Connected to the screen(IP: %s) failed!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>Nothing to send</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>No transport serves the send mode of this screen</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>The controller command is not supported</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>The screen is not in the screen list, nothing was sent!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>Is to the LED communication, please try again later!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>The screen is not selected under the current program, please re-select the program you want to send then send!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>Program selected by the screen is blank, please re-edit before sending!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>The program information is empty, please re-edit before sending!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>System reset will delete all the parameters of the controller information and program information, continue?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>System reset will format the controller information and program information, continue?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>Booting the controller(%d Second)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>Display copyright information</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>The status log could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>Maximum pixels:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   Single-color</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   Two-colors</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   Three-colors</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> dots</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>Display Mode:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>Communication interface: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>Communication interface: RS232/RS485/100M Network</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>Communication interface: RS232/RS485/100M Network/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>Sensors: Temperature/Humidity</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>Timer support</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>Support full-screen test</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>No file name</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation>%1 was not saved: the file there could not be read and is kept as it is.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation>%1 could not be read and was renamed to %2; defaults are used in its place.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation>%1 could not be read; defaults are used in its place and the file is kept as it is.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation>The folder %1 could not be created; the documents are kept in memory only.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation>The program document %1 of screen %2 was not found; a new one is made.</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation>The programs of screen %1 could not be saved: it has no program document.</translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation>The program %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation>The zone %1 of the program %2 does not exist.</translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation>The position or size of the zone "%1" is out of range.</translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation>The zone "%1" is too large.</translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation>The screen has more dynamic zones than the controller can take.</translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation>The content of the dynamic zone "%1" is too large to be sent.</translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation>The dynamic zones of the screen hold too much content to be sent at once.</translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation>The screen %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation>The zone "%1" has no file %2.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation>The page %1 cannot be sent: the controller numbers at most 256 pages.</translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation>The text of the page %1 is too long to be sent.</translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation>The start logo does not fit the screen.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>The picture file cannot be read.</translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation>The picture file is not a BMP picture.</translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation>The picture file's header is damaged.</translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation>The picture is too large.</translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation>The picture file's pixel data is damaged.</translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation>The picture file uses a compression that is not supported.</translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation>The picture file's colour depth is not supported.</translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation>The picture file's colour table is damaged.</translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation>The picture file is shorter than its header says.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation>The picture file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation>The picture file cannot be decoded.</translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation>The file is not a BMP or JPEG picture.</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation>The program %1 cannot be named for the controller: at most 1000 programs are possible.</translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation>The program %1 has an unknown program type %2.</translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation>The play length of the program "%1" is out of range.</translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation>The play dates of the program "%1" are out of range.</translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation>The program "%1" has too many play periods.</translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation>The play periods of the program "%1" are out of range.</translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation>The border width of the program "%1" is out of range.</translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation>The border picture "%1" of the program "%2" cannot be read.</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation>The file "%1" cannot be read.</translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation>The file "%1" is damaged.</translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation>A program can only be converted on the main thread.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation>The screen "%1" has no program document.</translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation>The program "%1" has more zones than the controller can take.</translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation>The program "%1" is too large.</translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation>The text "%1" of the zone "%2" is too large for the controller's font.</translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation>The zone "%1" has more pages than the controller can take.</translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation>The screen was not found.</translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation>The controller name "%1" must be at most 8 printable characters.</translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation>The line blanking value %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation>The scan item position %1 cannot be sent.</translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation>The font type "%1" is not valid.</translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation>The font number %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation>The font size %1 x %2 is not valid.</translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation>The font encoding %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation>The font file is too large.</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>The name is empty.</translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation>The name "%1" is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation>The name "%1" holds a character that cannot be sent.</translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation>The year %1 cannot be sent.</translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation>The time value %1 cannot be sent.</translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation>The password is longer than 6 characters.</translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation>The password holds a character that cannot be sent.</translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation>The file "%1" does not exist.</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation>The file "%1" cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation>The brightness time "%1" is not a time of day.</translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation>The power time "%1" is not a time of day.</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation>subnet mask</translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation>gateway</translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation>The %1 "%2" is not a valid address.</translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation>The port %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation>server IP address</translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation>The server access password must be at most 8 printable characters.</translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation>The heartbeat interval %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation>The network id must be at most 12 printable characters.</translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation>The MAC address "%1" is not six hexadecimal pairs.</translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation>The program was not found.</translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation>The zone was not found.</translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation>Kestrova 2016</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>发送当前节目</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>生成节目测试</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>Comunicación WiFi</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> Configuración</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>Modo de envío</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>Nuevo archivo de programas</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>Abrir archivo de programas</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>Guardar archivo de programas como</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>Programa normal</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>Zona de imagen/texto</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>Zona de fuentes</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>Eliminar zona</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>Configurar parámetros de pantalla</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>Configuración de fuentes</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>Configuración del logotipo de inicio</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>Configuración de sensores</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>Cifrado de pantalla</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>Eliminar todas las zonas dinámicas</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>Eliminar la zona dinámica de clase 2</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>Restablecer parámetros de pantalla</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatear</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>Comprobar el estado de la pantalla</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>Prueba de lectura de archivo</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>Manual de usuario del software</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notas de la versión</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>Consejos</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>Guía del dispositivo USB</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fuentes</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>Propiedades de dinámica 2</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>Eliminar los objetos seleccionados</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>Compartir el programa</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>Dejar de compartir el programa</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>Eliminar el programa compartido</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>Vista previa estática</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>Vista previa dinámica</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>Encender la pantalla actual</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>Apagar la pantalla actual</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>Ajustar el brillo de la pantalla actual</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>Enviar los programas de la pantalla actual</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>Encender todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>Apagar todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>Ajustar el brillo de todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>Ajustar la hora de todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>Enviar los programas de todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>Encender las pantallas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>Apagar las pantallas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>Ajustar el brillo de las pantallas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>Ajustar la hora de las pantallas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>Enviar los programas de las pantallas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>Bloquear programa</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>Desbloquear programa</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>Grupo de pantallas</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Pantallas</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>Nombre de la pantalla</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Comunicación</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>Reproducción por veces</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>Reproducción por tiempo</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Siempre</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Nombre del programa</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>Tipo de programa</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>Programa gráfico</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>Programa de fuentes</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>Modo de reproducción</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>Periodo de validez</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>Nombre de la zona</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>Todavía hay %1 tareas de envío en curso; se detendrán.</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>No se pudo leer el catálogo de tipos de controlador.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>No se puede escribir en la carpeta del programa %1. La configuración y los documentos no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo de configuración: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>¡Servidor ZI-DIRA iniciado correctamente! (IP:%1; puerto:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>¡Error al iniciar el servidor ZI-DIRA! (IP:%1, puerto:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>Hay zonas superpuestas en el programa %s, ¡vuelva a editarlo!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>Hay zonas superpuestas en este programa, ¡vuelva a editarlo!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>Hay zonas superpuestas en esta pantalla, ¡vuelva a editarlas!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>La pantalla debe conservar al menos un programa. ¿Vaciar la información del programa?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>¿Eliminar este elemento?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>¿Eliminar este programa compartido?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>Antes de compartir el programa, le recomendamos cambiar su nombre para que sea fácil de reconocer.</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>Seleccione pantallas con los mismos parámetros</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>Lista de pantallas</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>Archivos de proyecto (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>El archivo de programas %1 ya lo usa la pantalla %2. Dos pantallas no pueden guardar sus programas en un mismo archivo; seleccione otro archivo.</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>¿Crear programas completamente nuevos para %s?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>El archivo de programas %1 contiene los programas de la pantalla %2. ¿Reemplazarlo por el nuevo archivo de programas de %3?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>El archivo que desea abrir es más grande que la pantalla actual, ¡seleccione otro!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>No se pudo leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>El archivo %1 no es un archivo de programas; no se abrió nada.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>El archivo %1 contiene la lista de pantallas o los programas compartidos; seleccione otro archivo.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>Contraseña...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>Introduzca la contraseña</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>¡Contraseña incorrecta!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>La contraseña de la tarjeta de control solo puede configurarse a partir de la cuarta versión de la tarjeta.</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>Esta función no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> Otro error desconocido</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>Enviando programa...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>¡Conversión de datos completada!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>Envío del comando de ajuste de hora</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>Envío del comando Ping</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>Envío de datos de parámetros</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>Envío del comando de reinicio</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>Envío del comando de encendido</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>Envío del comando de apagado</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>Envío del comando de formateo</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>Envío del comando de bloqueo de pantalla</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>Envío del comando de desbloqueo de pantalla</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>Envío del comando de bloqueo de programa</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>Envío del comando de desbloqueo de programa</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>Envío de los datos de programa de %s</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>Envío de datos de programa</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>Convirtiendo los datos de programa</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>Conversión de los datos de programa completada</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>Estableciendo la comunicación con el controlador</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>Comprobación de la versión de firmware actual</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>¡Error al abrir el puerto serie (%s)!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>¡Error al conectar con la pantalla (IP: %s)!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>Nada que enviar</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>Ningún medio de transmisión admite el modo de envío de esta pantalla</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>El controlador no admite el comando</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>La pantalla no está en la lista de pantallas, ¡no se envió nada!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>Comunicación con la pantalla LED en curso, ¡inténtelo más tarde!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>No hay ninguna pantalla seleccionada para el programa actual. ¡Vuelva a seleccionar el programa que desea enviar y envíelo!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>El programa seleccionado para la pantalla está vacío, ¡edítelo antes de enviarlo!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>La información del programa está vacía, ¡edítela antes de enviarla!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Al restablecer los parámetros de pantalla del controlador se eliminarán todos los programas, se borrará el encendido/apagado programado y se restaurará el brillo máximo. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>El reinicio del sistema eliminará todos los parámetros y la información de programas del controlador. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>El reinicio del sistema formateará la información del controlador y de los programas. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>Iniciando el controlador (%d segundos)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>Información de copyright</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>No se pudo escribir el registro de estado: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>Píxeles máximos:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   Un color</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   Dos colores</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   Tres colores</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> puntos</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>Modo de visualización:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>Interfaz de comunicación: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>Interfaz de comunicación: RS232/RS485/red 100M</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>Interfaz de comunicación: RS232/RS485/red 100M/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>Sensores: temperatura/humedad</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>Admite temporizador</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>Admite prueba de pantalla completa</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

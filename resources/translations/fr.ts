@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>Communication WiFi</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> Configuration</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>Mode d'envoi</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>Nouveau fichier de programmes</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>Ouvrir un fichier de programmes</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>Enregistrer le fichier de programmes sous</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>Programme normal</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>Zone image/texte</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>Zone de police</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>Supprimer la zone</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>Paramètres de l'écran</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>Configuration des polices</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>Configuration du logo de démarrage</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>Configuration des capteurs</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>Chiffrement de l'écran</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>Supprimer toutes les zones dynamiques</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>Supprimer la zone dynamique de classe 2</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>Réinitialiser les paramètres de l'écran</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formater</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>Vérifier l'état de l'écran</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>Test de lecture de fichier</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>Manuel d'utilisation du logiciel</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notes de version</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>Astuces</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>Guide d'utilisation du périphérique USB</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>Propriétés dynamique 2</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>Supprimer les objets sélectionnés</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>Partager le programme</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>Annuler le partage du programme</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>Supprimer le programme partagé</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>Aperçu statique</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>Aperçu dynamique</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>Allumer l'écran actuel</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>Éteindre l'écran actuel</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>Régler la luminosité de l'écran actuel</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>Envoyer les programmes de l'écran actuel</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>Allumer tous les écrans</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>Éteindre tous les écrans</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>Régler la luminosité de tous les écrans</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>Régler l'heure de tous les écrans</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>Envoyer les programmes de tous les écrans</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>Allumer les écrans sélectionnés</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>Éteindre les écrans sélectionnés</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>Régler la luminosité des écrans sélectionnés</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>Régler l'heure des écrans sélectionnés</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>Envoyer les programmes des écrans sélectionnés</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>Verrouiller le programme</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>Déverrouiller le programme</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>Groupe d'écrans</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Écrans</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>Nom de l'écran</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Contrôleur</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>Lecture par nombre de fois</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>Lecture par durée</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Nom du programme</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>Type de programme</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>Programme graphique</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>Programme de police</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>Mode de lecture</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>Période de validité</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>Nom de la zone</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>%1 tâche(s) d'envoi encore en cours seront arrêtées.</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>Le catalogue des types de contrôleurs n'a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>Impossible d'écrire dans le dossier du logiciel %1. Les paramètres et les documents ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>Le fichier de paramètres n'a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>Serveur ZI-DIRA démarré ! (IP:%1 ; port:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>Échec du démarrage du serveur ZI-DIRA ! (IP:%1, port:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>Des zones du programme %s se chevauchent, veuillez le modifier !</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>Des zones de ce programme se chevauchent, veuillez le modifier !</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>Des zones de cet écran se chevauchent, veuillez les modifier !</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>Un écran garde au moins un programme. Vider les informations du programme ?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>Supprimer cet élément ?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>Supprimer ce programme partagé ?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>Avant de partager le programme, nous vous conseillons de lui donner un nom bien visible.</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>Sélectionner les écrans aux mêmes paramètres</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>Liste des écrans</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>Fichiers de projet (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>Le fichier de programmes %1 est déjà utilisé par l'écran %2. Deux écrans ne peuvent pas garder leurs programmes dans un même fichier, veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>Créer des programmes entièrement nouveaux pour %s ?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>Le fichier de programmes %1 contient les programmes de l'écran %2. Le remplacer par le nouveau fichier de programmes de %3 ?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>Le fichier à ouvrir est plus grand que l'écran actuel, veuillez en choisir un autre !</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Le fichier %1 n'a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>Le fichier %1 n'est pas un fichier de programmes ; rien n'a été ouvert.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>Le fichier %1 contient la liste des écrans ou les programmes partagés, veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Le fichier %1 n'a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>Mot de passe...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>Veuillez saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>Mot de passe incorrect !</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>La définition du mot de passe n'est possible que sur les cartes de contrôle de quatrième version ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>Cette fonction n'est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> Autre erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>Envoi du programme...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>Conversion des données terminée !</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>Envoi de la commande de réglage de l'heure</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>Envoi de la commande Ping</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>Envoi des paramètres</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>Envoi de la commande de réinitialisation</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>Envoi de la commande d'allumage</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>Envoi de la commande d'extinction</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>Envoi de la commande de formatage</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>Envoi de la commande de verrouillage de l'écran</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>Envoi de la commande de déverrouillage de l'écran</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>Envoi de la commande de verrouillage du programme</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>Envoi de la commande de déverrouillage du programme</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>Envoi des données de programme de %s</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>Envoi des données de programme</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>Conversion des données de programme</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>Conversion des données de programme terminée</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>Établissement de la communication avec le contrôleur</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>Vérification de la version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>Échec de l'ouverture du port série (%s) !</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>Échec de la connexion à l'écran (IP : %s) !</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>Rien à envoyer</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>Aucun moyen de transmission ne prend en charge le mode d'envoi de cet écran</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>Cette commande n'est pas prise en charge par le contrôleur</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>L'écran n'est pas dans la liste des écrans, rien n'a été envoyé !</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>Communication avec l'afficheur LED en cours, veuillez réessayer plus tard !</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>Aucun écran n'est sélectionné pour le programme actuel ; sélectionnez le programme à envoyer puis envoyez-le !</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>Le programme sélectionné pour l'écran est vide, veuillez le modifier avant l'envoi !</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>Les informations du programme sont vides, veuillez les modifier avant l'envoi !</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>La réinitialisation des paramètres d'écran du contrôleur supprimera tous les programmes, effacera la marche/arrêt programmée et rétablira la luminosité maximale. Continuer ?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>La réinitialisation du système supprimera tous les paramètres et toutes les informations de programme du contrôleur. Continuer ?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>La réinitialisation du système formatera les informations du contrôleur et des programmes. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>Démarrage du contrôleur (%d s)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>Informations de copyright</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>Le journal d'état n'a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>Pixels maximum :</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   Monochrome</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   Bicolore</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   Tricolore</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> points</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>Mode d'affichage :</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>Interface de communication : RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>Interface de communication : RS232/RS485/réseau 100M</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>Interface de communication : RS232/RS485/réseau 100M/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>Capteurs : température/humidité</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>Minuterie prise en charge</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>Test plein écran pris en charge</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>WiFi通信</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>プロジェクト</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> 設定</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>制御</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>送信モード</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>新規プログラムファイル</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>プログラムファイルを開く</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>プログラムファイルに名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>通常プログラム</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>画像/テキストエリア</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>フォントエリア</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>エリアを削除</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>画面パラメーター設定</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>フォント設定</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>起動ロゴ設定</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>センサー設定</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>画面の暗号化</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>すべての動的エリアを削除</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>クラス2の動的エリアを削除</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>画面パラメーターの再設定</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>フォーマット</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>画面の状態を確認</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>ファイル読み取りテスト</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>ソフトウェアユーザーマニュアル</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>リリースノート</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>使い方のヒント</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>USB デバイス使用ガイド</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>動的 2 のプロパティ</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>選択したオブジェクトを削除</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>プログラムを共有</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>プログラムの共有を解除</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>共有プログラムを削除</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>静的プレビュー</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>動的プレビュー</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>現在の画面をオンにする</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>現在の画面をオフにする</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>現在の画面の輝度を調整</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>現在の画面のプログラムを送信</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>すべての画面をオンにする</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>すべての画面をオフにする</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>すべての画面の輝度を調整</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>すべての画面の時刻を補正</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>すべての画面のプログラムを送信</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>選択した画面をオンにする</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>選択した画面をオフにする</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>選択した画面の輝度を調整</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>選択した画面の時刻を補正</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>選択した画面のプログラムを送信</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>プログラムをロック</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>プログラムのロックを解除</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>画面グループ</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>画面数</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>画面</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>画面名</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>コントローラー</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>通信</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>プログラム数</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>回数再生</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>時間再生</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>常時</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>プログラム名</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>プログラムの種類</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>グラフィックプログラム</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>フォントプログラム</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>エリア数</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>再生方式</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>再生有効期間</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>エリア名</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル数</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>%1 件の送信タスクが実行中です。停止されます。</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>コントローラー種類の一覧を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>プログラムフォルダー %1 に書き込めません。設定とドキュメントは保存されません。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>設定ファイルを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>ZI-DIRA サーバーが起動しました! (IP:%1; ポート:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>ZI-DIRA サーバーの起動に失敗しました! (IP:%1, ポート:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>プログラム %s 内のエリアが重なっています。編集し直してください!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>このプログラムで選択したエリアが重なっています。編集し直してください!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>この画面で選択したエリアが重なっています。編集し直してください!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>画面には少なくとも1つのプログラムが必要です。プログラム情報を空にしますか?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>この項目を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>この共有プログラムを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>プログラムを共有する前に、見分けやすいようにプログラム名を変更することをお勧めします。</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>同じパラメーターの画面を選択</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>画面一覧</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>プロジェクトファイル (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>プログラムファイル %1 は画面 %2 で使用中です。2つの画面のプログラムを1つのファイルに保存することはできません。別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>%s のプログラムをすべて新規作成しますか?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>プログラムファイル %1 には画面 %2 のプログラムが入っています。%3 の新しいプログラムファイルで置き換えますか?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>開こうとしているファイルのサイズが現在の画面サイズより大きいです。選択し直してください!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>ファイル %1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>ファイル %1 はプログラムファイルではないため、何も開きませんでした。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>ファイル %1 には画面一覧または共有プログラムが入っています。別のファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>ファイル %1 を書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>パスワード...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>パスワードが違います!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>コントロールカードのパスワード設定は、第4版以降のコントロールカードでのみ使用できます。</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>この機能はこのバージョンでは使用できません。</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> その他の不明なエラー</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>プログラムを送信中...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>データ変換が完了しました!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>時刻補正コマンドを送信</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>Ping コマンドを送信</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>パラメーターデータを送信</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>リセットコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>電源オンコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>電源オフコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>フォーマットコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>画面ロックコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>画面ロック解除コマンドを送信</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>プログラムロックコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>プログラムロック解除コマンドを送信</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>%s のプログラムデータを送信</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>プログラムデータを送信</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>プログラムデータを変換中</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>プログラムデータの変換完了</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>コントローラーとの通信を確立中</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>現在のファームウェアバージョンを確認</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>シリアルポート(%s)を開けませんでした!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>画面(IP: %s)への接続に失敗しました!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>送信するものがありません</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>この画面の送信方式に対応する通信経路がありません</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>コントローラーが対応していないコマンドです</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>画面が画面一覧にないため、何も送信しませんでした!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>LED と通信中です。しばらくしてから再試行してください!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>現在のプログラムで画面が選択されていません。送信するプログラムを選択し直してから送信してください!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>画面で選択したプログラムが空です。編集してから送信してください!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>プログラム情報が空です。編集してから送信してください!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>コントローラーの画面パラメーターを再設定すると、すべてのプログラムが削除され、タイマー電源が消去され、輝度が最大に戻ります。続行しますか?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>システムリセットを行うと、コントローラーのすべてのパラメーター情報とプログラム情報が削除されます。続行しますか?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>システムリセットを行うと、コントローラー情報とプログラム情報がフォーマットされます。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>コントローラー起動中(%d 秒)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>著作権情報を表示</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>ステータスログを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>最大ピクセル数:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   単色</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   2色</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   3色</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> ドット</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>表示モード:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>通信インターフェース: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>通信インターフェース: RS232/RS485/100M ネットワーク</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>通信インターフェース: RS232/RS485/100M ネットワーク/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>センサー: 温度/湿度</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>タイマー対応</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>全画面テスト対応</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

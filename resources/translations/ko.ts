@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>WiFi 통신</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>프로젝트</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>명령</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> 설정</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>제어</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>전송 모드</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>새 프로그램 파일</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>프로그램 파일 열기</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>프로그램 파일 다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>일반 프로그램</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>이미지/텍스트 영역</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>글꼴 영역</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>영역 삭제</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>화면 매개변수 설정</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>글꼴 구성</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>시작 로고 구성</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>센서 구성</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>화면 암호화</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>모든 동적 영역 삭제</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>2종 동적 영역 삭제</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>화면 매개변수 재설정</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>포맷</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>화면 상태 확인</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>파일 읽기 테스트</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>소프트웨어 사용 설명서</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>릴리스 정보</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>사용 팁</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>USB 장치 사용 안내</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>글꼴</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>동적 2 속성</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>선택한 개체 삭제</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>프로그램 공유</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>프로그램 공유 해제</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>공유 프로그램 삭제</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>정적 미리 보기</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>동적 미리 보기</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>현재 화면 켜기</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>현재 화면 끄기</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>현재 화면 밝기 조정</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>현재 화면의 프로그램 전송</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>모든 화면 켜기</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>모든 화면 끄기</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>모든 화면 밝기 조정</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>모든 화면 시간 보정</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>모든 화면의 프로그램 전송</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>선택한 화면 켜기</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>선택한 화면 끄기</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>선택한 화면 밝기 조정</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>선택한 화면 시간 보정</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>선택한 화면의 프로그램 전송</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>프로그램 잠금</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>프로그램 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>화면 그룹</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>화면 수</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>화면</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>화면 이름</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>컨트롤러</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>통신</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>주소</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램 수</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>횟수 재생</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>시간 재생</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>항상</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>프로그램 이름</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>프로그램 유형</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>그래픽 프로그램</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>글꼴 프로그램</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>영역 수</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>재생 방식</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>재생 유효 기간</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>영역 이름</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>파일 수</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>%1개의 전송 작업이 아직 실행 중이며 중지됩니다.</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>컨트롤러 유형 목록을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>프로그램 폴더 %1에 쓸 수 없습니다. 설정과 문서가 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>설정 파일을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>ZI-DIRA 서버가 시작되었습니다! (IP:%1; 포트:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>ZI-DIRA 서버를 시작하지 못했습니다! (IP:%1, 포트:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>프로그램 %s의 영역이 겹칩니다. 다시 편집하십시오!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>이 프로그램에서 선택한 영역이 겹칩니다. 다시 편집하십시오!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>이 화면에서 선택한 영역이 겹칩니다. 다시 편집하십시오!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>화면에는 프로그램이 하나 이상 있어야 합니다. 프로그램 정보를 비우시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>이 항목을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>이 공유 프로그램을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>프로그램을 공유하기 전에 눈에 잘 띄도록 프로그램 이름을 바꾸는 것이 좋습니다.</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>매개변수가 같은 화면 선택</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>화면 목록</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>프로젝트 파일 (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>프로그램 파일 %1은(는) 이미 화면 %2에서 사용 중입니다. 두 화면의 프로그램을 한 파일에 저장할 수 없으니 다른 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>%s의 프로그램을 모두 새로 만드시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>프로그램 파일 %1에는 화면 %2의 프로그램이 들어 있습니다. %3의 새 프로그램 파일로 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>열려는 파일의 크기가 현재 화면 크기보다 큽니다. 다시 선택하십시오!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>파일 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>파일 %1은(는) 프로그램 파일이 아니므로 아무것도 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>파일 %1에는 화면 목록 또는 공유 프로그램이 들어 있습니다. 다른 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>파일 %1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>암호...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>암호를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>암호가 틀렸습니다!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>컨트롤 카드 암호 설정은 4세대 이후의 컨트롤 카드에서만 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>이 버전에서는 이 기능을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> 기타 알 수 없는 오류</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>프로그램 전송 중...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>데이터 변환 완료!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>시간 보정 명령 전송</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>Ping 명령 전송</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>매개변수 데이터 전송</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>초기화 명령 전송</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>켜기 명령 전송</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>끄기 명령 전송</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>포맷 명령 전송</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>화면 잠금 명령 전송</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>화면 잠금 해제 명령 전송</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>프로그램 잠금 명령 전송</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>프로그램 잠금 해제 명령 전송</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>%s의 프로그램 데이터 전송</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>프로그램 데이터 전송</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>프로그램 데이터 변환 중</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>프로그램 데이터 변환 완료</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>컨트롤러와 통신 연결 중</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>현재 펌웨어 버전 확인</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>직렬 포트(%s)를 열지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>화면(IP: %s)에 연결하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>전송할 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>이 화면의 전송 방식을 지원하는 통신 경로가 없습니다</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>컨트롤러가 지원하지 않는 명령입니다</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>화면이 화면 목록에 없어 아무것도 전송하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>LED와 통신 중입니다. 잠시 후 다시 시도하십시오!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>현재 프로그램에 선택된 화면이 없습니다. 전송할 프로그램을 다시 선택한 후 전송하십시오!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>화면에서 선택한 프로그램이 비어 있습니다. 편집한 후 전송하십시오!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>프로그램 정보가 비어 있습니다. 편집한 후 전송하십시오!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>컨트롤러의 화면 매개변수를 재설정하면 모든 프로그램이 삭제되고 타이머 켜기/끄기가 지워지며 최대 밝기로 복원됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>시스템 초기화를 하면 컨트롤러의 모든 매개변수 정보와 프로그램 정보가 삭제됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>시스템 초기화를 하면 컨트롤러 정보와 프로그램 정보가 포맷됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>컨트롤러 부팅 중(%d초)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>저작권 정보 표시</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>상태 로그를 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>최대 픽셀:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   단색</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   2색</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   3색</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> 도트</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>표시 모드:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>통신 인터페이스: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>통신 인터페이스: RS232/RS485/100M 네트워크</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>통신 인터페이스: RS232/RS485/100M 네트워크/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>센서: 온도/습도</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>타이머 지원</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>전체 화면 테스트 지원</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

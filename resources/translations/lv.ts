@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>WiFi komunikācija</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekts</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Rekvizīti</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Komandas</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> Iestatījumi</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Vadība</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>Sūtīšanas režīms</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>Jauns programmu fails</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>Atvērt programmu failu</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>Saglabāt programmu failu kā</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>Parasta programma</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>Attēla/teksta zona</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>Fontu zona</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>Dzēst zonu</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>Iestatīt ekrāna parametrus</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>Fontu konfigurācija</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>Sākuma logotipa konfigurācija</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>Sensoru konfigurācija</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>Ekrāna šifrēšana</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>Dzēst visas dinamiskās zonas</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>Dzēst 2. klases dinamisko zonu</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>Atiestatīt ekrāna parametrus</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatēt</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>Pārbaudīt ekrāna stāvokli</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>Faila lasīšanas tests</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>Programmatūras lietotāja rokasgrāmata</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Laidiena piezīmes</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>Padomi</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>USB ierīces lietošanas pamācība</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fonti</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatūra</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Pārvietot</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Jauns</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Saglabāt kā</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>Dinamiskās 2 rekvizīti</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>Dzēst atlasītos objektus</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>Koplietot programmu</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>Atcelt programmas koplietošanu</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>Dzēst koplietoto programmu</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>Statisks priekšskatījums</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>Dinamisks priekšskatījums</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>Ieslēgt pašreizējo ekrānu</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>Izslēgt pašreizējo ekrānu</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>Regulēt pašreizējā ekrāna spilgtumu</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>Sūtīt pašreizējā ekrāna programmas</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>Ieslēgt visus ekrānus</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>Izslēgt visus ekrānus</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>Regulēt visu ekrānu spilgtumu</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>Koriģēt visu ekrānu laiku</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>Sūtīt visu ekrānu programmas</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>Ieslēgt atlasītos ekrānus</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>Izslēgt atlasītos ekrānus</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>Regulēt atlasīto ekrānu spilgtumu</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>Koriģēt atlasīto ekrānu laiku</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>Sūtīt atlasīto ekrānu programmas</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>Bloķēt programmu</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>Atbloķēt programmu</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>Ekrānu grupa</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Ekrāni</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ekrāns</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>Ekrāna nosaukums</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Kontrolieris</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Platums</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Augstums</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Krāsa</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Komunikācija</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adrese</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programmas</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>Atskaņot pēc reižu skaita</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>Atskaņot pēc ilguma</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Vienmēr</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Programmas nosaukums</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>Programmas tips</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>Grafiskā programma</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>Fontu programma</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Veids</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>Atskaņošanas režīms</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>Derīguma periods</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>Zonas nosaukums</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Faili</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>Vēl darbojas sūtīšanas uzdevumi (%1); tie tiks apturēti.</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>Neizdevās nolasīt kontrolieru tipu katalogu.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>Programmas mapē %1 nevar rakstīt. Iestatījumi un dokumenti netiks saglabāti.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>Neizdevās ierakstīt iestatījumu failu: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>ZI-DIRA serveris veiksmīgi palaists! (IP:%1; ports:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>ZI-DIRA servera palaišana neizdevās! (IP:%1, ports:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>Programmas %s zonas pārklājas, lūdzu, rediģējiet to!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>Šīs programmas zonas pārklājas, lūdzu, rediģējiet to!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>Šī ekrāna zonas pārklājas, lūdzu, rediģējiet tās!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>Ekrānam jāpaliek vismaz vienai programmai. Vai notīrīt programmas informāciju?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>Vai dzēst šo vienumu?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>Vai dzēst šo koplietoto programmu?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>Pirms programmas koplietošanas iesakām mainīt tās nosaukumu, lai tas būtu viegli pamanāms.</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>Atlasiet ekrānus ar tiem pašiem parametriem</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>Ekrānu saraksts</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Atlasīt visu</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Atlasīt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>Projekta faili (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Visi faili (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>Programmu failu %1 jau izmanto ekrāns %2. Divi ekrāni nevar glabāt programmas vienā failā, lūdzu, izvēlieties citu failu.</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>Vai izveidot pilnīgi jaunas programmas ekrānam %s?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>Programmu failā %1 ir ekrāna %2 programmas. Vai aizstāt to ar jauno %3 programmu failu?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>Atveramā faila izmērs ir lielāks par pašreizējā ekrāna izmēru, lūdzu, izvēlieties citu!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Neizdevās nolasīt failu %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>Fails %1 nav programmu fails; nekas netika atvērts.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>Failā %1 ir ekrānu saraksts vai koplietotās programmas, lūdzu, izvēlieties citu failu.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Neizdevās ierakstīt failu %1: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>Parole...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>Lūdzu, ievadiet paroli</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>Nepareiza parole!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>Vadības kartes paroli var iestatīt tikai vadības kartēm, sākot ar ceturto versiju.</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>Šī funkcija šajā versijā nav pieejama.</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> Cita nezināma kļūda</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>Sūta programmu...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>Datu konvertēšana pabeigta!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>Sūta laika korekcijas komandu</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>Sūta Ping komandu</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>Sūta parametru datus</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>Sūta atiestatīšanas komandu</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>Sūta ieslēgšanas komandu</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>Sūta izslēgšanas komandu</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>Sūta formatēšanas komandu</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>Sūta ekrāna bloķēšanas komandu</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>Sūta ekrāna atbloķēšanas komandu</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>Sūta programmas bloķēšanas komandu</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>Sūta programmas atbloķēšanas komandu</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>Sūta %s programmu datus</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>Sūta programmu datus</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>Konvertē programmu datus</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>Programmu datu konvertēšana pabeigta</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>Tiek izveidota saziņa ar kontrolieri</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>Pārbauda pašreizējo programmaparatūras versiju</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>Neizdevās atvērt seriālo portu (%s)!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>Neizdevās izveidot savienojumu ar ekrānu (IP: %s)!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>Nav ko sūtīt</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>Šī ekrāna sūtīšanas režīmam nav pieejams pārraides kanāls</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>Kontrolieris neatbalsta šo komandu</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>Ekrāns nav ekrānu sarakstā, nekas netika nosūtīts!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>Notiek saziņa ar LED ekrānu, lūdzu, mēģiniet vēlāk!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>Pašreizējai programmai nav atlasīts ekrāns; lūdzu, atkārtoti atlasiet sūtāmo programmu un tad sūtiet!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>Ekrānam atlasītā programma ir tukša, lūdzu, rediģējiet to pirms sūtīšanas!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>Programmas informācija ir tukša, lūdzu, rediģējiet to pirms sūtīšanas!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Atiestatot kontroliera ekrāna parametrus, tiks dzēstas visas programmas, notīrīti ieslēgšanas/izslēgšanas taimeri un atjaunots maksimālais spilgtums. Turpināt?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>Sistēmas atiestatīšana dzēsīs visus kontroliera parametrus un programmu informāciju. Turpināt?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>Sistēmas atiestatīšana formatēs kontroliera un programmu informāciju. Turpināt?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>Kontrolieris startē (%d sekundes)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>Autortiesību informācija</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>Neizdevās ierakstīt statusa žurnālu: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>Maksimālie pikseļi:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   Vienkrāsains</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   Divkrāsains</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   Trīskrāsains</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> punkti</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>Attēlošanas režīms:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>Komunikācijas saskarne: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>Komunikācijas saskarne: RS232/RS485/100M tīkls</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>Komunikācijas saskarne: RS232/RS485/100M tīkls/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>Sensori: temperatūra/mitrums</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>Atbalsta taimeri</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>Atbalsta pilnekrāna testu</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

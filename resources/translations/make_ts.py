@@ -5,13 +5,26 @@ One catalogue per language code of the program's language table, in the Qt
 Linguist TS format, with the single context "Kestrova"; the English source
 text is the key. The build compiles every .ts into ":/i18n/<code>.qm".
 
-To add a text, append a row to ROWS (the English source, then its translation
-for each code of CODES in that order; None leaves a translation unfinished)
-and run:  python3 resources/translations/make_ts.py
-Messages already in a catalogue that are not in ROWS (added by lupdate or by
-hand) are kept as they are.
+A catalogue holds, in this order:
+  - the rows of ROWS: the English source, then its translation for each code
+    of CODES in that order (None leaves a translation unfinished);
+  - every other text the sources translate (found by extract_texts() in
+    app/ model/ convert/ link/ editor/ screens/ maintenance/): unfinished with
+    an empty translation, so the program shows it in English, unless someone
+    translated it in the catalogue by hand (that translation is kept);
+  - messages translated by hand that the sources no longer show (kept).
+The English catalogue maps every text to itself, so it holds every key.
+
+Run after adding or changing a text:   python3 resources/translations/make_ts.py
+List the texts of the sources:         python3 resources/translations/make_ts.py --list
+Fail when a catalogue lacks a text:    python3 resources/translations/make_ts.py --check
+Show translated arguments only known at run time (those need
+QT_TRANSLATE_NOOP("Kestrova", ...) where the text is written):  --warnings
 """
+import argparse
+import json
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
@@ -231,10 +244,10 @@ ROWS = [
     ("Timer for switch", "定时开关屏", "定時開關屏", "타이머 켜기/끄기", "タイマー電源", "Marche/arrêt programmé",
      "Включение/выключение по таймеру", "ตั้งเวลาเปิด/ปิด", "تشغيل/إيقاف مؤقت", "Zeitschaltung",
      "Encendido/apagado programado", "Liga/desliga programado", "Hẹn giờ bật/tắt", "Taimera ieslēgšana/izslēgšana"),
-    ("Lock Screen", "锁定屏幕", "鎖定屏幕", "화면 잠금", "画面ロック", "Verrouiller l'écran", "Заблокировать экран",
+    ("Lock Screen", "锁定屏幕", "鎖定螢幕", "화면 잠금", "画面ロック", "Verrouiller l'écran", "Заблокировать экран",
      "ล็อกหน้าจอ", "قفل الشاشة", "Bildschirm sperren", "Bloquear pantalla", "Bloquear tela", "Khóa màn hình",
      "Bloķēt ekrānu"),
-    ("Unlock Screen", "解锁屏幕", "解鎖屏幕", "화면 잠금 해제", "画面ロック解除", "Déverrouiller l'écran",
+    ("Unlock Screen", "解锁屏幕", "解鎖螢幕", "화면 잠금 해제", "画面ロック解除", "Déverrouiller l'écran",
      "Разблокировать экран", "ปลดล็อกหน้าจอ", "إلغاء قفل الشاشة", "Bildschirm entsperren", "Desbloquear pantalla",
      "Desbloquear tela", "Mở khóa màn hình", "Atbloķēt ekrānu"),
     ("Firmware Maintenance", "固件维护", "韌體維護", "펌웨어 유지보수", "ファームウェア保守",
@@ -404,8 +417,1487 @@ ROWS = [
     ("WiFi communication", "WiFi通讯", "WiFi通訊", "WiFi 통신", "WiFi通信", "Communication WiFi", "Связь WiFi",
      "การสื่อสาร WiFi", "اتصال WiFi", "WLAN-Kommunikation", "Comunicación WiFi", "Comunicação WiFi",
      "Giao tiếp WiFi", "WiFi komunikācija"),
+    # Main window: docks, menus, tool bar and pop-up menus
+    ("Project", "项目", "專案", "프로젝트", "プロジェクト", "Projet", "Проект", "โครงการ", "المشروع",
+     "Projekt", "Proyecto", "Projeto", "Dự án", "Projekts"),
+    ("Properties", "属性", "屬性", "속성", "プロパティ", "Propriétés", "Свойства", "คุณสมบัติ", "الخصائص",
+     "Eigenschaften", "Propiedades", "Propriedades", "Thuộc tính", "Rekvizīti"),
+    ("Commands", "命令", "命令", "명령", "コマンド", "Commandes", "Команды", "คำสั่ง", "الأوامر",
+     "Befehle", "Comandos", "Comandos", "Lệnh", "Komandas"),
+    (" Setup", " 设置", " 設定", " 설정", " 設定", " Configuration", " Настройка", " ตั้งค่า", " الإعداد",
+     " Einrichtung", " Configuración", " Configuração", " Thiết lập", " Iestatījumi"),
+    ("Control", "控制", "控制", "제어", "制御", "Contrôle", "Управление", "ควบคุม", "التحكم",
+     "Steuerung", "Control", "Controle", "Điều khiển", "Vadība"),
+    ("Send Mode", "发送模式", "發送模式", "전송 모드", "送信モード", "Mode d'envoi", "Режим отправки", "โหมดการส่ง",
+     "وضع الإرسال", "Sendemodus", "Modo de envío", "Modo de envio", "Chế độ gửi", "Sūtīšanas režīms"),
+    ("Program", "节目", "節目", "프로그램", "プログラム", "Programme", "Программа", "รายการ", "برنامج",
+     "Programm", "Programa", "Programa", "Chương trình", "Programma"),
+    ("New Program file", "新建节目文件", "新增節目檔案", "새 프로그램 파일", "新規プログラムファイル",
+     "Nouveau fichier de programmes", "Новый файл программ", "สร้างไฟล์รายการใหม่", "ملف برامج جديد",
+     "Neue Programmdatei", "Nuevo archivo de programas", "Novo arquivo de programas", "Tệp chương trình mới",
+     "Jauns programmu fails"),
+    ("Open Program file", "打开节目文件", "開啟節目檔案", "프로그램 파일 열기", "プログラムファイルを開く",
+     "Ouvrir un fichier de programmes", "Открыть файл программ", "เปิดไฟล์รายการ", "فتح ملف برامج",
+     "Programmdatei öffnen", "Abrir archivo de programas", "Abrir arquivo de programas", "Mở tệp chương trình",
+     "Atvērt programmu failu"),
+    ("Program file Save As", "节目文件另存为", "節目檔案另存新檔", "프로그램 파일 다른 이름으로 저장",
+     "プログラムファイルに名前を付けて保存", "Enregistrer le fichier de programmes sous",
+     "Сохранить файл программ как", "บันทึกไฟล์รายการเป็น", "حفظ ملف البرامج باسم", "Programmdatei speichern unter",
+     "Guardar archivo de programas como", "Salvar arquivo de programas como", "Lưu tệp chương trình thành",
+     "Saglabāt programmu failu kā"),
+    ("General Program", "普通节目", "一般節目", "일반 프로그램", "通常プログラム", "Programme normal",
+     "Обычная программа", "รายการทั่วไป", "برنامج عادي", "Normales Programm", "Programa normal", "Programa normal",
+     "Chương trình thường", "Parasta programma"),
+    ("Image/Text Zone", "图文区", "圖文區", "이미지/텍스트 영역", "画像/テキストエリア", "Zone image/texte",
+     "Зона изображения/текста", "โซนภาพ/ข้อความ", "منطقة صورة/نص", "Bild-/Textzone", "Zona de imagen/texto",
+     "Zona de imagem/texto", "Vùng hình ảnh/văn bản", "Attēla/teksta zona"),
+    ("Fonts Zone", "字库区", "字庫區", "글꼴 영역", "フォントエリア", "Zone de police", "Шрифтовая зона", "โซนฟอนต์",
+     "منطقة الخطوط", "Schriftzone", "Zona de fuentes", "Zona de fontes", "Vùng phông chữ", "Fontu zona"),
+    ("Delete Zone", "删除区域", "刪除區域", "영역 삭제", "エリアを削除", "Supprimer la zone", "Удалить зону", "ลบโซน",
+     "حذف المنطقة", "Zone löschen", "Eliminar zona", "Excluir zona", "Xóa vùng", "Dzēst zonu"),
+    ("Set Screen Parameters", "屏幕参数设置", "螢幕參數設定", "화면 매개변수 설정", "画面パラメーター設定",
+     "Paramètres de l'écran", "Параметры экрана", "ตั้งค่าพารามิเตอร์หน้าจอ", "إعداد معلمات الشاشة",
+     "Bildschirmparameter einstellen", "Configurar parámetros de pantalla", "Configurar parâmetros da tela",
+     "Thiết lập thông số màn hình", "Iestatīt ekrāna parametrus"),
+    ("Font configuration", "字库配置", "字庫設定", "글꼴 구성", "フォント設定", "Configuration des polices",
+     "Настройка шрифтов", "กำหนดค่าฟอนต์", "تكوين الخطوط", "Schriftkonfiguration", "Configuración de fuentes",
+     "Configuração de fontes", "Cấu hình phông chữ", "Fontu konfigurācija"),
+    ("Start LOGO configuration", "开机LOGO配置", "開機LOGO設定", "시작 로고 구성", "起動ロゴ設定",
+     "Configuration du logo de démarrage", "Настройка логотипа запуска", "กำหนดค่าโลโก้เริ่มต้น",
+     "تكوين شعار بدء التشغيل", "Startlogo konfigurieren", "Configuración del logotipo de inicio",
+     "Configuração do logotipo de inicialização", "Cấu hình logo khởi động", "Sākuma logotipa konfigurācija"),
+    ("Sensors Configurations", "传感器配置", "感測器設定", "센서 구성", "センサー設定", "Configuration des capteurs",
+     "Настройка датчиков", "กำหนดค่าเซ็นเซอร์", "تكوين المستشعرات", "Sensorkonfiguration",
+     "Configuración de sensores", "Configuração de sensores", "Cấu hình cảm biến", "Sensoru konfigurācija"),
+    ("Screen Encryption", "屏幕加密", "螢幕加密", "화면 암호화", "画面の暗号化", "Chiffrement de l'écran",
+     "Шифрование экрана", "การเข้ารหัสหน้าจอ", "تشفير الشاشة", "Bildschirmverschlüsselung", "Cifrado de pantalla",
+     "Criptografia da tela", "Mã hóa màn hình", "Ekrāna šifrēšana"),
+    ("Delete All Dynamic Zone", "删除所有动态区", "刪除所有動態區", "모든 동적 영역 삭제", "すべての動的エリアを削除",
+     "Supprimer toutes les zones dynamiques", "Удалить все динамические зоны", "ลบโซนไดนามิกทั้งหมด",
+     "حذف جميع المناطق الديناميكية", "Alle dynamischen Zonen löschen", "Eliminar todas las zonas dinámicas",
+     "Excluir todas as zonas dinâmicas", "Xóa tất cả vùng động", "Dzēst visas dinamiskās zonas"),
+    ("Delete the Class 2 dynamic area", "删除第二类动态区", "刪除第二類動態區", "2종 동적 영역 삭제",
+     "クラス2の動的エリアを削除", "Supprimer la zone dynamique de classe 2", "Удалить динамическую зону класса 2",
+     "ลบโซนไดนามิกประเภท 2", "حذف المنطقة الديناميكية من الفئة 2", "Dynamische Zone der Klasse 2 löschen",
+     "Eliminar la zona dinámica de clase 2", "Excluir a zona dinâmica de classe 2", "Xóa vùng động loại 2",
+     "Dzēst 2. klases dinamisko zonu"),
+    ("Reset Screen Parameters", "重设屏幕参数", "重設螢幕參數", "화면 매개변수 재설정", "画面パラメーターの再設定",
+     "Réinitialiser les paramètres de l'écran", "Сбросить параметры экрана", "รีเซ็ตพารามิเตอร์หน้าจอ",
+     "إعادة تعيين معلمات الشاشة", "Bildschirmparameter zurücksetzen", "Restablecer parámetros de pantalla",
+     "Redefinir parâmetros da tela", "Đặt lại thông số màn hình", "Atiestatīt ekrāna parametrus"),
+    ("Format", "格式化", "格式化", "포맷", "フォーマット", "Formater", "Форматировать", "ฟอร์แมต", "تهيئة",
+     "Formatieren", "Formatear", "Formatar", "Định dạng", "Formatēt"),
+    ("Check the screen state", "检查屏幕状态", "檢查螢幕狀態", "화면 상태 확인", "画面の状態を確認",
+     "Vérifier l'état de l'écran", "Проверить состояние экрана", "ตรวจสอบสถานะหน้าจอ", "التحقق من حالة الشاشة",
+     "Bildschirmstatus prüfen", "Comprobar el estado de la pantalla", "Verificar o estado da tela",
+     "Kiểm tra trạng thái màn hình", "Pārbaudīt ekrāna stāvokli"),
+    ("Read File Test", "读文件测试", "讀取檔案測試", "파일 읽기 테스트", "ファイル読み取りテスト",
+     "Test de lecture de fichier", "Тест чтения файла", "ทดสอบการอ่านไฟล์", "اختبار قراءة الملف", "Dateilesetest",
+     "Prueba de lectura de archivo", "Teste de leitura de arquivo", "Kiểm tra đọc tệp", "Faila lasīšanas tests"),
+    ("Software User Manual", "软件使用手册", "軟體使用手冊", "소프트웨어 사용 설명서", "ソフトウェアユーザーマニュアル",
+     "Manuel d'utilisation du logiciel", "Руководство пользователя", "คู่มือการใช้งานซอฟต์แวร์", "دليل مستخدم البرنامج",
+     "Software-Benutzerhandbuch", "Manual de usuario del software", "Manual do usuário do software",
+     "Hướng dẫn sử dụng phần mềm", "Programmatūras lietotāja rokasgrāmata"),
+    ("Release Notes", "版本说明", "版本說明", "릴리스 정보", "リリースノート", "Notes de version", "Примечания к выпуску",
+     "บันทึกประจำรุ่น", "ملاحظات الإصدار", "Versionshinweise", "Notas de la versión", "Notas de versão",
+     "Ghi chú phát hành", "Laidiena piezīmes"),
+    ("User Tips", "使用技巧", "使用技巧", "사용 팁", "使い方のヒント", "Astuces", "Советы", "เคล็ดลับการใช้งาน",
+     "تلميحات للمستخدم", "Tipps", "Consejos", "Dicas", "Mẹo sử dụng", "Padomi"),
+    ("USB Device User Guide", "U盘使用指南", "USB隨身碟使用指南", "USB 장치 사용 안내", "USB デバイス使用ガイド",
+     "Guide d'utilisation du périphérique USB", "Руководство по USB-накопителю", "คู่มือการใช้อุปกรณ์ USB",
+     "دليل استخدام جهاز USB", "Anleitung für USB-Geräte", "Guía del dispositivo USB", "Guia do dispositivo USB",
+     "Hướng dẫn dùng thiết bị USB", "USB ierīces lietošanas pamācība"),
+    ("Fonts", "字库", "字庫", "글꼴", "フォント", "Polices", "Шрифты", "ฟอนต์", "الخطوط",
+     "Schriften", "Fuentes", "Fontes", "Phông chữ", "Fonti"),
+    ("Temperature", "温度", "溫度", "온도", "温度", "Température", "Температура", "อุณหภูมิ", "درجة الحرارة",
+     "Temperatur", "Temperatura", "Temperatura", "Nhiệt độ", "Temperatūra"),
+    ("Move", "移动", "移動", "이동", "移動", "Déplacer", "Переместить", "ย้าย", "نقل",
+     "Verschieben", "Mover", "Mover", "Di chuyển", "Pārvietot"),
+    ("New", "新建", "新增", "새로 만들기", "新規", "Nouveau", "Создать", "ใหม่", "جديد",
+     "Neu", "Nuevo", "Novo", "Mới", "Jauns"),
+    ("Save As", "另存为", "另存新檔", "다른 이름으로 저장", "名前を付けて保存", "Enregistrer sous", "Сохранить как",
+     "บันทึกเป็น", "حفظ باسم", "Speichern unter", "Guardar como", "Salvar como", "Lưu thành", "Saglabāt kā"),
+    ("Dynamic 2 properties", "动态2属性", "動態2屬性", "동적 2 속성", "動的 2 のプロパティ", "Propriétés dynamique 2",
+     "Свойства динамической 2", "คุณสมบัติไดนามิก 2", "خصائص ديناميكي 2", "Eigenschaften Dynamisch 2",
+     "Propiedades de dinámica 2", "Propriedades de dinâmica 2", "Thuộc tính động 2", "Dinamiskās 2 rekvizīti"),
+    ("Delete the selected objects", "删除所选对象", "刪除所選物件", "선택한 개체 삭제", "選択したオブジェクトを削除",
+     "Supprimer les objets sélectionnés", "Удалить выбранные объекты", "ลบวัตถุที่เลือก", "حذف العناصر المحددة",
+     "Ausgewählte Objekte löschen", "Eliminar los objetos seleccionados", "Excluir os objetos selecionados",
+     "Xóa các đối tượng đã chọn", "Dzēst atlasītos objektus"),
+    ("Sharing the program", "共享节目", "共享節目", "프로그램 공유", "プログラムを共有", "Partager le programme",
+     "Сделать программу общей", "แชร์รายการ", "مشاركة البرنامج", "Programm freigeben", "Compartir el programa",
+     "Compartilhar o programa", "Chia sẻ chương trình", "Koplietot programmu"),
+    ("The program unshared", "取消节目共享", "取消節目共享", "프로그램 공유 해제", "プログラムの共有を解除",
+     "Annuler le partage du programme", "Отменить общий доступ к программе", "ยกเลิกการแชร์รายการ",
+     "إلغاء مشاركة البرنامج", "Programmfreigabe aufheben", "Dejar de compartir el programa",
+     "Cancelar o compartilhamento do programa", "Hủy chia sẻ chương trình", "Atcelt programmas koplietošanu"),
+    ("Delete the shared program", "删除共享节目", "刪除共享節目", "공유 프로그램 삭제", "共有プログラムを削除",
+     "Supprimer le programme partagé", "Удалить общую программу", "ลบรายการที่แชร์", "حذف البرنامج المشترك",
+     "Gemeinsames Programm löschen", "Eliminar el programa compartido", "Excluir o programa compartilhado",
+     "Xóa chương trình chia sẻ", "Dzēst koplietoto programmu"),
+    ("Static Preview", "静态预览", "靜態預覽", "정적 미리 보기", "静的プレビュー", "Aperçu statique",
+     "Статический просмотр", "ดูตัวอย่างแบบคงที่", "معاينة ثابتة", "Statische Vorschau", "Vista previa estática",
+     "Visualização estática", "Xem trước tĩnh", "Statisks priekšskatījums"),
+    ("Dynamic Preview", "动态预览", "動態預覽", "동적 미리 보기", "動的プレビュー", "Aperçu dynamique",
+     "Динамический просмотр", "ดูตัวอย่างแบบไดนามิก", "معاينة ديناميكية", "Dynamische Vorschau",
+     "Vista previa dinámica", "Visualização dinâmica", "Xem trước động", "Dinamisks priekšskatījums"),
+    # Tool bar hints by send mode
+    ("Switch on the current screen", "打开当前屏幕", "開啟目前螢幕", "현재 화면 켜기", "現在の画面をオンにする",
+     "Allumer l'écran actuel", "Включить текущий экран", "เปิดหน้าจอปัจจุบัน", "تشغيل الشاشة الحالية",
+     "Aktuellen Bildschirm einschalten", "Encender la pantalla actual", "Ligar a tela atual",
+     "Bật màn hình hiện tại", "Ieslēgt pašreizējo ekrānu"),
+    ("Switch off the current screen", "关闭当前屏幕", "關閉目前螢幕", "현재 화면 끄기", "現在の画面をオフにする",
+     "Éteindre l'écran actuel", "Выключить текущий экран", "ปิดหน้าจอปัจจุบัน", "إيقاف تشغيل الشاشة الحالية",
+     "Aktuellen Bildschirm ausschalten", "Apagar la pantalla actual", "Desligar a tela atual",
+     "Tắt màn hình hiện tại", "Izslēgt pašreizējo ekrānu"),
+    ("Adjust current screen brightness", "调节当前屏幕亮度", "調節目前螢幕亮度", "현재 화면 밝기 조정",
+     "現在の画面の輝度を調整", "Régler la luminosité de l'écran actuel", "Настроить яркость текущего экрана",
+     "ปรับความสว่างของหน้าจอปัจจุบัน", "ضبط سطوع الشاشة الحالية", "Helligkeit des aktuellen Bildschirms einstellen",
+     "Ajustar el brillo de la pantalla actual", "Ajustar o brilho da tela atual",
+     "Điều chỉnh độ sáng màn hình hiện tại", "Regulēt pašreizējā ekrāna spilgtumu"),
+    ("Send the programs of current screen", "发送当前屏幕的节目", "發送目前螢幕的節目", "현재 화면의 프로그램 전송",
+     "現在の画面のプログラムを送信", "Envoyer les programmes de l'écran actuel", "Отправить программы текущего экрана",
+     "ส่งรายการของหน้าจอปัจจุบัน", "إرسال برامج الشاشة الحالية", "Programme des aktuellen Bildschirms senden",
+     "Enviar los programas de la pantalla actual", "Enviar os programas da tela atual",
+     "Gửi chương trình của màn hình hiện tại", "Sūtīt pašreizējā ekrāna programmas"),
+    ("Switch on all the screens", "打开所有屏幕", "開啟所有螢幕", "모든 화면 켜기", "すべての画面をオンにする",
+     "Allumer tous les écrans", "Включить все экраны", "เปิดหน้าจอทั้งหมด", "تشغيل جميع الشاشات",
+     "Alle Bildschirme einschalten", "Encender todas las pantallas", "Ligar todas as telas", "Bật tất cả màn hình",
+     "Ieslēgt visus ekrānus"),
+    ("Switch off all the screens", "关闭所有屏幕", "關閉所有螢幕", "모든 화면 끄기", "すべての画面をオフにする",
+     "Éteindre tous les écrans", "Выключить все экраны", "ปิดหน้าจอทั้งหมด", "إيقاف تشغيل جميع الشاشات",
+     "Alle Bildschirme ausschalten", "Apagar todas las pantallas", "Desligar todas as telas", "Tắt tất cả màn hình",
+     "Izslēgt visus ekrānus"),
+    ("Adjust brightness of all the screens", "调节所有屏幕亮度", "調節所有螢幕亮度", "모든 화면 밝기 조정",
+     "すべての画面の輝度を調整", "Régler la luminosité de tous les écrans", "Настроить яркость всех экранов",
+     "ปรับความสว่างของหน้าจอทั้งหมด", "ضبط سطوع جميع الشاشات", "Helligkeit aller Bildschirme einstellen",
+     "Ajustar el brillo de todas las pantallas", "Ajustar o brilho de todas as telas",
+     "Điều chỉnh độ sáng tất cả màn hình", "Regulēt visu ekrānu spilgtumu"),
+    ("Correct time of all the screens", "校正所有屏幕时间", "校正所有螢幕時間", "모든 화면 시간 보정",
+     "すべての画面の時刻を補正", "Régler l'heure de tous les écrans", "Коррекция времени всех экранов",
+     "ตั้งเวลาของหน้าจอทั้งหมด", "ضبط وقت جميع الشاشات", "Uhrzeit aller Bildschirme stellen",
+     "Ajustar la hora de todas las pantallas", "Acertar a hora de todas as telas", "Chỉnh giờ tất cả màn hình",
+     "Koriģēt visu ekrānu laiku"),
+    ("Send the programs of all the screens", "发送所有屏幕的节目", "發送所有螢幕的節目", "모든 화면의 프로그램 전송",
+     "すべての画面のプログラムを送信", "Envoyer les programmes de tous les écrans", "Отправить программы всех экранов",
+     "ส่งรายการของหน้าจอทั้งหมด", "إرسال برامج جميع الشاشات", "Programme aller Bildschirme senden",
+     "Enviar los programas de todas las pantallas", "Enviar os programas de todas as telas",
+     "Gửi chương trình của tất cả màn hình", "Sūtīt visu ekrānu programmas"),
+    ("Switch on the selected screens", "打开所选屏幕", "開啟所選螢幕", "선택한 화면 켜기", "選択した画面をオンにする",
+     "Allumer les écrans sélectionnés", "Включить выбранные экраны", "เปิดหน้าจอที่เลือก", "تشغيل الشاشات المحددة",
+     "Ausgewählte Bildschirme einschalten", "Encender las pantallas seleccionadas", "Ligar as telas selecionadas",
+     "Bật các màn hình đã chọn", "Ieslēgt atlasītos ekrānus"),
+    ("Switch off the selected screens", "关闭所选屏幕", "關閉所選螢幕", "선택한 화면 끄기", "選択した画面をオフにする",
+     "Éteindre les écrans sélectionnés", "Выключить выбранные экраны", "ปิดหน้าจอที่เลือก",
+     "إيقاف تشغيل الشاشات المحددة", "Ausgewählte Bildschirme ausschalten", "Apagar las pantallas seleccionadas",
+     "Desligar as telas selecionadas", "Tắt các màn hình đã chọn", "Izslēgt atlasītos ekrānus"),
+    ("Adjust brightness of the selected screens", "调节所选屏幕亮度", "調節所選螢幕亮度", "선택한 화면 밝기 조정",
+     "選択した画面の輝度を調整", "Régler la luminosité des écrans sélectionnés", "Настроить яркость выбранных экранов",
+     "ปรับความสว่างของหน้าจอที่เลือก", "ضبط سطوع الشاشات المحددة",
+     "Helligkeit der ausgewählten Bildschirme einstellen", "Ajustar el brillo de las pantallas seleccionadas",
+     "Ajustar o brilho das telas selecionadas", "Điều chỉnh độ sáng các màn hình đã chọn",
+     "Regulēt atlasīto ekrānu spilgtumu"),
+    ("Correct time of the selected screens", "校正所选屏幕时间", "校正所選螢幕時間", "선택한 화면 시간 보정",
+     "選択した画面の時刻を補正", "Régler l'heure des écrans sélectionnés", "Коррекция времени выбранных экранов",
+     "ตั้งเวลาของหน้าจอที่เลือก", "ضبط وقت الشاشات المحددة", "Uhrzeit der ausgewählten Bildschirme stellen",
+     "Ajustar la hora de las pantallas seleccionadas", "Acertar a hora das telas selecionadas",
+     "Chỉnh giờ các màn hình đã chọn", "Koriģēt atlasīto ekrānu laiku"),
+    ("Send the programs of the selected screens", "发送所选屏幕的节目", "發送所選螢幕的節目",
+     "선택한 화면의 프로그램 전송", "選択した画面のプログラムを送信", "Envoyer les programmes des écrans sélectionnés",
+     "Отправить программы выбранных экранов", "ส่งรายการของหน้าจอที่เลือก", "إرسال برامج الشاشات المحددة",
+     "Programme der ausgewählten Bildschirme senden", "Enviar los programas de las pantallas seleccionadas",
+     "Enviar os programas das telas selecionadas", "Gửi chương trình của các màn hình đã chọn",
+     "Sūtīt atlasīto ekrānu programmas"),
+    ("Lock Program", "锁定节目", "鎖定節目", "프로그램 잠금", "プログラムをロック", "Verrouiller le programme",
+     "Заблокировать программу", "ล็อกรายการ", "قفل البرنامج", "Programm sperren", "Bloquear programa",
+     "Bloquear programa", "Khóa chương trình", "Bloķēt programmu"),
+    ("Unlock Program", "解锁节目", "解鎖節目", "프로그램 잠금 해제", "プログラムのロックを解除",
+     "Déverrouiller le programme", "Разблокировать программу", "ปลดล็อกรายการ", "إلغاء قفل البرنامج",
+     "Programm entsperren", "Desbloquear programa", "Desbloquear programa", "Mở khóa chương trình",
+     "Atbloķēt programmu"),
+    # Property summaries of groups, screens, programs and zones
+    ("Screen group", "屏幕组", "螢幕群組", "화면 그룹", "画面グループ", "Groupe d'écrans", "Группа экранов",
+     "กลุ่มหน้าจอ", "مجموعة الشاشات", "Bildschirmgruppe", "Grupo de pantallas", "Grupo de telas", "Nhóm màn hình",
+     "Ekrānu grupa"),
+    ("Screens", "屏幕数", "螢幕數", "화면 수", "画面数", "Écrans", "Экраны", "จำนวนหน้าจอ", "الشاشات",
+     "Bildschirme", "Pantallas", "Telas", "Số màn hình", "Ekrāni"),
+    ("Screen", "屏幕", "螢幕", "화면", "画面", "Écran", "Экран", "หน้าจอ", "شاشة",
+     "Bildschirm", "Pantalla", "Tela", "Màn hình", "Ekrāns"),
+    ("Screen name", "屏幕名称", "螢幕名稱", "화면 이름", "画面名", "Nom de l'écran", "Имя экрана", "ชื่อหน้าจอ",
+     "اسم الشاشة", "Bildschirmname", "Nombre de la pantalla", "Nome da tela", "Tên màn hình", "Ekrāna nosaukums"),
+    ("Controller", "控制器", "控制器", "컨트롤러", "コントローラー", "Contrôleur", "Контроллер", "ตัวควบคุม",
+     "وحدة التحكم", "Controller", "Controlador", "Controlador", "Bộ điều khiển", "Kontrolieris"),
+    ("Width", "宽度", "寬度", "너비", "幅", "Largeur", "Ширина", "ความกว้าง", "العرض",
+     "Breite", "Ancho", "Largura", "Chiều rộng", "Platums"),
+    ("Height", "高度", "高度", "높이", "高さ", "Hauteur", "Высота", "ความสูง", "الارتفاع",
+     "Höhe", "Alto", "Altura", "Chiều cao", "Augstums"),
+    ("Color", "颜色", "顏色", "색상", "色", "Couleur", "Цвет", "สี", "اللون",
+     "Farbe", "Color", "Cor", "Màu", "Krāsa"),
+    ("Communication", "通讯方式", "通訊方式", "통신", "通信", "Communication", "Связь", "การสื่อสาร", "الاتصال",
+     "Kommunikation", "Comunicación", "Comunicação", "Giao tiếp", "Komunikācija"),
+    ("Address", "地址", "位址", "주소", "アドレス", "Adresse", "Адрес", "ที่อยู่", "العنوان",
+     "Adresse", "Dirección", "Endereço", "Địa chỉ", "Adrese"),
+    ("Programs", "节目数", "節目數", "프로그램 수", "プログラム数", "Programmes", "Программы", "จำนวนรายการ", "البرامج",
+     "Programme", "Programas", "Programas", "Số chương trình", "Programmas"),
+    ("Order Play", "按次数播放", "依次數播放", "횟수 재생", "回数再生", "Lecture par nombre de fois",
+     "Воспроизведение по количеству", "เล่นตามจำนวนครั้ง", "تشغيل بعدد المرات", "Wiedergabe nach Anzahl",
+     "Reproducción por veces", "Reprodução por vezes", "Phát theo số lần", "Atskaņot pēc reižu skaita"),
+    ("Time Play", "按时长播放", "依時長播放", "시간 재생", "時間再生", "Lecture par durée", "Воспроизведение по времени",
+     "เล่นตามระยะเวลา", "تشغيل بالمدة", "Wiedergabe nach Dauer", "Reproducción por tiempo", "Reprodução por tempo",
+     "Phát theo thời lượng", "Atskaņot pēc ilguma"),
+    ("Always", "长期有效", "長期有效", "항상", "常時", "Toujours", "Всегда", "ตลอดเวลา", "دائمًا",
+     "Immer", "Siempre", "Sempre", "Luôn luôn", "Vienmēr"),
+    ("Program name", "节目名称", "節目名稱", "프로그램 이름", "プログラム名", "Nom du programme", "Имя программы",
+     "ชื่อรายการ", "اسم البرنامج", "Programmname", "Nombre del programa", "Nome do programa", "Tên chương trình",
+     "Programmas nosaukums"),
+    ("Program type", "节目类型", "節目類型", "프로그램 유형", "プログラムの種類", "Type de programme", "Тип программы",
+     "ประเภทรายการ", "نوع البرنامج", "Programmtyp", "Tipo de programa", "Tipo de programa", "Loại chương trình",
+     "Programmas tips"),
+    ("Graphic program", "图文节目", "圖文節目", "그래픽 프로그램", "グラフィックプログラム", "Programme graphique",
+     "Графическая программа", "รายการกราฟิก", "برنامج رسومي", "Grafikprogramm", "Programa gráfico",
+     "Programa gráfico", "Chương trình đồ họa", "Grafiskā programma"),
+    ("Font program", "字库节目", "字庫節目", "글꼴 프로그램", "フォントプログラム", "Programme de police",
+     "Шрифтовая программа", "รายการฟอนต์", "برنامج خطوط", "Schriftprogramm", "Programa de fuentes",
+     "Programa de fontes", "Chương trình phông chữ", "Fontu programma"),
+    ("Kind", "类别", "類別", "종류", "種類", "Catégorie", "Вид", "ชนิด", "النوع",
+     "Art", "Clase", "Tipo", "Kiểu", "Veids"),
+    ("Zones", "区域数", "區域數", "영역 수", "エリア数", "Zones", "Зоны", "จำนวนโซน", "المناطق",
+     "Zonen", "Zonas", "Zonas", "Số vùng", "Zonas"),
+    ("Play mode", "播放方式", "播放方式", "재생 방식", "再生方式", "Mode de lecture", "Режим воспроизведения",
+     "โหมดการเล่น", "وضع التشغيل", "Wiedergabemodus", "Modo de reproducción", "Modo de reprodução", "Chế độ phát",
+     "Atskaņošanas režīms"),
+    ("Play aging", "播放有效期", "播放有效期", "재생 유효 기간", "再生有効期間", "Période de validité",
+     "Срок действия", "ช่วงเวลาที่มีผล", "مدة صلاحية التشغيل", "Gültigkeitszeitraum", "Periodo de validez",
+     "Período de validade", "Thời hạn phát", "Derīguma periods"),
+    ("Zone name", "区域名称", "區域名稱", "영역 이름", "エリア名", "Nom de la zone", "Имя зоны", "ชื่อโซน",
+     "اسم المنطقة", "Zonenname", "Nombre de la zona", "Nome da zona", "Tên vùng", "Zonas nosaukums"),
+    ("Files", "文件数", "檔案數", "파일 수", "ファイル数", "Fichiers", "Файлы", "จำนวนไฟล์", "الملفات",
+     "Dateien", "Archivos", "Arquivos", "Số tệp", "Faili"),
+    # Closing, start-up and the server mode notices
+    ("%1 send task(s) are still running and will be stopped.", "仍有 %1 个发送任务正在运行，将被停止。",
+     "仍有 %1 個發送工作正在執行，將被停止。", "%1개의 전송 작업이 아직 실행 중이며 중지됩니다.",
+     "%1 件の送信タスクが実行中です。停止されます。", "%1 tâche(s) d'envoi encore en cours seront arrêtées.",
+     "Ещё выполняется заданий отправки: %1; они будут остановлены.",
+     "ยังมีงานส่ง %1 งานที่กำลังทำงานอยู่และจะถูกหยุด", "لا تزال %1 من مهام الإرسال قيد التشغيل وسيتم إيقافها.",
+     "%1 Sendeaufträge laufen noch und werden beendet.", "Todavía hay %1 tareas de envío en curso; se detendrán.",
+     "Ainda há %1 tarefa(s) de envio em execução; elas serão interrompidas.",
+     "Còn %1 tác vụ gửi đang chạy và sẽ bị dừng.", "Vēl darbojas sūtīšanas uzdevumi (%1); tie tiks apturēti."),
+    ("The controller type catalogue could not be read.", "无法读取控制器类型目录。", "無法讀取控制器類型目錄。",
+     "컨트롤러 유형 목록을 읽을 수 없습니다.", "コントローラー種類の一覧を読み込めませんでした。",
+     "Le catalogue des types de contrôleurs n'a pas pu être lu.", "Не удалось прочитать каталог типов контроллеров.",
+     "ไม่สามารถอ่านแคตตาล็อกชนิดตัวควบคุมได้", "تعذرت قراءة كتالوج أنواع وحدات التحكم.",
+     "Der Katalog der Controllertypen konnte nicht gelesen werden.",
+     "No se pudo leer el catálogo de tipos de controlador.", "Não foi possível ler o catálogo de tipos de controlador.",
+     "Không thể đọc danh mục loại bộ điều khiển.", "Neizdevās nolasīt kontrolieru tipu katalogu."),
+    ("The program folder %1 cannot be written. Settings and documents will not be saved.",
+     "无法写入程序文件夹 %1，设置和文档将不会被保存。", "無法寫入程式資料夾 %1，設定與文件將不會被儲存。",
+     "프로그램 폴더 %1에 쓸 수 없습니다. 설정과 문서가 저장되지 않습니다.",
+     "プログラムフォルダー %1 に書き込めません。設定とドキュメントは保存されません。",
+     "Impossible d'écrire dans le dossier du logiciel %1. Les paramètres et les documents ne seront pas enregistrés.",
+     "Нет доступа на запись в папку программы %1. Настройки и документы не будут сохранены.",
+     "ไม่สามารถเขียนโฟลเดอร์โปรแกรม %1 ได้ การตั้งค่าและเอกสารจะไม่ถูกบันทึก",
+     "لا يمكن الكتابة في مجلد البرنامج %1. لن يتم حفظ الإعدادات والمستندات.",
+     "In den Programmordner %1 kann nicht geschrieben werden. Einstellungen und Dokumente werden nicht gespeichert.",
+     "No se puede escribir en la carpeta del programa %1. La configuración y los documentos no se guardarán.",
+     "Não é possível gravar na pasta do programa %1. As configurações e os documentos não serão salvos.",
+     "Không thể ghi vào thư mục chương trình %1. Cài đặt và tài liệu sẽ không được lưu.",
+     "Programmas mapē %1 nevar rakstīt. Iestatījumi un dokumenti netiks saglabāti."),
+    ("The settings file could not be written: %1", "无法写入设置文件: %1", "無法寫入設定檔: %1",
+     "설정 파일을 쓸 수 없습니다: %1", "設定ファイルを書き込めませんでした: %1",
+     "Le fichier de paramètres n'a pas pu être écrit : %1", "Не удалось записать файл настроек: %1",
+     "ไม่สามารถเขียนไฟล์การตั้งค่าได้: %1", "تعذرت كتابة ملف الإعدادات: %1",
+     "Die Einstellungsdatei konnte nicht geschrieben werden: %1", "No se pudo escribir el archivo de configuración: %1",
+     "Não foi possível gravar o arquivo de configurações: %1", "Không thể ghi tệp cài đặt: %1",
+     "Neizdevās ierakstīt iestatījumu failu: %1"),
+    ("ZI-DIRA server has started successfully! (IP:%1; port:%2)",
+     "ZI-DIRA 服务器启动成功! (IP:%1; 端口:%2)", "ZI-DIRA 伺服器啟動成功! (IP:%1; 連接埠:%2)",
+     "ZI-DIRA 서버가 시작되었습니다! (IP:%1; 포트:%2)", "ZI-DIRA サーバーが起動しました! (IP:%1; ポート:%2)",
+     "Serveur ZI-DIRA démarré ! (IP:%1 ; port:%2)", "Сервер ZI-DIRA успешно запущен! (IP:%1; порт:%2)",
+     "เริ่มเซิร์ฟเวอร์ ZI-DIRA สำเร็จ! (IP:%1; พอร์ต:%2)", "تم تشغيل خادم ZI-DIRA بنجاح! (IP:%1; المنفذ:%2)",
+     "ZI-DIRA-Server erfolgreich gestartet! (IP:%1; Port:%2)",
+     "¡Servidor ZI-DIRA iniciado correctamente! (IP:%1; puerto:%2)",
+     "Servidor ZI-DIRA iniciado com sucesso! (IP:%1; porta:%2)",
+     "Máy chủ ZI-DIRA đã khởi động thành công! (IP:%1; cổng:%2)",
+     "ZI-DIRA serveris veiksmīgi palaists! (IP:%1; ports:%2)"),
+    ("ZI-DIRA server start failed! (IP:%1, Port:%2)",
+     "ZI-DIRA 服务器启动失败! (IP:%1, 端口:%2)", "ZI-DIRA 伺服器啟動失敗! (IP:%1, 連接埠:%2)",
+     "ZI-DIRA 서버를 시작하지 못했습니다! (IP:%1, 포트:%2)", "ZI-DIRA サーバーの起動に失敗しました! (IP:%1, ポート:%2)",
+     "Échec du démarrage du serveur ZI-DIRA ! (IP:%1, port:%2)", "Не удалось запустить сервер ZI-DIRA! (IP:%1, порт:%2)",
+     "เริ่มเซิร์ฟเวอร์ ZI-DIRA ไม่สำเร็จ! (IP:%1, พอร์ต:%2)", "فشل تشغيل خادم ZI-DIRA! (IP:%1, المنفذ:%2)",
+     "Start des ZI-DIRA-Servers fehlgeschlagen! (IP:%1, Port:%2)",
+     "¡Error al iniciar el servidor ZI-DIRA! (IP:%1, puerto:%2)",
+     "Falha ao iniciar o servidor ZI-DIRA! (IP:%1, porta:%2)",
+     "Khởi động máy chủ ZI-DIRA thất bại! (IP:%1, cổng:%2)",
+     "ZI-DIRA servera palaišana neizdevās! (IP:%1, ports:%2)"),
+    # Adding, deleting, moving and sharing programs and zones
+    ("The program %s overlap within the zone, please re-edit!", "节目 %s 内的区域有重叠，请重新编辑!",
+     "節目 %s 內的區域有重疊，請重新編輯!", "프로그램 %s의 영역이 겹칩니다. 다시 편집하십시오!",
+     "プログラム %s 内のエリアが重なっています。編集し直してください!",
+     "Des zones du programme %s se chevauchent, veuillez le modifier !",
+     "Зоны программы %s перекрываются, отредактируйте её!", "โซนในรายการ %s ซ้อนทับกัน โปรดแก้ไขใหม่!",
+     "توجد مناطق متداخلة في البرنامج %s، يرجى إعادة التحرير!",
+     "Im Programm %s überlappen sich Zonen, bitte neu bearbeiten!",
+     "Hay zonas superpuestas en el programa %s, ¡vuelva a editarlo!",
+     "Há zonas sobrepostas no programa %s, edite-o novamente!",
+     "Các vùng trong chương trình %s bị chồng lên nhau, vui lòng chỉnh sửa lại!",
+     "Programmas %s zonas pārklājas, lūdzu, rediģējiet to!"),
+    ("The selected area within the overlap on this program,please re-edit!", "该节目中所选区域有重叠，请重新编辑!",
+     "該節目中所選區域有重疊，請重新編輯!", "이 프로그램에서 선택한 영역이 겹칩니다. 다시 편집하십시오!",
+     "このプログラムで選択したエリアが重なっています。編集し直してください!",
+     "Des zones de ce programme se chevauchent, veuillez le modifier !",
+     "Зоны этой программы перекрываются, отредактируйте её!", "โซนที่เลือกในรายการนี้ซ้อนทับกัน โปรดแก้ไขใหม่!",
+     "توجد مناطق متداخلة في هذا البرنامج، يرجى إعادة التحرير!",
+     "In diesem Programm überlappen sich Zonen, bitte neu bearbeiten!",
+     "Hay zonas superpuestas en este programa, ¡vuelva a editarlo!",
+     "Há zonas sobrepostas neste programa, edite-o novamente!",
+     "Các vùng đã chọn trong chương trình này bị chồng lên nhau, vui lòng chỉnh sửa lại!",
+     "Šīs programmas zonas pārklājas, lūdzu, rediģējiet to!"),
+    ("The selected area within the overlap on this screen,please re-edit!", "该屏幕中所选区域有重叠，请重新编辑!",
+     "該螢幕中所選區域有重疊，請重新編輯!", "이 화면에서 선택한 영역이 겹칩니다. 다시 편집하십시오!",
+     "この画面で選択したエリアが重なっています。編集し直してください!",
+     "Des zones de cet écran se chevauchent, veuillez les modifier !",
+     "Зоны на этом экране перекрываются, отредактируйте их!", "โซนที่เลือกบนหน้าจอนี้ซ้อนทับกัน โปรดแก้ไขใหม่!",
+     "توجد مناطق متداخلة على هذه الشاشة، يرجى إعادة التحرير!",
+     "Auf diesem Bildschirm überlappen sich Zonen, bitte neu bearbeiten!",
+     "Hay zonas superpuestas en esta pantalla, ¡vuelva a editarlas!",
+     "Há zonas sobrepostas nesta tela, edite-as novamente!",
+     "Các vùng đã chọn trên màn hình này bị chồng lên nhau, vui lòng chỉnh sửa lại!",
+     "Šī ekrāna zonas pārklājas, lūdzu, rediģējiet tās!"),
+    ("At least one program under the screen, sure to empty the program information?",
+     "屏幕下至少要保留一个节目，确定要清空节目信息吗?", "螢幕下至少要保留一個節目，確定要清空節目資訊嗎?",
+     "화면에는 프로그램이 하나 이상 있어야 합니다. 프로그램 정보를 비우시겠습니까?",
+     "画面には少なくとも1つのプログラムが必要です。プログラム情報を空にしますか?",
+     "Un écran garde au moins un programme. Vider les informations du programme ?",
+     "На экране должна остаться хотя бы одна программа. Очистить данные программы?",
+     "หน้าจอต้องมีอย่างน้อยหนึ่งรายการ ต้องการล้างข้อมูลรายการหรือไม่?",
+     "يجب أن يبقى برنامج واحد على الأقل في الشاشة، هل تريد إفراغ معلومات البرنامج؟",
+     "Ein Bildschirm behält mindestens ein Programm. Programminformationen leeren?",
+     "La pantalla debe conservar al menos un programa. ¿Vaciar la información del programa?",
+     "A tela deve manter pelo menos um programa. Esvaziar as informações do programa?",
+     "Màn hình phải có ít nhất một chương trình, bạn có chắc muốn xóa trống thông tin chương trình?",
+     "Ekrānam jāpaliek vismaz vienai programmai. Vai notīrīt programmas informāciju?"),
+    ("Continue to delete this item?", "确定要删除该项吗?", "確定要刪除該項嗎?", "이 항목을 삭제하시겠습니까?",
+     "この項目を削除しますか?", "Supprimer cet élément ?", "Удалить этот элемент?", "ต้องการลบรายการนี้หรือไม่?",
+     "هل تريد حذف هذا العنصر؟", "Dieses Element löschen?", "¿Eliminar este elemento?", "Excluir este item?",
+     "Tiếp tục xóa mục này?", "Vai dzēst šo vienumu?"),
+    ("Continue to delete this shared program?", "确定要删除该共享节目吗?", "確定要刪除該共享節目嗎?",
+     "이 공유 프로그램을 삭제하시겠습니까?", "この共有プログラムを削除しますか?", "Supprimer ce programme partagé ?",
+     "Удалить эту общую программу?", "ต้องการลบรายการที่แชร์นี้หรือไม่?", "هل تريد حذف هذا البرنامج المشترك؟",
+     "Dieses gemeinsame Programm löschen?", "¿Eliminar este programa compartido?",
+     "Excluir este programa compartilhado?", "Tiếp tục xóa chương trình chia sẻ này?",
+     "Vai dzēst šo koplietoto programmu?"),
+    ("Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.",
+     "共享节目之前，建议您修改节目名称，使其醒目易辨。", "共享節目之前，建議您修改節目名稱，使其醒目易辨。",
+     "프로그램을 공유하기 전에 눈에 잘 띄도록 프로그램 이름을 바꾸는 것이 좋습니다.",
+     "プログラムを共有する前に、見分けやすいようにプログラム名を変更することをお勧めします。",
+     "Avant de partager le programme, nous vous conseillons de lui donner un nom bien visible.",
+     "Перед тем как сделать программу общей, рекомендуем дать ей заметное имя.",
+     "ก่อนแชร์รายการ ขอแนะนำให้เปลี่ยนชื่อรายการให้สังเกตได้ง่าย",
+     "قبل مشاركة البرنامج، نوصي بتغيير اسمه ليكون لافتًا للنظر.",
+     "Bevor das Programm freigegeben wird, empfehlen wir, ihm einen auffälligen Namen zu geben.",
+     "Antes de compartir el programa, le recomendamos cambiar su nombre para que sea fácil de reconocer.",
+     "Antes de compartilhar o programa, recomendamos alterar o nome dele para que seja fácil de reconhecer.",
+     "Trước khi chia sẻ chương trình, bạn nên đổi tên chương trình cho dễ nhận biết.",
+     "Pirms programmas koplietošanas iesakām mainīt tās nosaukumu, lai tas būtu viegli pamanāms."),
+    ("Select the same parameters sceen", "选择参数相同的屏幕", "選擇參數相同的螢幕", "매개변수가 같은 화면 선택",
+     "同じパラメーターの画面を選択", "Sélectionner les écrans aux mêmes paramètres",
+     "Выберите экраны с теми же параметрами", "เลือกหน้าจอที่มีพารามิเตอร์เดียวกัน", "اختر الشاشات ذات المعلمات نفسها",
+     "Bildschirme mit gleichen Parametern auswählen", "Seleccione pantallas con los mismos parámetros",
+     "Selecione telas com os mesmos parâmetros", "Chọn màn hình có cùng thông số",
+     "Atlasiet ekrānus ar tiem pašiem parametriem"),
+    ("Screen list", "屏幕列表", "螢幕清單", "화면 목록", "画面一覧", "Liste des écrans", "Список экранов",
+     "รายการหน้าจอ", "قائمة الشاشات", "Bildschirmliste", "Lista de pantallas", "Lista de telas",
+     "Danh sách màn hình", "Ekrānu saraksts"),
+    ("Select all", "全选", "全選", "모두 선택", "すべて選択", "Tout sélectionner", "Выбрать все", "เลือกทั้งหมด",
+     "تحديد الكل", "Alle auswählen", "Seleccionar todo", "Selecionar tudo", "Chọn tất cả", "Atlasīt visu"),
+    ("Select", "选择", "選擇", "선택", "選択", "Sélectionner", "Выбрать", "เลือก", "تحديد",
+     "Auswählen", "Seleccionar", "Selecionar", "Chọn", "Atlasīt"),
+    ("Cancel", "取消", "取消", "취소", "キャンセル", "Annuler", "Отмена", "ยกเลิก", "إلغاء",
+     "Abbrechen", "Cancelar", "Cancelar", "Hủy", "Atcelt"),
+    ("OK", "确定", "確定", "확인", "OK", "OK", "ОК", "ตกลง", "موافق",
+     "OK", "Aceptar", "OK", "OK", "Labi"),
+    # Program files
+    ("Project Files (*.pj)", "项目文件 (*.pj)", "專案檔案 (*.pj)", "프로젝트 파일 (*.pj)", "プロジェクトファイル (*.pj)",
+     "Fichiers de projet (*.pj)", "Файлы проекта (*.pj)", "ไฟล์โครงการ (*.pj)", "ملفات المشروع (*.pj)",
+     "Projektdateien (*.pj)", "Archivos de proyecto (*.pj)", "Arquivos de projeto (*.pj)", "Tệp dự án (*.pj)",
+     "Projekta faili (*.pj)"),
+    ("All files (*)", "所有文件 (*)", "所有檔案 (*)", "모든 파일 (*)", "すべてのファイル (*)", "Tous les fichiers (*)",
+     "Все файлы (*)", "ไฟล์ทั้งหมด (*)", "كل الملفات (*)", "Alle Dateien (*)", "Todos los archivos (*)",
+     "Todos os arquivos (*)", "Tất cả tệp (*)", "Visi faili (*)"),
+    ("The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, "
+     "please select another file.",
+     "节目文件 %1 已被屏幕 %2 使用。两个屏幕不能将节目保存在同一个文件中，请选择其他文件。",
+     "節目檔案 %1 已被螢幕 %2 使用。兩個螢幕不能將節目儲存在同一個檔案中，請選擇其他檔案。",
+     "프로그램 파일 %1은(는) 이미 화면 %2에서 사용 중입니다. 두 화면의 프로그램을 한 파일에 저장할 수 없으니 다른 파일을 선택하십시오.",
+     "プログラムファイル %1 は画面 %2 で使用中です。2つの画面のプログラムを1つのファイルに保存することはできません。別のファイルを選択してください。",
+     "Le fichier de programmes %1 est déjà utilisé par l'écran %2. Deux écrans ne peuvent pas garder leurs "
+     "programmes dans un même fichier, veuillez choisir un autre fichier.",
+     "Файл программ %1 уже используется экраном %2. Два экрана не могут хранить программы в одном файле, "
+     "выберите другой файл.",
+     "ไฟล์รายการ %1 ถูกใช้โดยหน้าจอ %2 แล้ว สองหน้าจอไม่สามารถเก็บรายการไว้ในไฟล์เดียวกันได้ โปรดเลือกไฟล์อื่น",
+     "ملف البرامج %1 مستخدم بالفعل من قبل الشاشة %2. لا يمكن لشاشتين حفظ برامجهما في ملف واحد، يرجى اختيار ملف آخر.",
+     "Die Programmdatei %1 wird bereits vom Bildschirm %2 verwendet. Zwei Bildschirme können ihre Programme nicht "
+     "in einer Datei speichern, bitte eine andere Datei wählen.",
+     "El archivo de programas %1 ya lo usa la pantalla %2. Dos pantallas no pueden guardar sus programas en un "
+     "mismo archivo; seleccione otro archivo.",
+     "O arquivo de programas %1 já é usado pela tela %2. Duas telas não podem guardar seus programas no mesmo "
+     "arquivo; selecione outro arquivo.",
+     "Tệp chương trình %1 đã được màn hình %2 sử dụng. Hai màn hình không thể lưu chương trình trong cùng một tệp, "
+     "vui lòng chọn tệp khác.",
+     "Programmu failu %1 jau izmanto ekrāns %2. Divi ekrāni nevar glabāt programmas vienā failā, lūdzu, "
+     "izvēlieties citu failu."),
+    ("Continue to create full new program for %s ?", "确定要为 %s 新建全部节目吗?", "確定要為 %s 新增全部節目嗎?",
+     "%s의 프로그램을 모두 새로 만드시겠습니까?", "%s のプログラムをすべて新規作成しますか?",
+     "Créer des programmes entièrement nouveaux pour %s ?", "Создать полностью новые программы для %s?",
+     "ต้องการสร้างรายการใหม่ทั้งหมดสำหรับ %s หรือไม่?", "هل تريد إنشاء برامج جديدة بالكامل لـ %s؟",
+     "Für %s vollständig neue Programme anlegen?", "¿Crear programas completamente nuevos para %s?",
+     "Criar programas totalmente novos para %s?", "Tiếp tục tạo mới toàn bộ chương trình cho %s?",
+     "Vai izveidot pilnīgi jaunas programmas ekrānam %s?"),
+    ("The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?",
+     "节目文件 %1 保存着屏幕 %2 的节目。要用 %3 的新节目文件替换它吗?",
+     "節目檔案 %1 儲存著螢幕 %2 的節目。要用 %3 的新節目檔案取代它嗎?",
+     "프로그램 파일 %1에는 화면 %2의 프로그램이 들어 있습니다. %3의 새 프로그램 파일로 바꾸시겠습니까?",
+     "プログラムファイル %1 には画面 %2 のプログラムが入っています。%3 の新しいプログラムファイルで置き換えますか?",
+     "Le fichier de programmes %1 contient les programmes de l'écran %2. Le remplacer par le nouveau fichier de "
+     "programmes de %3 ?",
+     "Файл программ %1 содержит программы экрана %2. Заменить его новым файлом программ экрана %3?",
+     "ไฟล์รายการ %1 เก็บรายการของหน้าจอ %2 อยู่ ต้องการแทนที่ด้วยไฟล์รายการใหม่ของ %3 หรือไม่?",
+     "يحتوي ملف البرامج %1 على برامج الشاشة %2. هل تريد استبداله بملف البرامج الجديد لـ %3؟",
+     "Die Programmdatei %1 enthält die Programme des Bildschirms %2. Durch die neue Programmdatei von %3 ersetzen?",
+     "El archivo de programas %1 contiene los programas de la pantalla %2. ¿Reemplazarlo por el nuevo archivo de "
+     "programas de %3?",
+     "O arquivo de programas %1 contém os programas da tela %2. Substituí-lo pelo novo arquivo de programas de %3?",
+     "Tệp chương trình %1 đang chứa chương trình của màn hình %2. Thay thế bằng tệp chương trình mới của %3?",
+     "Programmu failā %1 ir ekrāna %2 programmas. Vai aizstāt to ar jauno %3 programmu failu?"),
+    ("To open the file size is larger than the current screen size, please select it again!",
+     "要打开的文件尺寸大于当前屏幕尺寸，请重新选择!", "要開啟的檔案尺寸大於目前螢幕尺寸，請重新選擇!",
+     "열려는 파일의 크기가 현재 화면 크기보다 큽니다. 다시 선택하십시오!",
+     "開こうとしているファイルのサイズが現在の画面サイズより大きいです。選択し直してください!",
+     "Le fichier à ouvrir est plus grand que l'écran actuel, veuillez en choisir un autre !",
+     "Размер открываемого файла больше размера текущего экрана, выберите другой!",
+     "ขนาดของไฟล์ที่จะเปิดใหญ่กว่าขนาดหน้าจอปัจจุบัน โปรดเลือกใหม่!",
+     "حجم الملف المراد فتحه أكبر من حجم الشاشة الحالية، يرجى اختيار ملف آخر!",
+     "Die zu öffnende Datei ist größer als der aktuelle Bildschirm, bitte erneut auswählen!",
+     "El archivo que desea abrir es más grande que la pantalla actual, ¡seleccione otro!",
+     "O arquivo a abrir é maior que a tela atual, selecione outro!",
+     "Kích thước tệp cần mở lớn hơn kích thước màn hình hiện tại, vui lòng chọn lại!",
+     "Atveramā faila izmērs ir lielāks par pašreizējā ekrāna izmēru, lūdzu, izvēlieties citu!"),
+    ("The file %1 could not be read.", "无法读取文件 %1。", "無法讀取檔案 %1。", "파일 %1을(를) 읽을 수 없습니다.",
+     "ファイル %1 を読み込めませんでした。", "Le fichier %1 n'a pas pu être lu.", "Не удалось прочитать файл %1.",
+     "ไม่สามารถอ่านไฟล์ %1 ได้", "تعذرت قراءة الملف %1.", "Die Datei %1 konnte nicht gelesen werden.",
+     "No se pudo leer el archivo %1.", "Não foi possível ler o arquivo %1.", "Không thể đọc tệp %1.",
+     "Neizdevās nolasīt failu %1."),
+    ("The file %1 is not a program file; nothing was opened.", "文件 %1 不是节目文件，未打开任何内容。",
+     "檔案 %1 不是節目檔案，未開啟任何內容。", "파일 %1은(는) 프로그램 파일이 아니므로 아무것도 열지 않았습니다.",
+     "ファイル %1 はプログラムファイルではないため、何も開きませんでした。",
+     "Le fichier %1 n'est pas un fichier de programmes ; rien n'a été ouvert.",
+     "Файл %1 не является файлом программ; ничего не открыто.", "ไฟล์ %1 ไม่ใช่ไฟล์รายการ จึงไม่ได้เปิดสิ่งใด",
+     "الملف %1 ليس ملف برامج؛ لم يُفتح شيء.", "Die Datei %1 ist keine Programmdatei; es wurde nichts geöffnet.",
+     "El archivo %1 no es un archivo de programas; no se abrió nada.",
+     "O arquivo %1 não é um arquivo de programas; nada foi aberto.",
+     "Tệp %1 không phải là tệp chương trình; không mở gì cả.", "Fails %1 nav programmu fails; nekas netika atvērts."),
+    ("The file %1 holds the screen list or the shared programs, please select another file.",
+     "文件 %1 保存的是屏幕列表或共享节目，请选择其他文件。", "檔案 %1 儲存的是螢幕清單或共享節目，請選擇其他檔案。",
+     "파일 %1에는 화면 목록 또는 공유 프로그램이 들어 있습니다. 다른 파일을 선택하십시오.",
+     "ファイル %1 には画面一覧または共有プログラムが入っています。別のファイルを選択してください。",
+     "Le fichier %1 contient la liste des écrans ou les programmes partagés, veuillez choisir un autre fichier.",
+     "Файл %1 содержит список экранов или общие программы, выберите другой файл.",
+     "ไฟล์ %1 เก็บรายการหน้าจอหรือรายการที่แชร์ไว้ โปรดเลือกไฟล์อื่น",
+     "يحتوي الملف %1 على قائمة الشاشات أو البرامج المشتركة، يرجى اختيار ملف آخر.",
+     "Die Datei %1 enthält die Bildschirmliste oder die gemeinsamen Programme, bitte eine andere Datei wählen.",
+     "El archivo %1 contiene la lista de pantallas o los programas compartidos; seleccione otro archivo.",
+     "O arquivo %1 contém a lista de telas ou os programas compartilhados; selecione outro arquivo.",
+     "Tệp %1 chứa danh sách màn hình hoặc các chương trình chia sẻ, vui lòng chọn tệp khác.",
+     "Failā %1 ir ekrānu saraksts vai koplietotās programmas, lūdzu, izvēlieties citu failu."),
+    ("The file %1 could not be written: %2", "无法写入文件 %1: %2", "無法寫入檔案 %1: %2",
+     "파일 %1을(를) 쓸 수 없습니다: %2", "ファイル %1 を書き込めませんでした: %2",
+     "Le fichier %1 n'a pas pu être écrit : %2", "Не удалось записать файл %1: %2", "ไม่สามารถเขียนไฟล์ %1 ได้: %2",
+     "تعذرت كتابة الملف %1: %2", "Die Datei %1 konnte nicht geschrieben werden: %2",
+     "No se pudo escribir el archivo %1: %2", "Não foi possível gravar o arquivo %1: %2", "Không thể ghi tệp %1: %2",
+     "Neizdevās ierakstīt failu %1: %2"),
+    # Access codes
+    ("Password...", "密码...", "密碼...", "암호...", "パスワード...", "Mot de passe...", "Пароль...", "รหัสผ่าน...",
+     "كلمة المرور...", "Passwort...", "Contraseña...", "Senha...", "Mật khẩu...", "Parole..."),
+    ("Please Enter the Password", "请输入密码", "請輸入密碼", "암호를 입력하십시오", "パスワードを入力してください",
+     "Veuillez saisir le mot de passe", "Введите пароль", "โปรดป้อนรหัสผ่าน", "يرجى إدخال كلمة المرور",
+     "Bitte Passwort eingeben", "Introduzca la contraseña", "Digite a senha", "Vui lòng nhập mật khẩu",
+     "Lūdzu, ievadiet paroli"),
+    ("Password Wrong!", "密码错误!", "密碼錯誤!", "암호가 틀렸습니다!", "パスワードが違います!",
+     "Mot de passe incorrect !", "Неверный пароль!", "รหัสผ่านไม่ถูกต้อง!", "كلمة المرور خاطئة!",
+     "Falsches Passwort!", "¡Contraseña incorrecta!", "Senha incorreta!", "Sai mật khẩu!", "Nepareiza parole!"),
+    ("Set control card password unit can only be applied after the fourth version of the control card.",
+     "设置控制卡密码功能仅适用于第四版及以后的控制卡。", "設定控制卡密碼功能僅適用於第四版及以後的控制卡。",
+     "컨트롤 카드 암호 설정은 4세대 이후의 컨트롤 카드에서만 사용할 수 있습니다.",
+     "コントロールカードのパスワード設定は、第4版以降のコントロールカードでのみ使用できます。",
+     "La définition du mot de passe n'est possible que sur les cartes de contrôle de quatrième version ou ultérieure.",
+     "Установка пароля доступна только для плат управления четвёртой версии и новее.",
+     "การตั้งรหัสผ่านการ์ดควบคุมใช้ได้กับการ์ดควบคุมรุ่นที่สี่ขึ้นไปเท่านั้น",
+     "لا يمكن تعيين كلمة مرور بطاقة التحكم إلا للإصدار الرابع من بطاقة التحكم وما بعده.",
+     "Das Kartenpasswort kann erst ab der vierten Version der Steuerkarte gesetzt werden.",
+     "La contraseña de la tarjeta de control solo puede configurarse a partir de la cuarta versión de la tarjeta.",
+     "A senha da placa de controle só pode ser definida a partir da quarta versão da placa.",
+     "Chức năng đặt mật khẩu thẻ điều khiển chỉ áp dụng cho thẻ điều khiển từ phiên bản thứ tư trở đi.",
+     "Vadības kartes paroli var iestatīt tikai vadības kartēm, sākot ar ceturto versiju."),
+    ("This function is not available in this version.", "此版本不提供该功能。", "此版本不提供該功能。",
+     "이 버전에서는 이 기능을 사용할 수 없습니다.", "この機能はこのバージョンでは使用できません。",
+     "Cette fonction n'est pas disponible dans cette version.", "Эта функция недоступна в данной версии.",
+     "ฟังก์ชันนี้ไม่มีในรุ่นนี้", "هذه الوظيفة غير متوفرة في هذا الإصدار.",
+     "Diese Funktion ist in dieser Version nicht verfügbar.", "Esta función no está disponible en esta versión.",
+     "Esta função não está disponível nesta versão.", "Chức năng này không có trong phiên bản này.",
+     "Šī funkcija šajā versijā nav pieejama."),
+    # Controller commands and the send status
+    ("......", "......", "......", "......", "......", "......", "......", "......", "......",
+     "......", "......", "......", "......", "......"),
+    (" Other unknown error", " 其他未知错误", " 其他未知錯誤", " 기타 알 수 없는 오류", " その他の不明なエラー",
+     " Autre erreur inconnue", " Другая неизвестная ошибка", " ข้อผิดพลาดอื่นที่ไม่ทราบสาเหตุ", " خطأ آخر غير معروف",
+     " Sonstiger unbekannter Fehler", " Otro error desconocido", " Outro erro desconhecido",
+     " Lỗi khác không xác định", " Cita nezināma kļūda"),
+    ("Sending Program...", "正在发送节目...", "正在發送節目...", "프로그램 전송 중...", "プログラムを送信中...",
+     "Envoi du programme...", "Отправка программы...", "กำลังส่งรายการ...", "جارٍ إرسال البرنامج...",
+     "Programm wird gesendet...", "Enviando programa...", "Enviando programa...", "Đang gửi chương trình...",
+     "Sūta programmu..."),
+    ("Completed data converting!", "数据转换完成!", "資料轉換完成!", "데이터 변환 완료!", "データ変換が完了しました!",
+     "Conversion des données terminée !", "Преобразование данных завершено!", "แปลงข้อมูลเสร็จสิ้น!",
+     "اكتمل تحويل البيانات!", "Datenkonvertierung abgeschlossen!", "¡Conversión de datos completada!",
+     "Conversão de dados concluída!", "Đã chuyển đổi dữ liệu xong!", "Datu konvertēšana pabeigta!"),
+    ("Sending correct time command", "发送校时命令", "發送校時命令", "시간 보정 명령 전송", "時刻補正コマンドを送信",
+     "Envoi de la commande de réglage de l'heure", "Отправка команды коррекции времени", "ส่งคำสั่งตั้งเวลา",
+     "إرسال أمر ضبط الوقت", "Befehl „Uhrzeit stellen“ senden", "Envío del comando de ajuste de hora",
+     "Envio do comando de acerto de hora", "Gửi lệnh chỉnh giờ", "Sūta laika korekcijas komandu"),
+    ("Send Ping command", "发送检测命令", "發送檢測命令", "Ping 명령 전송", "Ping コマンドを送信",
+     "Envoi de la commande Ping", "Отправка команды Ping", "ส่งคำสั่ง Ping", "إرسال أمر Ping", "Ping-Befehl senden",
+     "Envío del comando Ping", "Envio do comando Ping", "Gửi lệnh Ping", "Sūta Ping komandu"),
+    ("Send parameter data", "发送参数数据", "發送參數資料", "매개변수 데이터 전송", "パラメーターデータを送信",
+     "Envoi des paramètres", "Отправка параметров", "ส่งข้อมูลพารามิเตอร์", "إرسال بيانات المعلمات",
+     "Parameterdaten senden", "Envío de datos de parámetros", "Envio de dados de parâmetros", "Gửi dữ liệu thông số",
+     "Sūta parametru datus"),
+    ("Send reset command", "发送复位命令", "發送重設命令", "초기화 명령 전송", "リセットコマンドを送信",
+     "Envoi de la commande de réinitialisation", "Отправка команды сброса", "ส่งคำสั่งรีเซ็ต",
+     "إرسال أمر إعادة التعيين", "Reset-Befehl senden", "Envío del comando de reinicio",
+     "Envio do comando de redefinição", "Gửi lệnh đặt lại", "Sūta atiestatīšanas komandu"),
+    ("Send turn on command", "发送开屏命令", "發送開屏命令", "켜기 명령 전송", "電源オンコマンドを送信",
+     "Envoi de la commande d'allumage", "Отправка команды включения", "ส่งคำสั่งเปิดจอ", "إرسال أمر التشغيل",
+     "Einschaltbefehl senden", "Envío del comando de encendido", "Envio do comando de ligar",
+     "Gửi lệnh bật màn hình", "Sūta ieslēgšanas komandu"),
+    ("Send turn off command", "发送关屏命令", "發送關屏命令", "끄기 명령 전송", "電源オフコマンドを送信",
+     "Envoi de la commande d'extinction", "Отправка команды выключения", "ส่งคำสั่งปิดจอ", "إرسال أمر الإيقاف",
+     "Ausschaltbefehl senden", "Envío del comando de apagado", "Envio do comando de desligar",
+     "Gửi lệnh tắt màn hình", "Sūta izslēgšanas komandu"),
+    ("Send format command", "发送格式化命令", "發送格式化命令", "포맷 명령 전송", "フォーマットコマンドを送信",
+     "Envoi de la commande de formatage", "Отправка команды форматирования", "ส่งคำสั่งฟอร์แมต",
+     "إرسال أمر التهيئة", "Formatierbefehl senden", "Envío del comando de formateo",
+     "Envio do comando de formatação", "Gửi lệnh định dạng", "Sūta formatēšanas komandu"),
+    ("Send lock screen command", "发送锁屏命令", "發送鎖屏命令", "화면 잠금 명령 전송", "画面ロックコマンドを送信",
+     "Envoi de la commande de verrouillage de l'écran", "Отправка команды блокировки экрана", "ส่งคำสั่งล็อกหน้าจอ",
+     "إرسال أمر قفل الشاشة", "Befehl „Bildschirm sperren“ senden", "Envío del comando de bloqueo de pantalla",
+     "Envio do comando de bloqueio de tela", "Gửi lệnh khóa màn hình", "Sūta ekrāna bloķēšanas komandu"),
+    ("Send unlock screen command", "发送解锁屏幕命令", "發送解鎖螢幕命令", "화면 잠금 해제 명령 전송",
+     "画面ロック解除コマンドを送信", "Envoi de la commande de déverrouillage de l'écran",
+     "Отправка команды разблокировки экрана", "ส่งคำสั่งปลดล็อกหน้าจอ", "إرسال أمر إلغاء قفل الشاشة",
+     "Befehl „Bildschirm entsperren“ senden", "Envío del comando de desbloqueo de pantalla",
+     "Envio do comando de desbloqueio de tela", "Gửi lệnh mở khóa màn hình", "Sūta ekrāna atbloķēšanas komandu"),
+    ("Send lock program command", "发送锁定节目命令", "發送鎖定節目命令", "프로그램 잠금 명령 전송",
+     "プログラムロックコマンドを送信", "Envoi de la commande de verrouillage du programme",
+     "Отправка команды блокировки программы", "ส่งคำสั่งล็อกรายการ", "إرسال أمر قفل البرنامج",
+     "Befehl „Programm sperren“ senden", "Envío del comando de bloqueo de programa",
+     "Envio do comando de bloqueio de programa", "Gửi lệnh khóa chương trình", "Sūta programmas bloķēšanas komandu"),
+    ("Send unlock program command", "发送解锁节目命令", "發送解鎖節目命令", "프로그램 잠금 해제 명령 전송",
+     "プログラムロック解除コマンドを送信", "Envoi de la commande de déverrouillage du programme",
+     "Отправка команды разблокировки программы", "ส่งคำสั่งปลดล็อกรายการ", "إرسال أمر إلغاء قفل البرنامج",
+     "Befehl „Programm entsperren“ senden", "Envío del comando de desbloqueo de programa",
+     "Envio do comando de desbloqueio de programa", "Gửi lệnh mở khóa chương trình",
+     "Sūta programmas atbloķēšanas komandu"),
+    ("Send %s of the program data", "发送 %s 的节目数据", "發送 %s 的節目資料", "%s의 프로그램 데이터 전송",
+     "%s のプログラムデータを送信", "Envoi des données de programme de %s", "Отправка данных программ экрана %s",
+     "ส่งข้อมูลรายการของ %s", "إرسال بيانات برامج %s", "Programmdaten von %s senden",
+     "Envío de los datos de programa de %s", "Envio dos dados de programa de %s", "Gửi dữ liệu chương trình của %s",
+     "Sūta %s programmu datus"),
+    ("Send program data", "发送节目数据", "發送節目資料", "프로그램 데이터 전송", "プログラムデータを送信",
+     "Envoi des données de programme", "Отправка данных программ", "ส่งข้อมูลรายการ", "إرسال بيانات البرامج",
+     "Programmdaten senden", "Envío de datos de programa", "Envio de dados de programa", "Gửi dữ liệu chương trình",
+     "Sūta programmu datus"),
+    ("Converting the program data", "正在转换节目数据", "正在轉換節目資料", "프로그램 데이터 변환 중",
+     "プログラムデータを変換中", "Conversion des données de programme", "Преобразование данных программ",
+     "กำลังแปลงข้อมูลรายการ", "جارٍ تحويل بيانات البرامج", "Programmdaten werden konvertiert",
+     "Convirtiendo los datos de programa", "Convertendo os dados de programa", "Đang chuyển đổi dữ liệu chương trình",
+     "Konvertē programmu datus"),
+    ("Completed program data converting", "节目数据转换完成", "節目資料轉換完成", "프로그램 데이터 변환 완료",
+     "プログラムデータの変換完了", "Conversion des données de programme terminée",
+     "Преобразование данных программ завершено", "แปลงข้อมูลรายการเสร็จสิ้น", "اكتمل تحويل بيانات البرامج",
+     "Konvertierung der Programmdaten abgeschlossen", "Conversión de los datos de programa completada",
+     "Conversão dos dados de programa concluída", "Đã chuyển đổi xong dữ liệu chương trình",
+     "Programmu datu konvertēšana pabeigta"),
+    ("Establishing the communication of the controller", "正在建立与控制器的通讯", "正在建立與控制器的通訊",
+     "컨트롤러와 통신 연결 중", "コントローラーとの通信を確立中", "Établissement de la communication avec le contrôleur",
+     "Установка связи с контроллером", "กำลังเชื่อมต่อการสื่อสารกับตัวควบคุม", "جارٍ إنشاء الاتصال بوحدة التحكم",
+     "Verbindung zum Controller wird hergestellt", "Estableciendo la comunicación con el controlador",
+     "Estabelecendo a comunicação com o controlador", "Đang thiết lập giao tiếp với bộ điều khiển",
+     "Tiek izveidota saziņa ar kontrolieri"),
+    ("Check the current firmware version", "检查当前固件版本", "檢查目前韌體版本", "현재 펌웨어 버전 확인",
+     "現在のファームウェアバージョンを確認", "Vérification de la version du micrologiciel",
+     "Проверка текущей версии прошивки", "ตรวจสอบเวอร์ชันเฟิร์มแวร์ปัจจุบัน", "التحقق من إصدار البرنامج الثابت الحالي",
+     "Aktuelle Firmwareversion prüfen", "Comprobación de la versión de firmware actual",
+     "Verificação da versão atual do firmware", "Kiểm tra phiên bản firmware hiện tại",
+     "Pārbauda pašreizējo programmaparatūras versiju"),
+    ("Open the serial port (%s) failed!", "打开串口(%s)失败!", "開啟串列埠(%s)失敗!", "직렬 포트(%s)를 열지 못했습니다!",
+     "シリアルポート(%s)を開けませんでした!", "Échec de l'ouverture du port série (%s) !",
+     "Не удалось открыть последовательный порт (%s)!", "เปิดพอร์ตอนุกรม (%s) ไม่สำเร็จ!",
+     "فشل فتح المنفذ التسلسلي (%s)!", "Öffnen der seriellen Schnittstelle (%s) fehlgeschlagen!",
+     "¡Error al abrir el puerto serie (%s)!", "Falha ao abrir a porta serial (%s)!",
+     "Mở cổng nối tiếp (%s) thất bại!", "Neizdevās atvērt seriālo portu (%s)!"),
+    ("Connected to the screen(IP: %s) failed!", "连接屏幕(IP: %s)失败!", "連線螢幕(IP: %s)失敗!",
+     "화면(IP: %s)에 연결하지 못했습니다!", "画面(IP: %s)への接続に失敗しました!",
+     "Échec de la connexion à l'écran (IP : %s) !", "Не удалось подключиться к экрану (IP: %s)!",
+     "เชื่อมต่อหน้าจอ (IP: %s) ไม่สำเร็จ!", "فشل الاتصال بالشاشة (IP: %s)!",
+     "Verbindung zum Bildschirm (IP: %s) fehlgeschlagen!", "¡Error al conectar con la pantalla (IP: %s)!",
+     "Falha ao conectar à tela (IP: %s)!", "Kết nối màn hình (IP: %s) thất bại!",
+     "Neizdevās izveidot savienojumu ar ekrānu (IP: %s)!"),
+    ("Nothing to send", "没有要发送的内容", "沒有要發送的內容", "전송할 내용이 없습니다", "送信するものがありません",
+     "Rien à envoyer", "Нечего отправлять", "ไม่มีข้อมูลที่จะส่ง", "لا يوجد شيء لإرساله", "Nichts zu senden",
+     "Nada que enviar", "Nada a enviar", "Không có gì để gửi", "Nav ko sūtīt"),
+    ("No transport serves the send mode of this screen", "没有可用于该屏幕发送方式的通讯通道",
+     "沒有可用於該螢幕發送方式的通訊通道", "이 화면의 전송 방식을 지원하는 통신 경로가 없습니다",
+     "この画面の送信方式に対応する通信経路がありません",
+     "Aucun moyen de transmission ne prend en charge le mode d'envoi de cet écran",
+     "Нет канала связи для режима отправки этого экрана", "ไม่มีช่องทางสื่อสารที่รองรับโหมดการส่งของหน้าจอนี้",
+     "لا توجد وسيلة نقل تدعم وضع الإرسال لهذه الشاشة",
+     "Für den Sendemodus dieses Bildschirms gibt es keinen Übertragungsweg",
+     "Ningún medio de transmisión admite el modo de envío de esta pantalla",
+     "Nenhum meio de transmissão atende ao modo de envio desta tela",
+     "Không có kênh truyền nào hỗ trợ chế độ gửi của màn hình này",
+     "Šī ekrāna sūtīšanas režīmam nav pieejams pārraides kanāls"),
+    ("The controller command is not supported", "控制器不支持该命令", "控制器不支援該命令",
+     "컨트롤러가 지원하지 않는 명령입니다", "コントローラーが対応していないコマンドです",
+     "Cette commande n'est pas prise en charge par le contrôleur", "Команда не поддерживается контроллером",
+     "ตัวควบคุมไม่รองรับคำสั่งนี้", "الأمر غير مدعوم من وحدة التحكم", "Der Befehl wird vom Controller nicht unterstützt",
+     "El controlador no admite el comando", "O controlador não suporta o comando",
+     "Bộ điều khiển không hỗ trợ lệnh này", "Kontrolieris neatbalsta šo komandu"),
+    ("The screen is not in the screen list, nothing was sent!", "该屏幕不在屏幕列表中，未发送任何内容!",
+     "該螢幕不在螢幕清單中，未發送任何內容!", "화면이 화면 목록에 없어 아무것도 전송하지 않았습니다!",
+     "画面が画面一覧にないため、何も送信しませんでした!",
+     "L'écran n'est pas dans la liste des écrans, rien n'a été envoyé !",
+     "Экрана нет в списке экранов, ничего не отправлено!", "หน้าจอไม่อยู่ในรายการหน้าจอ จึงไม่ได้ส่งสิ่งใด!",
+     "الشاشة غير موجودة في قائمة الشاشات، لم يُرسل شيء!",
+     "Der Bildschirm ist nicht in der Bildschirmliste, es wurde nichts gesendet!",
+     "La pantalla no está en la lista de pantallas, ¡no se envió nada!",
+     "A tela não está na lista de telas, nada foi enviado!",
+     "Màn hình không có trong danh sách màn hình, không gửi gì cả!",
+     "Ekrāns nav ekrānu sarakstā, nekas netika nosūtīts!"),
+    ("Is to the LED communication, please try again later!", "正在与LED屏通讯，请稍后再试!",
+     "正在與LED屏通訊，請稍後再試!", "LED와 통신 중입니다. 잠시 후 다시 시도하십시오!",
+     "LED と通信中です。しばらくしてから再試行してください!",
+     "Communication avec l'afficheur LED en cours, veuillez réessayer plus tard !",
+     "Идёт связь с LED-экраном, повторите попытку позже!", "กำลังสื่อสารกับจอ LED โปรดลองอีกครั้งภายหลัง!",
+     "جارٍ الاتصال بشاشة LED، يرجى المحاولة لاحقًا!",
+     "Die Kommunikation mit der LED-Anzeige läuft, bitte später erneut versuchen!",
+     "Comunicación con la pantalla LED en curso, ¡inténtelo más tarde!",
+     "Comunicação com o painel LED em andamento, tente novamente mais tarde!",
+     "Đang giao tiếp với màn hình LED, vui lòng thử lại sau!", "Notiek saziņa ar LED ekrānu, lūdzu, mēģiniet vēlāk!"),
+    ("The screen is not selected under the current program, please re-select the program you want to send then send!",
+     "当前节目下未选择屏幕，请重新选择要发送的节目后再发送!", "目前節目下未選擇螢幕，請重新選擇要發送的節目後再發送!",
+     "현재 프로그램에 선택된 화면이 없습니다. 전송할 프로그램을 다시 선택한 후 전송하십시오!",
+     "現在のプログラムで画面が選択されていません。送信するプログラムを選択し直してから送信してください!",
+     "Aucun écran n'est sélectionné pour le programme actuel ; sélectionnez le programme à envoyer puis envoyez-le !",
+     "Для текущей программы не выбран экран; выберите программу для отправки и повторите отправку!",
+     "ยังไม่ได้เลือกหน้าจอสำหรับรายการปัจจุบัน โปรดเลือกรายการที่ต้องการส่งใหม่แล้วส่งอีกครั้ง!",
+     "لم يتم تحديد شاشة للبرنامج الحالي، يرجى إعادة تحديد البرنامج المراد إرساله ثم الإرسال!",
+     "Für das aktuelle Programm ist kein Bildschirm ausgewählt; bitte das zu sendende Programm erneut auswählen "
+     "und dann senden!",
+     "No hay ninguna pantalla seleccionada para el programa actual. ¡Vuelva a seleccionar el programa que desea "
+     "enviar y envíelo!",
+     "Nenhuma tela está selecionada para o programa atual; selecione novamente o programa a enviar e envie!",
+     "Chưa chọn màn hình cho chương trình hiện tại, vui lòng chọn lại chương trình cần gửi rồi gửi!",
+     "Pašreizējai programmai nav atlasīts ekrāns; lūdzu, atkārtoti atlasiet sūtāmo programmu un tad sūtiet!"),
+    ("Program selected by the screen is blank, please re-edit before sending!", "屏幕所选节目为空，请编辑后再发送!",
+     "螢幕所選節目為空，請編輯後再發送!", "화면에서 선택한 프로그램이 비어 있습니다. 편집한 후 전송하십시오!",
+     "画面で選択したプログラムが空です。編集してから送信してください!",
+     "Le programme sélectionné pour l'écran est vide, veuillez le modifier avant l'envoi !",
+     "Выбранная для экрана программа пуста, отредактируйте её перед отправкой!",
+     "รายการที่เลือกสำหรับหน้าจอว่างเปล่า โปรดแก้ไขก่อนส่ง!", "البرنامج المحدد للشاشة فارغ، يرجى تحريره قبل الإرسال!",
+     "Das für den Bildschirm ausgewählte Programm ist leer, bitte vor dem Senden bearbeiten!",
+     "El programa seleccionado para la pantalla está vacío, ¡edítelo antes de enviarlo!",
+     "O programa selecionado para a tela está vazio, edite-o antes de enviar!",
+     "Chương trình đã chọn cho màn hình đang trống, vui lòng chỉnh sửa trước khi gửi!",
+     "Ekrānam atlasītā programma ir tukša, lūdzu, rediģējiet to pirms sūtīšanas!"),
+    ("The program information is empty, please re-edit before sending!", "节目信息为空，请编辑后再发送!",
+     "節目資訊為空，請編輯後再發送!", "프로그램 정보가 비어 있습니다. 편집한 후 전송하십시오!",
+     "プログラム情報が空です。編集してから送信してください!",
+     "Les informations du programme sont vides, veuillez les modifier avant l'envoi !",
+     "Данные программы пусты, отредактируйте их перед отправкой!", "ข้อมูลรายการว่างเปล่า โปรดแก้ไขก่อนส่ง!",
+     "معلومات البرنامج فارغة، يرجى تحريرها قبل الإرسال!",
+     "Die Programminformationen sind leer, bitte vor dem Senden bearbeiten!",
+     "La información del programa está vacía, ¡edítela antes de enviarla!",
+     "As informações do programa estão vazias, edite-as antes de enviar!",
+     "Thông tin chương trình trống, vui lòng chỉnh sửa trước khi gửi!",
+     "Programmas informācija ir tukša, lūdzu, rediģējiet to pirms sūtīšanas!"),
+    ("Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore "
+     "the maximum brightness, continue?",
+     "重设控制器的屏幕参数将删除所有节目、清除定时开关屏并恢复最大亮度，是否继续?",
+     "重設控制器的螢幕參數將刪除所有節目、清除定時開關屏並恢復最大亮度，是否繼續?",
+     "컨트롤러의 화면 매개변수를 재설정하면 모든 프로그램이 삭제되고 타이머 켜기/끄기가 지워지며 최대 밝기로 복원됩니다. 계속하시겠습니까?",
+     "コントローラーの画面パラメーターを再設定すると、すべてのプログラムが削除され、タイマー電源が消去され、輝度が最大に戻ります。続行しますか?",
+     "La réinitialisation des paramètres d'écran du contrôleur supprimera tous les programmes, effacera la "
+     "marche/arrêt programmée et rétablira la luminosité maximale. Continuer ?",
+     "Сброс параметров экрана контроллера удалит все программы, очистит таймер включения/выключения и "
+     "восстановит максимальную яркость. Продолжить?",
+     "การรีเซ็ตพารามิเตอร์หน้าจอของตัวควบคุมจะลบรายการทั้งหมด ล้างการตั้งเวลาเปิด/ปิด และคืนค่าความสว่างสูงสุด "
+     "ต้องการดำเนินการต่อหรือไม่?",
+     "ستؤدي إعادة تعيين معلمات الشاشة في وحدة التحكم إلى حذف جميع البرامج ومسح مؤقت التشغيل/الإيقاف واستعادة "
+     "أقصى سطوع، هل تريد المتابعة؟",
+     "Beim Zurücksetzen der Bildschirmparameter des Controllers werden alle Programme gelöscht, die "
+     "Zeitschaltungen entfernt und die maximale Helligkeit wiederhergestellt. Fortfahren?",
+     "Al restablecer los parámetros de pantalla del controlador se eliminarán todos los programas, se borrará el "
+     "encendido/apagado programado y se restaurará el brillo máximo. ¿Continuar?",
+     "Redefinir os parâmetros de tela do controlador excluirá todos os programas, apagará os horários de "
+     "ligar/desligar e restaurará o brilho máximo. Continuar?",
+     "Đặt lại thông số màn hình của bộ điều khiển sẽ xóa tất cả chương trình, xóa hẹn giờ bật/tắt và khôi phục "
+     "độ sáng tối đa, tiếp tục?",
+     "Atiestatot kontroliera ekrāna parametrus, tiks dzēstas visas programmas, notīrīti ieslēgšanas/izslēgšanas "
+     "taimeri un atjaunots maksimālais spilgtums. Turpināt?"),
+    ("System reset will delete all the parameters of the controller information and program information, continue?",
+     "系统复位将删除控制器的所有参数信息和节目信息，是否继续?", "系統重設將刪除控制器的所有參數資訊和節目資訊，是否繼續?",
+     "시스템 초기화를 하면 컨트롤러의 모든 매개변수 정보와 프로그램 정보가 삭제됩니다. 계속하시겠습니까?",
+     "システムリセットを行うと、コントローラーのすべてのパラメーター情報とプログラム情報が削除されます。続行しますか?",
+     "La réinitialisation du système supprimera tous les paramètres et toutes les informations de programme du "
+     "contrôleur. Continuer ?",
+     "Сброс системы удалит все параметры и все программы контроллера. Продолжить?",
+     "การรีเซ็ตระบบจะลบข้อมูลพารามิเตอร์และข้อมูลรายการทั้งหมดของตัวควบคุม ต้องการดำเนินการต่อหรือไม่?",
+     "ستؤدي إعادة تعيين النظام إلى حذف جميع معلمات وحدة التحكم ومعلومات البرامج، هل تريد المتابعة؟",
+     "Der Systemreset löscht alle Parameter- und Programminformationen des Controllers. Fortfahren?",
+     "El reinicio del sistema eliminará todos los parámetros y la información de programas del controlador. "
+     "¿Continuar?",
+     "A redefinição do sistema excluirá todos os parâmetros e as informações de programas do controlador. Continuar?",
+     "Đặt lại hệ thống sẽ xóa toàn bộ thông số và thông tin chương trình của bộ điều khiển, tiếp tục?",
+     "Sistēmas atiestatīšana dzēsīs visus kontroliera parametrus un programmu informāciju. Turpināt?"),
+    ("System reset will format the controller information and program information, continue?",
+     "系统复位将格式化控制器信息和节目信息，是否继续?", "系統重設將格式化控制器資訊和節目資訊，是否繼續?",
+     "시스템 초기화를 하면 컨트롤러 정보와 프로그램 정보가 포맷됩니다. 계속하시겠습니까?",
+     "システムリセットを行うと、コントローラー情報とプログラム情報がフォーマットされます。続行しますか?",
+     "La réinitialisation du système formatera les informations du contrôleur et des programmes. Continuer ?",
+     "Сброс системы отформатирует данные контроллера и программ. Продолжить?",
+     "การรีเซ็ตระบบจะฟอร์แมตข้อมูลตัวควบคุมและข้อมูลรายการ ต้องการดำเนินการต่อหรือไม่?",
+     "ستؤدي إعادة تعيين النظام إلى تهيئة معلومات وحدة التحكم ومعلومات البرامج، هل تريد المتابعة؟",
+     "Der Systemreset formatiert die Controller- und Programminformationen. Fortfahren?",
+     "El reinicio del sistema formateará la información del controlador y de los programas. ¿Continuar?",
+     "A redefinição do sistema formatará as informações do controlador e dos programas. Continuar?",
+     "Đặt lại hệ thống sẽ định dạng thông tin bộ điều khiển và thông tin chương trình, tiếp tục?",
+     "Sistēmas atiestatīšana formatēs kontroliera un programmu informāciju. Turpināt?"),
+    ("Booting the controller(%d Second)", "控制器启动中(%d 秒)", "控制器啟動中(%d 秒)", "컨트롤러 부팅 중(%d초)",
+     "コントローラー起動中(%d 秒)", "Démarrage du contrôleur (%d s)", "Загрузка контроллера (%d с)",
+     "กำลังบูตตัวควบคุม (%d วินาที)", "جارٍ تشغيل وحدة التحكم (%d ثانية)", "Controller startet (%d Sekunden)",
+     "Iniciando el controlador (%d segundos)", "Iniciando o controlador (%d segundos)",
+     "Đang khởi động bộ điều khiển (%d giây)", "Kontrolieris startē (%d sekundes)"),
+    ("Display copyright information", "显示版权信息", "顯示版權資訊", "저작권 정보 표시", "著作権情報を表示",
+     "Informations de copyright", "Сведения об авторских правах", "แสดงข้อมูลลิขสิทธิ์", "عرض معلومات حقوق النشر",
+     "Copyright-Informationen", "Información de copyright", "Informações de direitos autorais",
+     "Thông tin bản quyền", "Autortiesību informācija"),
+    ("The status log could not be written: %1", "无法写入状态日志: %1", "無法寫入狀態記錄: %1",
+     "상태 로그를 쓸 수 없습니다: %1", "ステータスログを書き込めませんでした: %1",
+     "Le journal d'état n'a pas pu être écrit : %1", "Не удалось записать журнал состояния: %1",
+     "ไม่สามารถเขียนบันทึกสถานะได้: %1", "تعذرت كتابة سجل الحالة: %1",
+     "Das Statusprotokoll konnte nicht geschrieben werden: %1", "No se pudo escribir el registro de estado: %1",
+     "Não foi possível gravar o registro de status: %1", "Không thể ghi nhật ký trạng thái: %1",
+     "Neizdevās ierakstīt statusa žurnālu: %1"),
+    # Controller type descriptions
+    ("Maximum pixels:", "最大像素:", "最大像素:", "최대 픽셀:", "最大ピクセル数:", "Pixels maximum :",
+     "Максимум пикселей:", "พิกเซลสูงสุด:", "أقصى عدد للبكسلات:", "Maximale Pixel:", "Píxeles máximos:",
+     "Pixels máximos:", "Số điểm ảnh tối đa:", "Maksimālie pikseļi:"),
+    ("   Single-color", "   单色", "   單色", "   단색", "   単色", "   Monochrome", "   Одноцветный", "   สีเดียว",
+     "   لون واحد", "   Einfarbig", "   Un color", "   Uma cor", "   Đơn sắc", "   Vienkrāsains"),
+    ("   Two-colors", "   双色", "   雙色", "   2색", "   2色", "   Bicolore", "   Двухцветный", "   สองสี",
+     "   لونان", "   Zweifarbig", "   Dos colores", "   Duas cores", "   Hai màu", "   Divkrāsains"),
+    ("   Three-colors", "   三色", "   三色", "   3색", "   3色", "   Tricolore", "   Трёхцветный", "   สามสี",
+     "   ثلاثة ألوان", "   Dreifarbig", "   Tres colores", "   Três cores", "   Ba màu", "   Trīskrāsains"),
+    (" dots", " 点", " 點", " 도트", " ドット", " points", " точек", " จุด", " نقطة",
+     " Punkte", " puntos", " pontos", " điểm", " punkti"),
+    ("Display Mode:", "显示模式:", "顯示模式:", "표시 모드:", "表示モード:", "Mode d'affichage :",
+     "Режим отображения:", "โหมดการแสดงผล:", "وضع العرض:", "Anzeigemodus:", "Modo de visualización:",
+     "Modo de exibição:", "Chế độ hiển thị:", "Attēlošanas režīms:"),
+    ("Communication interface: RS232/RS485", "通讯接口: RS232/RS485", "通訊介面: RS232/RS485",
+     "통신 인터페이스: RS232/RS485", "通信インターフェース: RS232/RS485", "Interface de communication : RS232/RS485",
+     "Интерфейс связи: RS232/RS485", "อินเทอร์เฟซการสื่อสาร: RS232/RS485", "واجهة الاتصال: RS232/RS485",
+     "Kommunikationsschnittstelle: RS232/RS485", "Interfaz de comunicación: RS232/RS485",
+     "Interface de comunicação: RS232/RS485", "Giao diện truyền thông: RS232/RS485",
+     "Komunikācijas saskarne: RS232/RS485"),
+    ("Communication interface: RS232/RS485/100M Network", "通讯接口: RS232/RS485/100M网络",
+     "通訊介面: RS232/RS485/100M網路", "통신 인터페이스: RS232/RS485/100M 네트워크",
+     "通信インターフェース: RS232/RS485/100M ネットワーク", "Interface de communication : RS232/RS485/réseau 100M",
+     "Интерфейс связи: RS232/RS485/сеть 100M", "อินเทอร์เฟซการสื่อสาร: RS232/RS485/เครือข่าย 100M",
+     "واجهة الاتصال: RS232/RS485/شبكة 100M", "Kommunikationsschnittstelle: RS232/RS485/100M-Netzwerk",
+     "Interfaz de comunicación: RS232/RS485/red 100M", "Interface de comunicação: RS232/RS485/rede 100M",
+     "Giao diện truyền thông: RS232/RS485/mạng 100M", "Komunikācijas saskarne: RS232/RS485/100M tīkls"),
+    ("Communication interface: RS232/RS485/100M Network/WiFi", "通讯接口: RS232/RS485/100M网络/WiFi",
+     "通訊介面: RS232/RS485/100M網路/WiFi", "통신 인터페이스: RS232/RS485/100M 네트워크/WiFi",
+     "通信インターフェース: RS232/RS485/100M ネットワーク/WiFi",
+     "Interface de communication : RS232/RS485/réseau 100M/WiFi", "Интерфейс связи: RS232/RS485/сеть 100M/WiFi",
+     "อินเทอร์เฟซการสื่อสาร: RS232/RS485/เครือข่าย 100M/WiFi", "واجهة الاتصال: RS232/RS485/شبكة 100M/WiFi",
+     "Kommunikationsschnittstelle: RS232/RS485/100M-Netzwerk/WLAN",
+     "Interfaz de comunicación: RS232/RS485/red 100M/WiFi", "Interface de comunicação: RS232/RS485/rede 100M/WiFi",
+     "Giao diện truyền thông: RS232/RS485/mạng 100M/WiFi", "Komunikācijas saskarne: RS232/RS485/100M tīkls/WiFi"),
+    ("Sensors: Temperature/Humidity", "传感器: 温度/湿度", "感測器: 溫度/濕度", "센서: 온도/습도",
+     "センサー: 温度/湿度", "Capteurs : température/humidité", "Датчики: температура/влажность",
+     "เซ็นเซอร์: อุณหภูมิ/ความชื้น", "المستشعرات: درجة الحرارة/الرطوبة", "Sensoren: Temperatur/Feuchte",
+     "Sensores: temperatura/humedad", "Sensores: temperatura/umidade", "Cảm biến: nhiệt độ/độ ẩm",
+     "Sensori: temperatūra/mitrums"),
+    ("Timer support", "支持定时", "支援定時", "타이머 지원", "タイマー対応", "Minuterie prise en charge",
+     "Поддержка таймера", "รองรับตัวตั้งเวลา", "دعم المؤقت", "Zeitschaltung unterstützt", "Admite temporizador",
+     "Suporta temporizador", "Hỗ trợ hẹn giờ", "Atbalsta taimeri"),
+    ("Support full-screen test", "支持全屏测试", "支援全螢幕測試", "전체 화면 테스트 지원", "全画面テスト対応",
+     "Test plein écran pris en charge", "Поддержка полноэкранного теста", "รองรับการทดสอบเต็มจอ",
+     "دعم اختبار ملء الشاشة", "Vollbildtest unterstützt", "Admite prueba de pantalla completa",
+     "Suporta teste de tela cheia", "Hỗ trợ kiểm tra toàn màn hình", "Atbalsta pilnekrāna testu"),
 ]
 
+
+# ---- extraction of the texts the program translates ---------------------------------
+#
+# The program translates a text when it passes an English source to
+# QCoreApplication::translate("Kestrova", ...), marks one with
+# QT_TRANSLATE_NOOP("Kestrova", ...), or hands one to a helper that forwards to
+# either of them (ktr(), tr(), N(), a lambda or a function whose parameter
+# reaches a translation, setProperty(kTextProperty, ...) of captions that are
+# translated when the language changes). The key is the text exactly as the
+# compiler builds the literal: escapes undone, adjacent literals joined.
+
+SOURCE_FOLDERS = ("app", "model", "convert", "link", "editor", "screens", "maintenance")
+SOURCE_SUFFIXES = (".cpp", ".h")
+# setProperty(<name>, text) with such a property keeps an English source on a
+# control; the control's text is translated from it when the language changes.
+DEFERRED_PROPERTY = re.compile(r"^k\w*(Text|Hint|Caption)\w*Property$")
+DEFERRED_PROPERTY_NAMES = re.compile(r"^kestrova(Text|Hint|Caption)$")
+# Calls that hand a text over unchanged.
+WRAPPERS = (("QString", "::", "fromUtf8"), ("QString", "::", "fromLatin1"), ("QStringLiteral",),
+            ("QLatin1String",), ("QLatin1StringView",), ("QUtf8StringView",), ("QByteArrayLiteral",),
+            ("QString",), ("QByteArray",))
+# Member calls that hand the same text back.
+SAME_TEXT_CALLS = {"toUtf8", "constData", "data", "toLatin1", "c_str", "toLocal8Bit"}
+KEYWORDS = {"if", "for", "while", "switch", "return", "sizeof", "catch", "decltype", "alignof",
+            "static_assert", "co_return", "throw", "else", "case", "new", "delete", "typeid"}
+_SIMPLE_ESCAPES = {"n": 10, "t": 9, "v": 11, "b": 8, "r": 13, "f": 12, "a": 7, "\\": 92, "?": 63,
+                   "'": 39, '"': 34}
+_STRING_PREFIXES = {"u8", "u", "U", "L", "R", "u8R", "uR", "UR", "LR"}
+_PUNCT = ("<<=", ">>=", "...", "->*", "<=>", "::", "->", "++", "--", "<<", ">>", "<=", ">=", "==",
+          "!=", "&&", "||", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "##", ".*")
+
+
+class Token:
+    __slots__ = ("kind", "text", "line", "data", "problem")
+
+    def __init__(self, kind, text, line, data=None, problem=None):
+        self.kind = kind        # "id", "str", "chr", "num", "punct"
+        self.text = text        # spelling (for "str": the prefix)
+        self.line = line
+        self.data = data        # "str": the bytes of the literal
+        self.problem = problem  # "str": why the bytes may differ from the program's
+
+    def __repr__(self):
+        return "%s(%r)" % (self.kind, self.text if self.kind != "str" else self.data)
+
+
+def c_unescape(body):
+    """The bytes a narrow C++ literal body stands for (UTF-8 source and execution
+    character set), and a problem text or None."""
+    out = bytearray()
+    problem = None
+    i, n = 0, len(body)
+    while i < n:
+        c = body[i]
+        if c != "\\":
+            out += c.encode("utf-8")
+            i += 1
+            continue
+        i += 1
+        if i >= n:
+            return bytes(out), "a backslash ends the literal"
+        c = body[i]
+        if c in _SIMPLE_ESCAPES:
+            out.append(_SIMPLE_ESCAPES[c])
+            i += 1
+        elif c in "01234567":
+            j = i
+            while j < n and j < i + 3 and body[j] in "01234567":
+                j += 1
+            value = int(body[i:j], 8)
+            if value > 255:
+                problem = "octal escape \\%s is out of range" % body[i:j]
+            out.append(value & 0xFF)
+            i = j
+        elif c == "x":
+            j = i + 1
+            while j < n and body[j] in "0123456789abcdefABCDEF":
+                j += 1
+            if j == i + 1:
+                problem = "\\x without digits"
+                i += 1
+                continue
+            value = int(body[i + 1:j], 16)
+            if value > 255:
+                problem = "hex escape \\%s is out of range" % body[i:j]
+            out.append(value & 0xFF)
+            i = j
+        elif c in "uU":
+            width = 4 if c == "u" else 8
+            digits = body[i + 1:i + 1 + width]
+            if len(digits) != width or any(d not in "0123456789abcdefABCDEF" for d in digits):
+                problem = "bad universal character name"
+                i += 1
+                continue
+            try:
+                out += chr(int(digits, 16)).encode("utf-8")
+            except (ValueError, UnicodeEncodeError):
+                problem = "bad universal character name \\%s%s" % (c, digits)
+            i += 1 + width
+        else:
+            problem = "unknown escape \\%s" % c
+            out += c.encode("utf-8")
+            i += 1
+    return bytes(out), problem
+
+
+def tokenize(text):
+    """C++ tokens of a source text; comments dropped, preprocessor lines kept."""
+    tokens = []
+    i, n, line = 0, len(text), 1
+    while i < n:
+        c = text[i]
+        if c == "\n":
+            line += 1
+            i += 1
+        elif c in " \t\r\f\v":
+            i += 1
+        elif c == "\\" and text.startswith("\n", i + 1):  # line splice
+            line += 1
+            i += 2
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            line += text.count("\n", i, j)
+            i = j
+        elif c.isalpha() or c == "_" or ord(c) > 127:
+            j = i + 1
+            while j < n and (text[j].isalnum() or text[j] == "_" or ord(text[j]) > 127):
+                j += 1
+            word = text[i:j]
+            if j < n and text[j] == '"' and word in _STRING_PREFIXES:
+                i, line = _string(text, j, word, line, tokens)
+            elif j < n and text[j] == "'" and word in ("u8", "u", "U", "L"):
+                i, line = _char(text, j, line, tokens)
+            else:
+                tokens.append(Token("id", word, line))
+                i = j
+        elif c.isdigit() or (c == "." and i + 1 < n and text[i + 1].isdigit()):
+            j = i + 1
+            while j < n:
+                d = text[j]
+                if d.isalnum() or d in "._'":
+                    j += 1
+                elif d in "+-" and text[j - 1] in "eEpP" and not text[i:j].lower().startswith("0x"):
+                    j += 1
+                elif d in "+-" and text[j - 1] in "pP":
+                    j += 1
+                else:
+                    break
+            tokens.append(Token("num", text[i:j], line))
+            i = j
+        elif c == '"':
+            i, line = _string(text, i, "", line, tokens)
+        elif c == "'":
+            i, line = _char(text, i, line, tokens)
+        else:
+            for p in _PUNCT:
+                if text.startswith(p, i):
+                    tokens.append(Token("punct", p, line))
+                    i += len(p)
+                    break
+            else:
+                tokens.append(Token("punct", c, line))
+                i += 1
+    return tokens
+
+
+def _string(text, quote, prefix, line, tokens):
+    """Reads the literal whose opening quote is at `quote`; returns (end, line)."""
+    n = len(text)
+    start_line = line
+    if prefix.endswith("R"):
+        paren = text.find("(", quote + 1)
+        delim = text[quote + 1:paren] if paren >= 0 else ""
+        end = text.find(")" + delim + '"', paren + 1) if paren >= 0 else -1
+        if paren < 0 or end < 0 or len(delim) > 16:
+            tokens.append(Token("str", prefix, line, b"", "unterminated raw literal"))
+            return n, line
+        body = text[paren + 1:end]
+        tokens.append(Token("str", prefix, start_line, body.encode("utf-8"),
+                            None if prefix in ("R", "u8R") else "not a narrow literal"))
+        return end + len(delim) + 2, line + text.count("\n", quote, end)
+    j = quote + 1
+    parts = []
+    while j < n:
+        d = text[j]
+        if d == "\\" and j + 1 < n:
+            if text[j + 1] == "\n":  # line splice inside the literal
+                line += 1
+                j += 2
+                continue
+            parts.append(text[j:j + 2])
+            j += 2
+        elif d == '"':
+            break
+        elif d == "\n":
+            tokens.append(Token("str", prefix, start_line, b"", "unterminated literal"))
+            return j, line
+        else:
+            parts.append(d)
+            j += 1
+    data, problem = c_unescape("".join(parts))
+    if prefix not in ("", "u8"):
+        problem = "not a narrow literal"
+    tokens.append(Token("str", prefix, start_line, data, problem))
+    return j + 1, line
+
+
+def _char(text, quote, line, tokens):
+    j = quote + 1
+    while j < len(text) and text[j] not in "'\n":
+        j += 2 if text[j] == "\\" else 1
+    tokens.append(Token("chr", text[quote:j + 1], line))
+    return j + 1, line
+
+
+def _match(tokens, i, opening, closing):
+    """Index of the token closing the bracket opened at i (len(tokens) if none)."""
+    depth = 0
+    for j in range(i, len(tokens)):
+        t = tokens[j]
+        if t.kind == "punct":
+            if t.text == opening:
+                depth += 1
+            elif t.text == closing:
+                depth -= 1
+                if depth == 0:
+                    return j
+    return len(tokens)
+
+
+def _arguments(tokens, open_paren):
+    """(start, end) token ranges of the arguments of the call whose '(' is at
+    open_paren, and the index of its ')'."""
+    args = []
+    depth = 0
+    start = open_paren + 1
+    for j in range(open_paren, len(tokens)):
+        t = tokens[j]
+        if t.kind != "punct":
+            continue
+        if t.text in "([{":
+            depth += 1
+        elif t.text in ")]}":
+            depth -= 1
+            if depth == 0:
+                if j > start or args:
+                    args.append((start, j))
+                return args, j
+        elif t.text == "," and depth == 1:
+            args.append((start, j))
+            start = j + 1
+    return args, len(tokens)
+
+
+def _is_punct(tokens, i, text):
+    return 0 <= i < len(tokens) and tokens[i].kind == "punct" and tokens[i].text == text
+
+
+class SourceFile:
+    def __init__(self, root, path):
+        self.path = path
+        self.rel = os.path.relpath(path, root).replace(os.sep, "/")
+        with open(path, encoding="utf-8", errors="surrogateescape") as f:
+            self.tokens = tokenize(f.read())
+        self.includes = set()
+        toks = self.tokens
+        for i in range(len(toks) - 2):
+            if (_is_punct(toks, i, "#") and toks[i + 1].kind == "id" and toks[i + 1].text == "include"
+                    and toks[i + 2].kind == "str"):
+                self.includes.add(os.path.basename(toks[i + 2].data.decode("utf-8", "replace")))
+        self.helpers = {}  # name -> set of argument indexes that are texts (file or header scope)
+
+
+class Extraction:
+    """The texts a source tree translates in the context CONTEXT."""
+
+    def __init__(self, root, folders=SOURCE_FOLDERS):
+        self.root = root
+        self.files = []
+        for folder in folders:
+            base = os.path.join(root, folder)
+            for dirpath, dirnames, filenames in os.walk(base):
+                dirnames.sort()
+                for name in sorted(filenames):
+                    if name.endswith(SOURCE_SUFFIXES):
+                        self.files.append(SourceFile(root, os.path.join(dirpath, name)))
+        self.by_name = {}
+        for f in self.files:
+            self.by_name.setdefault(os.path.basename(f.path), []).append(f)
+        self.members = {}  # Class::name definitions: name -> set of text argument indexes
+        self.texts = {}    # text -> (file, line), first place
+        self.order = []
+        self.warnings = []
+        self.problems = []
+
+    # ---- scope of helpers ----
+    def _scope(self, f):
+        """Helpers visible in f: its own, those of the headers it includes
+        (transitively) and those of member functions."""
+        seen, todo, helpers = set(), [f], {}
+        while todo:
+            g = todo.pop()
+            if id(g) in seen:
+                continue
+            seen.add(id(g))
+            for name, idx in g.helpers.items():
+                helpers.setdefault(name, set()).update(idx)
+            for inc in g.includes:
+                todo.extend(self.by_name.get(inc, []))
+        return helpers
+
+    def run(self):
+        for _ in range(8):  # helpers found in one pass reveal calls in the next
+            before = self._helper_count()
+            self.texts, self.order, self.warnings, self.problems = {}, [], [], []
+            for f in self.files:
+                self._scan(f)
+            if self._helper_count() == before:
+                break
+        return self
+
+    def _helper_count(self):
+        return (sum(len(i) for f in self.files for i in f.helpers.values())
+                + sum(len(i) for i in self.members.values()))
+
+    # ---- the places that take a text ----
+    def _scan(self, f):
+        toks = f.tokens
+        helpers = self._scope(f)
+        for i, t in enumerate(toks):
+            if t.kind != "id" or not _is_punct(toks, i + 1, "("):
+                continue
+            name = t.text
+            if name in ("translate", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_NOOP3", "QT_TRANSLATE_N_NOOP"):
+                if _is_punct(toks, i - 1, ".") or _is_punct(toks, i - 1, "->"):
+                    if not (i >= 2 and toks[i - 2].text == "qApp"):
+                        continue
+                args, _ = _arguments(toks, i + 1)
+                if len(args) < 2 or self._literal(toks, args[0]) != CONTEXT.encode():
+                    continue
+                if name != "QT_TRANSLATE_NOOP" and len(args) > 2:
+                    comment = self._literal(toks, args[2])
+                    if name != "translate" or comment is None or comment != b"" or len(args) > 3:
+                        if not (name == "translate" and len(args) >= 3 and toks[args[2][0]].text in ("nullptr", "0", "NULL")
+                                and len(args) == 3):
+                            self.problems.append((f.rel, t.line, "disambiguation or plural form: not supported"))
+                self._take(f, i, args[1], "translate")
+            elif name == "setProperty" and self._deferred_property(f, toks, i):
+                args, _ = _arguments(toks, i + 1)
+                if len(args) == 2:
+                    self._take(f, i, args[1], "setProperty")
+            else:
+                member_call = _is_punct(toks, i - 1, ".") or _is_punct(toks, i - 1, "->")
+                indexes = None
+                if name in helpers and not member_call:
+                    indexes = helpers[name]
+                if name in self.members:
+                    indexes = (indexes or set()) | self.members[name]
+                if not indexes or self._is_definition(toks, i):
+                    continue
+                args, _ = _arguments(toks, i + 1)
+                for k in sorted(indexes):
+                    if k < len(args):
+                        self._take(f, i, args[k], name)
+
+    def _deferred_property(self, f, toks, i):
+        args, _ = _arguments(toks, i + 1)
+        if not args:
+            return False
+        a, b = args[0]
+        if b - a == 1 and toks[a].kind == "id":
+            return bool(DEFERRED_PROPERTY.match(toks[a].text))
+        lit = self._literal(toks, args[0])
+        return lit is not None and bool(DEFERRED_PROPERTY_NAMES.match(lit.decode("utf-8", "replace")))
+
+    @staticmethod
+    def _is_definition(toks, i):
+        """Whether the name at i begins a declaration or definition, not a call."""
+        j = i - 1
+        if _is_punct(toks, j, "::"):
+            while _is_punct(toks, j, "::") and j >= 1 and toks[j - 1].kind == "id":
+                j -= 2
+        if j < 0:
+            return False
+        p = toks[j]
+        if p.kind == "id":
+            return p.text not in KEYWORDS
+        if _is_punct(toks, j, "#"):
+            return True  # #define NAME(
+        if p.kind == "punct" and p.text in ("*", "&", "&&", ">", "~"):
+            # "QString* f(" or "Type<X> f(" declare; "a * f(" would be a product, rare for texts
+            return j >= 1 and (toks[j - 1].kind == "id" and toks[j - 1].text not in KEYWORDS
+                               or _is_punct(toks, j - 1, ">") or _is_punct(toks, j - 1, "*"))
+        return False
+
+    @staticmethod
+    def _literal(toks, rng):
+        """The bytes of a range made of string literals only, else None."""
+        a, b = rng
+        if a >= b or any(t.kind != "str" for t in toks[a:b]):
+            return None
+        return b"".join(t.data for t in toks[a:b])
+
+    # ---- the texts an argument stands for ----
+    def _take(self, f, call, rng, via):
+        found = []
+        if not self._resolve(f, call, rng, found, 0):
+            a, b = rng
+            spelled = " ".join(t.text if t.kind != "str" else repr(t.data.decode("utf-8", "replace"))
+                               for t in f.tokens[a:b])
+            self.warnings.append((f.rel, f.tokens[call].line, "%s(%s): the text is not known before run time"
+                                  % (via, spelled)))
+        for line, data, problem in found:
+            self._add(f, line, data, problem)
+
+    def _add(self, f, line, data, problem):
+        try:
+            text = data.decode("utf-8")
+        except UnicodeDecodeError:
+            self.problems.append((f.rel, line, "text is not UTF-8: %r" % data))
+            return
+        if problem:
+            self.problems.append((f.rel, line, "%s: %r" % (problem, text)))
+            return
+        if not text:
+            return
+        bad = [c for c in text if ord(c) < 32 and c not in "\t\n\r"]
+        if bad:
+            self.problems.append((f.rel, line, "control character in %r" % text))
+            return
+        if text not in self.texts:
+            self.texts[text] = (f.rel, line)
+            self.order.append(text)
+
+    def _resolve(self, f, at, rng, found, depth):
+        """Adds to found the literals the range stands for; False when some of it
+        cannot be known."""
+        toks = f.tokens
+        a, b = rng
+        if a >= b or depth > 6:
+            return False
+        changed = True
+        while changed:
+            changed = False
+            # (expr)
+            while _is_punct(toks, a, "(") and _match(toks, a, "(", ")") == b - 1:
+                a, b, changed = a + 1, b - 1, True
+            # expr.toUtf8().constData()
+            while (b - a >= 4 and _is_punct(toks, b - 1, ")") and _is_punct(toks, b - 2, "(")
+                   and toks[b - 3].kind == "id" and toks[b - 3].text in SAME_TEXT_CALLS
+                   and (_is_punct(toks, b - 4, ".") or _is_punct(toks, b - 4, "->"))):
+                b, changed = b - 4, True
+            # wrapper(expr)
+            for w in WRAPPERS:
+                k = len(w)
+                if ([t.text for t in toks[a:a + k]] == list(w) and _is_punct(toks, a + k, "(")
+                        and _match(toks, a + k, "(", ")") == b - 1):
+                    a, b, changed = a + k + 1, b - 1, True
+                    break
+        if a >= b:
+            return False
+        data = self._literal(toks, (a, b))
+        if data is not None:
+            problem = next((t.problem for t in toks[a:b] if t.problem), None)
+            found.append((toks[a].line, data, problem))
+            return True
+        # cond ? x : y
+        marks = self._top_level(toks, a, b, ("?", ":"))
+        if marks and _is_punct(toks, marks[0], "?"):
+            ok = True
+            bounds = marks + [b]
+            for s, e in zip(bounds, bounds[1:]):
+                ok = self._resolve(f, at, (s + 1, e), found, depth + 1) and ok
+            return ok
+        # name or name[i][j]
+        if toks[a].kind == "id":
+            j = a + 1
+            while _is_punct(toks, j, "["):
+                j = _match(toks, j, "[", "]") + 1
+            if j == b:
+                return self._resolve_name(f, at, a, found, depth)
+        return False
+
+    @staticmethod
+    def _top_level(toks, a, b, marks):
+        out, depth = [], 0
+        for j in range(a, b):
+            t = toks[j]
+            if t.kind != "punct":
+                continue
+            if t.text in "([{":
+                depth += 1
+            elif t.text in ")]}":
+                depth -= 1
+            elif depth == 0 and t.text in marks:
+                out.append(j)
+        return out
+
+    def _resolve_name(self, f, at, name_at, found, depth):
+        toks = f.tokens
+        name = toks[name_at].text
+        param = self._parameter(f, name_at, name)
+        if param is not None:
+            owner, index, scope = param
+            if scope == "member":
+                self.members.setdefault(owner, set()).add(index)
+            else:
+                f.helpers.setdefault(owner, set()).add(index)
+            return True
+        init = self._initializer(f, name_at, name)
+        if init is None:
+            return False
+        s, e = init
+        # every element of an initializer list that is a text
+        ok = True
+        bounds = [s - 1] + [j for j in range(s, e) if toks[j].kind == "punct" and toks[j].text in "{},"] + [e]
+        any_text = False
+        for x, y in zip(bounds, bounds[1:]):
+            if y - x <= 1:
+                continue
+            before = len(found)
+            if self._resolve(f, at, (x + 1, y), found, depth + 1):
+                any_text = any_text or len(found) > before
+            else:
+                ok = False
+        return ok or any_text
+
+    def _initializer(self, f, use_at, name):
+        """Token range of the initializer of the declaration of name nearest
+        before use_at (or anywhere in the file)."""
+        toks = f.tokens
+        best = None
+        for j, t in enumerate(toks):
+            if t.kind != "id" or t.text != name or j == use_at:
+                continue
+            p = toks[j - 1] if j else None
+            if p is None or not (p.kind == "id" and p.text not in KEYWORDS
+                                 or p.kind == "punct" and p.text in ("*", "&", ">")):
+                continue
+            k = j + 1
+            while _is_punct(toks, k, "["):
+                k = _match(toks, k, "[", "]") + 1
+            if _is_punct(toks, k, "=") and not _is_punct(toks, k + 1, "="):
+                end, depth = k + 1, 0
+                while end < len(toks):
+                    u = toks[end]
+                    if u.kind == "punct":
+                        if u.text in "([{":
+                            depth += 1
+                        elif u.text in ")]}":
+                            depth -= 1
+                            if depth < 0:
+                                break
+                        elif u.text in (";", ",") and depth == 0:
+                            break
+                    end += 1
+                rng = (k + 1, end)
+            elif _is_punct(toks, k, "{"):
+                rng = (k + 1, _match(toks, k, "{", "}"))
+            else:
+                continue
+            if j < use_at:
+                best = rng
+            elif best is None:
+                best = rng
+        return best
+
+    def _parameter(self, f, use_at, name):
+        """(function, index, scope) when name at use_at is a parameter of the
+        function, lambda or macro whose body holds use_at."""
+        toks = f.tokens
+        for j in range(use_at - 1, max(-1, use_at - 4000), -1):
+            t = toks[j]
+            if t.kind != "id" or t.text != name:
+                continue
+            if not (_is_punct(toks, j + 1, ",") or _is_punct(toks, j + 1, ")") or _is_punct(toks, j + 1, "=")):
+                continue
+            # the '(' opening the list that holds j
+            depth, k = 0, j - 1
+            while k >= 0:
+                u = toks[k]
+                if u.kind == "punct":
+                    if u.text in ")]}":
+                        depth += 1
+                    elif u.text in "([{":
+                        if depth == 0:
+                            break
+                        depth -= 1
+                    elif u.text == ";" and depth == 0:
+                        k = -1
+                        break
+                k -= 1
+            if k < 1 or not _is_punct(toks, k, "("):
+                continue
+            prev = toks[k - 1]
+            if prev.kind != "punct" and prev.kind != "id":
+                continue
+            args, close = _arguments(toks, k)
+            index = next((n for n, (s, e) in enumerate(args) if s <= j < e), None)
+            if index is None:
+                continue
+            if (prev.kind == "id" and k >= 3 and toks[k - 2].text == "define" and _is_punct(toks, k - 3, "#")):
+                if toks[use_at].line == toks[k].line and use_at > close:  # #define NAME(text) ...text...
+                    return prev.text, index, "file"
+                continue
+            if j - args[index][0] < 1:
+                continue  # a bare name: a call, not a parameter
+            body = close + 1
+            while body < len(toks) and (toks[body].kind == "id" and toks[body].text in (
+                    "const", "noexcept", "override", "final", "mutable", "constexpr")):
+                body += 1
+            if _is_punct(toks, body, "->"):
+                while body < len(toks) and not _is_punct(toks, body, "{") and not _is_punct(toks, body, ";"):
+                    body += 1
+            if not _is_punct(toks, body, "{") or not (body < use_at <= _match(toks, body, "{", "}")):
+                continue
+            if prev.kind == "id" and prev.text not in KEYWORDS:
+                scope = "member" if _is_punct(toks, k - 2, "::") else "file"
+                return prev.text, index, scope
+            if _is_punct(toks, k - 1, "]"):  # auto name = [...](params) {...}
+                open_bracket = k - 1
+                depth = 0
+                while open_bracket >= 0:
+                    if _is_punct(toks, open_bracket, "]"):
+                        depth += 1
+                    elif _is_punct(toks, open_bracket, "["):
+                        depth -= 1
+                        if depth == 0:
+                            break
+                    open_bracket -= 1
+                if _is_punct(toks, open_bracket - 1, "=") and toks[open_bracket - 2].kind == "id":
+                    return toks[open_bracket - 2].text, index, "file"
+            return None
+        return None
+
+
+def extract_texts(root=None, folders=SOURCE_FOLDERS):
+    """Every text the sources under root translate in the context CONTEXT, in
+    order of first appearance: returns the Extraction (texts, order, warnings,
+    problems)."""
+    if root is None:
+        root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    return Extraction(root, folders).run()
+
+
+# ---- the catalogues ------------------------------------------------------------------
 
 def read_existing(path):
     """Messages of an existing catalogue: list of (source, translation element)."""
@@ -417,6 +1909,8 @@ def read_existing(path):
         return []
     out = []
     for ctx in root.iter("context"):
+        if ctx.findtext("name") not in (None, CONTEXT):
+            continue
         for msg in ctx.iter("message"):
             src = msg.findtext("source")
             if src is not None:
@@ -424,36 +1918,81 @@ def read_existing(path):
     return out
 
 
+def xml_text(text):
+    """XML for a text: &, <, > escaped, a carriage return as a character reference
+    (the parser would fold it into a line feed)."""
+    return escape(text).replace("\r", "&#xd;")
+
+
 def message_xml(source, translation, unfinished=False):
-    lines = ["    <message>", "        <source>%s</source>" % escape(source)]
+    lines = ["    <message>", "        <source>%s</source>" % xml_text(source)]
     if translation is None or unfinished:
-        text = escape(translation or "")
+        text = xml_text(translation or "")
         lines.append('        <translation type="unfinished">%s</translation>' % text)
     else:
-        lines.append("        <translation>%s</translation>" % escape(translation))
+        lines.append("        <translation>%s</translation>" % xml_text(translation))
     lines.append("    </message>")
     return "\n".join(lines)
 
 
-def write_catalogue(folder, code, column):
+def check_rows():
+    sources = set()
+    for row in ROWS:
+        if len(row) != 1 + len(CODES):
+            raise SystemExit("row %r has %d columns, expected %d" % (row[0], len(row), 1 + len(CODES)))
+        if row[0] in sources:
+            raise SystemExit("duplicate source text: %r" % row[0])
+        sources.add(row[0])
+        for code, text in zip(CODES, row[1:]):
+            if text is None:
+                continue
+            for mark in sorted(set(re.findall(r"%(?:\d+|[sd])", row[0]))):
+                if row[0].count(mark) != text.count(mark):
+                    raise SystemExit("%s: placeholder %s of %r not kept: %r" % (code, mark, row[0], text))
+            lead = len(row[0]) - len(row[0].lstrip(" "))
+            trail = len(row[0]) - len(row[0].rstrip(" "))
+            if (len(text) - len(text.lstrip(" ")), len(text) - len(text.rstrip(" "))) != (lead, trail):
+                raise SystemExit("%s: leading/trailing spaces of %r not kept: %r" % (code, row[0], text))
+
+
+def write_catalogue(folder, code, column, extracted):
+    """Writes <code>.ts: the rows of ROWS, then every extracted text (a translation
+    made by hand is kept, else it stays unfinished and shows in English), then
+    other messages someone translated by hand. Returns the number of messages."""
     path = os.path.join(folder, code + ".ts")
+    existing = {}
+    for source, tr in read_existing(path):
+        if source not in existing:
+            existing[source] = (tr.text if tr is not None else None,
+                                tr.get("type") if tr is not None else "unfinished")
     sources = set()
     parts = []
     for row in ROWS:
         source = row[0]
-        if source in sources:
-            raise SystemExit("duplicate source text: %r" % source)
         sources.add(source)
         translation = source if column is None else row[1 + column]
+        if translation is None:
+            old = existing.get(source)
+            if old and old[0] and old[1] not in ("obsolete", "vanished"):
+                parts.append(message_xml(source, old[0], unfinished=(old[1] == "unfinished")))
+                continue
         parts.append(message_xml(source, translation))
-    for source, tr in read_existing(path):
+    for source in extracted:
         if source in sources:
             continue
         sources.add(source)
-        text = tr.text if tr is not None else None
-        kind = tr.get("type") if tr is not None else "unfinished"
-        if kind in ("obsolete", "vanished"):
+        if column is None:
+            parts.append(message_xml(source, source))
             continue
+        text, kind = existing.get(source, (None, "unfinished"))
+        if kind in ("obsolete", "vanished"):
+            text, kind = None, "unfinished"
+        parts.append(message_xml(source, text, unfinished=(kind == "unfinished" or not text)))
+    for source, (text, kind) in existing.items():
+        # kept: translations made by hand for texts the extraction does not see
+        if source in sources or kind in ("obsolete", "vanished") or not text:
+            continue
+        sources.add(source)
         parts.append(message_xml(source, text, unfinished=(kind == "unfinished")))
     body = "\n".join(parts)
     lang = TS_LANGUAGE.get(code, code)
@@ -465,15 +2004,57 @@ def write_catalogue(folder, code, column):
     return len(parts)
 
 
-def main():
+def missing_texts(folder, extracted):
+    """Extracted texts that some catalogue lacks: {code: [texts]}."""
+    out = {}
+    for code in [ENGLISH] + CODES:
+        have = {s for s, _ in read_existing(os.path.join(folder, code + ".ts"))}
+        lacking = [t for t in extracted if t not in have]
+        if lacking:
+            out[code] = lacking
+    return out
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description="Writes the translation catalogues from ROWS and the sources.")
+    parser.add_argument("--root", help="source tree (default: the one holding this script)")
+    parser.add_argument("--list", action="store_true",
+                        help="print the extracted texts as a JSON array and write nothing")
+    parser.add_argument("--check", action="store_true",
+                        help="exit 1 when a text of the sources is missing from a catalogue; write nothing")
+    parser.add_argument("--warnings", action="store_true",
+                        help="also show the translated arguments whose text is only known at run time")
+    args = parser.parse_args(argv)
     folder = os.path.dirname(os.path.abspath(__file__))
-    for row in ROWS:
-        if len(row) != 1 + len(CODES):
-            raise SystemExit("row %r has %d columns, expected %d" % (row[0], len(row), 1 + len(CODES)))
-    n = write_catalogue(folder, ENGLISH, None)
+    check_rows()
+    ex = extract_texts(args.root)
+    for rel, line, what in ex.problems:
+        print("%s:%d: warning: %s" % (rel, line, what), file=sys.stderr)
+    if args.warnings:
+        for rel, line, what in ex.warnings:
+            print("%s:%d: note: %s" % (rel, line, what), file=sys.stderr)
+    if args.list:
+        json.dump(ex.order, sys.stdout, ensure_ascii=False, indent=0)
+        sys.stdout.write("\n")
+        return 0
+    if args.check:
+        lacking = missing_texts(folder, ex.order)
+        for code, texts in sorted(lacking.items()):
+            for t in texts:
+                where = "%s:%d" % ex.texts[t]
+                print("%s: %s.ts lacks %r" % (where, code, t))
+        if lacking:
+            print("run: python3 resources/translations/make_ts.py")
+            return 1
+        print("%d texts, all in the %d catalogues" % (len(ex.order), 1 + len(CODES)))
+        return 0
+    n = write_catalogue(folder, ENGLISH, None, ex.order)
     for i, code in enumerate(CODES):
-        write_catalogue(folder, code, i)
-    print("wrote %d catalogues, %d texts each" % (1 + len(CODES), n))
+        write_catalogue(folder, code, i, ex.order)
+    rows = {row[0] for row in ROWS}
+    done = sum(1 for t in ex.order if t in rows)
+    print("wrote %d catalogues, %d texts each; %d texts in the sources, %d of them translated in the table"
+          % (1 + len(CODES), n, len(ex.order), done))
     return 0
 
 

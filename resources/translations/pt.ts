@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>Comunicação WiFi</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> Configuração</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Controle</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>Modo de envio</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>Novo arquivo de programas</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>Abrir arquivo de programas</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>Salvar arquivo de programas como</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>Programa normal</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>Zona de imagem/texto</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>Zona de fontes</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>Excluir zona</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>Configurar parâmetros da tela</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>Configuração de fontes</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>Configuração do logotipo de inicialização</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>Configuração de sensores</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>Criptografia da tela</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>Excluir todas as zonas dinâmicas</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>Excluir a zona dinâmica de classe 2</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>Redefinir parâmetros da tela</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatar</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>Verificar o estado da tela</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>Teste de leitura de arquivo</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>Manual do usuário do software</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notas de versão</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>Guia do dispositivo USB</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fontes</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>Propriedades de dinâmica 2</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>Excluir os objetos selecionados</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>Compartilhar o programa</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>Cancelar o compartilhamento do programa</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>Excluir o programa compartilhado</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>Visualização estática</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>Visualização dinâmica</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>Ligar a tela atual</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>Desligar a tela atual</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>Ajustar o brilho da tela atual</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>Enviar os programas da tela atual</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>Ligar todas as telas</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>Desligar todas as telas</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>Ajustar o brilho de todas as telas</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>Acertar a hora de todas as telas</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>Enviar os programas de todas as telas</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>Ligar as telas selecionadas</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>Desligar as telas selecionadas</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>Ajustar o brilho das telas selecionadas</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>Acertar a hora das telas selecionadas</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>Enviar os programas das telas selecionadas</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>Bloquear programa</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>Desbloquear programa</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>Grupo de telas</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Telas</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>Nome da tela</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Comunicação</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>Reprodução por vezes</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>Reprodução por tempo</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Sempre</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Nome do programa</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>Tipo de programa</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>Programa gráfico</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>Programa de fontes</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>Modo de reprodução</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>Período de validade</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>Nome da zona</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>Ainda há %1 tarefa(s) de envio em execução; elas serão interrompidas.</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>Não foi possível ler o catálogo de tipos de controlador.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>Não é possível gravar na pasta do programa %1. As configurações e os documentos não serão salvos.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>Não foi possível gravar o arquivo de configurações: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>Servidor ZI-DIRA iniciado com sucesso! (IP:%1; porta:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>Falha ao iniciar o servidor ZI-DIRA! (IP:%1, porta:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>Há zonas sobrepostas no programa %s, edite-o novamente!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>Há zonas sobrepostas neste programa, edite-o novamente!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>Há zonas sobrepostas nesta tela, edite-as novamente!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>A tela deve manter pelo menos um programa. Esvaziar as informações do programa?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>Excluir este item?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>Excluir este programa compartilhado?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>Antes de compartilhar o programa, recomendamos alterar o nome dele para que seja fácil de reconhecer.</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>Selecione telas com os mesmos parâmetros</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>Lista de telas</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>Arquivos de projeto (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>O arquivo de programas %1 já é usado pela tela %2. Duas telas não podem guardar seus programas no mesmo arquivo; selecione outro arquivo.</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>Criar programas totalmente novos para %s?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>O arquivo de programas %1 contém os programas da tela %2. Substituí-lo pelo novo arquivo de programas de %3?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>O arquivo a abrir é maior que a tela atual, selecione outro!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Não foi possível ler o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>O arquivo %1 não é um arquivo de programas; nada foi aberto.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>O arquivo %1 contém a lista de telas ou os programas compartilhados; selecione outro arquivo.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Não foi possível gravar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>Senha...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>Digite a senha</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>Senha incorreta!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>A senha da placa de controle só pode ser definida a partir da quarta versão da placa.</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>Esta função não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> Outro erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>Enviando programa...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>Conversão de dados concluída!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>Envio do comando de acerto de hora</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>Envio do comando Ping</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>Envio de dados de parâmetros</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>Envio do comando de redefinição</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>Envio do comando de ligar</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>Envio do comando de desligar</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>Envio do comando de formatação</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>Envio do comando de bloqueio de tela</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>Envio do comando de desbloqueio de tela</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>Envio do comando de bloqueio de programa</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>Envio do comando de desbloqueio de programa</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>Envio dos dados de programa de %s</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>Envio de dados de programa</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>Convertendo os dados de programa</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>Conversão dos dados de programa concluída</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>Estabelecendo a comunicação com o controlador</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>Verificação da versão atual do firmware</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>Falha ao abrir a porta serial (%s)!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>Falha ao conectar à tela (IP: %s)!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>Nada a enviar</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>Nenhum meio de transmissão atende ao modo de envio desta tela</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>O controlador não suporta o comando</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>A tela não está na lista de telas, nada foi enviado!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>Comunicação com o painel LED em andamento, tente novamente mais tarde!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>Nenhuma tela está selecionada para o programa atual; selecione novamente o programa a enviar e envie!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>O programa selecionado para a tela está vazio, edite-o antes de enviar!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>As informações do programa estão vazias, edite-as antes de enviar!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Redefinir os parâmetros de tela do controlador excluirá todos os programas, apagará os horários de ligar/desligar e restaurará o brilho máximo. Continuar?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>A redefinição do sistema excluirá todos os parâmetros e as informações de programas do controlador. Continuar?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>A redefinição do sistema formatará as informações do controlador e dos programas. Continuar?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>Iniciando o controlador (%d segundos)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>Informações de direitos autorais</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>Não foi possível gravar o registro de status: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>Pixels máximos:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   Uma cor</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   Duas cores</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   Três cores</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> pontos</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>Modo de exibição:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>Interface de comunicação: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>Interface de comunicação: RS232/RS485/rede 100M</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>Interface de comunicação: RS232/RS485/rede 100M/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>Sensores: temperatura/umidade</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>Suporta temporizador</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>Suporta teste de tela cheia</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>Связь WiFi</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>Проект</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> Настройка</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>Режим отправки</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>Новый файл программ</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>Открыть файл программ</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>Сохранить файл программ как</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>Обычная программа</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>Зона изображения/текста</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>Шрифтовая зона</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>Удалить зону</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>Параметры экрана</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>Настройка шрифтов</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>Настройка логотипа запуска</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>Настройка датчиков</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>Шифрование экрана</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>Удалить все динамические зоны</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>Удалить динамическую зону класса 2</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>Сбросить параметры экрана</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Форматировать</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>Проверить состояние экрана</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>Тест чтения файла</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Примечания к выпуску</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>Советы</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>Руководство по USB-накопителю</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Шрифты</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>Свойства динамической 2</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>Удалить выбранные объекты</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>Сделать программу общей</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>Отменить общий доступ к программе</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>Удалить общую программу</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>Статический просмотр</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>Динамический просмотр</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>Включить текущий экран</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>Выключить текущий экран</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>Настроить яркость текущего экрана</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>Отправить программы текущего экрана</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>Включить все экраны</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>Выключить все экраны</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>Настроить яркость всех экранов</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>Коррекция времени всех экранов</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>Отправить программы всех экранов</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>Включить выбранные экраны</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>Выключить выбранные экраны</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>Настроить яркость выбранных экранов</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>Коррекция времени выбранных экранов</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>Отправить программы выбранных экранов</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>Заблокировать программу</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>Разблокировать программу</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>Группа экранов</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Экраны</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>Имя экрана</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Контроллер</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Связь</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Программы</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>Воспроизведение по количеству</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>Воспроизведение по времени</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Всегда</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Имя программы</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>Тип программы</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>Графическая программа</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>Шрифтовая программа</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Зоны</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>Режим воспроизведения</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>Срок действия</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>Имя зоны</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>Ещё выполняется заданий отправки: %1; они будут остановлены.</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>Не удалось прочитать каталог типов контроллеров.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>Нет доступа на запись в папку программы %1. Настройки и документы не будут сохранены.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>Не удалось записать файл настроек: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>Сервер ZI-DIRA успешно запущен! (IP:%1; порт:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>Не удалось запустить сервер ZI-DIRA! (IP:%1, порт:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>Зоны программы %s перекрываются, отредактируйте её!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>Зоны этой программы перекрываются, отредактируйте её!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>Зоны на этом экране перекрываются, отредактируйте их!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>На экране должна остаться хотя бы одна программа. Очистить данные программы?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>Удалить этот элемент?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>Удалить эту общую программу?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>Перед тем как сделать программу общей, рекомендуем дать ей заметное имя.</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>Выберите экраны с теми же параметрами</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>Список экранов</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>Файлы проекта (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>Файл программ %1 уже используется экраном %2. Два экрана не могут хранить программы в одном файле, выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>Создать полностью новые программы для %s?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>Файл программ %1 содержит программы экрана %2. Заменить его новым файлом программ экрана %3?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>Размер открываемого файла больше размера текущего экрана, выберите другой!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Не удалось прочитать файл %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>Файл %1 не является файлом программ; ничего не открыто.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>Файл %1 содержит список экранов или общие программы, выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Не удалось записать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>Пароль...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>Введите пароль</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>Неверный пароль!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>Установка пароля доступна только для плат управления четвёртой версии и новее.</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>Эта функция недоступна в данной версии.</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> Другая неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>Отправка программы...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>Преобразование данных завершено!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>Отправка команды коррекции времени</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>Отправка команды Ping</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>Отправка параметров</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>Отправка команды сброса</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>Отправка команды включения</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>Отправка команды выключения</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>Отправка команды форматирования</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>Отправка команды блокировки экрана</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>Отправка команды разблокировки экрана</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>Отправка команды блокировки программы</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>Отправка команды разблокировки программы</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>Отправка данных программ экрана %s</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>Отправка данных программ</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>Преобразование данных программ</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>Преобразование данных программ завершено</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>Установка связи с контроллером</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>Проверка текущей версии прошивки</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>Не удалось открыть последовательный порт (%s)!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>Не удалось подключиться к экрану (IP: %s)!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>Нечего отправлять</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>Нет канала связи для режима отправки этого экрана</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>Команда не поддерживается контроллером</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>Экрана нет в списке экранов, ничего не отправлено!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>Идёт связь с LED-экраном, повторите попытку позже!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>Для текущей программы не выбран экран; выберите программу для отправки и повторите отправку!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>Выбранная для экрана программа пуста, отредактируйте её перед отправкой!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>Данные программы пусты, отредактируйте их перед отправкой!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Сброс параметров экрана контроллера удалит все программы, очистит таймер включения/выключения и восстановит максимальную яркость. Продолжить?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>Сброс системы удалит все параметры и все программы контроллера. Продолжить?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>Сброс системы отформатирует данные контроллера и программ. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>Загрузка контроллера (%d с)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>Сведения об авторских правах</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>Не удалось записать журнал состояния: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>Максимум пикселей:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   Одноцветный</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   Двухцветный</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   Трёхцветный</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> точек</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>Режим отображения:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>Интерфейс связи: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>Интерфейс связи: RS232/RS485/сеть 100M</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>Интерфейс связи: RS232/RS485/сеть 100M/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>Датчики: температура/влажность</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>Поддержка таймера</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>Поддержка полноэкранного теста</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>การสื่อสาร WiFi</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>โครงการ</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>คุณสมบัติ</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>คำสั่ง</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> ตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>ควบคุม</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>โหมดการส่ง</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>รายการ</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>สร้างไฟล์รายการใหม่</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>เปิดไฟล์รายการ</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>บันทึกไฟล์รายการเป็น</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>รายการทั่วไป</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>โซนภาพ/ข้อความ</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>โซนฟอนต์</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>ลบโซน</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>ตั้งค่าพารามิเตอร์หน้าจอ</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>กำหนดค่าฟอนต์</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>กำหนดค่าโลโก้เริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>กำหนดค่าเซ็นเซอร์</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>การเข้ารหัสหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>ลบโซนไดนามิกทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>ลบโซนไดนามิกประเภท 2</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>รีเซ็ตพารามิเตอร์หน้าจอ</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>ฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>ตรวจสอบสถานะหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>ทดสอบการอ่านไฟล์</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>คู่มือการใช้งานซอฟต์แวร์</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>บันทึกประจำรุ่น</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>เคล็ดลับการใช้งาน</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>คู่มือการใช้อุปกรณ์ USB</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>ฟอนต์</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>อุณหภูมิ</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>ย้าย</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>ใหม่</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>บันทึกเป็น</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>คุณสมบัติไดนามิก 2</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>ลบวัตถุที่เลือก</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>แชร์รายการ</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>ยกเลิกการแชร์รายการ</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>ลบรายการที่แชร์</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>ดูตัวอย่างแบบคงที่</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>ดูตัวอย่างแบบไดนามิก</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>เปิดหน้าจอปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>ปิดหน้าจอปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>ปรับความสว่างของหน้าจอปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>ส่งรายการของหน้าจอปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>เปิดหน้าจอทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>ปิดหน้าจอทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>ปรับความสว่างของหน้าจอทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>ตั้งเวลาของหน้าจอทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>ส่งรายการของหน้าจอทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>เปิดหน้าจอที่เลือก</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>ปิดหน้าจอที่เลือก</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>ปรับความสว่างของหน้าจอที่เลือก</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>ตั้งเวลาของหน้าจอที่เลือก</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>ส่งรายการของหน้าจอที่เลือก</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>ล็อกรายการ</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>ปลดล็อกรายการ</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>กลุ่มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>จำนวนหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>หน้าจอ</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>ชื่อหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>ตัวควบคุม</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>ความกว้าง</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>ความสูง</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>สี</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>การสื่อสาร</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>ที่อยู่</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>จำนวนรายการ</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>เล่นตามจำนวนครั้ง</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>เล่นตามระยะเวลา</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>ตลอดเวลา</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>ชื่อรายการ</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>ประเภทรายการ</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>รายการกราฟิก</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>รายการฟอนต์</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>ชนิด</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>จำนวนโซน</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>โหมดการเล่น</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>ช่วงเวลาที่มีผล</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>ชื่อโซน</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>จำนวนไฟล์</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>ยังมีงานส่ง %1 งานที่กำลังทำงานอยู่และจะถูกหยุด</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>ไม่สามารถอ่านแคตตาล็อกชนิดตัวควบคุมได้</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>ไม่สามารถเขียนโฟลเดอร์โปรแกรม %1 ได้ การตั้งค่าและเอกสารจะไม่ถูกบันทึก</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>ไม่สามารถเขียนไฟล์การตั้งค่าได้: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>เริ่มเซิร์ฟเวอร์ ZI-DIRA สำเร็จ! (IP:%1; พอร์ต:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>เริ่มเซิร์ฟเวอร์ ZI-DIRA ไม่สำเร็จ! (IP:%1, พอร์ต:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>โซนในรายการ %s ซ้อนทับกัน โปรดแก้ไขใหม่!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>โซนที่เลือกในรายการนี้ซ้อนทับกัน โปรดแก้ไขใหม่!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>โซนที่เลือกบนหน้าจอนี้ซ้อนทับกัน โปรดแก้ไขใหม่!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>หน้าจอต้องมีอย่างน้อยหนึ่งรายการ ต้องการล้างข้อมูลรายการหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>ต้องการลบรายการนี้หรือไม่?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>ต้องการลบรายการที่แชร์นี้หรือไม่?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>ก่อนแชร์รายการ ขอแนะนำให้เปลี่ยนชื่อรายการให้สังเกตได้ง่าย</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>เลือกหน้าจอที่มีพารามิเตอร์เดียวกัน</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>รายการหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>เลือกทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>ไฟล์โครงการ (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>ไฟล์ทั้งหมด (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>ไฟล์รายการ %1 ถูกใช้โดยหน้าจอ %2 แล้ว สองหน้าจอไม่สามารถเก็บรายการไว้ในไฟล์เดียวกันได้ โปรดเลือกไฟล์อื่น</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>ต้องการสร้างรายการใหม่ทั้งหมดสำหรับ %s หรือไม่?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>ไฟล์รายการ %1 เก็บรายการของหน้าจอ %2 อยู่ ต้องการแทนที่ด้วยไฟล์รายการใหม่ของ %3 หรือไม่?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>ขนาดของไฟล์ที่จะเปิดใหญ่กว่าขนาดหน้าจอปัจจุบัน โปรดเลือกใหม่!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>ไม่สามารถอ่านไฟล์ %1 ได้</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>ไฟล์ %1 ไม่ใช่ไฟล์รายการ จึงไม่ได้เปิดสิ่งใด</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>ไฟล์ %1 เก็บรายการหน้าจอหรือรายการที่แชร์ไว้ โปรดเลือกไฟล์อื่น</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>ไม่สามารถเขียนไฟล์ %1 ได้: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>รหัสผ่าน...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>โปรดป้อนรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>รหัสผ่านไม่ถูกต้อง!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>การตั้งรหัสผ่านการ์ดควบคุมใช้ได้กับการ์ดควบคุมรุ่นที่สี่ขึ้นไปเท่านั้น</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>ฟังก์ชันนี้ไม่มีในรุ่นนี้</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> ข้อผิดพลาดอื่นที่ไม่ทราบสาเหตุ</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>กำลังส่งรายการ...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>แปลงข้อมูลเสร็จสิ้น!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>ส่งคำสั่งตั้งเวลา</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>ส่งคำสั่ง Ping</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>ส่งข้อมูลพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>ส่งคำสั่งรีเซ็ต</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>ส่งคำสั่งเปิดจอ</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>ส่งคำสั่งปิดจอ</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>ส่งคำสั่งฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>ส่งคำสั่งล็อกหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>ส่งคำสั่งปลดล็อกหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>ส่งคำสั่งล็อกรายการ</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>ส่งคำสั่งปลดล็อกรายการ</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>ส่งข้อมูลรายการของ %s</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>ส่งข้อมูลรายการ</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>กำลังแปลงข้อมูลรายการ</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>แปลงข้อมูลรายการเสร็จสิ้น</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>กำลังเชื่อมต่อการสื่อสารกับตัวควบคุม</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>ตรวจสอบเวอร์ชันเฟิร์มแวร์ปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>เปิดพอร์ตอนุกรม (%s) ไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>เชื่อมต่อหน้าจอ (IP: %s) ไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>ไม่มีข้อมูลที่จะส่ง</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>ไม่มีช่องทางสื่อสารที่รองรับโหมดการส่งของหน้าจอนี้</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>ตัวควบคุมไม่รองรับคำสั่งนี้</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>หน้าจอไม่อยู่ในรายการหน้าจอ จึงไม่ได้ส่งสิ่งใด!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>กำลังสื่อสารกับจอ LED โปรดลองอีกครั้งภายหลัง!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>ยังไม่ได้เลือกหน้าจอสำหรับรายการปัจจุบัน โปรดเลือกรายการที่ต้องการส่งใหม่แล้วส่งอีกครั้ง!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>รายการที่เลือกสำหรับหน้าจอว่างเปล่า โปรดแก้ไขก่อนส่ง!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>ข้อมูลรายการว่างเปล่า โปรดแก้ไขก่อนส่ง!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>การรีเซ็ตพารามิเตอร์หน้าจอของตัวควบคุมจะลบรายการทั้งหมด ล้างการตั้งเวลาเปิด/ปิด และคืนค่าความสว่างสูงสุด ต้องการดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>การรีเซ็ตระบบจะลบข้อมูลพารามิเตอร์และข้อมูลรายการทั้งหมดของตัวควบคุม ต้องการดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>การรีเซ็ตระบบจะฟอร์แมตข้อมูลตัวควบคุมและข้อมูลรายการ ต้องการดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>กำลังบูตตัวควบคุม (%d วินาที)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>แสดงข้อมูลลิขสิทธิ์</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>ไม่สามารถเขียนบันทึกสถานะได้: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>พิกเซลสูงสุด:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   สีเดียว</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   สองสี</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   สามสี</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> จุด</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>โหมดการแสดงผล:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>อินเทอร์เฟซการสื่อสาร: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>อินเทอร์เฟซการสื่อสาร: RS232/RS485/เครือข่าย 100M</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>อินเทอร์เฟซการสื่อสาร: RS232/RS485/เครือข่าย 100M/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>เซ็นเซอร์: อุณหภูมิ/ความชื้น</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>รองรับตัวตั้งเวลา</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>รองรับการทดสอบเต็มจอ</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

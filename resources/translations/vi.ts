@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>Giao tiếp WiFi</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>Dự án</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Thuộc tính</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Lệnh</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> Thiết lập</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Điều khiển</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>Chế độ gửi</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Chương trình</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>Tệp chương trình mới</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>Mở tệp chương trình</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>Lưu tệp chương trình thành</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>Chương trình thường</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>Vùng hình ảnh/văn bản</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>Vùng phông chữ</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>Xóa vùng</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>Thiết lập thông số màn hình</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>Cấu hình phông chữ</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>Cấu hình logo khởi động</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>Cấu hình cảm biến</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>Mã hóa màn hình</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>Xóa tất cả vùng động</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>Xóa vùng động loại 2</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>Đặt lại thông số màn hình</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Định dạng</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>Kiểm tra trạng thái màn hình</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>Kiểm tra đọc tệp</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>Hướng dẫn sử dụng phần mềm</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Ghi chú phát hành</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>Mẹo sử dụng</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>Hướng dẫn dùng thiết bị USB</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Phông chữ</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Nhiệt độ</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Di chuyển</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Mới</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Lưu thành</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>Thuộc tính động 2</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>Xóa các đối tượng đã chọn</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>Chia sẻ chương trình</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>Hủy chia sẻ chương trình</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>Xóa chương trình chia sẻ</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>Xem trước tĩnh</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>Xem trước động</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>Bật màn hình hiện tại</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>Tắt màn hình hiện tại</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>Điều chỉnh độ sáng màn hình hiện tại</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>Gửi chương trình của màn hình hiện tại</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>Bật tất cả màn hình</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>Tắt tất cả màn hình</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>Điều chỉnh độ sáng tất cả màn hình</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>Chỉnh giờ tất cả màn hình</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>Gửi chương trình của tất cả màn hình</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>Bật các màn hình đã chọn</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>Tắt các màn hình đã chọn</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>Điều chỉnh độ sáng các màn hình đã chọn</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>Chỉnh giờ các màn hình đã chọn</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>Gửi chương trình của các màn hình đã chọn</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>Khóa chương trình</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>Mở khóa chương trình</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>Nhóm màn hình</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Số màn hình</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Màn hình</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>Tên màn hình</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Bộ điều khiển</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Chiều rộng</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Chiều cao</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Màu</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Giao tiếp</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Địa chỉ</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Số chương trình</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>Phát theo số lần</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>Phát theo thời lượng</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Luôn luôn</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Tên chương trình</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>Loại chương trình</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>Chương trình đồ họa</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>Chương trình phông chữ</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kiểu</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Số vùng</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>Chế độ phát</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>Thời hạn phát</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>Tên vùng</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Số tệp</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>Còn %1 tác vụ gửi đang chạy và sẽ bị dừng.</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>Không thể đọc danh mục loại bộ điều khiển.</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>Không thể ghi vào thư mục chương trình %1. Cài đặt và tài liệu sẽ không được lưu.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>Không thể ghi tệp cài đặt: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>Máy chủ ZI-DIRA đã khởi động thành công! (IP:%1; cổng:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>Khởi động máy chủ ZI-DIRA thất bại! (IP:%1, cổng:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>Các vùng trong chương trình %s bị chồng lên nhau, vui lòng chỉnh sửa lại!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>Các vùng đã chọn trong chương trình này bị chồng lên nhau, vui lòng chỉnh sửa lại!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>Các vùng đã chọn trên màn hình này bị chồng lên nhau, vui lòng chỉnh sửa lại!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>Màn hình phải có ít nhất một chương trình, bạn có chắc muốn xóa trống thông tin chương trình?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>Tiếp tục xóa mục này?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>Tiếp tục xóa chương trình chia sẻ này?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>Trước khi chia sẻ chương trình, bạn nên đổi tên chương trình cho dễ nhận biết.</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>Chọn màn hình có cùng thông số</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>Danh sách màn hình</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Chọn</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>Tệp dự án (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tất cả tệp (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>Tệp chương trình %1 đã được màn hình %2 sử dụng. Hai màn hình không thể lưu chương trình trong cùng một tệp, vui lòng chọn tệp khác.</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>Tiếp tục tạo mới toàn bộ chương trình cho %s?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>Tệp chương trình %1 đang chứa chương trình của màn hình %2. Thay thế bằng tệp chương trình mới của %3?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>Kích thước tệp cần mở lớn hơn kích thước màn hình hiện tại, vui lòng chọn lại!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Không thể đọc tệp %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>Tệp %1 không phải là tệp chương trình; không mở gì cả.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>Tệp %1 chứa danh sách màn hình hoặc các chương trình chia sẻ, vui lòng chọn tệp khác.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Không thể ghi tệp %1: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>Mật khẩu...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>Vui lòng nhập mật khẩu</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>Sai mật khẩu!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>Chức năng đặt mật khẩu thẻ điều khiển chỉ áp dụng cho thẻ điều khiển từ phiên bản thứ tư trở đi.</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>Chức năng này không có trong phiên bản này.</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> Lỗi khác không xác định</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>Đang gửi chương trình...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>Đã chuyển đổi dữ liệu xong!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>Gửi lệnh chỉnh giờ</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>Gửi lệnh Ping</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>Gửi dữ liệu thông số</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>Gửi lệnh đặt lại</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>Gửi lệnh bật màn hình</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>Gửi lệnh tắt màn hình</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>Gửi lệnh định dạng</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>Gửi lệnh khóa màn hình</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>Gửi lệnh mở khóa màn hình</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>Gửi lệnh khóa chương trình</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>Gửi lệnh mở khóa chương trình</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>Gửi dữ liệu chương trình của %s</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>Gửi dữ liệu chương trình</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>Đang chuyển đổi dữ liệu chương trình</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>Đã chuyển đổi xong dữ liệu chương trình</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>Đang thiết lập giao tiếp với bộ điều khiển</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>Kiểm tra phiên bản firmware hiện tại</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>Mở cổng nối tiếp (%s) thất bại!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>Kết nối màn hình (IP: %s) thất bại!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>Không có gì để gửi</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>Không có kênh truyền nào hỗ trợ chế độ gửi của màn hình này</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>Bộ điều khiển không hỗ trợ lệnh này</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>Màn hình không có trong danh sách màn hình, không gửi gì cả!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>Đang giao tiếp với màn hình LED, vui lòng thử lại sau!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>Chưa chọn màn hình cho chương trình hiện tại, vui lòng chọn lại chương trình cần gửi rồi gửi!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>Chương trình đã chọn cho màn hình đang trống, vui lòng chỉnh sửa trước khi gửi!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>Thông tin chương trình trống, vui lòng chỉnh sửa trước khi gửi!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Đặt lại thông số màn hình của bộ điều khiển sẽ xóa tất cả chương trình, xóa hẹn giờ bật/tắt và khôi phục độ sáng tối đa, tiếp tục?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>Đặt lại hệ thống sẽ xóa toàn bộ thông số và thông tin chương trình của bộ điều khiển, tiếp tục?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>Đặt lại hệ thống sẽ định dạng thông tin bộ điều khiển và thông tin chương trình, tiếp tục?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>Đang khởi động bộ điều khiển (%d giây)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>Thông tin bản quyền</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>Không thể ghi nhật ký trạng thái: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>Số điểm ảnh tối đa:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   Đơn sắc</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   Hai màu</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   Ba màu</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> điểm</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>Chế độ hiển thị:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>Giao diện truyền thông: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>Giao diện truyền thông: RS232/RS485/mạng 100M</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>Giao diện truyền thông: RS232/RS485/mạng 100M/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>Cảm biến: nhiệt độ/độ ẩm</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>Hỗ trợ hẹn giờ</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>Hỗ trợ kiểm tra toàn màn hình</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

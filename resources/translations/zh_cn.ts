@@ -503,5 +503,1009 @@
         <source>WiFi communication</source>
         <translation>WiFi通讯</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> 设置</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>发送模式</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>新建节目文件</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>打开节目文件</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>节目文件另存为</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>普通节目</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>图文区</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>字库区</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>删除区域</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>屏幕参数设置</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>字库配置</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>开机LOGO配置</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>传感器配置</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>屏幕加密</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>删除所有动态区</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>删除第二类动态区</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>重设屏幕参数</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>检查屏幕状态</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>读文件测试</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>软件使用手册</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>版本说明</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>使用技巧</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>U盘使用指南</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>字库</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>动态2属性</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>删除所选对象</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>共享节目</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>取消节目共享</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>删除共享节目</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>静态预览</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>动态预览</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>打开当前屏幕</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>关闭当前屏幕</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>调节当前屏幕亮度</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>发送当前屏幕的节目</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>打开所有屏幕</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>关闭所有屏幕</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>调节所有屏幕亮度</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>校正所有屏幕时间</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>发送所有屏幕的节目</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>打开所选屏幕</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>关闭所选屏幕</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>调节所选屏幕亮度</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>校正所选屏幕时间</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>发送所选屏幕的节目</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>锁定节目</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>解锁节目</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>屏幕组</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>屏幕数</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>屏幕名称</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>通讯方式</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>节目数</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>按次数播放</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>按时长播放</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>长期有效</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>节目名称</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>节目类型</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>图文节目</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>字库节目</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>区域数</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>播放方式</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>播放有效期</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>区域名称</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件数</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>仍有 %1 个发送任务正在运行，将被停止。</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>无法读取控制器类型目录。</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>无法写入程序文件夹 %1，设置和文档将不会被保存。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>无法写入设置文件: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>ZI-DIRA 服务器启动成功! (IP:%1; 端口:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>ZI-DIRA 服务器启动失败! (IP:%1, 端口:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>节目 %s 内的区域有重叠，请重新编辑!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>该节目中所选区域有重叠，请重新编辑!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>该屏幕中所选区域有重叠，请重新编辑!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>屏幕下至少要保留一个节目，确定要清空节目信息吗?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>确定要删除该项吗?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>确定要删除该共享节目吗?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>共享节目之前，建议您修改节目名称，使其醒目易辨。</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>选择参数相同的屏幕</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>屏幕列表</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>项目文件 (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>节目文件 %1 已被屏幕 %2 使用。两个屏幕不能将节目保存在同一个文件中，请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>确定要为 %s 新建全部节目吗?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>节目文件 %1 保存着屏幕 %2 的节目。要用 %3 的新节目文件替换它吗?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>要打开的文件尺寸大于当前屏幕尺寸，请重新选择!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>无法读取文件 %1。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>文件 %1 不是节目文件，未打开任何内容。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>文件 %1 保存的是屏幕列表或共享节目，请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>无法写入文件 %1: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>密码...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>密码错误!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>设置控制卡密码功能仅适用于第四版及以后的控制卡。</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>此版本不提供该功能。</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> 其他未知错误</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>正在发送节目...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>数据转换完成!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>发送校时命令</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>发送检测命令</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>发送参数数据</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>发送复位命令</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>发送开屏命令</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>发送关屏命令</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>发送格式化命令</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>发送锁屏命令</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>发送解锁屏幕命令</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>发送锁定节目命令</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>发送解锁节目命令</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>发送 %s 的节目数据</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>发送节目数据</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>正在转换节目数据</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>节目数据转换完成</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>正在建立与控制器的通讯</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>检查当前固件版本</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>打开串口(%s)失败!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>连接屏幕(IP: %s)失败!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>没有要发送的内容</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>没有可用于该屏幕发送方式的通讯通道</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>控制器不支持该命令</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>该屏幕不在屏幕列表中，未发送任何内容!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>正在与LED屏通讯，请稍后再试!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>当前节目下未选择屏幕，请重新选择要发送的节目后再发送!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>屏幕所选节目为空，请编辑后再发送!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>节目信息为空，请编辑后再发送!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>重设控制器的屏幕参数将删除所有节目、清除定时开关屏并恢复最大亮度，是否继续?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>系统复位将删除控制器的所有参数信息和节目信息，是否继续?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>系统复位将格式化控制器信息和节目信息，是否继续?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>控制器启动中(%d 秒)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>显示版权信息</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>无法写入状态日志: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>最大像素:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   单色</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   双色</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   三色</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> 点</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>显示模式:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>通讯接口: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>通讯接口: RS232/RS485/100M网络</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>通讯接口: RS232/RS485/100M网络/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>传感器: 温度/湿度</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>支持定时</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>支持全屏测试</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation>鎖定屏幕</translation>
+        <translation>鎖定螢幕</translation>
     </message>
     <message>
         <source>Unlock Screen</source>
-        <translation>解鎖屏幕</translation>
+        <translation>解鎖螢幕</translation>
     </message>
     <message>
         <source>Firmware Maintenance</source>
@@ -502,6 +502,1010 @@
     <message>
         <source>WiFi communication</source>
         <translation>WiFi通訊</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>專案</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source> Setup</source>
+        <translation> 設定</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Send Mode</source>
+        <translation>發送模式</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>節目</translation>
+    </message>
+    <message>
+        <source>New Program file</source>
+        <translation>新增節目檔案</translation>
+    </message>
+    <message>
+        <source>Open Program file</source>
+        <translation>開啟節目檔案</translation>
+    </message>
+    <message>
+        <source>Program file Save As</source>
+        <translation>節目檔案另存新檔</translation>
+    </message>
+    <message>
+        <source>General Program</source>
+        <translation>一般節目</translation>
+    </message>
+    <message>
+        <source>Image/Text Zone</source>
+        <translation>圖文區</translation>
+    </message>
+    <message>
+        <source>Fonts Zone</source>
+        <translation>字庫區</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>刪除區域</translation>
+    </message>
+    <message>
+        <source>Set Screen Parameters</source>
+        <translation>螢幕參數設定</translation>
+    </message>
+    <message>
+        <source>Font configuration</source>
+        <translation>字庫設定</translation>
+    </message>
+    <message>
+        <source>Start LOGO configuration</source>
+        <translation>開機LOGO設定</translation>
+    </message>
+    <message>
+        <source>Sensors Configurations</source>
+        <translation>感測器設定</translation>
+    </message>
+    <message>
+        <source>Screen Encryption</source>
+        <translation>螢幕加密</translation>
+    </message>
+    <message>
+        <source>Delete All Dynamic Zone</source>
+        <translation>刪除所有動態區</translation>
+    </message>
+    <message>
+        <source>Delete the Class 2 dynamic area</source>
+        <translation>刪除第二類動態區</translation>
+    </message>
+    <message>
+        <source>Reset Screen Parameters</source>
+        <translation>重設螢幕參數</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Check the screen state</source>
+        <translation>檢查螢幕狀態</translation>
+    </message>
+    <message>
+        <source>Read File Test</source>
+        <translation>讀取檔案測試</translation>
+    </message>
+    <message>
+        <source>Software User Manual</source>
+        <translation>軟體使用手冊</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>版本說明</translation>
+    </message>
+    <message>
+        <source>User Tips</source>
+        <translation>使用技巧</translation>
+    </message>
+    <message>
+        <source>USB Device User Guide</source>
+        <translation>USB隨身碟使用指南</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>字庫</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>Dynamic 2 properties</source>
+        <translation>動態2屬性</translation>
+    </message>
+    <message>
+        <source>Delete the selected objects</source>
+        <translation>刪除所選物件</translation>
+    </message>
+    <message>
+        <source>Sharing the program</source>
+        <translation>共享節目</translation>
+    </message>
+    <message>
+        <source>The program unshared</source>
+        <translation>取消節目共享</translation>
+    </message>
+    <message>
+        <source>Delete the shared program</source>
+        <translation>刪除共享節目</translation>
+    </message>
+    <message>
+        <source>Static Preview</source>
+        <translation>靜態預覽</translation>
+    </message>
+    <message>
+        <source>Dynamic Preview</source>
+        <translation>動態預覽</translation>
+    </message>
+    <message>
+        <source>Switch on the current screen</source>
+        <translation>開啟目前螢幕</translation>
+    </message>
+    <message>
+        <source>Switch off the current screen</source>
+        <translation>關閉目前螢幕</translation>
+    </message>
+    <message>
+        <source>Adjust current screen brightness</source>
+        <translation>調節目前螢幕亮度</translation>
+    </message>
+    <message>
+        <source>Send the programs of current screen</source>
+        <translation>發送目前螢幕的節目</translation>
+    </message>
+    <message>
+        <source>Switch on all the screens</source>
+        <translation>開啟所有螢幕</translation>
+    </message>
+    <message>
+        <source>Switch off all the screens</source>
+        <translation>關閉所有螢幕</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of all the screens</source>
+        <translation>調節所有螢幕亮度</translation>
+    </message>
+    <message>
+        <source>Correct time of all the screens</source>
+        <translation>校正所有螢幕時間</translation>
+    </message>
+    <message>
+        <source>Send the programs of all the screens</source>
+        <translation>發送所有螢幕的節目</translation>
+    </message>
+    <message>
+        <source>Switch on the selected screens</source>
+        <translation>開啟所選螢幕</translation>
+    </message>
+    <message>
+        <source>Switch off the selected screens</source>
+        <translation>關閉所選螢幕</translation>
+    </message>
+    <message>
+        <source>Adjust brightness of the selected screens</source>
+        <translation>調節所選螢幕亮度</translation>
+    </message>
+    <message>
+        <source>Correct time of the selected screens</source>
+        <translation>校正所選螢幕時間</translation>
+    </message>
+    <message>
+        <source>Send the programs of the selected screens</source>
+        <translation>發送所選螢幕的節目</translation>
+    </message>
+    <message>
+        <source>Lock Program</source>
+        <translation>鎖定節目</translation>
+    </message>
+    <message>
+        <source>Unlock Program</source>
+        <translation>解鎖節目</translation>
+    </message>
+    <message>
+        <source>Screen group</source>
+        <translation>螢幕群組</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>螢幕數</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>螢幕</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>螢幕名稱</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>通訊方式</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>位址</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>節目數</translation>
+    </message>
+    <message>
+        <source>Order Play</source>
+        <translation>依次數播放</translation>
+    </message>
+    <message>
+        <source>Time Play</source>
+        <translation>依時長播放</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>長期有效</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>節目名稱</translation>
+    </message>
+    <message>
+        <source>Program type</source>
+        <translation>節目類型</translation>
+    </message>
+    <message>
+        <source>Graphic program</source>
+        <translation>圖文節目</translation>
+    </message>
+    <message>
+        <source>Font program</source>
+        <translation>字庫節目</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>類別</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>區域數</translation>
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation>播放方式</translation>
+    </message>
+    <message>
+        <source>Play aging</source>
+        <translation>播放有效期</translation>
+    </message>
+    <message>
+        <source>Zone name</source>
+        <translation>區域名稱</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>檔案數</translation>
+    </message>
+    <message>
+        <source>%1 send task(s) are still running and will be stopped.</source>
+        <translation>仍有 %1 個發送工作正在執行，將被停止。</translation>
+    </message>
+    <message>
+        <source>The controller type catalogue could not be read.</source>
+        <translation>無法讀取控制器類型目錄。</translation>
+    </message>
+    <message>
+        <source>The program folder %1 cannot be written. Settings and documents will not be saved.</source>
+        <translation>無法寫入程式資料夾 %1，設定與文件將不會被儲存。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written: %1</source>
+        <translation>無法寫入設定檔: %1</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server has started successfully! (IP:%1; port:%2)</source>
+        <translation>ZI-DIRA 伺服器啟動成功! (IP:%1; 連接埠:%2)</translation>
+    </message>
+    <message>
+        <source>ZI-DIRA server start failed! (IP:%1, Port:%2)</source>
+        <translation>ZI-DIRA 伺服器啟動失敗! (IP:%1, 連接埠:%2)</translation>
+    </message>
+    <message>
+        <source>The program %s overlap within the zone, please re-edit!</source>
+        <translation>節目 %s 內的區域有重疊，請重新編輯!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this program,please re-edit!</source>
+        <translation>該節目中所選區域有重疊，請重新編輯!</translation>
+    </message>
+    <message>
+        <source>The selected area within the overlap on this screen,please re-edit!</source>
+        <translation>該螢幕中所選區域有重疊，請重新編輯!</translation>
+    </message>
+    <message>
+        <source>At least one program under the screen, sure to empty the program information?</source>
+        <translation>螢幕下至少要保留一個節目，確定要清空節目資訊嗎?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this item?</source>
+        <translation>確定要刪除該項嗎?</translation>
+    </message>
+    <message>
+        <source>Continue to delete this shared program?</source>
+        <translation>確定要刪除該共享節目嗎?</translation>
+    </message>
+    <message>
+        <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
+        <translation>共享節目之前，建議您修改節目名稱，使其醒目易辨。</translation>
+    </message>
+    <message>
+        <source>Select the same parameters sceen</source>
+        <translation>選擇參數相同的螢幕</translation>
+    </message>
+    <message>
+        <source>Screen list</source>
+        <translation>螢幕清單</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Project Files (*.pj)</source>
+        <translation>專案檔案 (*.pj)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one file, please select another file.</source>
+        <translation>節目檔案 %1 已被螢幕 %2 使用。兩個螢幕不能將節目儲存在同一個檔案中，請選擇其他檔案。</translation>
+    </message>
+    <message>
+        <source>Continue to create full new program for %s ?</source>
+        <translation>確定要為 %s 新增全部節目嗎?</translation>
+    </message>
+    <message>
+        <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
+        <translation>節目檔案 %1 儲存著螢幕 %2 的節目。要用 %3 的新節目檔案取代它嗎?</translation>
+    </message>
+    <message>
+        <source>To open the file size is larger than the current screen size, please select it again!</source>
+        <translation>要開啟的檔案尺寸大於目前螢幕尺寸，請重新選擇!</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>無法讀取檔案 %1。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a program file; nothing was opened.</source>
+        <translation>檔案 %1 不是節目檔案，未開啟任何內容。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the screen list or the shared programs, please select another file.</source>
+        <translation>檔案 %1 儲存的是螢幕清單或共享節目，請選擇其他檔案。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>無法寫入檔案 %1: %2</translation>
+    </message>
+    <message>
+        <source>Password...</source>
+        <translation>密碼...</translation>
+    </message>
+    <message>
+        <source>Please Enter the Password</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>Password Wrong!</source>
+        <translation>密碼錯誤!</translation>
+    </message>
+    <message>
+        <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
+        <translation>設定控制卡密碼功能僅適用於第四版及以後的控制卡。</translation>
+    </message>
+    <message>
+        <source>This function is not available in this version.</source>
+        <translation>此版本不提供該功能。</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation>......</translation>
+    </message>
+    <message>
+        <source> Other unknown error</source>
+        <translation> 其他未知錯誤</translation>
+    </message>
+    <message>
+        <source>Sending Program...</source>
+        <translation>正在發送節目...</translation>
+    </message>
+    <message>
+        <source>Completed data converting!</source>
+        <translation>資料轉換完成!</translation>
+    </message>
+    <message>
+        <source>Sending correct time command</source>
+        <translation>發送校時命令</translation>
+    </message>
+    <message>
+        <source>Send Ping command</source>
+        <translation>發送檢測命令</translation>
+    </message>
+    <message>
+        <source>Send parameter data</source>
+        <translation>發送參數資料</translation>
+    </message>
+    <message>
+        <source>Send reset command</source>
+        <translation>發送重設命令</translation>
+    </message>
+    <message>
+        <source>Send turn on command</source>
+        <translation>發送開屏命令</translation>
+    </message>
+    <message>
+        <source>Send turn off command</source>
+        <translation>發送關屏命令</translation>
+    </message>
+    <message>
+        <source>Send format command</source>
+        <translation>發送格式化命令</translation>
+    </message>
+    <message>
+        <source>Send lock screen command</source>
+        <translation>發送鎖屏命令</translation>
+    </message>
+    <message>
+        <source>Send unlock screen command</source>
+        <translation>發送解鎖螢幕命令</translation>
+    </message>
+    <message>
+        <source>Send lock program command</source>
+        <translation>發送鎖定節目命令</translation>
+    </message>
+    <message>
+        <source>Send unlock program command</source>
+        <translation>發送解鎖節目命令</translation>
+    </message>
+    <message>
+        <source>Send %s of the program data</source>
+        <translation>發送 %s 的節目資料</translation>
+    </message>
+    <message>
+        <source>Send program data</source>
+        <translation>發送節目資料</translation>
+    </message>
+    <message>
+        <source>Converting the program data</source>
+        <translation>正在轉換節目資料</translation>
+    </message>
+    <message>
+        <source>Completed program data converting</source>
+        <translation>節目資料轉換完成</translation>
+    </message>
+    <message>
+        <source>Establishing the communication of the controller</source>
+        <translation>正在建立與控制器的通訊</translation>
+    </message>
+    <message>
+        <source>Check the current firmware version</source>
+        <translation>檢查目前韌體版本</translation>
+    </message>
+    <message>
+        <source>Open the serial port (%s) failed!</source>
+        <translation>開啟串列埠(%s)失敗!</translation>
+    </message>
+    <message>
+        <source>Connected to the screen(IP: %s) failed!</source>
+        <translation>連線螢幕(IP: %s)失敗!</translation>
+    </message>
+    <message>
+        <source>Nothing to send</source>
+        <translation>沒有要發送的內容</translation>
+    </message>
+    <message>
+        <source>No transport serves the send mode of this screen</source>
+        <translation>沒有可用於該螢幕發送方式的通訊通道</translation>
+    </message>
+    <message>
+        <source>The controller command is not supported</source>
+        <translation>控制器不支援該命令</translation>
+    </message>
+    <message>
+        <source>The screen is not in the screen list, nothing was sent!</source>
+        <translation>該螢幕不在螢幕清單中，未發送任何內容!</translation>
+    </message>
+    <message>
+        <source>Is to the LED communication, please try again later!</source>
+        <translation>正在與LED屏通訊，請稍後再試!</translation>
+    </message>
+    <message>
+        <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
+        <translation>目前節目下未選擇螢幕，請重新選擇要發送的節目後再發送!</translation>
+    </message>
+    <message>
+        <source>Program selected by the screen is blank, please re-edit before sending!</source>
+        <translation>螢幕所選節目為空，請編輯後再發送!</translation>
+    </message>
+    <message>
+        <source>The program information is empty, please re-edit before sending!</source>
+        <translation>節目資訊為空，請編輯後再發送!</translation>
+    </message>
+    <message>
+        <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>重設控制器的螢幕參數將刪除所有節目、清除定時開關屏並恢復最大亮度，是否繼續?</translation>
+    </message>
+    <message>
+        <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
+        <translation>系統重設將刪除控制器的所有參數資訊和節目資訊，是否繼續?</translation>
+    </message>
+    <message>
+        <source>System reset will format the controller information and program information, continue?</source>
+        <translation>系統重設將格式化控制器資訊和節目資訊，是否繼續?</translation>
+    </message>
+    <message>
+        <source>Booting the controller(%d Second)</source>
+        <translation>控制器啟動中(%d 秒)</translation>
+    </message>
+    <message>
+        <source>Display copyright information</source>
+        <translation>顯示版權資訊</translation>
+    </message>
+    <message>
+        <source>The status log could not be written: %1</source>
+        <translation>無法寫入狀態記錄: %1</translation>
+    </message>
+    <message>
+        <source>Maximum pixels:</source>
+        <translation>最大像素:</translation>
+    </message>
+    <message>
+        <source>   Single-color</source>
+        <translation>   單色</translation>
+    </message>
+    <message>
+        <source>   Two-colors</source>
+        <translation>   雙色</translation>
+    </message>
+    <message>
+        <source>   Three-colors</source>
+        <translation>   三色</translation>
+    </message>
+    <message>
+        <source> dots</source>
+        <translation> 點</translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation>顯示模式:</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485</source>
+        <translation>通訊介面: RS232/RS485</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network</source>
+        <translation>通訊介面: RS232/RS485/100M網路</translation>
+    </message>
+    <message>
+        <source>Communication interface: RS232/RS485/100M Network/WiFi</source>
+        <translation>通訊介面: RS232/RS485/100M網路/WiFi</translation>
+    </message>
+    <message>
+        <source>Sensors: Temperature/Humidity</source>
+        <translation>感測器: 溫度/濕度</translation>
+    </message>
+    <message>
+        <source>Timer support</source>
+        <translation>支援定時</translation>
+    </message>
+    <message>
+        <source>Support full-screen test</source>
+        <translation>支援全螢幕測試</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created; the documents are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 was not found; a new one is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 could not be saved: it has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone %1 of the program %2 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The position or size of the zone "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen has more dynamic zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content of the dynamic zone "%1" is too large to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has no file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text of the page %1 is too long to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start logo does not fit the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is not a BMP picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's header is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's pixel data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file uses a compression that is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour depth is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file's colour table is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is shorter than its header says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file cannot be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a BMP or JPEG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program %1 has an unknown program type %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play length of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play dates of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has too many play periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The play periods of the program "%1" are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border width of the program "%1" is out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The border picture "%1" of the program "%2" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program can only be converted on the main thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen "%1" has no program document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" has more zones than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program "%1" is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone "%1" has more pages than the controller can take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova 2016</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

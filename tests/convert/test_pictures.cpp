@@ -415,6 +415,15 @@ TEST(Pictures, PictureFileToPlanes)
     EXPECT_EQ(PictureFileToPlanes(bmp, 16, 8, 0, one), QByteArray(16, '\0'));
     // Any other kind of file: black.
     EXPECT_EQ(PictureFileToPlanes(text, 16, 8, 0, one), QByteArray(16, char(0xFF)));
+    // A GIF (whatever its name) is decoded: its first frame, here one red pixel, stretched.
+    const QString gif = dir.filePath("red.pic");
+    ASSERT_TRUE(writeFile(gif, QByteArray::fromHex("474946383961010001008000"
+                                                   "00FF00000000002C000000000100010000020244"
+                                                   "01003B")));
+    PictureKind kind = PictureKind::Missing;
+    EXPECT_EQ(LoadPictureFile(gif, &kind).pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(kind, PictureKind::Gif);
+    EXPECT_EQ(PictureFileToPlanes(gif, 16, 8, 0, one), QByteArray(16, '\0'));
 
     // A missing file: "NIL" in red, somewhere at the top left.
     const PlaneFormat full{3, 2, 8, 0};

@@ -292,6 +292,17 @@ TEST(Rtf, DamagedFilesAreNeverFatal)
     ASSERT_TRUE(ImportRtf(deep, doc));
     EXPECT_TRUE(doc.toPlainText().startsWith("start"));
 
+    // Nesting far beyond any real document is counted, not kept: what it holds
+    // is skipped (escaped braces included) and the text after it comes back.
+    const int depth = 3'000'000;
+    QByteArray braces = "{\\rtf1 start";
+    braces += QByteArray(depth, '{');
+    braces += "hidden \\} \\{ {\\b x}";
+    braces += QByteArray(depth, '}');
+    braces += " end}";
+    ASSERT_TRUE(ImportRtf(braces, doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("start end"));
+
     // Not RTF at all.
     EXPECT_FALSE(LooksLikeRtf("{\\rtx1 x}"));
     EXPECT_FALSE(ImportRtf("plain words", doc));

@@ -207,15 +207,18 @@ TEST_F(Blocks, PicturesOfEveryKindAddAPage)
     const QString gif = dir.path() + "/r.gif";
     ASSERT_TRUE(red.save(bmp, "BMP"));
     ASSERT_TRUE(red.save(jpg, "JPEG"));
-    const bool haveGif = red.save(gif, "GIF");
+    // Qt writes no GIF: a 1 x 1 GIF whose one pixel is colour 0 (red) of its table.
+    ASSERT_TRUE(writeFileAtomic(gif, hex("47 49 46 38 39 61 01 00 01 00 80 00 00 FF 00 00 00 00 00"
+                                         "2C 00 00 00 00 01 00 01 00 00 02 02 44 01 00 3B")));
     Json z = zone(0, 0, 0, 8, 2);
     z["Area_lstfile"] = Json::array({fileEntry(bmp, FileStyleBmp), fileEntry(jpg, FileStyleJpg),
-                                     fileEntry(jpg, FileStyleJpeg), fileEntry(dir.path() + "/none.bmp", FileStyleBmp)});
-    if (haveGif)
-        z["Area_lstfile"].push_back(fileEntry(gif, FileStyleGif));
+                                     fileEntry(jpg, FileStyleJpeg), fileEntry(dir.path() + "/none.bmp", FileStyleBmp),
+                                     fileEntry(gif, FileStyleGif)});
     const QByteArray b = block(z);
-    EXPECT_EQ(checkPages(b, z), haveGif ? 5 : 4);
+    EXPECT_EQ(checkPages(b, z), 5);
     EXPECT_EQ(b.mid(29, 6), hex("02 00 00 00 00 00")); // the BMP: 8 x 2 red, all lit
+    // The GIF is decoded (not drawn black): stretched red, all lit as well.
+    EXPECT_EQ(b.right(6), hex("02 00 00 00 00 00"));
     // A font program carries no page count but the same records.
     const QByteArray font = block(z, 0);
     EXPECT_EQ(u32At(font, 23), quint32(font.size() - 27));

@@ -274,6 +274,17 @@ TEST_F(ProgramFilesTest, SaveAsMovesTheScreenToTheNewFileAndLeavesTheOldOne)
     EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("S1")));
     EXPECT_EQ(jStr(st.screen(0), "Screen_ProjectName"), oldFile);
 
+    // The screen list and the shared programs are no program files.
+    for (const char* own : {"projectlist/screenlist.json", "projectlist/ShareProgram.pj"}) {
+        prompt.messages.clear();
+        const QByteArray kept = bytesOf(dir.filePath(QString::fromLatin1(own)));
+        prompt.fileAnswers = {dir.filePath(QString::fromLatin1(own))};
+        action(*w, "tnttlbtn_SaveProgram")->trigger();
+        EXPECT_EQ(prompt.messages.size(), 1) << own;
+        EXPECT_EQ(bytesOf(dir.filePath(QString::fromLatin1(own))), kept) << own;
+        EXPECT_EQ(jStr(st.screen(0), "Screen_ProjectName"), oldFile);
+    }
+
     // Cancelled: nothing.
     action(*w, "tntmntm_SaveProject")->trigger();
     EXPECT_EQ(jStr(st.screen(0), "Screen_ProjectName"), oldFile);

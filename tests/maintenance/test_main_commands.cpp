@@ -5,6 +5,7 @@
 #include "convert/ProgramFile.h"
 
 #include <QEvent>
+#include <QPushButton>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -29,7 +30,7 @@ TEST_F(MaintenanceWindowTest, SendDeliversTheTickedProgramAndReportsIt)
     trigger("tnttlbtn_Send_Program");
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone) << statusText().toStdString();
-    EXPECT_EQ(w->rzprgrsbr_Send->value(), 100);
+    EXPECT_EQ(w->rzprgrsbr_SendProgress->value(), 100);
     EXPECT_TRUE(statusText().endsWith(T(" Successfully!"))) << statusText().toStdString();
     EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join('|').toStdString();
 
@@ -45,7 +46,15 @@ TEST_F(MaintenanceWindowTest, SendDeliversTheTickedProgramAndReportsIt)
     const QStringList lines = logLines();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.last().endsWith(QStringLiteral("     ") + statusText())) << lines.last().toStdString();
-    EXPECT_FALSE(w->rzprgrsbr_Send->isVisible()); // the closing steps hid it
+    EXPECT_FALSE(w->rzprgrsbr_SendProgress->isVisible()); // the closing steps hid it
+
+    // KESTROVA_SCREENSHOT=<file>: a picture of the window after the send (docs)
+    const QString shot = qEnvironmentVariable("KESTROVA_SCREENSHOT");
+    if (!shot.isEmpty()) {
+        w->resize(1280, 800);
+        pump();
+        EXPECT_TRUE(w->grab().save(shot));
+    }
 }
 
 TEST_F(MaintenanceWindowTest, CommandsOfTheMenuReachTheControllerWithTheirPayloads)
@@ -71,7 +80,7 @@ TEST_F(MaintenanceWindowTest, CommandsOfTheMenuReachTheControllerWithTheirPayloa
         trigger(c.action);
         ASSERT_TRUE(waitIdle());
         EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
-        EXPECT_EQ(w->rzprgrsbr_Send->value(), 100);
+        EXPECT_EQ(w->rzprgrsbr_SendProgress->value(), 100);
         EXPECT_TRUE(statusText().endsWith(T(" Successfully!"))) << statusText().toStdString();
         // the last frame is the command (a ping also opens every request)
         const QList<ReceivedFrame> frames = emu.core().frames();
@@ -147,7 +156,7 @@ TEST_F(MaintenanceWindowTest, ARefusingControllerShowsItsErrorText)
     EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed);
     EXPECT_TRUE(statusText().contains(ErrorText(8))) << statusText().toStdString();
     EXPECT_TRUE(logLines().last().endsWith(statusText()));
-    EXPECT_FALSE(w->rzprgrsbr_Send->isVisible());
+    EXPECT_FALSE(w->rzprgrsbr_SendProgress->isVisible());
 }
 
 TEST_F(MaintenanceWindowTest, TheAccessCodeGatesTheDangerousCommands)
@@ -273,6 +282,7 @@ TEST_F(MaintenanceWindowTest, LockProgramLocksTheCurrentProgramByNameAndUnlocksI
     ASSERT_FALSE(emu.core().frames().isEmpty());
     EXPECT_EQ(emu.core().frames().last().payload.toHex(), QByteArray("a304010600000150303037")); // lock, "P007"
     EXPECT_EQ(jStr(w->store().screen(0), "Screen_LockProgram"), QStringLiteral("P007"));
+    EXPECT_EQ(qobject_cast<QPushButton*>(w->tntbtn_LockProgram)->text(), T("Unlock Program"));
 
     emu.core().reset();
     w->tntbtn_LockProgramClick();
@@ -280,6 +290,7 @@ TEST_F(MaintenanceWindowTest, LockProgramLocksTheCurrentProgramByNameAndUnlocksI
     ASSERT_FALSE(emu.core().frames().isEmpty());
     EXPECT_EQ(emu.core().frames().last().payload.toHex(), QByteArray("a304010600000050303037")); // unlock
     EXPECT_EQ(jStr(w->store().screen(0), "Screen_LockProgram"), QString());
+    EXPECT_EQ(qobject_cast<QPushButton*>(w->tntbtn_LockProgram)->text(), T("Lock Program"));
 
     // without a current program nothing is sent and the slot stays prepared
     emu.core().reset();
@@ -444,5 +455,5 @@ TEST_F(MaintenanceWindowTest, ARefusalBetweenTheEndAndTheFinalReportKeepsTheComp
     EXPECT_TRUE(statusText().endsWith(T(" Successfully!"))) << statusText().toStdString();
     EXPECT_TRUE(jBool(w->store().screen(0), "Screen_LockScreen"));
     EXPECT_EQ(w->tnttlbtn_Nonvolatile->text(), T("Unlock Screen"));
-    EXPECT_FALSE(w->rzprgrsbr_Send->isVisible());
+    EXPECT_FALSE(w->rzprgrsbr_SendProgress->isVisible());
 }

@@ -160,7 +160,7 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    QString statusText() const { return w->rzstspn_Status->text(); }
+    QString statusText() const { return w->rzstspn_SendMessage->text(); }
 
     // Every line of every log file.
     QStringList logLines() const

@@ -104,7 +104,7 @@ TEST_F(SendStatusHandlerTest, AScanFileWriteReportsItsResultToTheParametersDialo
     EXPECT_EQ(device.messages[0], (QList<int>{WM_SCANSETRESULT, 0, 1}));
     ASSERT_FALSE(device.pane.isEmpty());
     EXPECT_EQ(device.pane.last(), statusText());
-    EXPECT_FALSE(w->rzprgrsbr_Send->isVisible());
+    EXPECT_FALSE(w->rzprgrsbr_SendProgress->isVisible());
     EXPECT_TRUE(passwordStates.isEmpty()); // a completed write has no closing steps
 
     // the next request's own texts arrive in the prepared state: nothing more
@@ -222,7 +222,7 @@ TEST_F(SendStatusHandlerTest, AMessageForAScreenWithoutASlotIsOnlyShownAndLogged
     const int before = logLines().size();
     w->WMSendStatus(42, 40, QStringLiteral("Elsewhere"));
     EXPECT_EQ(statusText(), QStringLiteral("Elsewhere"));
-    EXPECT_EQ(w->rzprgrsbr_Send->value(), 40);
+    EXPECT_EQ(w->rzprgrsbr_SendProgress->value(), 40);
     EXPECT_TRUE(timer.pane.isEmpty());
     EXPECT_TRUE(passwordStates.isEmpty());
     const QStringList lines = logLines();

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace kestrova;
 
 TEST(Json, TolerantAccessors)
@@ -28,6 +30,17 @@ TEST(Json, TolerantAccessors)
     EXPECT_EQ(jStr(o, "a"), QStringLiteral("5"));
     EXPECT_EQ(jStr(o, "missing"), QString());
     EXPECT_TRUE(jArr(o, "a").empty());
+
+    // Numbers beyond the integer types saturate instead of wrapping round (or
+    // being converted with undefined results).
+    const Json big = Json::parse(R"({"huge": 1e300, "tiny": -1e300, "text": "1e30", "wide": 4294967304, "low": -4294967304})");
+    EXPECT_EQ(jInt64(big, "huge"), std::numeric_limits<long long>::max());
+    EXPECT_EQ(jInt64(big, "tiny"), std::numeric_limits<long long>::min());
+    EXPECT_EQ(jInt64(big, "text"), std::numeric_limits<long long>::max());
+    EXPECT_EQ(jInt64(big, "wide"), 4294967304LL);
+    EXPECT_EQ(jInt(big, "wide"), std::numeric_limits<int>::max());
+    EXPECT_EQ(jInt(big, "low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(jInt(big, "huge"), std::numeric_limits<int>::max());
 }
 
 TEST(Json, CommentsTrailingCommasAndEscapedOutput)

@@ -1,0 +1,268 @@
+// Every text the program translates is in the translation catalogues, keyed
+// exactly as the program passes it, and the translations keep the source's
+// placeholders and edge spaces.
+//
+// A text added to the sources without running
+//   python3 resources/translations/make_ts.py
+// makes EveryTextOfTheSourcesIsInEveryCatalogue fail. Whether a text is
+// translated is not checked here beyond the handful named below: a text that
+// is present but unfinished shows in English.
+#include "model/Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace kestrova;
+
+namespace {
+
+QCoreApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "test_catalogue_coverage";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication instance(argc, argv);
+    return instance;
+}
+
+// The source tree: this file is tests/model/test_catalogue_coverage.cpp in it.
+QString sourceRoot()
+{
+    QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
+    if (!dir.cdUp() || !dir.cdUp())
+        return {};
+    return dir.exists(QStringLiteral("resources/translations/make_ts.py")) ? dir.absolutePath() : QString();
+}
+
+QString catalogueFile(const QString& root, const QString& code)
+{
+    return root + QStringLiteral("/resources/translations/") + code + QStringLiteral(".ts");
+}
+
+// The messages of a .ts file: source -> (translation, finished).
+struct TsMessage {
+    QString translation;
+    bool finished = false;
+};
+std::map<QString, TsMessage> readTs(const QString& path, QString* error)
+{
+    std::map<QString, TsMessage> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = f.errorString();
+        return out;
+    }
+    QXmlStreamReader xml(&f);
+    QString source;
+    TsMessage msg;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
+            source.clear();
+            msg = {};
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            msg.finished = type.isEmpty();
+            msg.translation = xml.readElementText();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            out.emplace(source, msg);
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return out;
+}
+
+QStringList catalogueCodes()
+{
+    QStringList codes;
+    for (int n = 1; n < kLanguageCount; ++n)
+        codes << LanguageCode(n);
+    return codes;
+}
+
+// The texts the sources translate, as the catalogue writer extracts them.
+QStringList extractedTexts(const QString& root, QString* why)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) {
+        *why = QStringLiteral("python3 is not installed");
+        return {};
+    }
+    QProcess p;
+    p.start(python, {root + QStringLiteral("/resources/translations/make_ts.py"), QStringLiteral("--list"),
+                     QStringLiteral("--root"), root});
+    if (!p.waitForStarted(10000)) {
+        *why = QStringLiteral("python3 did not start");
+        return {};
+    }
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        ADD_FAILURE() << "make_ts.py --list did not finish within 60 s";
+        return {};
+    }
+    const QByteArray out = p.readAllStandardOutput();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(out, &err);
+    EXPECT_EQ(err.error, QJsonParseError::NoError) << err.errorString().toStdString();
+    QStringList texts;
+    for (const QJsonValue& v : doc.array())
+        texts << v.toString();
+    return texts;
+}
+
+QString tr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+
+class CatalogueCoverage : public ::testing::Test {
+protected:
+    void SetUp() override { app(); }
+    void TearDown() override { SwitchLanguage(1); }
+};
+
+} // namespace
+
+TEST_F(CatalogueCoverage, EveryTextOfTheSourcesIsInEveryCatalogue)
+{
+    const QString root = sourceRoot();
+    if (root.isEmpty())
+        GTEST_SKIP() << "the source tree is not beside the test";
+    QString why;
+    const QStringList texts = extractedTexts(root, &why);
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    // The extraction finds the texts of every folder; an empty or tiny list is
+    // a broken extraction, not a program without texts.
+    ASSERT_GT(texts.size(), 200);
+
+    // The compiled English catalogue maps every text to itself: it holds every key.
+    QTranslator english;
+    ASSERT_TRUE(english.load(CatalogueResourcePath(kLanguageEnglish)));
+    QStringList missing;
+    for (const QString& text : texts) {
+        const QByteArray key = text.toUtf8();
+        if (english.translate("Kestrova", key.constData()) != text)
+            missing << text;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " texts are not in the compiled English catalogue, e.g. \""
+                                   << missing.value(0).toStdString()
+                                   << "\"; run python3 resources/translations/make_ts.py";
+
+    // Every catalogue holds every text, translated or unfinished.
+    for (const QString& code : catalogueCodes()) {
+        QString error;
+        const auto messages = readTs(catalogueFile(root, code), &error);
+        ASSERT_TRUE(error.isEmpty()) << code.toStdString() << ".ts: " << error.toStdString();
+        QStringList lacking;
+        for (const QString& text : texts)
+            if (!messages.count(text))
+                lacking << text;
+        EXPECT_TRUE(lacking.isEmpty()) << code.toStdString() << ".ts lacks " << lacking.size() << " texts, e.g. \""
+                                       << lacking.value(0).toStdString()
+                                       << "\"; run python3 resources/translations/make_ts.py";
+    }
+}
+
+TEST_F(CatalogueCoverage, TranslationsKeepPlaceholdersAndEdgeSpaces)
+{
+    const QString root = sourceRoot();
+    if (root.isEmpty())
+        GTEST_SKIP() << "the source tree is not beside the test";
+    const QRegularExpression placeholder(QStringLiteral("%(\\d+|[sd])"));
+    auto marks = [&](const QString& s) {
+        QStringList out;
+        for (auto it = placeholder.globalMatch(s); it.hasNext();)
+            out << it.next().captured(0);
+        out.sort();
+        return out;
+    };
+    auto edges = [](const QString& s) {
+        qsizetype lead = 0, trail = 0;
+        while (lead < s.size() && s[lead] == QLatin1Char(' '))
+            ++lead;
+        while (trail < s.size() - lead && s[s.size() - 1 - trail] == QLatin1Char(' '))
+            ++trail;
+        return std::make_pair(lead, trail);
+    };
+    int translated = 0;
+    for (const QString& code : catalogueCodes()) {
+        QString error;
+        const auto messages = readTs(catalogueFile(root, code), &error);
+        ASSERT_TRUE(error.isEmpty()) << code.toStdString() << ".ts: " << error.toStdString();
+        for (const auto& [source, msg] : messages) {
+            if (msg.translation.isEmpty())
+                continue;
+            ++translated;
+            EXPECT_EQ(marks(source), marks(msg.translation))
+                << code.toStdString() << ": " << source.toStdString() << " -> " << msg.translation.toStdString();
+            EXPECT_EQ(edges(source), edges(msg.translation))
+                << code.toStdString() << ": " << source.toStdString() << " -> " << msg.translation.toStdString();
+        }
+    }
+    EXPECT_GT(translated, 0);
+}
+
+// Texts written here exactly as in the sources (escapes, joined literals,
+// edge spaces), so the compiler builds the same bytes the program passes.
+TEST_F(CatalogueCoverage, KnownTextsOfEachFolderAreKeyedAsTheProgramPassesThem)
+{
+    const char* const present[] = {
+        // model
+        "   Single-color",
+        "%1 could not be read and was renamed to %2; defaults are used in its place.",
+        // convert
+        "The text \"%1\" of the zone \"%2\" is too large for the controller\'s font.",
+        "The picture file's header is damaged.",
+        // link
+        "The name \"%1\" is longer than %2 characters.",
+        " Other unknown error",
+        "IP address",
+        // editor
+        "The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one "
+        "file, please select another file.",
+        "Delete the Class 2 dynamic area",
+        // maintenance
+        "Reset controller on-screen reference information will be deleted all programs, clear "
+        "timer switches to restore the maximum brightness, continue?",
+        "Set control card password unit can only be applied after the fourth version of the "
+        "control card.",
+    };
+    QTranslator english;
+    ASSERT_TRUE(english.load(CatalogueResourcePath(kLanguageEnglish)));
+    for (const char* text : present)
+        EXPECT_EQ(english.translate("Kestrova", text), QString::fromUtf8(text)) << text;
+
+    // Translated, through the program's own switch.
+    struct Case {
+        const char* source;
+        const char* zh_cn;
+        const char* de;
+    };
+    const Case translated[] = {
+        {" Successfully!", " 成功!", " erfolgreich!"},
+        {" failed!", " 失败!", " fehlgeschlagen!"},
+        {"Error:", "错误:", "Fehler:"},
+    };
+    for (const Case& c : translated) {
+        ASSERT_EQ(SwitchLanguage(2), 2);
+        EXPECT_EQ(tr(c.source), QString::fromUtf8(c.zh_cn)) << c.source;
+        ASSERT_EQ(SwitchLanguage(10), 10);
+        EXPECT_EQ(tr(c.source), QString::fromUtf8(c.de)) << c.source;
+    }
+}
