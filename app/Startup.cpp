@@ -2,16 +2,38 @@
 
 #include "convert/BorderPatterns.h"
 #include "convert/ProgramFile.h"
-#include "editor/MainWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <memory>
-
 namespace kestrova {
+
+KestrovaForms::KestrovaForms() = default;
+KestrovaForms::KestrovaForms(KestrovaForms&&) noexcept = default;
+KestrovaForms& KestrovaForms::operator=(KestrovaForms&&) noexcept = default;
+
+KestrovaForms::~KestrovaForms()
+{
+    mainWindow.reset();
+    conversion.reset();
+}
+
+KestrovaForms CreateKestrovaForms(const MainWindowOptions& options)
+{
+    KestrovaForms forms;
+    // The main window, then the hidden conversion object.
+    forms.mainWindow = std::make_unique<TFrm_Main>(options);
+    InstallMaintenancePlugin(*forms.mainWindow); // controller commands, send status, access-code gates
+    forms.conversion = std::make_unique<TFrm_parent>();
+    // The object the conversions of the run use: this one, unless something
+    // made one before it (then that one is configured, so nothing differs).
+    TFrm_parent* conversion = TFrm_parent::instance();
+    conversion->setProjectFolder(forms.mainWindow->projectFolder());
+    conversion->setUiLanguage(forms.mainWindow->UiLanguage());
+    return forms;
+}
 
 int RunKestrova(int argc, char** argv)
 {
@@ -23,22 +45,16 @@ int RunKestrova(int argc, char** argv)
     // 3. The border patterns.
     LoadBorderBitmaps(23, 47);
     // 4. The main window, then the hidden conversion object.
-    auto mainWindow = std::make_unique<TFrm_Main>();
-    InstallMaintenancePlugin(*mainWindow); // controller commands, send status, access-code gates
-    auto conversion = std::make_unique<TFrm_parent>();
-    conversion->setProjectFolder(mainWindow->projectFolder());
-    conversion->setUiLanguage(mainWindow->UiLanguage());
+    KestrovaForms forms = CreateKestrovaForms();
+    TFrm_Main& mainWindow = *forms.mainWindow;
     // Maximized; the full work area also where no window manager maximizes.
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        mainWindow->setGeometry(screen->availableGeometry());
-    mainWindow->showMaximized();
-    // 5. The message loop, until the main window has closed.
-    const int rc = app.exec();
-    // The main window goes first (it saves the settings and stops its
-    // background work), then the conversion object.
-    mainWindow.reset();
-    conversion.reset();
-    return rc;
+        mainWindow.setGeometry(screen->availableGeometry());
+    mainWindow.showMaximized();
+    // 5. The message loop, until the main window has closed. The forms go
+    //    before the application: the main window first, then the conversion
+    //    object.
+    return app.exec();
 }
 
 } // namespace kestrova

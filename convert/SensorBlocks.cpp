@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -37,8 +38,11 @@ int SensorCorrectionByte(double correction)
     std::fesetround(FE_TONEAREST);
     const double r = std::nearbyint(correction * 10.0);
     std::fesetround(saved);
-    const long long v = std::llabs((long long)r);
-    return int(v & 0xFF);
+    if (!std::isfinite(r))
+        return 0;
+    // The low byte of the magnitude (taken on the double: a stored value too
+    // large for an integer must not be converted with undefined results).
+    return int(std::fmod(std::fabs(r), 256.0));
 }
 
 namespace {
@@ -47,8 +51,10 @@ QFont staticFont(const Json& zone)
 {
     QFont f(jStr(zone, "Area_StaticFont"));
     // Sizes are points at 96 dots per inch.
-    int size = jInt(zone, "Area_StaticSize");
-    f.setPixelSize(std::max(1, int(std::lround(size * 96.0 / 72.0))));
+    // A size beyond any glyph the controller takes is bounded here, not wrapped
+    // round; the glyph table then refuses it as too large.
+    const double pixels = std::round(double(jInt64(zone, "Area_StaticSize")) * 96.0 / 72.0);
+    f.setPixelSize(int(std::clamp(std::isfinite(pixels) ? pixels : 1.0, 1.0, 4096.0)));
     f.setBold(jBool(zone, "Area_StaticBold"));
     f.setItalic(jBool(zone, "Area_StaticItalic"));
     f.setUnderline(jBool(zone, "Area_StaticUnderline"));

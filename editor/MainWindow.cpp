@@ -176,13 +176,15 @@ void TFrm_Main::ReadSys()
 {
     const SysReadResult r = ReadSysParameter(m_programFolder, m_sys, m_counters);
     retranslateUi();
+    m_uiLanguage = m_sys.Language;
     if (r.existed) {
-        m_uiLanguage = m_sys.Language;
         checkLanguageItem(m_uiLanguage);
         Languageuse(m_uiLanguage);
     } else {
-        // A first start: the defaults, no check mark, no language switch.
-        m_uiLanguage = m_sys.Language;
+        // A first start: the defaults and no check mark. The catalogue still
+        // follows the language in use, so that the texts agree with the text
+        // face and the tool bars that the language chooses.
+        Languageuse(m_uiLanguage);
         if (!r.error.isEmpty())
             prompt().message(this, ktr("The settings file could not be written: %1").arg(r.error),
                              Prompt::Icon::Warning);

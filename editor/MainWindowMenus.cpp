@@ -2,6 +2,7 @@
 // the language menu.
 #include "editor/MainWindow.h"
 
+#include "convert/ProgramFile.h"
 #include "editor/TreeIcons.h"
 #include "model/DocumentStore.h"
 #include "model/Language.h"
@@ -426,9 +427,11 @@ void TFrm_Main::L_LanguageClick(QAction* item)
         Languageuse(tag);
         m_uiLanguage = tag;
     }
-    // 4. The default text face.
+    // 4. The default text face; the conversion object takes the language too
+    //    (it chooses the temperature unit glyph of the program files).
     m_defaultFontName = kestrova::DefaultFontName(m_uiLanguage);
     m_store->settings().defaultFontName = m_defaultFontName;
+    TFrm_parent::instance()->setUiLanguage(m_uiLanguage);
     // 5. The tool bars.
     applyToolBarStyle();
     // 6. The sheets again, as a click on the tree shows them.

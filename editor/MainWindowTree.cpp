@@ -7,6 +7,7 @@
 #include "link/GprsLayer.h"
 #include "link/SendEngine.h"
 #include "model/DocumentStore.h"
+#include "model/ScreenList.h"
 #include "model/TextCodec.h"
 #include "model/Zones.h"
 
@@ -55,7 +56,7 @@ void TFrm_Main::buildProjectTree()
         const Json& screen = m_store->screen(s);
         const int parentNode = s < int(layout.screenParent.size()) ? layout.screenParent[size_t(s)] : -1;
         const int parentId = parentNode < 0 ? -1 : layout.groups[size_t(parentNode)].absoluteIndex;
-        const int kind = ScreenOnlineKind(screen, m_gprsOnlineText, m_networkOnlineText);
+        const int kind = ScreenNodeKind(screen, m_gprsOnlineText, m_networkOnlineText);
         QTreeWidgetItem* screenNode =
             ShowScreenNode(TntTree_Project, parentId, jBool(screen, "Screen_SelectStatus"), kind,
                            jInt(screen, "ParentIndex"), jStr(screen, "Screen_name"), jStr(screen, "Screen_src"));
@@ -446,14 +447,11 @@ void TFrm_Main::UpdateScreenOnlineIcons()
         int s = -1;
         if (!GetScreenIndex(n, screens, src, s))
             continue;
+        // Only GPRS screens and network screens in server mode follow the lists.
         const Json& screen = screens[size_t(s)];
         const int mode = jInt(screen, "Screen_SendMode");
-        if (mode == 1)
-            setNodeKind(n, OnlineListHas(m_gprsOnlineText, jStr(screen, "Gprs_id")) ? NodeKind::ScreenOnline
-                                                                                    : NodeKind::ScreenOffline);
-        else if (mode == 2 && jInt(screen, "Net_ServerMode") == 1)
-            setNodeKind(n, OnlineListHas(m_networkOnlineText, jStr(screen, "Network_ID")) ? NodeKind::ScreenOnline
-                                                                                          : NodeKind::ScreenOffline);
+        if (mode == SendModeGprs || (mode == SendModeNetwork && jInt(screen, "Net_ServerMode") == 1))
+            setNodeKind(n, ScreenNodeKind(screen, m_gprsOnlineText, m_networkOnlineText));
     }
 }
 

@@ -78,8 +78,9 @@ void PopupNotice::closeAll()
 
 PopupNoticeWindow::PopupNoticeWindow(PopupNotice& owner, const QString& title, const QString& text,
                                      const QRect& target)
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_owner(owner),
-      m_title(title), m_text(text), m_target(target)
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_scrollSpeed(owner.scrollSpeed), m_textMargin(owner.textMargin), m_gradientFrom(owner.gradientFrom),
+      m_gradientTo(owner.gradientTo), m_title(title), m_text(text), m_target(target)
 {
     setObjectName(QStringLiteral("msnp_Main"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -101,7 +102,7 @@ PopupNoticeWindow::PopupNoticeWindow(PopupNotice& owner, const QString& title, c
 
 void PopupNoticeWindow::step()
 {
-    const int speed = std::max(1, m_owner.scrollSpeed);
+    const int speed = std::max(1, m_scrollSpeed);
     move(x(), std::max(m_target.top(), y() - speed));
 }
 
@@ -109,8 +110,8 @@ void PopupNoticeWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, m_owner.gradientFrom);
-    g.setColorAt(1, m_owner.gradientTo);
+    g.setColorAt(0, m_gradientFrom);
+    g.setColorAt(1, m_gradientTo);
     p.fillRect(rect(), g);
     p.setPen(QColor(0x5a, 0x86, 0xb8));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -120,7 +121,7 @@ void PopupNoticeWindow::paintEvent(QPaintEvent*)
     titleFont.setPointSize(9);
     QFont textFont(QStringLiteral("Tahoma"));
     textFont.setPointSize(9);
-    const int m = m_owner.textMargin + 4;
+    const int m = m_textMargin + 4;
     const QRect titleRect(m, m, width() - 2 * m, QFontMetrics(titleFont).height() + 2);
     p.setFont(titleFont);
     p.setPen(QColor(0x1a, 0x3a, 0x66));

@@ -68,7 +68,12 @@ protected:
 
 private:
     void step();
-    PopupNotice& m_owner;
+    // The owner's settings, copied: a closed window may outlive its owner
+    // until it is deleted, and its timers must not reach back.
+    int m_scrollSpeed;
+    int m_textMargin;
+    QColor m_gradientFrom;
+    QColor m_gradientTo;
     QString m_title;
     QString m_text;
     QRect m_target;

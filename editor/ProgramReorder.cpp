@@ -140,8 +140,9 @@ void TFrm_Main::DelProgramsArea()
     // 4. The node now selected.
     QTreeWidgetItem* now = TntTree_Project->currentItem();
     const int nk = nodeKind(now);
-    if (isProgramKind(nk) || isZoneKind(nk))
-        SetNavigation(std::max(0, NodeScreenIndex(now)), nk);
+    const int nowScreen = NodeScreenIndex(now);
+    if ((isProgramKind(nk) || isZoneKind(nk)) && nowScreen >= 0)
+        SetNavigation(nowScreen, nk);
     TntTree_ProjectClick();
 }
 

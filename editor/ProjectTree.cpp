@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QRegularExpression>
 #include <functional>
 
 namespace kestrova {
@@ -136,29 +135,6 @@ bool ToggleNodeTick(QTreeWidgetItem* node)
             setNodeState(c, next);
     }
     return true;
-}
-
-bool OnlineListHas(const QString& listText, const QString& id)
-{
-    const QString wanted = id.trimmed();
-    if (wanted.isEmpty())
-        return false;
-    static const QRegularExpression separators(QStringLiteral("[\\s,;|\\x0]+"));
-    const QStringList entries = listText.split(separators, Qt::SkipEmptyParts);
-    return entries.contains(wanted);
-}
-
-int ScreenOnlineKind(const Json& screen, const QString& gprsOnlineText, const QString& networkOnlineText)
-{
-    const int mode = jInt(screen, "Screen_SendMode");
-    bool online = false;
-    if (mode == 0 || mode == 4)
-        online = true;
-    else if (mode == 1)
-        online = OnlineListHas(gprsOnlineText, jStr(screen, "Gprs_id"));
-    else if (mode == 2)
-        online = jInt(screen, "Net_ServerMode") == 0 || (jInt(screen, "Net_ServerMode") == 1 && OnlineListHas(networkOnlineText, jStr(screen, "Network_ID")));
-    return online ? NodeKind::ScreenOnline : NodeKind::ScreenOffline;
 }
 
 QList<QTreeWidgetItem*> allNodes(const QTreeWidget* tree)

@@ -53,15 +53,8 @@ QTreeWidgetItem* GetChildNodeAt(const QTreeWidgetItem* node, int position);
 // kind is below 10 (programs 6..9 of a screen; sub-groups and online
 // screens of a group). Returns false when the node has no tick.
 bool ToggleNodeTick(QTreeWidgetItem* node);
-// Whether an id is one whole entry of an online list text (entries are
-// separated by white space, commas, semicolons or "|"). An empty id is
-// never online.
-bool OnlineListHas(const QString& listText, const QString& id);
-// The online (3) or offline (23) kind of a screen node: serial and WiFi
-// screens are online; GPRS screens when their "Gprs_id" is in the GPRS
-// list; network screens unless in server mode, then when their "Network_ID"
-// is in the network list.
-int ScreenOnlineKind(const Json& screen, const QString& gprsOnlineText, const QString& networkOnlineText);
+// The online state of a screen node (3 or 23) comes from ScreenNodeKind and
+// OnlineListHas of the document store (model/DocumentStore.h).
 // Every node of the tree in tree order (depth first).
 QList<QTreeWidgetItem*> allNodes(const QTreeWidget* tree);
 

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QNetworkInterface>
 #include <QThread>
 
 #include <algorithm>
@@ -18,10 +19,11 @@ namespace kestrova {
 // The send task that runs us was asked to stop (the program closes).
 static bool stopRequested() { return QThread::currentThread()->isInterruptionRequested(); }
 
+// Sleeps in short slices so that a stop request ends the pause early.
 static void sleepMs(int ms)
 {
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    for (int left = ms; left > 0 && !stopRequested(); left -= 20)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(left, 20)));
 }
 
 void GprsReadReply(const QString& deviceId, int waitMs, int intervalMs, QByteArray& reply)
@@ -74,7 +76,18 @@ int GprsSend(tagGPRS& gprs, const SendInfoRecord& info, const QByteArray& payloa
 
 QString LocalIPAddress()
 {
-    const QString name = QHostInfo::localHostName().left(64);
+    // The PC's own addresses, read from its interfaces: no name lookup, so
+    // nothing leaves the machine. The first IPv4 address that is not a
+    // loopback one, else the empty text.
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+            return a.toString();
+    return QString();
+}
+
+QString LocalIPAddress(const QString& hostName)
+{
+    const QString name = hostName.left(64);
     if (name.isEmpty())
         return QString();
     const QHostInfo info = QHostInfo::fromName(name);

@@ -35,5 +35,7 @@ void GprsReadReply(const QString& deviceId, int waitMs, int intervalMs, QByteArr
 // The first IPv4 address the host name resolves to, dotted; empty when it
 // does not resolve.
 QString LocalIPAddress();
+// The same for a given host name (at most 64 characters are used).
+QString LocalIPAddress(const QString& hostName);
 
 } // namespace kestrova

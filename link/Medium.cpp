@@ -67,6 +67,8 @@ MediumSettings ReadMediumSettings(const QString& sysSetupPath, int sendMode, con
     // Values that would stall a task are replaced by working ones.
     if (s.errReSendTimes < 0)
         s.errReSendTimes = 0;
+    if (s.errReSendTimes > kMaxErrReSendTimes)
+        s.errReSendTimes = kMaxErrReSendTimes;
     if (s.dataLen <= 18)
         s.dataLen = d.dataLen;
     if (s.dataLen > 65535)
@@ -75,8 +77,12 @@ MediumSettings ReadMediumSettings(const QString& sysSetupPath, int sendMode, con
         s.sendUnit = d.sendUnit;
     if (s.replyWait <= 0)
         s.replyWait = d.replyWait;
+    if (s.replyWait > kMaxReplyWaitMs)
+        s.replyWait = kMaxReplyWaitMs;
     if (s.packageSleep < 0)
         s.packageSleep = 0;
+    if (s.packageSleep > kMaxPauseMs)
+        s.packageSleep = kMaxPauseMs;
     return s;
 }
 
@@ -133,8 +139,7 @@ int OpenMedium(int sendMode, int commandId, SendInfoRecord& info, const QString&
         g.unitTime = jInt(screen, "Gprs_Unittime");
         if (g.unitSize <= 0) // a piece size of 0 would never finish a frame
             g.unitSize = 512;
-        if (g.unitTime < 0)
-            g.unitTime = 0;
+        g.unitTime = std::clamp(g.unitTime, 0, kMaxPauseMs);
         g.replyWait = s.replyWait;
         g.errReSendTimes = s.errReSendTimes;
         g.mediumCode = 8;

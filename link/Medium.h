@@ -42,6 +42,13 @@ struct MediumSettings {
     int outputSize = 4096;
 };
 
+// The largest values a task works with: a step is tried at most
+// 1 + kMaxErrReSendTimes times, a reply is awaited at most kMaxReplyWaitMs,
+// and a pause after a packet (or a GPRS piece) lasts at most kMaxPauseMs.
+inline constexpr int kMaxErrReSendTimes = 100;
+inline constexpr int kMaxReplyWaitMs = 600000;
+inline constexpr int kMaxPauseMs = 60000;
+
 // Reads the section of the send mode (missing file or keys give the
 // defaults). A reply wait below the section's default ("Com" 2500,
 // "Static_Net" 15000, compared without sign) is replaced by the screen's
@@ -49,7 +56,7 @@ struct MediumSettings {
 // repetitions below 0 become 0, a data length of 18 or less becomes the
 // section's default (and one above 65535 becomes 65535), a send unit of 0
 // or less the section's default, a wait of 0 or less the section's default,
-// a negative pause 0.
+// a negative pause 0, and values above the largest ones above become those.
 MediumSettings ReadMediumSettings(const QString& sysSetupPath, int sendMode, const Json& screen);
 
 // The commands that always go by UDP broadcast (network and MAC settings).

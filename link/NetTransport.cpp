@@ -30,6 +30,8 @@ bool stopRequested()
 bool toAddress(const QString& ip, int port, sockaddr_in& addr)
 {
     addr = {};
+    if (port < 0 || port > 65535) // a port that does not fit is not cut to another one
+        return false;
     addr.sin_family = AF_INET;
     addr.sin_port = htons(uint16_t(port));
     return inet_pton(AF_INET, ip.trimmed().toLatin1().constData(), &addr.sin_addr) == 1;
@@ -71,7 +73,7 @@ int openTcp(const QString& ip, int port, int& socket, const NetTransportSettings
     if (fd < 0)
         return TR_SocketCreateFailed;
     sockaddr_in addr;
-    if (!toAddress(ip, port, addr) || !setNonBlocking(fd, true)) {
+    if (port == 0 || !toAddress(ip, port, addr) || !setNonBlocking(fd, true)) {
         ::close(fd);
         return TR_SocketFailed;
     }

@@ -207,23 +207,17 @@ void SendStateList::rebuild(const QStringList& screenIds)
 
 void SendStateList::insertSlot(int index, const QString& screenId)
 {
-    QStringList ids;
-    {
-        QMutexLocker lock(&m_mutex);
-        for (auto& s : m_slots)
-            ids << s->rec.screenId;
-    }
-    index = std::clamp(index, 0, int(ids.size()));
-    ids.insert(index, screenId);
-    // A fresh slot for the new screen even when another one carries its id.
-    rebuild(ids);
+    // A new screen gets a fresh slot of its own. The slots of the other
+    // screens keep what they hold and move with their screens; a running
+    // task stays with its slot even when the new screen carries the same id.
+    reap();
     QMutexLocker lock(&m_mutex);
-    if (m_slots[size_t(index)]->rec.task) {
-        auto fresh = std::make_shared<SlotCore>();
-        fresh->rec.screenId = screenId;
-        fresh->rec.screenIndex = index;
-        m_slots[size_t(index)] = fresh;
-    }
+    index = std::clamp(index, 0, int(m_slots.size()));
+    auto fresh = std::make_shared<SlotCore>();
+    fresh->rec.screenId = screenId;
+    m_slots.insert(m_slots.begin() + index, fresh);
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        m_slots[i]->rec.screenIndex = int(i);
 }
 
 void SendStateList::removeSlot(int index)

@@ -165,7 +165,11 @@ public:
     // slot zeroed. A slot whose task still runs is carried over to its
     // screen's new position, so the task keeps reporting there.
     void rebuild(const QStringList& screenIds);
+    // A screen added at index gets a fresh slot there; the other slots move
+    // with their screens and keep what they hold.
     void insertSlot(int index, const QString& screenId);
+    // The slot of a deleted screen leaves the list (a task still running on
+    // it reports nowhere any more).
     void removeSlot(int index);
 
     int count() const;

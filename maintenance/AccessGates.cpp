@@ -37,13 +37,21 @@ int TAccessGates::selectedScreen() const
 {
     QString src;
     const int s = GetNodeScreenIndex(m_window.projectTree()->currentItem(), m_window.store().screenList(), src);
-    return s < 0 ? 0 : s;
+    return m_window.store().isScreenValid(s) ? s : -1;
+}
+
+bool TAccessGates::refuseWithoutScreen(int screenIndex)
+{
+    if (m_window.store().isScreenValid(screenIndex))
+        return false;
+    prompt().message(&m_window, ktr("Please select a screen in the project tree first."), Prompt::Icon::Information);
+    return true;
 }
 
 bool TAccessGates::OpenScreenDialog(MaintenanceDialog kind, int screenIndex, AccessCode code)
 {
-    if (!m_window.store().isScreenValid(screenIndex))
-        return false; // no screen at all
+    if (refuseWithoutScreen(screenIndex))
+        return false; // no screen owns the selection
     DialogOpenRequest request;
     request.screenIndex = screenIndex;
     request.code = code;
@@ -63,6 +71,8 @@ void TAccessGates::tntmntm_ParameterClick()
 void TAccessGates::tntmntm_FirmwareClick()
 {
     const int screen = selectedScreen();
+    if (refuseWithoutScreen(screen))
+        return; // nothing is asked for without a screen
     const AccessCode code = AskCode({AccessCode::ServiceA, AccessCode::ServiceB, AccessCode::Factory});
     if (code != AccessCode::None)
         OpenScreenDialog(MaintenanceDialog::Firmware, screen, code);
@@ -81,6 +91,8 @@ void TAccessGates::tntmntm_AdvancedOptionClick()
 void TAccessGates::tntmntm_ScreenEncryptionClick()
 {
     const int screen = selectedScreen();
+    if (refuseWithoutScreen(screen))
+        return; // nothing is asked for without a screen
     const AccessCode code = AskCode({AccessCode::ServiceA, AccessCode::ServiceB, AccessCode::Factory});
     if (code != AccessCode::None)
         OpenScreenDialog(MaintenanceDialog::Encryption, screen, code);
@@ -89,6 +101,8 @@ void TAccessGates::tntmntm_ScreenEncryptionClick()
 void TAccessGates::tntmntm_FontconfigurationClick()
 {
     const int screen = selectedScreen();
+    if (refuseWithoutScreen(screen))
+        return; // nothing is asked for without a screen
     const AccessCode code = AskCode({AccessCode::ServiceA, AccessCode::ServiceB, AccessCode::Factory});
     if (code != AccessCode::None)
         OpenScreenDialog(MaintenanceDialog::FontConfiguration, screen, code);
@@ -97,6 +111,8 @@ void TAccessGates::tntmntm_FontconfigurationClick()
 void TAccessGates::tntmntm_LOGOconfiguration1Click()
 {
     const int screen = selectedScreen();
+    if (refuseWithoutScreen(screen))
+        return; // nothing is asked for without a screen
     const AccessCode code = AskCode({AccessCode::ServiceA, AccessCode::ServiceB, AccessCode::Factory});
     if (code != AccessCode::None)
         OpenScreenDialog(MaintenanceDialog::ScreenLogo, screen, code);
@@ -114,7 +130,7 @@ void TAccessGates::tntmntm_ScreenStatusClick()
 void TAccessGates::WMHotKey()
 {
     const int screen = selectedScreen();
-    if (!m_window.store().isScreenValid(screen))
+    if (refuseWithoutScreen(screen))
         return;
     if (jInt(m_window.store().screen(screen), "Screen_control") < 64) {
         prompt().message(&m_window,

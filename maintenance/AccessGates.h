@@ -50,11 +50,14 @@ public:
     // version on ("Screen_control" 64 and above).
     void WMHotKey();
 
-    // The dialog opener for the screen of the selected node.
+    // The dialog opener for a screen; refuses (and says so) an index of no screen.
     bool OpenScreenDialog(MaintenanceDialog kind, int screenIndex, AccessCode code = AccessCode::None);
 
 private:
+    // The screen of the selected node; -1 when no screen owns it.
     int selectedScreen() const;
+    // True (after telling the operator) when there is no such screen.
+    bool refuseWithoutScreen(int screenIndex);
 
     TFrm_Main& m_window;
 };

@@ -41,11 +41,19 @@ QString TMainCommands::screenSrc(int screenIndex) const
     return validScreen(screenIndex) ? jStr(m_window.store().screen(screenIndex), "Screen_src") : QString();
 }
 
+bool TMainCommands::refuseWithoutScreen(int screenIndex) const
+{
+    if (validScreen(screenIndex))
+        return false;
+    info(m_window, "Please select a screen in the project tree first.");
+    return true;
+}
+
 int TMainCommands::TargetScreen() const
 {
     QString src;
     const int s = GetNodeScreenIndex(m_window.projectTree()->currentItem(), m_window.store().screenList(), src);
-    return s < 0 ? 0 : s;
+    return validScreen(s) ? s : -1;
 }
 
 QTreeWidgetItem* TMainCommands::selectedScreenNode() const
@@ -82,7 +90,7 @@ bool TMainCommands::startRequest(int screenIndex, const SendInfoRecord& record, 
 
 bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request)
 {
-    if (!validScreen(screenIndex))
+    if (refuseWithoutScreen(screenIndex))
         return false;
     // 1. The record.
     const SendInfoRecord record = PrepareRecord(screenIndex);
@@ -175,13 +183,14 @@ void TMainCommands::Ping()
 
 void TMainCommands::SendParameter()
 {
+    // The screen is known before the code is asked for: without one nothing is asked and nothing sent.
+    const int screen = TargetScreen();
+    if (refuseWithoutScreen(screen))
+        return;
     if (m_gates.AskCode({AccessCode::ServiceA, AccessCode::ServiceB}) == AccessCode::None)
         return;
     if (!confirm(m_window, "Reset controller on-screen reference information will be deleted all programs, clear "
                            "timer switches to restore the maximum brightness, continue?"))
-        return;
-    const int screen = TargetScreen();
-    if (!validScreen(screen))
         return;
     m_currentScreenSrc = screenSrc(screen);
     const Json screens = m_window.store().screenList();
@@ -199,6 +208,9 @@ void TMainCommands::SendParameter()
 
 void TMainCommands::SystemReset()
 {
+    const int screen = TargetScreen();
+    if (refuseWithoutScreen(screen))
+        return;
     if (m_gates.AskCode({AccessCode::ServiceA}) == AccessCode::None)
         return;
     if (!confirm(m_window, "System reset will delete all the parameters of the controller information and program "
@@ -208,7 +220,7 @@ void TMainCommands::SystemReset()
     r.commandId = CommandId::SystemReset;
     r.caption = ktr("Send reset command");
     r.build = [](CommandPayload& out, QString* error) { return BuildSystemResetCmd(out, error); };
-    RunPattern(TargetScreen(), r);
+    RunPattern(screen, r);
 }
 
 void TMainCommands::PowerSwitch(bool on)
@@ -223,6 +235,9 @@ void TMainCommands::PowerSwitch(bool on)
 
 void TMainCommands::Format()
 {
+    const int screen = TargetScreen();
+    if (refuseWithoutScreen(screen))
+        return;
     if (m_gates.AskCode({AccessCode::ServiceA}) == AccessCode::None)
         return;
     if (!confirm(m_window, "System reset will format the controller information and program information, continue?"))
@@ -231,7 +246,7 @@ void TMainCommands::Format()
     r.commandId = CommandId::Format;
     r.caption = ktr("Send format command");
     r.build = [](CommandPayload& out, QString* error) { return BuildFormatCmd(out, error); };
-    RunPattern(TargetScreen(), r);
+    RunPattern(screen, r);
 }
 
 void TMainCommands::LockScreen(bool lock)
@@ -257,7 +272,7 @@ void TMainCommands::Nonvolatile()
 void TMainCommands::LockProgram()
 {
     const int screen = TargetScreen();
-    if (!validScreen(screen))
+    if (refuseWithoutScreen(screen))
         return;
     // Steps 1 to 3 first.
     const SendInfoRecord record = PrepareRecord(screen);
@@ -347,7 +362,10 @@ void TMainCommands::WMLockScreenDone(int screenIndex, int lParam)
     DocumentStore& store = m_window.store();
     store.screen(screenIndex)["Screen_LockScreen"] = m_pendingLockScreen.take(src);
     store.saveScreenList();
-    m_window.UpdateLockScreenButton(screenIndex);
+    // The button shows the lock of the screen being edited; a lock that ends
+    // after the operator moved to another screen must not show on it.
+    if (m_window.editContext().screen == screenIndex)
+        m_window.UpdateLockScreenButton(screenIndex);
 }
 
 void TMainCommands::WMLockProgramDone(int screenIndex, int lParam)
@@ -361,7 +379,7 @@ void TMainCommands::WMLockProgramDone(int screenIndex, int lParam)
     store.screen(screenIndex)["Screen_LockProgram"] = toStd(m_pendingLockProgram.take(src));
     store.saveScreenList();
     const int program = m_window.editContext().program;
-    if (program >= 0)
+    if (program >= 0 && m_window.editContext().screen == screenIndex)
         m_window.UpdateLockProgramButton(screenIndex, program);
 }
 

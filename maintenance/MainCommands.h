@@ -41,7 +41,8 @@ public:
     TMainCommands(TFrm_Main& window, TSendStatusHandler& status, TAccessGates& gates);
 
     // The screen of the project tree's selected node (the node, its parent
-    // or grandparent); 0 when no screen owns it.
+    // or grandparent); -1 when no screen owns it (a group node, no node, a
+    // node whose screen is gone). No command acts on -1.
     int TargetScreen() const;
     // The record of step 1 for a screen.
     SendInfoRecord PrepareRecord(int screenIndex) const;
@@ -80,6 +81,8 @@ public:
 
 private:
     bool validScreen(int screenIndex) const;
+    // True (after telling the operator) when no screen owns the selection.
+    bool refuseWithoutScreen(int screenIndex) const;
     QString screenSrc(int screenIndex) const;
     QTreeWidgetItem* selectedScreenNode() const;
     bool startRequest(int screenIndex, const SendInfoRecord& info, int commandId, uint8_t sendKind,

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace kestrova {
 
@@ -150,9 +151,18 @@ bool IsScreenNodeKind(int k) { return k == 3 || k == 23; }
 bool IsProgramNodeKind(int k) { return (k >= 6 && k <= 9) || k == 24; }
 bool IsZoneNodeKind(int k) { return (k >= 10 && k <= 16) || (k >= 19 && k <= 22) || k == 25 || k == 26; }
 
+bool OnlineListHas(const QString& listText, const QString& id)
+{
+    const QString wanted = id.trimmed();
+    if (wanted.isEmpty())
+        return false;
+    static const QRegularExpression separators(QStringLiteral("[\\s,;|\\x{0}]+"));
+    return listText.split(separators, Qt::SkipEmptyParts).contains(wanted);
+}
+
 int ScreenNodeKind(const Json& screen, const QString& gprsOnline, const QString& networkOnline)
 {
-    const auto occurs = [](const QString& id, const QString& text) { return !id.isEmpty() && text.contains(id); };
+    const auto occurs = [](const QString& id, const QString& text) { return OnlineListHas(text, id); };
     const int mode = jInt(screen, "Screen_SendMode");
     const int serverMode = jInt(screen, "Net_ServerMode");
     const bool online = mode == SendModeSerial || mode == SendModeWiFi
@@ -620,8 +630,11 @@ AddResult DocumentStore::AddProgram(int s, int showStyle)
     r.added = true;
 
     if (showStyle == ShowStyleShared) {
-        if (!m_shared.is_object() || !jFind(m_shared, "ProgramVersion"))
+        // A document read without "ProgramVersion" keeps its shared programs.
+        if (!m_shared.is_object())
             m_shared = EmptySharedProgramDocument(m_settings.programVersion);
+        else if (!jFind(m_shared, "ProgramVersion"))
+            m_shared["ProgramVersion"] = toStd(m_settings.programVersion);
         sharedPrograms().push_back(SharedProgramEntry(programs.back(), scr));
         saveSharedPrograms();
     }

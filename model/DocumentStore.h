@@ -66,8 +66,15 @@ bool IsZoneNodeKind(int kind);    // 10..16, 19..22, 25, 26
 // `NodeCheckState` values.
 enum NodeCheckStateValue { NodeUnticked = 4, NodeTicked = 5 };
 
+// Whether an id is one whole entry of an online list text (entries are
+// separated by white space, commas, semicolons, "|" or zero characters). An
+// id that only occurs inside a longer entry is not online ("12" is not in
+// "3123"), and an empty id never is.
+bool OnlineListHas(const QString& listText, const QString& id);
 // Online (3) or offline (23) by the screen's send mode and the online texts
-// of the GPRS list timer.
+// of the GPRS list timer: serial and WiFi screens are online; GPRS screens
+// when their "Gprs_id" is an entry of the GPRS list; network screens unless
+// in server mode, then when their "Network_ID" is an entry of the network list.
 int ScreenNodeKind(const Json& screen, const QString& gprsOnlineText = QString(),
                    const QString& networkOnlineText = QString());
 // "Pro_showstyle" when it is 6, 7, 8, 9 or 24, else NodeNoKind.

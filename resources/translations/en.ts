@@ -1364,6 +1364,14 @@
         <translation>The screen was not found.</translation>
     </message>
     <message>
+        <source>The program was not found.</source>
+        <translation>The program was not found.</translation>
+    </message>
+    <message>
+        <source>The zone was not found.</source>
+        <translation>The zone was not found.</translation>
+    </message>
+    <message>
         <source>The controller name "%1" must be at most 8 printable characters.</source>
         <translation>The controller name "%1" must be at most 8 printable characters.</translation>
     </message>
@@ -1452,16 +1460,16 @@
         <translation>gateway</translation>
     </message>
     <message>
+        <source>server IP address</source>
+        <translation>server IP address</translation>
+    </message>
+    <message>
         <source>The %1 "%2" is not a valid address.</source>
         <translation>The %1 "%2" is not a valid address.</translation>
     </message>
     <message>
         <source>The port %1 is not valid.</source>
         <translation>The port %1 is not valid.</translation>
-    </message>
-    <message>
-        <source>server IP address</source>
-        <translation>server IP address</translation>
     </message>
     <message>
         <source>The server access password must be at most 8 printable characters.</source>
@@ -1480,12 +1488,8 @@
         <translation>The MAC address "%1" is not six hexadecimal pairs.</translation>
     </message>
     <message>
-        <source>The program was not found.</source>
-        <translation>The program was not found.</translation>
-    </message>
-    <message>
-        <source>The zone was not found.</source>
-        <translation>The zone was not found.</translation>
+        <source>Please select a screen in the project tree first.</source>
+        <translation>Please select a screen in the project tree first.</translation>
     </message>
     <message>
         <source>Kestrova 2016</source>

@@ -1161,331 +1161,335 @@
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名がありません</translation>
     </message>
     <message>
         <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は保存されませんでした: その場所のファイルを読み込めないため、そのまま残しています。</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を保存できませんでした: %2</translation>
     </message>
     <message>
         <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めなかったため %2 に名前を変更しました。代わりに既定値を使用します。</translation>
     </message>
     <message>
         <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めませんでした。代わりに既定値を使用し、ファイルはそのまま残します。</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けませんでした: %2</translation>
     </message>
     <message>
         <source>The folder %1 could not be created; the documents are kept in memory only.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できませんでした。ドキュメントはメモリ上にのみ保持されます。</translation>
     </message>
     <message>
         <source>The program document %1 of screen %2 was not found; a new one is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面 %2 のプログラムドキュメント %1 が見つからないため、新しく作成します。</translation>
     </message>
     <message>
         <source>The programs of screen %1 could not be saved: it has no program document.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面 %1 のプログラムを保存できませんでした: プログラムドキュメントがありません。</translation>
     </message>
     <message>
         <source>The program %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム %1 は存在しません。</translation>
     </message>
     <message>
         <source>The zone %1 of the program %2 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム %2 のエリア %1 は存在しません。</translation>
     </message>
     <message>
         <source>The position or size of the zone "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>エリア「%1」の位置またはサイズが範囲外です。</translation>
     </message>
     <message>
         <source>The zone "%1" is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>エリア「%1」が大きすぎます。</translation>
     </message>
     <message>
         <source>The screen has more dynamic zones than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の動的エリアがコントローラーの上限を超えています。</translation>
     </message>
     <message>
         <source>The content of the dynamic zone "%1" is too large to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>動的エリア「%1」の内容が大きすぎて送信できません。</translation>
     </message>
     <message>
         <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の動的エリアの内容が多すぎて一度に送信できません。</translation>
     </message>
     <message>
         <source>The screen %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面 %1 は存在しません。</translation>
     </message>
     <message>
         <source>The zone "%1" has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>エリア「%1」にファイル %2 がありません。</translation>
     </message>
     <message>
         <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ %1 を送信できません: コントローラーは最大 256 ページまでです。</translation>
     </message>
     <message>
         <source>The text of the page %1 is too long to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ %1 のテキストが長すぎて送信できません。</translation>
     </message>
     <message>
         <source>The start logo does not fit the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>起動ロゴが画面に収まりません。</translation>
     </message>
     <message>
         <source>The picture file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルを読み込めません。</translation>
     </message>
     <message>
         <source>The picture file is not a BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルが BMP 画像ではありません。</translation>
     </message>
     <message>
         <source>The picture file's header is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルのヘッダーが破損しています。</translation>
     </message>
     <message>
         <source>The picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像が大きすぎます。</translation>
     </message>
     <message>
         <source>The picture file's pixel data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルのピクセルデータが破損しています。</translation>
     </message>
     <message>
         <source>The picture file uses a compression that is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルはサポートされていない圧縮方式を使用しています。</translation>
     </message>
     <message>
         <source>The picture file's colour depth is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルの色深度はサポートされていません。</translation>
     </message>
     <message>
         <source>The picture file's colour table is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルのカラーテーブルが破損しています。</translation>
     </message>
     <message>
         <source>The picture file is shorter than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルがヘッダーの示すサイズより短いです。</translation>
     </message>
     <message>
         <source>The picture file cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルを開けません。</translation>
     </message>
     <message>
         <source>The picture file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルをデコードできません。</translation>
     </message>
     <message>
         <source>The file is not a BMP or JPEG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが BMP または JPEG 画像ではありません。</translation>
     </message>
     <message>
         <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>コントローラー用にプログラム %1 の名前を付けられません: プログラムは最大 1000 個までです。</translation>
     </message>
     <message>
         <source>The program %1 has an unknown program type %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム %1 のプログラム種類 %2 は不明です。</translation>
     </message>
     <message>
         <source>The play length of the program "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム「%1」の再生時間が範囲外です。</translation>
     </message>
     <message>
         <source>The play dates of the program "%1" are out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム「%1」の再生日付が範囲外です。</translation>
     </message>
     <message>
         <source>The program "%1" has too many play periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム「%1」の再生時間帯が多すぎます。</translation>
     </message>
     <message>
         <source>The play periods of the program "%1" are out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム「%1」の再生時間帯が範囲外です。</translation>
     </message>
     <message>
         <source>The border width of the program "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム「%1」の枠の幅が範囲外です。</translation>
     </message>
     <message>
         <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム「%1」の枠を %2 ピクセルの行単位でパックできません。</translation>
     </message>
     <message>
         <source>The border picture "%1" of the program "%2" cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム「%2」の枠画像「%1」を読み込めません。</translation>
     </message>
     <message>
         <source>The file "%1" cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」を読み込めません。</translation>
     </message>
     <message>
         <source>The file "%1" is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」は破損しています。</translation>
     </message>
     <message>
         <source>A program can only be converted on the main thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムはメインスレッドでのみ変換できます。</translation>
     </message>
     <message>
         <source>The screen "%1" has no program document.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面「%1」にプログラムドキュメントがありません。</translation>
     </message>
     <message>
         <source>The program "%1" has more zones than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム「%1」のエリアがコントローラーの上限を超えています。</translation>
     </message>
     <message>
         <source>The program "%1" is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム「%1」が大きすぎます。</translation>
     </message>
     <message>
         <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
-        <translation type="unfinished"></translation>
+        <translation>エリア「%2」のテキスト「%1」はコントローラーのフォントには大きすぎます。</translation>
     </message>
     <message>
         <source>The zone "%1" has more pages than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>エリア「%1」のページ数がコントローラーの上限を超えています。</translation>
     </message>
     <message>
         <source>The screen was not found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The controller name "%1" must be at most 8 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The line blanking value %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The scan item position %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font type "%1" is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font number %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font size %1 x %2 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font encoding %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font file is too large.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name "%1" is longer than %2 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name "%1" holds a character that cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The year %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The time value %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password is longer than 6 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password holds a character that cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file "%1" does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file "%1" cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The brightness time "%1" is not a time of day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The power time "%1" is not a time of day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>subnet mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gateway</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 "%2" is not a valid address.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The port %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>server IP address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The server access password must be at most 8 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The heartbeat interval %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The network id must be at most 12 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面が見つかりません。</translation>
     </message>
     <message>
         <source>The program was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムが見つかりません。</translation>
     </message>
     <message>
         <source>The zone was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>エリアが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation>コントローラー名「%1」は印字可能な文字 8 文字以内にしてください。</translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation>行ブランキング値 %1 は無効です。</translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation>スキャン項目の位置 %1 は送信できません。</translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation>フォントの種類「%1」は無効です。</translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation>フォント番号 %1 は無効です。</translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation>フォントサイズ %1 x %2 は無効です。</translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation>フォントのエンコーディング %1 は無効です。</translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation>フォントファイルが大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>名前が空です。</translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation>名前「%1」が %2 文字を超えています。</translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation>名前「%1」に送信できない文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation>年 %1 は送信できません。</translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation>時刻の値 %1 は送信できません。</translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation>パスワードが 6 文字を超えています。</translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation>パスワードに送信できない文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation>ファイル「%1」は存在しません。</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation>ファイル「%1」を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation>輝度の時刻「%1」は有効な時刻ではありません。</translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation>電源の時刻「%1」は有効な時刻ではありません。</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP アドレス</translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation>サーバーの IP アドレス</translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation>%1「%2」は有効なアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation>ポート %1 は無効です。</translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation>サーバーのアクセスパスワードは印字可能な文字 8 文字以内にしてください。</translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation>ハートビート間隔 %1 は無効です。</translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation>ネットワーク ID は印字可能な文字 12 文字以内にしてください。</translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation>MAC アドレス「%1」は 16 進数 6 組ではありません。</translation>
+    </message>
+    <message>
+        <source>Please select a screen in the project tree first.</source>
+        <translation>先にプロジェクトツリーで画面を選択してください。</translation>
     </message>
     <message>
         <source>Kestrova 2016</source>

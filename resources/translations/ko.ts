@@ -1161,331 +1161,335 @@
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름이 없습니다</translation>
     </message>
     <message>
         <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 저장하지 않았습니다: 그 위치의 파일을 읽을 수 없어 그대로 두었습니다.</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 저장할 수 없습니다: %2</translation>
     </message>
     <message>
         <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 읽을 수 없어 %2(으)로 이름을 바꿨습니다. 대신 기본값을 사용합니다.</translation>
     </message>
     <message>
         <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 읽을 수 없습니다. 대신 기본값을 사용하며 파일은 그대로 둡니다.</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 열 수 없습니다: %2</translation>
     </message>
     <message>
         <source>The folder %1 could not be created; the documents are kept in memory only.</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 %1을(를) 만들 수 없습니다. 문서는 메모리에만 보관됩니다.</translation>
     </message>
     <message>
         <source>The program document %1 of screen %2 was not found; a new one is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 %2의 프로그램 문서 %1을(를) 찾을 수 없어 새로 만듭니다.</translation>
     </message>
     <message>
         <source>The programs of screen %1 could not be saved: it has no program document.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 %1의 프로그램을 저장할 수 없습니다: 프로그램 문서가 없습니다.</translation>
     </message>
     <message>
         <source>The program %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 %1이(가) 없습니다.</translation>
     </message>
     <message>
         <source>The zone %1 of the program %2 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 %2의 영역 %1이(가) 없습니다.</translation>
     </message>
     <message>
         <source>The position or size of the zone "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 "%1"의 위치 또는 크기가 범위를 벗어났습니다.</translation>
     </message>
     <message>
         <source>The zone "%1" is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 "%1"이(가) 너무 큽니다.</translation>
     </message>
     <message>
         <source>The screen has more dynamic zones than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면의 동적 영역이 컨트롤러가 처리할 수 있는 수보다 많습니다.</translation>
     </message>
     <message>
         <source>The content of the dynamic zone "%1" is too large to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>동적 영역 "%1"의 내용이 너무 커서 전송할 수 없습니다.</translation>
     </message>
     <message>
         <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면의 동적 영역 내용이 너무 많아 한 번에 전송할 수 없습니다.</translation>
     </message>
     <message>
         <source>The screen %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 %1이(가) 없습니다.</translation>
     </message>
     <message>
         <source>The zone "%1" has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 "%1"에 파일 %2이(가) 없습니다.</translation>
     </message>
     <message>
         <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 페이지를 전송할 수 없습니다: 컨트롤러는 최대 256페이지까지 지원합니다.</translation>
     </message>
     <message>
         <source>The text of the page %1 is too long to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 페이지의 텍스트가 너무 길어 전송할 수 없습니다.</translation>
     </message>
     <message>
         <source>The start logo does not fit the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 로고가 화면에 맞지 않습니다.</translation>
     </message>
     <message>
         <source>The picture file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The picture file is not a BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 파일이 BMP 그림이 아닙니다.</translation>
     </message>
     <message>
         <source>The picture file's header is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 파일의 헤더가 손상되었습니다.</translation>
     </message>
     <message>
         <source>The picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림이 너무 큽니다.</translation>
     </message>
     <message>
         <source>The picture file's pixel data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 파일의 픽셀 데이터가 손상되었습니다.</translation>
     </message>
     <message>
         <source>The picture file uses a compression that is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 파일이 지원되지 않는 압축 방식을 사용합니다.</translation>
     </message>
     <message>
         <source>The picture file's colour depth is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 파일의 색 농도는 지원되지 않습니다.</translation>
     </message>
     <message>
         <source>The picture file's colour table is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 파일의 색상표가 손상되었습니다.</translation>
     </message>
     <message>
         <source>The picture file is shorter than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 파일이 헤더에 표시된 것보다 짧습니다.</translation>
     </message>
     <message>
         <source>The picture file cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 파일을 열 수 없습니다.</translation>
     </message>
     <message>
         <source>The picture file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 파일을 디코딩할 수 없습니다.</translation>
     </message>
     <message>
         <source>The file is not a BMP or JPEG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 BMP 또는 JPEG 그림이 아닙니다.</translation>
     </message>
     <message>
         <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>컨트롤러용으로 프로그램 %1의 이름을 지정할 수 없습니다: 프로그램은 최대 1000개까지 가능합니다.</translation>
     </message>
     <message>
         <source>The program %1 has an unknown program type %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 %1의 프로그램 유형 %2을(를) 알 수 없습니다.</translation>
     </message>
     <message>
         <source>The play length of the program "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 "%1"의 재생 시간이 범위를 벗어났습니다.</translation>
     </message>
     <message>
         <source>The play dates of the program "%1" are out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 "%1"의 재생 날짜가 범위를 벗어났습니다.</translation>
     </message>
     <message>
         <source>The program "%1" has too many play periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 "%1"의 재생 시간대가 너무 많습니다.</translation>
     </message>
     <message>
         <source>The play periods of the program "%1" are out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 "%1"의 재생 시간대가 범위를 벗어났습니다.</translation>
     </message>
     <message>
         <source>The border width of the program "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 "%1"의 테두리 너비가 범위를 벗어났습니다.</translation>
     </message>
     <message>
         <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 "%1"의 테두리를 %2픽셀 행 단위로 묶을 수 없습니다.</translation>
     </message>
     <message>
         <source>The border picture "%1" of the program "%2" cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 "%2"의 테두리 그림 "%1"을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The file "%1" cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 "%1"을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The file "%1" is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 "%1"이(가) 손상되었습니다.</translation>
     </message>
     <message>
         <source>A program can only be converted on the main thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램은 주 스레드에서만 변환할 수 있습니다.</translation>
     </message>
     <message>
         <source>The screen "%1" has no program document.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 "%1"에 프로그램 문서가 없습니다.</translation>
     </message>
     <message>
         <source>The program "%1" has more zones than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 "%1"의 영역이 컨트롤러가 처리할 수 있는 수보다 많습니다.</translation>
     </message>
     <message>
         <source>The program "%1" is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 "%1"이(가) 너무 큽니다.</translation>
     </message>
     <message>
         <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 "%2"의 텍스트 "%1"이(가) 컨트롤러 글꼴에 비해 너무 큽니다.</translation>
     </message>
     <message>
         <source>The zone "%1" has more pages than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 "%1"의 페이지가 컨트롤러가 처리할 수 있는 수보다 많습니다.</translation>
     </message>
     <message>
         <source>The screen was not found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The controller name "%1" must be at most 8 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The line blanking value %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The scan item position %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font type "%1" is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font number %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font size %1 x %2 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font encoding %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font file is too large.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name "%1" is longer than %2 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name "%1" holds a character that cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The year %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The time value %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password is longer than 6 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password holds a character that cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file "%1" does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file "%1" cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The brightness time "%1" is not a time of day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The power time "%1" is not a time of day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>subnet mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gateway</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 "%2" is not a valid address.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The port %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>server IP address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The server access password must be at most 8 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The heartbeat interval %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The network id must be at most 12 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면을 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>The program was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램을 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>The zone was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>영역을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation>컨트롤러 이름 "%1"은(는) 인쇄 가능한 문자 8자 이하여야 합니다.</translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation>행 블랭킹 값 %1이(가) 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation>스캔 항목 위치 %1을(를) 전송할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation>글꼴 유형 "%1"이(가) 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation>글꼴 번호 %1이(가) 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation>글꼴 크기 %1 x %2이(가) 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation>글꼴 인코딩 %1이(가) 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation>글꼴 파일이 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>이름이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation>이름 "%1"이(가) %2자보다 깁니다.</translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation>이름 "%1"에 전송할 수 없는 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation>연도 %1은(는) 전송할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation>시간 값 %1은(는) 전송할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation>암호가 6자보다 깁니다.</translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation>암호에 전송할 수 없는 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation>파일 "%1"이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation>파일 "%1"을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation>밝기 시간 "%1"은(는) 올바른 시각이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation>전원 시간 "%1"은(는) 올바른 시각이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation>서브넷 마스크</translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation>게이트웨이</translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation>서버 IP 주소</translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation>%1 "%2"은(는) 올바른 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation>포트 %1이(가) 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation>서버 접속 암호는 인쇄 가능한 문자 8자 이하여야 합니다.</translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation>하트비트 간격 %1이(가) 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation>네트워크 ID는 인쇄 가능한 문자 12자 이하여야 합니다.</translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation>MAC 주소 "%1"이(가) 16진수 6쌍이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Please select a screen in the project tree first.</source>
+        <translation>먼저 프로젝트 트리에서 화면을 선택하십시오.</translation>
     </message>
     <message>
         <source>Kestrova 2016</source>

@@ -1161,331 +1161,335 @@
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีชื่อไฟล์</translation>
     </message>
     <message>
         <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้บันทึก %1: ไม่สามารถอ่านไฟล์ที่มีอยู่ได้ จึงคงไว้ตามเดิม</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถบันทึก %1 ได้: %2</translation>
     </message>
     <message>
         <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่าน %1 ได้ จึงเปลี่ยนชื่อเป็น %2 และใช้ค่าเริ่มต้นแทน</translation>
     </message>
     <message>
         <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่าน %1 ได้ จึงใช้ค่าเริ่มต้นแทนและคงไฟล์ไว้ตามเดิม</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเปิด %1 ได้: %2</translation>
     </message>
     <message>
         <source>The folder %1 could not be created; the documents are kept in memory only.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถสร้างโฟลเดอร์ %1 ได้ เอกสารจะถูกเก็บไว้ในหน่วยความจำเท่านั้น</translation>
     </message>
     <message>
         <source>The program document %1 of screen %2 was not found; a new one is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบเอกสารรายการ %1 ของหน้าจอ %2 จึงสร้างขึ้นใหม่</translation>
     </message>
     <message>
         <source>The programs of screen %1 could not be saved: it has no program document.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถบันทึกรายการของหน้าจอ %1 ได้: หน้าจอนี้ไม่มีเอกสารรายการ</translation>
     </message>
     <message>
         <source>The program %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีรายการ %1</translation>
     </message>
     <message>
         <source>The zone %1 of the program %2 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีโซน %1 ในรายการ %2</translation>
     </message>
     <message>
         <source>The position or size of the zone "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งหรือขนาดของโซน "%1" อยู่นอกช่วง</translation>
     </message>
     <message>
         <source>The zone "%1" is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>โซน "%1" ใหญ่เกินไป</translation>
     </message>
     <message>
         <source>The screen has more dynamic zones than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าจอมีโซนไดนามิกมากกว่าที่ตัวควบคุมรองรับได้</translation>
     </message>
     <message>
         <source>The content of the dynamic zone "%1" is too large to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาของโซนไดนามิก "%1" ใหญ่เกินกว่าจะส่งได้</translation>
     </message>
     <message>
         <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>โซนไดนามิกของหน้าจอมีเนื้อหามากเกินกว่าจะส่งในครั้งเดียว</translation>
     </message>
     <message>
         <source>The screen %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีหน้าจอ %1</translation>
     </message>
     <message>
         <source>The zone "%1" has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>โซน "%1" ไม่มีไฟล์ %2</translation>
     </message>
     <message>
         <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถส่งหน้า %1 ได้: ตัวควบคุมรองรับได้สูงสุด 256 หน้า</translation>
     </message>
     <message>
         <source>The text of the page %1 is too long to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความของหน้า %1 ยาวเกินกว่าจะส่งได้</translation>
     </message>
     <message>
         <source>The start logo does not fit the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>โลโก้เริ่มต้นมีขนาดไม่พอดีกับหน้าจอ</translation>
     </message>
     <message>
         <source>The picture file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านไฟล์รูปภาพได้</translation>
     </message>
     <message>
         <source>The picture file is not a BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์รูปภาพไม่ใช่รูปภาพ BMP</translation>
     </message>
     <message>
         <source>The picture file's header is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนหัวของไฟล์รูปภาพเสียหาย</translation>
     </message>
     <message>
         <source>The picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปภาพใหญ่เกินไป</translation>
     </message>
     <message>
         <source>The picture file's pixel data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลพิกเซลของไฟล์รูปภาพเสียหาย</translation>
     </message>
     <message>
         <source>The picture file uses a compression that is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์รูปภาพใช้การบีบอัดที่ไม่รองรับ</translation>
     </message>
     <message>
         <source>The picture file's colour depth is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับความลึกสีของไฟล์รูปภาพ</translation>
     </message>
     <message>
         <source>The picture file's colour table is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางสีของไฟล์รูปภาพเสียหาย</translation>
     </message>
     <message>
         <source>The picture file is shorter than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์รูปภาพสั้นกว่าที่ส่วนหัวระบุ</translation>
     </message>
     <message>
         <source>The picture file cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเปิดไฟล์รูปภาพได้</translation>
     </message>
     <message>
         <source>The picture file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถถอดรหัสไฟล์รูปภาพได้</translation>
     </message>
     <message>
         <source>The file is not a BMP or JPEG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์นี้ไม่ใช่รูปภาพ BMP หรือ JPEG</translation>
     </message>
     <message>
         <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถตั้งชื่อรายการ %1 สำหรับตัวควบคุมได้: มีรายการได้สูงสุด 1000 รายการ</translation>
     </message>
     <message>
         <source>The program %1 has an unknown program type %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการ %1 มีประเภทรายการ %2 ที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>The play length of the program "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลาเล่นของรายการ "%1" อยู่นอกช่วง</translation>
     </message>
     <message>
         <source>The play dates of the program "%1" are out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่เล่นของรายการ "%1" อยู่นอกช่วง</translation>
     </message>
     <message>
         <source>The program "%1" has too many play periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการ "%1" มีช่วงเวลาเล่นมากเกินไป</translation>
     </message>
     <message>
         <source>The play periods of the program "%1" are out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลาเล่นของรายการ "%1" อยู่นอกช่วง</translation>
     </message>
     <message>
         <source>The border width of the program "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความกว้างกรอบของรายการ "%1" อยู่นอกช่วง</translation>
     </message>
     <message>
         <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถแพ็กกรอบของรายการ "%1" สำหรับหน่วยแถว %2 พิกเซลได้</translation>
     </message>
     <message>
         <source>The border picture "%1" of the program "%2" cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านรูปกรอบ "%1" ของรายการ "%2" ได้</translation>
     </message>
     <message>
         <source>The file "%1" cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านไฟล์ "%1" ได้</translation>
     </message>
     <message>
         <source>The file "%1" is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ "%1" เสียหาย</translation>
     </message>
     <message>
         <source>A program can only be converted on the main thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงรายการได้เฉพาะในเธรดหลักเท่านั้น</translation>
     </message>
     <message>
         <source>The screen "%1" has no program document.</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าจอ "%1" ไม่มีเอกสารรายการ</translation>
     </message>
     <message>
         <source>The program "%1" has more zones than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการ "%1" มีโซนมากกว่าที่ตัวควบคุมรองรับได้</translation>
     </message>
     <message>
         <source>The program "%1" is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการ "%1" ใหญ่เกินไป</translation>
     </message>
     <message>
         <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความ "%1" ของโซน "%2" ใหญ่เกินไปสำหรับฟอนต์ของตัวควบคุม</translation>
     </message>
     <message>
         <source>The zone "%1" has more pages than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>โซน "%1" มีหน้ามากกว่าที่ตัวควบคุมรองรับได้</translation>
     </message>
     <message>
         <source>The screen was not found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The controller name "%1" must be at most 8 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The line blanking value %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The scan item position %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font type "%1" is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font number %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font size %1 x %2 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font encoding %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font file is too large.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name "%1" is longer than %2 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name "%1" holds a character that cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The year %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The time value %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password is longer than 6 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password holds a character that cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file "%1" does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file "%1" cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The brightness time "%1" is not a time of day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The power time "%1" is not a time of day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>subnet mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gateway</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 "%2" is not a valid address.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The port %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>server IP address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The server access password must be at most 8 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The heartbeat interval %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The network id must be at most 12 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบหน้าจอ</translation>
     </message>
     <message>
         <source>The program was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบรายการ</translation>
     </message>
     <message>
         <source>The zone was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบโซน</translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation>ชื่อตัวควบคุม "%1" ต้องมีอักขระที่พิมพ์ได้ไม่เกิน 8 ตัว</translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation>ค่าการปิดแถว %1 ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation>ไม่สามารถส่งตำแหน่งรายการสแกน %1 ได้</translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation>ชนิดฟอนต์ "%1" ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation>หมายเลขฟอนต์ %1 ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation>ขนาดฟอนต์ %1 x %2 ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation>การเข้ารหัสฟอนต์ %1 ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation>ไฟล์ฟอนต์ใหญ่เกินไป</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>ชื่อว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation>ชื่อ "%1" ยาวเกิน %2 อักขระ</translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation>ชื่อ "%1" มีอักขระที่ส่งไม่ได้</translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation>ไม่สามารถส่งปี %1 ได้</translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation>ไม่สามารถส่งค่าเวลา %1 ได้</translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation>รหัสผ่านยาวเกิน 6 อักขระ</translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation>รหัสผ่านมีอักขระที่ส่งไม่ได้</translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation>ไม่มีไฟล์ "%1"</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation>ไม่สามารถอ่านไฟล์ "%1" ได้: %2</translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation>เวลาความสว่าง "%1" ไม่ใช่เวลาที่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation>เวลาเปิด/ปิดจอ "%1" ไม่ใช่เวลาที่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>ที่อยู่ IP</translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation>ซับเน็ตมาสก์</translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation>เกตเวย์</translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation>ที่อยู่ IP ของเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation>%1 "%2" ไม่ใช่ที่อยู่ที่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation>พอร์ต %1 ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation>รหัสผ่านเข้าถึงเซิร์ฟเวอร์ต้องมีอักขระที่พิมพ์ได้ไม่เกิน 8 ตัว</translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation>ช่วงเวลาฮาร์ตบีต %1 ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation>รหัสเครือข่ายต้องมีอักขระที่พิมพ์ได้ไม่เกิน 12 ตัว</translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation>ที่อยู่ MAC "%1" ไม่ใช่เลขฐานสิบหก 6 คู่</translation>
+    </message>
+    <message>
+        <source>Please select a screen in the project tree first.</source>
+        <translation>โปรดเลือกหน้าจอในแผนผังโครงการก่อน</translation>
     </message>
     <message>
         <source>Kestrova 2016</source>

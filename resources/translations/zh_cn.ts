@@ -1161,331 +1161,335 @@
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>没有文件名</translation>
     </message>
     <message>
         <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未保存: 该位置的文件无法读取，已按原样保留。</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 %1: %2</translation>
     </message>
     <message>
         <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1，已将其重命名为 %2；改用默认值。</translation>
     </message>
     <message>
         <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1；改用默认值，文件按原样保留。</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 could not be created; the documents are kept in memory only.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1；文档仅保存在内存中。</translation>
     </message>
     <message>
         <source>The program document %1 of screen %2 was not found; a new one is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到屏幕 %2 的节目文档 %1；已新建一个。</translation>
     </message>
     <message>
         <source>The programs of screen %1 could not be saved: it has no program document.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存屏幕 %1 的节目: 该屏幕没有节目文档。</translation>
     </message>
     <message>
         <source>The program %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>节目 %1 不存在。</translation>
     </message>
     <message>
         <source>The zone %1 of the program %2 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>节目 %2 的区域 %1 不存在。</translation>
     </message>
     <message>
         <source>The position or size of the zone "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>区域“%1”的位置或尺寸超出范围。</translation>
     </message>
     <message>
         <source>The zone "%1" is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>区域“%1”太大。</translation>
     </message>
     <message>
         <source>The screen has more dynamic zones than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕的动态区数量超过控制器的容量。</translation>
     </message>
     <message>
         <source>The content of the dynamic zone "%1" is too large to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>动态区“%1”的内容太大，无法发送。</translation>
     </message>
     <message>
         <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕动态区的内容过多，无法一次发送。</translation>
     </message>
     <message>
         <source>The screen %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕 %1 不存在。</translation>
     </message>
     <message>
         <source>The zone "%1" has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>区域“%1”没有文件 %2。</translation>
     </message>
     <message>
         <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法发送第 %1 页: 控制器最多支持 256 页。</translation>
     </message>
     <message>
         <source>The text of the page %1 is too long to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 页的文字太长，无法发送。</translation>
     </message>
     <message>
         <source>The start logo does not fit the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>开机LOGO超出屏幕尺寸。</translation>
     </message>
     <message>
         <source>The picture file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图片文件。</translation>
     </message>
     <message>
         <source>The picture file is not a BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件不是BMP图片。</translation>
     </message>
     <message>
         <source>The picture file's header is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件的文件头已损坏。</translation>
     </message>
     <message>
         <source>The picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片太大。</translation>
     </message>
     <message>
         <source>The picture file's pixel data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件的像素数据已损坏。</translation>
     </message>
     <message>
         <source>The picture file uses a compression that is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件使用了不支持的压缩方式。</translation>
     </message>
     <message>
         <source>The picture file's colour depth is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持图片文件的颜色深度。</translation>
     </message>
     <message>
         <source>The picture file's colour table is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件的调色板已损坏。</translation>
     </message>
     <message>
         <source>The picture file is shorter than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件比文件头所示的短。</translation>
     </message>
     <message>
         <source>The picture file cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开图片文件。</translation>
     </message>
     <message>
         <source>The picture file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解码图片文件。</translation>
     </message>
     <message>
         <source>The file is not a BMP or JPEG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是BMP或JPEG图片。</translation>
     </message>
     <message>
         <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为控制器命名节目 %1: 最多只能有 1000 个节目。</translation>
     </message>
     <message>
         <source>The program %1 has an unknown program type %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>节目 %1 的节目类型 %2 未知。</translation>
     </message>
     <message>
         <source>The play length of the program "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>节目“%1”的播放时长超出范围。</translation>
     </message>
     <message>
         <source>The play dates of the program "%1" are out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>节目“%1”的播放日期超出范围。</translation>
     </message>
     <message>
         <source>The program "%1" has too many play periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>节目“%1”的播放时段过多。</translation>
     </message>
     <message>
         <source>The play periods of the program "%1" are out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>节目“%1”的播放时段超出范围。</translation>
     </message>
     <message>
         <source>The border width of the program "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>节目“%1”的边框宽度超出范围。</translation>
     </message>
     <message>
         <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>节目“%1”的边框无法按 %2 像素的行单位打包。</translation>
     </message>
     <message>
         <source>The border picture "%1" of the program "%2" cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取节目“%2”的边框图片“%1”。</translation>
     </message>
     <message>
         <source>The file "%1" cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件“%1”。</translation>
     </message>
     <message>
         <source>The file "%1" is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件“%1”已损坏。</translation>
     </message>
     <message>
         <source>A program can only be converted on the main thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>节目只能在主线程中转换。</translation>
     </message>
     <message>
         <source>The screen "%1" has no program document.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕“%1”没有节目文档。</translation>
     </message>
     <message>
         <source>The program "%1" has more zones than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>节目“%1”的区域数量超过控制器的容量。</translation>
     </message>
     <message>
         <source>The program "%1" is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>节目“%1”太大。</translation>
     </message>
     <message>
         <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
-        <translation type="unfinished"></translation>
+        <translation>区域“%2”的文字“%1”超出控制器字库的容量。</translation>
     </message>
     <message>
         <source>The zone "%1" has more pages than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>区域“%1”的页数超过控制器的容量。</translation>
     </message>
     <message>
         <source>The screen was not found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The controller name "%1" must be at most 8 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The line blanking value %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The scan item position %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font type "%1" is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font number %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font size %1 x %2 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font encoding %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font file is too large.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name "%1" is longer than %2 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name "%1" holds a character that cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The year %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The time value %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password is longer than 6 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password holds a character that cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file "%1" does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file "%1" cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The brightness time "%1" is not a time of day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The power time "%1" is not a time of day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>subnet mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gateway</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 "%2" is not a valid address.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The port %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>server IP address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The server access password must be at most 8 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The heartbeat interval %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The network id must be at most 12 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到该屏幕。</translation>
     </message>
     <message>
         <source>The program was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到该节目。</translation>
     </message>
     <message>
         <source>The zone was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到该区域。</translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation>控制器名称“%1”最多只能有 8 个可打印字符。</translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation>行消隐值 %1 无效。</translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation>无法发送扫描项位置 %1。</translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation>字库类型“%1”无效。</translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation>字库编号 %1 无效。</translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation>字库尺寸 %1 x %2 无效。</translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation>字库编码 %1 无效。</translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation>字库文件太大。</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>名称为空。</translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation>名称“%1”超过 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation>名称“%1”含有无法发送的字符。</translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation>无法发送年份 %1。</translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation>无法发送时间值 %1。</translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation>密码超过 6 个字符。</translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation>密码含有无法发送的字符。</translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation>文件“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation>无法读取文件“%1”: %2</translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation>亮度时间“%1”不是有效的时刻。</translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation>开关屏时间“%1”不是有效的时刻。</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation>服务器IP地址</translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation>%1“%2”不是有效的地址。</translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation>端口 %1 无效。</translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation>服务器访问密码最多只能有 8 个可打印字符。</translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation>心跳间隔 %1 无效。</translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation>网络ID最多只能有 12 个可打印字符。</translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation>MAC地址“%1”不是六组十六进制数。</translation>
+    </message>
+    <message>
+        <source>Please select a screen in the project tree first.</source>
+        <translation>请先在项目树中选择一个屏幕。</translation>
     </message>
     <message>
         <source>Kestrova 2016</source>

@@ -1161,331 +1161,335 @@
     </message>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有檔案名稱</translation>
     </message>
     <message>
         <source>%1 was not saved: the file there could not be read and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未儲存: 該位置的檔案無法讀取，已按原樣保留。</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存 %1: %2</translation>
     </message>
     <message>
         <source>%1 could not be read and was renamed to %2; defaults are used in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 %1，已將其重新命名為 %2；改用預設值。</translation>
     </message>
     <message>
         <source>%1 could not be read; defaults are used in its place and the file is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 %1；改用預設值，檔案按原樣保留。</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 could not be created; the documents are kept in memory only.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾 %1；文件僅保存在記憶體中。</translation>
     </message>
     <message>
         <source>The program document %1 of screen %2 was not found; a new one is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到螢幕 %2 的節目文件 %1；已新建一個。</translation>
     </message>
     <message>
         <source>The programs of screen %1 could not be saved: it has no program document.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存螢幕 %1 的節目: 該螢幕沒有節目文件。</translation>
     </message>
     <message>
         <source>The program %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>節目 %1 不存在。</translation>
     </message>
     <message>
         <source>The zone %1 of the program %2 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>節目 %2 的區域 %1 不存在。</translation>
     </message>
     <message>
         <source>The position or size of the zone "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>區域「%1」的位置或尺寸超出範圍。</translation>
     </message>
     <message>
         <source>The zone "%1" is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>區域「%1」太大。</translation>
     </message>
     <message>
         <source>The screen has more dynamic zones than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕的動態區數量超過控制器的容量。</translation>
     </message>
     <message>
         <source>The content of the dynamic zone "%1" is too large to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>動態區「%1」的內容太大，無法發送。</translation>
     </message>
     <message>
         <source>The dynamic zones of the screen hold too much content to be sent at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕動態區的內容過多，無法一次發送。</translation>
     </message>
     <message>
         <source>The screen %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕 %1 不存在。</translation>
     </message>
     <message>
         <source>The zone "%1" has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>區域「%1」沒有檔案 %2。</translation>
     </message>
     <message>
         <source>The page %1 cannot be sent: the controller numbers at most 256 pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法發送第 %1 頁: 控制器最多支援 256 頁。</translation>
     </message>
     <message>
         <source>The text of the page %1 is too long to be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 頁的文字太長，無法發送。</translation>
     </message>
     <message>
         <source>The start logo does not fit the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>開機LOGO超出螢幕尺寸。</translation>
     </message>
     <message>
         <source>The picture file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取圖片檔案。</translation>
     </message>
     <message>
         <source>The picture file is not a BMP picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案不是BMP圖片。</translation>
     </message>
     <message>
         <source>The picture file's header is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案的檔頭已損毀。</translation>
     </message>
     <message>
         <source>The picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片太大。</translation>
     </message>
     <message>
         <source>The picture file's pixel data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案的像素資料已損毀。</translation>
     </message>
     <message>
         <source>The picture file uses a compression that is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案使用了不支援的壓縮方式。</translation>
     </message>
     <message>
         <source>The picture file's colour depth is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援圖片檔案的色彩深度。</translation>
     </message>
     <message>
         <source>The picture file's colour table is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案的調色盤已損毀。</translation>
     </message>
     <message>
         <source>The picture file is shorter than its header says.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案比檔頭所示的短。</translation>
     </message>
     <message>
         <source>The picture file cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟圖片檔案。</translation>
     </message>
     <message>
         <source>The picture file cannot be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解碼圖片檔案。</translation>
     </message>
     <message>
         <source>The file is not a BMP or JPEG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>該檔案不是BMP或JPEG圖片。</translation>
     </message>
     <message>
         <source>The program %1 cannot be named for the controller: at most 1000 programs are possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法為控制器命名節目 %1: 最多只能有 1000 個節目。</translation>
     </message>
     <message>
         <source>The program %1 has an unknown program type %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>節目 %1 的節目類型 %2 未知。</translation>
     </message>
     <message>
         <source>The play length of the program "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>節目「%1」的播放時長超出範圍。</translation>
     </message>
     <message>
         <source>The play dates of the program "%1" are out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>節目「%1」的播放日期超出範圍。</translation>
     </message>
     <message>
         <source>The program "%1" has too many play periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>節目「%1」的播放時段過多。</translation>
     </message>
     <message>
         <source>The play periods of the program "%1" are out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>節目「%1」的播放時段超出範圍。</translation>
     </message>
     <message>
         <source>The border width of the program "%1" is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>節目「%1」的邊框寬度超出範圍。</translation>
     </message>
     <message>
         <source>The border of the program "%1" cannot be packed for a row unit of %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>節目「%1」的邊框無法按 %2 像素的行單位封裝。</translation>
     </message>
     <message>
         <source>The border picture "%1" of the program "%2" cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取節目「%2」的邊框圖片「%1」。</translation>
     </message>
     <message>
         <source>The file "%1" cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取檔案「%1」。</translation>
     </message>
     <message>
         <source>The file "%1" is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案「%1」已損毀。</translation>
     </message>
     <message>
         <source>A program can only be converted on the main thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>節目只能在主執行緒中轉換。</translation>
     </message>
     <message>
         <source>The screen "%1" has no program document.</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕「%1」沒有節目文件。</translation>
     </message>
     <message>
         <source>The program "%1" has more zones than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>節目「%1」的區域數量超過控制器的容量。</translation>
     </message>
     <message>
         <source>The program "%1" is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>節目「%1」太大。</translation>
     </message>
     <message>
         <source>The text "%1" of the zone "%2" is too large for the controller's font.</source>
-        <translation type="unfinished"></translation>
+        <translation>區域「%2」的文字「%1」超出控制器字庫的容量。</translation>
     </message>
     <message>
         <source>The zone "%1" has more pages than the controller can take.</source>
-        <translation type="unfinished"></translation>
+        <translation>區域「%1」的頁數超過控制器的容量。</translation>
     </message>
     <message>
         <source>The screen was not found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The controller name "%1" must be at most 8 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The line blanking value %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The scan item position %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font type "%1" is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font number %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font size %1 x %2 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font encoding %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The font file is too large.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name "%1" is longer than %2 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The name "%1" holds a character that cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The year %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The time value %1 cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password is longer than 6 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password holds a character that cannot be sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file "%1" does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file "%1" cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The brightness time "%1" is not a time of day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The power time "%1" is not a time of day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>subnet mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gateway</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 "%2" is not a valid address.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The port %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>server IP address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The server access password must be at most 8 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The heartbeat interval %1 is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The network id must be at most 12 printable characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到該螢幕。</translation>
     </message>
     <message>
         <source>The program was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到該節目。</translation>
     </message>
     <message>
         <source>The zone was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到該區域。</translation>
+    </message>
+    <message>
+        <source>The controller name "%1" must be at most 8 printable characters.</source>
+        <translation>控制器名稱「%1」最多只能有 8 個可列印字元。</translation>
+    </message>
+    <message>
+        <source>The line blanking value %1 is not valid.</source>
+        <translation>行消隱值 %1 無效。</translation>
+    </message>
+    <message>
+        <source>The scan item position %1 cannot be sent.</source>
+        <translation>無法發送掃描項位置 %1。</translation>
+    </message>
+    <message>
+        <source>The font type "%1" is not valid.</source>
+        <translation>字庫類型「%1」無效。</translation>
+    </message>
+    <message>
+        <source>The font number %1 is not valid.</source>
+        <translation>字庫編號 %1 無效。</translation>
+    </message>
+    <message>
+        <source>The font size %1 x %2 is not valid.</source>
+        <translation>字庫尺寸 %1 x %2 無效。</translation>
+    </message>
+    <message>
+        <source>The font encoding %1 is not valid.</source>
+        <translation>字庫編碼 %1 無效。</translation>
+    </message>
+    <message>
+        <source>The font file is too large.</source>
+        <translation>字庫檔案太大。</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>名稱為空。</translation>
+    </message>
+    <message>
+        <source>The name "%1" is longer than %2 characters.</source>
+        <translation>名稱「%1」超過 %2 個字元。</translation>
+    </message>
+    <message>
+        <source>The name "%1" holds a character that cannot be sent.</source>
+        <translation>名稱「%1」含有無法發送的字元。</translation>
+    </message>
+    <message>
+        <source>The year %1 cannot be sent.</source>
+        <translation>無法發送年份 %1。</translation>
+    </message>
+    <message>
+        <source>The time value %1 cannot be sent.</source>
+        <translation>無法發送時間值 %1。</translation>
+    </message>
+    <message>
+        <source>The password is longer than 6 characters.</source>
+        <translation>密碼超過 6 個字元。</translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be sent.</source>
+        <translation>密碼含有無法發送的字元。</translation>
+    </message>
+    <message>
+        <source>The file "%1" does not exist.</source>
+        <translation>檔案「%1」不存在。</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be read: %2</source>
+        <translation>無法讀取檔案「%1」: %2</translation>
+    </message>
+    <message>
+        <source>The brightness time "%1" is not a time of day.</source>
+        <translation>亮度時間「%1」不是有效的時刻。</translation>
+    </message>
+    <message>
+        <source>The power time "%1" is not a time of day.</source>
+        <translation>開關屏時間「%1」不是有效的時刻。</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP位址</translation>
+    </message>
+    <message>
+        <source>subnet mask</source>
+        <translation>子網路遮罩</translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation>閘道</translation>
+    </message>
+    <message>
+        <source>server IP address</source>
+        <translation>伺服器IP位址</translation>
+    </message>
+    <message>
+        <source>The %1 "%2" is not a valid address.</source>
+        <translation>%1「%2」不是有效的位址。</translation>
+    </message>
+    <message>
+        <source>The port %1 is not valid.</source>
+        <translation>連接埠 %1 無效。</translation>
+    </message>
+    <message>
+        <source>The server access password must be at most 8 printable characters.</source>
+        <translation>伺服器存取密碼最多只能有 8 個可列印字元。</translation>
+    </message>
+    <message>
+        <source>The heartbeat interval %1 is not valid.</source>
+        <translation>心跳間隔 %1 無效。</translation>
+    </message>
+    <message>
+        <source>The network id must be at most 12 printable characters.</source>
+        <translation>網路ID最多只能有 12 個可列印字元。</translation>
+    </message>
+    <message>
+        <source>The MAC address "%1" is not six hexadecimal pairs.</source>
+        <translation>MAC位址「%1」不是六組十六進位數。</translation>
+    </message>
+    <message>
+        <source>Please select a screen in the project tree first.</source>
+        <translation>請先在專案樹中選擇一個螢幕。</translation>
     </message>
     <message>
         <source>Kestrova 2016</source>

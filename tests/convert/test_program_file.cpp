@@ -1,5 +1,6 @@
 // Whole controller program files, byte for byte, built from saved documents
 // in a temporary program folder.
+#include "convert/BorderPatterns.h"
 #include "convert/Crc16.h"
 #include "convert/ProgramFile.h"
 #include "link/LinkFrame.h"
@@ -409,6 +410,33 @@ TEST(ProgramFile, BorderBlock)
     EXPECT_EQ(quint8(r.bytes[23 + 20]), 0); // zone count
     EXPECT_EQ(r.bytes.size(), 23 + 20 + 1 + 2);
     expectLengthAndCrc(r.bytes);
+
+    // The patterns of the executable. Single-colour pattern 1 is one row
+    // "....RRRR" four times; recoloured yellow and stretched to 2 rows.
+    LoadBorderBitmaps(23, 47);
+    f.programs[0]["Pro_tagFrameSetting"][0]["Pro_Frame_DispLine"] = 0;
+    f.programs[0]["Pro_tagFrameSetting"][0]["Pro_Frame_DispColor"] = 3; // yellow: red and green lit
+    r = f.convert();
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.bytes.mid(23, 4 + 16), hex("01 07 05 02"
+                                           // per 8 pixels 4 dark (1) then 4 lit (0): F0, red then green
+                                           "F0 F0 F0 F0 F0 F0 F0 F0"  // row 0
+                                           "F0 F0 F0 F0 F0 F0 F0 F0")); // row 1, the same row stretched
+    // Multi-colour pattern 1, "RRRR....GGGG....YYYY....GGGG....", keeps its
+    // colours; green plane first for pixel order 2, one row of width 1.
+    f.programs[0]["Pro_tagFrameSetting"][0]["Pro_Frame_DispMode"] = 1;
+    f.programs[0]["Pro_tagFrameSetting"][0]["Pro_Frame_DispWidth"] = 1;
+    f.screen["Screen_pixels"] = 2;
+    r = f.convert();
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.bytes.mid(23, 4 + 8), hex("01 07 05 01"
+                                          "FF 0F"   // RRRR....: green none (FF), red 0000 1111
+                                          "0F FF"   // GGGG....: green lit first half, red none
+                                          "0F 0F"   // YYYY....: both
+                                          "0F FF")); // GGGG....
+    expectLengthAndCrc(r.bytes);
+    f.screen["Screen_pixels"] = 1;
+    f.programs[0]["Pro_tagFrameSetting"][0]["Pro_Frame_DispWidth"] = 2;
 
     // A manual bitmap, stretched from 16 x 1 over 32 x 2.
     QImage pic(16, 1, QImage::Format_RGB32);

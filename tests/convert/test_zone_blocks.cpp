@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace kestrova;
@@ -400,4 +402,20 @@ TEST(SensorBlocks, ColourCodesAndCorrection)
     const std::pair<double, int> corrections[] = {{-1.3, 0x0D}, {0.25, 2}, {0.35, 4}, {0.45, 4}, {1.0, 10}, {0.0, 0}};
     for (const auto& [value, byte] : corrections)
         EXPECT_EQ(SensorCorrectionByte(value), byte) << value;
+    // The low byte of the magnitude; values no integer holds stay in the byte.
+    EXPECT_EQ(SensorCorrectionByte(-25.7), 1);
+    EXPECT_EQ(SensorCorrectionByte(25.6), 0);
+    for (double wild : {1e300, -1e300, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        const int b = SensorCorrectionByte(wild);
+        EXPECT_TRUE(b >= 0 && b <= 255) << wild;
+    }
+    EXPECT_EQ(SensorCorrectionByte(std::numeric_limits<double>::quiet_NaN()), 0);
+
+    // A static size far beyond a glyph's one-byte height is refused, not
+    // wrapped round into a tiny font.
+    Json z = sensorZone(4);
+    z["Area_StaticSize"] = 2147483647;
+    const ConvertResult huge = BuildHumidityAreaBlock(programsWith(z), 0, 0, ScreenValues());
+    EXPECT_FALSE(huge.ok);
+    EXPECT_FALSE(huge.reason.isEmpty());
 }

@@ -3,7 +3,9 @@
 #include "test_main_window_fixture.h"
 
 #include "editor/PopupNotice.h"
+#include "convert/ProgramFile.h"
 #include "link/Payloads.h"
+#include "link/SerialPorts.h"
 #include "link/SendEngine.h"
 #include "model/Settings.h"
 #include "support/ControllerEmulator.h"
@@ -26,6 +28,7 @@ QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
 
 TEST_F(MainWindowTest, FirstStartWritesTheDefaultsAndShowsTheDefaultProject)
 {
+    englishSettings = false; // a true first start
     auto w = open();
     EXPECT_EQ(w->windowTitle(), T("Kestrova 2016"));
     for (const char* f : {"Setup.ini", "projectlist/screenlist.json", "projectlist/QVLED1.pj",
@@ -285,4 +288,87 @@ TEST_F(MainWindowTest, ClosingStopsRunningSendTasksAndSaysSo)
     EXPECT_TRUE(w->close());
     EXPECT_EQ(list.runningCount(), 0);
     EXPECT_LT(t.elapsed(), 10000);
+}
+
+// The catalogue always follows the language in use at start, also on the
+// first start (no "Setup.ini"), where the language is the default one.
+TEST_F(MainWindowTest, TheCatalogueFollowsTheLanguageInUseFromTheFirstStart)
+{
+    englishSettings = false;
+    {
+        auto w = open(false);
+        EXPECT_EQ(w->UiLanguage(), 2);
+        EXPECT_EQ(CurrentCatalogueLanguage(), 2);
+        EXPECT_EQ(w->DefaultFontName(), QString::fromUtf8("宋体"));
+        EXPECT_TRUE(w->toolBarCaptions());
+        // the menu shows no check mark on this start
+        for (QAction* a : w->languageItems)
+            EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+        EXPECT_EQ(action(*w, "tntmntm_Quit")->text(), T("Exit"));
+    }
+    // a stored language is switched to as before
+    SwitchLanguage(1);
+    writeSetup(QStringLiteral("Other"), QStringLiteral("Language"), QStringLiteral("6"));
+    auto w = open(false);
+    EXPECT_EQ(w->UiLanguage(), 6);
+    EXPECT_EQ(CurrentCatalogueLanguage(), 6);
+    EXPECT_TRUE(action(*w, "tntmntm_Language_French")->isChecked());
+    EXPECT_FALSE(w->toolBarCaptions());
+}
+
+// A language picked from the menu reaches the conversion object too (it
+// chooses the temperature unit glyph of the program files).
+TEST_F(MainWindowTest, TheConversionObjectFollowsTheLanguageMenu)
+{
+    auto w = open();
+    action(*w, "tntmntm_Language_English")->trigger();
+    EXPECT_EQ(TFrm_parent::instance()->uiLanguage(), 1);
+    action(*w, "tntmntm_Language_SpChina")->trigger();
+    EXPECT_EQ(TFrm_parent::instance()->uiLanguage(), 2);
+    SetSystemLocaleProvider([] { return QLocale(QLocale::German, QLocale::Germany); });
+    action(*w, "tntmntm_Language_Auto")->trigger();
+    SetSystemLocaleProvider({});
+    EXPECT_EQ(TFrm_parent::instance()->uiLanguage(), 10);
+}
+
+// "Setup.ini" has several writers during a run (the serial port numbering,
+// the access codes); the settings saved at exit keep what they wrote.
+TEST_F(MainWindowTest, TheExitSaveKeepsWhatOthersWroteToSetupIni)
+{
+    auto w = open();
+    const QString ini = path(QStringLiteral("Setup.ini"));
+    ASSERT_TRUE(QFileInfo::exists(ini));
+    // during the run: a serial device is numbered, another section is written
+    SerialPortNumbering numbering(ini);
+    ASSERT_EQ(numbering.assign({QStringLiteral("/dev/ttyKestrova0")}), QStringList{QStringLiteral("COM1")});
+    writeSetup(QStringLiteral("Maintenance"), QStringLiteral("ServiceCodeA"), QStringLiteral("sha256:00:11"));
+    action(*w, "tntmntm_Language_English")->trigger();
+    w.reset();
+    IniFile after(ini);
+    EXPECT_EQ(after.readString(QStringLiteral("SerialPorts"), QStringLiteral("COM1")),
+              QStringLiteral("/dev/ttyKestrova0"));
+    EXPECT_EQ(after.readString(QStringLiteral("Maintenance"), QStringLiteral("ServiceCodeA")),
+              QStringLiteral("sha256:00:11"));
+    EXPECT_EQ(after.readInteger(QStringLiteral("Other"), QStringLiteral("Language"), -1), 1);
+    EXPECT_TRUE(after.hasKey(QStringLiteral("Other"), QStringLiteral("ncurtxtfOrd")));
+}
+
+// Pop-ups closed with their owner are deleted a little later; until then
+// their slide timer may still run and must not reach the owner.
+TEST_F(MainWindowTest, ClosedPopupsOutliveTheirOwnerSafely)
+{
+    ensureApp();
+    auto owner = std::make_unique<PopupNotice>();
+    owner->setDesktopArea(QRect(0, 0, 800, 600));
+    ASSERT_TRUE(owner->showNotice(QStringLiteral("Prompt"), QStringLiteral("one")));
+    QPointer<PopupNoticeWindow> window = owner->openWindows().value(0);
+    ASSERT_FALSE(window.isNull());
+    owner.reset(); // closes the pop-up; it is deleted later
+    QElapsedTimer t;
+    t.start();
+    while (!window.isNull() && t.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(window.isNull());
 }

@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -52,6 +54,11 @@ protected:
     {
         MainWindowOptions o;
         o.programFolder = folder.isEmpty() ? dir.path() : folder;
+        // The texts of a test in English: a first start would take the
+        // default language (Simplified Chinese) and its catalogue.
+        const QString setup = QDir(o.programFolder).filePath(QStringLiteral("Setup.ini"));
+        if (englishSettings && !QFileInfo::exists(setup))
+            IniFile(setup).writeString(QStringLiteral("Other"), QStringLiteral("Language"), QStringLiteral("1"));
         o.probeSerialPorts = false;
         o.registerHotKey = false;
         o.gprs = gprs;
@@ -112,6 +119,9 @@ protected:
         ASSERT_TRUE(ini.writeString(section, key, value));
     }
 
+    // open() gives a folder without "Setup.ini" one with English as its
+    // language; a test of the first start turns this off.
+    bool englishSettings = true;
     QTemporaryDir dir;
     FakePrompt prompt;
     std::shared_ptr<FakeGprs> gprs = std::make_shared<FakeGprs>();

@@ -3,6 +3,8 @@
 // zones, and the overlap guard of the click.
 #include "test_main_window_fixture.h"
 
+#include "link/SendEngine.h"
+
 #include <QKeyEvent>
 #include "model/Language.h"
 #include <QLineEdit>
@@ -174,6 +176,36 @@ TEST_F(MainWindowTest, NavigationFollowsTheNodeAndItsController)
     treeOf(*w)->setCurrentItem(findNode(*w, QStringLiteral("A"))->child(0));
     w->tntpmn_PreviewPopup();
     EXPECT_TRUE(enabled("tntmntm_Preview_Stunt"));
+}
+
+TEST_F(MainWindowTest, ZoneNodesFollowTheControllerOfTheirScreen)
+{
+    auto w = open();
+    setupProject(*w);
+    ASSERT_TRUE(w->store().AddArea(1, 0, 1).added); // a font zone on B (QV-M15)
+    ASSERT_TRUE(w->store().AddArea(2, 0, 1).added); // and on C (QV-M19)
+    w->ReadDeviceSP();
+    auto enabled = [&](const char* name) { return action(*w, name)->isEnabled(); };
+    action(*w, "tntmntm_ScreenEncryption")->setVisible(true); // a hidden action reads as disabled
+    struct Case {
+        const char* screen;
+        bool dynamic2;
+    };
+    for (const Case c : {Case{"C", true}, Case{"B", false}, Case{"C", true}}) {
+        SCOPED_TRACE(c.screen);
+        QTreeWidgetItem* zone = findNode(*w, QString::fromLatin1(c.screen))->child(0)->child(0);
+        ASSERT_TRUE(isZoneKind(nodeKind(zone)));
+        clickNode(*w, zone);
+        ASSERT_EQ(treeOf(*w)->currentItem(), zone);
+        for (const char* on : {"tnttlbtn_NormalProgram", "tnttlbtn_Font", "tntmntm_FontArea", "tnttlbtn_Area_Dynamic",
+                               "tnttlbtn_SendDynamic", "tnttlbtn_Delete", "tntmntm_DeleteObject", "tntmntm_OpenProject",
+                               "tnttlbtn_SaveProgram", "tnttlbtn_Send_Program", "tntmntm_Send_Ping"})
+            EXPECT_TRUE(enabled(on)) << on;
+        for (const char* name : {"tnttlbtn_Area_Dynamic2", "tnttlbtn_Send_SetDyanmic2", "tntpopmntm_DeleteDY2"})
+            EXPECT_EQ(enabled(name), c.dynamic2) << name;
+        EXPECT_EQ(enabled("tntmntm_ScreenEncryption"), true); // both controllers are 64 or more
+        EXPECT_TRUE(w->tntpnl_TWSound->isHidden());             // neither has voice
+    }
 }
 
 TEST_F(MainWindowTest, TickingAScreenPassesToItsProgramsAndIsStoredAsBooleans)
@@ -377,4 +409,52 @@ TEST_F(MainWindowTest, TheReturnNodeHandleFollowsItsNodeAndDiesWithIt)
     EXPECT_NE(tree->nodeOf(w->treeClickState().returnNode), nullptr);
     w->ReadDeviceSP();
     EXPECT_EQ(tree->nodeOf(w->treeClickState().returnNode), nullptr);
+}
+
+// A screen list with a group and no screen: the window opens and every
+// command of the tree and the menus finds nothing to act on, without harm.
+TEST_F(MainWindowTest, AListWithoutScreensLeavesEveryCommandHarmless)
+{
+    {
+        Json empty = EmptyScreenListDocument(QStringLiteral("1.0"));
+        empty["GroupScreenList"].push_back(MakeGroupRecord(0, 1, 0, QStringLiteral("Hall")));
+        QDir().mkpath(path(QStringLiteral("projectlist")));
+        QFile f(path(QStringLiteral("projectlist/screenlist.json")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(dumpJson(empty)));
+    }
+    auto w = open();
+    ASSERT_EQ(w->store().screenCount(), 0);
+    TProjectTree* tree = treeOf(*w);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* hall = tree->topLevelItem(0);
+    clickNode(*w, hall, true); // the tick of a group with nothing under it
+    clickNode(*w, hall);
+    for (QTreeWidgetItem* node : {hall, static_cast<QTreeWidgetItem*>(nullptr)}) {
+        tree->setCurrentItem(node);
+        prompt.messages.clear();
+        w->AddProgram(7);
+        w->AddArea(1);
+        w->tnttlbtn_NewProgramFileClick();
+        w->tnttlbtn_OpenProgramClick();
+        w->tnttlbtn_SaveProgramClick();
+        w->DelProgramsArea();
+        w->MoveUPProgramsArea();
+        w->MoveDOWNProgramsArea();
+        w->tntmntm_SetShareProgramClick();
+        w->tntmntm_CancelShareProgramClick();
+        w->tntmntm_DeletesharedprogramClick();
+        w->tntpmn_ProjectPopup();
+        w->tntpmn_PreviewPopup();
+        w->tmr_GPRSListTimer();
+        w->TntTree_ProjectClick();
+        EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(tree->topLevelItemCount(), 1);
+        EXPECT_EQ(hall->childCount(), 0);
+        EXPECT_TRUE(w->tntpnl_Left->isEnabled());
+    }
+    EXPECT_EQ(w->NodeScreenIndex(hall), -1);
+    EXPECT_EQ(w->GetScreenNode(tree, 0), nullptr);
+    EXPECT_EQ(w->UpdateProgramSelectStatus(0, nullptr), 0);
+    EXPECT_EQ(w->sendStateList().count(), 0);
 }

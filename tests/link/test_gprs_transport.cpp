@@ -5,10 +5,11 @@
 #include "support/FakeGprs.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QHostAddress>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace kestrova;
@@ -68,6 +69,25 @@ TEST_F(Gprs, FrameGoesInPiecesWithAPauseAfterEach)
     EXPECT_EQ(pieces[0].deviceId, "861234");
     EXPECT_TRUE(reply.startsWith(hex("A0 00 00")));
     EXPECT_EQ(replyInfo.DeviceType, 0x51);
+}
+
+TEST_F(Gprs, AStopRequestEndsALongPauseEarly)
+{
+    gprs.unitSize = 16;
+    gprs.unitTime = 20000; // a slow modem setting: the task must still stop at once
+    int result = -1;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        result = GprsSend(gprs, info, hex("A2 00 01 00 00"), reply, replyInfo);
+    }));
+    QElapsedTimer t;
+    t.start();
+    worker->start();
+    QThread::msleep(100);
+    worker->requestInterruption();
+    ASSERT_TRUE(worker->wait(5000));
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(result, TR_SocketFailed);
+    EXPECT_EQ(fake->pieces().size(), 1u);
 }
 
 TEST_F(Gprs, AReplySpreadOverPollsIsCollected)
@@ -171,10 +191,10 @@ TEST(GprsLayer, OnlineListAndStartGoThroughTheInstalledLayer)
     EXPECT_FALSE(StartGprsServer("127.0.0.1", 8000));
 }
 
-TEST(GprsLocalAddress, IsEmptyOrADottedAddress)
+// Names this machine resolves itself ("localhost" from its hosts file), so
+// the test never asks a name server on the network.
+TEST(GprsLocalAddress, IsTheFirstIPv4AddressOfTheName)
 {
-    const QString ip = LocalIPAddress();
-    if (!ip.isEmpty()) {
-        EXPECT_EQ(QHostAddress(ip).protocol(), QAbstractSocket::IPv4Protocol) << ip.toStdString();
-    }
+    EXPECT_EQ(LocalIPAddress("localhost"), "127.0.0.1");
+    EXPECT_EQ(LocalIPAddress(QString()), QString());
 }

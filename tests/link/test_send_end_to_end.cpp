@@ -403,8 +403,8 @@ TEST_F(SendEndToEnd, TwoScreensSendAtOnceOnTheirOwnSlots)
     ControllerEmulator second;
     ASSERT_TRUE(second.start());
     // Each acknowledgement a little late, so that both transfers overlap.
-    emu.core().addFault({0xA106, 0, -1, FaultAction::Delay, 0, 5});
-    second.core().addFault({0xA106, 0, -1, FaultAction::Delay, 0, 5});
+    emu.core().addFault({0xA106, 0, -1, FaultAction::Delay, 0, 10});
+    second.core().addFault({0xA106, 0, -1, FaultAction::Delay, 0, 10});
     fileSizes = {{0, 30000}};
     Json programs = Json::array({Program(true, 1)});
     const Json screen2 = MakeNetworkScreen(second, 300, false, "Screen 2");

@@ -162,6 +162,27 @@ TEST(SendMedium, SettingsAreReadAndClamped)
     EXPECT_EQ(z.dataLen, 512);
     EXPECT_EQ(z.replyWait, 40000);
     EXPECT_EQ(z.errReSendTimes, 0);
+
+    // Values so large that a task would never end in practice.
+    folder.writeSysSetup("[Static_Net]\nnErrReSendTimes=2147483647\nnRealityReadWaitTimeOut=2147483647\n"
+                         "nPackageSleep=2147483647\n[ZI-DIRA]\nnRealityReadWaitTimeOut=86400000\n"
+                         "nErrReSendTimes=100000\n[Com]\nnRealityReadWaitTimeOut=1\n");
+    const MediumSettings huge = ReadMediumSettings(ini, MediumNetwork, {});
+    EXPECT_EQ(huge.errReSendTimes, kMaxErrReSendTimes);
+    EXPECT_EQ(huge.replyWait, kMaxReplyWaitMs);
+    EXPECT_EQ(huge.packageSleep, kMaxPauseMs);
+    const MediumSettings hugeGprs = ReadMediumSettings(ini, MediumGprs, {});
+    EXPECT_EQ(hugeGprs.replyWait, kMaxReplyWaitMs);
+    EXPECT_EQ(hugeGprs.errReSendTimes, kMaxErrReSendTimes);
+    // A screen's own wait is held to the same bound.
+    EXPECT_EQ(ReadMediumSettings(ini, MediumSerial, Json{{"Screen_RealityReadWaitTimeOut", 999999999}}).replyWait,
+              kMaxReplyWaitMs);
+    // So is a GPRS screen's pause after each piece.
+    tagCommunication comm;
+    SendInfoRecord info;
+    EXPECT_EQ(OpenMedium(MediumGprs, CommandId::Ping, info, ini, Json{{"Gprs_Unittime", 99999999}}, comm, 0, {}),
+              TR_SocketOpened);
+    EXPECT_EQ(comm.gprs.unitTime, kMaxPauseMs);
 }
 
 TEST(SendMedium, BroadcastCommandsAndAddresses)
@@ -228,7 +249,8 @@ TEST_F(SendSlotsTest, IndexWithoutSlotIsRefusedWithAText)
 
 TEST_F(SendSlotsTest, BusySlotRefusesWithoutTouchingTheRunningTask)
 {
-    emu.core().addFault({CommandId::TimerPowerCancel, 0, 1, FaultAction::Delay, 0, 300}); // a slow reply
+    // A slow reply: slot 0 stays busy while the requests below run, also on a loaded machine.
+    emu.core().addFault({CommandId::TimerPowerCancel, 0, 1, FaultAction::Delay, 0, 1000});
     const SendInfoRecord info = PrepareSendInfo(screen, kDefaultPasswordKey);
     ASSERT_TRUE(StartSend(0, 0, &window, list, 2, info, CommandId::TimerPowerCancel, 255, "Cancel timer",
                           hex("A3 08 01 00 00"), &window, 0, {}, screen));
@@ -307,6 +329,31 @@ TEST_F(SendSlotsTest, RebuildKeepsARunningTaskWithItsScreen)
     ASSERT_TRUE(WaitFor([&] { return list.runningCount() == 0; }));
     ASSERT_EQ(window.finals(0).size(), 1);
     EXPECT_EQ(list.slot(0).state, SlotDone);
+}
+
+TEST_F(SendSlotsTest, AnAddedScreenGetsAFreshSlotAndTheOthersKeepTheirs)
+{
+    // Slot 1 holds the result of a finished request.
+    ASSERT_TRUE(RunRequest(list, window, 1, screen, CommandId::ScreenStatus, 255, hex("A2 02 01 00 00")));
+    window.clear();
+    // Slot 0 runs a slow request while a screen with the same id is added in front.
+    emu.core().addFault({CommandId::TimerPowerCancel, 0, 1, FaultAction::Delay, 0, 1000});
+    const SendInfoRecord info = PrepareSendInfo(screen, kDefaultPasswordKey);
+    ASSERT_TRUE(StartSend(1, 0, &window, list, 2, info, CommandId::TimerPowerCancel, 255, "Cancel timer",
+                          hex("A3 08 01 00 00"), &window, 0, {}, screen));
+    list.insertSlot(0, "SCa");
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_FALSE(list.isBusy(0)); // the new screen's slot is free
+    EXPECT_EQ(list.slot(0).screenId, "SCa");
+    EXPECT_TRUE(list.isBusy(1));  // the running task moved with its screen
+    EXPECT_EQ(list.slot(2).state, SlotDone);
+    EXPECT_EQ(list.slot(2).commandId, CommandId::ScreenStatus);
+    ASSERT_TRUE(WaitFor([&] { return list.runningCount() == 0; }));
+    ASSERT_EQ(window.finals(1).size(), 1);
+    EXPECT_EQ(list.slot(1).state, SlotDone);
+    EXPECT_EQ(list.slot(1).commandId, CommandId::TimerPowerCancel);
+    EXPECT_TRUE(window.finals(0).isEmpty());
+    EXPECT_FALSE(list.isBusy(1));
 }
 
 TEST_F(SendSlotsTest, StopAllEndsRunningTasksQuickly)

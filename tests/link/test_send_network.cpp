@@ -215,6 +215,14 @@ TEST(NetTransport, OpenFailures)
     EXPECT_EQ(OpenSocket(NetTcp, "127.0.0.1", port, sock), TR_SocketFailed);
     EXPECT_EQ(sock, -1);
     EXPECT_EQ(OpenSocket(NetTcp, "not an address", 80, sock), TR_SocketFailed);
+    // A port number that does not fit 16 bits is refused, not cut to another port.
+    ControllerEmulator emu;
+    ASSERT_TRUE(emu.start());
+    for (int bad : {0, 65536 + emu.tcpPort(), -1}) {
+        EXPECT_EQ(OpenSocket(NetTcp, "127.0.0.1", bad, sock), TR_SocketFailed) << bad;
+        EXPECT_EQ(sock, -1);
+    }
+    EXPECT_EQ(emu.connectionCount(), 0);
     EXPECT_EQ(OpenSocket(1, "127.0.0.1", port, sock), TR_Error);
 
     // A bound UDP port is taken by the second opener.

@@ -263,3 +263,35 @@ TEST_F(GateTest, TheHotKeyNeedsAFourthVersionController)
     EXPECT_EQ(opened[0].request.code, AccessCode::ServiceA);
     EXPECT_TRUE(prompt.messages.isEmpty());
 }
+
+TEST_F(GateTest, APerScreenGateWithoutAScreenAsksNothingAndOpensNothing)
+{
+    open();
+    w->projectTree()->setCurrentItem(nullptr);
+    const QString noScreen = T("Please select a screen in the project tree first.");
+    for (const char* action : {"tntmntm_Firmware", "tntmntm_ScreenEncryption", "tntmntm_Fontconfiguration",
+                               "tntmntm_LOGOconfiguration1"}) {
+        SCOPED_TRACE(action);
+        prompt.messages.clear();
+        codes = {QStringLiteral("503")};
+        trigger(action);
+        pump();
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(prompt.messages, QStringList{noScreen});
+    }
+    for (void (TFrm_Main::*ungated)() : {&TFrm_Main::tntmntm_Send_TimerONOFFClick, &TFrm_Main::tntmntm_Send_LightClick,
+                                         &TFrm_Main::tntmntm_ScreenStatusClick, &TFrm_Main::WMHotKey}) {
+        prompt.messages.clear();
+        (w.get()->*ungated)();
+        pump();
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(prompt.messages, QStringList{noScreen});
+    }
+    EXPECT_EQ(passwordPrompts, 0);
+    // the parameters dialog concerns no single screen: it still opens
+    codes = {QStringLiteral("503")};
+    trigger("tntmntm_Parameter");
+    pump();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].kind, MaintenanceDialog::DeviceList);
+}

@@ -3,6 +3,7 @@
 #include "test_maintenance_fixture.h"
 
 #include "convert/ProgramFile.h"
+#include "model/ScreenList.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -271,6 +272,10 @@ TEST_F(MaintenanceWindowTest, PendingLocksAreKeptPerScreen)
     EXPECT_EQ(w->sendStateList().slot(b).state, SlotDone);
     EXPECT_TRUE(jBool(w->store().screen(0), "Screen_LockScreen"));
     EXPECT_FALSE(jBool(w->store().screen(b), "Screen_LockScreen"));
+    // the button shows the lock of the screen being edited (B), whichever
+    // request ended last
+    EXPECT_EQ(w->editContext().screen, b);
+    EXPECT_EQ(w->tnttlbtn_Nonvolatile->text(), T("Lock Screen"));
 }
 
 TEST_F(MaintenanceWindowTest, LockProgramLocksTheCurrentProgramByNameAndUnlocksIt)
@@ -456,4 +461,60 @@ TEST_F(MaintenanceWindowTest, ARefusalBetweenTheEndAndTheFinalReportKeepsTheComp
     EXPECT_TRUE(jBool(w->store().screen(0), "Screen_LockScreen"));
     EXPECT_EQ(w->tnttlbtn_Nonvolatile->text(), T("Unlock Screen"));
     EXPECT_FALSE(w->rzprgrsbr_SendProgress->isVisible());
+}
+
+// A selection that no screen owns (a group node, no node, a node whose
+// screen is gone) never lets a command act on some other screen: nothing is
+// asked, nothing prepared, nothing sent, and the operator is told once.
+TEST_F(MaintenanceWindowTest, WithoutAScreenNoCommandActsOnAnyScreen)
+{
+    open();
+    DocumentStore& st = w->store();
+    st.groupList().push_back(MakeGroupRecord(0, 1, 0, QStringLiteral("Hall")));
+    ASSERT_TRUE(st.saveScreenList());
+    w->ReadDeviceSP();
+    QTreeWidgetItem* group = nullptr;
+    for (int i = 0; i < w->projectTree()->topLevelItemCount(); ++i)
+        if (nodeKind(w->projectTree()->topLevelItem(i)) == NodeKind::Group)
+            group = w->projectTree()->topLevelItem(i);
+    ASSERT_NE(group, nullptr);
+    QTreeWidgetItem stray; // a screen node whose screen left the list
+    setNodeKind(&stray, NodeKind::ScreenOnline);
+    stray.setData(0, NodeRole::ScreenSrc, QStringLiteral("gone"));
+    w->projectTree()->addTopLevelItem(&stray);
+
+    const QString noScreen = T("Please select a screen in the project tree first.");
+    const std::pair<const char*, void (TFrm_Main::*)()> commands[] = {
+        {"Correct Time", &TFrm_Main::tnttlbtn_ResiveTimeClick},
+        {"Ping", &TFrm_Main::tntmntm_Send_PingClick},
+        {"Turn On", &TFrm_Main::tnttlbtn_PowerONClick},
+        {"Turn Off", &TFrm_Main::tnttlbtn_PowerOFFClick},
+        {"Lock Screen", &TFrm_Main::tntmntm_LockScreenClick},
+        {"Lock Screen button", &TFrm_Main::tnttlbtn_NonvolatileClick},
+        {"Lock Program", &TFrm_Main::tntbtn_LockProgramClick},
+        {"Format", &TFrm_Main::tntmntm_FormatClick},
+        {"Controller Reset", &TFrm_Main::tntmntm_Send_SystemResetClick},
+        {"Reset Screen Parameters", &TFrm_Main::tntmntm_Send_ParameterClick},
+    };
+    for (QTreeWidgetItem* node : {group, static_cast<QTreeWidgetItem*>(nullptr), &stray}) {
+        w->projectTree()->setCurrentItem(node);
+        w->editContext().program = 0;
+        EXPECT_EQ(MaintenancePluginOf(*w)->commands().TargetScreen(), -1);
+        for (const auto& [name, command] : commands) {
+            SCOPED_TRACE(std::string(name) + (node ? " over " + node->text(0).toStdString() : " without a node"));
+            prompt.messages.clear();
+            codes = {QStringLiteral("503")};
+            const uint8_t before = w->sendStateList().slot(0).state;
+            (w.get()->*command)();
+            pump();
+            EXPECT_EQ(prompt.messages, QStringList{noScreen});
+            EXPECT_EQ(codes.size(), 1); // no access code was asked for
+            EXPECT_EQ(w->sendStateList().slot(0).state, before);
+            EXPECT_FALSE(w->sendStateList().isBusy(0));
+        }
+    }
+    EXPECT_TRUE(emu.core().frames().isEmpty());
+    EXPECT_EQ(passwordPrompts, 0);
+    EXPECT_FALSE(jBool(st.screen(0), "Screen_LockScreen"));
+    w->projectTree()->takeTopLevelItem(w->projectTree()->indexOfTopLevelItem(&stray));
 }

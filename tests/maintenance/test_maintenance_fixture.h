@@ -10,6 +10,7 @@
 #include "maintenance/PasswordPrompt.h"
 #include "model/DocumentStore.h"
 #include "model/FileUtil.h"
+#include "model/IniFile.h"
 #include "model/Language.h"
 #include "support/ControllerEmulator.h"
 #include "support/FakeGprs.h"
@@ -43,6 +44,9 @@ protected:
         ASSERT_TRUE(sys.open(QIODevice::WriteOnly));
         sys.write(ShortWaitSysSetup(1).toLatin1());
         sys.close();
+        // The texts in English (a first start would take the default language and its catalogue).
+        ASSERT_TRUE(IniFile(path(QStringLiteral("Setup.ini")))
+                        .writeString(QStringLiteral("Other"), QStringLiteral("Language"), QStringLiteral("1")));
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("LogFiles"))));
         ASSERT_TRUE(emu.start());
         SetPasswordPromptFunction([this](const QString&, const QString&, QString& value, QChar) {

@@ -219,50 +219,59 @@ TEST_F(CatalogueCoverage, TranslationsKeepPlaceholdersAndEdgeSpaces)
 }
 
 // Texts written here exactly as in the sources (escapes, joined literals,
-// edge spaces), so the compiler builds the same bytes the program passes.
+// edge spaces), so the compiler builds the same bytes the program passes;
+// each is in the catalogues and translated through the program's own switch.
 TEST_F(CatalogueCoverage, KnownTextsOfEachFolderAreKeyedAsTheProgramPassesThem)
 {
-    const char* const present[] = {
-        // model
-        "   Single-color",
-        "%1 could not be read and was renamed to %2; defaults are used in its place.",
-        // convert
-        "The text \"%1\" of the zone \"%2\" is too large for the controller\'s font.",
-        "The picture file's header is damaged.",
-        // link
-        "The name \"%1\" is longer than %2 characters.",
-        " Other unknown error",
-        "IP address",
-        // editor
-        "The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one "
-        "file, please select another file.",
-        "Delete the Class 2 dynamic area",
-        // maintenance
-        "Reset controller on-screen reference information will be deleted all programs, clear "
-        "timer switches to restore the maximum brightness, continue?",
-        "Set control card password unit can only be applied after the fourth version of the "
-        "control card.",
-    };
-    QTranslator english;
-    ASSERT_TRUE(english.load(CatalogueResourcePath(kLanguageEnglish)));
-    for (const char* text : present)
-        EXPECT_EQ(english.translate("Kestrova", text), QString::fromUtf8(text)) << text;
-
-    // Translated, through the program's own switch.
     struct Case {
         const char* source;
-        const char* zh_cn;
+        const char* zh_cn; // nullptr: only checked to be translated
         const char* de;
     };
-    const Case translated[] = {
+    const Case cases[] = {
+        // model
+        {"   Single-color", "   单色", "   Einfarbig"},
+        {"%1 could not be read and was renamed to %2; defaults are used in its place.", nullptr, nullptr},
+        // convert
+        {"The text \"%1\" of the zone \"%2\" is too large for the controller\'s font.",
+         "区域“%2”的文字“%1”超出控制器字库的容量。", "Der Text „%1“ der Zone „%2“ ist für die Schrift des Controllers zu groß."},
+        {"The picture file's header is damaged.", nullptr, nullptr},
+        // link
         {" Successfully!", " 成功!", " erfolgreich!"},
         {" failed!", " 失败!", " fehlgeschlagen!"},
         {"Error:", "错误:", "Fehler:"},
+        {" Other unknown error", " 其他未知错误", " Sonstiger unbekannter Fehler"},
+        {"......", "......", "......"},
+        {"IP address", "IP地址", "IP-Adresse"},
+        // editor
+        {"The program file %1 is already used by the screen %2. Two screens cannot keep their programs in one "
+         "file, please select another file.",
+         nullptr, nullptr},
+        {" Setup", " 设置", " Einrichtung"},
+        {"Delete the selected objects", "删除所选对象", "Ausgewählte Objekte löschen"},
+        {"Continue to exit Kestrova 2016?", "确定退出 Kestrova 2016 吗?", "Kestrova 2016 beenden?"},
+        // maintenance
+        {"Reset controller on-screen reference information will be deleted all programs, clear "
+         "timer switches to restore the maximum brightness, continue?",
+         nullptr, nullptr},
+        {"Set control card password unit can only be applied after the fourth version of the "
+         "control card.",
+         nullptr, nullptr},
+        {"Please Enter the Password", "请输入密码", "Bitte Passwort eingeben"},
     };
-    for (const Case& c : translated) {
-        ASSERT_EQ(SwitchLanguage(2), 2);
-        EXPECT_EQ(tr(c.source), QString::fromUtf8(c.zh_cn)) << c.source;
-        ASSERT_EQ(SwitchLanguage(10), 10);
-        EXPECT_EQ(tr(c.source), QString::fromUtf8(c.de)) << c.source;
+    QTranslator english;
+    ASSERT_TRUE(english.load(CatalogueResourcePath(kLanguageEnglish)));
+    for (const Case& c : cases) {
+        const QString source = QString::fromUtf8(c.source);
+        EXPECT_EQ(english.translate("Kestrova", c.source), source) << c.source;
+        for (int language : {2, 10}) {
+            ASSERT_EQ(SwitchLanguage(language), language);
+            const QString shown = tr(c.source);
+            const char* expected = language == 2 ? c.zh_cn : c.de;
+            if (expected)
+                EXPECT_EQ(shown, QString::fromUtf8(expected)) << language << ": " << c.source;
+            else
+                EXPECT_TRUE(!shown.isEmpty() && shown != source) << language << ": " << c.source;
+        }
     }
 }

@@ -360,12 +360,19 @@ TEST_F(StoreTest, NodeKinds)
         {0, 0, "", "", 3}, {4, 0, "", "", 3}, {3, 0, "", "", 23},
         {1, 0, "", "", 23}, {1, 0, "QV-GP000001;", "", 3},
         {2, 0, "", "", 3}, {2, 1, "", "", 23}, {2, 1, "", "x QV-NET000001 y", 3}, {2, 2, "", "QV-NET000001", 23},
+        // an id is online only as a whole entry of the list, never inside a longer one
+        {1, 0, "QV-GP0000012;QV-GP00000", "", 23}, {1, 0, "a,QV-GP000001|b", "", 3},
+        {2, 1, "", "QV-NET0000011", 23}, {2, 1, "", "QV-NET000001\tQV-NET000002", 3},
     };
     for (const Case& c : cases) {
         Json s = {{"Screen_SendMode", c.mode}, {"Net_ServerMode", c.server}, {"Gprs_id", "QV-GP000001"}, {"Network_ID", "QV-NET000001"}};
         EXPECT_EQ(ScreenNodeKind(s, QString::fromLatin1(c.gprs), QString::fromLatin1(c.net)), c.kind) << c.mode << " " << c.server;
     }
     EXPECT_EQ(ScreenNodeKind(Json{{"Screen_SendMode", 1}, {"Gprs_id", ""}}, QStringLiteral("anything")), 23);
+    EXPECT_TRUE(OnlineListHas(QStringLiteral("5; 12 ,7|9"), QStringLiteral("12")));
+    EXPECT_TRUE(OnlineListHas(QStringLiteral("12"), QStringLiteral(" 12 ")));
+    EXPECT_FALSE(OnlineListHas(QStringLiteral("3123"), QStringLiteral("12")));
+    EXPECT_FALSE(OnlineListHas(QStringLiteral(";;"), QString()));
     EXPECT_EQ(ProgramNodeKind(Json{{"Pro_showstyle", 24}}), 24);
     EXPECT_EQ(ProgramNodeKind(Json{{"Pro_showstyle", 10}}), NodeNoKind);
     EXPECT_TRUE(IsZoneNodeKind(AreaNodeKind(7)));
@@ -402,6 +409,21 @@ TEST_F(StoreTest, AddProgramIdsNamesAndLimit)
     EXPECT_EQ(store.sharedPrograms()[0]["Pro_idname"], store.program(0, 4)["Pro_idname"]);
     EXPECT_EQ(store.sharedPrograms()[0]["Screen_control"], 83);
     EXPECT_EQ(readJson(project(QStringLiteral("ShareProgram.pj")))["SharedProgram"].size(), 1u);
+
+    {
+        // A shared-program file without "ProgramVersion" keeps what it holds
+        // when a shared program is added (it gains the version).
+        QTemporaryDir other;
+        writeJson(other.path() + QStringLiteral("/projectlist/ShareProgram.pj"),
+                  Json{{"SharedProgram", Json::array({Json{{"Pro_idname", "PJ-earlier"}}})}});
+        DocumentStore kept(other.path());
+        kept.ReadDeviceSP();
+        ASSERT_TRUE(kept.AddProgram(0, 8).added);
+        const Json onDisk = readJson(other.path() + QStringLiteral("/projectlist/ShareProgram.pj"));
+        ASSERT_EQ(onDisk["SharedProgram"].size(), 2u);
+        EXPECT_EQ(onDisk["SharedProgram"][0]["Pro_idname"], "PJ-earlier");
+        EXPECT_EQ(onDisk["ProgramVersion"], KESTROVA_VERSION);
+    }
 
     while (store.programCount(0) < 32)
         ASSERT_TRUE(store.AddProgram(0, 7).added);

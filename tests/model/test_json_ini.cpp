@@ -83,6 +83,23 @@ TEST(IniFile, ProfileBehaviour)
     EXPECT_EQ(f.readAll(), QByteArray("; comment\r\n[Main]\r\nA=2\r\n\r\nB = text \r\nC=3\r\n[Other]\r\nX=-5abc\r\nY=abc\r\n\r\n[New]\r\nK=v\r\n"));
 }
 
+TEST(IdStamp, WallClockThatGoesBackStillGivesNewStamps)
+{
+    // When daylight saving ends, 02:00 to 03:00 comes twice; a clock can be
+    // set back as well. The text shows the wall clock, so the rule follows it.
+    qint64 last = std::numeric_limits<qint64>::min();
+    const QDate day(2026, 10, 25);
+    EXPECT_EQ(NextIdStamp(QDateTime(day, QTime(2, 30, 0, 0)), last), QStringLiteral("1025023000000"));
+    EXPECT_EQ(NextIdStamp(QDateTime(day, QTime(2, 30, 0, 0)), last), QStringLiteral("1025023000001"));
+    EXPECT_EQ(NextIdStamp(QDateTime(day, QTime(2, 29, 59, 999)), last), QStringLiteral("1025023000002"));
+    EXPECT_EQ(NextIdStamp(QDateTime(day, QTime(1, 0)), last), QStringLiteral("1025023000003"));
+    // Once the clock is past the last stamp, stamps follow it again.
+    EXPECT_EQ(NextIdStamp(QDateTime(day, QTime(3, 0, 0, 5)), last), QStringLiteral("1025030000005"));
+    // The millisecond part carries into the seconds, minutes and the date.
+    last = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch();
+    EXPECT_EQ(NextIdStamp(QDateTime(QDate(2026, 12, 31), QTime(23, 0)), last), QStringLiteral("0101000000000"));
+}
+
 TEST(IdStamp, FormatAndUniqueness)
 {
     EXPECT_EQ(IdStampOf(QDateTime(QDate(2026, 3, 7), QTime(14, 25, 30, 45))), QStringLiteral("0307142530045"));
