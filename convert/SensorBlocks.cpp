@@ -151,21 +151,47 @@ bool appendGeometry(QByteArray& b, const Json& zone, QString& reason)
     return true;
 }
 
+// Finds the zone and starts its block with the block kind and the zone's
+// geometry; none (with the reason) when the zone is missing or out of range.
+const Json* beginSensorBlock(QByteArray& b, int kind, const Json& programs, int programIndex, int zoneIndex,
+                             QString& reason)
+{
+    const Json* zone = zoneAt(programs, programIndex, zoneIndex, reason);
+    if (!zone)
+        return nullptr;
+    putU8(b, kind);
+    if (!appendGeometry(b, *zone, reason))
+        return nullptr;
+    return zone;
+}
+
+// Ends a sensor block: whether a static text follows, then the glyph table of
+// the digits, the block's own signs and the static text.
+ConvertResult finishSensorBlock(QByteArray b, const Json& zone, const QStringList& signs)
+{
+    const QString staticText = jStr(zone, "Area_StaticText");
+    putU8(b, staticText.isEmpty() ? 0 : 1);
+
+    QStringList glyphs = digitGlyphs();
+    glyphs << signs << staticText;
+    ConvertResult table = BuildDigitGlyphTable(zone, glyphs);
+    if (!table)
+        return table;
+    b.append(table.bytes);
+    return ConvertResult::Success(b);
+}
+
 } // namespace
 
 ConvertResult BuildTemperatureAreaBlock(const Json& programs, int programIndex, int zoneIndex,
                                         const ScreenValues& screen, int uiLanguage)
 {
     QString reason;
-    const Json* zp = zoneAt(programs, programIndex, zoneIndex, reason);
+    QByteArray b;
+    const Json* zp = beginSensorBlock(b, 3, programs, programIndex, zoneIndex, reason);
     if (!zp)
         return ConvertResult::Failure(reason);
     const Json& zone = *zp;
-
-    QByteArray b;
-    putU8(b, 3);
-    if (!appendGeometry(b, zone, reason))
-        return ConvertResult::Failure(reason);
     const int unit = jInt(zone, "Area_TemperatureUnit");
     putU8(b, jInt64(zone, "Area_SensorType"));
     putU8(b, unit);
@@ -182,36 +208,23 @@ ConvertResult BuildTemperatureAreaBlock(const Json& programs, int programIndex, 
     putU8(b, thresh);
     putU8(b, MapSensorColour(jInt(zone, "Area_TemperatureColor"), screen.planeCount, screen.pixelOrder));
     putU8(b, MapSensorColour(jInt(zone, "Area_TemperatureErrColor"), screen.planeCount, screen.pixelOrder));
-    const QString staticText = jStr(zone, "Area_StaticText");
-    putU8(b, staticText.isEmpty() ? 0 : 1);
-
-    QStringList glyphs = digitGlyphs();
-    glyphs << QStringLiteral("+") << QStringLiteral("-");
+    QStringList signs{QStringLiteral("+"), QStringLiteral("-")};
     if (unit == 0)
-        glyphs << (uiLanguage == 2 ? QStringLiteral("\u2103") : QStringLiteral(" C"));
+        signs << (uiLanguage == 2 ? QStringLiteral("\u2103") : QStringLiteral(" C"));
     else
-        glyphs << (uiLanguage == 2 ? QStringLiteral("\u2109") : QStringLiteral(" F"));
-    glyphs << staticText;
-    ConvertResult table = BuildDigitGlyphTable(zone, glyphs);
-    if (!table)
-        return table;
-    b.append(table.bytes);
-    return ConvertResult::Success(b);
+        signs << (uiLanguage == 2 ? QStringLiteral("\u2109") : QStringLiteral(" F"));
+    return finishSensorBlock(b, zone, signs);
 }
 
 ConvertResult BuildHumidityAreaBlock(const Json& programs, int programIndex, int zoneIndex,
                                      const ScreenValues& screen)
 {
     QString reason;
-    const Json* zp = zoneAt(programs, programIndex, zoneIndex, reason);
+    QByteArray b;
+    const Json* zp = beginSensorBlock(b, 4, programs, programIndex, zoneIndex, reason);
     if (!zp)
         return ConvertResult::Failure(reason);
     const Json& zone = *zp;
-
-    QByteArray b;
-    putU8(b, 4);
-    if (!appendGeometry(b, zone, reason))
-        return ConvertResult::Failure(reason);
     putU8(b, jInt64(zone, "Area_SensorType"));
     putU8(b, jInt64(zone, "Area_HumidityMode"));
     putU8(b, jInt64(zone, "Area_HumidityConditionPol"));
@@ -222,16 +235,7 @@ ConvertResult BuildHumidityAreaBlock(const Json& programs, int programIndex, int
     putU8(b, thresh);
     putU8(b, MapSensorColour(jInt(zone, "Area_HumidityColor"), screen.planeCount, screen.pixelOrder));
     putU8(b, MapSensorColour(jInt(zone, "Area_HumidityErrColor"), screen.planeCount, screen.pixelOrder));
-    const QString staticText = jStr(zone, "Area_StaticText");
-    putU8(b, staticText.isEmpty() ? 0 : 1);
-
-    QStringList glyphs = digitGlyphs();
-    glyphs << QStringLiteral("%RH") << staticText;
-    ConvertResult table = BuildDigitGlyphTable(zone, glyphs);
-    if (!table)
-        return table;
-    b.append(table.bytes);
-    return ConvertResult::Success(b);
+    return finishSensorBlock(b, zone, {QStringLiteral("%RH")});
 }
 
 } // namespace kestrova

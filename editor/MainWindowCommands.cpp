@@ -17,14 +17,7 @@ void TFrm_Main::AddProgram(int showStyle)
     if (!node)
         return;
     // 2. The screen of the node.
-    const int k = nodeKind(node);
-    QTreeWidgetItem* screenNode = nullptr;
-    if (isScreenKind(k))
-        screenNode = node;
-    else if (isProgramKind(k))
-        screenNode = node->parent();
-    else if (isZoneKind(k) && node->parent())
-        screenNode = node->parent()->parent();
+    QTreeWidgetItem* screenNode = ScreenNodeOf(node);
     QString src;
     int s = -1;
     if (!screenNode || !GetScreenIndex(screenNode, m_store->screenList(), src, s) || s >= m_store->documentCount())

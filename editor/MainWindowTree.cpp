@@ -91,46 +91,13 @@ void TFrm_Main::buildProjectTree()
 QTreeWidgetItem* TFrm_Main::ShowGroupNode(QTreeWidget* tree, int parentGroupId, int imageIndex, int groupId,
                                           const QString& text)
 {
-    QTreeWidgetItem* parent = nullptr;
-    if (parentGroupId != 0) {
-        for (QTreeWidgetItem* n : allNodes(tree)) {
-            if (nodeKind(n) == NodeKind::Group && nodeGroupId(n) == parentGroupId) {
-                parent = n;
-                break;
-            }
-        }
-        if (!parent)
-            return nullptr;
-    }
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    node->setText(0, text);
-    setNodeKind(node, imageIndex);
-    setNodeState(node, NodeCheckState::Ticked);
-    node->setData(0, NodeRole::GroupId, groupId);
-    return node;
+    return AddGroupTreeNode(tree, parentGroupId, imageIndex, groupId, text);
 }
 
 QTreeWidgetItem* TFrm_Main::ShowScreenNode(QTreeWidget* tree, int parentGroupId, bool ticked, int kind, int groupId,
                                            const QString& name, const QString& screenSrc)
 {
-    QTreeWidgetItem* parent = nullptr;
-    if (parentGroupId != -1) {
-        for (QTreeWidgetItem* n : allNodes(tree)) {
-            if (nodeKind(n) == NodeKind::Group && nodeGroupId(n) == parentGroupId) {
-                parent = n;
-                break;
-            }
-        }
-        if (!parent)
-            return nullptr;
-    }
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    node->setText(0, name);
-    setNodeKind(node, kind);
-    setNodeState(node, ticked ? NodeCheckState::Ticked : NodeCheckState::Unticked);
-    node->setData(0, NodeRole::GroupId, groupId);
-    node->setData(0, NodeRole::ScreenSrc, screenSrc);
-    return node;
+    return AddScreenTreeNode(tree, parentGroupId, ticked, kind, groupId, name, screenSrc);
 }
 
 QTreeWidgetItem* TFrm_Main::GetScreenNode(QTreeWidget* tree, int screenIndex) const

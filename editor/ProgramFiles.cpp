@@ -84,16 +84,9 @@ QTreeWidgetItem* TFrm_Main::programFileScreenNode(bool withOldZoneKinds, int* sc
     QTreeWidgetItem* node = TntTree_Project->currentItem();
     if (!node)
         return nullptr;
+    // Zone nodes of the old kinds 19..22 count only when asked for.
     const int k = nodeKind(node);
-    QTreeWidgetItem* screenNode = nullptr;
-    if (isScreenKind(k))
-        screenNode = node;
-    else if (isProgramKind(k))
-        screenNode = node->parent();
-    else if (((k >= 10 && k <= 16) || k == NodeKind::ZoneDynamic || k == NodeKind::ZoneDynamic2
-              || (withOldZoneKinds && k >= 19 && k <= 22))
-             && node->parent())
-        screenNode = node->parent()->parent();
+    QTreeWidgetItem* screenNode = !withOldZoneKinds && k >= 19 && k <= 22 ? nullptr : ScreenNodeOf(node);
     QString src;
     int s = -1;
     if (!screenNode || !GetScreenIndex(screenNode, m_store->screenList(), src, s) || s >= m_store->documentCount())

@@ -94,17 +94,24 @@ bool GetScreenIndex(const QTreeWidgetItem* node, const Json& screenList, QString
     return false;
 }
 
+QTreeWidgetItem* ScreenNodeOf(QTreeWidgetItem* node)
+{
+    if (!node)
+        return nullptr;
+    const int k = nodeKind(node);
+    if (isScreenKind(k))
+        return node;
+    if (isProgramKind(k))
+        return node->parent();
+    if (isZoneKind(k) && node->parent())
+        return node->parent()->parent();
+    return nullptr;
+}
+
 int GetNodeScreenIndex(const QTreeWidgetItem* node, const Json& screenList, QString& screenSrc)
 {
     screenSrc.clear();
-    const int k = nodeKind(node);
-    const QTreeWidgetItem* screenNode = nullptr;
-    if (isScreenKind(k))
-        screenNode = node;
-    else if (isProgramKind(k))
-        screenNode = node->parent();
-    else if (isZoneKind(k) && node->parent())
-        screenNode = node->parent()->parent();
+    const QTreeWidgetItem* screenNode = ScreenNodeOf(const_cast<QTreeWidgetItem*>(node));
     int index = -1;
     if (screenNode && !GetScreenIndex(screenNode, screenList, screenSrc, index))
         index = -1;
@@ -150,6 +157,42 @@ QList<QTreeWidgetItem*> allNodes(const QTreeWidget* tree)
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         walk(tree->topLevelItem(i));
     return out;
+}
+
+QTreeWidgetItem* FirstGroupNode(const QTreeWidget* tree, int groupId)
+{
+    for (QTreeWidgetItem* n : allNodes(tree))
+        if (nodeKind(n) == NodeKind::Group && nodeGroupId(n) == groupId)
+            return n;
+    return nullptr;
+}
+
+QTreeWidgetItem* AddGroupTreeNode(QTreeWidget* tree, int parentGroupId, int kind, int groupId, const QString& text)
+{
+    QTreeWidgetItem* parent = nullptr;
+    if (parentGroupId != 0 && !(parent = FirstGroupNode(tree, parentGroupId)))
+        return nullptr;
+    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    node->setText(0, text);
+    setNodeKind(node, kind);
+    setNodeState(node, NodeCheckState::Ticked);
+    node->setData(0, NodeRole::GroupId, groupId);
+    return node;
+}
+
+QTreeWidgetItem* AddScreenTreeNode(QTreeWidget* tree, int parentGroupId, bool ticked, int kind, int groupId,
+                                   const QString& name, const QString& screenSrc)
+{
+    QTreeWidgetItem* parent = nullptr;
+    if (parentGroupId != -1 && !(parent = FirstGroupNode(tree, parentGroupId)))
+        return nullptr;
+    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    node->setText(0, name);
+    setNodeKind(node, kind);
+    setNodeState(node, ticked ? NodeCheckState::Ticked : NodeCheckState::Unticked);
+    node->setData(0, NodeRole::GroupId, groupId);
+    node->setData(0, NodeRole::ScreenSrc, screenSrc);
+    return node;
 }
 
 // --- the control ---------------------------------------------------------

@@ -43,6 +43,9 @@ using TreeNodeHandle = QPersistentModelIndex;
 // first screen with the node's "Screen_src". Returns false (and leaves the
 // out values alone) when the node is no screen node or no screen matches.
 bool GetScreenIndex(const QTreeWidgetItem* node, const Json& screenList, QString& screenSrc, int& index);
+// The screen node owning a node: the node itself for a screen node, the
+// parent of a program node, the grandparent of a zone node; none otherwise.
+QTreeWidgetItem* ScreenNodeOf(QTreeWidgetItem* node);
 // `GetNodeScreenIndex`: the screen owning a screen, program or zone node
 // (the node, its parent, its grandparent). -1 when no screen owns it;
 // screenSrc is cleared first.
@@ -57,6 +60,15 @@ bool ToggleNodeTick(QTreeWidgetItem* node);
 // OnlineListHas of the document store (model/DocumentStore.h).
 // Every node of the tree in tree order (depth first).
 QList<QTreeWidgetItem*> allNodes(const QTreeWidget* tree);
+// The first group node (in tree order) with that group id; none when there is none.
+QTreeWidgetItem* FirstGroupNode(const QTreeWidget* tree, int groupId);
+// A new group node (ticked) under the group node with parentGroupId, at the
+// top level for 0; none when that group has no node.
+QTreeWidgetItem* AddGroupTreeNode(QTreeWidget* tree, int parentGroupId, int kind, int groupId, const QString& text);
+// A new screen node under the group node with parentGroupId, at the top
+// level for -1; none when that group has no node.
+QTreeWidgetItem* AddScreenTreeNode(QTreeWidget* tree, int parentGroupId, bool ticked, int kind, int groupId,
+                                   const QString& name, const QString& screenSrc);
 
 // The tree control: read-only, tick boxes drawn as state images before the
 // icon, a click reported after the mouse is released, Esc swallowed.

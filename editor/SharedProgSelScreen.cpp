@@ -26,14 +26,6 @@ void setSubtreeState(QTreeWidgetItem* node, int state)
         setSubtreeState(node->child(i), state);
 }
 
-QTreeWidgetItem* firstGroupNode(QTreeWidget* tree, int groupId)
-{
-    for (QTreeWidgetItem* n : allNodes(tree))
-        if (nodeKind(n) == NodeKind::Group && nodeGroupId(n) == groupId)
-            return n;
-    return nullptr;
-}
-
 } // namespace
 
 void ToggleTreeNodeCheck(QTreeWidgetItem* node)
@@ -162,31 +154,14 @@ void Ttntfrm_SharedProg_SelScreen::LoadScreenTree()
 QTreeWidgetItem* Ttntfrm_SharedProg_SelScreen::AddGroupNode(QTreeWidget* tree, int parentGroupId, int imageIndex,
                                                             int groupId, const QString& text)
 {
-    QTreeWidgetItem* parent = nullptr;
-    if (parentGroupId != 0 && !(parent = firstGroupNode(tree, parentGroupId)))
-        return nullptr;
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    node->setText(0, text);
-    setNodeKind(node, imageIndex);
-    setNodeState(node, NodeCheckState::Ticked);
-    node->setData(0, NodeRole::GroupId, groupId);
-    return node;
+    return AddGroupTreeNode(tree, parentGroupId, imageIndex, groupId, text);
 }
 
 QTreeWidgetItem* Ttntfrm_SharedProg_SelScreen::AddScreenNode(QTreeWidget* tree, int parentGroupId, int imageIndex,
                                                              int groupId, const QString& name,
                                                              const QString& screenSrc)
 {
-    QTreeWidgetItem* parent = nullptr;
-    if (parentGroupId != -1 && !(parent = firstGroupNode(tree, parentGroupId)))
-        return nullptr;
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    node->setText(0, name);
-    setNodeKind(node, imageIndex);
-    setNodeState(node, NodeCheckState::Ticked);
-    node->setData(0, NodeRole::GroupId, groupId);
-    node->setData(0, NodeRole::ScreenSrc, screenSrc);
-    return node;
+    return AddScreenTreeNode(tree, parentGroupId, true, imageIndex, groupId, name, screenSrc);
 }
 
 void Ttntfrm_SharedProg_SelScreen::tnttree_ScreenListClick()

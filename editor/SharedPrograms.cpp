@@ -31,18 +31,31 @@ void selectNode(QTreeWidget* tree, QTreeWidgetItem* node)
     node->setSelected(true);
 }
 
+// The selected node when it is a program node of a known screen and the
+// program is there, with that screen and the program's position.
+QTreeWidgetItem* selectedProgramNode(const QTreeWidget* tree, const DocumentStore& store, int& s, int& p)
+{
+    QTreeWidgetItem* node = tree->currentItem();
+    if (!node || !isProgramKind(nodeKind(node)))
+        return nullptr;
+    QString src;
+    int screen = -1;
+    const int program = nodePosition(node);
+    if (!GetScreenIndex(node->parent(), store.screenList(), src, screen) || !store.isProgramValid(screen, program))
+        return nullptr;
+    s = screen;
+    p = program;
+    return node;
+}
+
 } // namespace
 
 void TFrm_Main::tntmntm_SetShareProgramClick()
 {
     // 1. A selected program node.
-    QTreeWidgetItem* node = TntTree_Project->currentItem();
-    if (!node || !isProgramKind(nodeKind(node)))
-        return;
-    QString src;
-    int s = -1;
-    const int p = nodePosition(node);
-    if (!GetScreenIndex(node->parent(), m_store->screenList(), src, s) || !m_store->isProgramValid(s, p))
+    int s = -1, p = -1;
+    QTreeWidgetItem* node = selectedProgramNode(TntTree_Project, *m_store, s, p);
+    if (!node)
         return;
     // 2. Its zones must be apart.
     if (ProgramHasOverlap(m_store->programList(s), p)) {
@@ -82,26 +95,18 @@ void TFrm_Main::OpenSharedProgSelScreen(int s, int p)
 
 void TFrm_Main::tntmntm_CancelShareProgramClick()
 {
-    QTreeWidgetItem* node = TntTree_Project->currentItem();
-    if (!node || !isProgramKind(nodeKind(node)))
-        return;
-    QString src;
-    int s = -1;
-    const int p = nodePosition(node);
-    if (!GetScreenIndex(node->parent(), m_store->screenList(), src, s) || !m_store->isProgramValid(s, p))
+    int s = -1, p = -1;
+    QTreeWidgetItem* node = selectedProgramNode(TntTree_Project, *m_store, s, p);
+    if (!node)
         return;
     UnshareProgram(node, s, jStr(m_store->program(s, p), "Pro_idname"), p);
 }
 
 void TFrm_Main::tntmntm_DeletesharedprogramClick()
 {
-    QTreeWidgetItem* node = TntTree_Project->currentItem();
-    if (!node || !isProgramKind(nodeKind(node)))
-        return;
-    QString src;
-    int s = -1;
-    const int p = nodePosition(node);
-    if (!GetScreenIndex(node->parent(), m_store->screenList(), src, s) || !m_store->isProgramValid(s, p))
+    int s = -1, p = -1;
+    QTreeWidgetItem* node = selectedProgramNode(TntTree_Project, *m_store, s, p);
+    if (!node)
         return;
     if (!prompt().confirm(this, ktr("Continue to delete this shared program?"), Prompt::Icon::Information))
         return;
@@ -177,13 +182,9 @@ void TFrm_Main::DeleteSharedProgramEverywhere(QTreeWidgetItem* node, const QStri
 
 void TFrm_Main::DelSharedProgram()
 {
-    QTreeWidgetItem* node = TntTree_Project->currentItem();
-    if (!node || !isProgramKind(nodeKind(node)))
-        return;
-    QString src;
-    int s = -1;
-    const int p = nodePosition(node);
-    if (!GetScreenIndex(node->parent(), m_store->screenList(), src, s) || !m_store->isProgramValid(s, p))
+    int s = -1, p = -1;
+    QTreeWidgetItem* node = selectedProgramNode(TntTree_Project, *m_store, s, p);
+    if (!node)
         return;
     deleteProgramAndNode(node, s, p);
 }

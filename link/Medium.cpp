@@ -27,6 +27,22 @@ SectionDefaults defaultsFor(int sendMode)
     }
 }
 
+// A serial or network link takes its pacing from the medium settings; both
+// speak medium code 0x84, which the send record reports with the frame size.
+template <class Link>
+void takeLinkPacing(Link& link, const MediumSettings& s, SendInfoRecord& info)
+{
+    link.dataLen = s.dataLen;
+    link.packageSleep = s.packageSleep;
+    link.sendUnit = s.sendUnit;
+    link.unitSleepValue = s.unitSleepValue;
+    link.replyWait = s.replyWait;
+    link.errReSendTimes = s.errReSendTimes;
+    link.mediumCode = 0x84;
+    info.MediumCode = link.mediumCode;
+    info.DataLen = link.dataLen;
+}
+
 } // namespace
 
 bool IsServedSendMode(int sendMode)
@@ -118,15 +134,7 @@ int OpenMedium(int sendMode, int commandId, SendInfoRecord& info, const QString&
         c.parity = s.parity;
         c.inputSize = s.inputSize;
         c.outputSize = s.outputSize;
-        c.sendUnit = s.sendUnit;
-        c.unitSleepValue = s.unitSleepValue;
-        c.dataLen = s.dataLen;
-        c.packageSleep = s.packageSleep;
-        c.errReSendTimes = s.errReSendTimes;
-        c.replyWait = s.replyWait;
-        c.mediumCode = 0x84;
-        info.MediumCode = c.mediumCode;
-        info.DataLen = c.dataLen;
+        takeLinkPacing(c, s, info);
         return SerialOpen(c) ? TR_SocketOpened : TR_Error;
     }
     case MediumGprs: {
@@ -171,15 +179,7 @@ int OpenMedium(int sendMode, int commandId, SendInfoRecord& info, const QString&
         }
         if (n.connectMode == NetUdp)
             n.ip = n.settings.broadcastAddress;
-        n.dataLen = s.dataLen;
-        n.packageSleep = s.packageSleep;
-        n.sendUnit = s.sendUnit;
-        n.unitSleepValue = s.unitSleepValue;
-        n.replyWait = s.replyWait;
-        n.errReSendTimes = s.errReSendTimes;
-        n.mediumCode = 0x84;
-        info.MediumCode = n.mediumCode;
-        info.DataLen = n.dataLen;
+        takeLinkPacing(n, s, info);
         if (n.serverMode)
             return TR_SocketOpened;
         int socket = -1;

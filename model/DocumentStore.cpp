@@ -48,26 +48,12 @@ bool validScreenList(const Json& d)
     return d.is_object() && optionalObjectArray(d, kScreenListKey) && optionalObjectArray(d, kGroupScreenListKey);
 }
 
-bool validPrograms(const Json& programs)
-{
-    if (!isArrayOfObjects(programs))
-        return false;
-    for (const Json& p : programs) {
-        if (!optionalObjectArray(p, "Pro_lstArea") || !optionalObjectArray(p, "Pro_tagFrameSetting"))
-            return false;
-        for (const Json& a : jArr(p, "Pro_lstArea"))
-            if (!optionalObjectArray(a, "Area_lstfile"))
-                return false;
-    }
-    return true;
-}
-
 bool validProjectDocument(const Json& d)
 {
     if (!d.is_object())
         return false;
     const Json* p = jFind(d, "Project");
-    return !p || p->is_null() || validPrograms(*p);
+    return !p || p->is_null() || IsValidProgramList(*p);
 }
 
 bool validSharedDocument(const Json& d)
@@ -75,7 +61,7 @@ bool validSharedDocument(const Json& d)
     if (!d.is_object())
         return false;
     const Json* p = jFind(d, "SharedProgram");
-    return !p || p->is_null() || validPrograms(*p);
+    return !p || p->is_null() || IsValidProgramList(*p);
 }
 
 // Makes the arrays a reader relies on exist.
@@ -106,6 +92,20 @@ QString fillPrintf(QString text, const QString& s, int d)
 } // namespace
 
 // ---- Files ---------------------------------------------------------------------
+
+bool IsValidProgramList(const Json& programs)
+{
+    if (!isArrayOfObjects(programs))
+        return false;
+    for (const Json& p : programs) {
+        if (!optionalObjectArray(p, "Pro_lstArea") || !optionalObjectArray(p, "Pro_tagFrameSetting"))
+            return false;
+        for (const Json& a : jArr(p, "Pro_lstArea"))
+            if (!optionalObjectArray(a, "Area_lstfile"))
+                return false;
+    }
+    return true;
+}
 
 FoundMedia FindMediaFile(const QString& programFolder, const QString& storedPath)
 {

@@ -47,6 +47,11 @@ struct FoundMedia {
 // "projectlist/Config/" and "AutoFit/" of the program folder; else not found.
 FoundMedia FindMediaFile(const QString& programFolder, const QString& storedPath);
 
+// Whether a list of programs has the shape the readers expect: an array of
+// objects whose "Pro_lstArea" and "Pro_tagFrameSetting" (when there) are
+// arrays of objects, as is the "Area_lstfile" of every zone.
+bool IsValidProgramList(const Json& programs);
+
 // Writes a program document (indented, escaped) atomically to fileName.
 // Returns whether it wrote; the document in memory is never changed.
 bool SaveScreenProjectDoc(const Json& document, const QString& fileName, QString* error = nullptr);

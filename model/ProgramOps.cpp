@@ -21,13 +21,6 @@ bool isObjectArray(const Json* v)
     return true;
 }
 
-// A key that is there must be an array of objects.
-bool optionalObjectArray(const Json& o, const char* key)
-{
-    const Json* v = jFind(o, key);
-    return !v || v->is_null() || isObjectArray(v);
-}
-
 bool isNumberLike(const Json* v)
 {
     if (!v)
@@ -49,14 +42,7 @@ bool isProgramDocument(const Json& d)
     for (const char* key : {"Screen_Width", "Screen_Height", "Screen_color"})
         if (!isNumberLike(jFind(d, key)))
             return false;
-    for (const Json& p : jArr(d, "Project")) {
-        if (!optionalObjectArray(p, "Pro_lstArea") || !optionalObjectArray(p, "Pro_tagFrameSetting"))
-            return false;
-        for (const Json& a : jArr(p, "Pro_lstArea"))
-            if (!optionalObjectArray(a, "Area_lstfile"))
-                return false;
-    }
-    return true;
+    return IsValidProgramList(jArr(d, "Project"));
 }
 
 QString normalisedPath(const QString& path)
