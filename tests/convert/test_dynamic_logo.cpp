@@ -10,54 +10,31 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "support/ConvertFixtures.h"
+#include "support/HexBytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace kestrova;
 
 namespace {
 
-int g_argc = 1;
-char g_arg0[] = "test_dynamic_logo";
-char* g_argv[] = {g_arg0, nullptr};
-struct QtEnvironment : ::testing::Environment {
-    void SetUp() override
-    {
-        if (!QGuiApplication::instance())
-            new QGuiApplication(g_argc, g_argv);
-    }
-};
-[[maybe_unused]] auto* g_env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] auto* g_env = ::testing::AddGlobalTestEnvironment(new test::GuiAppEnvironment("test_dynamic_logo"));
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+using test::hex;
 
+// A dynamic-zone record: the shared zone keys plus the dynamic status,
+// time-out and voice flag.
 Json zone(int kind, int x, int y, int w, int h)
 {
-    Json z = Json::object();
-    z["Area_type"] = kind;
-    z["Area_Name"] = "Dynamic-1";
-    z["Area_X"] = x;
-    z["Area_Y"] = y;
-    z["Area_Width"] = w;
-    z["Area_Height"] = h;
+    Json z = test::MakeZoneRecord(kind, x, y, w, h, "Dynamic-1");
     z["AreaDY_Status"] = 0;
     z["AreaDY_TimeOut"] = 2;
-    z["Area_Stunt"] = 0;
-    z["Area_Speed"] = 0;
-    z["Area_OutsStunt"] = 0;
-    z["Area_Showtime"] = 10;
-    z["Area_LineSpace"] = 0;
-    z["Area_SingleLine"] = 2;
-    z["Area_NewLine"] = 2;
-    z["Area_lstfile"] = Json::array();
     z["PlayVoice"] = 0;
     return z;
 }
 
-Json fileEntry(const QString& path, int style)
-{
-    return Json{{"File_Name", toStd(path)}, {"File_Style", style}, {"File_ShowStyle", 0}, {"File_PageCount", 0},
-                {"File_lstDataList", Json::array()}};
-}
+Json fileEntry(const QString& path, int style) { return test::MakeZoneFileEntry(path, style); }
 
 Json program(const Json& zones)
 {

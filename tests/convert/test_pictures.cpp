@@ -11,28 +11,17 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <functional>
+
+#include "support/ConvertFixtures.h"
+
 #include <gtest/gtest.h>
 
 using namespace kestrova;
 
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_pictures";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            m_app = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override { delete m_app; }
-
-private:
-    QGuiApplication* m_app = nullptr;
-};
-const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+const auto* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new test::GuiAppEnvironment("test_pictures", /*deleteAtEnd=*/true));
 
 void put16(QByteArray& b, int v)
 {

@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "support/ConvertFixtures.h"
+#include "support/HexBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,19 +24,9 @@ using namespace kestrova;
 
 namespace {
 
-int g_argc = 1;
-char g_arg0[] = "test_program_file";
-char* g_argv[] = {g_arg0, nullptr};
-struct QtEnvironment : ::testing::Environment {
-    void SetUp() override
-    {
-        if (!QGuiApplication::instance())
-            new QGuiApplication(g_argc, g_argv);
-    }
-};
-[[maybe_unused]] auto* g_env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] auto* g_env = ::testing::AddGlobalTestEnvironment(new test::GuiAppEnvironment("test_program_file"));
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+using test::hex;
 
 // A program folder with "projectlist/screenlist.json" holding one screen and
 // its program document "projectlist/QVLED1.pj".
@@ -92,41 +85,21 @@ struct ProgramFolder {
 
     static Json zone(int kind, int x, int y, int w, int h)
     {
-        Json z = Json::object();
-        z["Area_type"] = kind;
-        z["Area_Name"] = "Zone";
-        z["Area_X"] = x;
-        z["Area_Y"] = y;
-        z["Area_Width"] = w;
-        z["Area_Height"] = h;
+        Json z = test::MakeZoneRecord(kind, x, y, w, h, "Zone");
         z["Area_RimTop"] = 0;
         z["Area_RimLeft"] = 0;
         z["Area_RimRight"] = 0;
         z["Area_RimBottom"] = 0;
         z["AreaDY_Status"] = 0;
         z["AreaDY_TimeOut"] = 2;
-        z["Area_Stunt"] = 0;
-        z["Area_Speed"] = 0;
-        z["Area_OutsStunt"] = 0;
-        z["Area_Showtime"] = 10;
-        z["Area_LineSpace"] = 0;
         z["Area_Encoding"] = 1;
-        z["Area_SingleLine"] = 2;
-        z["Area_NewLine"] = 2;
-        z["Area_lstfile"] = Json::array();
         z["PlayVoice"] = 0;
         return z;
     }
 
     static Json fileEntry(const QString& path, int style, int showStyle = 0)
     {
-        Json f = Json::object();
-        f["File_Name"] = toStd(path);
-        f["File_Style"] = style;
-        f["File_ShowStyle"] = showStyle;
-        f["File_PageCount"] = 0;
-        f["File_lstDataList"] = Json::array();
-        return f;
+        return test::MakeZoneFileEntry(path, style, showStyle);
     }
 
     void save() const

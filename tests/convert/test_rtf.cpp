@@ -11,28 +11,17 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+
+#include "support/ConvertFixtures.h"
+
 #include <gtest/gtest.h>
 
 using namespace kestrova;
 
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_rtf";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            m_app = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override { delete m_app; }
-
-private:
-    QGuiApplication* m_app = nullptr;
-};
-const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+const auto* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new test::GuiAppEnvironment("test_rtf", /*deleteAtEnd=*/true));
 
 struct TextRun {
     QString text;

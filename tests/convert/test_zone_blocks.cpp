@@ -14,25 +14,18 @@
 
 #include <limits>
 
+#include "support/ConvertFixtures.h"
+#include "support/HexBytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace kestrova;
 
 namespace {
 
-int g_argc = 1;
-char g_arg0[] = "test_zone_blocks";
-char* g_argv[] = {g_arg0, nullptr};
-struct QtEnvironment : ::testing::Environment {
-    void SetUp() override
-    {
-        if (!QGuiApplication::instance())
-            new QGuiApplication(g_argc, g_argv);
-    }
-};
-[[maybe_unused]] auto* g_env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] auto* g_env = ::testing::AddGlobalTestEnvironment(new test::GuiAppEnvironment("test_zone_blocks"));
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+using test::hex;
 
 quint32 u32At(const QByteArray& b, qsizetype at)
 {
@@ -40,30 +33,11 @@ quint32 u32At(const QByteArray& b, qsizetype at)
 }
 quint16 u16At(const QByteArray& b, qsizetype at) { return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8); }
 
-Json zone(int kind, int x, int y, int w, int h)
-{
-    Json z = Json::object();
-    z["Area_type"] = kind;
-    z["Area_Name"] = "Zone-1";
-    z["Area_X"] = x;
-    z["Area_Y"] = y;
-    z["Area_Width"] = w;
-    z["Area_Height"] = h;
-    z["Area_Stunt"] = 0;
-    z["Area_Speed"] = 0;
-    z["Area_OutsStunt"] = 0;
-    z["Area_Showtime"] = 10;
-    z["Area_LineSpace"] = 0;
-    z["Area_SingleLine"] = 2;
-    z["Area_NewLine"] = 2;
-    z["Area_lstfile"] = Json::array();
-    return z;
-}
+Json zone(int kind, int x, int y, int w, int h) { return test::MakeZoneRecord(kind, x, y, w, h, "Zone-1"); }
 
 Json fileEntry(const QString& path, int style, int showStyle = 0)
 {
-    return Json{{"File_Name", toStd(path)}, {"File_Style", style}, {"File_ShowStyle", showStyle},
-                {"File_PageCount", 0}, {"File_lstDataList", Json::array()}};
+    return test::MakeZoneFileEntry(path, style, showStyle);
 }
 
 Json programsWith(const Json& z, int type = 1)

@@ -184,9 +184,11 @@ TEST_F(MainWindowTest, TheLanguageMenuSwitchesAndRetranslates)
     english->trigger();
     EXPECT_EQ(w->UiLanguage(), 1);
     EXPECT_TRUE(english->isChecked());
-    for (QAction* a : w->languageItems)
-        if (a != english)
+    for (QAction* a : w->languageItems) {
+        if (a != english) {
             EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+        }
+    }
     EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(w->toolButtonSize(), QSize(24, 24));
     EXPECT_EQ(action(*w, "tntmntm_Quit")->text(), QStringLiteral("Exit"));

@@ -10,6 +10,8 @@
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include "support/HexBytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace kestrova;
@@ -17,7 +19,7 @@ using namespace kestrova::test;
 
 namespace {
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+using kestrova::test::hex;
 
 // Answers as the controller at FFFEh to PC 0 would.
 QByteArray ack(const QByteArray&, const QByteArray&)

@@ -1,10 +1,12 @@
 #include "link/LinkFrame.h"
 
+#include "support/HexBytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace kestrova;
 
-static QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+using kestrova::test::hex;
 
 TEST(Crc16, CheckValues)
 {

@@ -3,6 +3,8 @@
 #include "link/LinkFrame.h"
 #include "link/Payloads.h"
 
+#include "support/HexBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,7 +13,7 @@ using namespace kestrova;
 
 namespace {
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+using kestrova::test::hex;
 
 // A payload left from an earlier call, to show that builders start afresh.
 const QByteArray kStale = hex("DE AD BE EF DE AD BE EF DE AD BE EF DE AD BE EF");

@@ -5,13 +5,15 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/HexBytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace kestrova;
 
 namespace {
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+using kestrova::test::hex;
 QString show(const QByteArray& b) { return QString::fromLatin1(b.toHex(' ').toUpper()); }
 
 const QByteArray kStale = hex("DE AD BE EF DE AD BE EF");

@@ -9,6 +9,9 @@
 #include "model/FileUtil.h"
 #include "model/Settings.h"
 #include "support/SendTestKit.h"
+#include "support/TransportScreens.h"
+
+#include "support/HexBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,25 +25,7 @@ using namespace kestrova::test;
 
 namespace {
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
-
-// A file shaped like a controller program file: 00, name, total length,
-// FF, content (with bytes that need escaping), CRC-16.
-QByteArray FakeProgramFile(int programIndex, int size)
-{
-    QByteArray f;
-    f.append(char(0));
-    f.append(QStringLiteral("P%1").arg(programIndex, 3, 10, QLatin1Char('0')).toLatin1());
-    f.append(4, char(0));
-    f.append(char(0xFF));
-    for (int i = 0; f.size() < size - 2; ++i)
-        f.append(char((i * 37 + programIndex) & 0xFF)); // every byte value, A5h and 5Ah among them
-    const uint32_t len = uint32_t(f.size() + 2);
-    for (int k = 0; k < 4; ++k)
-        f[5 + k] = char((len >> (8 * k)) & 0xFF);
-    AppendCrc16(f);
-    return f;
-}
+using kestrova::test::hex;
 
 Json Program(bool ticked, int zones, int showStyle = 7)
 {
@@ -63,7 +48,7 @@ protected:
             lastProjectFolder = projectFolder;
             Q_UNUSED(screenIndex);
             Q_UNUSED(showStyle);
-            return ConvertResult::Success(FakeProgramFile(programIndex, fileSizes.value(programIndex, 3000)));
+            return ConvertResult::Success(MakeProgramFileBytes(programIndex, fileSizes.value(programIndex, 3000)));
         };
         list.setConfig(cfg);
         list.rebuild({"SC1", "SC2"});
@@ -112,7 +97,7 @@ TEST_F(SendEndToEnd, TickedProgramsAreConvertedAndArriveWhole)
         const ReceivedFile& f = files[k];
         EXPECT_EQ(f.name, QStringLiteral("P%1").arg(program, 3, 10, QLatin1Char('0')).toLatin1());
         EXPECT_TRUE(f.complete && f.lengthOk && f.crcOk && f.sequenceOk) << k;
-        EXPECT_EQ(f.data, FakeProgramFile(program, fileSizes[program]));
+        EXPECT_EQ(f.data, MakeProgramFileBytes(program, fileSizes[program]));
     }
     EXPECT_EQ(files[0].packets, 5); // 5000 bytes in pieces of 1006
 
@@ -286,7 +271,7 @@ TEST_F(SendEndToEnd, DroppedAcknowledgementIsRetried)
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->crcOk && f->lengthOk && f->sequenceOk);
     EXPECT_EQ(f->repeats, 1);
-    EXPECT_EQ(f->data, FakeProgramFile(0, 6000));
+    EXPECT_EQ(f->data, MakeProgramFileBytes(0, 6000));
     QStringList texts;
     for (const auto& r : window.forScreen(0))
         texts << r.text;
@@ -423,8 +408,8 @@ TEST_F(SendEndToEnd, TwoScreensSendAtOnceOnTheirOwnSlots)
     EXPECT_EQ(list.slot(1).state, SlotDone);
     EXPECT_EQ(window.finals(0).size(), 1);
     EXPECT_EQ(window.finals(1).size(), 1);
-    EXPECT_EQ(emu.core().file("P000")->data, FakeProgramFile(0, 30000));
-    EXPECT_EQ(second.core().file("P000")->data, FakeProgramFile(0, 30000));
+    EXPECT_EQ(emu.core().file("P000")->data, MakeProgramFileBytes(0, 30000));
+    EXPECT_EQ(second.core().file("P000")->data, MakeProgramFileBytes(0, 30000));
 }
 
 TEST_F(SendEndToEnd, ConversionFailureEndsTheRequest)

@@ -6,12 +6,14 @@
 #include "model/Settings.h"
 #include "support/SendTestKit.h"
 
+#include "support/HexBytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace kestrova;
 using namespace kestrova::test;
 
-static QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+using kestrova::test::hex;
 
 TEST(SendReplies, CheckReplyStatusTable)
 {

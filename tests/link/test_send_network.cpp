@@ -4,6 +4,8 @@
 #include "link/Payloads.h"
 #include "support/ControllerEmulator.h"
 
+#include "support/HexBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -22,7 +24,7 @@ using namespace kestrova::test;
 
 namespace {
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+using kestrova::test::hex;
 
 SendInfoRecord request()
 {

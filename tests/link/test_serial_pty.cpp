@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 #include <QThread>
+#include "support/HexBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,7 +19,7 @@ using namespace kestrova::test;
 
 namespace {
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+using kestrova::test::hex;
 
 // The controller emulator on the master side: each reply leaves after its
 // delay (a split reply in two writes).

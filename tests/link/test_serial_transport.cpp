@@ -6,6 +6,8 @@
 #include "support/FakeSerialPort.h"
 
 #include <QTemporaryDir>
+#include "support/HexBytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace kestrova;
@@ -13,7 +15,7 @@ using namespace kestrova::test;
 
 namespace {
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+using kestrova::test::hex;
 
 // The reply a controller at address 1 gives: addresses swapped, an acknowledgement.
 QByteArray ackFor(const QByteArray& frame, const QByteArray& payload = hex("A0 00 00"))

@@ -4,6 +4,8 @@
 #include "link/ServerMode.h"
 #include "support/ServerModeClient.h"
 
+#include "support/HexBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -21,7 +23,7 @@ using namespace kestrova::test;
 
 namespace {
 
-QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+using kestrova::test::hex;
 
 template <typename F>
 bool waitUntil(F pred, int timeoutMs = 3000)

@@ -1,0 +1,54 @@
+#include "ConvertFixtures.h"
+
+#include <QGuiApplication>
+
+namespace kestrova::test {
+
+GuiAppEnvironment::GuiAppEnvironment(const char* name, bool deleteAtEnd)
+    : m_name(name)
+    , m_deleteAtEnd(deleteAtEnd)
+{
+    m_argv[0] = m_name.data();
+}
+
+void GuiAppEnvironment::SetUp()
+{
+    if (!QGuiApplication::instance())
+        m_app = new QGuiApplication(m_argc, m_argv);
+}
+
+void GuiAppEnvironment::TearDown()
+{
+    if (m_deleteAtEnd) {
+        delete m_app;
+        m_app = nullptr;
+    }
+}
+
+Json MakeZoneRecord(int kind, int x, int y, int w, int h, const char* name)
+{
+    Json z = Json::object();
+    z["Area_type"] = kind;
+    z["Area_Name"] = name;
+    z["Area_X"] = x;
+    z["Area_Y"] = y;
+    z["Area_Width"] = w;
+    z["Area_Height"] = h;
+    z["Area_Stunt"] = 0;
+    z["Area_Speed"] = 0;
+    z["Area_OutsStunt"] = 0;
+    z["Area_Showtime"] = 10;
+    z["Area_LineSpace"] = 0;
+    z["Area_SingleLine"] = 2;
+    z["Area_NewLine"] = 2;
+    z["Area_lstfile"] = Json::array();
+    return z;
+}
+
+Json MakeZoneFileEntry(const QString& path, int style, int showStyle)
+{
+    return Json{{"File_Name", toStd(path)}, {"File_Style", style}, {"File_ShowStyle", showStyle},
+                {"File_PageCount", 0}, {"File_lstDataList", Json::array()}};
+}
+
+} // namespace kestrova::test
