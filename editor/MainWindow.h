@@ -284,6 +284,7 @@ private:
     void treeClickScreen(QTreeWidgetItem* node);
     void treeClickProgram(QTreeWidgetItem* node);
     void treeClickZone(QTreeWidgetItem* node);
+    bool enterProgramOfNode(QTreeWidgetItem* node, int s, int p, int z);
     void updateScreenEncryption(int screen);
     // MainWindowNavigation.cpp
     void applyNavigation(const NavigationState& s);

@@ -300,26 +300,36 @@ void TFrm_Main::treeClickProgram(QTreeWidgetItem* node)
         return;
     }
     const int kind = m_treeClick.currentKind;
-    // 8.1
-    m_edit.screen = s;
-    m_edit.program = p;
-    m_edit.zone = -1;
-    if (overlapGuard(node))
+    // 8.1 - 8.3
+    if (!enterProgramOfNode(node, s, p, -1))
         return;
-    m_treeClick.returnNode = TntTree_Project->handleOf(node);
-    // 8.2
-    if (s != m_treeClick.lastShownScreen || p != m_treeClick.lastShownProgram || m_shownScreen != s
-        || m_shownProgram != p)
-        ShowFirstProject(s, p);
-    // 8.3
-    m_treeClick.lastShownKind = kind;
-    m_treeClick.lastShownScreen = s;
-    m_treeClick.lastShownProgram = p;
     ShowProjectProper(s, p, 1);
     SelectAreaImage(-1);
     EnableScreenCommands(true);
     SetSharedLock(kind == NodeKind::ProgramShared);
     updateScreenEncryption(s);
+}
+
+// The common steps of a click on a program or zone node: the edit context
+// follows the node, the overlap guard may send the click back (false), the
+// node becomes the return node, and the program is shown when it is not the
+// one on the surface already.
+bool TFrm_Main::enterProgramOfNode(QTreeWidgetItem* node, int s, int p, int z)
+{
+    const int kind = m_treeClick.currentKind;
+    m_edit.screen = s;
+    m_edit.program = p;
+    m_edit.zone = z;
+    if (overlapGuard(node))
+        return false;
+    m_treeClick.returnNode = TntTree_Project->handleOf(node);
+    if (s != m_treeClick.lastShownScreen || p != m_treeClick.lastShownProgram || m_shownScreen != s
+        || m_shownProgram != p)
+        ShowFirstProject(s, p);
+    m_treeClick.lastShownKind = kind;
+    m_treeClick.lastShownScreen = s;
+    m_treeClick.lastShownProgram = p;
+    return true;
 }
 
 void TFrm_Main::treeClickZone(QTreeWidgetItem* node)
@@ -335,22 +345,9 @@ void TFrm_Main::treeClickZone(QTreeWidgetItem* node)
         EnableScreenCommands(false);
         return;
     }
-    const int kind = m_treeClick.currentKind;
-    // 9.1
-    m_edit.screen = s;
-    m_edit.program = p;
-    m_edit.zone = z;
-    if (overlapGuard(node))
+    // 9.1 - 9.3
+    if (!enterProgramOfNode(node, s, p, z))
         return;
-    m_treeClick.returnNode = TntTree_Project->handleOf(node);
-    // 9.2
-    if (s != m_treeClick.lastShownScreen || p != m_treeClick.lastShownProgram || m_shownScreen != s
-        || m_shownProgram != p)
-        ShowFirstProject(s, p);
-    // 9.3
-    m_treeClick.lastShownKind = kind;
-    m_treeClick.lastShownScreen = s;
-    m_treeClick.lastShownProgram = p;
     SelectAreaImage(z);
     EnableScreenCommands(true);
     SetSharedLock(nodeKind(programNode) == NodeKind::ProgramShared);
