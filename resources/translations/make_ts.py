@@ -1853,6 +1853,29 @@ ROWS = [
 ]
 
 
+# More rows, one module a part of the program: rows/<part>.py each defines
+# ROWS in the same shape. Modules are read in the order of their names, so
+# each part of the program keeps its own table and adding one touches no
+# other file.
+def _load_row_modules():
+    import importlib.util
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "rows")
+    if not os.path.isdir(folder):
+        return []
+    rows = []
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".py") or name.startswith("_"):
+            continue
+        spec = importlib.util.spec_from_file_location("kestrova_rows_" + name[:-3], os.path.join(folder, name))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        rows.extend(module.ROWS)
+    return rows
+
+
+ROWS.extend(_load_row_modules())
+
+
 # ---- extraction of the texts the program translates ---------------------------------
 #
 # The program translates a text when it passes an English source to
@@ -2625,6 +2648,8 @@ def main(argv=None):
                         help="print the extracted texts as a JSON array and write nothing")
     parser.add_argument("--check", action="store_true",
                         help="exit 1 when a text of the sources is missing from a catalogue; write nothing")
+    parser.add_argument("--untranslated", action="store_true",
+                        help="list the texts of the sources that some language lacks a translation of; exit 1 when any")
     parser.add_argument("--warnings", action="store_true",
                         help="also show the translated arguments whose text is only known at run time")
     args = parser.parse_args(argv)
@@ -2640,6 +2665,17 @@ def main(argv=None):
         json.dump(ex.order, sys.stdout, ensure_ascii=False, indent=0)
         sys.stdout.write("\n")
         return 0
+    if args.untranslated:
+        rows = {row[0]: row for row in ROWS}
+        lacking = []
+        for t in ex.order:
+            row = rows.get(t)
+            if row is None or any(x is None for x in row[1:]):
+                lacking.append(t)
+        for t in lacking:
+            print("%s:%d: %r" % (ex.texts[t][0], ex.texts[t][1], t))
+        print("%d of %d texts lack a translation in the table" % (len(lacking), len(ex.order)))
+        return 1 if lacking else 0
     if args.check:
         lacking = missing_texts(folder, ex.order)
         for code, texts in sorted(lacking.items()):
