@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
@@ -123,6 +124,43 @@ QPointer<QTranslator>& installedTranslator()
 
 int g_catalogueLanguage = 0;
 
+QPointer<QTranslator>& installedQtTranslator()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+int g_qtCatalogueLanguage = 0;
+
+QString& qtCatalogueFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+void removeTranslator(QPointer<QTranslator>& current)
+{
+    if (current) {
+        QCoreApplication::removeTranslator(current);
+        delete current.data();
+    }
+}
+
+// Installs Qt's catalogue of the language; false when there is none.
+bool installQtCatalogue(int number)
+{
+    const QString name = QtCatalogueName(number);
+    if (name.isEmpty())
+        return false;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(name, QtCatalogueFolder()) && QCoreApplication::installTranslator(translator)) {
+        installedQtTranslator() = translator;
+        return true;
+    }
+    delete translator;
+    return false;
+}
+
 } // namespace
 
 int LangIdFromLocale(QLocale::Language language, QLocale::Territory territory)
@@ -179,17 +217,19 @@ bool ToolBarShowsCaptions(int uiLanguage)
 int SwitchLanguage(int uiLanguage)
 {
     const int resolved = ResolveUiLanguage(uiLanguage);
-    QPointer<QTranslator>& current = installedTranslator();
-    if (current) {
-        QCoreApplication::removeTranslator(current);
-        delete current.data();
-    }
+    removeTranslator(installedQtTranslator());
+    removeTranslator(installedTranslator());
     g_catalogueLanguage = 0;
+    g_qtCatalogueLanguage = 0;
     if (!QCoreApplication::instance())
         return resolved;
+    // Qt's catalogue first: a text of ours wins over Qt's, as the catalogue
+    // installed last is asked first.
+    if (installQtCatalogue(resolved))
+        g_qtCatalogueLanguage = resolved;
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(CatalogueResourcePath(resolved)) && QCoreApplication::installTranslator(translator)) {
-        current = translator;
+        installedTranslator() = translator;
         g_catalogueLanguage = resolved;
     } else {
         delete translator;
@@ -200,6 +240,33 @@ int SwitchLanguage(int uiLanguage)
 int CurrentCatalogueLanguage()
 {
     return installedTranslator() ? g_catalogueLanguage : 0;
+}
+
+QString QtCatalogueName(int number)
+{
+    // Qt names its catalogues by language and, where it matters, territory;
+    // our Portuguese is Brazilian.
+    static const char* const names[kLanguageCount] = {
+        "",          "qtbase_en", "qtbase_zh_CN", "qtbase_zh_TW", "qtbase_ko",
+        "qtbase_ja", "qtbase_fr", "qtbase_ru",    "qtbase_th",    "qtbase_ar",
+        "qtbase_de", "qtbase_es", "qtbase_pt_BR", "qtbase_vi",    "qtbase_lv",
+    };
+    if (number < 1 || number >= kLanguageCount)
+        return QString();
+    return QString::fromLatin1(names[number]);
+}
+
+void SetQtCatalogueFolder(const QString& folder) { qtCatalogueFolderOverride() = folder; }
+
+QString QtCatalogueFolder()
+{
+    const QString& folder = qtCatalogueFolderOverride();
+    return folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+}
+
+int CurrentQtCatalogueLanguage()
+{
+    return installedQtTranslator() ? g_qtCatalogueLanguage : 0;
 }
 
 } // namespace kestrova
