@@ -32,12 +32,6 @@ public:
                                  const QString& filter) = 0;
 };
 
-// The standard buttons of the prompt's boxes and file dialogs.
-enum class PromptButton { Ok, Cancel, Yes, No, Open, Save };
-// The caption of a standard button in the language in use: Qt's own
-// translation where Qt's catalogue of the language has one, else ours.
-QString PromptButtonText(PromptButton button);
-
 // The prompt in use (the widget-based one unless a test set another).
 Prompt& prompt();
 // Replaces the prompt in use; nullptr restores the widget-based one.

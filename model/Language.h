@@ -73,9 +73,10 @@ bool ToolBarShowsCaptions(int uiLanguage);
 // removed, so the English source texts show. Needs the application object.
 //
 // Qt's own catalogue of the language (the texts of message-box buttons and
-// file dialogs) is installed beside it when the system has one; our catalogue
-// also carries Qt's layout direction marker, so the application lays its
-// windows out right to left for Arabic.
+// file dialogs) is installed beside it when the system has one; where it has
+// no caption of a standard button (OK, Cancel, Yes, No, Open, Save, Close),
+// ours is used. Our catalogue also carries Qt's layout direction marker, so
+// the application lays its windows out right to left for Arabic.
 int SwitchLanguage(int uiLanguage);
 // The number whose catalogue is installed; 0 when none is.
 int CurrentCatalogueLanguage();

@@ -21,6 +21,9 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
+
 using namespace kestrova;
 using namespace kestrova::test;
 
@@ -173,58 +176,58 @@ TEST_F(InterfaceLanguageTest, QtsOwnTextsFollowTheLanguageOrOurCatalogue)
         const char* ok;
         const char* cancel;
         const char* yes;
+        const char* no;
         const char* open;
     };
     const Case cases[] = {
-        {"tntmntm_Language_German", true, "OK", "Abbrechen", "&Ja", "&Öffnen"},
-        {"tntmntm_Language_Arabic", true, "حسنًا", "ألغِ", "&نعم", "ا&فتح"},
-        {"tntmntm_Language_SpChina", true, "确定", "取消", "是(&Y)", "打开(&O)"},
-        {"tntmntm_Language_Thai", false, "ตกลง", "ยกเลิก", "ใช่", "เปิด"},
-        {"tntmntm_Language_Vietnamese", false, "OK", "Hủy", "Có", "Mở"},
-        {"tntmntm_Language_English", false, "OK", "Cancel", "Yes", "Open"}, // the source texts
+        {"tntmntm_Language_German", true, "OK", "Abbrechen", "&Ja", "&Nein", "&Öffnen"},
+        {"tntmntm_Language_Arabic", true, "حسنًا", "ألغِ", "&نعم", "&لا", "ا&فتح"},
+        {"tntmntm_Language_SpChina", true, "确定", "取消", "是(&Y)", "否(&N)", "打开(&O)"},
+        {"tntmntm_Language_Thai", false, "ตกลง", "ยกเลิก", "ใช่", "ไม่", "เปิด"},
+        {"tntmntm_Language_Vietnamese", false, "OK", "Hủy", "Có", "Không", "Mở"},
+        {"tntmntm_Language_English", false, "OK", "Cancel", "&Yes", "&No", "&Open"}, // Qt's source texts
+    };
+    // The buttons of the modal box or dialog that show() opens, read as the
+    // operator sees them; the box is then rejected.
+    auto buttonsOf = [](const std::function<void()>& show) {
+        QStringList texts;
+        QTimer::singleShot(0, [&texts] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = modal ? modal->findChild<QDialogButtonBox*>() : nullptr;
+            if (!box)
+                return;
+            for (QAbstractButton* b : box->buttons())
+                texts << b->text();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+        show();
+        return texts;
     };
     setPrompt(nullptr); // the real message boxes and file dialogs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.menuItem);
         choose(*w, c.menuItem);
         EXPECT_EQ(CurrentQtCatalogueLanguage() != 0, c.qtCatalogue);
-        EXPECT_EQ(PromptButtonText(PromptButton::Yes), QString::fromUtf8(c.yes));
-
-        // A confirmation as the operator sees it: read its buttons, press Cancel.
-        QStringList buttons;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            for (QAbstractButton* b : box->buttons())
-                buttons << b->text();
-            box->button(QMessageBox::Cancel)->click();
-        });
-        EXPECT_FALSE(kestrova::prompt().confirm(w.get(), QStringLiteral("?")));
-        EXPECT_EQ(buttons.size(), 2);
-        EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.ok))) << buttons.join('|').toStdString();
-        EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.cancel))) << buttons.join('|').toStdString();
-
-        // The file dialog's buttons.
-        QString accept, reject;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            auto* box = dialog->findChild<QDialogButtonBox*>();
-            if (!box)
-                return;
-            for (QAbstractButton* b : box->buttons()) {
-                if (box->buttonRole(b) == QDialogButtonBox::AcceptRole)
-                    accept = b->text();
-                else if (box->buttonRole(b) == QDialogButtonBox::RejectRole)
-                    reject = b->text();
-            }
-            dialog->reject();
-        });
-        EXPECT_EQ(kestrova::prompt().openFileName(w.get(), QStringLiteral("Open"), dir.path(), QStringLiteral("*.pj")), QString());
-        EXPECT_EQ(accept, QString::fromUtf8(c.open));
-        EXPECT_EQ(reject, QString::fromUtf8(c.cancel));
+        auto expect = [](const QStringList& shown, QStringList wanted) {
+            std::sort(wanted.begin(), wanted.end());
+            QStringList sorted = shown;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(sorted, wanted);
+        };
+        expect(buttonsOf([&] { kestrova::prompt().confirm(w.get(), QStringLiteral("?")); }),
+               {QString::fromUtf8(c.ok), QString::fromUtf8(c.cancel)});
+        expect(buttonsOf([&] { kestrova::prompt().question(w.get(), QStringLiteral("?")); }),
+               {QString::fromUtf8(c.yes), QString::fromUtf8(c.no)});
+        expect(buttonsOf([&] {
+                   QString value;
+                   kestrova::prompt().inputText(w.get(), QStringLiteral("?"), QStringLiteral("?"), value);
+               }),
+               {QString::fromUtf8(c.ok), QString::fromUtf8(c.cancel)});
+        expect(buttonsOf([&] {
+                   kestrova::prompt().openFileName(w.get(), QStringLiteral("?"), dir.path(), QStringLiteral("*.pj"));
+               }),
+               {QString::fromUtf8(c.open), QString::fromUtf8(c.cancel)});
     }
     setPrompt(&prompt);
 }
