@@ -152,6 +152,15 @@ TEST_F(InterfaceLanguageTest, ArabicLaysTheWindowsOutRightToLeftButNotTheDesignA
     EXPECT_FALSE(design->widget()->isRightToLeft());
     for (QWidget* image : w->AreaImages())
         EXPECT_FALSE(image->isRightToLeft());
+    // The tick boxes stand on the leading (right) side of their nodes and
+    // are clicked there; the tick reaches the document on disk.
+    setupProject(*w);
+    QTreeWidgetItem* a = findNode(*w, QStringLiteral("A"));
+    const QRect tick = w->TntTree_Project->stateImageRect(a);
+    EXPECT_EQ(tick.right(), w->TntTree_Project->visualItemRect(a).right());
+    clickNode(*w, a, true);
+    EXPECT_EQ(nodeState(a), NodeCheckState::Unticked);
+    EXPECT_FALSE(jBool(readJson(QStringLiteral("projectlist/screenlist.json"))["ScreenList"][0], "Screen_SelectStatus"));
 
     // Back to a left-to-right language, and to Arabic chosen automatically.
     choose(*w, "tntmntm_Language_German");
