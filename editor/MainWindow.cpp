@@ -196,8 +196,15 @@ void TFrm_Main::SaveSys()
 {
     m_sys.Language = m_uiLanguage;
     QString error;
-    if (!SaveSysParameter(m_programFolder, m_sys, m_counters, &error))
+    if (!SaveSysParameter(m_programFolder, m_sys, m_counters, &error)) {
         qWarning("Setup.ini could not be written: %s", qPrintable(error));
+        // Said at exit too: the language and counters of this run are lost.
+        prompt().message(this,
+                         ktr("The settings file could not be written: %1")
+                             .arg(QDir::toNativeSeparators(m_settingsFilePath) + QStringLiteral(" (") + error
+                                  + QLatin1Char(')')),
+                         Prompt::Icon::Warning);
+    }
 }
 
 void TFrm_Main::showEvent(QShowEvent* e)

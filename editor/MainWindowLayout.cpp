@@ -71,6 +71,9 @@ void TFrm_Main::createLayout()
     TntScrollBox1->setFrameShape(QFrame::NoFrame);
     TntScrollBox1->setWidgetResizable(true);
     TntScrollBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The design area stands for the sign: left to right in every language
+    // (what it holds inherits the direction).
+    TntScrollBox1->setLayoutDirection(Qt::LeftToRight);
     connect(TntScrollBox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { tntpmn_Preview->popup(TntScrollBox1->mapToGlobal(p)); });
 

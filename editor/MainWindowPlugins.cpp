@@ -164,6 +164,7 @@ void TFrm_Main::tntmntm_FontconfigurationClick() { runPluginCommand(int(MainComm
 void TFrm_Main::tntmntm_LOGOconfiguration1Click() { runPluginCommand(int(MainCommand::LogoConfiguration)); }
 void TFrm_Main::tntmntm_Send_TimerONOFFClick() { runPluginCommand(int(MainCommand::TimerOnOff)); }
 void TFrm_Main::tntmntm_Send_LightClick() { runPluginCommand(int(MainCommand::AdjustLight)); }
+void TFrm_Main::S_selectClick() { runPluginCommand(int(MainCommand::SelectSend)); }
 
 // ---- the ticks of a screen's programs ------------------------------------------
 

@@ -38,6 +38,11 @@ void TMaintenancePlugin::Run(MainCommand command)
     case MainCommand::TimerOnOff: m_gates.tntmntm_Send_TimerONOFFClick(); break;
     case MainCommand::AdjustLight: m_gates.tntmntm_Send_LightClick(); break;
     case MainCommand::HotKey: m_gates.WMHotKey(); break;
+    case MainCommand::SelectSend:
+        // The cluster send dialog, modal, owned by the main window; it
+        // concerns no single screen.
+        OpenMaintenanceDialog(m_window, MaintenanceDialog::MuliSelectSend, DialogOpenRequest{}, false);
+        break;
     }
 }
 

@@ -201,8 +201,10 @@ ProjectTreeLayout BuildProjectTreeLayout(const Json& doc)
             n.absoluteIndex = jInt(groups[g], "AbsoluteIndex");
             n.level = level;
             n.text = jStr(groups[g], "Text");
-            if (level > 0) {
-                n.parentNode = t.groupNodeOf(jInt(groups[g], "ParentIndex"));
+            // A parent id of 0 stands for the top level, at any level.
+            const int parentId = level > 0 ? jInt(groups[g], "ParentIndex") : 0;
+            if (parentId != 0) {
+                n.parentNode = t.groupNodeOf(parentId);
                 if (n.parentNode < 0)
                     continue; // no node to hang it under
             }

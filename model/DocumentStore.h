@@ -96,8 +96,9 @@ struct GroupNodeInfo {
 // Where every group and screen node of the project tree stands.
 struct ProjectTreeLayout {
     // Group nodes in the order they are added: level 0 at the top level, each
-    // deeper level below the first node of its "ParentIndex"; levels stop at
-    // the first level without a group, a group without a parent node is not shown.
+    // deeper level below the first node of its "ParentIndex" (at the top level
+    // when that is 0); levels stop at the first level without a group, a group
+    // whose parent has no node is not shown.
     std::vector<GroupNodeInfo> groups;
     // Per screen: position in groups of the node it sits under, -1 = top level.
     // A screen whose group has no node stands at the top level (its
