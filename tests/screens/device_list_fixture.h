@@ -133,6 +133,7 @@ protected:
     }
 
     TScreenParametersPage& page() const { return *dialog->screenPage(); }
+    DocumentStore& store() const { return w->store(); }
 
     // The screen list as it is on disk.
     Json disk() const { return readJson(QStringLiteral("projectlist/screenlist.json")); }
