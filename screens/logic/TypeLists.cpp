@@ -10,6 +10,9 @@ namespace {
 
 QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
+// The catalogue's frequency names are translated where they are words.
+[[maybe_unused]] const char* const kFrequencyWords[] = {QT_TRANSLATE_NOOP("Kestrova", "Default")};
+
 QString translated(const QString& text)
 {
     return text.isEmpty() ? text : QCoreApplication::translate("Kestrova", text.toUtf8().constData());
