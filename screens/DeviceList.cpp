@@ -111,8 +111,10 @@ void TFrm_DeviceList::createLayout()
     TntPageControl1->setObjectName(QStringLiteral("TntPageControl1"));
     split->addWidget(left);
     split->addWidget(TntPageControl1);
+    left->setMinimumWidth(200);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 4);
+    split->setSizes({240, 860});
     root->addWidget(split, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -156,7 +158,7 @@ void TFrm_DeviceList::createLayout()
     connect(TntButton2, &QPushButton::clicked, this, [this] { TntButton2Click(); });
     connect(tntbtn_FroceDownload, &QPushButton::clicked, this, [] {}); // does nothing
     connectTree();
-    resize(980, 640);
+    resize(1100, 640);
 }
 
 // ---- pages ------------------------------------------------------------------------

@@ -132,6 +132,8 @@ void TScreenParametersPage::createControls()
     grid->addWidget(tntbtbtn_SwitchMode, row, 0);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    for (QComboBox* list : tntgrpbx_Control->findChildren<QComboBox*>())
+        list->setMinimumContentsLength(16);
 
     // The serial port of a serial screen.
     tntgrpbx_Send_Comm = named(new QGroupBox(ktr("Serial port"), this), "tntgrpbx_Send_Comm");
