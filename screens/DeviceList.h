@@ -79,6 +79,9 @@ public:
     void Device_ControlChange();
     // Makes a field an editor field: its focus opens the editing gate.
     void watchField(QWidget* field);
+    // After an operation of the tree: the gate is open again when the focus
+    // stayed in an editor field, so that what the operator types next is stored.
+    void restoreEditingMark();
     // The screen whose node is selected (-1 when it is no screen node).
     int selectedScreen() const;
     // The serial box, the page and the status text that a send mode brings.

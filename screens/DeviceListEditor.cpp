@@ -9,6 +9,7 @@
 #include "model/DocumentStore.h"
 #include "screens/ScreenParametersPage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -33,10 +34,24 @@ const char* const kNetworkNote =
 
 // ---- the editing gate ----------------------------------------------------------------
 
+namespace {
+const char* const kEditorFieldProperty = "kestrovaEditorField";
+} // namespace
+
 void TFrm_DeviceList::watchField(QWidget* field)
 {
-    if (field)
-        field->installEventFilter(this);
+    if (!field)
+        return;
+    field->setProperty(kEditorFieldProperty, true);
+    field->installEventFilter(this);
+}
+
+void TFrm_DeviceList::restoreEditingMark()
+{
+    EditingMark = 0;
+    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
+        if (w->property(kEditorFieldProperty).toBool() && w->window() == this)
+            EditingMark = 1;
 }
 
 bool TFrm_DeviceList::eventFilter(QObject* watched, QEvent* event)

@@ -184,6 +184,7 @@ void TFrm_DeviceList::tnttlbtn_AddGroupClick()
     selectNode(added);
     SaveScreenList();
     tnttree_ScreenListClick();
+    restoreEditingMark();
 }
 
 void TFrm_DeviceList::tnttlbtn_AddSubGroupClick()
@@ -212,6 +213,7 @@ void TFrm_DeviceList::tnttlbtn_AddSubGroupClick()
     }
     SaveScreenList();
     tnttree_ScreenListClick();
+    restoreEditingMark();
 }
 
 // ---- adding a screen ----------------------------------------------------------------------------
@@ -225,6 +227,7 @@ void TFrm_DeviceList::AddScreen(QTreeWidgetItem* node)
     if (st.screenCount() >= kMaxScreens) {
         prompt().message(this, withNumber("The system supports up to %d screens!", kMaxScreens),
                          Prompt::Icon::Information);
+        restoreEditingMark();
         return;
     }
     TScreenParametersPage* page = m_screenPage;
@@ -285,6 +288,7 @@ void TFrm_DeviceList::AddScreen(QTreeWidgetItem* node)
         group->setExpanded(true);
     selectNode(added);
     tnttree_ScreenListClick();
+    restoreEditingMark();
 }
 
 // ---- deleting ----------------------------------------------------------------------------------------
@@ -360,6 +364,7 @@ void TFrm_DeviceList::tnttlbtn_DeleteNodeClick()
     tnttree_ScreenListChange(tnttree_ScreenList->currentItem());
     SaveScreenList();
     tnttree_ScreenListClick();
+    restoreEditingMark();
 }
 
 } // namespace kestrova

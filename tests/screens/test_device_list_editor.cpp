@@ -136,6 +136,16 @@ TEST_F(DeviceListTest, EachFieldOfThePageReachesItsKey)
     EXPECT_EQ(jStr(diskScreen(1), "Screen_place"), QStringLiteral("Platform 2"));
     type(page().Device_Height, QStringLiteral("32"));
     EXPECT_EQ(jInt(diskScreen(1), "Screen_Height"), 32);
+    // a list without a selection keeps the stored value; the pixel order then stores the first order
+    {
+        const DeviceListBusy quiet(*dialog); // as a list refilled without the entry
+        page().Device_DA->setCurrentIndex(-1);
+        page().Device_Pixel->setCurrentIndex(-1);
+    }
+    type(page().Device_Place, QStringLiteral("Platform 3"));
+    EXPECT_EQ(jStr(diskScreen(1), "Screen_place"), QStringLiteral("Platform 3"));
+    EXPECT_EQ(jInt(diskScreen(1), "Screen_da"), 1);
+    EXPECT_EQ(jInt(diskScreen(1), "Screen_pixels"), 1);
     // the other screen was never touched
     EXPECT_EQ(jStr(diskScreen(0), "Screen_Modifytime"), QStringLiteral("2000-01-01 00:00:00"));
 }
