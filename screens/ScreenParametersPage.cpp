@@ -100,34 +100,32 @@ void TScreenParametersPage::createControls()
     tntbtbtn_SwitchMode = named(new QToolButton(tntgrpbx_Control), "tntbtbtn_SwitchMode");
     tntbtbtn_SwitchMode->hide();
 
-    int row = 0;
-    auto pair = [&](QWidget* label, QWidget* field, int column = 0) {
-        grid->addWidget(label, row, column * 2);
-        grid->addWidget(field, row, column * 2 + 1);
+    // Two fields a row, each after its label.
+    const std::pair<QWidget*, QWidget*> fields[] = {
+        {fieldLabel(nullptr, "Controller type", tntgrpbx_Control), Device_Control},
+        {fieldLabel(nullptr, "Memory", tntgrpbx_Control), tntedt_Device_FLASH},
+        {fieldLabel(nullptr, "Screen name", tntgrpbx_Control), Device_Name},
+        {fieldLabel(nullptr, "Location", tntgrpbx_Control), Device_Place},
+        {fieldLabel(nullptr, "Address", tntgrpbx_Control), tntcbb_Screen_Address},
+        {fieldLabel(nullptr, "Communication mode", tntgrpbx_Control), tntcbb_Device_SendMode},
+        {fieldLabel(nullptr, "Width", tntgrpbx_Control), Device_Width},
+        {fieldLabel(nullptr, "Height", tntgrpbx_Control), Device_Height},
+        {fieldLabel(nullptr, "Color type", tntgrpbx_Control), Device_Color},
+        {tntlbl_Device_Pixel, Device_Pixel},
+        {tntlbl_Device_DA, Device_DA},
+        {tntlbl_Device_OE, Device_OE},
+        {tntlbl_MirrorMode, Device_MirrorMode},
+        {tntlbl_RowOrder, Device_RowOrder},
+        {tntlbl_Freq, Device_Freq},
+        {tntlbl_OEFront, tntcomb_OEFront},
     };
-    pair(fieldLabel(nullptr, "Controller type", tntgrpbx_Control), Device_Control);
-    pair(fieldLabel(nullptr, "Memory", tntgrpbx_Control), tntedt_Device_FLASH, 1);
-    ++row;
-    pair(fieldLabel(nullptr, "Screen name", tntgrpbx_Control), Device_Name);
-    pair(fieldLabel(nullptr, "Location", tntgrpbx_Control), Device_Place, 1);
-    ++row;
-    pair(fieldLabel(nullptr, "Address", tntgrpbx_Control), tntcbb_Screen_Address);
-    pair(fieldLabel(nullptr, "Communication mode", tntgrpbx_Control), tntcbb_Device_SendMode, 1);
-    ++row;
-    pair(fieldLabel(nullptr, "Width", tntgrpbx_Control), Device_Width);
-    pair(fieldLabel(nullptr, "Height", tntgrpbx_Control), Device_Height, 1);
-    ++row;
-    pair(fieldLabel(nullptr, "Color type", tntgrpbx_Control), Device_Color);
-    pair(tntlbl_Device_Pixel, Device_Pixel, 1);
-    ++row;
-    pair(tntlbl_Device_DA, Device_DA);
-    pair(tntlbl_Device_OE, Device_OE, 1);
-    ++row;
-    pair(tntlbl_MirrorMode, Device_MirrorMode);
-    pair(tntlbl_RowOrder, Device_RowOrder, 1);
-    ++row;
-    pair(tntlbl_Freq, Device_Freq);
-    pair(tntlbl_OEFront, tntcomb_OEFront, 1);
+    int row = 0;
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        row = int(i / 2);
+        const int column = int(i % 2) * 2;
+        grid->addWidget(fields[i].first, row, column);
+        grid->addWidget(fields[i].second, row, column + 1);
+    }
     ++row;
     grid->addWidget(tntbtbtn_SwitchMode, row, 0);
     grid->setColumnStretch(1, 1);

@@ -8,9 +8,6 @@ namespace kestrova {
 
 namespace {
 
-const char* const kNeverTime = "2000-01-01 00:00:00";
-const char* const kPowerTime = "07:00";
-
 QString padded(const char* prefix, int value, int width)
 {
     return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
@@ -118,58 +115,7 @@ Json NewScreenRecord(const NewScreenInput& in)
     s["Net_gateway"] = "192.168.0.1";
     s["Network_ID"] = toStd(padded("QV-NET", a, 6));
     s["Net_mac"] = toStd(QStringLiteral("00-FF-FE") + MakeMacSuffix(in.now));
-    s["Screen_Modifytime"] = kNeverTime;
-    s["Screen_AdjustLigthtime"] = kNeverTime;
-    s["Screen_AdjustLigthresult"] = 0;
-    s["Screen_AdjustPowertime"] = kNeverTime;
-    s["Screen_AdjustPowerresult"] = 0;
-    s["Screen_AdjustSetuptime"] = kNeverTime;
-    s["Screen_AdjustSetupresult"] = 0;
-    s["Screen_AdjustClocktime"] = kNeverTime;
-    s["Screen_AdjustClockresult"] = 0;
-    s["Screen_programCount"] = 0;
-    s["Screen_Light"] = 15;
-    s["Screen_AdjustLightMode"] = 0;
-    const char* lightTimes[4] = {"06:30", "10:30", "16:30", "18:30"};
-    for (int i = 1; i <= 4; ++i) {
-        const std::string n = std::to_string(i);
-        s["Screen_LightTime" + n + "Use"] = 0;
-        s["Screen_LightTime" + n] = lightTimes[i - 1];
-        s["Screen_LightValue" + n] = 15;
-    }
-    s["Screen_Power"] = 0;
-    s["Screen_Powerstate"] = 0;
-    s["Screen_PowertimeEnabled"] = 0;
-    for (int i = 1; i <= 4; ++i) {
-        const std::string n = std::to_string(i);
-        s["Screen_Powertime" + n + "use"] = 0;
-        s["Screen_Powertime" + n + "on"] = kPowerTime;
-        s["Screen_Powertime" + n + "off"] = kPowerTime;
-    }
-    s["Screen_PA"] = int(PasswordModeNormal);
-    s["Screen_PA1"] = "";
-    s["Screen_PA2"] = "";
-    s["Screen_LockScreen"] = 0;
-    s["Screen_LockProgram"] = "";
-    for (int i = 1; i <= 4; ++i)
-        s["Screen_Reserved" + std::to_string(i)] = 0;
-    for (int i = 5; i <= 8; ++i)
-        s["Screen_Reserved" + std::to_string(i)] = "";
-    const std::pair<const char*, const char*> wifi[] = {
-        {"Screen_WiFi_EnWiFIMode", "AP"},        {"Screen_WiFi_WorkMode", "Through"},
-        {"Screen_WiFi_Baudrate", "57600"},       {"Screen_WiFi_DataBits", "8"},
-        {"Screen_WiFi_StopBits", "1"},           {"Screen_WiFi_ComParity", "None"},
-        {"Screen_WiFi_ComFC", "NFC"},            {"Screen_WiFi_ComAF", "disable"},
-        {"Screen_WiFi_NetMode", "Server"},       {"Screen_WiFi_NetProType", "TCP"},
-        {"Screen_WiFi_NetPort", "5005"},         {"Screen_WiFi_NetServIP", "192.168.0.1"},
-        {"Screen_WiFi_AP_STD", "11BGN"},         {"Screen_WiFi_AP_CH", "Auto"},
-        {"Screen_WiFi_STA_NetMode", "Static"},   {"Screen_WiFi_Name", "ZO-ZuVa"},
-        {"Screen_WiFi_AUTH", "OPEN"},            {"Screen_WiFi_ENC", "NONE"},
-        {"Screen_WiFi_Password", ""},            {"Screen_WiFi_NetIP", "192.168.100.1"},
-        {"Screen_WiFi_NetSubMark", "255.255.255.0"}, {"Screen_WiFi_Gateway", "192.168.100.1"},
-    };
-    for (const auto& [key, value] : wifi)
-        s[key] = value;
+    AppendScreenRecordTail(s, ScreenRecordTail{{"06:30", "10:30", "16:30", "18:30"}, true});
     return s;
 }
 

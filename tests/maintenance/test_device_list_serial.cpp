@@ -11,57 +11,18 @@
 #include "screens/ScreenParametersPage.h"
 #include "support/EmulatorCore.h"
 #include "support/PtyPair.h"
+#include "support/WidgetInput.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-
-#include <chrono>
-#include <thread>
 
 using namespace kestrova;
 using namespace kestrova::test;
 
 namespace {
-
-// The emulator core behind the master side: every chunk in, its replies out.
-PtyPair::Handler emulatorOn(EmulatorCore& core)
-{
-    std::shared_ptr<EmulatorCore::Session> session = core.newSession();
-    return [session](const QByteArray& chunk) {
-        QByteArray out;
-        for (const EmulatorReply& r : session->feed(chunk)) {
-            if (r.delayMs > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(r.delayMs));
-            out += r.bytes;
-        }
-        return out;
-    };
-}
-
-void sendKey(QWidget* target, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
-}
-
-void clickButton(QWidget* button)
-{
-    const QPoint at = button->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(button, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(button, &release);
-}
 
 // Chooses the entry with that text by the keyboard, as the operator does.
 bool chooseText(QComboBox* list, const QString& text)
@@ -69,12 +30,7 @@ bool chooseText(QComboBox* list, const QString& text)
     const int index = list->findText(text);
     if (index < 0)
         return false;
-    list->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    sendKey(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        sendKey(list, Qt::Key_Down);
-    QCoreApplication::processEvents();
+    ChooseByKeys(list, index);
     return list->currentIndex() == index;
 }
 
@@ -87,7 +43,7 @@ protected:
         SetSerialPortsIniPath(path(QStringLiteral("Setup.ini")));
         const QString device = pty.slavePath();
         SetSerialDeviceLister([device] { return QStringList{device}; });
-        pty.serve(emulatorOn(core));
+        pty.serve(EmulatorOnLine(core));
     }
     void TearDown() override
     {
@@ -120,7 +76,7 @@ TEST_F(DeviceListSerial, AScreenAddedInTheDialogReceivesItsProgramOverItsSerialP
         QCoreApplication::processEvents();
         TScreenParametersPage& page = *dialog->screenPage();
         // the first screen is selected; a new screen goes beside it
-        clickButton(dialog->findChild<QToolButton*>(QStringLiteral("tnttlbtn_AddScreen")));
+        ClickWidget(dialog->findChild<QToolButton*>(QStringLiteral("tnttlbtn_AddScreen")));
         QCoreApplication::processEvents();
         // a second controller type, on the serial port COM1 at 57600 Bd
         if (!chooseText(page.Device_Control, QStringLiteral("QV-M15")))
@@ -132,7 +88,7 @@ TEST_F(DeviceListSerial, AScreenAddedInTheDialogReceivesItsProgramOverItsSerialP
         else if (!chooseText(page.Device_Baud, QStringLiteral("57600")))
             failure = QStringLiteral("no 57600");
         driven = true;
-        clickButton(dialog->findChild<QPushButton*>(QStringLiteral("TntButton2")));
+        ClickWidget(dialog->findChild<QPushButton*>(QStringLiteral("TntButton2")));
     });
     codes = {QStringLiteral("503")};
     trigger("tntmntm_Parameter");

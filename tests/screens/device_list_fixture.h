@@ -5,12 +5,11 @@
 #include "editor/test_main_window_fixture.h"
 #include "screens/DeviceList.h"
 #include "screens/ScreenParametersPage.h"
+#include "support/WidgetInput.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -61,20 +60,13 @@ protected:
         pump();
     }
 
-    void key(QWidget* target, int key, const QString& text = QString())
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &release);
-    }
+    void key(QWidget* target, int key, const QString& text = QString()) { SendKey(target, key, text); }
 
     // Replaces the text of a line edit or spin box by typing.
     void type(QWidget* field, const QString& text)
     {
         focus(field);
-        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-        QApplication::sendEvent(field, &selectAll);
+        SendKey(field, Qt::Key_A, QString(), Qt::ControlModifier);
         key(field, Qt::Key_Backspace);
         for (QChar c : text)
             key(field, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_unknown, QString(c));
@@ -84,10 +76,7 @@ protected:
     // Chooses an entry of a list with the keyboard: Home, then Down.
     void choose(QComboBox* list, int index)
     {
-        focus(list);
-        key(list, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            key(list, Qt::Key_Down);
+        ChooseByKeys(list, index);
         pump();
     }
 
@@ -100,13 +89,7 @@ protected:
 
     void click(QWidget* button)
     {
-        const QPoint at = button->rect().center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(button, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(button, &release);
+        ClickWidget(button);
         pump();
     }
 
@@ -114,13 +97,7 @@ protected:
     {
         QTreeWidget* tree = dialog->tnttree_ScreenList;
         tree->scrollToItem(node);
-        const QPoint at = tree->visualItemRect(node).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(tree->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(tree->viewport(), &release);
+        ClickWidget(tree->viewport(), tree->visualItemRect(node).center());
         pump();
     }
 

@@ -70,8 +70,7 @@ TEST_F(DeviceListTest, WhatIsTypedAfterAddingAScreenReachesTheNewScreen)
     focus(page().Device_Name);
     click(dialog->tnttlbtn_AddScreen); // the tool button leaves the focus in the name field
     ASSERT_EQ(page().Device_Name, QApplication::focusWidget());
-    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
-    QApplication::sendEvent(page().Device_Name, &end);
+    key(page().Device_Name, Qt::Key_End);
     key(page().Device_Name, Qt::Key_unknown, QStringLiteral("!"));
     EXPECT_EQ(jStr(diskScreen(1), "Screen_name"), QStringLiteral("2-") + T("Screen") + QStringLiteral("!"));
     EXPECT_EQ(jStr(diskScreen(0), "Screen_name"), QStringLiteral("1-") + T("Screen"));
