@@ -1,5 +1,6 @@
 #include "maintenance/MaintenancePlugin.h"
 
+#include "maintenance/DeviceListFactory.h"
 #include "maintenance/LockImages.h"
 
 #include <QAction>
@@ -70,6 +71,7 @@ TMaintenancePlugin* MaintenancePluginOf(TFrm_Main& window)
 
 void InstallMaintenancePlugin(TFrm_Main& window)
 {
+    RegisterDeviceListDialog(); // the parameters dialog behind "Set Screen Parameters"
     if (MaintenancePluginOf(window))
         return;
     window.SetCommandPlugin(std::make_shared<TMaintenancePlugin>(window));

@@ -499,6 +499,16 @@ ControllerTypeMatch DocumentStore::controllerOf(int s) const
     return FindControllerType(m_catalogue, jInt(screen(s), "Screen_control"));
 }
 
+bool DocumentStore::removeScreen(int s)
+{
+    if (!isScreenValid(s))
+        return false;
+    screenList().erase(size_t(s));
+    if (s < documentCount())
+        m_docs.erase(m_docs.begin() + s);
+    return true;
+}
+
 Json& DocumentStore::projectDocument(int s)
 {
     return (s >= 0 && s < documentCount()) ? m_docs[size_t(s)] : scratch();

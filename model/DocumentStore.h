@@ -167,6 +167,10 @@ public:
     int indexOfScreen(const QString& screenSrc) const;
     // The catalogue record of the screen's "Screen_control".
     ControllerTypeMatch controllerOf(int s) const;
+    // Takes the screen out of "ScreenList" together with its program
+    // document entry, so both stay in step; nothing is saved and its files
+    // stay on disk. False for an index of no screen.
+    bool removeScreen(int s);
 
     // ---- Program documents ----
     int documentCount() const { return int(m_docs.size()); }

@@ -1504,6 +1504,222 @@
         <translation>حفظ</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>إعداد المعلمات</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>إضافة مجموعة</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>إضافة مجموعة فرعية</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>إضافة شاشة</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>إعادة تسمية المجموعة</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>حفظ المعلمات في ملف</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>استيراد المعلمات من ملف</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>اسم المجموعة</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>أدخل اسم المجموعة</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>مجموعة افتراضية</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>يدعم البرنامج مجموعات حتى %d مستويات فقط!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>يدعم النظام حتى %d شاشة!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>الشاشة %1 تتواصل مع وحدة التحكم الخاصة بها؛ يمكن حذفها عند انتهاء ذلك.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>هل تريد حذف الشاشة؟</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>هل تريد حذف المجموعة وجميع الشاشات فيها؟</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>تعذّر حفظ قائمة الشاشات؛ يبقى التغيير محفوظًا حتى ينتهي البرنامج.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>في هذا الوضع، لا يمكن توصيل المنفذ التسلسلي للحاسوب إلا بشاشة واحدة!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>تدعم وحدة التحكم الشبكية QV من الجيل الرابع النقل الكامل عبر الإنترنت (وضع الخادم)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>معلمات الشاشة</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>تحسين العرض</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>نوع وحدة التحكم</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>الذاكرة</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>ميغابايت</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>وضع الاتصال</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>نوع الألوان</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>ترتيب البكسلات</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (أحمر+أخضر)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (أخضر+أحمر)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>قطبية البيانات</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>قطبية OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>اتجاه البيانات</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>ترتيب الصفوف</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>تردد المسح</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>إطفاء السطر</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>المنفذ التسلسلي</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>المنفذ</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>معدل الباود</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>أداء وحدة التحكم</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>أدر عجلة الفأرة للتعديل السريع</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>نقرة واحدة تزيد / تنقص بمقدار 8؛ أدر عجلة الفأرة للتغيير السريع</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>الافتراضي سالب؛ مع بعض لوحات الوحدات، إذا ظهرت المعلومات معكوسة فاختر القطبية الموجبة</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>الافتراضي فعّال عند المستوى المنخفض؛ مع بعض لوحات الوحدات، إذا كان سطوع الشاشة منخفضًا فاختر فعّالًا عند المستوى المرتفع</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>في سلسلة QV-H/D لا يكفي اختيار قطبية OE الصحيحة في برنامج الحاسوب، بل يجب أيضًا</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>ضبط وصلة قطبية OE المقابلة على وحدة تحكم LED</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>الافتراضي هو أعلى تردد؛ خفض تردد المسح يحسّن قدرة نقل الإشارة المتتالية، لكنه يخفض أيضًا</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>معدل الإطارات، مما قد يسبب وميضًا شديدًا للشاشة</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>الافتراضي عادي؛ الخياران +1 و-1 لوحدات مختلفة من لوحات المحول القديمة، عندما تعرض الشاشة أسطرًا خاطئة</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>يرجى اختيار الخيار +1/-1 الصحيح</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>الافتراضي عادي؛ مع بعض لوحات الوحدات، عند ظهور ظلال للأسطر على الشاشة</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>فاختر إطالة زمن إطفاء السطر أو زمن إطفاء طويلًا لحل المشكلة</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>برامج الشاشة %1 لا تناسب معلماتها الجديدة؛ تبدأ الشاشة بمستند برامج جديد. البرامج القديمة محفوظة في %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>مستند البرامج %1 للشاشة %2 لا يناسب معلمات الشاشة الجديدة وتعذّر نقله جانبًا؛ تحتفظ الشاشة به.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

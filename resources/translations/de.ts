@@ -1504,6 +1504,222 @@
         <translation>Speichern</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>Parametereinstellungen</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Untergruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Bildschirm hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Gruppe umbenennen</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Parameter als Datei speichern</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Parameter aus Datei importieren</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Gruppennamen eingeben</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>Standardgruppe</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>Die Software unterstützt höchstens %d Gruppenebenen!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>Das System unterstützt höchstens %d Bildschirme!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>Bildschirm %1 kommuniziert mit seinem Controller; er kann gelöscht werden, wenn das beendet ist.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Bildschirm löschen?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Gruppe und alle Bildschirme darin löschen?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>Die Bildschirmliste konnte nicht gespeichert werden; die Änderung bleibt bis zum Programmende erhalten.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>In diesem Modus kann an die serielle Schnittstelle des Computers nur ein Bildschirm angeschlossen werden!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>Der QV-Netzwerkcontroller der vierten Generation unterstützt die Übertragung über das Internet in vollem Umfang (Servermodus)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Bildschirmparameter</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Anzeigeoptimierung</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Controllertyp</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MByte</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Kommunikationsart</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Farbtyp</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Pixelreihenfolge</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (Rot+Grün)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (Grün+Rot)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Datenpolarität</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE-Polarität</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Datenfluss</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Zeilenreihenfolge</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Scanfrequenz</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Zeilenaustastung</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Controllerleistung</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Mit dem Mausrad schnell ändern</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Ein Klick erhöht / verringert um 8; mit dem Mausrad schnell ändern</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Standard negativ; wird die Anzeige bei einer anderen Moduleinheit invertiert dargestellt, positive Polarität wählen</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Standard low-aktiv; ist die Helligkeit bei einer anderen Moduleinheit zu gering, high-aktiv wählen</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>Bei der Serie QV-H/D muss die OE-Polarität nicht nur in der PC-Software richtig gewählt werden, sondern auch</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>am LED-Controller die passende OE-Polaritätsbrücke gesetzt werden</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>Standard ist die höchste Frequenz; eine niedrigere Scanfrequenz verbessert die Kaskadenübertragung des Signals, verringert aber auch</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>die Bildwiederholrate, was starkes Flimmern verursachen kann</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>Standard ist normal; +1 und -1 sind für verschiedene Module früher Adapterplatinen gedacht. Zeigt der Bildschirm die Zeilen versetzt an,</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>bitte die richtige Option +1/-1 wählen</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>Standard ist normal; zeigen einzelne Moduleinheiten Geisterbilder in den Zeilen,</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>eine verlängerte oder lange Zeilenaustastung wählen</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Die Programme von Bildschirm %1 passen nicht zu seinen neuen Parametern; er beginnt mit einem neuen Programmdokument. Die alten Programme liegen in %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>Das Programmdokument %1 von Bildschirm %2 passt nicht zu den neuen Parametern und konnte nicht beiseitegelegt werden; der Bildschirm behält es.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

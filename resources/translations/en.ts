@@ -1504,6 +1504,222 @@
         <translation>Save</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>Parameters Setting</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Add Group</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Add Child Group</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Add Screen</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Rename Group</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Save Paras as File</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Import Paras from File</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Enter a group name</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>DefaultGroup</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>The software just support up to %d -level group!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>The system supports up to %d screens!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>Screen %1 is communicating with its controller; it can be deleted when that has ended.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Continue to delete the screen?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Continue to delete the group and all the screens in this group?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>The screen list could not be saved; the change is kept until the program ends.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>The current model, the computer serial port can only connect a screen!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Screen parameters</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Display optimization</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Controller type</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MBytes</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Communication mode</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Color type</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Pixel order</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (R+G)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (G+R)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Data polarity</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE polarity</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Data flow</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Row order</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Scan frequency</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Line blanking</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Controller performance</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>To toggle mouse wheel to quickly modify</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>LED controller corresponding to the correct polarity jumpers choose to complete OE</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>Frame rate, can cause serious screen flashing</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>Please select the right +1/-1 option</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>The default is normal; for individual unit board, when there are rows of information screen ghosting</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>Options lengthening line blanking time, or long line blanking time to resolve</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation>Kestrova 2016</translation>
     </message>

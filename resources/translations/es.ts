@@ -1504,6 +1504,222 @@
         <translation>Guardar</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>Configuración de parámetros</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Añadir grupo</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Añadir subgrupo</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Añadir pantalla</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Cambiar nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Guardar parámetros en archivo</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Importar parámetros desde archivo</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Introduzca un nombre de grupo</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>GrupoPredeterminado</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>¡El software solo admite grupos de hasta %d niveles!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>¡El sistema admite un máximo de %d pantallas!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>La pantalla %1 se está comunicando con su controlador; podrá eliminarse cuando termine.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>¿Eliminar la pantalla?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>¿Eliminar el grupo y todas sus pantallas?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>No se pudo guardar la lista de pantallas; el cambio se conserva hasta que termine el programa.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>¡En este modo, el puerto serie del ordenador solo puede conectar una pantalla!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>¡El controlador de red QV de cuarta generación admite la transferencia completa a través de Internet (modo servidor)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Parámetros de pantalla</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Optimización de la visualización</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Tipo de controlador</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Modo de comunicación</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Tipo de color</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Orden de píxeles</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (R+V)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (V+R)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Polaridad de datos</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>Polaridad OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Flujo de datos</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Orden de filas</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Frecuencia de barrido</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Borrado de línea</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Puerto serie</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Velocidad en baudios</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Prestaciones del controlador</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Gire la rueda del ratón para modificar rápidamente</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Un clic aumenta / reduce en 8; la rueda del ratón cambia rápidamente</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Negativa por defecto; si con otra placa de módulo la información se muestra invertida, elija polaridad positiva</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Activo en nivel bajo por defecto; si con otra placa de módulo el brillo es bajo, elija activo en nivel alto</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>En la serie QV-H/D no basta con elegir la polaridad OE correcta en el software del PC, también hay que</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>ajustar el puente de polaridad OE correspondiente en el controlador LED</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>Por defecto la frecuencia más alta; una frecuencia de barrido menor mejora la transmisión en cascada de la señal, pero también reduce</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>la frecuencia de imagen, lo que puede causar un fuerte parpadeo</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>Normal por defecto; las opciones +1 y -1 son para distintos módulos de las placas adaptadoras antiguas. Si la pantalla muestra las líneas desplazadas,</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>elija la opción +1/-1 correcta</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>Normal por defecto; en algunas placas de módulo, si aparecen imágenes fantasma en las filas,</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>elija un borrado de línea más largo o largo para resolverlo</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Los programas de la pantalla %1 no se ajustan a sus nuevos parámetros; empieza con un documento de programas nuevo. Los programas anteriores se conservan en %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>El documento de programas %1 de la pantalla %2 no se ajusta a sus nuevos parámetros y no se pudo apartar; la pantalla lo conserva.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1504,6 +1504,222 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>Réglage des paramètres</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Ajouter un sous-groupe</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Ajouter un écran</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Renommer le groupe</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Enregistrer les paramètres dans un fichier</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Importer les paramètres d'un fichier</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Saisissez un nom de groupe</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>GroupeParDéfaut</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>Le logiciel ne prend en charge que %d niveaux de groupes au maximum !</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>Le système prend en charge au maximum %d écrans !</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>L'écran %1 communique avec son contrôleur ; il pourra être supprimé quand ce sera terminé.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Supprimer l'écran ?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Supprimer le groupe et tous ses écrans ?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>La liste des écrans n'a pas pu être enregistrée ; la modification est conservée jusqu'à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>Dans ce mode, le port série de l'ordinateur ne peut relier qu'un seul écran !</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>Le contrôleur réseau QV de quatrième génération prend en charge tous les transferts via Internet (mode serveur) !</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Paramètres de l'écran</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Optimisation de l'affichage</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Type de contrôleur</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Mode de communication</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Type de couleur</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Ordre des pixels</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (R+V)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (V+R)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Polarité des données</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>Polarité OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Sens des données</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Ordre des lignes</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Fréquence de balayage</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Suppression de ligne</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Port série</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Débit en bauds</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Performances du contrôleur</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Tournez la molette de la souris pour modifier rapidement</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Un clic augmente / diminue de 8 ; la molette de la souris modifie rapidement</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Négative par défaut ; selon la carte d'unité, si l'affichage est inversé, choisissez la polarité positive</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Actif à l'état bas par défaut ; selon la carte d'unité, si la luminosité est faible, choisissez actif à l'état haut</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>Pour la série QV-H/D, il faut non seulement choisir la bonne polarité OE dans le logiciel du PC, mais aussi</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>régler le cavalier de polarité OE correspondant sur le contrôleur LED</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>Fréquence la plus élevée par défaut ; une fréquence de balayage plus basse améliore la transmission du signal en cascade, mais réduit aussi</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>la fréquence d'images, ce qui peut provoquer un fort scintillement</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>Normal par défaut ; les options +1 et -1 servent aux différents modules des anciennes cartes d'adaptation ; si l'écran affiche des lignes décalées,</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>choisissez la bonne option +1/-1</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>Normal par défaut ; sur certaines cartes d'unité, si des lignes laissent des images fantômes à l'écran,</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>choisissez une suppression de ligne plus longue ou longue pour y remédier</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Les programmes de l'écran %1 ne conviennent plus à ses nouveaux paramètres ; il repart d'un nouveau document de programmes. Les anciens programmes sont conservés dans %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>Le document de programmes %1 de l'écran %2 ne convient plus à ses nouveaux paramètres et n'a pas pu être mis de côté ; l'écran le conserve.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

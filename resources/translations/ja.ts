@@ -1504,6 +1504,222 @@
         <translation>保存</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>パラメーター設定</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>グループの追加</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>子グループの追加</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>画面の追加</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>グループ名の変更</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>パラメーターをファイルに保存</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>ファイルからパラメーターを読み込む</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>グループ名</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>グループ名を入力してください</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>既定グループ</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>ソフトウェアは最大 %d 階層のグループまでしか対応していません!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>システムが対応する画面は最大 %d 台です!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>画面 %1 はコントローラーと通信中です。通信が終わってから削除できます。</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>画面を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>グループとその中のすべての画面を削除しますか?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>画面リストを保存できませんでした。変更はプログラムの終了まで保持されます。</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>現在のモードでは、コンピューターのシリアルポートに接続できる画面は1つだけです!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>QV第4世代ネットワークコントローラーはインターネット経由の転送に全面対応しています(サーバーモード)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>画面パラメーター</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>表示の最適化</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>コントローラーの種類</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>設置場所</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>通信方式</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>色の種類</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>画素の順序</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (赤+緑)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (緑+赤)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>データ極性</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE極性</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>データの流れ</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>行の順序</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>走査周波数</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>ラインブランキング</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>シリアルポート</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>ボーレート</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>コントローラーの性能</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>マウスホイールを回すとすばやく変更できます</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>1回クリックで8ずつ増減、マウスホイールを回すとすばやく変わります</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>既定は負極性です。ユニットボードによって表示が反転する場合は正極性を選んでください</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>既定はローアクティブです。ユニットボードによって画面が暗い場合はハイアクティブを選んでください</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>QV-H/D シリーズでは、PC ソフトウェアで OE 極性を正しく選ぶだけでなく、</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>LED コントローラーの対応する OE 極性ジャンパーも正しく設定する必要があります</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>既定は最高周波数です。走査周波数を下げると信号のカスケード伝送能力は上がりますが、次も下がります</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>フレームレートが下がり、画面が激しくちらつくことがあります</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>既定は標準です。+1 と -1 は初期のアダプターボードの異なるモジュール用で、画面の行がずれて表示される場合は</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>正しい +1/-1 を選んでください</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>既定は標準です。一部のユニットボードで画面に行の残像が出る場合は</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>ラインブランキング時間を延ばすか、長いラインブランキング時間を選んで解消してください</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>画面 %1 のプログラムは新しいパラメーターに合わないため、新しいプログラム文書で始まります。以前のプログラムは %2 に保存されています。</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>画面 %2 のプログラム文書 %1 は新しいパラメーターに合いませんが、退避できなかったため画面はそのまま使います。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1504,6 +1504,222 @@
         <translation>저장</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>매개변수 설정</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>그룹 추가</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>하위 그룹 추가</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>화면 추가</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>그룹 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>매개변수를 파일로 저장</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>파일에서 매개변수 가져오기</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>그룹 이름</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>그룹 이름을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>기본그룹</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>소프트웨어는 최대 %d단계 그룹까지만 지원합니다!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>시스템은 최대 %d개의 화면을 지원합니다!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>화면 %1이(가) 컨트롤러와 통신 중입니다. 통신이 끝난 뒤에 삭제할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>화면을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>그룹과 그룹 안의 모든 화면을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>화면 목록을 저장할 수 없습니다. 변경 내용은 프로그램이 끝날 때까지 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>현재 모드에서는 컴퓨터 직렬 포트에 화면을 하나만 연결할 수 있습니다!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>QV 4세대 네트워크 컨트롤러는 인터넷을 통한 전송을 모두 지원합니다(서버 모드)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>화면 매개변수</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>디스플레이 최적화</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>컨트롤러 유형</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>메모리</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>통신 방식</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>색상 유형</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>픽셀 순서</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (빨강+초록)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (초록+빨강)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>데이터 극성</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE 극성</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>데이터 흐름</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>행 순서</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>스캔 주파수</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>라인 블랭킹</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>직렬 포트</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>전송 속도</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>컨트롤러 성능</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>마우스 휠을 돌려 빠르게 변경할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>한 번 클릭하면 8씩 늘거나 줄고, 마우스 휠을 돌리면 빠르게 바뀝니다</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>기본값은 음극성입니다. 유닛 보드에 따라 표시 내용이 반전되면 양극성을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>기본값은 로우 액티브입니다. 유닛 보드에 따라 화면이 어두우면 하이 액티브를 선택하십시오</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>QV-H/D 시리즈는 PC 소프트웨어에서 OE 극성을 올바르게 선택할 뿐 아니라</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>LED 컨트롤러에서도 해당 OE 극성 점퍼를 올바르게 설정해야 합니다</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>기본값은 최고 주파수입니다. 스캔 주파수를 낮추면 신호 캐스케이드 전송 능력이 좋아지지만 다음도 낮아집니다</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>프레임 속도가 낮아져 화면이 심하게 깜박일 수 있습니다</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>기본값은 보통입니다. +1과 -1은 초기 어댑터 보드의 다른 모듈용 옵션으로, 화면에 줄이 어긋나게 표시될 때</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>알맞은 +1/-1 옵션을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>기본값은 보통입니다. 일부 유닛 보드에서 화면에 줄 잔상이 생길 때</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>라인 블랭킹 시간을 늘리거나 긴 라인 블랭킹 시간을 선택해 해결하십시오</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>화면 %1의 프로그램이 새 매개변수에 맞지 않아 새 프로그램 문서로 시작합니다. 이전 프로그램은 %2에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>화면 %2의 프로그램 문서 %1이(가) 화면의 새 매개변수에 맞지 않지만 따로 보관할 수 없어 화면이 계속 사용합니다.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

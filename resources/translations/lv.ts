@@ -1504,6 +1504,222 @@
         <translation>Saglabāt</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>Parametru iestatīšana</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Pievienot grupu</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Pievienot apakšgrupu</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Pievienot ekrānu</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Pārdēvēt grupu</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Saglabāt parametrus failā</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Importēt parametrus no faila</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Grupas nosaukums</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Ievadiet grupas nosaukumu</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>NoklusējumaGrupa</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>Programma atbalsta ne vairāk kā %d grupu līmeņus!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>Sistēma atbalsta ne vairāk kā %d ekrānus!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>Ekrāns %1 sazinās ar savu kontrolieri; to varēs dzēst, kad tas beigsies.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Dzēst ekrānu?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Dzēst grupu un visus tās ekrānus?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>Ekrānu sarakstu neizdevās saglabāt; izmaiņas tiek paturētas līdz programmas beigām.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>Šajā režīmā datora seriālajam portam var pievienot tikai vienu ekrānu!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>QV ceturtās paaudzes tīkla kontrolieris pilnībā atbalsta pārraidi caur internetu (servera režīms)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Ekrāna parametri</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Attēlojuma optimizācija</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Kontroliera tips</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Atmiņa</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Atrašanās vieta</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Sakaru veids</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Krāsu tips</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Pikseļu secība</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (S+Z)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (Z+S)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Datu polaritāte</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE polaritāte</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Datu plūsma</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Rindu secība</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Skenēšanas frekvence</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Noklusējums</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Rindas dzēšana</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Seriālais ports</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Bodu ātrums</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Kontroliera veiktspēja</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Pagrieziet peles ritenīti, lai ātri mainītu</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Viens klikšķis palielina / samazina par 8; peles ritenītis maina ātri</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Pēc noklusējuma negatīva; ja ar citu moduļa plati attēls ir apgriezts, izvēlieties pozitīvu polaritāti</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Pēc noklusējuma aktīvs zemā līmenī; ja ar citu moduļa plati ekrāna spilgtums ir mazs, izvēlieties aktīvu augstā līmenī</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>QV-H/D sērijai OE polaritāte jāizvēlas pareizi ne tikai datora programmā, bet arī</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>LED kontrolierī jāiestata atbilstošais OE polaritātes džemperis</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>Pēc noklusējuma augstākā frekvence; zemāka skenēšanas frekvence uzlabo signāla kaskādes pārraidi, taču arī samazina</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>kadru frekvenci, kas var izraisīt spēcīgu ekrāna mirgošanu</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>Pēc noklusējuma parasts; +1 un -1 ir paredzēti dažādiem agrīno adaptera plašu moduļiem. Ja ekrāns rāda rindas nobīdītas,</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>lūdzu, izvēlieties pareizo +1/-1 opciju</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>Pēc noklusējuma parasts; ja dažām moduļu platēm ekrānā rindām parādās spoku attēli,</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>izvēlieties pagarinātu vai garu rindas dzēšanas laiku</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Ekrāna %1 programmas neatbilst tā jaunajiem parametriem; tas sāk ar jaunu programmu dokumentu. Vecās programmas ir saglabātas %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>Ekrāna %2 programmu dokuments %1 neatbilst jaunajiem parametriem, un to neizdevās novietot malā; ekrāns to patur.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1504,6 +1504,222 @@
         <translation>Salvar</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>Configuração de parâmetros</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Adicionar grupo</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Adicionar subgrupo</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Adicionar tela</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Renomear grupo</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Salvar parâmetros em arquivo</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Importar parâmetros de arquivo</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nome do grupo</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Digite um nome de grupo</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>GrupoPadrão</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>O software suporta grupos de no máximo %d níveis!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>O sistema suporta no máximo %d telas!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>A tela %1 está se comunicando com seu controlador; poderá ser excluída quando isso terminar.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Excluir a tela?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Excluir o grupo e todas as telas dele?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>Não foi possível salvar a lista de telas; a alteração é mantida até o programa terminar.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>Neste modo, a porta serial do computador só pode conectar uma tela!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>O controlador de rede QV de quarta geração suporta a transferência completa pela Internet (modo servidor)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Parâmetros da tela</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Otimização da exibição</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Tipo de controlador</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Modo de comunicação</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Tipo de cor</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Ordem dos pixels</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (Vm+Vd)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (Vd+Vm)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Polaridade dos dados</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>Polaridade OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Fluxo de dados</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Ordem das linhas</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Frequência de varredura</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Apagamento de linha</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Porta serial</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Taxa de transmissão</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Desempenho do controlador</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Gire a roda do mouse para alterar rapidamente</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Um clique aumenta / diminui 8; a roda do mouse altera rapidamente</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Negativa por padrão; se com outra placa de módulo a informação aparecer invertida, escolha a polaridade positiva</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Ativo em nível baixo por padrão; se com outra placa de módulo o brilho for baixo, escolha ativo em nível alto</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>Na série QV-H/D não basta escolher a polaridade OE correta no software do PC, também é preciso</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>ajustar o jumper de polaridade OE correspondente no controlador LED</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>Por padrão a frequência mais alta; uma frequência de varredura menor melhora a transmissão em cascata do sinal, mas também reduz</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>a taxa de quadros, o que pode causar forte cintilação da tela</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>Normal por padrão; as opções +1 e -1 são para módulos diferentes das placas adaptadoras antigas. Se a tela mostrar linhas deslocadas,</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>escolha a opção +1/-1 correta</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>Normal por padrão; em algumas placas de módulo, se aparecerem imagens fantasma nas linhas,</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>escolha um apagamento de linha mais longo ou longo para resolver</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Os programas da tela %1 não cabem nos novos parâmetros; ela começa com um novo documento de programas. Os programas antigos ficam guardados em %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>O documento de programas %1 da tela %2 não cabe nos novos parâmetros e não pôde ser separado; a tela continua com ele.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1504,6 +1504,222 @@
         <translation>Сохранить</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>Настройка параметров</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Добавить подгруппу</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Добавить экран</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Переименовать группу</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Сохранить параметры в файл</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Импортировать параметры из файла</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Имя группы</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Введите имя группы</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>ГруппаПоУмолчанию</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>Программа поддерживает не более %d уровней групп!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>Система поддерживает не более %d экранов!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>Экран %1 обменивается данными с контроллером; его можно удалить, когда обмен закончится.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Удалить экран?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Удалить группу и все экраны в ней?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>Не удалось сохранить список экранов; изменение сохраняется до завершения программы.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>В этом режиме к последовательному порту компьютера можно подключить только один экран!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>Сетевой контроллер QV четвёртого поколения поддерживает любую передачу через Интернет (режим сервера)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Параметры экрана</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Оптимизация отображения</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Тип контроллера</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Местоположение</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Способ связи</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Тип цвета</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Порядок пикселей</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (К+З)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (З+К)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Полярность данных</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>Полярность OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Направление данных</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Порядок строк</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Частота развёртки</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Гашение строки</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Скорость (бод)</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Возможности контроллера</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Прокрутите колесо мыши для быстрого изменения</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Щелчок увеличивает / уменьшает на 8; колесо мыши изменяет быстро</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>По умолчанию отрицательная; если на другой плате модуля изображение инвертировано, выберите положительную полярность</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>По умолчанию активный низкий уровень; если на другой плате модуля яркость экрана низкая, выберите активный высокий уровень</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>Для серии QV-H/D нужно не только выбрать правильную полярность OE в программе на ПК, но и</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>установить соответствующую перемычку полярности OE на контроллере LED</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>По умолчанию наибольшая частота; более низкая частота развёртки улучшает каскадную передачу сигнала, но также снижает</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>частоту кадров, что может вызвать сильное мерцание экрана</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>По умолчанию обычный; варианты +1 и -1 предназначены для разных модулей ранних плат-переходников; если экран показывает строки не на своих местах,</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>выберите правильный вариант +1/-1</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>По умолчанию обычный; если на отдельных платах модулей на экране появляются двоящиеся строки,</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>выберите удлинённое или длинное гашение строки</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Программы экрана %1 не подходят к его новым параметрам; для него создан новый документ программ. Старые программы сохранены в %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>Документ программ %1 экрана %2 не подходит к новым параметрам экрана и не может быть отложен; экран продолжает его использовать.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1504,6 +1504,222 @@
         <translation>บันทึก</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>ตั้งค่าพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>เพิ่มกลุ่ม</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>เพิ่มกลุ่มย่อย</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>เพิ่มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>เปลี่ยนชื่อกลุ่ม</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>บันทึกพารามิเตอร์เป็นไฟล์</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>นำเข้าพารามิเตอร์จากไฟล์</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>ชื่อกลุ่ม</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>ป้อนชื่อกลุ่ม</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>กลุ่มเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>ซอฟต์แวร์รองรับกลุ่มได้สูงสุด %d ระดับเท่านั้น!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>ระบบรองรับหน้าจอได้สูงสุด %d จอ!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>หน้าจอ %1 กำลังสื่อสารกับตัวควบคุม จะลบได้เมื่อการสื่อสารสิ้นสุด</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>ลบหน้าจอนี้หรือไม่?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>ลบกลุ่มและหน้าจอทั้งหมดในกลุ่มนี้หรือไม่?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>บันทึกรายการหน้าจอไม่ได้ การเปลี่ยนแปลงจะคงอยู่จนกว่าโปรแกรมจะปิด</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>ในโหมดนี้ พอร์ตอนุกรมของคอมพิวเตอร์เชื่อมต่อหน้าจอได้เพียงจอเดียว!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>ตัวควบคุมเครือข่าย QV รุ่นที่สี่รองรับการส่งข้อมูลผ่านอินเทอร์เน็ตเต็มรูปแบบ (โหมดเซิร์ฟเวอร์)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>พารามิเตอร์หน้าจอ</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>การปรับการแสดงผล</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>ชนิดตัวควบคุม</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>หน่วยความจำ</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>ตำแหน่ง</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>โหมดการสื่อสาร</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>ชนิดสี</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>ลำดับพิกเซล</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (แดง+เขียว)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (เขียว+แดง)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>ขั้วข้อมูล</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>ขั้ว OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>ทิศทางข้อมูล</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>ลำดับแถว</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>ความถี่สแกน</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>ค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>การดับเส้น</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>พอร์ตอนุกรม</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>อัตราบอด</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>ประสิทธิภาพตัวควบคุม</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>หมุนล้อเมาส์เพื่อแก้ไขอย่างรวดเร็ว</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>คลิกหนึ่งครั้งเพื่อเพิ่ม / ลดทีละ 8 หมุนล้อเมาส์เพื่อเปลี่ยนอย่างรวดเร็ว</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>ค่าเริ่มต้นคือขั้วลบ สำหรับแผงโมดูลบางชนิด หากการแสดงผลกลับสี ให้เลือกขั้วบวก</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>ค่าเริ่มต้นคือทำงานที่ระดับต่ำ สำหรับแผงโมดูลบางชนิด หากความสว่างต่ำ ให้เลือกทำงานที่ระดับสูง</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>สำหรับซีรีส์ QV-H/D ไม่เพียงต้องเลือกขั้ว OE ให้ถูกต้องในซอฟต์แวร์บนพีซี แต่ต้อง</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>ตั้งจัมเปอร์ขั้ว OE ที่ตรงกันบนตัวควบคุม LED ด้วย</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>ค่าเริ่มต้นคือความถี่สูงสุด ความถี่สแกนที่ต่ำลงช่วยเพิ่มการส่งสัญญาณแบบต่อพ่วง แต่จะลดสิ่งต่อไปนี้ด้วย</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>อัตราเฟรม ซึ่งอาจทำให้หน้าจอกะพริบอย่างรุนแรง</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>ค่าเริ่มต้นคือปกติ ตัวเลือก +1 และ -1 ใช้กับโมดูลต่างชนิดของแผงอะแดปเตอร์รุ่นแรก เมื่อหน้าจอแสดงแถวผิดตำแหน่ง</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>โปรดเลือกตัวเลือก +1/-1 ที่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>ค่าเริ่มต้นคือปกติ สำหรับแผงโมดูลบางชนิด เมื่อหน้าจอมีเงาซ้อนของแถว</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>ให้เลือกยืดเวลาการดับเส้นหรือใช้เวลาการดับเส้นแบบยาวเพื่อแก้ไข</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>รายการของหน้าจอ %1 ไม่เข้ากับพารามิเตอร์ใหม่ หน้าจอจะเริ่มด้วยเอกสารรายการใหม่ รายการเดิมเก็บไว้ใน %2</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>เอกสารรายการ %1 ของหน้าจอ %2 ไม่เข้ากับพารามิเตอร์ใหม่และไม่สามารถแยกเก็บได้ หน้าจอจึงใช้เอกสารนี้ต่อไป</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1504,6 +1504,222 @@
         <translation>Lưu</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>Cài đặt tham số</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Thêm nhóm</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Thêm nhóm con</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Thêm màn hình</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Đổi tên nhóm</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Lưu tham số ra tệp</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Nhập tham số từ tệp</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Tên nhóm</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Nhập tên nhóm</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>NhómMặcĐịnh</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>Phần mềm chỉ hỗ trợ nhóm tối đa %d cấp!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>Hệ thống hỗ trợ tối đa %d màn hình!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>Màn hình %1 đang giao tiếp với bộ điều khiển; có thể xóa khi việc này kết thúc.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Tiếp tục xóa màn hình?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Tiếp tục xóa nhóm và mọi màn hình trong nhóm?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>Không thể lưu danh sách màn hình; thay đổi được giữ cho đến khi chương trình kết thúc.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>Ở chế độ này, cổng nối tiếp của máy tính chỉ kết nối được một màn hình!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>Bộ điều khiển mạng QV thế hệ thứ tư hỗ trợ đầy đủ truyền dữ liệu qua Internet (chế độ máy chủ)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Tham số màn hình</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Tối ưu hiển thị</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Loại bộ điều khiển</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Bộ nhớ</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Vị trí</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Chế độ giao tiếp</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Loại màu</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Thứ tự điểm ảnh</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (Đỏ+Lục)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (Lục+Đỏ)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Cực tính dữ liệu</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>Cực tính OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Hướng dữ liệu</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Thứ tự hàng</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Tần số quét</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Xóa dòng</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Cổng nối tiếp</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Cổng</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Tốc độ baud</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Hiệu năng bộ điều khiển</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Xoay con lăn chuột để thay đổi nhanh</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Nhấp một lần để tăng / giảm 8; xoay con lăn chuột để thay đổi nhanh</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Mặc định là âm; với bo mạch module khác, nếu nội dung hiển thị bị đảo ngược thì chọn cực tính dương</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Mặc định tích cực mức thấp; với bo mạch module khác, nếu độ sáng màn hình thấp thì chọn tích cực mức cao</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>Với dòng QV-H/D, không chỉ chọn đúng cực tính OE trong phần mềm trên máy tính mà còn phải</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>đặt jumper cực tính OE tương ứng trên bộ điều khiển LED</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>Mặc định là tần số cao nhất; giảm tần số quét giúp tăng khả năng truyền tín hiệu nối tầng nhưng cũng làm giảm</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>tốc độ khung hình, có thể gây nhấp nháy màn hình nghiêm trọng</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>Mặc định là bình thường; tùy chọn +1 và -1 dành cho các module khác nhau của bo chuyển đổi đời đầu, khi màn hình hiển thị sai dòng</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>vui lòng chọn đúng tùy chọn +1/-1</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>Mặc định là bình thường; với một số bo mạch module, khi màn hình xuất hiện bóng mờ theo dòng</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>hãy chọn kéo dài thời gian xóa dòng hoặc thời gian xóa dòng dài để khắc phục</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Chương trình của màn hình %1 không phù hợp với tham số mới; màn hình bắt đầu với tài liệu chương trình mới. Chương trình cũ được lưu trong %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>Tài liệu chương trình %1 của màn hình %2 không phù hợp với tham số mới và không thể cất riêng; màn hình vẫn giữ nó.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1504,6 +1504,222 @@
         <translation>保存</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>添加分组</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>添加子分组</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>添加屏幕</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>分组重命名</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>参数保存为文件</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>从文件导入参数</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>分组名称</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>请输入分组名称</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>软件最多只支持 %d 级分组!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>系统最多支持 %d 块屏幕!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>屏幕 %1 正在与控制器通信；通信结束后才能删除。</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>确定删除该屏幕吗?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>确定删除该分组及其中所有屏幕吗?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>无法保存屏幕列表；更改将保留到程序结束。</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>当前模式下，电脑串口只能连接一块屏幕!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>QV第四代网络控制器支持全范围跨互联网传输(服务器模式)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>屏幕参数</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>显示优化</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>控制器型号</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>存储容量</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>安装位置</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>通信方式</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>颜色类型</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>像素顺序</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (红+绿)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (绿+红)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>数据极性</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE极性</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>数据流向</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>行顺序</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>扫描频率</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>行消隐</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>控制器性能</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>滚动鼠标滚轮可快速修改</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>单击一次增加/减少 8；滚动鼠标滚轮可快速修改</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>默认为负极性；对于不同的单元板，若显示内容反相，应选择正极性</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>默认低电平有效；对于不同的单元板，若屏幕亮度偏低，应选择高电平有效</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>对于 QV-H/D 系列，不仅要在电脑软件中正确选择 OE 极性，还必须在</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>LED 控制器上选择相应的 OE 极性跳线才能完成</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>默认最高频率；降低扫描频率可增强信号级联传输能力，但也会降低</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>帧频，可能导致屏幕严重闪烁</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>默认为正常；+1 和 -1 选项用于早期转接板的不同模组，当屏幕显示错行时</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>请选择正确的 +1/-1 选项</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>默认为正常；对于个别单元板，当屏幕出现行拖影时</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>可选择加长行消隐时间或长行消隐时间来解决</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>屏幕 %1 的节目不适合新的参数；该屏幕使用新的节目文件。原节目保存在 %2。</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>屏幕 %2 的节目文件 %1 不适合屏幕的新参数，且无法另行保存；屏幕继续使用它。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

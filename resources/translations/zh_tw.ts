@@ -1504,6 +1504,222 @@
         <translation>儲存</translation>
     </message>
     <message>
+        <source>Parameters Setting</source>
+        <translation>參數設定</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>新增群組</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>新增子群組</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>新增螢幕</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>群組重新命名</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>參數儲存為檔案</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>從檔案匯入參數</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>群組名稱</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>請輸入群組名稱</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>預設群組</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>軟體最多只支援 %d 層群組!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>系統最多支援 %d 塊螢幕!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>螢幕 %1 正在與控制器通訊；通訊結束後才能刪除。</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>確定刪除該螢幕嗎?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>確定刪除該群組及其中所有螢幕嗎?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>無法儲存螢幕清單；變更將保留到程式結束。</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>目前模式下，電腦序列埠只能連接一塊螢幕!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>QV第四代網路控制器支援全範圍跨網際網路傳輸(伺服器模式)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>螢幕參數</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>顯示最佳化</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>控制器型號</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>記憶體</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>安裝位置</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>通訊方式</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>顏色類型</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>像素順序</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (紅+綠)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (綠+紅)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>資料極性</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE極性</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>資料流向</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>行順序</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>掃描頻率</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>行消隱</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>序列埠</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>鮑率</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>控制器效能</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>捲動滑鼠滾輪可快速修改</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>按一下增加/減少 8；捲動滑鼠滾輪可快速修改</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>預設為負極性；對於不同的單元板，若顯示內容反相，應選擇正極性</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>預設低電位有效；對於不同的單元板，若螢幕亮度偏低，應選擇高電位有效</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>對於 QV-H/D 系列，不僅要在電腦軟體中正確選擇 OE 極性，還必須在</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>LED 控制器上選擇相應的 OE 極性跳線才能完成</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>預設最高頻率；降低掃描頻率可增強訊號級聯傳輸能力，但也會降低</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>幀率，可能導致螢幕嚴重閃爍</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>預設為正常；+1 和 -1 選項用於早期轉接板的不同模組，當螢幕顯示錯行時</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>請選擇正確的 +1/-1 選項</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>預設為正常；對於個別單元板，當螢幕出現行拖影時</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>可選擇加長行消隱時間或長行消隱時間來解決</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>螢幕 %1 的節目不適合新的參數；該螢幕使用新的節目檔案。原節目保存在 %2。</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>螢幕 %2 的節目檔案 %1 不適合螢幕的新參數，且無法另行保存；螢幕繼續使用它。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
