@@ -25,7 +25,7 @@ QLineEdit* passwordEdit(QWidget* parent, const char* name)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(kPasswordLength);
+    e->setMaxLength(kPasswordEditBuffer); // the filter keeps six
     e->setEchoMode(QLineEdit::Password);
     e->setValidator(new PasswordCharacterFilter(e));
     return e;

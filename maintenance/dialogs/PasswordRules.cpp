@@ -25,10 +25,10 @@ QString PasswordCharactersOf(const QString& text)
 
 QValidator::State PasswordCharacterFilter::validate(QString& input, int& pos) const
 {
-    const QString kept = PasswordCharactersOf(input);
-    if (kept.size() != input.size()) {
+    const QString kept = PasswordCharactersOf(input).left(kPasswordLength);
+    if (kept != input) {
         // The cursor stays behind the characters kept before it.
-        pos = int(PasswordCharactersOf(input.left(pos)).size());
+        pos = std::min(int(PasswordCharactersOf(input.left(pos)).size()), int(kept.size()));
         input = kept;
     }
     return Acceptable;

@@ -26,12 +26,16 @@ bool IsPasswordCharacter(QChar c);
 QString PasswordCharactersOf(const QString& text);
 
 // A validator for the password edits: drops every character that is not
-// a password character, also from pasted or dropped text.
+// a password character, also from pasted or dropped text, and keeps at most
+// six (an edit's own length limit would cut pasted text before the filter
+// sees it, so the edits leave the limit to this filter).
 class PasswordCharacterFilter : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
 };
+// What a password edit holds at most before its filter cuts it.
+inline constexpr int kPasswordEditBuffer = 64;
 
 // The checks of "Set password", in order.
 enum class NewPasswordProblem {

@@ -20,7 +20,7 @@ Ttntfrm_Modi_ScreenPassword::Ttntfrm_Modi_ScreenPassword(TFrm_Main& owner)
 {
     tntedt_ScreenPassword = new QLineEdit(this);
     tntedt_ScreenPassword->setObjectName(QStringLiteral("tntedt_ScreenPassword"));
-    tntedt_ScreenPassword->setMaxLength(kPasswordLength);
+    tntedt_ScreenPassword->setMaxLength(kPasswordEditBuffer); // the filter keeps six
     tntedt_ScreenPassword->setEchoMode(QLineEdit::Password);
     tntedt_ScreenPassword->setValidator(new PasswordCharacterFilter(tntedt_ScreenPassword));
     tntbtn_Setup = new QPushButton(this);
