@@ -4,6 +4,7 @@
 #include "link/Payloads.h"
 #include "model/DocumentStore.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,6 +20,10 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
+
+namespace {
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+} // namespace
 
 namespace {
 
@@ -146,14 +151,14 @@ void Ttntfrm_AdjustLight::TntFormCreate() { translateForm(); }
 void Ttntfrm_AdjustLight::retranslateUi()
 {
     TntGroupBox1->setTitle(QString());
-    tntradbtn_ManualLight->setText(ktrDialog("Manual adjustment"));
-    tntradbtn_TimerLight->setText(ktrDialog("Timer adjustment"));
+    tntradbtn_ManualLight->setText(ktr("Manual adjustment"));
+    tntradbtn_TimerLight->setText(ktr("Timer adjustment"));
     for (QLabel* l : m_darkLabels)
-        l->setText(ktrDialog("Dark(1) "));
+        l->setText(ktr("Dark(1) "));
     for (QLabel* l : m_brightLabels)
-        l->setText(ktrDialog("Bright(16)"));
-    tntbtn_AdjustLight->setText(ktrDialog("Setup"));
-    tntbtn_Cancel->setText(ktrDialog("Close"));
+        l->setText(ktr("Bright(16)"));
+    tntbtn_AdjustLight->setText(ktr("Setup"));
+    tntbtn_Cancel->setText(ktr("Close"));
 }
 
 void Ttntfrm_AdjustLight::setStatusText(const QString& text) { rzstspn_Status->setText(text); }
@@ -255,7 +260,7 @@ void Ttntfrm_AdjustLight::tntbtn_AdjustLightClick()
     const int index = ScreenIndex;
     CommandRequest r;
     r.commandId = CommandId::Brightness;
-    r.caption = ktrDialog("Send brightness adjustment command");
+    r.caption = ktr("Send brightness adjustment command");
     r.build = [screens, index](CommandPayload& out, QString* error) {
         return BuildBrightnessCmd(screens, index, out, error);
     };

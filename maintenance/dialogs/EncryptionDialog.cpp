@@ -8,6 +8,7 @@
 #include "model/DocumentStore.h"
 #include "model/Settings.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +19,10 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
+
+namespace {
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+} // namespace
 
 namespace {
 
@@ -108,14 +113,14 @@ void Ttntfrm_Encryption::TntFormCreate()
 
 void Ttntfrm_Encryption::retranslateUi()
 {
-    tntlbl_OldPassword->setText(ktrDialog("Old Password"));
-    tntlbl_NewPassword->setText(ktrDialog("New Password"));
-    tntlbl_NewPassword2->setText(ktrDialog("New password confirmation"));
-    tntlbl_Encryption_Memo->setText(ktrDialog("A password of 6 digits or letters protects the controller: once it "
+    tntlbl_OldPassword->setText(ktr("Old Password"));
+    tntlbl_NewPassword->setText(ktr("New Password"));
+    tntlbl_NewPassword2->setText(ktr("New password confirmation"));
+    tntlbl_Encryption_Memo->setText(ktr("A password of 6 digits or letters protects the controller: once it "
                                               "is set, the program talks to the controller only with it."));
-    tntbtn_Delete->setText(ktrDialog("Delete password"));
-    tntbtn_OK->setText(ktrDialog("Set password"));
-    tntbtn_Close->setText(ktrDialog("Close"));
+    tntbtn_Delete->setText(ktr("Delete password"));
+    tntbtn_OK->setText(ktr("Set password"));
+    tntbtn_Close->setText(ktr("Close"));
 }
 
 void Ttntfrm_Encryption::setStatusText(const QString& text) { tntstsbr_StatusPanel->setText(text); }
@@ -140,7 +145,7 @@ void Ttntfrm_Encryption::tntbtn_OKClick()
     const auto key = ReadPasswordKeyConstant(mainWindow().programFolder());
     CommandRequest r;
     r.commandId = CommandId::SetPassword;
-    r.caption = ktrDialog("Set password");
+    r.caption = ktr("Set password");
     r.build = [oldPassword, newPassword, key](CommandPayload& out, QString* error) {
         return BuildSetPasswordCmd(oldPassword, newPassword, key, out, error);
     };
@@ -164,7 +169,7 @@ void Ttntfrm_Encryption::tntbtn_DeleteClick()
     const auto key = ReadPasswordKeyConstant(mainWindow().programFolder());
     CommandRequest r;
     r.commandId = CommandId::ClearPassword;
-    r.caption = ktrDialog("Delete password");
+    r.caption = ktr("Delete password");
     r.build = [screens, key](CommandPayload& out, QString* error) {
         return BuildClearPasswordCmd(screens, 0, key, out, error);
     };

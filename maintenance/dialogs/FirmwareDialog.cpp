@@ -6,6 +6,7 @@
 #include "model/ControllerCatalogue.h"
 #include "model/DocumentStore.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,10 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
+
+namespace {
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+} // namespace
 
 TFrm_Firmware::TFrm_Firmware(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "Frm_Firmware", QT_TRANSLATE_NOOP("Kestrova", "Firmware Maintenance"))
@@ -152,18 +157,18 @@ void TFrm_Firmware::TntFormCreate()
 void TFrm_Firmware::retranslateUi()
 {
     for (const auto& [label, text] : m_labels)
-        label->setText(ktrDialog(text));
-    tntpgcntrl_Firmware->setTabText(0, ktrDialog("Firmware Maintenance"));
-    tntpgcntrl_Firmware->setTabText(1, ktrDialog("Restore the Factory settings"));
-    tntgrpbx_Query->setTitle(ktrDialog("Check the Firmware"));
-    tntgrpbx_Update->setTitle(ktrDialog("Firmware Update"));
-    tntbtn_Firmware_Query->setText(ktrDialog("Check"));
-    tntbtn_Firmware_Download->setText(ktrDialog("Update"));
-    tntbtn_ReadCopyright->setText(ktrDialog("Copyright information"));
-    tntbtn_Firmware_Activate->setText(ktrDialog("Activate the firmware"));
-    tntbtn_FactoryFirmware_Download->setText(ktrDialog("Update Factory settings"));
-    tntbtn_Format_ExternalFlash->setText(ktrDialog("Erase the External Flash"));
-    tntbtn_Factory_Reset->setText(ktrDialog("Restore the Factory settings"));
+        label->setText(ktr(text));
+    tntpgcntrl_Firmware->setTabText(0, ktr("Firmware Maintenance"));
+    tntpgcntrl_Firmware->setTabText(1, ktr("Restore the Factory settings"));
+    tntgrpbx_Query->setTitle(ktr("Check the Firmware"));
+    tntgrpbx_Update->setTitle(ktr("Firmware Update"));
+    tntbtn_Firmware_Query->setText(ktr("Check"));
+    tntbtn_Firmware_Download->setText(ktr("Update"));
+    tntbtn_ReadCopyright->setText(ktr("Copyright information"));
+    tntbtn_Firmware_Activate->setText(ktr("Activate the firmware"));
+    tntbtn_FactoryFirmware_Download->setText(ktr("Update Factory settings"));
+    tntbtn_Format_ExternalFlash->setText(ktr("Erase the External Flash"));
+    tntbtn_Factory_Reset->setText(ktr("Restore the Factory settings"));
 }
 
 void TFrm_Firmware::setStatusText(const QString& text) { rzstspn_Status->setText(text); }
@@ -175,7 +180,7 @@ void TFrm_Firmware::SumBytes(const QByteArray& buffer, int count, uint32_t& sum)
 void TFrm_Firmware::tntSpdbtn_FirmWareOpenClick()
 {
     const QString path = prompt().openFileName(this, QString(), QString(),
-                                               ktrDialog("REL Files") + QStringLiteral("(*.REL *.rel)"));
+                                               ktr("REL Files") + QStringLiteral("(*.REL *.rel)"));
     if (path.isEmpty())
         return; // cancelled: nothing changes
     CheckFirmwareFile(path);
@@ -214,7 +219,7 @@ void TFrm_Firmware::CheckFirmwareFile(const QString& path)
 void TFrm_Firmware::refuseFile()
 {
     m_checked = FirmwareImage();
-    const QString text = ktrDialog("Detected a controller error check program file, please re-transferred!");
+    const QString text = ktr("Detected a controller error check program file, please re-transferred!");
     showPreparedStatus(text);
     enableUpdate(false);
     rzstspn_Status->setText(text);
@@ -268,31 +273,31 @@ void TFrm_Firmware::writeFirmware(int commandId, const QString& caption)
 
 void TFrm_Firmware::tntbtn_Firmware_QueryClick()
 {
-    sendSimple(CommandId::FirmwareQuery, ktrDialog("Check the current firmware"),
+    sendSimple(CommandId::FirmwareQuery, ktr("Check the current firmware"),
                [](CommandPayload& out, QString* error) { return BuildFirmwareQueryCmd(out, error); });
 }
 
 void TFrm_Firmware::tntbtn_Firmware_DownloadClick()
 {
-    writeFirmware(CommandId::WriteFile, ktrDialog("Update the firmware"));
+    writeFirmware(CommandId::WriteFile, ktr("Update the firmware"));
 }
 
 void TFrm_Firmware::tntbtn_Factory_ResetClick()
 {
-    sendSimple(CommandId::FactoryReset, ktrDialog("Restore the Factory settings"), [](CommandPayload& out, QString* error) {
+    sendSimple(CommandId::FactoryReset, ktr("Restore the Factory settings"), [](CommandPayload& out, QString* error) {
         return BuildFirmwareActivateCmd(QStringLiteral("F000"), out, error);
     });
 }
 
 void TFrm_Firmware::tntbtn_ReadCopyrightClick()
 {
-    sendSimple(CommandId::ReadCopyright, ktrDialog("Copyright information"),
+    sendSimple(CommandId::ReadCopyright, ktr("Copyright information"),
                [](CommandPayload& out, QString* error) { return BuildReadCopyrightCmd(out, error); });
 }
 
 void TFrm_Firmware::tntbtn_Firmware_ActivateClick()
 {
-    sendSimple(CommandId::FirmwareActivate, ktrDialog("Activate the firmware"), [](CommandPayload& out, QString* error) {
+    sendSimple(CommandId::FirmwareActivate, ktr("Activate the firmware"), [](CommandPayload& out, QString* error) {
         return BuildFirmwareActivateCmd(QStringLiteral("F001"), out, error);
     });
 }
@@ -300,22 +305,22 @@ void TFrm_Firmware::tntbtn_Firmware_ActivateClick()
 void TFrm_Firmware::tntbtn_FactoryFirmware_DownloadClick()
 {
     if (!prompt().confirm(this,
-                          ktrDialog("The command to use only professional maintenance staff, or may cause "
+                          ktr("The command to use only professional maintenance staff, or may cause "
                                     "irreversible consequences, continue?"),
                           Prompt::Icon::Warning))
         return;
-    writeFirmware(CommandId::FactoryFirmware, ktrDialog("Update the factory firmware"));
+    writeFirmware(CommandId::FactoryFirmware, ktr("Update the factory firmware"));
 }
 
 void TFrm_Firmware::tntbtn_Format_ExternalFlashClick()
 {
     if (!prompt().confirm(this,
-                          ktrDialog("The command to use only professional maintenance staff, or may cause "
+                          ktr("The command to use only professional maintenance staff, or may cause "
                                     "irreversible consequences, the implementation of the command to use tool to "
                                     "re-initialize the controller BOOT upgrade, continue?"),
                           Prompt::Icon::Warning))
         return;
-    sendSimple(CommandId::FormatExternalFlash, ktrDialog("Wipe External Flash"),
+    sendSimple(CommandId::FormatExternalFlash, ktr("Wipe External Flash"),
                [](CommandPayload& out, QString* error) { return BuildFormatExternalFlashCmd(out, error); });
 }
 

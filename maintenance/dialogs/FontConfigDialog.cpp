@@ -5,6 +5,7 @@
 #include "link/ParamFiles.h"
 #include "maintenance/dialogs/FontDownloadRules.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +19,10 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
+
+namespace {
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+} // namespace
 
 TFrm_Fontconfiguration::TFrm_Fontconfiguration(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "Frm_Fontconfiguration", QT_TRANSLATE_NOOP("Kestrova", "Font configuration"))
@@ -96,14 +101,14 @@ void TFrm_Fontconfiguration::TntFormCreate() { translateForm(); }
 
 void TFrm_Fontconfiguration::retranslateUi()
 {
-    tntgrpbx_Fontconfiguration->setTitle(ktrDialog("Font configuration"));
-    m_fileLabel->setText(ktrDialog("Font file name"));
-    m_nameLabel->setText(ktrDialog("Font name"));
-    m_typeLabel->setText(ktrDialog("Font type"));
-    tntlbl_FontWidth->setText(ktrDialog("Font width"));
-    tntlbl_FontHeight->setText(ktrDialog("Font height"));
-    tntlbl_AreaDY_Encoding->setText(ktrDialog("Encoding"));
-    tntbtn_Font_Filename->setText(ktrDialog("Download"));
+    tntgrpbx_Fontconfiguration->setTitle(ktr("Font configuration"));
+    m_fileLabel->setText(ktr("Font file name"));
+    m_nameLabel->setText(ktr("Font name"));
+    m_typeLabel->setText(ktr("Font type"));
+    tntlbl_FontWidth->setText(ktr("Font width"));
+    tntlbl_FontHeight->setText(ktr("Font height"));
+    tntlbl_AreaDY_Encoding->setText(ktr("Encoding"));
+    tntbtn_Font_Filename->setText(ktr("Download"));
 }
 
 void TFrm_Fontconfiguration::TntFormShow()
@@ -149,7 +154,7 @@ void TFrm_Fontconfiguration::tntbtn_Font_FilenameClick()
     const int address = FontDownloadAddress(screen());
     CommandRequest r;
     r.commandId = CommandId::FontFile;
-    r.caption = ktrDialog("Update the firmware");
+    r.caption = ktr("Update the firmware");
     r.adjustRecord = [address](SendInfoRecord& record) { record.DstAddr = address; };
     r.build = [path, type, number, width, height, encoding](CommandPayload& out, QString* error) {
         return BuildFontFile(path, type, number, width, height, encoding, out, error);

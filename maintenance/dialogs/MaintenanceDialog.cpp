@@ -14,7 +14,9 @@
 
 namespace kestrova {
 
-QString ktrDialog(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+namespace {
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+} // namespace
 
 TMaintenanceDialog::TMaintenanceDialog(TFrm_Main& owner, const char* formName, const char* caption)
     : QDialog(&owner), m_main(owner), m_caption(caption)
@@ -22,7 +24,7 @@ TMaintenanceDialog::TMaintenanceDialog(TFrm_Main& owner, const char* formName, c
     setObjectName(QString::fromLatin1(formName));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowTitle(ktrDialog(caption));
+    setWindowTitle(ktr(caption));
     m_shownCaption = windowTitle();
 }
 
@@ -105,7 +107,7 @@ void TMaintenanceDialog::applyCaption()
     const QString current = windowTitle();
     if (current != m_shownCaption && current.endsWith(m_shownCaption))
         m_prefix = current.left(current.size() - m_shownCaption.size());
-    m_shownCaption = ktrDialog(m_caption);
+    m_shownCaption = ktr(m_caption);
     setWindowTitle(m_prefix + m_shownCaption);
 }
 

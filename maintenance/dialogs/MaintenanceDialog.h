@@ -76,7 +76,4 @@ private:
     bool m_translated = false;
 };
 
-// Translation in the program's one context.
-QString ktrDialog(const char* text);
-
 } // namespace kestrova

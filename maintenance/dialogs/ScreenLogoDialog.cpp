@@ -5,6 +5,7 @@
 #include "link/Payloads.h"
 #include "model/DocumentStore.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,10 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
+
+namespace {
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+} // namespace
 
 LogoSettings LogoSettingsOf(const Json& screen)
 {
@@ -105,12 +110,12 @@ void Ttntfrm_ScreenLOGO::TntFormCreate() { translateForm(); }
 void Ttntfrm_ScreenLOGO::retranslateUi()
 {
     for (const auto& [label, text] : m_labels)
-        label->setText(ktrDialog(text));
-    tntgrpbx_LOGOEnabled->setTitle(ktrDialog("Start LOGO configuration"));
+        label->setText(ktr(text));
+    tntgrpbx_LOGOEnabled->setTitle(ktr("Start LOGO configuration"));
     tntgrpbx_StartLOGO->setTitle(QString());
-    tntbtn_Setup->setText(ktrDialog("Setup"));
-    tntbtn_DeleteLOGO->setText(ktrDialog("Delete LOGO"));
-    tntbtn_Close->setText(ktrDialog("Close"));
+    tntbtn_Setup->setText(ktr("Setup"));
+    tntbtn_DeleteLOGO->setText(ktr("Delete LOGO"));
+    tntbtn_Close->setText(ktr("Close"));
 }
 
 void Ttntfrm_ScreenLOGO::setStatusText(const QString& text) { rzstspn_Status->setText(text); }
@@ -142,7 +147,7 @@ void Ttntfrm_ScreenLOGO::tntbtn_SetupClick()
     const Json record = screen();
     CommandRequest r;
     r.commandId = CommandId::WriteFile;
-    r.caption = ktrDialog("Send LOGO information");
+    r.caption = ktr("Send LOGO information");
     r.build = [record](CommandPayload& out, QString* error) {
         const ConvertResult logo = BuildLogoFile(record);
         if (!logo.ok || logo.bytes.isEmpty()) {
@@ -161,7 +166,7 @@ void Ttntfrm_ScreenLOGO::tntbtn_DeleteLOGOClick()
 {
     CommandRequest r;
     r.commandId = CommandId::DeleteFile;
-    r.caption = ktrDialog("Send delete LOGO command");
+    r.caption = ktr("Send delete LOGO command");
     r.build = [](CommandPayload& out, QString* error) { return BuildDeleteFileCmd(QStringLiteral("LOGO"), out, error); };
     sendCommand(r);
 }

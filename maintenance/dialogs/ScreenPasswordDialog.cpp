@@ -6,6 +6,7 @@
 #include "maintenance/dialogs/PasswordRules.h"
 #include "model/DocumentStore.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,10 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
+
+namespace {
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+} // namespace
 
 Ttntfrm_Modi_ScreenPassword::Ttntfrm_Modi_ScreenPassword(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "tntfrm_Modi_ScreenPassword", QT_TRANSLATE_NOOP("Kestrova", "Enter the password"))
@@ -46,8 +51,8 @@ void Ttntfrm_Modi_ScreenPassword::TntFormCreate() { translateForm(); }
 
 void Ttntfrm_Modi_ScreenPassword::retranslateUi()
 {
-    tntbtn_Setup->setText(ktrDialog("Setup"));
-    tntbtn_Close->setText(ktrDialog("Close"));
+    tntbtn_Setup->setText(ktr("Setup"));
+    tntbtn_Close->setText(ktr("Close"));
 }
 
 void Ttntfrm_Modi_ScreenPassword::tntbtn_SetupClick()
@@ -71,7 +76,7 @@ void ShowPasswordStateDialog(TFrm_Main& window, int screenIndex, const tagSendTh
     DocumentStore& store = window.store();
     if (question == PasswordQuestion::SwitchToNormal) {
         if (prompt().confirm(owner,
-                             ktrDialog("The controller does not set a password, the controller switches to "
+                             ktr("The controller does not set a password, the controller switches to "
                                        "communicate with the normal mode?"),
                              Prompt::Icon::Question)) {
             ApplyClearPasswordResult(store.screen(screenIndex));
@@ -81,9 +86,9 @@ void ShowPasswordStateDialog(TFrm_Main& window, int screenIndex, const tagSendTh
     }
     prompt().message(owner,
                      question == PasswordQuestion::PasswordSet
-                         ? ktrDialog("Controller has been set over the password, please use the encryption mode "
+                         ? ktr("Controller has been set over the password, please use the encryption mode "
                                      "communication, and the need for a password.")
-                         : ktrDialog("The password system password is inconsistent with the controller, modify the "
+                         : ktr("The password system password is inconsistent with the controller, modify the "
                                      "system password and then try to communicate!"),
                      Prompt::Icon::Question);
     // The dialog of the screen: captioned with its name, shown modally, freed.

@@ -4,6 +4,7 @@
 #include "link/Payloads.h"
 #include "maintenance/dialogs/ScreenStatusReply.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,10 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
+
+namespace {
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+} // namespace
 
 Ttntfrm_ScreenStatus::Ttntfrm_ScreenStatus(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "tntfrm_ScreenStatus", QT_TRANSLATE_NOOP("Kestrova", "Check the screen state"))
@@ -70,15 +75,15 @@ void Ttntfrm_ScreenStatus::TntFormCreate() { translateForm(); }
 void Ttntfrm_ScreenStatus::retranslateUi()
 {
     for (const auto& [label, text] : m_labels)
-        label->setText(ktrDialog(text));
-    tntbtn_CheckScreenStatus->setText(ktrDialog("Check"));
+        label->setText(ktr(text));
+    tntbtn_CheckScreenStatus->setText(ktr("Check"));
 }
 
 void Ttntfrm_ScreenStatus::tntbtn_CheckScreenStatusClick()
 {
     CommandRequest r;
     r.commandId = CommandId::ScreenStatus;
-    r.caption = ktrDialog("Check the screen state");
+    r.caption = ktr("Check the screen state");
     r.build = [](CommandPayload& out, QString* error) { return BuildScreenStatusCmd(out, error); };
     sendCommand(r);
 }

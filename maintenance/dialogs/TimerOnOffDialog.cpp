@@ -5,6 +5,7 @@
 #include "link/Payloads.h"
 #include "model/DocumentStore.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -20,6 +21,10 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
+
+namespace {
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+} // namespace
 
 namespace {
 
@@ -125,17 +130,17 @@ void Ttntfrm_TimerONOFF::TntFormCreate() { translateForm(); }
 
 void Ttntfrm_TimerONOFF::retranslateUi()
 {
-    tntradbtn_TimerONOFF->setText(ktrDialog("Set timing on/off"));
-    tntradbtn_UnTimerONOFF->setText(ktrDialog("Cancel timing on/off"));
-    tntgrpbx_Timer->setTitle(ktrDialog("Timing Set"));
+    tntradbtn_TimerONOFF->setText(ktr("Set timing on/off"));
+    tntradbtn_UnTimerONOFF->setText(ktr("Cancel timing on/off"));
+    tntgrpbx_Timer->setTitle(ktr("Timing Set"));
     for (int g = 0; g < kPowerTimerGroups; ++g) {
-        tntchk_TimerONOFF[size_t(g)]->setText(ktrDialog("Turn On"));
-        tntlbl_TimerOFF[size_t(g)]->setText(ktrDialog("Turn Off"));
+        tntchk_TimerONOFF[size_t(g)]->setText(ktr("Turn On"));
+        tntlbl_TimerOFF[size_t(g)]->setText(ktr("Turn Off"));
     }
-    tntlbl_Information->setText(QStringLiteral("\n") + ktrDialog("Each two time group") + QStringLiteral("\n")
-                                + ktrDialog("can not be nested"));
-    tntbtn_Setup_TimerONOFF->setText(ktrDialog("Setup"));
-    tntbtn_Cancel->setText(ktrDialog("Close"));
+    tntlbl_Information->setText(QStringLiteral("\n") + ktr("Each two time group") + QStringLiteral("\n")
+                                + ktr("can not be nested"));
+    tntbtn_Setup_TimerONOFF->setText(ktr("Setup"));
+    tntbtn_Cancel->setText(ktr("Close"));
 }
 
 void Ttntfrm_TimerONOFF::setStatusText(const QString& text) { rzstspn_Status->setText(text); }
@@ -227,7 +232,7 @@ void Ttntfrm_TimerONOFF::tntdtmpckr_TimerChange(int group, bool onTime)
     const PowerTimerCheck check = CheckPowerTimerChange(shownGroups(), group, onTime);
     QTimeEdit* picker = onTime ? tntdtmpckr_TimerON[size_t(group)] : tntdtmpckr_TimerOFF[size_t(group)];
     if (check.message != PowerTimerMessage::None) {
-        prompt().message(this, ktrDialog(PowerTimerMessageText(check.message)), Prompt::Icon::Information);
+        prompt().message(this, ktr(PowerTimerMessageText(check.message)), Prompt::Icon::Information);
         showTime(picker, check.corrected);
     }
     const int minutes = minutesOf(picker);
@@ -254,13 +259,13 @@ void Ttntfrm_TimerONOFF::tntbtn_Setup_TimerONOFFClick()
         const Json screens = store().screenList();
         const int index = ScreenIndex;
         r.commandId = CommandId::TimerPower;
-        r.caption = ktrDialog("Sending timing on/off command");
+        r.caption = ktr("Sending timing on/off command");
         r.build = [screens, index](CommandPayload& out, QString* error) {
             return BuildTimerPowerCmd(screens, index, out, error);
         };
     } else {
         r.commandId = CommandId::TimerPowerCancel;
-        r.caption = ktrDialog("Sending cancel timing on/off command");
+        r.caption = ktr("Sending cancel timing on/off command");
         r.build = [](CommandPayload& out, QString* error) { return BuildTimerPowerCancelCmd(out, error); };
     }
     sendCommand(r);
