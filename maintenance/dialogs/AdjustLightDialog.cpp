@@ -58,11 +58,9 @@ Ttntfrm_AdjustLight::Ttntfrm_AdjustLight(TFrm_Main& owner)
     modes->addStretch(1);
 
     auto scaleLabels = [this](QWidget* parent, QGridLayout* grid, int row, int firstColumn, int span) {
-        auto* dark = new QLabel(parent);
-        auto* bright = new QLabel(parent);
+        auto* dark = translatedLabel(QT_TRANSLATE_NOOP("Kestrova", "Dark(1) "), parent);
+        auto* bright = translatedLabel(QT_TRANSLATE_NOOP("Kestrova", "Bright(16)"), parent);
         bright->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_darkLabels << dark;
-        m_brightLabels << bright;
         grid->addWidget(dark, row, firstColumn);
         grid->addWidget(bright, row, firstColumn + span - 1);
     };
@@ -120,22 +118,14 @@ Ttntfrm_AdjustLight::Ttntfrm_AdjustLight(TFrm_Main& owner)
     tntpnl_Light->addWidget(tntpnl_TimerLight);
     tntpnl_Light->setCurrentWidget(tntpnl_TimerLight);
 
-    tntbtn_AdjustLight = new QPushButton(this);
-    tntbtn_AdjustLight->setObjectName(QStringLiteral("tntbtn_AdjustLight"));
-    tntbtn_AdjustLight->setAutoDefault(false);
-    tntbtn_Cancel = new QPushButton(this);
-    tntbtn_Cancel->setObjectName(QStringLiteral("tntbtn_Cancel"));
-    tntbtn_Cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(tntbtn_AdjustLight);
-    buttons->addWidget(tntbtn_Cancel);
+    tntbtn_AdjustLight = makeButton("tntbtn_AdjustLight");
+    tntbtn_Cancel = makeButton("tntbtn_Cancel");
 
     rzstsbr_Devicelist = makeStatusBar("rzstsbr_Devicelist", "rzstspn_Status", rzstspn_Status);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TntGroupBox1);
     layout->addWidget(tntpnl_Light);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({tntbtn_AdjustLight, tntbtn_Cancel}));
     layout->addWidget(rzstsbr_Devicelist);
 
     connect(tntradbtn_ManualLight, &QRadioButton::clicked, this, [this] { tntradbtn_ManualLightClick(); });
@@ -153,10 +143,6 @@ void Ttntfrm_AdjustLight::retranslateUi()
     TntGroupBox1->setTitle(QString());
     tntradbtn_ManualLight->setText(ktr("Manual adjustment"));
     tntradbtn_TimerLight->setText(ktr("Timer adjustment"));
-    for (QLabel* l : m_darkLabels)
-        l->setText(ktr("Dark(1) "));
-    for (QLabel* l : m_brightLabels)
-        l->setText(ktr("Bright(16)"));
     tntbtn_AdjustLight->setText(ktr("Setup"));
     tntbtn_Cancel->setText(ktr("Close"));
 }

@@ -68,7 +68,6 @@ protected:
 private:
     BrightnessRow shownRow(int row) const;
     void storeRow(int row);
-    QList<QLabel*> m_darkLabels, m_brightLabels;
 };
 
 } // namespace kestrova

@@ -42,14 +42,9 @@ Ttntfrm_Encryption::Ttntfrm_Encryption(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "tntfrm_Encryption", QT_TRANSLATE_NOOP("Kestrova", "Screen Encryption"))
 {
     auto* grid = new QGridLayout;
-    auto label = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    tntlbl_OldPassword = label("tntlbl_OldPassword");
-    tntlbl_NewPassword = label("tntlbl_NewPassword");
-    tntlbl_NewPassword2 = label("tntlbl_NewPassword2");
+    tntlbl_OldPassword = makeLabel("tntlbl_OldPassword");
+    tntlbl_NewPassword = makeLabel("tntlbl_NewPassword");
+    tntlbl_NewPassword2 = makeLabel("tntlbl_NewPassword2");
     tntedt_OldPassword = passwordEdit(this, "tntedt_OldPassword");
     tntedt_NewPassword = passwordEdit(this, "tntedt_NewPassword");
     tntedt_NewPassword2 = passwordEdit(this, "tntedt_NewPassword2");
@@ -60,32 +55,21 @@ Ttntfrm_Encryption::Ttntfrm_Encryption(TFrm_Main& owner)
     grid->addWidget(tntlbl_NewPassword2, 2, 0);
     grid->addWidget(tntedt_NewPassword2, 2, 1);
 
-    tntlbl_Encryption_Memo = label("tntlbl_Encryption_Memo");
+    tntlbl_Encryption_Memo = makeLabel("tntlbl_Encryption_Memo");
     tntlbl_Encryption_Memo->setWordWrap(true);
 
-    auto button = [this](const char* name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    tntbtn_Delete = button("tntbtn_Delete");
-    tntbtn_OK = button("tntbtn_OK");
-    tntbtn_Close = button("tntbtn_Close");
+    tntbtn_Delete = makeButton("tntbtn_Delete");
+    tntbtn_OK = makeButton("tntbtn_OK");
+    tntbtn_Close = makeButton("tntbtn_Close");
     // The plain-mode switch is part of the form but never shown; its texts
     // are the form's own and never reach the operator.
-    btn_EncryptionMode = button("btn_EncryptionMode");
+    btn_EncryptionMode = makeButton("btn_EncryptionMode");
     btn_EncryptionMode->setText(QString::fromUtf8("设定模式"));
     btn_EncryptionMode->hide();
     tntcomb_EncryptionMode = new QComboBox(this);
     tntcomb_EncryptionMode->setObjectName(QStringLiteral("tntcomb_EncryptionMode"));
     tntcomb_EncryptionMode->addItems({QString::fromUtf8("明码模式"), QString::fromUtf8("加密模式")});
     tntcomb_EncryptionMode->hide();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(tntbtn_Delete);
-    buttons->addWidget(tntbtn_OK);
-    buttons->addWidget(tntbtn_Close);
 
     QLabel* panel = nullptr;
     tntstsbr_Status = makeStatusBar("tntstsbr_Status", "tntstsbr_StatusPanel", panel);
@@ -94,7 +78,7 @@ Ttntfrm_Encryption::Ttntfrm_Encryption(TFrm_Main& owner)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(tntlbl_Encryption_Memo);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({tntbtn_Delete, tntbtn_OK, tntbtn_Close}));
     layout->addWidget(tntstsbr_Status);
     setMinimumWidth(380);
 

@@ -27,23 +27,24 @@ QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", t
 TFrm_Firmware::TFrm_Firmware(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "Frm_Firmware", QT_TRANSLATE_NOOP("Kestrova", "Firmware Maintenance"))
 {
-    auto edit = [](QWidget* parent, const char* name) {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setReadOnly(true);
-        return e;
+    // Three read-only fields with their labels: the firmware (or controller
+    // type), its version and its modified time.
+    struct Field {
+        const char* label;
+        const char* name;
+        QLineEdit** edit;
     };
-    auto button = [](QWidget* parent, const char* name) {
-        auto* b = new QPushButton(parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+    auto fields = [this](QWidget* parent, std::initializer_list<Field> rows) {
+        auto* form = new QFormLayout;
+        for (const Field& f : rows) {
+            *f.edit = makeReadOnlyEdit(f.name, parent);
+            form->addRow(translatedLabel(f.label, parent), *f.edit);
+        }
+        return form;
     };
-    auto row = [this](QFormLayout* form, const char* text, QWidget* field) {
-        auto* l = new QLabel(field->parentWidget());
-        m_labels << qMakePair(l, text);
-        form->addRow(l, field);
-    };
+    const char* const versionLabel = QT_TRANSLATE_NOOP("Kestrova", "Version");
+    const char* const timeLabel = QT_TRANSLATE_NOOP("Kestrova", "Modified Time");
+    const char* const nameLabel = QT_TRANSLATE_NOOP("Kestrova", "Firmware Name");
 
     tntpgcntrl_Firmware = new QTabWidget(this);
     tntpgcntrl_Firmware->setObjectName(QStringLiteral("tntpgcntrl_Firmware"));
@@ -53,53 +54,43 @@ TFrm_Firmware::TFrm_Firmware(TFrm_Main& owner)
     tntbsht_Cur_Firmware->setObjectName(QStringLiteral("tntbsht_Cur_Firmware"));
     tntgrpbx_Query = new QGroupBox(tntbsht_Cur_Firmware);
     tntgrpbx_Query->setObjectName(QStringLiteral("tntgrpbx_Query"));
-    auto* queryForm = new QFormLayout;
-    tntedt_Query_FileName = edit(tntgrpbx_Query, "tntedt_Query_FileName");
-    tntedt_Query_FirmwareVersion = edit(tntgrpbx_Query, "tntedt_Query_FirmwareVersion");
-    tntedt_Query_FirmwareDatetime = edit(tntgrpbx_Query, "tntedt_Query_FirmwareDatetime");
-    row(queryForm, QT_TRANSLATE_NOOP("Kestrova", "Firmware Name"), tntedt_Query_FileName);
-    row(queryForm, QT_TRANSLATE_NOOP("Kestrova", "Version"), tntedt_Query_FirmwareVersion);
-    row(queryForm, QT_TRANSLATE_NOOP("Kestrova", "Modified Time"), tntedt_Query_FirmwareDatetime);
-    tntbtn_Firmware_Query = button(tntgrpbx_Query, "tntbtn_Firmware_Query");
+    QFormLayout* queryForm = fields(tntgrpbx_Query, {{nameLabel, "tntedt_Query_FileName", &tntedt_Query_FileName},
+                                                     {versionLabel, "tntedt_Query_FirmwareVersion", &tntedt_Query_FirmwareVersion},
+                                                     {timeLabel, "tntedt_Query_FirmwareDatetime", &tntedt_Query_FirmwareDatetime}});
+    tntbtn_Firmware_Query = makeButton("tntbtn_Firmware_Query", tntgrpbx_Query);
     auto* queryLayout = new QHBoxLayout(tntgrpbx_Query);
     queryLayout->addLayout(queryForm, 1);
     queryLayout->addWidget(tntbtn_Firmware_Query, 0, Qt::AlignBottom);
 
     tntgrpbx_Update = new QGroupBox(tntbsht_Cur_Firmware);
     tntgrpbx_Update->setObjectName(QStringLiteral("tntgrpbx_Update"));
-    tntedt_FirmWare_File = edit(tntgrpbx_Update, "tntedt_FirmWare_File");
+    tntedt_FirmWare_File = makeReadOnlyEdit("tntedt_FirmWare_File", tntgrpbx_Update);
     tntSpdbtn_FirmWareOpen = new QToolButton(tntgrpbx_Update);
     tntSpdbtn_FirmWareOpen->setObjectName(QStringLiteral("tntSpdbtn_FirmWareOpen"));
     tntSpdbtn_FirmWareOpen->setText(QStringLiteral("..."));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(tntedt_FirmWare_File, 1);
     fileRow->addWidget(tntSpdbtn_FirmWareOpen);
-    auto* updateForm = new QFormLayout;
-    tntedt_Download_Firmware_Control = edit(tntgrpbx_Update, "tntedt_Download_Firmware_Control");
-    tntedt_Download_Firmware_Version = edit(tntgrpbx_Update, "tntedt_Download_Firmware_Version");
-    tntedt_Download_Firmware_Datetime = edit(tntgrpbx_Update, "tntedt_Download_Firmware_Datetime");
-    row(updateForm, QT_TRANSLATE_NOOP("Kestrova", "Controller Type"), tntedt_Download_Firmware_Control);
-    row(updateForm, QT_TRANSLATE_NOOP("Kestrova", "Version"), tntedt_Download_Firmware_Version);
-    row(updateForm, QT_TRANSLATE_NOOP("Kestrova", "Modified Time"), tntedt_Download_Firmware_Datetime);
-    tntbtn_Firmware_Download = button(tntgrpbx_Update, "tntbtn_Firmware_Download");
+    QFormLayout* updateForm = fields(
+        tntgrpbx_Update,
+        {{QT_TRANSLATE_NOOP("Kestrova", "Controller Type"), "tntedt_Download_Firmware_Control", &tntedt_Download_Firmware_Control},
+         {versionLabel, "tntedt_Download_Firmware_Version", &tntedt_Download_Firmware_Version},
+         {timeLabel, "tntedt_Download_Firmware_Datetime", &tntedt_Download_Firmware_Datetime}});
+    tntbtn_Firmware_Download = makeButton("tntbtn_Firmware_Download", tntgrpbx_Update);
     tntbtn_Firmware_Download->setEnabled(false);
-    tntbtn_ReadCopyright = button(tntgrpbx_Update, "tntbtn_ReadCopyright");
-    tntbtn_Firmware_Activate = button(tntgrpbx_Update, "tntbtn_Firmware_Activate");
-    tntbtn_FactoryFirmware_Download = button(tntgrpbx_Update, "tntbtn_FactoryFirmware_Download");
+    tntbtn_ReadCopyright = makeButton("tntbtn_ReadCopyright", tntgrpbx_Update);
+    tntbtn_Firmware_Activate = makeButton("tntbtn_Firmware_Activate", tntgrpbx_Update);
+    tntbtn_FactoryFirmware_Download = makeButton("tntbtn_FactoryFirmware_Download", tntgrpbx_Update);
     tntbtn_FactoryFirmware_Download->setEnabled(false);
-    tntbtn_Format_ExternalFlash = button(tntgrpbx_Update, "tntbtn_Format_ExternalFlash");
+    tntbtn_Format_ExternalFlash = makeButton("tntbtn_Format_ExternalFlash", tntgrpbx_Update);
     for (QPushButton* hidden : {tntbtn_ReadCopyright, tntbtn_Firmware_Activate, tntbtn_FactoryFirmware_Download,
                                 tntbtn_Format_ExternalFlash})
         hidden->hide();
-    auto* updateButtons = new QHBoxLayout;
-    updateButtons->addStretch(1);
-    for (QPushButton* b : {tntbtn_ReadCopyright, tntbtn_Firmware_Activate, tntbtn_FactoryFirmware_Download,
-                           tntbtn_Format_ExternalFlash, tntbtn_Firmware_Download})
-        updateButtons->addWidget(b);
     auto* updateLayout = new QVBoxLayout(tntgrpbx_Update);
     updateLayout->addLayout(fileRow);
     updateLayout->addLayout(updateForm);
-    updateLayout->addLayout(updateButtons);
+    updateLayout->addLayout(buttonRow({tntbtn_ReadCopyright, tntbtn_Firmware_Activate, tntbtn_FactoryFirmware_Download,
+                                       tntbtn_Format_ExternalFlash, tntbtn_Firmware_Download}));
 
     auto* page1 = new QVBoxLayout(tntbsht_Cur_Firmware);
     page1->addWidget(tntgrpbx_Query);
@@ -109,20 +100,14 @@ TFrm_Firmware::TFrm_Firmware(TFrm_Main& owner)
     // The factory-settings page.
     tntbsht_Factory_Reset = new QWidget;
     tntbsht_Factory_Reset->setObjectName(QStringLiteral("tntbsht_Factory_Reset"));
-    auto* factoryForm = new QFormLayout;
-    tntedt_FactoryReset_File = edit(tntbsht_Factory_Reset, "tntedt_FactoryReset_File");
-    tntedt_FactoryReset_Version = edit(tntbsht_Factory_Reset, "tntedt_FactoryReset_Version");
-    tntedt_FactoryReset_DateTime = edit(tntbsht_Factory_Reset, "tntedt_FactoryReset_DateTime");
-    row(factoryForm, QT_TRANSLATE_NOOP("Kestrova", "Firmware Name"), tntedt_FactoryReset_File);
-    row(factoryForm, QT_TRANSLATE_NOOP("Kestrova", "Version"), tntedt_FactoryReset_Version);
-    row(factoryForm, QT_TRANSLATE_NOOP("Kestrova", "Modified Time"), tntedt_FactoryReset_DateTime);
-    tntbtn_Factory_Reset = button(tntbsht_Factory_Reset, "tntbtn_Factory_Reset");
+    QFormLayout* factoryForm = fields(tntbsht_Factory_Reset,
+                                      {{nameLabel, "tntedt_FactoryReset_File", &tntedt_FactoryReset_File},
+                                       {versionLabel, "tntedt_FactoryReset_Version", &tntedt_FactoryReset_Version},
+                                       {timeLabel, "tntedt_FactoryReset_DateTime", &tntedt_FactoryReset_DateTime}});
+    tntbtn_Factory_Reset = makeButton("tntbtn_Factory_Reset", tntbsht_Factory_Reset);
     auto* page2 = new QVBoxLayout(tntbsht_Factory_Reset);
     page2->addLayout(factoryForm);
-    auto* resetRow = new QHBoxLayout;
-    resetRow->addStretch(1);
-    resetRow->addWidget(tntbtn_Factory_Reset);
-    page2->addLayout(resetRow);
+    page2->addLayout(buttonRow({tntbtn_Factory_Reset}));
     page2->addStretch(1);
 
     tntpgcntrl_Firmware->addTab(tntbsht_Cur_Firmware, QString());
@@ -156,8 +141,6 @@ void TFrm_Firmware::TntFormCreate()
 
 void TFrm_Firmware::retranslateUi()
 {
-    for (const auto& [label, text] : m_labels)
-        label->setText(ktr(text));
     tntpgcntrl_Firmware->setTabText(0, ktr("Firmware Maintenance"));
     tntpgcntrl_Firmware->setTabText(1, ktr("Restore the Factory settings"));
     tntgrpbx_Query->setTitle(ktr("Check the Firmware"));

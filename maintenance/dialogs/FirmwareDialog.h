@@ -89,7 +89,6 @@ private:
                     const std::function<bool(CommandPayload&, QString*)>& build);
 
     FirmwareImage m_checked;
-    QList<QPair<QLabel*, const char*>> m_labels; // labels and their source texts
 };
 
 } // namespace kestrova

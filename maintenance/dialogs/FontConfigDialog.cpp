@@ -30,11 +30,7 @@ TFrm_Fontconfiguration::TFrm_Fontconfiguration(TFrm_Main& owner)
     tntgrpbx_Fontconfiguration = new QGroupBox(this);
     tntgrpbx_Fontconfiguration->setObjectName(QStringLiteral("tntgrpbx_Fontconfiguration"));
     QWidget* g = tntgrpbx_Fontconfiguration;
-    auto label = [g](const char* name) {
-        auto* l = new QLabel(g);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
+    auto label = [this, g](const char* name) { return makeLabel(name, g); };
     auto spin = [g](const char* name, int from, int to, int value) {
         auto* s = new QSpinBox(g);
         s->setObjectName(QString::fromLatin1(name));
@@ -64,9 +60,7 @@ TFrm_Fontconfiguration::TFrm_Fontconfiguration(TFrm_Main& owner)
     tntcbb_Encoding->setObjectName(QStringLiteral("tntcbb_Encoding"));
     tntcbb_Encoding->addItems({QStringLiteral("ASCII"), QStringLiteral("GB2312"), QStringLiteral("GBK")});
     tntcbb_Encoding->setEnabled(false);
-    tntbtn_Font_Filename = new QPushButton(g);
-    tntbtn_Font_Filename->setObjectName(QStringLiteral("tntbtn_Font_Filename"));
-    tntbtn_Font_Filename->setAutoDefault(false);
+    tntbtn_Font_Filename = makeButton("tntbtn_Font_Filename", g);
     tntbtn_Font_Filename->setEnabled(false);
 
     auto* grid = new QGridLayout(g);

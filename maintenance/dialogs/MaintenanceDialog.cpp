@@ -8,7 +8,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QShowEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPalette>
 #include <QStatusBar>
 
@@ -87,6 +90,45 @@ QStatusBar* TMaintenanceDialog::makeStatusBar(const char* barName, const char* p
     return bar;
 }
 
+QPushButton* TMaintenanceDialog::makeButton(const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(parent ? parent : this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* TMaintenanceDialog::makeLabel(const char* name, QWidget* parent)
+{
+    auto* l = new QLabel(parent ? parent : this);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLineEdit* TMaintenanceDialog::makeReadOnlyEdit(const char* name, QWidget* parent)
+{
+    auto* e = new QLineEdit(parent ? parent : this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(true);
+    return e;
+}
+
+QLabel* TMaintenanceDialog::translatedLabel(const char* text, QWidget* parent)
+{
+    auto* l = new QLabel(ktr(text), parent ? parent : this);
+    m_translatedLabels << qMakePair(l, text);
+    return l;
+}
+
+QHBoxLayout* TMaintenanceDialog::buttonRow(std::initializer_list<QWidget*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QWidget* b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
 void TMaintenanceDialog::Languageuse(int language)
 {
     Q_UNUSED(language); // the main window keeps the catalogue of UiLanguage installed
@@ -97,6 +139,8 @@ void TMaintenanceDialog::translateForm()
 {
     m_translated = true;
     retranslateUi();
+    for (const auto& [label, text] : m_translatedLabels)
+        label->setText(ktr(text));
     applyCaption();
 }
 

@@ -11,10 +11,17 @@
 #include <QDialog>
 #include <QString>
 
+#include <QList>
+#include <QPair>
+
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QStatusBar;
 
 namespace kestrova {
@@ -54,6 +61,15 @@ protected:
 
     // A status bar with one pane, both named.
     QStatusBar* makeStatusBar(const char* barName, const char* paneName, QLabel*& pane);
+    // Named controls of the form (parent: the form when null). Buttons do
+    // not act as default buttons, so Enter in an edit presses nothing.
+    QPushButton* makeButton(const char* name, QWidget* parent = nullptr);
+    QLabel* makeLabel(const char* name, QWidget* parent = nullptr);
+    QLineEdit* makeReadOnlyEdit(const char* name, QWidget* parent = nullptr);
+    // A label whose English source text is translated with the form.
+    QLabel* translatedLabel(const char* text, QWidget* parent = nullptr);
+    // The buttons of a row, at its right end.
+    static QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons);
 
     // The form's own texts; called when it is created (by the subclass's
     // TntFormCreate), when it is shown and when the language changes.
@@ -73,6 +89,7 @@ private:
     const char* m_caption;
     QString m_prefix;       // the screen's name and "----", put before the caption by the opener
     QString m_shownCaption; // the translated caption last set
+    QList<QPair<QLabel*, const char*>> m_translatedLabels;
     bool m_translated = false;
 };
 

@@ -52,9 +52,7 @@ Ttntfrm_ScreenLOGO::Ttntfrm_ScreenLOGO(TFrm_Main& owner)
         return s;
     };
     auto row = [this](QFormLayout* form, const char* text, QWidget* field) {
-        auto* l = new QLabel(field->parentWidget());
-        m_labels << qMakePair(l, text);
-        form->addRow(l, field);
+        form->addRow(translatedLabel(text, field->parentWidget()), field);
     };
     rzspnedt_LogoWidth = spin(tntgrpbx_StartLOGO, "rzspnedt_LogoWidth", 1);
     rzspnedt_LogoHeight = spin(tntgrpbx_StartLOGO, "rzspnedt_LogoHeight", 1);
@@ -73,25 +71,14 @@ Ttntfrm_ScreenLOGO::Ttntfrm_ScreenLOGO(TFrm_Main& owner)
     groupLayout->addWidget(tntgrpbx_StartLOGO);
     groupLayout->addLayout(form);
 
-    auto button = [this](const char* name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    tntbtn_Setup = button("tntbtn_Setup");
-    tntbtn_DeleteLOGO = button("tntbtn_DeleteLOGO");
-    tntbtn_Close = button("tntbtn_Close");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(tntbtn_Setup);
-    buttons->addWidget(tntbtn_DeleteLOGO);
-    buttons->addWidget(tntbtn_Close);
+    tntbtn_Setup = makeButton("tntbtn_Setup");
+    tntbtn_DeleteLOGO = makeButton("tntbtn_DeleteLOGO");
+    tntbtn_Close = makeButton("tntbtn_Close");
 
     rzstsbr_Devicelist = makeStatusBar("rzstsbr_Devicelist", "rzstspn_Status", rzstspn_Status);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tntgrpbx_LOGOEnabled);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({tntbtn_Setup, tntbtn_DeleteLOGO, tntbtn_Close}));
     layout->addWidget(rzstsbr_Devicelist);
     setMinimumWidth(380);
 
@@ -109,8 +96,6 @@ void Ttntfrm_ScreenLOGO::TntFormCreate() { translateForm(); }
 
 void Ttntfrm_ScreenLOGO::retranslateUi()
 {
-    for (const auto& [label, text] : m_labels)
-        label->setText(ktr(text));
     tntgrpbx_LOGOEnabled->setTitle(ktr("Start LOGO configuration"));
     tntgrpbx_StartLOGO->setTitle(QString());
     tntbtn_Setup->setText(ktr("Setup"));

@@ -67,7 +67,6 @@ protected:
     void TntFormShow() override;
 
 private:
-    QList<QPair<QLabel*, const char*>> m_labels;
     bool m_closing = false;
 };
 

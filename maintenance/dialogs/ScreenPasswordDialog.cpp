@@ -28,19 +28,11 @@ Ttntfrm_Modi_ScreenPassword::Ttntfrm_Modi_ScreenPassword(TFrm_Main& owner)
     tntedt_ScreenPassword->setMaxLength(kPasswordEditBuffer); // the filter keeps six
     tntedt_ScreenPassword->setEchoMode(QLineEdit::Password);
     tntedt_ScreenPassword->setValidator(new PasswordCharacterFilter(tntedt_ScreenPassword));
-    tntbtn_Setup = new QPushButton(this);
-    tntbtn_Setup->setObjectName(QStringLiteral("tntbtn_Setup"));
-    tntbtn_Setup->setAutoDefault(false);
-    tntbtn_Close = new QPushButton(this);
-    tntbtn_Close->setObjectName(QStringLiteral("tntbtn_Close"));
-    tntbtn_Close->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(tntbtn_Setup);
-    buttons->addWidget(tntbtn_Close);
+    tntbtn_Setup = makeButton("tntbtn_Setup");
+    tntbtn_Close = makeButton("tntbtn_Close");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tntedt_ScreenPassword);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({tntbtn_Setup, tntbtn_Close}));
     setMinimumWidth(280);
     connect(tntbtn_Setup, &QPushButton::clicked, this, [this] { tntbtn_SetupClick(); });
     connect(tntbtn_Close, &QPushButton::clicked, this, [this] { tntbtn_CloseClick(); });

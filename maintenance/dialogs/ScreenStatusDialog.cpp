@@ -43,12 +43,9 @@ Ttntfrm_ScreenStatus::Ttntfrm_ScreenStatus(TFrm_Main& owner)
     auto* grid = new QGridLayout;
     int i = 0;
     for (const Field& f : fields) {
-        auto* label = new QLabel(this);
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(f.name));
-        edit->setReadOnly(true);
+        auto* label = translatedLabel(f.label);
+        auto* edit = makeReadOnlyEdit(f.name);
         *f.edit = edit;
-        m_labels << qMakePair(label, f.label);
         // two columns of six
         const int row = i % 6;
         const int column = (i / 6) * 2;
@@ -56,15 +53,10 @@ Ttntfrm_ScreenStatus::Ttntfrm_ScreenStatus(TFrm_Main& owner)
         grid->addWidget(edit, row, column + 1);
         ++i;
     }
-    tntbtn_CheckScreenStatus = new QPushButton(this);
-    tntbtn_CheckScreenStatus->setObjectName(QStringLiteral("tntbtn_CheckScreenStatus"));
-    tntbtn_CheckScreenStatus->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(tntbtn_CheckScreenStatus);
+    tntbtn_CheckScreenStatus = makeButton("tntbtn_CheckScreenStatus");
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({tntbtn_CheckScreenStatus}));
     resize(600, 260);
     connect(tntbtn_CheckScreenStatus, &QPushButton::clicked, this, [this] { tntbtn_CheckScreenStatusClick(); });
     TntFormCreate();
@@ -74,8 +66,6 @@ void Ttntfrm_ScreenStatus::TntFormCreate() { translateForm(); }
 
 void Ttntfrm_ScreenStatus::retranslateUi()
 {
-    for (const auto& [label, text] : m_labels)
-        label->setText(ktr(text));
     tntbtn_CheckScreenStatus->setText(ktr("Check"));
 }
 

@@ -44,9 +44,6 @@ public:
 
 protected:
     void retranslateUi() override;
-
-private:
-    QList<QPair<QLabel*, const char*>> m_labels;
 };
 
 } // namespace kestrova

@@ -65,12 +65,10 @@ Ttntfrm_TimerONOFF::Ttntfrm_TimerONOFF(TFrm_Main& owner)
         };
         auto* on = picker(indexed("tntdtmpckr_TimerON", g));
         auto* off = picker(indexed("tntdtmpckr_TimerOFF", g));
-        auto* hidden = new QLabel(tntgrpbx_Timer);
-        hidden->setObjectName(indexed("tntlbl_TimerON", g));
+        auto* hidden = makeLabel(indexed("tntlbl_TimerON", g).toLatin1().constData(), tntgrpbx_Timer);
         hidden->setEnabled(false);
         hidden->hide();
-        auto* offLabel = new QLabel(tntgrpbx_Timer);
-        offLabel->setObjectName(indexed("tntlbl_TimerOFF", g));
+        auto* offLabel = makeLabel(indexed("tntlbl_TimerOFF", g).toLatin1().constData(), tntgrpbx_Timer);
         offLabel->setEnabled(false);
         grid->addWidget(box, g, 0);
         grid->addWidget(on, g, 1);
@@ -101,22 +99,14 @@ Ttntfrm_TimerONOFF::Ttntfrm_TimerONOFF(TFrm_Main& owner)
     middle->addWidget(tntgrpbx_Timer, 1);
     middle->addWidget(tntpnl1);
 
-    tntbtn_Setup_TimerONOFF = new QPushButton(this);
-    tntbtn_Setup_TimerONOFF->setObjectName(QStringLiteral("tntbtn_Setup_TimerONOFF"));
-    tntbtn_Setup_TimerONOFF->setAutoDefault(false);
-    tntbtn_Cancel = new QPushButton(this);
-    tntbtn_Cancel->setObjectName(QStringLiteral("tntbtn_Cancel"));
-    tntbtn_Cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(tntbtn_Setup_TimerONOFF);
-    buttons->addWidget(tntbtn_Cancel);
+    tntbtn_Setup_TimerONOFF = makeButton("tntbtn_Setup_TimerONOFF");
+    tntbtn_Cancel = makeButton("tntbtn_Cancel");
 
     rzstsbr_Devicelist = makeStatusBar("rzstsbr_Devicelist", "rzstspn_Status", rzstspn_Status);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(top);
     layout->addLayout(middle);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({tntbtn_Setup_TimerONOFF, tntbtn_Cancel}));
     layout->addWidget(rzstsbr_Devicelist);
 
     connect(tntradbtn_TimerONOFF, &QRadioButton::clicked, this, [this] { tntradbtn_TimerONOFFClick(); });

@@ -26,16 +26,6 @@ protected:
     }
     PasswordKey key() const { return ReadPasswordKeyConstant(w->programFolder()); }
     QString statusPanel(QWidget* d) const { return d->findChild<QLabel*>(QStringLiteral("tntstsbr_StatusPanel"))->text(); }
-
-    void refuseAlways(int command, int status)
-    {
-        FaultRule f;
-        f.command = command;
-        f.action = FaultAction::Refuse;
-        f.status = status;
-        f.times = -1;
-        emu.core().addFault(f);
-    }
 };
 
 } // namespace
@@ -81,7 +71,7 @@ TEST_F(PasswordDialogTest, SettingUsesTheTypedOldPasswordAndStoresTheNewOneOnlyO
         // the controller refuses: nothing of the new password is stored
         type(d, "tntedt_OldPassword", QStringLiteral("typed1"));
         type(d, "tntedt_NewPassword", QStringLiteral("New123"));
-        refuseAlways(0xA210, 8);
+        refuse(0xA210, 8);
         click(d, "tntbtn_OK");
         ASSERT_TRUE(waitIdle());
         EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed);
@@ -150,7 +140,7 @@ TEST_F(PasswordDialogTest, PasswordRepliesAskTheOperatorAfterAnyRequest)
     const QString name = jStr(w->store().screen(0), "Screen_name");
 
     // 22: the controller has no password; Cancel changes nothing, OK switches to normal
-    refuseAlways(0xA300, 22);
+    refuse(0xA300, 22);
     prompt.confirmAnswers = {false};
     trigger("tntmntm_Send_PowerON");
     ASSERT_TRUE(waitIdle());
@@ -169,7 +159,7 @@ TEST_F(PasswordDialogTest, PasswordRepliesAskTheOperatorAfterAnyRequest)
     for (int status : {23, 20}) {
         SCOPED_TRACE(status);
         emu.core().clearFaults();
-        refuseAlways(0xA300, status);
+        refuse(0xA300, status);
         prompt.messages.clear();
         whenShown("tntfrm_Modi_ScreenPassword", [&](QWidget* d) {
             EXPECT_EQ(d->windowTitle(), name + QStringLiteral("----") + T("Enter the password"));
@@ -199,7 +189,7 @@ TEST_F(PasswordDialogTest, PasswordRepliesAskTheOperatorAfterAnyRequest)
 
     // any other status asks nothing
     emu.core().clearFaults();
-    refuseAlways(0xA300, 8);
+    refuse(0xA300, 8);
     prompt.messages.clear();
     trigger("tntmntm_Send_PowerON");
     ASSERT_TRUE(waitIdle());

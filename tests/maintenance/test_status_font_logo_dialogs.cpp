@@ -105,11 +105,7 @@ TEST_F(DialogTest, TheScreenStatusDialogShowsTheControllersReply)
         EXPECT_EQ(dialog->ReplyLength, 7);
 
         // a failed query leaves the fields as they are
-        FaultRule refuse;
-        refuse.command = 0xA202;
-        refuse.action = FaultAction::Refuse;
-        refuse.status = 8;
-        emu.core().addFault(refuse);
+        refuse(0xA202);
         click(d, "tntbtn_CheckScreenStatus");
         ASSERT_TRUE(waitIdle());
         EXPECT_EQ(text(d, "tntedt_curPowerStatus"), T("Power off"));
