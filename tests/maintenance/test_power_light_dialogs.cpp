@@ -227,3 +227,25 @@ TEST_F(PowerLightDialogTest, BrightnessStoresEveryChangeAndSendsTheStoredSetting
     trigger("tnttlbtn_AdjustLight");
     EXPECT_EQ(shownBodies, 1);
 }
+
+TEST_F(PowerLightDialogTest, TheDialogsSpeakTheLanguageInUseAndKeepTheScreensName)
+{
+    openWithDialogs();
+    const QString name = jStr(w->store().screen(0), "Screen_name");
+    whenShown("tntfrm_AdjustLight", [&](QWidget* d) {
+        auto* manual = d->findChild<QRadioButton*>(QStringLiteral("tntradbtn_ManualLight"));
+        EXPECT_EQ(manual->text(), QStringLiteral("Manual adjustment"));
+        // the language changes while the dialog is open: its texts follow, the caption keeps the screen's name
+        SwitchLanguage(10);
+        pump();
+        EXPECT_EQ(manual->text(), QStringLiteral("Manuelle Einstellung"));
+        EXPECT_EQ(d->windowTitle(), name + QStringLiteral("----Helligkeitseinstellung"));
+        EXPECT_EQ(d->findChild<QWidget*>(QStringLiteral("tntbtn_AdjustLight"))->property("text").toString(),
+                  QStringLiteral("Einstellen"));
+        SwitchLanguage(1);
+        pump();
+        EXPECT_EQ(d->windowTitle(), name + QStringLiteral("----Brightness adjustment"));
+    });
+    trigger("tntmntm_Send_Light");
+    EXPECT_EQ(shownBodies, 1);
+}
