@@ -93,14 +93,16 @@ bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request)
     if (refuseWithoutScreen(screenIndex))
         return false;
     // 1. The record.
-    const SendInfoRecord record = PrepareRecord(screenIndex);
+    SendInfoRecord record = PrepareRecord(screenIndex);
+    if (request.adjustRecord)
+        request.adjustRecord(record);
     TSendStatusHandler::Preparing preparing(m_status, screenIndex);
     // 2. Prepared, unless a request still runs in the slot (StartSend refuses then).
     SendStateList& list = m_window.sendStateList();
     if (!list.isBusy(screenIndex))
         list.setState(screenIndex, SlotPreparing);
     // 3.
-    m_window.WMSendStatus(screenIndex, 0, ktr("Sending Program..."));
+    m_window.WMSendStatus(screenIndex, 0, request.emptyFirstStatus ? QString() : ktr("Sending Program..."));
     // 4.
     CommandPayload payload;
     QString error;

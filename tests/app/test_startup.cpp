@@ -5,6 +5,7 @@
 
 #include "convert/ProgramFile.h"
 #include "link/SendEngine.h"
+#include "maintenance/DialogPorts.h"
 #include "maintenance/MaintenancePlugin.h"
 #include "model/Language.h"
 #include "support/FakeGprs.h"
@@ -39,6 +40,14 @@ TEST(Startup, TheConversionObjectComesWithTheMainWindowAndIsTheOneSendsUse)
         TFrm_Main& w = *forms.mainWindow;
         TFrm_parent& conversion = *forms.conversion;
         EXPECT_NE(MaintenancePluginOf(w), nullptr); // the commands are installed
+        // and the maintenance dialogs with the password questions and the boot countdown
+        for (MaintenanceDialog kind :
+             {MaintenanceDialog::Firmware, MaintenanceDialog::AdjustLight, MaintenanceDialog::TimerOnOff,
+              MaintenanceDialog::Encryption, MaintenanceDialog::ScreenStatus, MaintenanceDialog::FontConfiguration,
+              MaintenanceDialog::ScreenLogo})
+            EXPECT_TRUE(HasDialogFactory(kind)) << int(kind);
+        EXPECT_TRUE(maintenanceServices().showPasswordStateDialog);
+        EXPECT_TRUE(maintenanceServices().showSecondDelay);
         EXPECT_EQ(TFrm_parent::instance(), &conversion);
         EXPECT_EQ(conversion.caption(), QStringLiteral("dllform"));
         EXPECT_EQ(conversion.projectFolder(), w.projectFolder());

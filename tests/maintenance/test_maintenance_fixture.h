@@ -166,6 +166,17 @@ protected:
 
     QString statusText() const { return w->rzstspn_SendMessage->text(); }
 
+    // The emulator answers every request of the command with the status.
+    void refuse(int command, int status = 8)
+    {
+        FaultRule f;
+        f.command = command;
+        f.action = FaultAction::Refuse;
+        f.status = status;
+        f.times = -1;
+        emu.core().addFault(f);
+    }
+
     // Every line of every log file.
     QStringList logLines() const
     {
