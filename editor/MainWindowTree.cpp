@@ -4,6 +4,7 @@
 #include "editor/MainWindow.h"
 
 #include "editor/Prompt.h"
+#include "editor/surface/DesignSurface.h"
 #include "link/GprsLayer.h"
 #include "link/SendEngine.h"
 #include "model/DocumentStore.h"
@@ -180,7 +181,7 @@ void TFrm_Main::TntTree_ProjectClick()
         return;
     }
     // 3. The name of the node above the sheets.
-    m_selectedAreaImage = nullptr;
+    surface().setSelectedImage(nullptr);
     tntlbl_Attirb_Name->setText(node->text(0));
     // 4. A click on the tick box.
     if (hitState)

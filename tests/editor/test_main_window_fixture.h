@@ -165,6 +165,60 @@ inline void clickNode(TFrm_Main& w, QTreeWidgetItem* node, bool onTickBox = fals
     pump();
 }
 
+// ---- the design surface, driven through its designer's overlay ----
+// Positions are in the coordinates of the area panel (the overlay covers it).
+
+inline QWidget* surfaceOverlay(TFrm_Main& w)
+{
+    auto* o = w.findChild<QWidget*>(QStringLiteral("LMDDesigner_Overlay"));
+    EXPECT_NE(o, nullptr);
+    return o;
+}
+
+inline void mouseOnSurface(TFrm_Main& w, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
+                           Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* o = surfaceOverlay(w);
+    QMouseEvent e(type, QPointF(pos), o->mapToGlobal(QPointF(pos)), button, buttons, modifiers);
+    QApplication::sendEvent(o, &e);
+}
+
+inline void pressOnSurface(TFrm_Main& w, const QPoint& pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    mouseOnSurface(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton, modifiers);
+}
+
+inline void releaseOnSurface(TFrm_Main& w, const QPoint& pos)
+{
+    mouseOnSurface(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    pump();
+}
+
+inline void clickOnSurface(TFrm_Main& w, const QPoint& pos)
+{
+    pressOnSurface(w, pos);
+    releaseOnSurface(w, pos);
+}
+
+// A press at from, moves in steps to to, a release there.
+inline void dragOnSurface(TFrm_Main& w, const QPoint& from, const QPoint& to, int steps = 4)
+{
+    pressOnSurface(w, from);
+    for (int i = 1; i <= steps; ++i)
+        mouseOnSurface(w, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
+    releaseOnSurface(w, to);
+}
+
+inline void keyOnSurface(TFrm_Main& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* o = surfaceOverlay(w);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(o, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(o, &release);
+    pump();
+}
+
 inline QAction* action(TFrm_Main& w, const char* name)
 {
     auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
