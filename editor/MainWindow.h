@@ -211,8 +211,10 @@ public:
     void SetAreaInputVaild(int flag, int screen, int program);
     // The change handler of every position and size field: corrects the
     // field's text once, writes the zone through the edit path while the
-    // operator edits, and places and redraws the zone image.
-    void AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field);
+    // operator edits, and places and redraws the zone image. A number below
+    // the field's minimum waits while the operator is still typing it (the
+    // "1" of "10") and is corrected when the field is left (finishing).
+    void AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field, bool finishing = false);
     // The place-and-redraw writer of the zone sheets.
     void ModiAreaLocateProper(int screen, int program, int file, int zone);
     TZoneGeometryFields* geometryFields(ZoneSheet sheet) const { return m_geometry[int(sheet)]; }

@@ -69,6 +69,11 @@ void TFrm_Main::createGeometryFields()
         }
         connect(fields, &TZoneGeometryFields::fieldChanged, this,
                 [this, sheet](GeometryField f) { AreaGeometryFieldChange(sheet, f); });
+        connect(fields, &TZoneGeometryFields::fieldFinished, this, [this, sheet](GeometryField f) {
+            TRzSpinEditEx* e = m_geometry[int(sheet)]->field(f);
+            if (e->textIsNumber() && e->value() < e->Min())
+                AreaGeometryFieldChange(sheet, f, true);
+        });
     }
 }
 
@@ -145,11 +150,15 @@ void TFrm_Main::SetAreaInputVaild(int, int screen, int)
 
 // ---- the change handler ----------------------------------------------------------------
 
-void TFrm_Main::AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field)
+void TFrm_Main::AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field, bool finishing)
 {
     TZoneGeometryFields* g = m_geometry[int(sheet)];
     TRzSpinEditEx* e = g->field(field);
     const bool position = field == GeometryField::X || field == GeometryField::Y;
+    // The first digits of a number may lie below the minimum ("1" of "10"
+    // with a border of 2): while the operator types, they wait.
+    if (!finishing && m_edit.editing && e->hasFocus() && e->textIsNumber() && e->value() < e->Min())
+        return;
     // 1. The text is corrected once; writing it back does not run this handler
     //    again, so two limits can never chase each other.
     if (!position || m_store->isScreenValid(m_edit.screen)) {
@@ -178,7 +187,7 @@ void TFrm_Main::AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field)
     const int s = m_edit.screen, p = m_edit.program, z = m_edit.zone;
     if (s < 0 || p < 0 || z < 0)
         return;
-    if (m_edit.editing && !m_edit.loading)
+    if ((m_edit.editing || finishing) && !m_edit.loading)
         m_store->Edit(EditTarget::Zone(s, p, z), geometryKey(field), e->value());
     int file = -1;
     if (const char* name = SheetInfo(sheet).fileList)

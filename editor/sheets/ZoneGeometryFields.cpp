@@ -64,6 +64,7 @@ TZoneGeometryFields::TZoneGeometryFields(ZoneSheet sheet, QWidget* parent) : QWi
         row->addWidget(edit);
         row->addSpacing(8);
         connect(edit, &TRzSpinEditEx::changed, this, [this, f] { Q_EMIT fieldChanged(f); });
+        connect(edit, &TRzSpinEditEx::editingFinished, this, [this, f] { Q_EMIT fieldFinished(f); });
     }
     row->addStretch(1);
     resetLimits();

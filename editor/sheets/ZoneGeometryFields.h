@@ -50,6 +50,8 @@ public:
 Q_SIGNALS:
     // A field's text changed (typing, the spin buttons, or a text set by a handler).
     void fieldChanged(kestrova::GeometryField field);
+    // The operator left a field.
+    void fieldFinished(kestrova::GeometryField field);
 
 private:
     ZoneSheet m_sheet;

@@ -219,6 +219,56 @@ inline void keyOnSurface(TFrm_Main& w, int key, Qt::KeyboardModifiers modifiers 
     pump();
 }
 
+// One screen laid out for the design surface: width x height, program 0 with
+// a border of that width (0: off) and the zones, each of a kind at a place
+// in screen pixels. The program is of the kind its first zone needs. The
+// documents are saved and the tree is rebuilt; nothing is selected yet.
+struct ZonePlan {
+    int kind;
+    QRect place;
+};
+inline void layoutProgram(TFrm_Main& w, int width, int height, int border, const QList<ZonePlan>& zones,
+                          int screen = 0, int program = 0)
+{
+    DocumentStore& st = w.store();
+    ASSERT_TRUE(st.Edit(EditTarget::Screen(screen), {{"Screen_Width", width}, {"Screen_Height", height}}).applied);
+    while (st.areaCount(screen, program) > 0)
+        ASSERT_TRUE(st.Remove(EditTarget::Zone(screen, program, 0)).applied);
+    ASSERT_TRUE(st.Edit(EditTarget::Program(screen, program),
+                        {{"Pro_Type", !zones.isEmpty() && zones[0].kind == 0 ? 1 : 0},
+                         {"/Pro_tagFrameSetting/0/Pro_Frame_DispFlag", border > 0 ? 1 : 0},
+                         {"/Pro_tagFrameSetting/0/Pro_Frame_DispMode", 1},
+                         {"/Pro_tagFrameSetting/0/Pro_Frame_DispWidth", border}})
+                    .applied);
+    for (const ZonePlan& z : zones) {
+        const AddResult r = st.AddArea(screen, program, z.kind);
+        ASSERT_TRUE(r.added) << r.refusal.toStdString();
+        ASSERT_TRUE(st.Edit(EditTarget::Zone(screen, program, r.zone), {{"Area_X", z.place.x()},
+                                                                         {"Area_Y", z.place.y()},
+                                                                         {"Area_Width", z.place.width()},
+                                                                         {"Area_Height", z.place.height()}})
+                        .applied);
+    }
+    w.ReadDeviceSP();
+}
+
+// The zone as its program document file holds it.
+inline Json zoneOnDisk(TFrm_Main& w, int z, int screen = 0, int program = 0)
+{
+    QFile f(jStr(w.store().screen(screen), "Screen_ProjectName"));
+    Json j;
+    if (f.open(QIODevice::ReadOnly))
+        parseJsonLenient(f.readAll(), j);
+    const Json& zones = jArr(jArr(j, "Project")[size_t(program)], "Pro_lstArea");
+    return size_t(z) < zones.size() ? zones[size_t(z)] : Json::object();
+}
+
+inline QRect geometryOnDisk(TFrm_Main& w, int z, int screen = 0, int program = 0)
+{
+    const Json a = zoneOnDisk(w, z, screen, program);
+    return QRect(jInt(a, "Area_X"), jInt(a, "Area_Y"), jInt(a, "Area_Width"), jInt(a, "Area_Height"));
+}
+
 inline QAction* action(TFrm_Main& w, const char* name)
 {
     auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
