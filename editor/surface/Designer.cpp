@@ -74,7 +74,7 @@ TDesigner::TDesigner(QObject* parent) : QObject(parent) { setObjectName(QStringL
 
 TDesigner::~TDesigner() = default;
 
-QWidget* TDesigner::overlay() const { return m_overlay; }
+QWidget* TDesigner::overlay() const { return m_overlay.data(); }
 
 void TDesigner::setDesignControl(QWidget* control)
 {
@@ -82,8 +82,7 @@ void TDesigner::setDesignControl(QWidget* control)
         return;
     if (m_control)
         m_control->removeEventFilter(this);
-    delete m_overlay;
-    m_overlay = nullptr;
+    delete m_overlay.data();
     m_selection.clear();
     m_drag = Drag::None;
     m_control = control;
@@ -111,7 +110,7 @@ bool TDesigner::eventFilter(QObject* watched, QEvent* e)
 {
     // A component raised above the others: the overlay goes back on top.
     if (watched != m_control && e->type() == QEvent::ZOrderChange && m_overlay && m_control
-        && !m_control->children().isEmpty() && m_control->children().last() != m_overlay)
+        && !m_control->children().isEmpty() && m_control->children().last() != m_overlay.data())
         m_overlay->raise();
     if (watched == m_control && m_overlay) {
         switch (e->type()) {
@@ -120,7 +119,7 @@ bool TDesigner::eventFilter(QObject* watched, QEvent* e)
             break;
         case QEvent::ChildAdded:
             // A new component comes on top of the stack: the overlay stays above it.
-            if (QObject* child = static_cast<QChildEvent*>(e)->child(); child != m_overlay) {
+            if (QObject* child = static_cast<QChildEvent*>(e)->child(); child != m_overlay.data()) {
                 child->installEventFilter(this);
                 m_overlay->raise();
             }
@@ -137,7 +136,7 @@ bool TDesigner::eventFilter(QObject* watched, QEvent* e)
 
 bool TDesigner::isComponent(QWidget* w) const
 {
-    return w && m_control && w != m_overlay && w->parentWidget() == m_control;
+    return w && m_control && w != m_overlay.data() && w->parentWidget() == m_control;
 }
 
 QList<QWidget*> TDesigner::components() const
@@ -147,7 +146,7 @@ QList<QWidget*> TDesigner::components() const
         return out;
     for (QObject* o : m_control->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (w && w != m_overlay && !w->isHidden())
+        if (w && w != m_overlay.data() && !w->isHidden())
             out << w;
     }
     return out;

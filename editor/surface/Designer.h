@@ -123,7 +123,7 @@ private:
     void updateCursor(const QPoint& pos);
 
     QPointer<QWidget> m_control;
-    DesignerOverlay* m_overlay = nullptr;
+    QPointer<DesignerOverlay> m_overlay;
     bool m_active = false;
     bool m_locked = false;
     QList<QPointer<QWidget>> m_selection;
