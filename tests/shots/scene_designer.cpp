@@ -23,15 +23,15 @@ KESTROVA_SCENE("designer")
     TFrm_Main& w = *forms.mainWindow;
     DocumentStore& store = w.store();
 
-    // A full-colour screen of 256 x 64 with a border three pixels deep.
-    store.Edit(EditTarget::Screen(0), {{"Screen_Width", 256}, {"Screen_Height", 64}, {"Screen_color", 3}});
+    // A full-colour screen of 384 x 96 with a multi-colour border four pixels deep.
+    store.Edit(EditTarget::Screen(0), {{"Screen_Width", 384}, {"Screen_Height", 96}, {"Screen_color", 3}});
     store.Edit(EditTarget::Program(0, 0), {{"Pro_name", "Morning"},
                                            {"/Pro_tagFrameSetting/0/Pro_Frame_DispFlag", 1},
                                            {"/Pro_tagFrameSetting/0/Pro_Frame_DispMode", 1},
-                                           {"/Pro_tagFrameSetting/0/Pro_Frame_DispLine", 8},
-                                           {"/Pro_tagFrameSetting/0/Pro_Frame_DispWidth", 3}});
+                                           {"/Pro_tagFrameSetting/0/Pro_Frame_DispLine", 13},
+                                           {"/Pro_tagFrameSetting/0/Pro_Frame_DispWidth", 4}});
     const int kinds[] = {1, 1, 3, 6};
-    const QRect places[] = {{3, 3, 120, 30}, {3, 33, 120, 28}, {126, 3, 127, 20}, {126, 23, 127, 38}};
+    const QRect places[] = {{4, 4, 180, 44}, {4, 48, 180, 44}, {190, 4, 190, 30}, {190, 40, 190, 52}};
     for (int i = 0; i < 4; ++i) {
         const AddResult r = store.AddArea(0, 0, kinds[i]);
         store.Edit(EditTarget::Zone(0, 0, r.zone), {{"Area_X", places[i].x()},
