@@ -4,6 +4,7 @@
 //                      size with 32 siblings, with its repaint
 //   BM_DragRelease     the end of a drag: one edit of the four geometry keys and the save
 //   BM_PlainSave       baseline: the same program document written, nothing else
+#include "BenchMain.h"
 #include "editor/MainWindow.h"
 #include "editor/surface/DesignSurface.h"
 #include "model/DocumentStore.h"
@@ -13,7 +14,6 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <benchmark/benchmark.h>
 
 using namespace kestrova;
 
@@ -137,15 +137,4 @@ BENCHMARK(BM_PlainSave)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kestrova::bench::RunQtBenchmarks<QApplication>(argc, argv); }

@@ -20,6 +20,7 @@
 #include "editor/PreviewLayer.h"
 #include "editor/ProjectTree.h"
 #include "editor/sheets/ZoneGeometryFields.h"
+#include "editor/surface/DesignSurface.h"
 #include "editor/surface/ZoneAlignment.h"
 #include "link/SendInfo.h"
 #include "model/DocumentEdit.h"
@@ -389,6 +390,10 @@ private:
     int frameWidthOf(int screen, int program) const; // "Pro_Frame_DispWidth"
     int borderOf(int screen, int program) const;     // the border offset b
     TAreaImage* selectedZoneImage() const;            // the designer's first selection, when a zone image
+    // The zone a zone image shows, made the selected area context; not valid
+    // when the name names no zone.
+    AreaImageName takeAreaContext(const TAreaImage* image);
+    int fileListRow(const char* listName) const; // the selected row of a sheet's file list, -1 when none
     QTreeWidgetItem* zoneNode(int screen, int program, int zone) const;
     void selectTreeNode(QTreeWidgetItem* node);
     void alignSelected(AlignDirection direction);

@@ -189,11 +189,7 @@ void TFrm_Main::AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field, bo
         return;
     if ((m_edit.editing || finishing) && !m_edit.loading)
         m_store->Edit(EditTarget::Zone(s, p, z), geometryKey(field), e->value());
-    int file = -1;
-    if (const char* name = SheetInfo(sheet).fileList)
-        if (auto* list = findChild<QListWidget*>(QString::fromLatin1(name)))
-            file = list->currentRow();
-    ModiAreaLocateProper(s, p, file, z);
+    ModiAreaLocateProper(s, p, fileListRow(SheetInfo(sheet).fileList), z);
 }
 
 void TFrm_Main::ModiAreaLocateProper(int screen, int program, int file, int zone)

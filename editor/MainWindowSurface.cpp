@@ -300,28 +300,36 @@ void TFrm_Main::SelectAreaImage(int zone)
     LMDDesigner->select(img);
 }
 
+AreaImageName TFrm_Main::takeAreaContext(const TAreaImage* image)
+{
+    AreaImageName n = SplitAreaImageName(image ? image->objectName() : QString());
+    n.valid = n.valid && m_store->isAreaValid(n.screen, n.program, n.zone);
+    if (n.valid) {
+        m_selectedAreaContext.screen = n.screen;
+        m_selectedAreaContext.program = n.program;
+        m_selectedAreaContext.zone = n.zone;
+    }
+    return n;
+}
+
+int TFrm_Main::fileListRow(const char* listName) const
+{
+    const auto* list = listName ? findChild<QListWidget*>(QString::fromLatin1(listName)) : nullptr;
+    return list ? list->currentRow() : -1;
+}
+
 void TFrm_Main::LMDDesignerChange()
 {
     TAreaImage* img = selectedZoneImage();
-    if (!img)
+    const AreaImageName n = takeAreaContext(img);
+    if (!n.valid)
         return;
-    const AreaImageName n = SplitAreaImageName(img->objectName());
-    if (!n.valid || !m_store->isAreaValid(n.screen, n.program, n.zone))
-        return;
-    m_selectedAreaContext.screen = n.screen;
-    m_selectedAreaContext.program = n.program;
-    m_selectedAreaContext.zone = n.zone;
     ModiAreaSizeProper(n.screen, n.program, n.zone, img);
     selectTreeNode(zoneNode(n.screen, n.program, n.zone));
-    // The file entry: the selection of the zone kind's file list.
-    static const char* const lists[8] = {"lst_TW2_FileList", "tntlst_AreaTw_FileList", nullptr, nullptr,
-                                         nullptr, nullptr, "tntlst_AreaDY_FileList", "tntlstbox_AreaDY2_FileList"};
+    // The file entry: the selection of the zone kind's file list (the sensor zones have none).
     const int type = jInt(m_store->area(n.screen, n.program, n.zone), "Area_type");
-    int file = -1;
-    if (type >= 0 && type < 8 && lists[type])
-        if (auto* list = findChild<QListWidget*>(QString::fromLatin1(lists[type])))
-            file = list->currentRow();
-    ShowAreaProper(n.screen, n.program, n.zone, file);
+    const bool withFiles = type == 0 || type == 1 || type == 6 || type == 7;
+    ShowAreaProper(n.screen, n.program, n.zone, withFiles ? fileListRow(SheetInfo(SheetOfAreaType(type)).fileList) : -1);
 }
 
 void TFrm_Main::LMDDesignerChangeSelection()
@@ -342,19 +350,12 @@ void TFrm_Main::LMDDesignerChangeSelection()
     if (first) {
         LMDDesigner->bringToFront(first);
         m_surface->setSelectedImage(first);
-        const AreaImageName n = SplitAreaImageName(first->objectName());
-        if (!n.valid || !m_store->isAreaValid(n.screen, n.program, n.zone))
+        const AreaImageName n = takeAreaContext(first);
+        if (!n.valid)
             return;
-        m_selectedAreaContext.screen = n.screen;
-        m_selectedAreaContext.program = n.program;
-        m_selectedAreaContext.zone = n.zone;
         QTreeWidgetItem* node = zoneNode(n.screen, n.program, n.zone);
         selectTreeNode(node);
-        int file = -1;
-        if (first->Tag() == 1)
-            if (auto* list = findChild<QListWidget*>(QStringLiteral("tntlst_AreaTw_FileList")))
-                file = list->currentRow();
-        ShowAreaProper(n.screen, n.program, n.zone, file);
+        ShowAreaProper(n.screen, n.program, n.zone, first->Tag() == 1 ? fileListRow("tntlst_AreaTw_FileList") : -1);
         SetSharedLock(node && node->parent() && nodeKind(node->parent()) == NodeKind::ProgramShared);
         return;
     }
