@@ -314,3 +314,26 @@ TEST_F(DesignerTest, TheOutlineRedrawNeedsASelectedZone)
     EXPECT_TRUE(a == qRgb(255, 255, 255) || b == qRgb(255, 255, 255));
     EXPECT_EQ(img->Picture.pixel(5, 5), qRgb(0, 0, 0));
 }
+
+TEST_F(DesignerTest, NoProgramAndAFreedSelectedImageLeaveNothingBehind)
+{
+    auto w = twoZones();
+    clickNode(*w, programNode(*w)->child(1));
+    ASSERT_EQ(w->SelectedAreaImage(), w->AreaImages()[1]);
+    // The selected zone deleted: the zone before it is selected now, a live image.
+    action(*w, "tnttlbtn_Delete")->trigger();
+    ASSERT_EQ(w->AreaImages().size(), 1);
+    EXPECT_EQ(w->SelectedAreaImage(), w->AreaImages()[0]);
+    // Freed images leave no selected image behind them.
+    w->ClearAllAreaImage();
+    EXPECT_EQ(w->SelectedAreaImage(), nullptr);
+    EXPECT_TRUE(w->LMDDesigner->selection().isEmpty());
+    w->WMRedrawAreaOutline();
+    // A program that is not there shows the screen alone; no zone step runs.
+    w->ShowFirstProject(0, -1);
+    EXPECT_TRUE(w->AreaImages().isEmpty());
+    EXPECT_EQ(w->ScreenPanel->size(), QSize(128, 32));
+    w->ShowFirstProject(0, 7);
+    EXPECT_TRUE(w->AreaImages().isEmpty());
+    EXPECT_EQ(geometryOnDisk(*w, 0), QRect(10, 4, 20, 10));
+}
