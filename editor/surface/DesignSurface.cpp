@@ -47,6 +47,7 @@ void TDesignSurface::create(QScrollArea* scrollBox)
     ScreenPanel = new TPanelImage(host);
     ScreenPanel->setObjectName(QStringLiteral("ScreenPanel"));
     ScreenPanel->setFixedSize(0, 0);
+    ScreenPanel->setLayoutDirection(Qt::LeftToRight); // like the sign, also in right-to-left languages
     grid->addWidget(ScreenPanel, 0, 0, Qt::AlignCenter);
     // 2. The design panel inside it, grey.
     DesignPanel = new QWidget(ScreenPanel);
