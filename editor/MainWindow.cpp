@@ -157,6 +157,7 @@ void TFrm_Main::FormCreate()
     connect(m_store.get(), &DocumentStore::warningRaised, this, [this](const QString& text) {
         prompt().message(this, text, Prompt::Icon::Warning);
     });
+    connect(m_store.get(), &DocumentStore::documentChanged, this, &TFrm_Main::DocumentChanged);
     ReadDeviceSP();
     // 16. The preview and editor layer.
     m_preview.createotherform(this);

@@ -1492,6 +1492,14 @@
         <translation>يرجى أولاً تحديد شاشة في شجرة المشروع.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>س</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>ص</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>نعم</translation>
     </message>
@@ -2093,14 +2101,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

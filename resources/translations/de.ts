@@ -1492,6 +1492,14 @@
         <translation>Bitte zuerst einen Bildschirm im Projektbaum auswählen.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -2093,14 +2101,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1492,6 +1492,14 @@
         <translation>Please select a screen in the project tree first.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
@@ -2094,14 +2102,6 @@
     <message>
         <source>生成节目测试</source>
         <translation>生成节目测试</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
     </message>
 </context>
 <context>

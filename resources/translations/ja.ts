@@ -1492,6 +1492,14 @@
         <translation>先にプロジェクトツリーで画面を選択してください。</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X座標</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y座標</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
@@ -2093,14 +2101,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

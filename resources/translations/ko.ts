@@ -1492,6 +1492,14 @@
         <translation>먼저 프로젝트 트리에서 화면을 선택하십시오.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X 좌표</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y 좌표</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>예</translation>
     </message>
@@ -2093,14 +2101,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1492,6 +1492,14 @@
         <translation>请先在项目树中选择一个屏幕。</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -2093,14 +2101,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
