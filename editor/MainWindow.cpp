@@ -158,6 +158,14 @@ void TFrm_Main::FormCreate()
         prompt().message(this, text, Prompt::Icon::Warning);
     });
     ReadDeviceSP();
+    // Temporary files of saves cut short (the program was killed mid-save):
+    // in the program's folders and beside every program document.
+    removeInterruptedSaves(m_programFolder);
+    for (int s = 0; s < m_store->screenCount(); ++s) {
+        const QString document = jStr(m_store->screen(s), "Screen_ProjectName");
+        if (!document.isEmpty())
+            removeInterruptedSaves(QFileInfo(QDir(m_programFolder), document).absolutePath(), 0);
+    }
     // 16. The preview and editor layer.
     m_preview.createotherform(this);
     m_preview.initotherfile();
