@@ -1492,6 +1492,18 @@
         <translation>Bitte zuerst einen Bildschirm im Projektbaum auswählen.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>Der Befehl ist zu lang für einen Rahmen</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Das Bild „%1“ kann nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Das Programm „%1“ wurde nicht gesendet: Seine letzten Änderungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

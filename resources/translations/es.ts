@@ -1492,6 +1492,18 @@
         <translation>Seleccione primero una pantalla en el árbol del proyecto.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>El comando es demasiado largo para una sola trama</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>No se puede decodificar la imagen «%1».</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>El programa «%1» no se envió: no se pudieron guardar sus últimos cambios.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1492,6 +1492,18 @@
         <translation>โปรดเลือกหน้าจอในแผนผังโครงการก่อน</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>คำสั่งยาวเกินกว่าจะใส่ในเฟรมเดียวได้</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>ไม่สามารถถอดรหัสรูปภาพ "%1" ได้</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>ไม่ได้ส่งรายการ "%1": ไม่สามารถบันทึกการเปลี่ยนแปลงล่าสุดได้</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1492,6 +1492,18 @@
         <translation>Vui lòng chọn một màn hình trong cây dự án trước.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>Lệnh quá dài, không vừa một khung</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Không thể giải mã hình ảnh "%1".</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Chương trình "%1" chưa được gửi: không thể lưu các thay đổi gần nhất.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
