@@ -43,9 +43,7 @@ struct tagNetwork {
     ReplyLedger ledger;         // replies owed on the connection (a new TCP connection owes none)
 };
 
-// Most bytes one reply may gather before it is cut (a reply payload handed to
-// callers is at most kReplyBufferSize bytes).
-constexpr int kReplyCollectLimit = 65536;
+// A reply payload handed to callers is at most kReplyBufferSize bytes.
 constexpr int kReplyBufferSize = 4096;
 
 // 15 opened, 13 creating the socket failed, 14 connecting or binding failed,
