@@ -23,6 +23,21 @@
 using namespace kestrova;
 using namespace kestrova::test;
 
+namespace {
+
+// A run in the folder, without serial probing or the global hot key.
+MainWindowOptions optionsFor(const QString& folder)
+{
+    MainWindowOptions o;
+    o.programFolder = folder;
+    o.probeSerialPorts = false;
+    o.registerHotKey = false;
+    o.gprs = std::make_shared<FakeGprs>();
+    return o;
+}
+
+} // namespace
+
 TEST(Startup, TheConversionObjectComesWithTheMainWindowAndIsTheOneSendsUse)
 {
     EnsureGuiApp();
@@ -30,13 +45,8 @@ TEST(Startup, TheConversionObjectComesWithTheMainWindowAndIsTheOneSendsUse)
     FakePrompt prompt;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    MainWindowOptions o;
-    o.programFolder = dir.path();
-    o.probeSerialPorts = false;
-    o.registerHotKey = false;
-    o.gprs = std::make_shared<FakeGprs>();
     {
-        KestrovaForms forms = CreateKestrovaForms(o);
+        KestrovaForms forms = CreateKestrovaForms(optionsFor(dir.path()));
         ASSERT_TRUE(forms.mainWindow);
         ASSERT_TRUE(forms.conversion);
         TFrm_Main& w = *forms.mainWindow;
@@ -81,12 +91,7 @@ TEST(Startup, TemporaryFilesOfSavesCutShortAreRemoved)
                                    QDir(dir.path()).filePath(QStringLiteral("Setup.ini.kestrova-save-Xy34Zw")),
                                    document + QStringLiteral(".kestrova-save-Q1w2E3")};
     {
-        MainWindowOptions o;
-        o.programFolder = dir.path();
-        o.probeSerialPorts = false;
-        o.registerHotKey = false;
-        o.gprs = std::make_shared<FakeGprs>();
-        KestrovaForms forms = CreateKestrovaForms(o);
+        KestrovaForms forms = CreateKestrovaForms(optionsFor(dir.path()));
         DocumentStore& store = forms.mainWindow->store();
         ASSERT_GE(store.screenCount(), 1);
         jSet(store.screen(0), "Screen_ProjectName", document);
@@ -99,12 +104,7 @@ TEST(Startup, TemporaryFilesOfSavesCutShortAreRemoved)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("{\"half");
     }
-    MainWindowOptions o;
-    o.programFolder = dir.path();
-    o.probeSerialPorts = false;
-    o.registerHotKey = false;
-    o.gprs = std::make_shared<FakeGprs>();
-    KestrovaForms forms = CreateKestrovaForms(o);
+    KestrovaForms forms = CreateKestrovaForms(optionsFor(dir.path()));
     for (const QString& f : leftovers)
         EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
     EXPECT_TRUE(QFileInfo::exists(document));
