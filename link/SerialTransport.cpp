@@ -283,7 +283,8 @@ int SerialSend(tagSerialComm& comm, const SendInfoRecord& info, const QByteArray
             break;
         }
         SerialPortIo& port = *comm.port;
-        port.discardInput();
+        if (comm.ledger.owed == 0)
+            port.discardInput(); // nothing that came is awaited: stale bytes go
         const int unit = comm.sendUnit > 0 ? comm.sendUnit : int(frame.size());
         ++comm.ledger.owed; // from the first byte on, an answer may come
         for (qsizetype at = 0; at < frame.size(); at += unit) {
