@@ -599,6 +599,20 @@ bool DocumentStore::SaveScreenProjectDoc(int s)
 
 bool DocumentStore::saveSharedPrograms() { return writeDocument(sharedProgramPath(), dumpJsonBytes(m_shared), false); }
 
+bool DocumentStore::ensureScreenSaved(int s)
+{
+    if (!isScreenValid(s) || s >= documentCount())
+        return false;
+    QByteArray onDisk;
+    const bool listSaved = readWholeFile(screenListPath(), onDisk) && onDisk == ScreenListDocumentBytes(m_screenList);
+    if (!listSaved && !saveScreenList())
+        return false;
+    const QString path = jStr(screen(s), "Screen_ProjectName");
+    if (!path.isEmpty() && readWholeFile(path, onDisk) && onDisk == dumpJsonBytes(m_docs[size_t(s)]))
+        return true;
+    return SaveScreenProjectDoc(s);
+}
+
 // ---- Project tree ------------------------------------------------------------------------
 
 void DocumentStore::setOnlineTexts(const QString& gprsOnlineText, const QString& networkOnlineText)

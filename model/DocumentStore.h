@@ -246,6 +246,10 @@ public:
     bool saveScreenList();
     bool SaveScreenProjectDoc(int s);
     bool saveSharedPrograms();
+    // Whether the screen list and the screen's program document on disk are
+    // what is held in memory (what the operator sees); when they are not (a
+    // save failed), they are written again. False when they still differ.
+    bool ensureScreenSaved(int s);
 
     // ---- Project tree ----
     ProjectTreeLayout treeLayout() const { return BuildProjectTreeLayout(m_screenList); }

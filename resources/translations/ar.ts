@@ -2092,6 +2092,18 @@
         <translation>مستند البرامج %1 للشاشة %2 لا يناسب معلمات الشاشة الجديدة وتعذّر نقله جانبًا؛ تحتفظ الشاشة به.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>الأمر أطول من أن يتسع في إطار واحد</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>لا يمكن فك ترميز الصورة "%1".</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>لم يُرسل البرنامج "%1": تعذّر حفظ آخر تغييراته.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

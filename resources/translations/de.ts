@@ -2092,6 +2092,18 @@
         <translation>Das Programmdokument %1 von Bildschirm %2 passt nicht zu den neuen Parametern und konnte nicht beiseitegelegt werden; der Bildschirm behält es.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>Der Befehl ist zu lang für einen Rahmen</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Das Bild „%1“ kann nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Das Programm „%1“ wurde nicht gesendet: Seine letzten Änderungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

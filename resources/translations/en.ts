@@ -2092,6 +2092,18 @@
         <translation>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>The command is too long for one frame</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>The picture "%1" cannot be decoded.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>The program "%1" was not sent: its last changes could not be saved.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation>Kestrova 2016</translation>
     </message>

@@ -2092,6 +2092,18 @@
         <translation>El documento de programas %1 de la pantalla %2 no se ajusta a sus nuevos parámetros y no se pudo apartar; la pantalla lo conserva.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>El comando es demasiado largo para una sola trama</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>No se puede decodificar la imagen «%1».</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>El programa «%1» no se envió: no se pudieron guardar sus últimos cambios.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2092,6 +2092,18 @@
         <translation>Le document de programmes %1 de l'écran %2 ne convient plus à ses nouveaux paramètres et n'a pas pu être mis de côté ; l'écran le conserve.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>La commande est trop longue pour une seule trame</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>L'image « %1 » ne peut pas être décodée.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Le programme « %1 » n'a pas été envoyé : ses dernières modifications n'ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2092,6 +2092,18 @@
         <translation>画面 %2 のプログラム文書 %1 は新しいパラメーターに合いませんが、退避できなかったため画面はそのまま使います。</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>コマンドが長すぎて 1 フレームに収まりません</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>画像「%1」をデコードできません。</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>番組「%1」は送信されませんでした: 最後の変更を保存できませんでした。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2092,6 +2092,18 @@
         <translation>화면 %2의 프로그램 문서 %1이(가) 화면의 새 매개변수에 맞지 않지만 따로 보관할 수 없어 화면이 계속 사용합니다.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>명령이 너무 길어 한 프레임에 들어가지 않습니다</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>그림 "%1"을(를) 디코딩할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>프로그램 "%1"을(를) 보내지 않았습니다: 마지막 변경 내용을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

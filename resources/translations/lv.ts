@@ -2092,6 +2092,18 @@
         <translation>Ekrāna %2 programmu dokuments %1 neatbilst jaunajiem parametriem, un to neizdevās novietot malā; ekrāns to patur.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>Komanda ir par garu vienam kadram</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Attēlu “%1” nevar atkodēt.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Programma “%1” netika nosūtīta: tās pēdējās izmaiņas nevarēja saglabāt.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2092,6 +2092,18 @@
         <translation>O documento de programas %1 da tela %2 não cabe nos novos parâmetros e não pôde ser separado; a tela continua com ele.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>O comando é longo demais para um único quadro</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Não é possível decodificar a imagem "%1".</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>O programa "%1" não foi enviado: suas últimas alterações não puderam ser salvas.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

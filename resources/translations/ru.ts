@@ -2092,6 +2092,18 @@
         <translation>Документ программ %1 экрана %2 не подходит к новым параметрам экрана и не может быть отложен; экран продолжает его использовать.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>Команда слишком длинная для одного кадра</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Не удаётся декодировать изображение «%1».</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Программа «%1» не отправлена: её последние изменения не удалось сохранить.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2092,6 +2092,18 @@
         <translation>เอกสารรายการ %1 ของหน้าจอ %2 ไม่เข้ากับพารามิเตอร์ใหม่และไม่สามารถแยกเก็บได้ หน้าจอจึงใช้เอกสารนี้ต่อไป</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>คำสั่งยาวเกินกว่าจะใส่ในเฟรมเดียวได้</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>ไม่สามารถถอดรหัสรูปภาพ "%1" ได้</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>ไม่ได้ส่งรายการ "%1": ไม่สามารถบันทึกการเปลี่ยนแปลงล่าสุดได้</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2092,6 +2092,18 @@
         <translation>Tài liệu chương trình %1 của màn hình %2 không phù hợp với tham số mới và không thể cất riêng; màn hình vẫn giữ nó.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>Lệnh quá dài, không vừa một khung</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Không thể giải mã hình ảnh "%1".</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Chương trình "%1" chưa được gửi: không thể lưu các thay đổi gần nhất.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

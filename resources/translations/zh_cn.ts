@@ -2092,6 +2092,18 @@
         <translation>屏幕 %2 的节目文件 %1 不适合屏幕的新参数，且无法另行保存；屏幕继续使用它。</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>命令过长,无法放入一帧</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>无法解码图片“%1”。</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>节目“%1”未发送:其最近的修改无法保存。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2092,6 +2092,18 @@
         <translation>螢幕 %2 的節目檔案 %1 不適合螢幕的新參數，且無法另行保存；螢幕繼續使用它。</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>命令過長,無法放入一個訊框</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>無法解碼圖片「%1」。</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>節目「%1」未發送:其最近的修改無法儲存。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -85,7 +85,9 @@ protected:
         InstallMaintenancePlugin(*w);
         w->show();
         pump();
-        w->sendStateList().setConfig(MakeTestConfig(dir.path(), &emu));
+        SendEngineConfig config = MakeTestConfig(dir.path(), &emu);
+        config.converter = w->sendStateList().config().converter; // the window's own
+        w->sendStateList().setConfig(config);
         DocumentStore& st = w->store();
         makeNetworkScreen(0);
         if (addZone && st.programCount(0) > 0 && st.areaCount(0, 0) == 0) {
