@@ -286,7 +286,11 @@ QList<int> TFrm_MuliSelectSend::tickedScreens() const
 
 void TFrm_MuliSelectSend::tnttlbtn_PlayClick()
 {
-    switch (m_dispatcher.state()) {
+    // Paused with nothing left of a run (paused before the first run, or
+    // after every screen ended): "Start" starts a new run.
+    const bool runLeft = !m_dispatcher.allFinished();
+    switch (m_dispatcher.state() == ClusterSendState::Paused && !runLeft ? ClusterSendState::Idle
+                                                                          : m_dispatcher.state()) {
     case ClusterSendState::Idle:
         tnttlbtn_Start->setEnabled(false);
         SaveScreenSelection();
