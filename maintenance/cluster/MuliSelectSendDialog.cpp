@@ -55,7 +55,7 @@ TFrm_MuliSelectSend::TFrm_MuliSelectSend(TFrm_Main& owner)
 {
     // The maximise box alone: no system menu, no close box (the Close tool button closes).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
-    resize(980, 640);
+    resize(1040, 640);
 
     tntlbr_Send = new QToolBar(this);
     tntlbr_Send->setObjectName(QStringLiteral("tntlbr_Send"));
@@ -419,8 +419,10 @@ void TFrm_MuliSelectSend::WMSendStatus(int screenIndex, const tagSendStatus& sta
     // 1. The screen's row.
     const int row = FindSendRow(screenIndex);
     if (row >= 0 && row < Adv_NowSend->rowCount()) {
-        if (QTableWidgetItem* text = Adv_NowSend->item(row, ColStatus))
+        if (QTableWidgetItem* text = Adv_NowSend->item(row, ColStatus)) {
             text->setText(status.Text);
+            text->setToolTip(status.Text); // a long text is cut in its cell
+        }
         if (QTableWidgetItem* progress = Adv_NowSend->item(row, ColProgress))
             progress->setData(Qt::DisplayRole, std::clamp(status.Progress, 0, 100));
     }
