@@ -242,10 +242,7 @@ QTreeWidgetItem* TFrm_MuliSelectSend::AddScreenNode(QTreeWidget* tree, int paren
 
 void TFrm_MuliSelectSend::tnttree_ScreenListClick()
 {
-    const bool onTick = tnttree_ScreenList->clickHitStateImage();
-    tnttree_ScreenList->clearClickHit();
-    if (onTick)
-        ToggleTreeNodeCheck(tnttree_ScreenList->currentItem());
+    ToggleClickedTreeNode(tnttree_ScreenList);
 }
 
 void TFrm_MuliSelectSend::tntchk_SelectAllClick()
