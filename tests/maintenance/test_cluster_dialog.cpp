@@ -137,11 +137,11 @@ TEST_F(ClusterTest, AScreenBusyWithAnotherRequestEndsAtOnceWithTheRefusal)
     FaultRule slow;
     slow.command = 0xA200;
     slow.action = FaultAction::Delay;
-    slow.delayMs = 1500;
+    slow.delayMs = 3000;
     emuOf(1).core().addFault(slow);
     StatusRecorder other(&w->sendStateList());
     Json screen1 = w->store().screen(1);
-    screen1["Screen_RealityReadWaitTimeOut"] = 5000;
+    screen1["Screen_RealityReadWaitTimeOut"] = 8000;
     CommandPayload ping;
     ASSERT_TRUE(BuildPingCmd(ping));
     ASSERT_TRUE(StartSend(1, 1, &other, w->sendStateList(), 2, PrepareSendInfo(screen1, kDefaultPasswordKey),
@@ -149,6 +149,7 @@ TEST_F(ClusterTest, AScreenBusyWithAnotherRequestEndsAtOnceWithTheRefusal)
                           screen1));
     withCluster([&](TFrm_MuliSelectSend& d) {
         chooseType(d, 1); // "Turn On"
+        ASSERT_TRUE(w->sendStateList().isBusy(1));
         press(d.tnttlbtn_Start);
         ASSERT_TRUE(waitRunEnd(d, 10000));
         EXPECT_EQ(cell(d, 1, ColStatus), T("Is to the LED communication, please try again later!"));
@@ -157,7 +158,7 @@ TEST_F(ClusterTest, AScreenBusyWithAnotherRequestEndsAtOnceWithTheRefusal)
         EXPECT_TRUE(cell(d, 2, ColStatus).endsWith(T(" Successfully!")));
     });
     // the other window's request went on and completed in its own window
-    ASSERT_TRUE(waitIdle(1));
+    ASSERT_TRUE(waitIdle(1, 15000));
     EXPECT_EQ(w->sendStateList().slot(1).state, SlotDone);
     EXPECT_FALSE(other.finals(1).isEmpty());
     EXPECT_TRUE(payloadsOf(1, 0xA300).isEmpty());
@@ -186,12 +187,12 @@ TEST_F(ClusterTest, PauseStopAndTheCloseGuard)
     openWithDialogs();
     addScreens(1);
     // screen 0 answers slowly (within its wait), so its task stays in flight for a while
-    w->store().screen(0)["Screen_RealityReadWaitTimeOut"] = 5000;
+    w->store().screen(0)["Screen_RealityReadWaitTimeOut"] = 8000;
     ASSERT_TRUE(w->store().saveScreenList());
     FaultRule slow;
     slow.command = 0xA300;
     slow.action = FaultAction::Delay;
-    slow.delayMs = 1500;
+    slow.delayMs = 3000;
     emu.core().addFault(slow);
     withCluster([&](TFrm_MuliSelectSend& d) {
         chooseType(d, 1);
