@@ -16,6 +16,16 @@ namespace {
 
 enum { ColTime = 0, ColName = 1, ColAddress = 2, ColStatus = 3, ColProgress = 4 };
 
+// The first request of the command is answered after 3 s (within a reply wait of 8 s).
+FaultRule slowReply(int command)
+{
+    FaultRule slow;
+    slow.command = command;
+    slow.action = FaultAction::Delay;
+    slow.delayMs = 3000;
+    return slow;
+}
+
 } // namespace
 
 TEST_F(ClusterTest, SendsTheChosenCommandToTheTickedScreensOnly)
@@ -134,11 +144,7 @@ TEST_F(ClusterTest, AScreenBusyWithAnotherRequestEndsAtOnceWithTheRefusal)
     openWithDialogs();
     addScreens(2);
     // screen 1 is busy with a request of the main window that waits for its reply
-    FaultRule slow;
-    slow.command = 0xA200;
-    slow.action = FaultAction::Delay;
-    slow.delayMs = 3000;
-    emuOf(1).core().addFault(slow);
+    emuOf(1).core().addFault(slowReply(0xA200));
     StatusRecorder other(&w->sendStateList());
     Json screen1 = w->store().screen(1);
     screen1["Screen_RealityReadWaitTimeOut"] = 8000;
@@ -189,11 +195,7 @@ TEST_F(ClusterTest, PauseStopAndTheCloseGuard)
     // screen 0 answers slowly (within its wait), so its task stays in flight for a while
     w->store().screen(0)["Screen_RealityReadWaitTimeOut"] = 8000;
     ASSERT_TRUE(w->store().saveScreenList());
-    FaultRule slow;
-    slow.command = 0xA300;
-    slow.action = FaultAction::Delay;
-    slow.delayMs = 3000;
-    emu.core().addFault(slow);
+    emu.core().addFault(slowReply(0xA300));
     withCluster([&](TFrm_MuliSelectSend& d) {
         chooseType(d, 1);
         press(d.tnttlbtn_Pause); // paused before the run: "Start" runs it from the start
