@@ -45,6 +45,14 @@ void SetTreeNodesChecked(QTreeWidget* tree, bool ticked)
         setNodeState(n, ticked ? NodeCheckState::Ticked : NodeCheckState::Unticked);
 }
 
+void ToggleClickedTreeNode(TProjectTree* tree)
+{
+    const bool onTick = tree->clickHitStateImage();
+    tree->clearClickHit();
+    if (onTick)
+        ToggleTreeNodeCheck(tree->currentItem());
+}
+
 Ttntfrm_SharedProg_SelScreen::Ttntfrm_SharedProg_SelScreen(TFrm_Main* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                          | Qt::MSWindowsFixedSizeDialogHint),
@@ -166,10 +174,7 @@ QTreeWidgetItem* Ttntfrm_SharedProg_SelScreen::AddScreenNode(QTreeWidget* tree, 
 
 void Ttntfrm_SharedProg_SelScreen::tnttree_ScreenListClick()
 {
-    const bool onTick = tnttree_ScreenList->clickHitStateImage();
-    tnttree_ScreenList->clearClickHit();
-    if (onTick)
-        ToggleTreeNodeCheck(tnttree_ScreenList->currentItem());
+    ToggleClickedTreeNode(tnttree_ScreenList);
 }
 
 void Ttntfrm_SharedProg_SelScreen::tntchk_SelectAllClick()

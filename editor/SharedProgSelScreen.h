@@ -24,6 +24,8 @@ class TProjectTree;
 void ToggleTreeNodeCheck(QTreeWidgetItem* node);
 // Every node of the tree gets state 5 when ticked, else 4.
 void SetTreeNodesChecked(QTreeWidget* tree, bool ticked);
+// After a click on the tree: toggles the current node when the click hit its tick box.
+void ToggleClickedTreeNode(TProjectTree* tree);
 
 class Ttntfrm_SharedProg_SelScreen : public QDialog {
     Q_OBJECT

@@ -6,9 +6,10 @@
 // model/BrightnessRules.h.
 #include "maintenance/DialogPorts.h"
 #include "maintenance/dialogs/MaintenanceDialog.h"
-#include "model/BrightnessRules.h"
+#include "maintenance/dialogs/BrightnessPanels.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -41,21 +42,13 @@ public:
     void tntrckbr_TimerLightChange(int row);
     void tntbtn_AdjustLightClick();
     void tntbtn_CancelClick();
-    void EnableLightRow(bool enabled, QComboBox* hour, QSlider* level, QLabel* colon, QComboBox* minute);
+    void EnableLightRow(int row, bool enabled);
     void setStatusText(const QString& text);
 
     QGroupBox* TntGroupBox1 = nullptr;
     QRadioButton* tntradbtn_ManualLight = nullptr;
     QRadioButton* tntradbtn_TimerLight = nullptr;
-    QStackedWidget* tntpnl_Light = nullptr;
-    QWidget* tntpnl_ManualLight = nullptr;
-    QWidget* tntpnl_TimerLight = nullptr;
-    QSlider* tntrckbr_ManualLight = nullptr;
-    std::array<QCheckBox*, kBrightnessRows> tntchk_Timer{};
-    std::array<QComboBox*, kBrightnessRows> tntcombox_Timer_Hour{};
-    std::array<QComboBox*, kBrightnessRows> tntcombox_Timer_Second{};
-    std::array<QLabel*, kBrightnessRows> tntlbl_Timer{};
-    std::array<QSlider*, kBrightnessRows> tntrckbr_TimerLight{};
+    std::unique_ptr<TBrightnessPanels> lightPanels; // tntpnl_Light with the manual and the timed panel
     QPushButton* tntbtn_AdjustLight = nullptr;
     QPushButton* tntbtn_Cancel = nullptr;
     QStatusBar* rzstsbr_Devicelist = nullptr;
@@ -66,7 +59,6 @@ protected:
     void TntFormShow() override;
 
 private:
-    BrightnessRow shownRow(int row) const;
     void storeRow(int row);
 };
 

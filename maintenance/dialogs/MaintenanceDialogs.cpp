@@ -2,6 +2,7 @@
 
 #include "editor/MainWindow.h"
 #include "maintenance/DialogPorts.h"
+#include "maintenance/cluster/MuliSelectSendDialog.h"
 #include "maintenance/dialogs/AdjustLightDialog.h"
 #include "maintenance/dialogs/EncryptionDialog.h"
 #include "maintenance/dialogs/FirmwareDialog.h"
@@ -25,6 +26,7 @@ void InstallMaintenanceDialogs(TFrm_Main& window)
     RegisterDialogFactory(MaintenanceDialog::ScreenStatus, &Ttntfrm_ScreenStatus::Create);
     RegisterDialogFactory(MaintenanceDialog::FontConfiguration, &TFrm_Fontconfiguration::Create);
     RegisterDialogFactory(MaintenanceDialog::ScreenLogo, &Ttntfrm_ScreenLOGO::Create);
+    RegisterDialogFactory(MaintenanceDialog::MuliSelectSend, &TFrm_MuliSelectSend::Create);
 
     const QPointer<TFrm_Main> main(&window);
     MaintenanceServices& services = maintenanceServices();

@@ -1,8 +1,8 @@
 #pragma once
 // The maintenance dialogs of the program (firmware, timed power,
-// brightness, controller password, screen status, fonts, start logo) and
-// the services that come with them (the password questions after a
-// request, the boot countdown). The start-up installs them for the main
+// brightness, controller password, screen status, fonts, start logo, the
+// cluster send) and the services that come with them (the password
+// questions after a request, the boot countdown). The start-up installs them for the main
 // window after its command plug-in.
 namespace kestrova {
 

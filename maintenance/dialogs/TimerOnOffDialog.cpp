@@ -1,14 +1,12 @@
 #include "maintenance/dialogs/TimerOnOffDialog.h"
 
 #include "editor/MainWindow.h"
-#include "editor/Prompt.h"
 #include "link/Payloads.h"
 #include "model/DocumentStore.h"
 
 #include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,21 +15,12 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace kestrova {
 
 namespace {
 QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
-
-namespace {
-
-QString indexed(const char* stem, int group) { return QString::fromLatin1(stem) + QString::number(group + 1); }
-
-int minutesOf(const QTimeEdit* picker) { return picker->time().hour() * 60 + picker->time().minute(); }
-
 } // namespace
 
 Ttntfrm_TimerONOFF::Ttntfrm_TimerONOFF(TFrm_Main& owner)
@@ -49,40 +38,9 @@ Ttntfrm_TimerONOFF::Ttntfrm_TimerONOFF(TFrm_Main& owner)
     topLayout->addWidget(tntradbtn_UnTimerONOFF);
     topLayout->addStretch(1);
 
-    tntgrpbx_Timer = new QGroupBox(this);
-    tntgrpbx_Timer->setObjectName(QStringLiteral("tntgrpbx_Timer"));
-    auto* grid = new QGridLayout(tntgrpbx_Timer);
-    for (int g = 0; g < kPowerTimerGroups; ++g) {
-        auto* box = new QCheckBox(tntgrpbx_Timer);
-        box->setObjectName(indexed("tntchk_TimerONOFF", g));
-        auto picker = [this](const QString& name) {
-            auto* p = new QTimeEdit(tntgrpbx_Timer);
-            p->setObjectName(name);
-            p->setDisplayFormat(QStringLiteral("HH:mm"));
-            p->setKeyboardTracking(false);
-            p->setEnabled(false);
-            return p;
-        };
-        auto* on = picker(indexed("tntdtmpckr_TimerON", g));
-        auto* off = picker(indexed("tntdtmpckr_TimerOFF", g));
-        auto* hidden = makeLabel(indexed("tntlbl_TimerON", g).toLatin1().constData(), tntgrpbx_Timer);
-        hidden->setEnabled(false);
-        hidden->hide();
-        auto* offLabel = makeLabel(indexed("tntlbl_TimerOFF", g).toLatin1().constData(), tntgrpbx_Timer);
-        offLabel->setEnabled(false);
-        grid->addWidget(box, g, 0);
-        grid->addWidget(on, g, 1);
-        grid->addWidget(offLabel, g, 2);
-        grid->addWidget(off, g, 3);
-        tntchk_TimerONOFF[size_t(g)] = box;
-        tntdtmpckr_TimerON[size_t(g)] = on;
-        tntdtmpckr_TimerOFF[size_t(g)] = off;
-        tntlbl_TimerON[size_t(g)] = hidden;
-        tntlbl_TimerOFF[size_t(g)] = offLabel;
-        connect(box, &QCheckBox::clicked, this, [this, g] { tntchk_TimerONOFFClick(g); });
-        connect(on, &QTimeEdit::timeChanged, this, [this, g] { tntdtmpckr_TimerChange(g, true); });
-        connect(off, &QTimeEdit::timeChanged, this, [this, g] { tntdtmpckr_TimerChange(g, false); });
-    }
+    timerBox = std::make_unique<TPowerTimerBox>(this);
+    timerBox->rowClicked = [this](int g) { tntchk_TimerONOFFClick(g); };
+    timerBox->timeChanged = [this](int g, bool onTime) { tntdtmpckr_TimerChange(g, onTime); };
 
     tntpnl1 = new QWidget(this);
     tntpnl1->setObjectName(QStringLiteral("tntpnl1"));
@@ -96,7 +54,7 @@ Ttntfrm_TimerONOFF::Ttntfrm_TimerONOFF(TFrm_Main& owner)
     info->addWidget(tntlbl_Information, 1);
 
     auto* middle = new QHBoxLayout;
-    middle->addWidget(tntgrpbx_Timer, 1);
+    middle->addWidget(timerBox->tntgrpbx_Timer, 1);
     middle->addWidget(tntpnl1);
 
     tntbtn_Setup_TimerONOFF = makeButton("tntbtn_Setup_TimerONOFF");
@@ -122,11 +80,7 @@ void Ttntfrm_TimerONOFF::retranslateUi()
 {
     tntradbtn_TimerONOFF->setText(ktr("Set timing on/off"));
     tntradbtn_UnTimerONOFF->setText(ktr("Cancel timing on/off"));
-    tntgrpbx_Timer->setTitle(ktr("Timing Set"));
-    for (int g = 0; g < kPowerTimerGroups; ++g) {
-        tntchk_TimerONOFF[size_t(g)]->setText(ktr("Turn On"));
-        tntlbl_TimerOFF[size_t(g)]->setText(ktr("Turn Off"));
-    }
+    timerBox->retranslate();
     tntlbl_Information->setText(QStringLiteral("\n") + ktr("Each two time group") + QStringLiteral("\n")
                                 + ktr("can not be nested"));
     tntbtn_Setup_TimerONOFF->setText(ktr("Setup"));
@@ -135,23 +89,6 @@ void Ttntfrm_TimerONOFF::retranslateUi()
 
 void Ttntfrm_TimerONOFF::setStatusText(const QString& text) { rzstspn_Status->setText(text); }
 
-void Ttntfrm_TimerONOFF::showTime(QTimeEdit* picker, int minutes)
-{
-    const QSignalBlocker quiet(picker);
-    picker->setTime(QTime(minutes / 60, minutes % 60));
-}
-
-PowerTimerGroups Ttntfrm_TimerONOFF::shownGroups() const
-{
-    PowerTimerGroups groups;
-    for (int g = 0; g < kPowerTimerGroups; ++g) {
-        groups[size_t(g)].use = tntchk_TimerONOFF[size_t(g)]->isChecked();
-        groups[size_t(g)].on = minutesOf(tntdtmpckr_TimerON[size_t(g)]);
-        groups[size_t(g)].off = minutesOf(tntdtmpckr_TimerOFF[size_t(g)]);
-    }
-    return groups;
-}
-
 void Ttntfrm_TimerONOFF::TntFormShow()
 {
     // Loading writes nothing back.
@@ -159,14 +96,13 @@ void Ttntfrm_TimerONOFF::TntFormShow()
     const PowerTimerGroups stored = ReadPowerTimerGroups(s);
     for (int g = 0; g < kPowerTimerGroups; ++g) {
         {
-            const QSignalBlocker quiet(tntchk_TimerONOFF[size_t(g)]);
-            tntchk_TimerONOFF[size_t(g)]->setChecked(stored[size_t(g)].use);
+            const QSignalBlocker quiet(timerBox->tntchk_TimerONOFF[size_t(g)]);
+            timerBox->tntchk_TimerONOFF[size_t(g)]->setChecked(stored[size_t(g)].use);
         }
         if (stored[size_t(g)].use) {
-            EnableTimerRow(true, tntlbl_TimerON[size_t(g)], tntdtmpckr_TimerON[size_t(g)],
-                           tntdtmpckr_TimerOFF[size_t(g)], tntlbl_TimerOFF[size_t(g)]);
-            showTime(tntdtmpckr_TimerON[size_t(g)], stored[size_t(g)].on);
-            showTime(tntdtmpckr_TimerOFF[size_t(g)], stored[size_t(g)].off);
+            EnableTimerRow(g, true);
+            timerBox->showTime(g, true, stored[size_t(g)].on);
+            timerBox->showTime(g, false, stored[size_t(g)].off);
         }
     }
     const bool enabled = ReadPowerTimerEnabled(s);
@@ -178,54 +114,19 @@ void Ttntfrm_TimerONOFF::TntFormShow()
     EnableTimerGroups(enabled);
 }
 
-void Ttntfrm_TimerONOFF::EnableTimerRow(bool enabled, QLabel* hiddenLabel, QTimeEdit* on, QTimeEdit* off,
-                                        QLabel* offLabel)
-{
-    hiddenLabel->setEnabled(enabled);
-    on->setEnabled(enabled);
-    off->setEnabled(enabled);
-    offLabel->setEnabled(enabled);
-}
+void Ttntfrm_TimerONOFF::EnableTimerRow(int group, bool enabled) { timerBox->enableRow(group, enabled); }
 
-void Ttntfrm_TimerONOFF::EnableTimerGroups(bool enabled)
-{
-    if (!enabled) {
-        for (QWidget* w : tntgrpbx_Timer->findChildren<QWidget*>())
-            w->setEnabled(false);
-        return;
-    }
-    for (int g = 0; g < kPowerTimerGroups; ++g)
-        tntchk_TimerONOFF[size_t(g)]->setEnabled(true);
-    for (int g = 0; g < kPowerTimerGroups; ++g)
-        EnableTimerRow(tntchk_TimerONOFF[size_t(g)]->isChecked(), tntlbl_TimerON[size_t(g)],
-                       tntdtmpckr_TimerON[size_t(g)], tntdtmpckr_TimerOFF[size_t(g)], tntlbl_TimerOFF[size_t(g)]);
-}
+void Ttntfrm_TimerONOFF::EnableTimerGroups(bool enabled) { timerBox->enableGroups(enabled); }
 
 void Ttntfrm_TimerONOFF::tntchk_TimerONOFFClick(int group)
 {
-    const size_t g = size_t(group);
-    const bool ticked = tntchk_TimerONOFF[g]->isChecked();
-    EnableTimerRow(ticked, tntlbl_TimerON[g], tntdtmpckr_TimerON[g], tntdtmpckr_TimerOFF[g], tntlbl_TimerOFF[g]);
-    PowerTimerGroup value;
-    value.use = ticked;
-    if (ticked) {
-        const int start = PowerTimerStartTime(shownGroups(), group);
-        showTime(tntdtmpckr_TimerON[g], start);
-        showTime(tntdtmpckr_TimerOFF[g], start);
-        value.on = value.off = start;
-    }
+    const PowerTimerGroup value = timerBox->tickRow(group);
     editScreen([group, value](Json& s) { WritePowerTimerGroup(s, group, value); });
 }
 
 void Ttntfrm_TimerONOFF::tntdtmpckr_TimerChange(int group, bool onTime)
 {
-    const PowerTimerCheck check = CheckPowerTimerChange(shownGroups(), group, onTime);
-    QTimeEdit* picker = onTime ? tntdtmpckr_TimerON[size_t(group)] : tntdtmpckr_TimerOFF[size_t(group)];
-    if (check.message != PowerTimerMessage::None) {
-        prompt().message(this, ktr(PowerTimerMessageText(check.message)), Prompt::Icon::Information);
-        showTime(picker, check.corrected);
-    }
-    const int minutes = minutesOf(picker);
+    const int minutes = timerBox->checkTime(group, onTime, this);
     editScreen([group, onTime, minutes](Json& s) { WritePowerTimerTime(s, group, onTime, minutes); });
 }
 

@@ -6,9 +6,10 @@
 // The rules of the groups are in model/PowerTimerRules.h.
 #include "maintenance/DialogPorts.h"
 #include "maintenance/dialogs/MaintenanceDialog.h"
-#include "model/PowerTimerRules.h"
+#include "maintenance/dialogs/PowerTimerBox.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -37,18 +38,13 @@ public:
     void tntradbtn_UnTimerONOFFClick();
     void tntbtn_Setup_TimerONOFFClick();
     void tntbtn_CancelClick();
-    void EnableTimerRow(bool enabled, QLabel* hiddenLabel, QTimeEdit* on, QTimeEdit* off, QLabel* offLabel);
+    void EnableTimerRow(int group, bool enabled);
     void EnableTimerGroups(bool enabled);
     void setStatusText(const QString& text);
 
     QRadioButton* tntradbtn_TimerONOFF = nullptr;
     QRadioButton* tntradbtn_UnTimerONOFF = nullptr;
-    QGroupBox* tntgrpbx_Timer = nullptr;
-    std::array<QCheckBox*, kPowerTimerGroups> tntchk_TimerONOFF{};
-    std::array<QTimeEdit*, kPowerTimerGroups> tntdtmpckr_TimerON{};
-    std::array<QTimeEdit*, kPowerTimerGroups> tntdtmpckr_TimerOFF{};
-    std::array<QLabel*, kPowerTimerGroups> tntlbl_TimerON{};  // never visible
-    std::array<QLabel*, kPowerTimerGroups> tntlbl_TimerOFF{};
+    std::unique_ptr<TPowerTimerBox> timerBox; // tntgrpbx_Timer with its rows
     QWidget* tntpnl1 = nullptr;
     QLabel* img_INfo = nullptr;
     QLabel* tntlbl_Information = nullptr;
@@ -60,11 +56,6 @@ public:
 protected:
     void retranslateUi() override;
     void TntFormShow() override;
-
-private:
-    // The groups as the controls show them.
-    PowerTimerGroups shownGroups() const;
-    void showTime(QTimeEdit* picker, int minutes);
 };
 
 } // namespace kestrova

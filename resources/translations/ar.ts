@@ -1492,6 +1492,62 @@
         <translation>يرجى أولاً تحديد شاشة في شجرة المشروع.</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>إدارة الإرسال الجماعي</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>إرسال البرنامج</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>يرسل الأمر المحدد إلى وحدات التحكم المحددة</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>عرض حالة الاتصال</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>التشغيل/الإيقاف المؤقت وضبط السطوع</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>قائمة الإرسال</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>نوع الأمر</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>نوع الأمر المراد إرساله</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>التاريخ والوقت</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>اسم الشاشة</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>حالة الإرسال</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>التقدم</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>الاتصال جارٍ، لا يمكن إغلاق هذه النافذة إلا بعد انتهائه!</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       إعدادات «إعداد مؤقت الشاشة» و«ضبط السطوع» في هذا التبويب تُستخدم لحفظ الإعدادات فقط، ولا تُظهر الحالة الحالية للشاشات. لمعرفة الحالة الحالية افتح نافذة «إعداد مؤقت الشاشة» أو «ضبط السطوع».</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>س</translation>
     </message>

@@ -1492,6 +1492,62 @@
         <translation>Bitte zuerst einen Bildschirm im Projektbaum auswählen.</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>Sammelversand verwalten</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>Programm senden</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>Sendet den gewählten Befehl an die angehakten Controller</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>Kommunikationsstatus</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>Zeitschaltung und Helligkeit</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>Sendeliste</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>Befehlsart</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>Art des zu sendenden Befehls</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>Bildschirmname</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>Sendestatus</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>Die Übertragung läuft; dieses Fenster kann erst nach ihrem Ende geschlossen werden!</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       Die Werte „Zeitschaltung des Bildschirms“ und „Helligkeitseinstellung“ dieser Seite speichern nur die Einstellungen; den aktuellen Zustand der Anzeigen zeigen sie nicht. Den aktuellen Zustand sehen Sie im Fenster „Zeitschaltung des Bildschirms“ oder „Helligkeitseinstellung“.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

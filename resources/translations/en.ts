@@ -1492,6 +1492,62 @@
         <translation>Please select a screen in the project tree first.</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>Cluster send management</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>Send Program</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>For the selected controller sends the selected Command</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>Communication state view</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>Timer switch and brightness adjustment</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>Sending list</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>Command type</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>Send the command types</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>DateTime</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>Screen Name</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>Sending Status</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>Communication is in progress; this window can be closed when it has finished!</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

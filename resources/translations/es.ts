@@ -1492,6 +1492,62 @@
         <translation>Seleccione primero una pantalla en el árbol del proyecto.</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>Gestión de envío en grupo</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>Enviar programa</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>Envía el comando elegido a los controladores marcados</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>Estado de la comunicación</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>Encendido/apagado programado y brillo</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>Lista de envío</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>Tipo de comando</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>Tipo de comando que se envía</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>Nombre de la pantalla</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>Estado del envío</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>Comunicación en curso: esta ventana solo puede cerrarse cuando termine.</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       Los valores de «Temporizador de pantalla» y «Ajuste de brillo» de esta pestaña solo guardan la configuración; no muestran el estado actual de las pantallas. Para verlo, abra la ventana «Temporizador de pantalla» o «Ajuste de brillo».</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

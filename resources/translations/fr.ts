@@ -1492,6 +1492,62 @@
         <translation>Veuillez d'abord sélectionner un écran dans l'arborescence du projet.</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>Gestion de l'envoi groupé</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>Envoyer le programme</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>Envoie la commande choisie aux contrôleurs cochés</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>État des communications</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>Marche/arrêt programmé et luminosité</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>Liste d'envoi</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>Type de commande</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>Type de la commande à envoyer</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>Nom de l'écran</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>État de l'envoi</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>Communication en cours : cette fenêtre ne peut être fermée qu'à la fin de la communication !</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       Les réglages « Minuterie de l'écran » et « Réglage de la luminosité » de cet onglet servent seulement à enregistrer les réglages ; ils ne montrent pas l'état actuel des écrans. Pour le voir, ouvrez la fenêtre « Minuterie de l'écran » ou « Réglage de la luminosité ».</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

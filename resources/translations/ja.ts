@@ -1492,6 +1492,62 @@
         <translation>先にプロジェクトツリーで画面を選択してください。</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>一括送信の管理</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>番組を送信</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>選択したコントローラーに選択したコマンドを送信します</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>通信状態の表示</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>タイマー電源と輝度調整</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>送信一覧</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>送信するコマンドの種類</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>送信するコマンドの種類</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>画面名</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>送信状態</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進捗</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>通信中です。通信が終わるまでこのウィンドウは閉じられません!</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       ここでの「画面タイマー設定」と「輝度調整」の値は現在の設定を保存するためだけのもので、表示器の現在の状態はすぐには分かりません。現在の状態は「画面タイマー設定」または「輝度調整」のウィンドウで確認してください。</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X座標</translation>
     </message>

@@ -1492,6 +1492,62 @@
         <translation>먼저 프로젝트 트리에서 화면을 선택하십시오.</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>다중 화면 전송 관리</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>프로그램 전송</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>선택한 컨트롤러에 선택한 명령을 보냅니다</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>통신 상태 보기</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>타이머 켜기/끄기 및 밝기 조정</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>전송 목록</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>전송할 명령 종류</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>보낼 명령의 종류</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>날짜 및 시간</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>화면 이름</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>전송 상태</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>진행률</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>통신 중입니다. 통신이 끝난 후에 이 창을 닫을 수 있습니다!</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       여기의 '화면 타이머 설정'과 '밝기 조정' 값은 현재 설정을 저장하는 데에만 쓰이며 화면의 현재 상태를 바로 보여 주지 않습니다. 현재 상태는 '화면 타이머 설정' 또는 '밝기 조정' 창에서 확인하십시오.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X 좌표</translation>
     </message>

@@ -1492,6 +1492,62 @@
         <translation>Lūdzu, vispirms atlasiet ekrānu projekta kokā.</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>Grupas sūtīšanas pārvaldība</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>Sūtīt programmu</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>Nosūta izvēlēto komandu atzīmētajiem kontrolieriem</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>Sakaru stāvoklis</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>Taimeris un spilgtums</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>Sūtīšanas saraksts</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>Komandas veids</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>Sūtāmās komandas veids</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Datums un laiks</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>Ekrāna nosaukums</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>Sūtīšanas stāvoklis</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Gaita</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>Notiek sakari; šo logu var aizvērt tikai pēc to beigām!</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       Šīs cilnes iestatījumi “Ekrāna taimeris” un “Spilgtuma regulēšana” tikai saglabā iestatījumus; ekrānu pašreizējo stāvokli tie nerāda. Lai to redzētu, atveriet logu “Ekrāna taimeris” vai “Spilgtuma regulēšana”.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

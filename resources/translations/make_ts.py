@@ -18,7 +18,9 @@ last item):
   - the rows of QT_ROWS, in Qt's own contexts: markers that Qt itself looks up
     in the installed catalogues (QT_LAYOUT_DIRECTION), not texts of the
     program.
-The English catalogue maps every text to itself, so it holds every key.
+The English catalogue maps every text to itself, so it holds every key (a
+source the system wrote in Chinese gets its English text from ENGLISH_TEXTS
+of a row module).
 
 Run after adding or changing a text:   python3 resources/translations/make_ts.py
 List the texts of the sources:         python3 resources/translations/make_ts.py --list
@@ -1864,6 +1866,10 @@ ROWS = [
 # (Qt context, source, disambiguation comment, en, zh_cn, zh_tw, ko, ja, fr, ru, th, ar, de, es, pt, vi, lv):
 # markers that Qt looks up in every installed catalogue; a row module adds them.
 QT_ROWS = []
+# {source: English text}: the English catalogue's text for a source that is
+# not English itself (a text the system wrote in Chinese); a row module adds
+# them. Every other source maps to itself there.
+ENGLISH_TEXTS = {}
 
 
 def _load_row_modules():
@@ -1871,7 +1877,7 @@ def _load_row_modules():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "rows")
     if not os.path.isdir(folder):
         return [], []
-    rows, qt_rows = [], []
+    rows, qt_rows, english = [], [], {}
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".py") or name.startswith("_"):
             continue
@@ -1880,12 +1886,14 @@ def _load_row_modules():
         spec.loader.exec_module(module)
         rows.extend(module.ROWS)
         qt_rows.extend(getattr(module, "QT_ROWS", []))
-    return rows, qt_rows
+        english.update(getattr(module, "ENGLISH_TEXTS", {}))
+    return rows, qt_rows, english
 
 
-_module_rows, _module_qt_rows = _load_row_modules()
+_module_rows, _module_qt_rows, _module_english = _load_row_modules()
 ROWS.extend(_module_rows)
 QT_ROWS.extend(_module_qt_rows)
+ENGLISH_TEXTS.update(_module_english)
 
 
 # ---- extraction of the texts the program translates ---------------------------------
@@ -2626,7 +2634,7 @@ def write_catalogue(folder, code, column, extracted):
     for row in ROWS:
         source = row[0]
         sources.add(source)
-        translation = source if column is None else row[1 + column]
+        translation = ENGLISH_TEXTS.get(source, source) if column is None else row[1 + column]
         if translation is None:
             old = existing.get(source)
             if old and old[0] and old[1] not in ("obsolete", "vanished"):
@@ -2638,7 +2646,7 @@ def write_catalogue(folder, code, column, extracted):
             continue
         sources.add(source)
         if column is None:
-            parts.append(message_xml(source, source))
+            parts.append(message_xml(source, ENGLISH_TEXTS.get(source, source)))
             continue
         text, kind = existing.get(source, (None, "unfinished"))
         if kind in ("obsolete", "vanished"):

@@ -1492,6 +1492,62 @@
         <translation>Selecione primeiro uma tela na árvore do projeto.</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>Gerenciamento de envio em grupo</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>Enviar programa</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>Envia o comando escolhido aos controladores marcados</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>Estado da comunicação</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>Liga/desliga programado e brilho</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>Lista de envio</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>Tipo de comando</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>Tipo de comando a enviar</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>Nome da tela</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>Estado do envio</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>Comunicação em andamento: esta janela só pode ser fechada quando ela terminar!</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       Os valores de "Temporizador da tela" e "Ajuste de brilho" desta guia apenas salvam as configurações; não mostram o estado atual das telas. Para vê-lo, abra a janela "Temporizador da tela" ou "Ajuste de brilho".</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

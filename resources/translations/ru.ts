@@ -1492,6 +1492,62 @@
         <translation>Сначала выберите экран в дереве проекта.</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>Управление групповой отправкой</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>Отправить программу</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>Отправить выбранную команду отмеченным контроллерам</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>Состояние связи</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>Таймер вкл./выкл. и яркость</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>Список отправки</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>Тип команды</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>Тип отправляемой команды</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>Имя экрана</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>Состояние отправки</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>Идёт обмен данными: окно можно закрыть только после его завершения!</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       Параметры «Таймер экрана» и «Настройка яркости» на этой вкладке только сохраняют настройки и не показывают текущее состояние экранов. Чтобы увидеть его, откройте окно «Таймер экрана» или «Настройка яркости».</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

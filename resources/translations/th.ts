@@ -1492,6 +1492,62 @@
         <translation>โปรดเลือกหน้าจอในแผนผังโครงการก่อน</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>จัดการการส่งแบบกลุ่ม</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>ส่งโปรแกรม</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>ส่งคำสั่งที่เลือกไปยังตัวควบคุมที่เลือก</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>สถานะการสื่อสาร</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>ตั้งเวลาเปิด/ปิดและปรับความสว่าง</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>รายการส่ง</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>ชนิดคำสั่งที่ส่ง</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>ชนิดของคำสั่งที่จะส่ง</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>วันที่และเวลา</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>ชื่อหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>สถานะการส่ง</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>ความคืบหน้า</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>กำลังสื่อสารอยู่ ปิดหน้าต่างนี้ได้เมื่อการสื่อสารเสร็จสิ้นแล้ว!</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       ค่า 'ตั้งเวลาเปิด/ปิดจอ' และ 'ปรับความสว่าง' ในแท็บนี้ใช้บันทึกการตั้งค่าเท่านั้น ไม่แสดงสถานะปัจจุบันของจอ หากต้องการดูสถานะปัจจุบัน ให้เปิดหน้าต่าง 'ตั้งเวลาเปิด/ปิดจอ' หรือ 'ปรับความสว่าง'</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1492,6 +1492,62 @@
         <translation>Vui lòng chọn một màn hình trong cây dự án trước.</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>Quản lý gửi theo nhóm</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>Gửi chương trình</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>Gửi lệnh đã chọn tới các bộ điều khiển đã chọn</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>Xem trạng thái truyền thông</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>Hẹn giờ bật/tắt và độ sáng</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>Danh sách gửi</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>Loại lệnh gửi</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>Loại lệnh sẽ gửi</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Ngày giờ</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>Tên màn hình</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>Trạng thái gửi</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Tiến độ</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>Đang truyền thông, chỉ có thể đóng cửa sổ này khi truyền thông kết thúc!</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       Các giá trị 'Hẹn giờ màn hình' và 'Điều chỉnh độ sáng' ở thẻ này chỉ dùng để lưu cài đặt, không cho thấy ngay trạng thái hiện tại của màn hình. Để xem trạng thái hiện tại, hãy mở cửa sổ 'Hẹn giờ màn hình' hoặc 'Điều chỉnh độ sáng'.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1492,6 +1492,62 @@
         <translation>请先在项目树中选择一个屏幕。</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>集群发送管理</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>发送节目</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>向选中的控制器发送选中的命令</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>通讯状态查看</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>定时开关与亮度调节</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>发送列表</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>发送命令类型</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>发送的命令类型</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>屏幕名称</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>发送状态</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>正在通讯工程中，通讯完毕后才能关闭该窗口！</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       此处的“屏幕定时开关机设置”和“亮度调节”参数只用于保存当前设置，不能立即看到显示屏的当前状态。要查看当前状态，请在“屏幕定时开关机设置”或“亮度调节”窗口中查看。</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X坐标</translation>
     </message>

@@ -1492,6 +1492,62 @@
         <translation>請先在專案樹中選擇一個螢幕。</translation>
     </message>
     <message>
+        <source>Cluster send management</source>
+        <translation>集群發送管理</translation>
+    </message>
+    <message>
+        <source>Send Program</source>
+        <translation>發送節目</translation>
+    </message>
+    <message>
+        <source>For the selected controller sends the selected Command</source>
+        <translation>向選取的控制器發送選取的命令</translation>
+    </message>
+    <message>
+        <source>Communication state view</source>
+        <translation>通訊狀態檢視</translation>
+    </message>
+    <message>
+        <source>Timer switch and brightness adjustment</source>
+        <translation>定時開關與亮度調節</translation>
+    </message>
+    <message>
+        <source>Sending list</source>
+        <translation>發送清單</translation>
+    </message>
+    <message>
+        <source>发送命令类型</source>
+        <translation>發送命令類型</translation>
+    </message>
+    <message>
+        <source>Send the command types</source>
+        <translation>發送的命令類型</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>日期時間</translation>
+    </message>
+    <message>
+        <source>Screen Name</source>
+        <translation>螢幕名稱</translation>
+    </message>
+    <message>
+        <source>Sending Status</source>
+        <translation>發送狀態</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進度</translation>
+    </message>
+    <message>
+        <source>正在通讯工程中，通讯完毕后才能关闭该窗口！</source>
+        <translation>正在通訊中，通訊完畢後才能關閉該視窗！</translation>
+    </message>
+    <message>
+        <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
+        <translation>       此處的「螢幕定時開關機設定」和「亮度調節」參數只用於儲存目前設定，不能立即看到顯示屏的目前狀態。要檢視目前狀態，請在「螢幕定時開關機設定」或「亮度調節」視窗中檢視。</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X座標</translation>
     </message>

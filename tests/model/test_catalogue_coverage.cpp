@@ -22,6 +22,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace kestrova;
@@ -151,13 +152,17 @@ TEST_F(CatalogueCoverage, EveryTextOfTheSourcesIsInEveryCatalogue)
     // a broken extraction, not a program without texts.
     ASSERT_GT(texts.size(), 200);
 
-    // The compiled English catalogue maps every text to itself: it holds every key.
+    // The compiled English catalogue holds every key: an English text maps
+    // to itself, a text the system wrote in Chinese to its English text.
     QTranslator english;
     ASSERT_TRUE(english.load(CatalogueResourcePath(kLanguageEnglish)));
     QStringList missing;
     for (const QString& text : texts) {
         const QByteArray key = text.toUtf8();
-        if (english.translate("Kestrova", key.constData()) != text)
+        const QString shown = english.translate("Kestrova", key.constData());
+        const bool englishSource =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (shown.isEmpty() || (englishSource && shown != text))
             missing << text;
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.size() << " texts are not in the compiled English catalogue, e.g. \""

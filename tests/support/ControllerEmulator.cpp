@@ -79,6 +79,15 @@ ControllerEmulator::ControllerEmulator(std::shared_ptr<EmulatorCore> core) : m_c
 
 ControllerEmulator::~ControllerEmulator() { stop(); }
 
+std::vector<ConnectionSpan> ControllerEmulator::connectionSpans() const
+{
+    std::lock_guard lock(m_spanMutex);
+    std::vector<ConnectionSpan> out;
+    for (const auto& [id, span] : m_spans)
+        out.push_back(span);
+    return out;
+}
+
 bool ControllerEmulator::start()
 {
     if (m_thread.joinable())
@@ -118,6 +127,21 @@ void ControllerEmulator::loop()
     std::vector<Outgoing> out;
     long long nextId = 1;
 
+    // A client's span: its first bytes, then every reply to it.
+    auto touchSpan = [this](long long client, bool reply) {
+        const Clock::time_point now = Clock::now();
+        std::lock_guard lock(m_spanMutex);
+        for (auto& [id, span] : m_spans) {
+            if (id == client) {
+                if (reply)
+                    span.last = now;
+                return;
+            }
+        }
+        if (!reply)
+            m_spans.push_back({client, ConnectionSpan{now, now}});
+    };
+
     // Each connection (and each UDP peer) is a controller working through its
     // frames one at a time: a late reply holds back the ones after it.
     auto schedule = [&](const QList<EmulatorReply>& replies, long long client, const sockaddr_in* to,
@@ -152,6 +176,7 @@ void ControllerEmulator::loop()
                 ::sendto(m_udp, it->bytes.constData(), size_t(it->bytes.size()), MSG_NOSIGNAL,
                          reinterpret_cast<const sockaddr*>(&it->to), sizeof it->to);
             } else if (auto c = clients.find(it->client); c != clients.end()) {
+                touchSpan(c->first, true);
                 sendAllTcp(c->second.fd, it->bytes);
                 if (m_closeAfterReply) {
                     ::close(c->second.fd);
@@ -206,6 +231,7 @@ void ControllerEmulator::loop()
             char buf[65536];
             ssize_t n = ::recv(c->second.fd, buf, sizeof buf, 0);
             if (n > 0) {
+                touchSpan(c->first, false);
                 schedule(c->second.session->feed(QByteArray(buf, int(n))), c->first, nullptr, c->second.pacer);
             } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
                 ::close(c->second.fd);

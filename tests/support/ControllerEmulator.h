@@ -8,10 +8,22 @@
 #include "support/EmulatorCore.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace kestrova::test {
+
+// When one TCP connection was in use, as the emulator saw it: from the
+// arrival of its first bytes until its last reply left (taken just before
+// that reply is written, so a client that closes after the reply and then
+// connects anew is seen with spans that do not overlap).
+struct ConnectionSpan {
+    std::chrono::steady_clock::time_point first;
+    std::chrono::steady_clock::time_point last;
+};
 
 class ControllerEmulator {
 public:
@@ -33,6 +45,8 @@ public:
     // Close every TCP connection right after its next reply left (a
     // controller that hangs up).
     void setCloseAfterReply(bool on) { m_closeAfterReply = on; }
+    // The spans of the TCP connections that sent something, in the order they were accepted.
+    std::vector<ConnectionSpan> connectionSpans() const;
 
 private:
     void loop();
@@ -46,6 +60,8 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_connections{0};
     std::atomic<bool> m_closeAfterReply{false};
+    mutable std::mutex m_spanMutex;
+    std::vector<std::pair<long long, ConnectionSpan>> m_spans; // by client id
     std::thread m_thread;
 };
 
