@@ -17,16 +17,6 @@
 
 namespace kestrova {
 
-QString ktrNet(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-
-QLabel* TextLabel(const char* text, QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(ktrNet(text), parent);
-    if (name)
-        label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 QLineEdit* FilteredEdit(QWidget* parent, const char* name, int maxLength, bool (*allowed)(QChar))
 {
     auto* edit = Named(new QLineEdit(parent), name);

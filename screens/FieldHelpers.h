@@ -3,12 +3,13 @@
 // fixed-IP/server-mode dialogs: building their fields, running a check when
 // a field is left, handing a rejected field back to the operator, and
 // opening a web page or a help file.
+#include <QCoreApplication>
+#include <QLabel>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTreeWidgetItem;
@@ -19,7 +20,8 @@ namespace kestrova {
 
 class TFrm_DeviceList;
 
-QString ktrNet(const char* text);
+// A text of the program in the interface language.
+inline QString ktrNet(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 // A control named by its object name.
 template <class W>
@@ -30,7 +32,13 @@ W* Named(W* widget, const char* name)
 }
 
 // A label with a translated text.
-QLabel* TextLabel(const char* text, QWidget* parent, const char* name = nullptr);
+inline QLabel* TextLabel(const char* text, QWidget* parent, const char* name = nullptr)
+{
+    auto* label = new QLabel(ktrNet(text), parent);
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
 // A line edit that takes only the characters that pass the test.
 QLineEdit* FilteredEdit(QWidget* parent, const char* name, int maxLength, bool (*allowed)(QChar));
 // A spin field whose typed text is brought into its range when it is left:
