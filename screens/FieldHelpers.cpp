@@ -1,5 +1,7 @@
 #include "screens/FieldHelpers.h"
 
+#include "model/DocumentStore.h"
+#include "model/Tables.h"
 #include "screens/DeviceList.h"
 #include "screens/logic/NetworkChecks.h"
 
@@ -76,6 +78,38 @@ void RejectField(QLineEdit* field, const QString& storedText)
         if (guard && guard->isVisible())
             guard->setFocus(Qt::OtherFocusReason);
     });
+}
+
+FieldRefusal AddressRefusal(const QString& text, bool allowEdgeValues)
+{
+    FieldRefusal refusal;
+    if (!CheckIPText(text, allowEdgeValues, [&](const QString& m) { refusal.message = m; }))
+        refusal.icon = Prompt::Icon::Critical;
+    return refusal;
+}
+
+bool StoreCheckedField(TFrm_DeviceList& dialog, QWidget* owner, int screen, QLineEdit* field, const char* key,
+                       const std::function<FieldRefusal(const QString& text)>& check,
+                       const std::function<void()>& onReject)
+{
+    DocumentStore& store = dialog.store();
+    if (!store.isScreenValid(screen))
+        return true;
+    const QString text = field->text();
+    const QString stored = jStr(store.screen(screen), key);
+    if (text == stored)
+        return true;
+    const FieldRefusal refusal = check(text);
+    if (!refusal.message.isEmpty()) {
+        prompt().message(owner, refusal.message, refusal.icon);
+        if (onReject)
+            onReject();
+        RejectField(field, stored);
+        return false;
+    }
+    jSet(store.screen(screen), key, text);
+    dialog.SaveScreenList();
+    return true;
 }
 
 void StoreWithGate(TFrm_DeviceList& dialog)

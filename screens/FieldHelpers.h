@@ -3,6 +3,8 @@
 // fixed-IP/server-mode dialogs: building their fields, running a check when
 // a field is left, handing a rejected field back to the operator, and
 // opening a web page or a help file.
+#include "editor/Prompt.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QString>
@@ -65,6 +67,23 @@ private:
 // A rejected text: the field shows the stored text again and gets the
 // focus back once the focus change under way is over.
 void RejectField(QLineEdit* field, const QString& storedText);
+
+// Why a field's text is refused: the message and its icon; an empty message accepts.
+struct FieldRefusal {
+    QString message;
+    Prompt::Icon icon = Prompt::Icon::Information;
+};
+// The refusal of a text that is not a dotted IPv4 address (CheckIPText's message).
+FieldRefusal AddressRefusal(const QString& text, bool allowEdgeValues);
+
+// The exit check of a field that stores one key of a screen. A text equal to
+// the stored one passes. A refused text is reported (a message box owned by
+// owner), onReject runs, and the field shows the stored text again and gets
+// the focus back: nothing is stored. An accepted text is stored and the
+// screen list saved. True when the field holds what is stored.
+bool StoreCheckedField(TFrm_DeviceList& dialog, QWidget* owner, int screen, QLineEdit* field, const char* key,
+                       const std::function<FieldRefusal(const QString& text)>& check,
+                       const std::function<void()>& onReject = {});
 
 // Stores the editor with the editing gate open, as a radio button or a
 // field's exit handler does.

@@ -1,8 +1,6 @@
 #include "screens/NetSetupPage.h"
 
-#include "editor/Prompt.h"
 #include "model/DocumentStore.h"
-#include "model/Tables.h"
 #include "screens/DeviceList.h"
 #include "screens/EthernetSetMac.h"
 #include "screens/SocketAdvancedConfig.h"
@@ -185,61 +183,46 @@ bool TNetSetupPage::canClose()
     return true;
 }
 
-void TNetSetupPage::reject(QLineEdit* field, const QString& message, const QString& stored, bool atClose)
+void TNetSetupPage::reselectEditedScreen()
 {
-    prompt().message(&dialog(), message, Prompt::Icon::Information);
-    if (!atClose)
-        if (QTreeWidgetItem* node = FindScreenNode(dialog(), dialog().SelectedScreenIndex))
-            dialog().tnttree_ScreenList->setCurrentItem(node);
-    RejectField(field, stored);
+    if (QTreeWidgetItem* node = FindScreenNode(dialog(), dialog().SelectedScreenIndex))
+        dialog().tnttree_ScreenList->setCurrentItem(node);
 }
 
 bool TNetSetupPage::checkFixedIp(bool atClose)
 {
-    DocumentStore& store = dialog().store();
+    const Json& list = dialog().store().screenList();
     const int s = dialog().SelectedScreenIndex;
-    if (!store.isScreenValid(s))
-        return true;
-    const QString text = tntedt_StaticIP_IP->text();
-    const QString stored = jStr(store.screen(s), "Net_IP");
-    if (text == stored)
-        return true;
-    bool valid = true;
-    QString message;
-    CheckIPText(text, false, [&](const QString& m) {
-        valid = false;
-        message = m;
-    });
-    if (valid && FindIpClash(store.screenList(), s, text, ClashScope::MatchingMode) >= 0) {
-        valid = false;
-        message = IpClashMessage();
-    }
-    if (!valid) {
-        reject(tntedt_StaticIP_IP, message, stored, atClose);
-        return false;
-    }
-    jSet(store.screen(s), "Net_IP", text);
-    dialog().SaveScreenList();
-    return true;
+    return StoreCheckedField(
+        dialog(), &dialog(), s, tntedt_StaticIP_IP, "Net_IP",
+        [&](const QString& text) {
+            FieldRefusal refusal = AddressRefusal(text, false);
+            if (refusal.message.isEmpty() && FindIpClash(list, s, text, ClashScope::MatchingMode) >= 0)
+                refusal.message = IpClashMessage();
+            return refusal;
+        },
+        [this, atClose] {
+            if (!atClose)
+                reselectEditedScreen();
+        });
 }
 
 bool TNetSetupPage::checkNetworkId(bool atClose)
 {
-    DocumentStore& store = dialog().store();
+    const Json& list = dialog().store().screenList();
     const int s = dialog().SelectedScreenIndex;
-    if (!store.isScreenValid(s))
-        return true;
-    const QString text = tntedt_Network_ID->text();
-    const QString stored = jStr(store.screen(s), "Network_ID");
-    if (text == stored)
-        return true;
-    if (FindNetworkIdClash(store.screenList(), s, text, ClashScope::MatchingMode) >= 0) {
-        reject(tntedt_Network_ID, NetworkIdClashMessage(), stored, atClose);
-        return false;
-    }
-    jSet(store.screen(s), "Network_ID", text);
-    dialog().SaveScreenList();
-    return true;
+    return StoreCheckedField(
+        dialog(), &dialog(), s, tntedt_Network_ID, "Network_ID",
+        [&](const QString& text) {
+            FieldRefusal refusal;
+            if (FindNetworkIdClash(list, s, text, ClashScope::MatchingMode) >= 0)
+                refusal.message = NetworkIdClashMessage();
+            return refusal;
+        },
+        [this, atClose] {
+            if (!atClose)
+                reselectEditedScreen();
+        });
 }
 
 void TNetSetupPage::tntbtn_EthernetSetMACClick()

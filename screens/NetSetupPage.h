@@ -66,9 +66,8 @@ private:
     void connectFields();
     bool checkFixedIp(bool atClose);
     bool checkNetworkId(bool atClose);
-    // A rejected text: the message, the edited screen's node selected again
-    // (not at closing), the field back at the stored text.
-    void reject(QLineEdit* field, const QString& message, const QString& stored, bool atClose);
+    // After a refusal on leaving a field: the edited screen's node is selected again.
+    void reselectEditedScreen();
 
     FieldExitGuard m_exits;
 };

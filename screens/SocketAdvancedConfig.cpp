@@ -6,7 +6,6 @@
 #include "link/Payloads.h"
 #include "link/ServerMode.h"
 #include "model/DocumentStore.h"
-#include "model/Tables.h"
 #include "screens/DeviceList.h"
 #include "screens/logic/NetworkChecks.h"
 
@@ -251,56 +250,31 @@ const char* Ttntfrm_SocketAdvancedConfig::keyOf(const QLineEdit* field) const
 
 bool Ttntfrm_SocketAdvancedConfig::checkAddress(QLineEdit* field, bool atClose)
 {
-    if (!m_owner.store().isScreenValid(m_screen))
-        return true;
-    Json& s = m_owner.store().screen(m_screen);
-    const char* key = keyOf(field);
-    const QString text = field->text();
-    const QString stored = jStr(s, key);
-    if (text == stored)
-        return true;
-    // The mask may end in 0 or 255; the addresses may not.
-    QString message;
-    if (!CheckIPText(text, field == tntedt_StaticIP_SubnetMask, [&](const QString& m) { message = m; })) {
-        prompt().message(this, message, Prompt::Icon::Critical);
-        RejectField(field, stored);
-        return false;
-    }
-    if (field == tntedt_StaticIP_IP) {
+    const Json& list = m_owner.store().screenList();
+    return StoreCheckedField(m_owner, this, m_screen, field, keyOf(field), [&](const QString& text) {
+        // The mask may end in 0 or 255; the addresses may not.
+        FieldRefusal refusal = AddressRefusal(text, field == tntedt_StaticIP_SubnetMask);
         // On leaving, every other screen counts while "Fixed IP mode" is
         // checked; at closing, the other fixed-IP screens whatever the radios show.
-        const bool compare = atClose || tntradbtn_NET_STATICIP->isChecked();
+        const bool compare = field == tntedt_StaticIP_IP && (atClose || tntradbtn_NET_STATICIP->isChecked());
         const ClashScope scope = atClose ? ClashScope::MatchingMode : ClashScope::AnyMode;
-        if (compare && FindIpClash(m_owner.store().screenList(), m_screen, text, scope) >= 0) {
-            prompt().message(this, IpClashMessage(), Prompt::Icon::Information);
-            RejectField(field, stored);
-            return false;
-        }
-    }
-    jSet(s, key, text);
-    m_owner.SaveScreenList();
-    return true;
+        if (refusal.message.isEmpty() && compare && FindIpClash(list, m_screen, text, scope) >= 0)
+            refusal.message = IpClashMessage();
+        return refusal;
+    });
 }
 
 bool Ttntfrm_SocketAdvancedConfig::checkNetworkId(bool atClose)
 {
-    if (!m_owner.store().isScreenValid(m_screen))
-        return true;
-    Json& s = m_owner.store().screen(m_screen);
-    const QString text = tntedt_Network_ID->text();
-    const QString stored = jStr(s, "Network_ID");
-    if (text == stored)
-        return true;
-    const bool compare = atClose || tntradbtn_NET_ServerMode->isChecked();
-    const ClashScope scope = atClose ? ClashScope::MatchingMode : ClashScope::AnyMode;
-    if (compare && FindNetworkIdClash(m_owner.store().screenList(), m_screen, text, scope) >= 0) {
-        prompt().message(this, NetworkIdClashMessage(), Prompt::Icon::Information);
-        RejectField(tntedt_Network_ID, stored);
-        return false;
-    }
-    jSet(s, "Network_ID", text);
-    m_owner.SaveScreenList();
-    return true;
+    const Json& list = m_owner.store().screenList();
+    return StoreCheckedField(m_owner, this, m_screen, tntedt_Network_ID, "Network_ID", [&](const QString& text) {
+        FieldRefusal refusal;
+        const bool compare = atClose || tntradbtn_NET_ServerMode->isChecked();
+        const ClashScope scope = atClose ? ClashScope::MatchingMode : ClashScope::AnyMode;
+        if (compare && FindNetworkIdClash(list, m_screen, text, scope) >= 0)
+            refusal.message = NetworkIdClashMessage();
+        return refusal;
+    });
 }
 
 bool Ttntfrm_SocketAdvancedConfig::TntFormCloseQuery()

@@ -1,9 +1,7 @@
 #include "screens/WiFiSetupPage.h"
 
 #include "editor/MainWindow.h"
-#include "editor/Prompt.h"
 #include "model/DocumentStore.h"
-#include "model/Tables.h"
 #include "screens/DeviceList.h"
 #include "screens/logic/NetworkChecks.h"
 
@@ -159,23 +157,8 @@ void TWiFiSetupPage::storeScreen(int s, DeviceStoreContext&)
 
 bool TWiFiSetupPage::tntedt_AP_IPAddrExit()
 {
-    DocumentStore& store = dialog().store();
-    const int s = dialog().SelectedScreenIndex;
-    if (!store.isScreenValid(s))
-        return true;
-    const QString text = tntedt_AP_IPAddr->text();
-    const QString stored = jStr(store.screen(s), "Screen_WiFi_NetIP");
-    if (text == stored)
-        return true;
-    QString message;
-    if (!CheckIPText(text, false, [&](const QString& m) { message = m; })) {
-        prompt().message(&dialog(), message, Prompt::Icon::Critical);
-        RejectField(tntedt_AP_IPAddr, stored);
-        return false;
-    }
-    jSet(store.screen(s), "Screen_WiFi_NetIP", text);
-    dialog().SaveScreenList();
-    return true;
+    return StoreCheckedField(dialog(), &dialog(), dialog().SelectedScreenIndex, tntedt_AP_IPAddr,
+                             "Screen_WiFi_NetIP", [](const QString& text) { return AddressRefusal(text, false); });
 }
 
 void TWiFiSetupPage::tntlbl_WiFi_SetupClick() { OpenExternalUrl(QUrl(QString::fromLatin1(kModuleSetupUrl))); }

@@ -4,7 +4,7 @@
 // (a rejected text never reaches the record), the two confirmations of
 // "Setup" answered through the prompt, the command handed to the command
 // pattern with its payload, and "Start the server".
-#include "device_list_fixture.h"
+#include "network_fixture.h"
 #include "server_mode_start.h"
 
 #include "link/Payloads.h"
@@ -35,46 +35,20 @@ struct SentCommand {
     QString error;
 };
 
-class NetworkDialogsTest : public DeviceListTest {
+class NetworkDialogsTest : public NetworkScreensTest {
 protected:
     void TearDown() override
     {
         mac.reset();
         ip.reset();
         StopServer();
-        DeviceListTest::TearDown();
+        NetworkScreensTest::TearDown();
     }
 
-    // Screen 0 a fixed-IP network screen, the others copies changed by edit.
-    void openWith(const std::vector<std::function<void(Json&)>>& others = {},
-                  const std::function<void(Json&)>& first = {})
+    // The dialog with the command pattern answered by recording what it is handed.
+    void openWith(const ScreenEdit& first, const std::vector<ScreenEdit>& others = {})
     {
-        w = open();
-        DocumentStore& st = w->store();
-        Json& s0 = st.screen(0);
-        s0["Screen_SendMode"] = 2;
-        s0["Net_ConnnectMode"] = 2;
-        s0["Net_ServerMode"] = 0;
-        s0["Net_IP"] = "192.168.0.10";
-        s0["Net_mac"] = "00-FF-FE-AA-AB-1c";
-        s0["Net_ServerAccessPassword"] = "abc";
-        s0["Network_ID"] = "QV-NET000001";
-        if (first)
-            first(s0);
-        const Json base = s0;
-        int n = 1;
-        for (const auto& edit : others) {
-            Json s = base;
-            s["Screen_src"] = toStd(QStringLiteral("SCDLG%1").arg(n));
-            s["Screen_name"] = toStd(QStringLiteral("Screen %1").arg(n + 1));
-            s["Screen_ProjectName"] = "";
-            s["Com_address"] = ++n;
-            edit(s);
-            st.screenList().push_back(s);
-        }
-        ASSERT_TRUE(st.saveScreenList());
-        w->ReadDeviceSP();
-        openDialog();
+        NetworkScreensTest::openWith(first, others);
         dialog->setCommandRunner([this](int screen, const DeviceCommand& c) {
             SentCommand sent{screen, c.commandId, c.sendKind, c.caption, {}, {}};
             c.build(sent.payload, &sent.error);
@@ -107,8 +81,21 @@ protected:
     std::unique_ptr<Ttntfrm_SocketAdvancedConfig> ip;
 };
 
+// Screen 0: a fixed-IP network screen.
+void networkScreen(Json& s)
+{
+    s["Screen_SendMode"] = 2;
+    s["Net_ConnnectMode"] = 2;
+    s["Net_ServerMode"] = 0;
+    s["Net_IP"] = "192.168.0.10";
+    s["Net_mac"] = "00-FF-FE-AA-AB-1c";
+    s["Net_ServerAccessPassword"] = "abc";
+    s["Network_ID"] = "QV-NET000001";
+}
+
 void serverModeScreen(Json& s)
 {
+    networkScreen(s);
     s["Net_ServerMode"] = 1;
     s["Net_ServerIP"] = "127.0.0.1";
 }
@@ -134,7 +121,7 @@ void typeOver(QLineEdit* field, const QString& text)
 
 TEST_F(NetworkDialogsTest, TheMacFieldsStoreEveryChangeAsTyped)
 {
-    openWith();
+    openWith(&networkScreen);
     openMac();
     EXPECT_EQ(mac->windowTitle(), QStringLiteral("1-") + T("Screen") + QStringLiteral("----") + T("MAC Address"));
     QStringList shown;
@@ -167,7 +154,7 @@ TEST_F(NetworkDialogsTest, TheMacFieldsStoreEveryChangeAsTyped)
 
 TEST_F(NetworkDialogsTest, AutoRefreshMakesAnAddressFromTheClockAndRestsFiveTicks)
 {
-    openWith();
+    openWith(&networkScreen);
     QDateTime now(QDate(2024, 6, 1), QTime(8, 0, 0));
     dialog->setClock([&now] { return now; });
     openMac();
@@ -202,7 +189,7 @@ TEST_F(NetworkDialogsTest, AutoRefreshMakesAnAddressFromTheClockAndRestsFiveTick
 
 TEST_F(NetworkDialogsTest, MacSetupSendsOnlyAfterTwoConfirmations)
 {
-    openWith();
+    openWith(&networkScreen);
     openMac();
     typeOver(mac->tntedt_MAC_Num[3], QStringLiteral("5"));
     const QString note = T("Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all "
@@ -234,7 +221,7 @@ TEST_F(NetworkDialogsTest, MacSetupSendsOnlyAfterTwoConfirmations)
 
 TEST_F(NetworkDialogsTest, AFixedIpScreenShowsItsAddressesAndCannotSwitchToServerMode)
 {
-    openWith();
+    openWith(&networkScreen);
     openIp();
     EXPECT_EQ(ip->windowTitle(),
               QStringLiteral("1-") + T("Screen") + QStringLiteral("----") + T("Controller IP configuration"));
@@ -259,7 +246,8 @@ TEST_F(NetworkDialogsTest, AFixedIpScreenShowsItsAddressesAndCannotSwitchToServe
 
 TEST_F(NetworkDialogsTest, AddressesAreCheckedWhenLeftAndTheRejectedOnesAreNeverStored)
 {
-    openWith({[](Json& s) { s["Net_IP"] = "192.168.0.20"; },
+    openWith(&networkScreen,
+             {[](Json& s) { s["Net_IP"] = "192.168.0.20"; },
               [](Json& s) {
                   s["Net_IP"] = "192.168.0.30";
                   s["Net_ConnnectMode"] = 0; // direct link
@@ -316,7 +304,7 @@ TEST_F(NetworkDialogsTest, AddressesAreCheckedWhenLeftAndTheRejectedOnesAreNever
 
 TEST_F(NetworkDialogsTest, ClosingWithAClashingAddressInTheFieldKeepsTheDialogOpen)
 {
-    openWith({[](Json& s) { s["Net_IP"] = "192.168.0.20"; }});
+    openWith(&networkScreen, {[](Json& s) { s["Net_IP"] = "192.168.0.20"; }});
     openIp();
     type(ip->tntedt_StaticIP_IP, QStringLiteral("192.168.0.20"));
     ip->close();
@@ -331,15 +319,11 @@ TEST_F(NetworkDialogsTest, ClosingWithAClashingAddressInTheFieldKeepsTheDialogOp
 
 TEST_F(NetworkDialogsTest, AServerModeScreenEditsItsServerFieldsAndNetworkId)
 {
-    openWith({[](Json& s) {
-                 serverModeScreen(s);
-                 s["Network_ID"] = "QV-NET000002";
-             },
-              [](Json& s) {
-                  s["Net_ServerMode"] = 0; // a fixed-IP screen's id
-                  s["Network_ID"] = "QV-NET000003";
-              }},
-             &serverModeScreen);
+    openWith(&serverModeScreen, {[](Json& s) { s["Network_ID"] = "QV-NET000002"; },
+                                 [](Json& s) {
+                                     s["Net_ServerMode"] = 0; // a fixed-IP screen's id
+                                     s["Network_ID"] = "QV-NET000003";
+                                 }});
     openIp();
     EXPECT_TRUE(ip->tntradbtn_NET_ServerMode->isChecked());
     EXPECT_FALSE(ip->tntradbtn_NET_STATICIP->isEnabled());
@@ -386,7 +370,7 @@ TEST_F(NetworkDialogsTest, AServerModeScreenEditsItsServerFieldsAndNetworkId)
 
 TEST_F(NetworkDialogsTest, SetupSendsTheStoredSettingAfterTwoConfirmationsAndOnlyWithValidAddresses)
 {
-    openWith();
+    openWith(&networkScreen);
     openIp();
     for (const QList<bool>& answers : {QList<bool>{false}, QList<bool>{true, false}}) {
         prompt.confirmAnswers = answers;
@@ -419,7 +403,7 @@ TEST_F(NetworkDialogsTest, SetupSendsTheStoredSettingAfterTwoConfirmationsAndOnl
 
 TEST_F(NetworkDialogsTest, StartTheServerListensAtTheDialogsAddressAndTheMainWindowSaysSo)
 {
-    openWith({}, &serverModeScreen);
+    openWith(&serverModeScreen);
     openIp();
     ASSERT_TRUE(ip->tntbtn_Start->isEnabled());
     const int port = StartServerModeFromDialog(*ip);
@@ -438,7 +422,7 @@ TEST_F(NetworkDialogsTest, StartTheServerListensAtTheDialogsAddressAndTheMainWin
 
 TEST_F(NetworkDialogsTest, IpSetupOnTheNetworkPageOpensTheDialogAndShowsWhatItChanged)
 {
-    openWith();
+    openWith(&networkScreen);
     auto* page = dialog->findChild<TNetSetupPage*>(QStringLiteral("tntbsht_NetSetup"));
     ASSERT_NE(page, nullptr);
     dialog->TntPageControl1->setCurrentWidget(page);

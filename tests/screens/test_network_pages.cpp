@@ -5,7 +5,7 @@
 // closes (a rejected text is never stored), the WiFi fields, and the GPRS
 // terminal and server settings. What reaches "screenlist.json" and
 // "Setup.ini" is checked on disk.
-#include "device_list_fixture.h"
+#include "network_fixture.h"
 
 #include "model/IniFile.h"
 #include "screens/FieldHelpers.h"
@@ -26,32 +26,8 @@ using namespace kestrova::test;
 
 namespace {
 
-class NetworkPagesTest : public DeviceListTest {
+class NetworkPagesTest : public NetworkScreensTest {
 protected:
-    // The main window with screen 0 changed by edit and copies of it as
-    // further screens (each a function of its own record), then the dialog.
-    void openWith(const std::function<void(Json&)>& first, const std::vector<std::function<void(Json&)>>& others = {})
-    {
-        w = open();
-        DocumentStore& st = w->store();
-        first(st.screen(0));
-        const Json base = st.screen(0);
-        int n = 1;
-        for (const auto& edit : others) {
-            Json s = base;
-            s["Screen_src"] = toStd(QStringLiteral("SCNET%1").arg(n));
-            s["Screen_name"] = toStd(QStringLiteral("Screen %1").arg(n + 1));
-            s["Screen_ProjectName"] = "";
-            s["Com_address"] = n + 1;
-            edit(s);
-            st.screenList().push_back(s);
-            ++n;
-        }
-        ASSERT_TRUE(st.saveScreenList());
-        w->ReadDeviceSP();
-        openDialog();
-    }
-
     template <class P>
     P& pageOf(const char* name) const
     {

@@ -2,21 +2,13 @@
 // parameters dialog on its "Network Settings" page for a controller at a
 // fixed IP address; "controller-ip" is the controller IP dialog that its
 // "IP Setup" opens.
-#include "Shots.h"
+#include "SceneWindows.h"
 
-#include "app/Startup.h"
-#include "link/SerialPorts.h"
-#include "model/DocumentStore.h"
 #include "model/ScreenList.h"
-#include "screens/DeviceList.h"
 #include "screens/NetSetupPage.h"
 #include "screens/SocketAdvancedConfig.h"
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 namespace {
 
@@ -26,13 +18,7 @@ using namespace kestrova;
 // the network page of the first.
 TFrm_DeviceList* openNetworkPage(shots::ShotContext& ctx)
 {
-    shots::writeLanguage(ctx.folder, 1);
-    SetSerialPortsIniPath(QDir(ctx.folder).filePath(QStringLiteral("Setup.ini")));
-    MainWindowOptions o;
-    o.programFolder = ctx.folder;
-    o.probeSerialPorts = false;
-    static KestrovaForms forms = CreateKestrovaForms(o);
-    TFrm_Main& w = *forms.mainWindow;
+    TFrm_Main& w = shots::SceneMainWindow(ctx, 1);
 
     DocumentStore& st = w.store();
     st.groupList().push_back(MakeGroupRecord(0, 1, 0, QStringLiteral("Station")));
@@ -56,16 +42,7 @@ TFrm_DeviceList* openNetworkPage(shots::ShotContext& ctx)
         s["Net_IP"] = toStd(QStringLiteral("192.168.1.%1").arg(52 + i));
         st.screenList().push_back(s);
     }
-    st.saveScreenList();
-    w.ReadDeviceSP();
-    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    w.show();
-
-    auto* dialog = new TFrm_DeviceList(w, DeviceListNormal);
-    dialog->show();
-    for (QTreeWidgetItem* n : dialog->tnttree_ScreenList->findItems(QStringLiteral("Platform 1"), Qt::MatchRecursive))
-        dialog->tnttree_ScreenList->setCurrentItem(n);
-    dialog->tnttree_ScreenListClick();
+    TFrm_DeviceList* dialog = shots::SceneDeviceList(w, QStringLiteral("Platform 1"), true);
     dialog->TntPageControl1->setCurrentWidget(dialog->findChild<TNetSetupPage*>(QStringLiteral("tntbsht_NetSetup")));
     return dialog;
 }
