@@ -7,6 +7,7 @@
 #include "network_fixture.h"
 #include "server_mode_start.h"
 
+#include "editor/ProjectTree.h"
 #include "link/Payloads.h"
 #include "link/ServerMode.h"
 #include "screens/EthernetSetMac.h"
@@ -418,6 +419,16 @@ TEST_F(NetworkDialogsTest, StartTheServerListensAtTheDialogsAddressAndTheMainWin
     const QString failed = ServerModeStatusText(false, QStringLiteral("192.0.2.1"), port);
     EXPECT_EQ(w->rzstspn_ServerMode->text(), failed);
     EXPECT_TRUE(prompt.messages.contains(failed));
+
+    // Closing marks the main window's screen node by the screen's mode and clears its status pane.
+    QTreeWidgetItem* node = w->GetScreenNode(w->projectTree(), 0);
+    ASSERT_NE(node, nullptr);
+    w->projectTree()->setCurrentItem(node->childCount() > 0 ? node->child(0) : node);
+    w->rzstspn_SendMessage->setText(QStringLiteral("something"));
+    focus(ip->tntbtn_EthernetSetIP);
+    ip->close();
+    EXPECT_EQ(nodeKind(node), NodeKind::ScreenOffline);
+    EXPECT_TRUE(w->rzstspn_SendMessage->text().isEmpty());
 }
 
 TEST_F(NetworkDialogsTest, IpSetupOnTheNetworkPageOpensTheDialogAndShowsWhatItChanged)
