@@ -30,6 +30,9 @@ public:
     int ScreenIndex() const { return m_screen; }
 
     void TntFormShow();
+    // The dialog is translated as it is made: the language cannot change
+    // while it is open (it is modal over the parameters dialog).
+    void Languageuse(int) {}
     // The change of field 1..6.
     void tntedt_MAC_NumChange(int field);
     void SaveMac();

@@ -34,6 +34,9 @@ public:
     int ModeSwitchAllowed = 0;
 
     void TntFormShow() { LoadNetwork(); }
+    // The dialog is translated as it is made: the language cannot change
+    // while it is open (it is modal over the parameters dialog).
+    void Languageuse(int) {}
     void LoadNetwork();
     // Stores the number fields (ports, heartbeat); the addresses and the
     // network id are stored by their checks, the password is never edited.
