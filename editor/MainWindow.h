@@ -554,6 +554,7 @@ public:
     // status bar
     QLabel* rzstspn_SendMessage = nullptr;
     QLabel* rzstspn_Server_Status = nullptr;
+    QLabel* rzstspn_ServerMode = nullptr; // whether the server mode of this computer runs
     QProgressBar* rzprgrsbr_SendProgress = nullptr;
 
     QTimer* tmr_GPRSList = nullptr;

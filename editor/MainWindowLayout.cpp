@@ -152,6 +152,9 @@ void TFrm_Main::createStatusBar()
     bar->addWidget(rzstspn_SendMessage, 1);
     bar->addWidget(rzprgrsbr_SendProgress);
     bar->addPermanentWidget(rzstspn_Server_Status);
+    rzstspn_ServerMode = new QLabel(bar);
+    rzstspn_ServerMode->setObjectName(QStringLiteral("rzstspn_ServerMode"));
+    bar->addPermanentWidget(rzstspn_ServerMode);
 }
 
 void TFrm_Main::retranslateLayout()

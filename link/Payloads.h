@@ -146,7 +146,7 @@ bool BuildTimerPowerCmd(const Json& screenList, int screenIndex, CommandPayload&
 // the trimmed id (the last one when several do).
 bool BuildNetworkSetCmd(const Json& screenList, const QString& screenId, CommandPayload& out,
                         QString* error = nullptr);
-// A4 06 01 00 00 + the six bytes of "Net_mac" (six hexadecimal pairs joined
+// A4 06 01 00 00 + the six bytes of "Net_mac" (six hexadecimal numbers of one or two digits joined
 // by "-").
 bool BuildMacSetCmd(const Json& screenList, const QString& screenId, CommandPayload& out, QString* error = nullptr);
 // A4 01 01 00 00 + 24 bytes of zone zoneIndex of program programIndex

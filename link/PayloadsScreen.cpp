@@ -278,9 +278,10 @@ bool BuildMacSetCmd(const Json& screenList, const QString& screenId, CommandPayl
     bool valid = parts.size() == 6;
     for (int i = 0; valid && i < 6; ++i) {
         const QString& p = parts[i];
-        valid = p.size() == 2 && HexDigit(p[0]) >= 0 && HexDigit(p[1]) >= 0;
+        // One or two hexadecimal digits, as the MAC dialog stores them ("0", "a", "1C").
+        valid = (p.size() == 1 || p.size() == 2) && HexDigit(p[0]) >= 0 && HexDigit(p.back()) >= 0;
         if (valid)
-            b.append(char(HexDigit(p[0]) * 16 + HexDigit(p[1])));
+            b.append(char(p.size() == 1 ? HexDigit(p[0]) : HexDigit(p[0]) * 16 + HexDigit(p[1])));
     }
     if (!valid)
         return Fail(out, error, tr("The MAC address \"%1\" is not six hexadecimal pairs.").arg(mac));

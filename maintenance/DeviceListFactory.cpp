@@ -1,9 +1,26 @@
 #include "maintenance/DeviceListFactory.h"
 
 #include "maintenance/DialogPorts.h"
+#include "maintenance/MaintenancePlugin.h"
 #include "screens/DeviceList.h"
 
 namespace kestrova {
+
+void ConnectDeviceListCommands(TFrm_Main& owner, TFrm_DeviceList& dialog)
+{
+    TMaintenancePlugin* plugin = MaintenancePluginOf(owner);
+    if (!plugin)
+        return;
+    TMainCommands* commands = &plugin->commands();
+    dialog.setCommandRunner([commands](int screenIndex, const DeviceCommand& command) {
+        CommandRequest request;
+        request.commandId = command.commandId;
+        request.sendKind = command.sendKind;
+        request.caption = command.caption;
+        request.build = command.build;
+        return commands->RunPattern(screenIndex, request);
+    });
+}
 
 void RegisterDeviceListDialog()
 {
@@ -14,6 +31,7 @@ void RegisterDeviceListDialog()
                               const int mode = request.code == AccessCode::ServiceB ? DeviceListSerialSingle
                                                                                     : DeviceListNormal;
                               auto* dialog = new TFrm_DeviceList(owner, mode);
+                              ConnectDeviceListCommands(owner, *dialog);
                               port.window = dialog;
                               port.setStatusText = [dialog](const QString& text) { dialog->SetStatusText(text); };
                               port.receiveReadBack = [dialog](const QByteArray& reply) {

@@ -10,8 +10,10 @@
 //   DeviceListEditor.cpp  the editing gate, loading and storing, enabling
 //   DeviceListTree.cpp    the tree: building, groups, adding and deleting screens
 //   DeviceListPages.cpp   the pages the dialog is made of
+//   DeviceCommand.cpp     the controller commands of the dialog and its network dialogs
 #include "model/ControllerCatalogue.h"
 #include "model/Json.h"
+#include "screens/DeviceCommand.h"
 #include "screens/DeviceListPage.h"
 
 #include <QDateTime>
@@ -122,6 +124,12 @@ public:
     int tabOf(const QString& pageName) const;
     void setPageTabVisible(const QString& pageName, bool visible);
 
+    // ---- controller commands of the dialog and its network dialogs ----
+    void setCommandRunner(DeviceCommandRunner runner) { m_commandRunner = std::move(runner); }
+    // Runs the command for the screen through the runner; false (and the
+    // status pane says so) when none was handed over or nothing started.
+    bool RunDeviceCommand(int screenIndex, const DeviceCommand& command);
+
     // ---- what the send-status handler hands over ----
     void SetStatusText(const QString& text);
     void ReceiveReadBack(const QByteArray& reply);
@@ -174,6 +182,7 @@ private:
     QList<TDeviceListPage*> m_pages;
     TScreenParametersPage* m_screenPage = nullptr;
     std::function<QDateTime()> m_clock;
+    DeviceCommandRunner m_commandRunner;
     int m_busy = 0;              // loading or storing: the change handlers stay still
     bool m_saveFailureShown = false;
     bool m_closed = false;

@@ -1,8 +1,11 @@
 // The pages of the parameters dialog, in the order of their tabs. The
 // dialog calls the hooks of every page in this order (DeviceListPage.h).
 #include "screens/DeviceList.h"
+#include "screens/GprsSetupPage.h"
+#include "screens/NetSetupPage.h"
 #include "screens/ScanTimePage.h"
 #include "screens/ScreenParametersPage.h"
+#include "screens/WiFiSetupPage.h"
 
 namespace kestrova {
 
@@ -11,8 +14,10 @@ TDeviceListPage::TDeviceListPage(TFrm_DeviceList& dialog) : QWidget(nullptr), m_
 void AddDeviceListPages(TFrm_DeviceList& dialog)
 {
     dialog.addPage(new TScreenParametersPage(dialog)); // "Screen parameters": always the first
-    // The network, GPRS and WiFi pages, the read-back page and the scan
-    // configuration page come here.
+    dialog.addPage(new TNetSetupPage(dialog));
+    dialog.addPage(new TGprsSetupPage(dialog));
+    dialog.addPage(new TWiFiSetupPage(dialog));
+    // The read-back page and the scan configuration page come here.
     dialog.addPage(new TScanTimePage(dialog));
 }
 

@@ -1932,6 +1932,230 @@
         <translation>إرسال أمر حذف الشعار</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>إعدادات الشبكة</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>وضع الاتصال</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>اتصال مباشر</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>وضع IP ثابت</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>وضع الخادم</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>وحدة التحكم في الشبكة المحلية لهذا الحاسوب: تصلها الأوامر بالبث، ولا حاجة إلى عنوان.</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>معرّف الشبكة (12 بايت)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>إعداد IP</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>إعداد MAC</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>تم تعيين عنوان IP هذا لوحدة تحكم أخرى، يرجى إعادة التعيين</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>تم تعيين معرّف الشبكة هذا لوحدة تحكم أخرى، يرجى إعادة التعيين</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>عنوان MAC</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>استخدم هذه الميزة فقط إذا كانت الشبكة المحلية تضم وحدة تحكم واحدة! وإلا فسيتم ضبط جميع وحدات التحكم في الشبكة المحلية على عنوان IP الحالي.</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>تحديث تلقائي</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>انقر الزر لينشئ البرنامج عنوان MAC جديدًا تلقائيًا</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>ث</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>إرسال أمر ضبط معلومات MAC للشاشة</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>تهيئة IP لوحدة التحكم</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>معلومات IP للشاشة</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>قناع الشبكة الفرعية</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>البوابة</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>معلومات IP للخادم</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>عنوان IP للخادم</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>منفذ الخادم</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>بدء الخادم</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>معلومات نبض الشاشة</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>كلمة مرور الوصول إلى الخادم (8 بايت)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>فاصل النبض</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>'عنوان IP للخادم' هو عنوان IP للخادم على الإنترنت. يجب أن يطابق 'منفذ الخادم' قيمة 'المنفذ' في نافذة 'تهيئة خادم الشبكة'!</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>جارٍ إرسال أمر ضبط عنوان IP</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1 "%2" ليس عنوانًا صالحًا، لم يُرسل الأمر!</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>وضع الخادم يعمل (IP:%1؛ المنفذ:%2)</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>تعذّر بدء وضع الخادم! (IP:%1، المنفذ:%2)</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>إعدادات GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>طرفية GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>نوع GPRS</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>رقم SIM</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>معرّف GPRS</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>حجم الحزمة</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>فاصل الحزم (مللي ثانية)</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>فاصل الحزم (مللي ثانية) يحدد لطرفية GPRS بعد إرسال وحدة من حزم البايتات</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>المهلة قبل إرسال حزمة الوحدة التالية</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>خادم GPRS لهذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>IP المحلي</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>بدء الخدمة</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>لإعادة تشغيل خادم GPRS سيُعاد تشغيل البرنامج تلقائيًا، هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>تهيئة WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>وحدة WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>وضع WiFi</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP (شبكته الخاصة)</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA (ينضم إلى موجّه لاسلكي)</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>اسم الشبكة</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>موجّه لاسلكي</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>لتغيير إعدادات الوحدة نفسها، صِل هذا الحاسوب بشبكة الوحدة وافتح صفحة تهيئتها:</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>دليل إعداد ZO-ZuVa</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>إعداد المعلمات</translation>
     </message>

@@ -1932,6 +1932,230 @@
         <translation>Senden des Befehls zum Löschen des Logos</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>Netzwerkeinstellungen</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>Verbindungsart</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Direktverbindung</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>Feste-IP-Modus</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>Servermodus</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>Der Controller befindet sich im lokalen Netz dieses Computers: Befehle erreichen ihn per Broadcast, eine Adresse ist nicht nötig.</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>Netzwerk-ID (12 Byte)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>IP-Einstellung</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>MAC-Einstellung</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>Diese IP-Adresse ist bereits einem Controller zugewiesen, bitte neu festlegen</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>Diese Netzwerk-ID ist bereits einem Controller zugewiesen, bitte neu festlegen</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>Verwenden Sie diese Funktion nur, wenn sich im LAN genau ein Controller befindet! Andernfalls erhalten alle Controller im LAN die aktuelle IP-Adresse.</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>Automatisch erneuern</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>Auf die Schaltfläche klicken: Das Programm erzeugt automatisch eine neue MAC-Adresse</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>Befehl zum Setzen der MAC-Adresse des Bildschirms senden</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>IP-Konfiguration des Controllers</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>IP-Daten des Bildschirms</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>IP-Daten des Servers</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>Server-IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>Server-Port</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>Server starten</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>Heartbeat des Bildschirms</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>Server-Zugangspasswort (8 Byte)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>Heartbeat-Intervall</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>„Server-IP-Adresse“ ist die IP-Adresse des Servers im Internet. „Server-Port“ muss dem Parameter „Port“ im Fenster „Netzwerkserver-Konfiguration“ entsprechen!</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>Befehl zum Setzen der IP-Adresse wird gesendet</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1 „%2“ ist keine gültige Adresse, der Befehl wurde nicht gesendet!</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>Servermodus läuft (IP:%1; Port:%2)</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>Servermodus konnte nicht gestartet werden! (IP:%1, Port:%2)</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>GPRS-Einstellungen</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>GPRS-Terminal</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>GPRS-Typ</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>SIM-Nummer</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>GPRS-Kennung</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>Paketgröße</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>Paketintervall (ms)</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>Das Paketintervall (ms) gibt dem GPRS-Terminal nach dem Senden einer Einheit von Bytepaketen</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>die Wartezeit bis zum Senden der nächsten Einheit vor</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>GPRS-Server dieses Computers</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>Lokale IP</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>Dienst starten</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>Zum Neustart des GPRS-Servers wird die Software automatisch neu gestartet. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>WLAN-Konfiguration</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>WLAN-Modul</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>WLAN-Modus</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP (eigenes Netz)</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA (verbindet sich mit einem WLAN-Router)</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>Netzwerkname</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>WLAN-Router</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>Um die Einstellungen des Moduls selbst zu ändern, verbinden Sie diesen Computer mit dem Netz des Moduls und öffnen Sie dessen Konfigurationsseite:</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>ZO-ZuVa-Einrichtungsanleitung</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Parametereinstellungen</translation>
     </message>

@@ -1932,6 +1932,230 @@
         <translation>Send delete LOGO command</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>Network Settings</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>Connection Mode</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Direct link</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>Fixed IP mode</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>Server mode</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>Network ID(12 bytes)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>IP Setup</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>MAC Setup</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>A controller has been set for the IP address, please re-set</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>A controller has been set for the network ID, please re-set</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC Address</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>Auto Refresh</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>Click button, the program automatically generates a new MAC address</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>Send command to set the screen MAC information</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>Controller IP configuration</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>Screen IP Information</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>Server IP Information</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>Server IP address</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>Server port</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>Start the server</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>Screen heartbeat information</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>Server access password(8 bytes)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>Heartbeat interval</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>Sending the Set IP address command</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1 "%2" is not a valid address, the command was not sent!</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>Server mode is running (IP:%1; port:%2)</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>Server mode start failed! (IP:%1, Port:%2)</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>GPRS Settings</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>GPRS terminal</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>GPRS type</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>SIM number</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>GPRS ID</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>Packet Size</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>Packet interval (ms)</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>Send the next unit cell packet interval</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>GPRS server of this computer</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>Local IP</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>Start Service</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>GPRS server restart, the software will automatically re-start, continue?</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>WiFi configuration</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>WiFi module</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>WiFi mode</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP (its own network)</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA (joins a wireless router)</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>Network Name</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>Wireless router</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>To change the module's own settings, connect this computer to the module's network and open its configuration page:</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>ZO-ZuVa Setup Guide</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Parameters Setting</translation>
     </message>

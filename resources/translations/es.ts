@@ -1932,6 +1932,230 @@
         <translation>Enviando la orden de eliminar el logotipo</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>Configuración de red</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>Modo de conexión</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Enlace directo</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>Modo de IP fija</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>Modo servidor</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>El controlador está en la red local de este equipo: los comandos le llegan por difusión, no se necesita dirección.</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>ID de red (12 bytes)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>Configurar IP</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>Configurar MAC</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>Ya hay un controlador con esta dirección IP, vuelva a configurarla</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>Ya hay un controlador con este ID de red, vuelva a configurarlo</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>¡Use esta función solo si en la red local hay un único controlador! De lo contrario, todos los controladores de la red local recibirán la dirección IP actual.</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>Actualización automática</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>Haga clic en el botón y el programa generará automáticamente una nueva dirección MAC</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>Enviando el comando para configurar la MAC de la pantalla</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>Configuración IP del controlador</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>Información IP de la pantalla</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Máscara de subred</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Puerta de enlace</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>Información IP del servidor</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>Dirección IP del servidor</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>Puerto del servidor</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>Iniciar el servidor</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>Latido de la pantalla</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>Contraseña de acceso al servidor (8 bytes)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>Intervalo de latido</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>«Dirección IP del servidor» es la dirección IP del servidor en Internet. ¡«Puerto del servidor» debe coincidir con el parámetro «Puerto» de la ventana «Configuración del servidor de red»!</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>Enviando el comando para configurar la dirección IP</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>¡%1 «%2» no es una dirección válida, el comando no se envió!</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>Modo servidor en marcha (IP:%1; puerto:%2)</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>¡No se pudo iniciar el modo servidor! (IP:%1, puerto:%2)</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>Configuración GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>Terminal GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>Tipo de GPRS</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>Número de SIM</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>ID de GPRS</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>Tamaño de paquete</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>Intervalo de paquetes (ms)</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>El intervalo de paquetes (ms) indica al terminal GPRS, tras enviar una unidad de paquetes de bytes,</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>el tiempo de espera antes de enviar la siguiente unidad</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>Servidor GPRS de este equipo</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>IP local</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>Iniciar servicio</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>Para reiniciar el servidor GPRS, el programa se reiniciará automáticamente. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>Configuración WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>Módulo WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>Modo WiFi</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP (su propia red)</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA (se une a un router inalámbrico)</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>Nombre de red</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>Router inalámbrico</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>Para cambiar los ajustes del propio módulo, conecte este equipo a la red del módulo y abra su página de configuración:</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>Guía de configuración de ZO-ZuVa</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Configuración de parámetros</translation>
     </message>

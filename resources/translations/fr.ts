@@ -1932,6 +1932,230 @@
         <translation>Envoi de la commande de suppression du logo</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>Paramètres réseau</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>Mode de connexion</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Liaison directe</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>Mode IP fixe</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>Mode serveur</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>Le contrôleur est dans le réseau local de cet ordinateur : les commandes lui parviennent par diffusion, aucune adresse n'est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>ID réseau (12 octets)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>Réglage IP</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>Réglage MAC</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>Un contrôleur utilise déjà cette adresse IP, veuillez en choisir une autre</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>Un contrôleur utilise déjà cet ID réseau, veuillez en choisir un autre</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>N'utilisez cette fonction que si le réseau local ne compte qu'un seul contrôleur ! Sinon, tous les contrôleurs du réseau local recevront l'adresse IP actuelle.</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>Actualisation auto</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>Cliquez sur le bouton : le programme génère automatiquement une nouvelle adresse MAC</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>Envoi de la commande de réglage de l'adresse MAC de l'écran</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>Configuration IP du contrôleur</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>Informations IP de l'écran</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Masque de sous-réseau</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Passerelle</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>Informations IP du serveur</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>Adresse IP du serveur</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>Port du serveur</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>Démarrer le serveur</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>Signal de vie de l'écran</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>Mot de passe d'accès au serveur (8 octets)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>Intervalle du signal de vie</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>« Adresse IP du serveur » est l'adresse IP du serveur sur Internet. « Port du serveur » doit être identique au paramètre « Port » de la fenêtre « Configuration du serveur réseau » !</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>Envoi de la commande de réglage de l'adresse IP</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1 « %2 » n'est pas une adresse valide, la commande n'a pas été envoyée !</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>Mode serveur en marche (IP : %1 ; port : %2)</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>Échec du démarrage du mode serveur ! (IP : %1, port : %2)</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>Paramètres GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>Terminal GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>Type GPRS</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>Numéro SIM</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>Identifiant GPRS</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>Taille des paquets</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>Intervalle entre paquets (ms)</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>L'intervalle entre paquets (ms) indique au terminal GPRS, après l'envoi d'une unité de paquets,</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>le délai avant l'envoi de l'unité suivante</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>Serveur GPRS de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>IP locale</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>Démarrer le service</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>Pour redémarrer le serveur GPRS, le logiciel va redémarrer automatiquement. Continuer ?</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>Configuration WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>Module WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>Mode WiFi</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP (son propre réseau)</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA (rejoint un routeur sans fil)</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>Nom du réseau</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>Routeur sans fil</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>Pour modifier les réglages du module, connectez cet ordinateur au réseau du module et ouvrez sa page de configuration :</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>Guide de configuration ZO-ZuVa</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Réglage des paramètres</translation>
     </message>

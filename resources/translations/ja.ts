@@ -1932,6 +1932,230 @@
         <translation>ロゴ削除のコマンドを送信</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>ネットワーク設定</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>接続方式</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>直接接続</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>固定 IP モード</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>サーバーモード</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>コントローラーはこのコンピューターと同じ LAN にあります。コマンドはブロードキャストで届くため、アドレスは不要です。</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>ネットワーク ID(12 バイト)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>IP 設定</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>MAC 設定</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>この IP アドレスは既に別のコントローラーに設定されています。設定し直してください</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>このネットワーク ID は既に別のコントローラーに設定されています。設定し直してください</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC アドレス</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>この機能を使う前に、LAN 内のコントローラーが 1 台だけであることを確認してください。そうでないと、LAN 内のすべてのコントローラーが現在の IP アドレスに設定されます。</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>自動更新</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>ボタンをクリックすると、新しい MAC アドレスが自動的に生成されます</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>画面の MAC 情報設定コマンドを送信</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>コントローラー IP 構成</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>画面の IP 情報</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>サーバー IP 情報</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>サーバー IP アドレス</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>サーバーポート</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>サーバーを開始</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>画面のハートビート情報</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>サーバーアクセスパスワード(8 バイト)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>ハートビート間隔</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>「サーバー IP アドレス」はインターネット上のサーバーの IP アドレスです。「サーバーポート」は「ネットワークサーバー構成」ウィンドウの「ポート」と同じでなければなりません!</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>IP アドレス設定コマンドを送信中</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1「%2」は有効なアドレスではないため、コマンドは送信されませんでした!</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>サーバーモード実行中 (IP:%1; ポート:%2)</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>サーバーモードを開始できませんでした! (IP:%1, ポート:%2)</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>GPRS 設定</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>GPRS 端末</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>GPRS の種類</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>SIM 番号</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>GPRS ID</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>パケットサイズ</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>パケット間隔（ms）</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>パケット間隔（ms）は、GPRS 端末が 1 単位のバイトパケットを送信した後、</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>次の単位パケットを送信するまでの間隔です</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>このコンピューターの GPRS サーバー</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>ローカル IP</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>サービス開始</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>GPRS サーバーを再起動するには、ソフトウェアが自動的に再起動します。続行しますか?</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>WiFi 構成</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>WiFi モジュール</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>WiFi モード</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP（独自のネットワーク）</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA（無線ルーターに接続）</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>ネットワーク名</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>無線ルーター</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>モジュール自体の設定を変更するには、このコンピューターをモジュールのネットワークに接続し、構成ページを開いてください:</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>ZO-ZuVa 設定ガイド</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>パラメーター設定</translation>
     </message>

@@ -1932,6 +1932,230 @@
         <translation>로고 삭제 명령 전송</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>네트워크 설정</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>연결 방식</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>직접 연결</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>고정 IP 모드</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>서버 모드</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>컨트롤러가 이 컴퓨터와 같은 로컬 네트워크에 있습니다. 명령은 브로드캐스트로 전달되므로 주소가 필요 없습니다.</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>네트워크 ID(12바이트)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>IP 설정</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>MAC 설정</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>이 IP 주소는 이미 다른 컨트롤러에 설정되어 있습니다. 다시 설정하십시오</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>이 네트워크 ID는 이미 다른 컨트롤러에 설정되어 있습니다. 다시 설정하십시오</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC 주소</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>이 기능을 사용할 때는 LAN에 컨트롤러가 하나만 있어야 합니다! 그렇지 않으면 LAN의 모든 컨트롤러가 현재 IP 주소로 설정됩니다.</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>자동 새로 고침</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>버튼을 누르면 프로그램이 새 MAC 주소를 자동으로 만듭니다</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>화면 MAC 정보 설정 명령 전송</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>컨트롤러 IP 구성</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>화면 IP 정보</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>서브넷 마스크</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>게이트웨이</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>서버 IP 정보</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>서버 IP 주소</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>서버 포트</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>서버 시작</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>화면 하트비트 정보</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>서버 접속 암호(8바이트)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>하트비트 간격</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>'서버 IP 주소'는 인터넷상의 서버 IP 주소입니다. '서버 포트'는 '네트워크 서버 구성' 창의 '포트' 값과 같아야 합니다!</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>IP 주소 설정 명령 전송 중</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1 "%2"은(는) 올바른 주소가 아니므로 명령을 보내지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>서버 모드 실행 중 (IP:%1; 포트:%2)</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>서버 모드를 시작하지 못했습니다! (IP:%1, 포트:%2)</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>GPRS 설정</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>GPRS 단말기</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>GPRS 종류</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>SIM 번호</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>GPRS ID</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>패킷 크기</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>패킷 간격(ms)</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>패킷 간격(ms)은 GPRS 단말기가 한 단위의 바이트 패킷을 보낸 뒤</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>다음 단위 패킷을 보내기까지의 간격입니다</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>이 컴퓨터의 GPRS 서버</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>로컬 IP</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>서비스 시작</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>GPRS 서버를 다시 시작하려면 프로그램이 자동으로 다시 시작됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>WiFi 구성</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>WiFi 모듈</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>WiFi 모드</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP(자체 네트워크)</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA(무선 공유기에 연결)</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>네트워크 이름</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>무선 공유기</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>모듈 자체 설정을 바꾸려면 이 컴퓨터를 모듈의 네트워크에 연결한 뒤 구성 페이지를 여십시오:</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>ZO-ZuVa 설정 안내</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>매개변수 설정</translation>
     </message>

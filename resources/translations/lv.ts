@@ -1932,6 +1932,230 @@
         <translation>Sūta logotipa dzēšanas komandu</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>Tīkla iestatījumi</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>Savienojuma režīms</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Tiešais savienojums</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>Fiksētās IP režīms</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>Servera režīms</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>Kontrolieris ir šī datora lokālajā tīklā: komandas to sasniedz ar apraidi, adrese nav vajadzīga.</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>Tīkla ID (12 baiti)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>IP iestatīšana</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>MAC iestatīšana</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>Šī IP adrese jau iestatīta citam kontrolierim, iestatiet citu</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>Šis tīkla ID jau iestatīts citam kontrolierim, iestatiet citu</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC adrese</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>Lietojiet šo funkciju tikai tad, ja lokālajā tīklā ir tikai viens kontrolieris! Citādi visiem lokālā tīkla kontrolieriem tiks iestatīta pašreizējā IP adrese.</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>Automātiski atjaunot</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>Noklikšķiniet uz pogas, un programma automātiski izveidos jaunu MAC adresi</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>Sūta komandu ekrāna MAC informācijas iestatīšanai</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>Kontroliera IP konfigurācija</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>Ekrāna IP informācija</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Apakštīkla maska</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Vārteja</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>Servera IP informācija</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>Servera IP adrese</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>Servera ports</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>Sākt serveri</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>Ekrāna sirdspukstu informācija</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>Servera piekļuves parole (8 baiti)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>Sirdspukstu intervāls</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>“Servera IP adrese” ir servera IP adrese internetā. “Servera portam” jāsakrīt ar parametru “Ports” logā “Tīkla servera konfigurācija”!</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>Sūta IP adreses iestatīšanas komandu</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1 “%2” nav derīga adrese, komanda netika nosūtīta!</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>Servera režīms darbojas (IP:%1; ports:%2)</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>Servera režīmu neizdevās sākt! (IP:%1, ports:%2)</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>GPRS iestatījumi</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>GPRS termināls</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>GPRS tips</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>SIM numurs</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>GPRS ID</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>Paketes izmērs</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>Pakešu intervāls (ms)</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>Pakešu intervāls (ms) norāda GPRS terminālim pēc vienas baitu pakešu vienības nosūtīšanas</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>gaidīšanas laiku līdz nākamās vienības paketes nosūtīšanai</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>Šī datora GPRS serveris</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>Lokālā IP</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>Sākt pakalpojumu</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>Lai restartētu GPRS serveri, programma tiks automātiski restartēta. Turpināt?</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>WiFi konfigurācija</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>WiFi modulis</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>WiFi režīms</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP (savs tīkls)</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA (pievienojas bezvadu maršrutētājam)</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>Tīkla nosaukums</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>Bezvadu maršrutētājs</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>Lai mainītu paša moduļa iestatījumus, pievienojiet šo datoru moduļa tīklam un atveriet tā konfigurācijas lapu:</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>ZO-ZuVa iestatīšanas ceļvedis</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Parametru iestatīšana</translation>
     </message>

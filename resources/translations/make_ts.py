@@ -1891,7 +1891,21 @@ def _load_row_modules():
 
 
 _module_rows, _module_qt_rows, _module_english = _load_row_modules()
-ROWS.extend(_module_rows)
+
+
+def _merge_rows(rows, more):
+    """Appends the rows of the modules; a row that repeats an earlier one word
+    for word is dropped (two parts may both need "Setup"); a repeat with other
+    translations is kept, and check_rows refuses it."""
+    seen = {row[0]: row for row in rows}
+    for row in more:
+        if seen.get(row[0]) == row:
+            continue
+        seen.setdefault(row[0], row)
+        rows.append(row)
+
+
+_merge_rows(ROWS, _module_rows)
 QT_ROWS.extend(_module_qt_rows)
 ENGLISH_TEXTS.update(_module_english)
 

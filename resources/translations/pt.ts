@@ -1932,6 +1932,230 @@
         <translation>Enviando o comando de excluir o logotipo</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>Configurações de rede</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>Modo de conexão</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Ligação direta</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>Modo de IP fixo</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>Modo servidor</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>O controlador está na rede local deste computador: os comandos chegam por difusão, nenhum endereço é necessário.</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>ID de rede (12 bytes)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>Configurar IP</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>Configurar MAC</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>Já existe um controlador com este endereço IP, configure outro</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>Já existe um controlador com este ID de rede, configure outro</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Endereço MAC</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>Use esta função somente se houver apenas um controlador na rede local! Caso contrário, todos os controladores da rede local receberão o endereço IP atual.</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>Atualização automática</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>Clique no botão e o programa gerará automaticamente um novo endereço MAC</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>Enviando o comando para configurar o MAC da tela</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>Configuração IP do controlador</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>Informações IP da tela</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Máscara de sub-rede</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>Informações IP do servidor</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>Endereço IP do servidor</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>Porta do servidor</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>Iniciar o servidor</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>Sinal de vida da tela</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>Senha de acesso ao servidor (8 bytes)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>Intervalo do sinal de vida</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>“Endereço IP do servidor” é o endereço IP do servidor na Internet. “Porta do servidor” deve ser igual ao parâmetro “Porta” da janela “Configuração do servidor de rede”!</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>Enviando o comando para configurar o endereço IP</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1 "%2" não é um endereço válido, o comando não foi enviado!</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>Modo servidor em execução (IP:%1; porta:%2)</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>Falha ao iniciar o modo servidor! (IP:%1, porta:%2)</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>Configurações GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>Terminal GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>Tipo de GPRS</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>Número do SIM</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>ID do GPRS</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>Tamanho do pacote</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>Intervalo de pacotes (ms)</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>O intervalo de pacotes (ms) indica ao terminal GPRS, após enviar uma unidade de pacotes de bytes,</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>o tempo de espera antes de enviar a próxima unidade</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>Servidor GPRS deste computador</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>IP local</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>Iniciar serviço</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>Para reiniciar o servidor GPRS, o programa será reiniciado automaticamente. Continuar?</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>Configuração WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>Módulo WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>Modo WiFi</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP (rede própria)</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA (conecta-se a um roteador sem fio)</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>Nome da rede</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>Roteador sem fio</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>Para alterar as configurações do próprio módulo, conecte este computador à rede do módulo e abra sua página de configuração:</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>Guia de configuração do ZO-ZuVa</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Configuração de parâmetros</translation>
     </message>

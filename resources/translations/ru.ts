@@ -1932,6 +1932,230 @@
         <translation>Отправка команды удаления логотипа</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>Сетевые настройки</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>Режим подключения</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Прямое подключение</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>Режим фиксированного IP</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>Режим сервера</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>Контроллер находится в локальной сети этого компьютера: команды доходят до него широковещательно, адрес не нужен.</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>Сетевой ID (12 байт)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>Настройка IP</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>Настройка MAC</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>Этот IP-адрес уже задан другому контроллеру, задайте другой</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>Этот сетевой ID уже задан другому контроллеру, задайте другой</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>Используйте эту функцию, только если в локальной сети один контроллер! Иначе всем контроллерам локальной сети будет задан текущий IP-адрес.</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>Автообновление</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>Нажмите кнопку, и программа автоматически создаст новый MAC-адрес</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>Отправка команды установки MAC-адреса экрана</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>Настройка IP контроллера</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>IP-данные экрана</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Маска подсети</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Шлюз</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>IP-данные сервера</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>IP-адрес сервера</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>Порт сервера</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>Запустить сервер</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>Контрольный сигнал экрана</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>Пароль доступа к серверу (8 байт)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>Интервал контрольного сигнала</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>«IP-адрес сервера» — это IP-адрес сервера в Интернете. «Порт сервера» должен совпадать с параметром «Порт» окна «Настройка сетевого сервера»!</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>Отправка команды установки IP-адреса</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1 «%2» не является допустимым адресом, команда не отправлена!</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>Режим сервера работает (IP:%1; порт:%2)</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>Не удалось запустить режим сервера! (IP:%1, порт:%2)</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>Настройки GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>GPRS-терминал</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>Тип GPRS</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>Номер SIM</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>Идентификатор GPRS</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>Размер пакета</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>Интервал пакетов (мс)</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>Интервал пакетов (мс) указывает GPRS-терминалу, сколько ждать после отправки блока пакетов</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>перед отправкой следующего блока</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>GPRS-сервер этого компьютера</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>Локальный IP</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>Запустить службу</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>Для перезапуска GPRS-сервера программа будет автоматически перезапущена. Продолжить?</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>Настройка WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>Модуль WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>Режим WiFi</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP (собственная сеть)</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA (подключается к беспроводному маршрутизатору)</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>Имя сети</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>Беспроводной маршрутизатор</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>Чтобы изменить настройки самого модуля, подключите этот компьютер к сети модуля и откройте его страницу настройки:</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>Руководство по настройке ZO-ZuVa</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Настройка параметров</translation>
     </message>

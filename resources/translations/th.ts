@@ -1932,6 +1932,230 @@
         <translation>ส่งคำสั่งลบโลโก้</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>การตั้งค่าเครือข่าย</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>โหมดการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>เชื่อมต่อโดยตรง</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>โหมด IP คงที่</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>โหมดเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>ตัวควบคุมอยู่ในเครือข่ายเดียวกับคอมพิวเตอร์นี้: คำสั่งส่งถึงแบบกระจาย (broadcast) ไม่ต้องใช้ที่อยู่</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>รหัสเครือข่าย (12 ไบต์)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>ตั้งค่า IP</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>ตั้งค่า MAC</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>มีตัวควบคุมที่ตั้งค่าที่อยู่ IP นี้แล้ว โปรดตั้งค่าใหม่</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>มีตัวควบคุมที่ตั้งค่ารหัสเครือข่ายนี้แล้ว โปรดตั้งค่าใหม่</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>ที่อยู่ MAC</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>ใช้ฟังก์ชันนี้เฉพาะเมื่อในเครือข่าย LAN มีตัวควบคุมเพียงตัวเดียว! มิฉะนั้นตัวควบคุมทั้งหมดใน LAN จะถูกตั้งเป็นที่อยู่ IP ปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>รีเฟรชอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>คลิกปุ่มเพื่อให้โปรแกรมสร้างที่อยู่ MAC ใหม่โดยอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>วิ</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>ส่งคำสั่งตั้งค่าข้อมูล MAC ของหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>การกำหนดค่า IP ของตัวควบคุม</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>ข้อมูล IP ของหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>ซับเน็ตมาสก์</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>เกตเวย์</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>ข้อมูล IP ของเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>ที่อยู่ IP ของเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>พอร์ตเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>เริ่มเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>ข้อมูลสัญญาณชีพของหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>รหัสผ่านเข้าถึงเซิร์ฟเวอร์ (8 ไบต์)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>ช่วงเวลาสัญญาณชีพ</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>'ที่อยู่ IP ของเซิร์ฟเวอร์' คือที่อยู่ IP ของเซิร์ฟเวอร์บนอินเทอร์เน็ต 'พอร์ตเซิร์ฟเวอร์' ต้องตรงกับค่า 'พอร์ต' ในหน้าต่าง 'การกำหนดค่าเซิร์ฟเวอร์เครือข่าย'!</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>กำลังส่งคำสั่งตั้งค่าที่อยู่ IP</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1 "%2" ไม่ใช่ที่อยู่ที่ถูกต้อง จึงไม่ได้ส่งคำสั่ง!</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>โหมดเซิร์ฟเวอร์กำลังทำงาน (IP:%1; พอร์ต:%2)</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>เริ่มโหมดเซิร์ฟเวอร์ไม่สำเร็จ! (IP:%1, พอร์ต:%2)</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>การตั้งค่า GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>เทอร์มินัล GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>ประเภท GPRS</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>หมายเลขซิม</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>รหัส GPRS</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>ขนาดแพ็กเก็ต</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>ช่วงห่างแพ็กเก็ต (มิลลิวินาที)</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>ช่วงห่างแพ็กเก็ต (มิลลิวินาที) ใช้บอกเทอร์มินัล GPRS หลังส่งแพ็กเก็ตไบต์หนึ่งหน่วยแล้ว</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>ระยะรอก่อนส่งแพ็กเก็ตหน่วยถัดไป</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>เซิร์ฟเวอร์ GPRS ของคอมพิวเตอร์นี้</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>IP เครื่องนี้</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>เริ่มบริการ</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>การเริ่มเซิร์ฟเวอร์ GPRS ใหม่ โปรแกรมจะเริ่มต้นใหม่โดยอัตโนมัติ ดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>การกำหนดค่า WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>โมดูล WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>โหมด WiFi</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP (เครือข่ายของตัวเอง)</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA (เชื่อมต่อเราเตอร์ไร้สาย)</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>ชื่อเครือข่าย</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>เราเตอร์ไร้สาย</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>หากต้องการเปลี่ยนการตั้งค่าของโมดูล ให้เชื่อมต่อคอมพิวเตอร์นี้กับเครือข่ายของโมดูลแล้วเปิดหน้าการกำหนดค่า:</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>คู่มือการตั้งค่า ZO-ZuVa</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>ตั้งค่าพารามิเตอร์</translation>
     </message>

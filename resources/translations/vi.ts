@@ -1932,6 +1932,230 @@
         <translation>Gửi lệnh xóa logo</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>Cài đặt mạng</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>Chế độ kết nối</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>Kết nối trực tiếp</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>Chế độ IP cố định</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>Chế độ máy chủ</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>Bộ điều khiển nằm trong mạng cục bộ của máy tính này: lệnh được gửi tới bằng quảng bá, không cần địa chỉ.</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>ID mạng (12 byte)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>Cài đặt IP</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>Cài đặt MAC</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>Đã có bộ điều khiển được đặt địa chỉ IP này, vui lòng đặt lại</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>Đã có bộ điều khiển được đặt ID mạng này, vui lòng đặt lại</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Địa chỉ MAC</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>Chỉ dùng chức năng này khi mạng LAN chỉ có một bộ điều khiển! Nếu không, mọi bộ điều khiển trong mạng LAN sẽ được đặt địa chỉ IP hiện tại.</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>Tự động làm mới</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>Nhấn nút, chương trình sẽ tự động tạo địa chỉ MAC mới</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>giây</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>Gửi lệnh đặt thông tin MAC của màn hình</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>Cấu hình IP bộ điều khiển</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>Thông tin IP màn hình</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Mặt nạ mạng con</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Cổng mặc định</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>Thông tin IP máy chủ</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>Địa chỉ IP máy chủ</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>Cổng máy chủ</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>Khởi động máy chủ</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>Thông tin nhịp tim màn hình</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>Mật khẩu truy cập máy chủ (8 byte)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>Chu kỳ nhịp tim</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>'Địa chỉ IP máy chủ' là địa chỉ IP của máy chủ trên Internet. 'Cổng máy chủ' phải trùng với tham số 'Cổng' trong cửa sổ 'Cấu hình máy chủ mạng'!</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>Đang gửi lệnh đặt địa chỉ IP</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1 "%2" không phải là địa chỉ hợp lệ, lệnh chưa được gửi!</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>Chế độ máy chủ đang chạy (IP:%1; cổng:%2)</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>Khởi động chế độ máy chủ thất bại! (IP:%1, cổng:%2)</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>Cài đặt GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>Thiết bị đầu cuối GPRS</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>Loại GPRS</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>Số SIM</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>Mã GPRS</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>Kích thước gói</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>Khoảng cách gói (ms)</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>Khoảng cách gói (ms) cho thiết bị GPRS biết, sau khi gửi một đơn vị gói byte,</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>thời gian chờ trước khi gửi gói đơn vị tiếp theo</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>Máy chủ GPRS của máy tính này</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>IP cục bộ</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>Khởi động dịch vụ</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>Để khởi động lại máy chủ GPRS, phần mềm sẽ tự khởi động lại. Tiếp tục?</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>Cấu hình WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>Mô-đun WiFi</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>Chế độ WiFi</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP (mạng riêng)</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA (kết nối bộ định tuyến không dây)</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>Tên mạng</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>Bộ định tuyến không dây</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>Để thay đổi cài đặt của mô-đun, hãy kết nối máy tính này vào mạng của mô-đun và mở trang cấu hình của nó:</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>Hướng dẫn cài đặt ZO-ZuVa</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Cài đặt tham số</translation>
     </message>

@@ -1932,6 +1932,230 @@
         <translation>发送删除 LOGO 命令</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>连接方式</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>直连</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>固定IP模式</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>服务器模式</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>控制器与本机在同一局域网内：命令以广播方式送达，无需地址。</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>网络ID(12字节)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>IP设置</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>MAC设置</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>已有控制器设置了该IP地址，请重新设置</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>已有控制器设置了该网络ID，请重新设置</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC地址</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>使用此功能时，请确保局域网内只有一台控制器！否则会把局域网内所有控制器都设置为当前IP地址。</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>自动刷新</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>点击按钮，程序自动生成新的MAC地址</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>发送设置屏幕MAC信息命令</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>控制器IP配置</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>屏幕IP信息</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>服务器IP信息</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>服务器IP地址</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>服务器端口</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>启动服务器</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>屏幕心跳信息</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>服务器访问密码(8字节)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>心跳间隔</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>“服务器IP地址”是服务器在互联网上的IP地址。“服务器端口”必须与“网络服务器配置”窗口中的“端口”参数相同！</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>正在发送设置IP地址命令</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1“%2”不是有效的地址，命令未发送！</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>服务器模式运行中（IP:%1; 端口:%2）</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>服务器模式启动失败！（IP:%1, 端口:%2）</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>GPRS设置</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>GPRS终端</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>GPRS类型</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>SIM卡号</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>GPRS编号</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>包大小</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>包间隔（毫秒）</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>包间隔（毫秒）用于指示GPRS终端在发送完一个单元字节包后</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>发送下一个单元包之前的间隔时间</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>本机GPRS服务器</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>本机IP</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>启动服务</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>重新启动GPRS服务器需要软件自动重新启动，是否继续？</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>WiFi配置</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>WiFi模块</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>WiFi模式</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP（自建网络）</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA（接入无线路由器）</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>网络名称</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>无线路由器</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>要修改模块本身的设置，请将本机连接到模块的网络，然后打开其配置页面：</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>ZO-ZuVa设置指南</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>参数设置</translation>
     </message>

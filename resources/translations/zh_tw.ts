@@ -1932,6 +1932,230 @@
         <translation>發送刪除 LOGO 命令</translation>
     </message>
     <message>
+        <source>Network Settings</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>Connection Mode</source>
+        <translation>連線方式</translation>
+    </message>
+    <message>
+        <source>Direct link</source>
+        <translation>直連</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode</source>
+        <translation>固定IP模式</translation>
+    </message>
+    <message>
+        <source>Server mode</source>
+        <translation>伺服器模式</translation>
+    </message>
+    <message>
+        <source>The controller is in this computer's local network: commands reach it by broadcast, no address is needed.</source>
+        <translation>控制器與本機在同一區域網路內：命令以廣播方式送達，不需要位址。</translation>
+    </message>
+    <message>
+        <source>Network ID(12 bytes)</source>
+        <translation>網路ID(12位元組)</translation>
+    </message>
+    <message>
+        <source>IP Setup</source>
+        <translation>IP設定</translation>
+    </message>
+    <message>
+        <source>MAC Setup</source>
+        <translation>MAC設定</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the IP address, please re-set</source>
+        <translation>已有控制器設定了此IP位址，請重新設定</translation>
+    </message>
+    <message>
+        <source>A controller has been set for the network ID, please re-set</source>
+        <translation>已有控制器設定了此網路ID，請重新設定</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC位址</translation>
+    </message>
+    <message>
+        <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
+        <translation>使用此功能時，請確保區域網路內只有一台控制器！否則會把區域網路內所有控制器都設定為目前的IP位址。</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>自動重新整理</translation>
+    </message>
+    <message>
+        <source>Click button, the program automatically generates a new MAC address</source>
+        <translation>按下按鈕，程式自動產生新的MAC位址</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Send command to set the screen MAC information</source>
+        <translation>發送設定螢幕MAC資訊命令</translation>
+    </message>
+    <message>
+        <source>Controller IP configuration</source>
+        <translation>控制器IP設定</translation>
+    </message>
+    <message>
+        <source>Screen IP Information</source>
+        <translation>螢幕IP資訊</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子網路遮罩</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>閘道</translation>
+    </message>
+    <message>
+        <source>Server IP Information</source>
+        <translation>伺服器IP資訊</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>伺服器IP位址</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>伺服器連接埠</translation>
+    </message>
+    <message>
+        <source>Start the server</source>
+        <translation>啟動伺服器</translation>
+    </message>
+    <message>
+        <source>Screen heartbeat information</source>
+        <translation>螢幕心跳資訊</translation>
+    </message>
+    <message>
+        <source>Server access password(8 bytes)</source>
+        <translation>伺服器存取密碼(8位元組)</translation>
+    </message>
+    <message>
+        <source>Heartbeat interval</source>
+        <translation>心跳間隔</translation>
+    </message>
+    <message>
+        <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
+        <translation>「伺服器IP位址」是伺服器在網際網路上的IP位址。「伺服器連接埠」必須與「網路伺服器設定」視窗中的「連接埠」參數相同！</translation>
+    </message>
+    <message>
+        <source>Sending the Set IP address command</source>
+        <translation>正在發送設定IP位址命令</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a valid address, the command was not sent!</source>
+        <translation>%1「%2」不是有效的位址，命令未送出！</translation>
+    </message>
+    <message>
+        <source>Server mode is running (IP:%1; port:%2)</source>
+        <translation>伺服器模式執行中（IP:%1; 連接埠:%2）</translation>
+    </message>
+    <message>
+        <source>Server mode start failed! (IP:%1, Port:%2)</source>
+        <translation>伺服器模式啟動失敗！（IP:%1, 連接埠:%2）</translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation>GPRS設定</translation>
+    </message>
+    <message>
+        <source>GPRS terminal</source>
+        <translation>GPRS終端</translation>
+    </message>
+    <message>
+        <source>GPRS type</source>
+        <translation>GPRS類型</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>SIM卡號</translation>
+    </message>
+    <message>
+        <source>GPRS ID</source>
+        <translation>GPRS編號</translation>
+    </message>
+    <message>
+        <source>Packet Size</source>
+        <translation>封包大小</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms)</source>
+        <translation>封包間隔（毫秒）</translation>
+    </message>
+    <message>
+        <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
+        <translation>封包間隔（毫秒）用於指示GPRS終端在送出一個單元位元組封包後</translation>
+    </message>
+    <message>
+        <source>Send the next unit cell packet interval</source>
+        <translation>送出下一個單元封包之前的間隔時間</translation>
+    </message>
+    <message>
+        <source>GPRS server of this computer</source>
+        <translation>本機GPRS伺服器</translation>
+    </message>
+    <message>
+        <source>Local IP</source>
+        <translation>本機IP</translation>
+    </message>
+    <message>
+        <source>Start Service</source>
+        <translation>啟動服務</translation>
+    </message>
+    <message>
+        <source>GPRS server restart, the software will automatically re-start, continue?</source>
+        <translation>重新啟動GPRS伺服器需要軟體自動重新啟動，是否繼續？</translation>
+    </message>
+    <message>
+        <source>WiFi configuration</source>
+        <translation>WiFi設定</translation>
+    </message>
+    <message>
+        <source>WiFi module</source>
+        <translation>WiFi模組</translation>
+    </message>
+    <message>
+        <source>WiFi mode</source>
+        <translation>WiFi模式</translation>
+    </message>
+    <message>
+        <source>AP (its own network)</source>
+        <translation>AP（自建網路）</translation>
+    </message>
+    <message>
+        <source>STA (joins a wireless router)</source>
+        <translation>STA（連接無線路由器）</translation>
+    </message>
+    <message>
+        <source>Network Name</source>
+        <translation>網路名稱</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa</source>
+        <translation>ZO-ZuVa</translation>
+    </message>
+    <message>
+        <source>Wireless router</source>
+        <translation>無線路由器</translation>
+    </message>
+    <message>
+        <source>To change the module's own settings, connect this computer to the module's network and open its configuration page:</source>
+        <translation>要修改模組本身的設定，請將本機連線到模組的網路，然後開啟其設定頁面：</translation>
+    </message>
+    <message>
+        <source>ZO-ZuVa Setup Guide</source>
+        <translation>ZO-ZuVa設定指南</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>參數設定</translation>
     </message>

@@ -244,8 +244,11 @@ TEST(PayloadsScreen, MacSet)
         {"00-FF-FE-1A", nullptr},         // four pairs
         {"00-FF-FE-1A-00-00-00", nullptr}, // seven pairs
         {"00-FF-FE-1A-0G-00", nullptr},
-        {"00-FF-FE-1A-0-00", nullptr},
+        {"0-FF-FE-a-0-C", "A4 06 01 00 00 00 FF FE 0A 00 0C"}, // one digit, as the MAC dialog stores it
+        {"00-FF-FE-1A-100-00", nullptr},  // three digits
+        {"00-FF-FE-1A--00", nullptr},     // an empty part
         {"00-FF-FE-1A-+1-00", nullptr},
+        {"00-FF-FE-1A-+-00", nullptr},
         {"00:FF:FE:1A:00:00", nullptr},
         {"", nullptr},
     };

@@ -1,28 +1,13 @@
 // The parameters dialog over the main window, in English: a screen list of
 // two groups, the second screen selected.
-#include "Shots.h"
+#include "SceneWindows.h"
 
-#include "app/Startup.h"
-#include "link/SerialPorts.h"
-#include "model/DocumentStore.h"
 #include "model/ScreenList.h"
-#include "screens/DeviceList.h"
-
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTreeWidget>
 
 KESTROVA_SCENE("screens")
 {
     using namespace kestrova;
-    shots::writeLanguage(ctx.folder, 1);
-    SetSerialPortsIniPath(QDir(ctx.folder).filePath(QStringLiteral("Setup.ini")));
-    MainWindowOptions o;
-    o.programFolder = ctx.folder;
-    o.probeSerialPorts = false;
-    static KestrovaForms forms = CreateKestrovaForms(o);
-    TFrm_Main& w = *forms.mainWindow;
+    TFrm_Main& w = shots::SceneMainWindow(ctx, 1);
 
     // Two groups; the hall holds the default screen and a three-colour screen, the yard a small one.
     DocumentStore& st = w.store();
@@ -48,15 +33,5 @@ KESTROVA_SCENE("screens")
     addScreen("SCSHOTENTRANCE", "Entrance", 92, 3, 320, 48, 1);
     st.screen(1)["Screen_place"] = "Above the main door";
     addScreen("SCSHOTGATE", "Barrier", 81, 1, 128, 16, 2);
-    st.saveScreenList();
-    w.ReadDeviceSP();
-    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    w.show();
-
-    auto* dialog = new TFrm_DeviceList(w, DeviceListNormal);
-    dialog->show();
-    for (QTreeWidgetItem* n : dialog->findChildren<QTreeWidget*>(QStringLiteral("tnttree_ScreenList")).value(0)
-                                  ->findItems(QStringLiteral("Entrance"), Qt::MatchRecursive))
-        dialog->tnttree_ScreenList->setCurrentItem(n);
-    ctx.target = dialog;
+    ctx.target = shots::SceneDeviceList(w, QStringLiteral("Entrance"), false);
 }
