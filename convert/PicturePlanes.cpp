@@ -8,12 +8,11 @@
 
 namespace kestrova {
 
-QByteArray PictureFileToPlanes(const QString& path, int zoneWidth, int zoneHeight, int leadingColumns,
-                               const PlaneFormat& format)
+QImage ZonePictureRaster(const QString& path, int zoneWidth, int zoneHeight)
 {
     ZoneRaster raster(zoneWidth, zoneHeight);
     if (raster.isNull())
-        return QByteArray();
+        return QImage();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         // A missing picture shows as "NIL" in red, so the operator sees it on the sign.
         QPainter p(&raster.image());
@@ -29,7 +28,16 @@ QByteArray PictureFileToPlanes(const QString& path, int zoneWidth, int zoneHeigh
         raster.stretchFrom(LoadPictureFile(path));
     }
     raster.snapToStandardColors();
-    return PackBitPlanes(raster.image(), leadingColumns, zoneWidth, zoneHeight, format);
+    return raster.image();
+}
+
+QByteArray PictureFileToPlanes(const QString& path, int zoneWidth, int zoneHeight, int leadingColumns,
+                               const PlaneFormat& format)
+{
+    const QImage raster = ZonePictureRaster(path, zoneWidth, zoneHeight);
+    if (raster.isNull())
+        return QByteArray();
+    return PackBitPlanes(raster, leadingColumns, zoneWidth, zoneHeight, format);
 }
 
 } // namespace kestrova

@@ -56,4 +56,10 @@ QImage LoadPictureFile(const QString& path, PictureKind* kind = nullptr, QString
 void DrawImageFile(const Json& fileEntry, int width, int height, QImage& target);
 void DrawImageFile(const QString& fileName, int width, int height, QImage& target);
 
+// The zone-size raster of a picture file as the conversion packs it: the
+// picture stretched over W x H on black and snapped to the standard colours;
+// a missing file gives "NIL" in red, a file that does not decode black. A
+// null image for a zone without width or height.
+QImage ZonePictureRaster(const QString& path, int zoneWidth, int zoneHeight);
+
 } // namespace kestrova
