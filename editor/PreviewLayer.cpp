@@ -114,7 +114,7 @@ void PreviewLayer::Opentxtffile(const QString& fileName, int screenColor, int wi
 {
     if (!txtfReady())
         return;
-    answerPreview(window, kCopyDataTextPreview,
+    answerPreview(window, kCopyDataTxtfPreview,
                   RenderZoneFilePreview(fileName, kFileStyleTxtf, 0, effect, width, height, screenColor,
                                         screenPixels),
                   width, height);
@@ -124,7 +124,7 @@ void PreviewLayer::Opentxtsfile(const QString& fileName, int screenColor, int wi
 {
     if (!txtsReady())
         return;
-    answerPreview(m_txtsTarget, kCopyDataTextPreview,
+    answerPreview(m_txtsTarget, kCopyDataTxtsPreview,
                   RenderZoneFilePreview(fileName, kFileStyleTxts, 1, 0, width, height, screenColor, screenPixels),
                   width, height);
 }

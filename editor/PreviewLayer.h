@@ -26,12 +26,15 @@ public:
     virtual int WMCopyData(unsigned dataKind, const QByteArray& payload) = 0;
 };
 
-// The kinds the layer answers with (`CopyDataKind`, the low 7 bits).
+// The kinds the layer answers with (`CopyDataKind`, the low 7 bits). The
+// previews come with the kinds that also size the zone being drawn to the
+// picture (13, 14, 17): a picture of the zone's own size, so the size stays.
 enum CopyDataKindValue : unsigned {
-    kCopyDataTxtfName = 0,    // the ".txtf" editor saved this file
-    kCopyDataTxtsName = 1,    // the ".txts" editor saved this file
-    kCopyDataOtherPreview = 6, // a preview of Openotherfile
-    kCopyDataTextPreview = 7,  // a preview of Opentxtffile or Opentxtsfile
+    kCopyDataTxtfName = 0,     // the ".txtf" editor saved this file
+    kCopyDataTxtsName = 1,     // the ".txts" editor saved this file
+    kCopyDataTxtfPreview = 13, // a preview of Opentxtffile
+    kCopyDataTxtsPreview = 14, // a preview of Opentxtsfile
+    kCopyDataOtherPreview = 17, // a preview of Openotherfile
 };
 
 // The payloads: a file name as zero-terminated UTF-16 (little-endian), and

@@ -41,7 +41,9 @@ struct VPosition {
     const char* text;
     int vshift;
 };
-const VPosition kVPositions[] = {{"Top", 1}, {"Middle", 0}, {"Bottom", 2}};
+const VPosition kVPositions[] = {{QT_TRANSLATE_NOOP("Kestrova", "Text at the top"), 1},
+                                 {QT_TRANSLATE_NOOP("Kestrova", "Text in the middle"), 0},
+                                 {QT_TRANSLATE_NOOP("Kestrova", "Text at the bottom"), 2}};
 
 // The colour index (1..7) of a text colour; 1 (red, the sign's default) when
 // the text names none or one no index has.
@@ -268,18 +270,17 @@ void TRichTextEditor::applyView()
 
 void TRichTextEditor::retranslateUi()
 {
-    setWindowTitle(m_path.isEmpty() ? ktr(m_kind == Kind::Text ? "Text" : "Subtitle")
-                                    : QFileInfo(m_path).fileName());
-    rte_Font->setToolTip(ktr("Font"));
-    rte_Size->setToolTip(ktr("Font size"));
-    rte_Bold->setToolTip(ktr("Bold"));
-    rte_Italic->setToolTip(ktr("Italic"));
-    rte_Underline->setToolTip(ktr("Underline"));
-    rte_AlignLeft->setToolTip(ktr("Align left"));
-    rte_AlignCenter->setToolTip(ktr("Center"));
-    rte_AlignRight->setToolTip(ktr("Align right"));
-    rte_Color->setToolTip(ktr("Color"));
-    rte_VAlign->setToolTip(ktr("Vertical position"));
+    setWindowTitle(m_path.isEmpty() ? ktr("Text") : QFileInfo(m_path).fileName());
+    rte_Font->setToolTip(ktr("Font of the text"));
+    rte_Size->setToolTip(ktr("Size of the text"));
+    rte_Bold->setToolTip(ktr("Bold text"));
+    rte_Italic->setToolTip(ktr("Italic text"));
+    rte_Underline->setToolTip(ktr("Underlined text"));
+    rte_AlignLeft->setToolTip(ktr("Align the text left"));
+    rte_AlignCenter->setToolTip(ktr("Center the text"));
+    rte_AlignRight->setToolTip(ktr("Align the text right"));
+    rte_Color->setToolTip(ktr("Color of the text"));
+    rte_VAlign->setToolTip(ktr("Vertical position of the text"));
     for (int i = 0; i < rte_VAlign->count(); ++i)
         rte_VAlign->setItemText(i, ktr(kVPositions[i].text));
     rte_Save->setText(ktr("Save"));
@@ -367,8 +368,7 @@ bool TRichTextEditor::save()
     QString error;
     if (m_path.isEmpty() || !SaveZoneRichText(*doc, m_path, &error)) {
         prompt().message(this,
-                         ktr("The file could not be saved: %1")
-                             .arg(QDir::toNativeSeparators(m_path) + QStringLiteral(" (") + error + QLatin1Char(')')),
+                         ktr("%1 could not be saved: %2").arg(QDir::toNativeSeparators(m_path), error),
                          Prompt::Icon::Warning);
         return false;
     }
@@ -387,7 +387,7 @@ void TRichTextEditor::saveAndClose()
 void TRichTextEditor::reject()
 {
     if (rte_Text->document()->isModified()) {
-        switch (prompt().question(this, ktr("The text has been changed. Save it?"), true)) {
+        switch (prompt().question(this, ktr("The text has been changed. Save it before closing?"), true)) {
         case Prompt::Answer::Yes:
             saveAndClose();
             return;
