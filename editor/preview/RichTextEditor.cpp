@@ -366,7 +366,11 @@ bool TRichTextEditor::save()
 {
     QTextDocument* doc = rte_Text->document();
     QString error;
-    if (m_path.isEmpty() || !SaveZoneRichText(*doc, m_path, &error)) {
+    // A new file's folder ("Documents" on a first start) is made when missing.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!m_path.isEmpty() && !QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        error = ktr("The folder could not be created.");
+    if (m_path.isEmpty() || !error.isEmpty() || !SaveZoneRichText(*doc, m_path, &error)) {
         prompt().message(this,
                          ktr("%1 could not be saved: %2").arg(QDir::toNativeSeparators(m_path), error),
                          Prompt::Icon::Warning);

@@ -2152,6 +2152,10 @@
         <translation>لا يمكن فتح الملف "%1" كنص لهذا المحرر.</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>تعذر إنشاء المجلد.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

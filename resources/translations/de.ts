@@ -2152,6 +2152,10 @@
         <translation>Die Datei „%1“ kann nicht als Text dieses Editors geöffnet werden.</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>Der Ordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2152,6 +2152,10 @@
         <translation>The file "%1" cannot be opened as a text of this editor.</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>The folder could not be created.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation>Kestrova 2016</translation>
     </message>

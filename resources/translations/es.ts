@@ -2152,6 +2152,10 @@
         <translation>El archivo "%1" no se puede abrir como texto de este editor.</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>No se pudo crear la carpeta.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2152,6 +2152,10 @@
         <translation>Le fichier « %1 » ne peut pas être ouvert comme texte de cet éditeur.</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>Le dossier n'a pas pu être créé.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

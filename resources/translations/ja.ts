@@ -2152,6 +2152,10 @@
         <translation>ファイル「%1」はこのエディターの文字ではないため開けません。</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>フォルダーを作成できません。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2152,6 +2152,10 @@
         <translation>파일 "%1"은(는) 이 편집기의 텍스트가 아니어서 열 수 없습니다.</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2152,6 +2152,10 @@
         <translation>Failu "%1" nevar atvērt kā šī redaktora tekstu.</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>Mapi nevarēja izveidot.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2152,6 +2152,10 @@
         <translation>O arquivo "%1" não pode ser aberto como texto deste editor.</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>Não foi possível criar a pasta.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

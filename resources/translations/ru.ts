@@ -2152,6 +2152,10 @@
         <translation>Файл «%1» нельзя открыть как текст этого редактора.</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>Не удалось создать папку.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

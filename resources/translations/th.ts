@@ -2152,6 +2152,10 @@
         <translation>ไม่สามารถเปิดไฟล์ "%1" เป็นข้อความของตัวแก้ไขนี้ได้</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>ไม่สามารถสร้างโฟลเดอร์ได้</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2152,6 +2152,10 @@
         <translation>Không thể mở tệp "%1" dưới dạng văn bản của trình soạn thảo này.</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>Không thể tạo thư mục.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2152,6 +2152,10 @@
         <translation>文件“%1”不是本编辑器的文字, 无法打开。</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>无法创建文件夹。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2152,6 +2152,10 @@
         <translation>檔案「%1」不是本編輯器的文字, 無法開啟。</translation>
     </message>
     <message>
+        <source>The folder could not be created.</source>
+        <translation>無法建立資料夾。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

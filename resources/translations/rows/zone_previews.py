@@ -59,4 +59,9 @@ ROWS = [
      "O arquivo \"%1\" não pode ser aberto como texto deste editor.",
      "Không thể mở tệp \"%1\" dưới dạng văn bản của trình soạn thảo này.",
      "Failu \"%1\" nevar atvērt kā šī redaktora tekstu."),
+    ("The folder could not be created.", "无法创建文件夹。", "無法建立資料夾。", "폴더를 만들 수 없습니다.",
+     "フォルダーを作成できません。", "Le dossier n'a pas pu être créé.", "Не удалось создать папку.",
+     "ไม่สามารถสร้างโฟลเดอร์ได้", "تعذر إنشاء المجلد.", "Der Ordner konnte nicht angelegt werden.",
+     "No se pudo crear la carpeta.", "Não foi possível criar a pasta.", "Không thể tạo thư mục.",
+     "Mapi nevarēja izveidot."),
 ]
