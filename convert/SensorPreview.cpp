@@ -1,13 +1,13 @@
 #include "convert/SensorPreview.h"
 
 #include "convert/BitPlanes.h"
+#include "convert/SensorBlocks.h"
 #include "model/Tables.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kestrova {
 
@@ -15,8 +15,6 @@ namespace {
 
 // The longest side a preview is drawn with; a larger font is cut to it.
 constexpr int kMaxPreviewSide = 8192;
-
-bool exactlyOne(const Json& zone, const char* key) { return jInt64(zone, key) == 1; }
 
 } // namespace
 
@@ -37,18 +35,7 @@ QString SensorSampleText(const Json& zone, int areaType, int uiLanguage)
     return QString();
 }
 
-QFont SensorPreviewFont(const Json& zone)
-{
-    QFont font(jStr(zone, "Area_StaticFont"));
-    // Points at 96 dots per inch; a size no glyph has is bounded, not wrapped round.
-    const double pixels = std::round(double(jInt64(zone, "Area_StaticSize")) * 96.0 / 72.0);
-    font.setPixelSize(int(std::clamp(std::isfinite(pixels) ? pixels : 1.0, 1.0, 4096.0)));
-    font.setBold(exactlyOne(zone, "Area_StaticBold"));
-    font.setItalic(exactlyOne(zone, "Area_StaticItalic"));
-    font.setUnderline(exactlyOne(zone, "Area_StaticUnderline"));
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
+QFont SensorPreviewFont(const Json& zone) { return SensorStaticFont(zone, true); }
 
 QImage RenderSensorPreview(const Json& zone, int areaType, int uiLanguage)
 {

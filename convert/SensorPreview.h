@@ -21,9 +21,9 @@ constexpr int kHumidityAreaType = 4;
 // for any other kind.
 QString SensorSampleText(const Json& zone, int areaType, int uiLanguage);
 
-// The zone's static font: "Area_StaticFont" at "Area_StaticSize" points (96
-// dpi), each of "Area_StaticBold", "Area_StaticItalic" and
-// "Area_StaticUnderline" only when it is exactly 1; no antialiasing.
+// The zone's static font as the conversion draws its glyphs with it
+// (SensorStaticFont), each of "Area_StaticBold", "Area_StaticItalic" and
+// "Area_StaticUnderline" only when it is exactly 1.
 QFont SensorPreviewFont(const Json& zone);
 
 // The whole preview: (w1 + w2) x h, the static text at (0, 0) in

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace kestrova;
+using test::LitPixels;
 
 namespace {
 
@@ -52,15 +53,6 @@ QImage drawBack(const QByteArray& planes, int x, int w, int h, int planeCount)
             out.setPixel(c, y, qRgb(comp[0], comp[1], comp[2]));
         }
     return out;
-}
-
-int litPixels(const QImage& image)
-{
-    int lit = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            lit += (image.pixel(x, y) & 0xFFFFFF) != 0;
-    return lit;
 }
 
 struct ScreenCase {
@@ -176,7 +168,7 @@ TEST_F(OneRenderer, TextPreviewIsPageOneOfTheConvertedPlanes)
                                                          sc.pixels);
             const QImage sent = convertedFirstPage(zone, sc);
             ASSERT_FALSE(sent.isNull()) << sc.name << " " << f.path.toStdString();
-            EXPECT_GT(litPixels(preview), 20) << sc.name << " " << f.path.toStdString();
+            EXPECT_GT(LitPixels(preview), 20) << sc.name << " " << f.path.toStdString();
             EXPECT_EQ(preview.convertToFormat(QImage::Format_RGB32), sent)
                 << sc.name << " " << f.path.toStdString() << " effect " << f.effect;
         }
@@ -212,8 +204,8 @@ TEST_F(OneRenderer, PicturesAndMissingFilesAsTheyAreSent)
     const QByteArray sent = PictureFileToPlanes(bmp, 16, 8, 0, PlaneFormat{3, 1, 8, 0});
     EXPECT_EQ(RenderZoneFilePreview(bmp, FileStyleBmp, 0, 0, 16, 8, 3, 1), drawBack(sent, 0, 16, 8, 3));
     // A missing picture shows "NIL" as it is sent; a missing text "NIL" too.
-    EXPECT_GT(litPixels(RenderZoneFilePreview(dir.filePath("gone.jpg"), FileStyleJpg, 0, 0, 40, 16, 1, 1)), 0);
-    EXPECT_GT(litPixels(RenderZoneFilePreview(dir.filePath("gone.txtf"), FileStyleTxtf, 0, 0, 40, 16, 1, 1)), 0);
+    EXPECT_GT(LitPixels(RenderZoneFilePreview(dir.filePath("gone.jpg"), FileStyleJpg, 0, 0, 40, 16, 1, 1)), 0);
+    EXPECT_GT(LitPixels(RenderZoneFilePreview(dir.filePath("gone.txtf"), FileStyleTxtf, 0, 0, 40, 16, 1, 1)), 0);
     // A style without a preview, and a zone without size, give nothing.
     EXPECT_TRUE(RenderZoneFilePreview(bmp, 4, 0, 0, 16, 8, 1, 1).isNull());
     EXPECT_TRUE(RenderZoneFilePreview(bmp, FileStyleBmp, 0, 0, 0, 8, 1, 1).isNull());

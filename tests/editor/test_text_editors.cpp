@@ -26,17 +26,6 @@ using namespace kestrova::test;
 
 namespace {
 
-int litPixels(const QImage& image, QRgb only = 0)
-{
-    int lit = 0;
-    for (int y = 1; y < image.height() - 1; ++y)
-        for (int x = 1; x < image.width() - 1; ++x) {
-            const QRgb p = image.pixel(x, y) & 0xFFFFFF;
-            lit += only ? p == (only & 0xFFFFFF) : p != 0;
-        }
-    return lit;
-}
-
 class TextEditorTest : public MainWindowTest {
 protected:
     // A two-colour screen with one image/text zone that has one entry of the
@@ -132,7 +121,7 @@ TEST_F(TextEditorTest, TypedFormattedAndSavedTheZoneFollows)
     EXPECT_EQ(entryOnDisk(*w), entry);
     const QImage after = zoneImage(*w)->Picture;
     EXPECT_NE(after, before);
-    EXPECT_GT(litPixels(after, qRgb(0, 255, 0)), 10);
+    EXPECT_GT(LitPixels(after, qRgb(0, 255, 0), 1), 10);
     const QImage sent = RenderZoneFilePreview(entry, FileStyleTxtf, 0, 0, 96, 32, 2, 1);
     EXPECT_EQ(after.copy(1, 1, 94, 30), sent.copy(1, 1, 94, 30));
 
@@ -188,7 +177,7 @@ TEST_F(TextEditorTest, ASubtitleIsOneLine)
     QTextDocument doc;
     ASSERT_TRUE(ReadZoneRichText(bytes, doc));
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("One line"));
-    EXPECT_GT(litPixels(zoneImage(*w)->Picture), 10);
+    EXPECT_GT(LitPixels(zoneImage(*w)->Picture, 0, 1), 10);
 }
 
 TEST_F(TextEditorTest, AFileThatIsNotOurTextIsNotOpened)

@@ -29,15 +29,6 @@ QImage inner(const QImage& picture)
     return picture.copy(1, 1, picture.width() - 2, picture.height() - 2).convertToFormat(QImage::Format_RGB32);
 }
 
-int litPixels(const QImage& image)
-{
-    int lit = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            lit += (image.pixel(x, y) & 0xFFFFFF) != 0;
-    return lit;
-}
-
 class ZonePreviewTest : public MainWindowTest {
 protected:
     // One screen of width x height and colour type color, program 0 with the
@@ -136,7 +127,7 @@ TEST_F(ZonePreviewTest, AnImageTextZoneShowsEveryKindOfFileAsItIsSent)
     for (int f = 0; f < entries.size(); ++f) {
         const QImage shown = drawn(*w, 0, f);
         EXPECT_EQ(shown, expected(*w, 0, entries[f].file, entries[f].style, entries[f].show, 0)) << f;
-        EXPECT_GT(litPixels(shown), 10) << f;
+        EXPECT_GT(LitPixels(shown), 10) << f;
         EXPECT_EQ(w->SelectedAreaContext().file, f);
     }
     // A yellow picture on a single-colour sign is red.
@@ -179,7 +170,7 @@ TEST_F(ZonePreviewTest, FontAndNoiseZonesShowTheirTextOrTheirName)
     // A noise zone shows its name whatever its files.
     addFile(*w, 2, txt, FileStyleTxt);
     const QImage noise = drawn(*w, 2, 0);
-    EXPECT_GT(litPixels(noise), 0);
+    EXPECT_GT(LitPixels(noise), 0);
     EXPECT_NE(noise, expected(*w, 2, txt, FileStyleTxt, 0, 0));
 }
 
@@ -224,7 +215,7 @@ TEST_F(ZonePreviewTest, SensorZonesTakeTheSizeOfTheirTextWithinTheScreen)
     // Humidity: the text's own size, stored in the document.
     EXPECT_EQ(geometryOnDisk(*w, 1).size(), text.size());
     EXPECT_EQ(image(*w, 1)->size(), text.size());
-    EXPECT_GT(litPixels(image(*w, 1)->Picture), 10);
+    EXPECT_GT(LitPixels(image(*w, 1)->Picture), 10);
     // Temperature near the right border: cut at the border's inner edge.
     ASSERT_TRUE(st.Edit(EditTarget::Zone(0, 0, 0), "Area_X", 140).applied);
     clickNode(*w, treeOf(*w)->topLevelItem(0)->child(0)->child(0));
@@ -279,7 +270,7 @@ TEST_F(ZonePreviewTest, CopyDataIsRoutedByKindAndReadWithinItsLength)
     EXPECT_EQ(w->SelectedAreaContext().zone, 0);
     EXPECT_EQ(geometryOnDisk(*w, 0), QRect(0, 0, 40, 16));
     EXPECT_EQ(geometryOnDisk(*w, 1), QRect(64, 0, 40, 20));
-    EXPECT_GT(litPixels(inner(image(*w, 1)->Picture)), 5);
+    EXPECT_GT(LitPixels(inner(image(*w, 1)->Picture)), 5);
 
     // File names: for the entry being edited, read no further than the payload.
     w->editContext().screen = 0;
