@@ -9,11 +9,13 @@
 
 #include "convert/ZoneBlocks.h"
 #include "convert/ZonePreview.h"
+#include "editor/controls/SpinEditEx.h"
 #include "editor/preview/ZoneImageDraw.h"
 #include "editor/surface/DesignSurface.h"
 #include "model/DocumentStore.h"
 
 #include <QScrollArea>
+#include <QSignalBlocker>
 
 namespace kestrova {
 
@@ -81,8 +83,16 @@ void TFrm_Main::DrawAreaData(int screen, int program, int zone, int file, QWidge
         (type == 3 ? DrawTemperaturePreview : DrawHumidityPreview)(
             img, img->x() + d, img->y() + d, jInt(area, "Area_Width"), jInt(area, "Area_Height"), area, d,
             jInt(scr, "Screen_Width"), jInt(scr, "Screen_Height"), m_uiLanguage, w, h);
-        // Stored through the edit path; the sheet's fields follow from its change.
+        // Stored through the edit path; the sheet's width and height show the
+        // size the text gave, also while the operator is in one of them.
         ModiAreaSizeProper(screen, program, zone, img);
+        if (screen == m_edit.screen && program == m_edit.program && zone == m_edit.zone) {
+            TZoneGeometryFields* fields = m_geometry[int(SheetOfAreaType(type))];
+            for (auto [f, v] : {std::pair{GeometryField::Width, w}, std::pair{GeometryField::Height, h}}) {
+                const QSignalBlocker hold(fields->field(f));
+                fields->field(f)->setValue(v);
+            }
+        }
         break;
     }
     default:

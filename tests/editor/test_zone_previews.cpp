@@ -15,6 +15,7 @@
 
 #include <QListWidget>
 #include <QScrollArea>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -227,6 +228,12 @@ TEST_F(ZonePreviewTest, SensorZonesTakeTheSizeOfTheirTextWithinTheScreen)
     // The sheet shows the stored size.
     EXPECT_EQ(w->rzspnedt_AreaTmp_Width->text(), QString::number(jInt(zoneOnDisk(*w, 0), "Area_Width")));
     EXPECT_EQ(w->rzspnedt_AreaTmp_Height->text(), QString::number(jInt(zoneOnDisk(*w, 0), "Area_Height")));
+    // A width typed into the sheet gives way to the text's: the field shows what is stored.
+    w->rzspnedt_AreaTmp_Width->setFocus();
+    w->rzspnedt_AreaTmp_Width->selectAll();
+    QTest::keyClicks(w->rzspnedt_AreaTmp_Width, QStringLiteral("5"));
+    EXPECT_EQ(jInt(zoneOnDisk(*w, 0), "Area_Width"), 160 - jInt(tmp, "Area_X") - 2);
+    EXPECT_EQ(w->rzspnedt_AreaTmp_Width->text(), QString::number(jInt(zoneOnDisk(*w, 0), "Area_Width")));
     // A longer static text makes the zone wider, stored at once.
     const int before = jInt(zoneOnDisk(*w, 1), "Area_Width");
     ASSERT_TRUE(st.Edit(EditTarget::Zone(0, 0, 1), "Area_StaticText", "Inside the hall:").applied);
