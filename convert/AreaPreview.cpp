@@ -51,4 +51,26 @@ void DrawAreaPreview(int zoneWidth, int zoneHeight, QImage& picture, int pixelOr
     }
 }
 
+PlaneFormat PreviewPlaneFormat(int colorType, int pixelOrder)
+{
+    return NormalizedPlaneFormat(PlaneFormat{colorType, pixelOrder, 8, 0});
+}
+
+bool RasterIsDark(const QImage& raster, const PlaneFormat& format)
+{
+    const int planes = NormalizedPlaneCount(format.planeCount);
+    const QImage image = raster.format() == QImage::Format_RGB32 || raster.format() == QImage::Format_ARGB32
+                             ? raster
+                             : raster.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = line[x];
+            if (qRed(px) >= 128 || (planes >= 2 && qGreen(px) >= 128) || (planes >= 3 && qBlue(px) >= 128))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace kestrova

@@ -1,5 +1,7 @@
 #pragma once
 // Zone previews: a zone's picture turned into the colours the screen can light.
+#include "convert/BitPlanes.h"
+
 #include <QImage>
 
 namespace kestrova {
@@ -11,5 +13,14 @@ namespace kestrova {
 // 4 keeps the picture, 5 keeps red and green and drops blue, any other value
 // outside 1..5 gives black. A picture in another format is converted to RGB32.
 void DrawAreaPreview(int zoneWidth, int zoneHeight, QImage& picture, int pixelOrder, int colorType);
+
+// The packing format of a screen's colour type and pixel order, corrected as
+// the conversion corrects it (a colour type outside 1..3 packs one plane).
+PlaneFormat PreviewPlaneFormat(int colorType, int pixelOrder);
+
+// Whether a raster lights nothing on a screen of this format: no component
+// that its planes count (red; red and green; all three) is 128 or more. The
+// conversion drops such pages, so a preview skips them too.
+bool RasterIsDark(const QImage& raster, const PlaneFormat& format);
 
 } // namespace kestrova

@@ -10,14 +10,13 @@
 
 namespace kestrova {
 
-QByteArray PictureFileToPlanes(const QString& path, int zoneWidth, int zoneHeight, int leadingColumns,
-                               const PlaneFormat& format, QString* error)
+QImage ZonePictureRaster(const QString& path, int zoneWidth, int zoneHeight, QString* error)
 {
     if (error)
         error->clear();
     ZoneRaster raster(zoneWidth, zoneHeight);
     if (raster.isNull())
-        return QByteArray();
+        return QImage();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         // A missing picture shows as "NIL" in red, so the operator sees it on the sign.
         QPainter p(&raster.image());
@@ -35,12 +34,21 @@ QByteArray PictureFileToPlanes(const QString& path, int zoneWidth, int zoneHeigh
             if (error)
                 *error = QCoreApplication::translate("Kestrova", "The picture \"%1\" cannot be decoded.")
                              .arg(QDir::toNativeSeparators(path));
-            return QByteArray();
+            return QImage();
         }
         raster.stretchFrom(picture);
     }
     raster.snapToStandardColors();
-    return PackBitPlanes(raster.image(), leadingColumns, zoneWidth, zoneHeight, format);
+    return raster.image();
+}
+
+QByteArray PictureFileToPlanes(const QString& path, int zoneWidth, int zoneHeight, int leadingColumns,
+                               const PlaneFormat& format, QString* error)
+{
+    const QImage raster = ZonePictureRaster(path, zoneWidth, zoneHeight, error);
+    if (raster.isNull())
+        return QByteArray();
+    return PackBitPlanes(raster, leadingColumns, zoneWidth, zoneHeight, format);
 }
 
 } // namespace kestrova

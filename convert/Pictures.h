@@ -56,4 +56,11 @@ QImage LoadPictureFile(const QString& path, PictureKind* kind = nullptr, QString
 void DrawImageFile(const Json& fileEntry, int width, int height, QImage& target);
 void DrawImageFile(const QString& fileName, int width, int height, QImage& target);
 
+// The zone-size raster of a picture file as the conversion packs it: the
+// picture stretched over W x H on black and snapped to the standard colours;
+// a missing file gives "NIL" in red. A null image for a zone without width or
+// height, and for a file that is there but does not decode (with, in *error,
+// a text naming the file).
+QImage ZonePictureRaster(const QString& path, int zoneWidth, int zoneHeight, QString* error = nullptr);
+
 } // namespace kestrova

@@ -45,9 +45,7 @@ int SensorCorrectionByte(double correction)
     return int(std::fmod(std::fabs(r), 256.0));
 }
 
-namespace {
-
-QFont staticFont(const Json& zone)
+QFont SensorStaticFont(const Json& zone, bool stylesOnlyWhenOne)
 {
     QFont f(jStr(zone, "Area_StaticFont"));
     // Sizes are points at 96 dots per inch.
@@ -55,19 +53,18 @@ QFont staticFont(const Json& zone)
     // round; the glyph table then refuses it as too large.
     const double pixels = std::round(double(jInt64(zone, "Area_StaticSize")) * 96.0 / 72.0);
     f.setPixelSize(int(std::clamp(std::isfinite(pixels) ? pixels : 1.0, 1.0, 4096.0)));
-    f.setBold(jBool(zone, "Area_StaticBold"));
-    f.setItalic(jBool(zone, "Area_StaticItalic"));
-    f.setUnderline(jBool(zone, "Area_StaticUnderline"));
+    auto on = [&](const char* key) { return stylesOnlyWhenOne ? jInt64(zone, key) == 1 : jBool(zone, key); };
+    f.setBold(on("Area_StaticBold"));
+    f.setItalic(on("Area_StaticItalic"));
+    f.setUnderline(on("Area_StaticUnderline"));
     f.setStyleStrategy(QFont::NoAntialias);
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 
-} // namespace
-
 ConvertResult BuildDigitGlyphTable(const Json& zone, const QStringList& glyphs)
 {
-    const QFont font = staticFont(zone);
+    const QFont font = SensorStaticFont(zone);
     const QFontMetrics fm(font);
 
     QByteArray table;

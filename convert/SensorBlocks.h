@@ -4,6 +4,8 @@
 // the zone's static font, which the controller uses to show its reading.
 #include "convert/ConvertTypes.h"
 
+#include <QFont>
+
 namespace kestrova {
 
 // Colour code of a sensor zone colour value c. On a two-colour screen with
@@ -12,6 +14,12 @@ int MapSensorColour(int c, int planeCount, int pixelOrder);
 
 // The correction amount in tenths, rounded half to even, without its sign.
 int SensorCorrectionByte(double correction);
+
+// The zone's static font: "Area_StaticFont" at "Area_StaticSize" points
+// (96 dpi, bounded to 1..4096 pixels), no antialiasing. The styles
+// ("Area_StaticBold", "Area_StaticItalic", "Area_StaticUnderline") count
+// when non-zero, or, with stylesOnlyWhenOne, only when exactly 1.
+QFont SensorStaticFont(const Json& zone, bool stylesOnlyWhenOne = false);
 
 // The glyph table of a sensor zone (u32 length, u16 count, offset table,
 // glyph records) for the given glyph texts, drawn with the zone's static

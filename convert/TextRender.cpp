@@ -198,9 +198,9 @@ void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeigh
 
 namespace {
 
-void appendIfLit(RenderedPages& result, ZoneRaster& raster, int leadingColumns, const PlaneFormat& format)
+// Packs a page raster (already snapped) and keeps it unless it lights nothing.
+void appendIfLit(RenderedPages& result, const ZoneRaster& raster, int leadingColumns, const PlaneFormat& format)
 {
-    raster.snapToStandardColors();
     bool dark = true;
     const QByteArray planes =
         PackBitPlanes(raster.image(), leadingColumns, raster.width(), raster.height(), format, &dark);
@@ -210,33 +210,24 @@ void appendIfLit(RenderedPages& result, ZoneRaster& raster, int leadingColumns, 
     ++result.pageCount;
 }
 
-} // namespace
-
-RenderedPages RenderPagedText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
-                              const PlaneFormat& format)
+void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit)
 {
-    RenderedPages result;
-    if (zoneWidth <= 0 || zoneHeight <= 0)
-        return result;
     TextPageLayout layout(doc);
     layout.FormatDocumentPages(zoneWidth, zoneHeight);
     ZoneRaster raster(zoneWidth, zoneHeight);
     if (raster.isNull())
-        return result;
+        return;
     for (int p = 1; p <= layout.pageCount(); ++p) {
         raster.fillBlack();
         DrawPageAligned(layout, raster.image(), zoneHeight, p);
-        appendIfLit(result, raster, leadingColumns, format);
+        raster.snapToStandardColors();
+        if (!visit(raster))
+            return;
     }
-    return result;
 }
 
-RenderedPages RenderSingleLineText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
-                                   const PlaneFormat& format)
+void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit)
 {
-    RenderedPages result;
-    if (zoneWidth <= 0 || zoneHeight <= 0)
-        return result;
     const int W = zoneWidth, H = zoneHeight;
     TextPageLayout layout(doc);
     layout.FormatDocumentPages(W, H);
@@ -284,7 +275,7 @@ RenderedPages RenderSingleLineText(QTextDocument& doc, int zoneWidth, int zoneHe
 
     ZoneRaster raster(W, H);
     if (raster.isNull())
-        return result;
+        return;
     for (qint64 s = 0; s < slices; ++s) {
         raster.fillBlack();
         {
@@ -308,17 +299,14 @@ RenderedPages RenderSingleLineText(QTextDocument& doc, int zoneWidth, int zoneHe
                 }
             }
         }
-        appendIfLit(result, raster, leadingColumns, format);
+        raster.snapToStandardColors();
+        if (!visit(raster))
+            return;
     }
-    return result;
 }
 
-RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
-                                  const PlaneFormat& format)
+void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit)
 {
-    RenderedPages result;
-    if (zoneWidth <= 0 || zoneHeight <= 0)
-        return result;
     const int H = zoneHeight;
     TextPageLayout layout(doc);
     // One unlimited page: the text scrolls on across its page breaks.
@@ -327,7 +315,7 @@ RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHei
     const int bands = E / H + (E % H ? 1 : 0);
     ZoneRaster raster(zoneWidth, H);
     if (raster.isNull())
-        return result;
+        return;
     for (int p = 0; p < bands; ++p) {
         raster.fillBlack();
         {
@@ -336,22 +324,86 @@ RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHei
             // Bands are cut at fixed intervals, whatever the line boundaries.
             layout.drawPage(painter, 1, 0, -p * H, E);
         }
-        appendIfLit(result, raster, leadingColumns, format);
+        raster.snapToStandardColors();
+        if (!visit(raster))
+            return;
     }
+}
+
+} // namespace
+
+TextRendering ChooseTextRendering(int showStyle, int effect)
+{
+    if (showStyle == 1)
+        return TextRendering::SingleLine;
+    return effect == 7 ? TextRendering::Scrolling : TextRendering::Paged;
+}
+
+void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
+                       const PageRasterVisitor& visit)
+{
+    if (zoneWidth <= 0 || zoneHeight <= 0 || !visit)
+        return;
+    switch (how) {
+    case TextRendering::Paged:
+        renderPagedRasters(doc, zoneWidth, zoneHeight, visit);
+        return;
+    case TextRendering::SingleLine:
+        renderSingleLineRasters(doc, zoneWidth, zoneHeight, visit);
+        return;
+    case TextRendering::Scrolling:
+        renderScrollingRasters(doc, zoneWidth, zoneHeight, visit);
+        return;
+    }
+}
+
+RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, int leadingColumns,
+                         const PlaneFormat& format)
+{
+    RenderedPages result;
+    RenderTextRasters(doc, how, zoneWidth, zoneHeight, [&](const ZoneRaster& raster) {
+        appendIfLit(result, raster, leadingColumns, format);
+        return true;
+    });
     return result;
 }
 
-QImage RenderTextPreview(QTextDocument& doc, int zoneWidth, int zoneHeight, int colorType, int pixelOrder)
+RenderedPages RenderPagedText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
+                              const PlaneFormat& format)
 {
-    ZoneRaster raster(zoneWidth, zoneHeight);
-    if (raster.isNull())
+    return RenderText(doc, TextRendering::Paged, zoneWidth, zoneHeight, leadingColumns, format);
+}
+
+RenderedPages RenderSingleLineText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
+                                   const PlaneFormat& format)
+{
+    return RenderText(doc, TextRendering::SingleLine, zoneWidth, zoneHeight, leadingColumns, format);
+}
+
+RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
+                                  const PlaneFormat& format)
+{
+    return RenderText(doc, TextRendering::Scrolling, zoneWidth, zoneHeight, leadingColumns, format);
+}
+
+QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format)
+{
+    QImage page = ZoneRaster::makeImage(std::max(zoneWidth, 0), std::max(zoneHeight, 0));
+    RenderTextRasters(doc, how, zoneWidth, zoneHeight, [&](const ZoneRaster& raster) {
+        if (RasterIsDark(raster.image(), format))
+            return true; // dropped by the conversion: not a page the sign shows
+        page = raster.image().copy();
+        return false;
+    });
+    return page;
+}
+
+QImage RenderTextPreview(QTextDocument& doc, int zoneWidth, int zoneHeight, int colorType, int pixelOrder,
+                         TextRendering how)
+{
+    if (zoneWidth <= 0 || zoneHeight <= 0)
         return QImage();
-    TextPageLayout layout(doc);
-    layout.FormatDocumentPages(zoneWidth, zoneHeight);
-    if (layout.pageCount() >= 1)
-        DrawPageAligned(layout, raster.image(), zoneHeight, 1);
-    raster.snapToStandardColors();
-    QImage picture = raster.image();
+    QImage picture = FirstTextPage(doc, how, zoneWidth, zoneHeight, PreviewPlaneFormat(colorType, pixelOrder));
     DrawAreaPreview(zoneWidth, zoneHeight, picture, pixelOrder, colorType);
     return picture;
 }

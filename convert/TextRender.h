@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
+
 class QPainter;
 class QTextDocument;
 class QTextLayout;
@@ -80,8 +82,27 @@ private:
 // placement. A page taller than the zone is drawn from the zone's top.
 void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeight, int page);
 
-// The three renderings. W x H is the zone, X its left edge on the screen.
-// A zone without width or height gives no pages.
+// How a zone lays a text document out: one page after another, one line
+// running across several zone widths, or a continuous scroll cut into bands.
+enum class TextRendering { Paged, SingleLine, Scrolling };
+
+// The rendering a zone's text file gets, the one choice the conversion and
+// the previews share: "File_ShowStyle" 1 one running line, otherwise the
+// zone's effect 7 a continuous scroll, otherwise pages.
+TextRendering ChooseTextRendering(int showStyle, int effect);
+
+// The page rasters of a rendering, one after another, each in the same W x H
+// zone raster, drawn on black and snapped to the standard colours. Nothing
+// is dropped here; visit returns false to stop. A zone without width or
+// height gives none.
+using PageRasterVisitor = std::function<bool(const ZoneRaster& raster)>;
+void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
+                       const PageRasterVisitor& visit);
+
+// The page records of a rendering: every raster packed, those that light
+// nothing dropped. W x H is the zone, X its left edge on the screen.
+RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, int leadingColumns,
+                         const PlaneFormat& format);
 RenderedPages RenderPagedText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
                               const PlaneFormat& format);
 RenderedPages RenderSingleLineText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
@@ -89,8 +110,13 @@ RenderedPages RenderSingleLineText(QTextDocument& doc, int zoneWidth, int zoneHe
 RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
                                   const PlaneFormat& format);
 
-// The first page of a document as the preview of a zone: drawn like the
-// paged rendering and turned into the screen's colours (DrawAreaPreview).
-QImage RenderTextPreview(QTextDocument& doc, int zoneWidth, int zoneHeight, int colorType, int pixelOrder);
+// The raster of the first page RenderText keeps for this format (a black
+// raster when it keeps none): page 1 of what the controller gets.
+QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format);
+
+// The preview of a text zone: FirstTextPage for the screen's colours, turned
+// into what the screen shows (DrawAreaPreview).
+QImage RenderTextPreview(QTextDocument& doc, int zoneWidth, int zoneHeight, int colorType, int pixelOrder,
+                         TextRendering how = TextRendering::Paged);
 
 } // namespace kestrova

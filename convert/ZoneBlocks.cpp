@@ -127,13 +127,9 @@ void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
     LoadZoneTextDocument(doc, path, fileStyle, showStyle);
 
     const int w = jInt(zone, "Area_Width"), h = jInt(zone, "Area_Height"), x = jInt(zone, "Area_X");
-    RenderedPages pages;
-    if (showStyle == 1)
-        pages = RenderSingleLineText(doc, w, h, x, screen.format());
-    else if (jInt(zone, "Area_Stunt") == 7)
-        pages = RenderScrollingText(doc, w, h, x, screen.format());
-    else
-        pages = RenderPagedText(doc, w, h, x, screen.format());
+    // The previews choose the same way (ZonePreview.h).
+    const RenderedPages pages =
+        RenderText(doc, ChooseTextRendering(showStyle, jInt(zone, "Area_Stunt")), w, h, x, screen.format());
     out.bytes.append(pages.records);
     out.pageCount += pages.pageCount;
 }

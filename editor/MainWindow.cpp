@@ -350,12 +350,4 @@ void TFrm_Main::WMHotKey()
     forwardHotKey();
 }
 
-void TFrm_Main::WMCopyData(unsigned dataKind, const QByteArray& payload)
-{
-    // The answers of the preview and editor layer (an edited file name, a
-    // preview bitmap) are taken with the zone previews.
-    Q_UNUSED(dataKind);
-    Q_UNUSED(payload);
-}
-
 } // namespace kestrova

@@ -14,6 +14,7 @@
 //   MainWindowCommands.cpp    adding programs and zones
 //   MainWindowSheets.cpp      property sheets (the parts the tree drives)
 //   MainWindowSurface.cpp     design surface, designer handlers, alignment, border
+//   MainWindowPreview.cpp     zone previews, the preview layer's answers, editor position
 //   MainWindowGeometry.cpp    position and size fields of the zone sheets, their limits
 //   MainWindowChanges.cpp     what the tree, the surface and the sheets do on a document change
 #include "editor/PopupNotice.h"
@@ -181,10 +182,18 @@ public:
     void ModiProgramAllAreaLocateAndSize(int screen, int program);
     // The designer's write-back: the zone follows its image.
     void ModiAreaSizeProper(int screen, int program, int zone, QWidget* image);
-    // Redraws a zone image (its placeholder until the zone previews draw it)
-    // and stores the image's place; makes it the selected image.
+    // --- zone previews and the preview layer's answers (MainWindowPreview.cpp) ---
+    // Makes the image the selected one, stores its place in the zone and
+    // draws the zone's preview into it (file: the entry of "Area_lstfile",
+    // -1 or one past the entries the first), with its outline and rims.
     void DrawAreaData(int screen, int program, int zone, int file, QWidget* image);
     void WMRedrawAreaOutline();
+    void SetEditedFileNameKind0(const QByteArray& payload);
+    void SetEditedFileNameKind1(const QByteArray& payload);
+    void SetEditedFileNameKind2(const QByteArray& payload);
+    void LoadAreaBitmapFromCopyData(const QByteArray& payload, unsigned dataKind);
+    // Where an editor opens: just below the selected zone image.
+    void modleshow();
     void LMDDesignerChange();
     void LMDDesignerChangeSelection();
     void LMDDesignerKeyDown(int& key, Qt::KeyboardModifiers shift);
@@ -263,8 +272,8 @@ public:
     void UpdateLockScreenButton(int screen);
     void UpdateLockProgramButton(int screen, int program);
 
-    // CopyDataSink: answers of the preview and editor layer.
-    void WMCopyData(unsigned dataKind, const QByteArray& payload) override;
+    // CopyDataSink: answers of the preview and editor layer; the result is always 1.
+    int WMCopyData(unsigned dataKind, const QByteArray& payload) override;
 
     // --- state others read ---
     SendStateList& sendStateList() { return *m_sendStates; }
@@ -401,6 +410,8 @@ private:
     void createGeometryFields();
     void loadAreaGeometry(int screen, int program, int zone);
     void prepareZoneImage(int screen, int program, int zone, int last);
+    void drawZoneFile(TAreaImage* image, int type, const Json& area, const Json& entry);
+    void SetEditedFileName(const QByteArray& payload);
     void zoneStructureChanged(const DocumentChange& change);
 
 public:
@@ -592,6 +603,7 @@ private:
     EditContext m_edit;
     TDesignSurface* m_surface = nullptr;
     SelectedAreaContextState m_selectedAreaContext;
+    SelectedAreaContextState m_drawingArea; // the zone DrawAreaData is drawing (-1: none)
     TZoneGeometryFields* m_geometry[7] = {};
     EditingGate* m_geometryGate = nullptr;
     int m_shownScreen = -1;   // the screen the design surface shows

@@ -84,6 +84,8 @@ void TFrm_Main::zoneStructureChanged(const DocumentChange& c)
             prepareZoneImage(s, p, z, idOf(z));
             for (int k = z + 1; k < m_surface->imageCount(); ++k)
                 m_surface->image(k)->setObjectName(MakeAreaImageName(s, p, k, idOf(k)));
+            // The new zone shows what it will show (a sensor zone takes its text's size).
+            DrawAreaData(s, p, z, -1, m_surface->image(z));
         }
         return;
     }
@@ -121,6 +123,9 @@ void TFrm_Main::zoneStructureChanged(const DocumentChange& c)
                 const QString name = img->objectName();
                 prepareZoneImage(s, p, k, k);
                 img->setObjectName(name);
+                TAreaImage* selected = m_surface->selectedImage();
+                DrawAreaData(s, p, k, -1, img);
+                m_surface->setSelectedImage(selected);
             }
         }
         return;

@@ -247,36 +247,6 @@ void TFrm_Main::ModiAreaSizeProper(int screen, int program, int zone, QWidget* i
         m_store->Edit(EditTarget::Zone(screen, program, zone), edits);
 }
 
-void TFrm_Main::DrawAreaData(int screen, int program, int zone, int file, QWidget* image)
-{
-    auto* img = qobject_cast<TAreaImage*>(image);
-    if (!img)
-        return;
-    m_surface->setSelectedImage(img);
-    if (!m_store->isAreaValid(screen, program, zone))
-        return;
-    const Json area = m_store->area(screen, program, zone);
-    const int type = img->Tag();
-    // The image's place is stored first; the sensor zones keep their size,
-    // which their preview decides.
-    if (type >= 0 && type <= 7 && type != 2) {
-        const KeyValues edits = geometryEdits(area, img->geometry(), frameWidthOf(screen, program), type != 3 && type != 4);
-        if (!edits.empty())
-            m_store->Edit(EditTarget::Zone(screen, program, zone), edits);
-    }
-    if (type == 0 && !jArr(area, "Area_lstfile").empty())
-        m_selectedAreaContext = {screen, program, zone, std::max(0, file)};
-    // The placeholder, until the zone previews draw the content.
-    if (type >= 0 && type <= 7 && type != 2) {
-        const bool withName = (type == 3 || type == 4 || type == 5) || jArr(area, "Area_lstfile").empty();
-        m_surface->drawPlaceholder(img, area, withName);
-    } else {
-        TDesignSurface::drawOutline(img);
-    }
-}
-
-void TFrm_Main::WMRedrawAreaOutline() { TDesignSurface::drawOutline(m_surface->selectedImage()); }
-
 // ---- the designer's events -------------------------------------------------------------
 
 void TFrm_Main::SetSharedLock(bool on)

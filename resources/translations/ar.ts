@@ -2384,6 +2384,70 @@
         <translation>لم يُرسل البرنامج "%1": تعذّر حفظ آخر تغييراته.</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>خط النص</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>حجم النص</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>نص غامق</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>نص مائل</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>نص مسطر</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>محاذاة النص إلى اليسار</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>توسيط النص</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>محاذاة النص إلى اليمين</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>لون النص</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>الموضع الرأسي للنص</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>النص في الأعلى</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>النص في الوسط</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>النص في الأسفل</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>تم تغيير النص. هل تريد حفظه قبل الإغلاق؟</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>لا يمكن فتح الملف "%1" كنص لهذا المحرر.</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>تعذر إنشاء المجلد.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2384,6 +2384,70 @@
         <translation>Das Programm „%1“ wurde nicht gesendet: Seine letzten Änderungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>Schriftart des Textes</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>Schriftgröße des Textes</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>Fetter Text</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>Kursiver Text</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>Unterstrichener Text</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>Text linksbündig ausrichten</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>Text zentrieren</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>Text rechtsbündig ausrichten</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>Farbe des Textes</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>Senkrechte Lage des Textes</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>Text oben</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>Text in der Mitte</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>Text unten</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>Der Text wurde geändert. Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>Die Datei „%1“ kann nicht als Text dieses Editors geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Der Ordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2384,6 +2384,70 @@
         <translation>The program "%1" was not sent: its last changes could not be saved.</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>Font of the text</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>Size of the text</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>Bold text</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>Italic text</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>Underlined text</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>Align the text left</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>Center the text</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>Align the text right</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>Color of the text</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>Vertical position of the text</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>Text at the top</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>Text in the middle</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>Text at the bottom</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>The text has been changed. Save it before closing?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>The file "%1" cannot be opened as a text of this editor.</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>The folder could not be created.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation>Kestrova 2016</translation>
     </message>

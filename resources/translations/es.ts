@@ -2384,6 +2384,70 @@
         <translation>El programa «%1» no se envió: no se pudieron guardar sus últimos cambios.</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>Fuente del texto</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>Tamaño del texto</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>Texto en negrita</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>Texto en cursiva</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>Texto subrayado</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>Alinear el texto a la izquierda</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>Centrar el texto</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>Alinear el texto a la derecha</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>Posición vertical del texto</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>Texto arriba</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>Texto en el centro</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>Texto abajo</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>El texto ha cambiado. ¿Guardarlo antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>El archivo "%1" no se puede abrir como texto de este editor.</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>No se pudo crear la carpeta.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

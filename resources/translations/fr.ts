@@ -2384,6 +2384,70 @@
         <translation>Le programme « %1 » n'a pas été envoyé : ses dernières modifications n'ont pas pu être enregistrées.</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>Police du texte</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>Texte en gras</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>Texte en italique</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>Texte souligné</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>Aligner le texte à gauche</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>Centrer le texte</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>Aligner le texte à droite</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>Position verticale du texte</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>Texte en haut</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>Texte au milieu</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>Texte en bas</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>Le texte a été modifié. L'enregistrer avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>Le fichier « %1 » ne peut pas être ouvert comme texte de cet éditeur.</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Le dossier n'a pas pu être créé.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2384,6 +2384,70 @@
         <translation>番組「%1」は送信されませんでした: 最後の変更を保存できませんでした。</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>文字のフォント</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>文字のサイズ</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>文字を左揃え</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>文字を中央揃え</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>文字を右揃え</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>文字の色</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>文字の縦位置</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>文字を上に</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>文字を中央に</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>文字を下に</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>文字が変更されています。閉じる前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>ファイル「%1」はこのエディターの文字ではないため開けません。</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>フォルダーを作成できません。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2384,6 +2384,70 @@
         <translation>프로그램 "%1"을(를) 보내지 않았습니다: 마지막 변경 내용을 저장할 수 없습니다.</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>텍스트 글꼴</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>텍스트 크기</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>밑줄</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>텍스트 왼쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>텍스트 가운데 맞춤</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>텍스트 오른쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>텍스트 색</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>텍스트 세로 위치</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>텍스트 위쪽</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>텍스트 가운데</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>텍스트 아래쪽</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>텍스트가 변경되었습니다. 닫기 전에 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>파일 "%1"은(는) 이 편집기의 텍스트가 아니어서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

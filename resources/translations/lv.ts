@@ -2384,6 +2384,70 @@
         <translation>Programma “%1” netika nosūtīta: tās pēdējās izmaiņas nevarēja saglabāt.</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>Teksta fonts</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>Teksta izmērs</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>Treknraksts</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>Slīpraksts</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>Pasvītrots teksts</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>Līdzināt tekstu pa kreisi</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>Centrēt tekstu</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>Līdzināt tekstu pa labi</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>Teksta krāsa</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>Teksta vertikālais novietojums</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>Teksts augšā</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>Teksts vidū</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>Teksts apakšā</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>Teksts ir mainīts. Saglabāt to pirms aizvēršanas?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>Failu "%1" nevar atvērt kā šī redaktora tekstu.</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Mapi nevarēja izveidot.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2384,6 +2384,70 @@
         <translation>O programa "%1" não foi enviado: suas últimas alterações não puderam ser salvas.</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>Fonte do texto</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>Tamanho do texto</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>Texto em negrito</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>Texto em itálico</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>Texto sublinhado</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>Alinhar o texto à esquerda</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>Centralizar o texto</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>Alinhar o texto à direita</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>Posição vertical do texto</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>Texto no topo</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>Texto no meio</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>Texto embaixo</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>O texto foi alterado. Salvá-lo antes de fechar?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>O arquivo "%1" não pode ser aberto como texto deste editor.</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Não foi possível criar a pasta.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

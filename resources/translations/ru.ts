@@ -2384,6 +2384,70 @@
         <translation>Программа «%1» не отправлена: её последние изменения не удалось сохранить.</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>Шрифт текста</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>Размер текста</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>Полужирный текст</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>Подчёркнутый текст</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>Выровнять текст по левому краю</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>Выровнять текст по центру</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>Выровнять текст по правому краю</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>Положение текста по вертикали</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>Текст сверху</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>Текст посередине</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>Текст снизу</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>Текст изменён. Сохранить его перед закрытием?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>Файл «%1» нельзя открыть как текст этого редактора.</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Не удалось создать папку.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2384,6 +2384,70 @@
         <translation>ไม่ได้ส่งรายการ "%1": ไม่สามารถบันทึกการเปลี่ยนแปลงล่าสุดได้</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>แบบอักษรของข้อความ</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>ขนาดของข้อความ</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>ตัวหนา</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>ตัวเอียง</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>ขีดเส้นใต้</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>จัดข้อความชิดซ้าย</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>จัดข้อความกึ่งกลาง</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>จัดข้อความชิดขวา</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>สีของข้อความ</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>ตำแหน่งแนวตั้งของข้อความ</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>ข้อความด้านบน</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>ข้อความตรงกลาง</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>ข้อความด้านล่าง</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>ข้อความถูกเปลี่ยนแปลง ต้องการบันทึกก่อนปิดหรือไม่?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>ไม่สามารถเปิดไฟล์ "%1" เป็นข้อความของตัวแก้ไขนี้ได้</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>ไม่สามารถสร้างโฟลเดอร์ได้</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2384,6 +2384,70 @@
         <translation>Chương trình "%1" chưa được gửi: không thể lưu các thay đổi gần nhất.</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>Phông chữ của văn bản</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>Cỡ chữ của văn bản</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>Chữ đậm</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>Chữ nghiêng</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>Chữ gạch chân</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>Căn văn bản sang trái</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>Căn giữa văn bản</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>Căn văn bản sang phải</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>Màu của văn bản</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>Vị trí dọc của văn bản</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>Văn bản ở trên</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>Văn bản ở giữa</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>Văn bản ở dưới</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>Văn bản đã thay đổi. Lưu trước khi đóng?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>Không thể mở tệp "%1" dưới dạng văn bản của trình soạn thảo này.</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>Không thể tạo thư mục.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

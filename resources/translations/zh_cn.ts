@@ -2384,6 +2384,70 @@
         <translation>节目“%1”未发送:其最近的修改无法保存。</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>文字字体</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>文字大小</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>文字左对齐</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>文字居中</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>文字右对齐</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>文字垂直位置</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>文字靠上</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>文字在中间</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>文字靠下</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>文字已修改。关闭前要保存吗?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>文件“%1”不是本编辑器的文字, 无法打开。</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>无法创建文件夹。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

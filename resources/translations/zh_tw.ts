@@ -2384,6 +2384,70 @@
         <translation>節目「%1」未發送:其最近的修改無法儲存。</translation>
     </message>
     <message>
+        <source>Font of the text</source>
+        <translation>文字字型</translation>
+    </message>
+    <message>
+        <source>Size of the text</source>
+        <translation>文字大小</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>Italic text</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>Underlined text</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>Align the text left</source>
+        <translation>文字靠左對齊</translation>
+    </message>
+    <message>
+        <source>Center the text</source>
+        <translation>文字置中</translation>
+    </message>
+    <message>
+        <source>Align the text right</source>
+        <translation>文字靠右對齊</translation>
+    </message>
+    <message>
+        <source>Color of the text</source>
+        <translation>文字顏色</translation>
+    </message>
+    <message>
+        <source>Vertical position of the text</source>
+        <translation>文字垂直位置</translation>
+    </message>
+    <message>
+        <source>Text at the top</source>
+        <translation>文字靠上</translation>
+    </message>
+    <message>
+        <source>Text in the middle</source>
+        <translation>文字在中間</translation>
+    </message>
+    <message>
+        <source>Text at the bottom</source>
+        <translation>文字靠下</translation>
+    </message>
+    <message>
+        <source>The text has been changed. Save it before closing?</source>
+        <translation>文字已修改。關閉前要儲存嗎?</translation>
+    </message>
+    <message>
+        <source>The file "%1" cannot be opened as a text of this editor.</source>
+        <translation>檔案「%1」不是本編輯器的文字, 無法開啟。</translation>
+    </message>
+    <message>
+        <source>The folder could not be created.</source>
+        <translation>無法建立資料夾。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>

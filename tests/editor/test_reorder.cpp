@@ -70,10 +70,12 @@ protected:
         for (int i = 0; i < 3; ++i) {
             ASSERT_TRUE(st.AddArea(0, 0, kinds[i]).added);
             Json& a = st.area(0, 0, i);
-            a["Area_X"] = i * 20;
+            a["Area_X"] = i * 40;
             a["Area_Y"] = 0;
             a["Area_Width"] = 10 + i;
             a["Area_Height"] = 8;
+            // The sensor zones take the size of their text: small, side by side.
+            a["Area_StaticSize"] = 6;
         }
         ASSERT_TRUE(st.SaveScreenProjectDoc(0));
         reload(w);

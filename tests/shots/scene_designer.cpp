@@ -1,17 +1,80 @@
-// The design surface: a program with a multi-colour border and four zones,
-// one of them selected in the designer with its handles.
+// The design surface: a program with a multi-colour border and zones that
+// show what the sign will show (a rich text, a picture, a temperature and a
+// humidity reading, a plain text), one of them selected in the designer
+// with its handles.
 #include "Shots.h"
 
 #include "app/Startup.h"
+#include "convert/ZoneBlocks.h"
+#include "convert/ZoneText.h"
 #include "editor/MainWindow.h"
 #include "editor/ProjectTree.h"
 #include "model/DocumentStore.h"
+#include "model/FileUtil.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 using namespace kestrova;
+
+namespace {
+
+Json fileEntry(const QString& path, int style)
+{
+    return Json{{"File_Name", toStd(path)}, {"File_Style", style}, {"File_ShowStyle", 0},
+                {"File_PageCount", 1}, {"File_lstDataList", Json::array()}};
+}
+
+// A two-line greeting in three colours, centred.
+QString writeGreeting(const QString& folder)
+{
+    QTextDocument doc;
+    PrepareZoneDocument(doc);
+    QTextCursor c(&doc);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    c.setBlockFormat(centred);
+    QTextCharFormat f;
+    f.setFontPointSize(13);
+    f.setFontWeight(QFont::Bold);
+    f.setForeground(QColor(255, 255, 0));
+    c.insertText(QStringLiteral("Welcome "), f);
+    f.setForeground(QColor(0, 255, 0));
+    c.insertText(QStringLiteral("to the hall"), f);
+    c.insertBlock(centred);
+    f.setFontPointSize(10);
+    f.setFontWeight(QFont::Normal);
+    f.setForeground(QColor(0, 255, 255));
+    c.insertText(QStringLiteral("Show starts at 8 pm"), f);
+    const QString path = folder + QStringLiteral("Text1_0.txtf");
+    writeFileAtomic(path, ZoneRichTextBytes(doc));
+    return path;
+}
+
+// A small picture: a sun over hills.
+QString writePicture(const QString& folder)
+{
+    QImage pic(200, 34, QImage::Format_RGB32);
+    pic.fill(QColor(0, 0, 160));
+    QPainter p(&pic);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 220, 0));
+    p.drawEllipse(QPoint(150, 11), 8, 8);
+    p.setBrush(QColor(0, 170, 0));
+    p.drawEllipse(QRect(-40, 20, 150, 40));
+    p.drawEllipse(QRect(90, 24, 150, 40));
+    p.end();
+    const QString path = folder + QStringLiteral("hills.bmp");
+    pic.save(path, "BMP");
+    return path;
+}
+
+} // namespace
 
 KESTROVA_SCENE("designer")
 {
@@ -22,29 +85,42 @@ KESTROVA_SCENE("designer")
     static KestrovaForms forms = CreateKestrovaForms(o);
     TFrm_Main& w = *forms.mainWindow;
     DocumentStore& store = w.store();
+    const QString docs = w.documentsFolder();
+    QDir().mkpath(docs);
 
     // A full-colour screen of 384 x 96 with a multi-colour border four pixels deep.
     store.Edit(EditTarget::Screen(0), {{"Screen_Width", 384}, {"Screen_Height", 96}, {"Screen_color", 3}});
     store.Edit(EditTarget::Program(0, 0), {{"Pro_name", "Morning"},
+                                           {"Pro_Type", 1},
                                            {"/Pro_tagFrameSetting/0/Pro_Frame_DispFlag", 1},
                                            {"/Pro_tagFrameSetting/0/Pro_Frame_DispMode", 1},
                                            {"/Pro_tagFrameSetting/0/Pro_Frame_DispLine", 13},
                                            {"/Pro_tagFrameSetting/0/Pro_Frame_DispWidth", 4}});
-    const int kinds[] = {1, 1, 3, 6};
-    const QRect places[] = {{4, 4, 180, 44}, {4, 48, 180, 44}, {190, 4, 190, 30}, {190, 40, 190, 52}};
-    for (int i = 0; i < 4; ++i) {
+    const int kinds[] = {0, 0, 3, 4, 6};
+    const QRect places[] = {{4, 4, 200, 52}, {4, 58, 200, 34}, {214, 6, 160, 20}, {214, 30, 160, 20}, {214, 58, 166, 34}};
+    const QString txt = docs + QStringLiteral("Text1_1.txt");
+    writeFileAtomic(txt, QByteArray("Doors open 7 pm"));
+    const Json files[] = {fileEntry(writeGreeting(docs), FileStyleTxtf), fileEntry(writePicture(docs), FileStyleBmp),
+                          Json(), Json(), fileEntry(txt, FileStyleTxt)};
+    for (int i = 0; i < 5; ++i) {
         const AddResult r = store.AddArea(0, 0, kinds[i]);
         store.Edit(EditTarget::Zone(0, 0, r.zone), {{"Area_X", places[i].x()},
                                                      {"Area_Y", places[i].y()},
                                                      {"Area_Width", places[i].width()},
                                                      {"Area_Height", places[i].height()}});
+        if (!files[i].is_null())
+            store.Insert(EditTarget::FileEntry(0, 0, r.zone, -1), files[i]);
     }
+    store.Edit(EditTarget::Zone(0, 0, 2), {{"Area_StaticText", "Hall"}, {"Area_StaticColor", 7}, {"Area_TemperatureColor", 3}});
+    store.Edit(EditTarget::Zone(0, 0, 3), {{"Area_StaticText", "Air"}, {"Area_StaticColor", 7}, {"Area_HumidityColor", 6}});
     w.ReadDeviceSP();
     w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     w.show();
-    // The second font zone, selected as the operator's click does it.
+    // The text zone, selected as the operator's click does it.
     QTreeWidget* tree = w.projectTree();
-    QTreeWidgetItem* zone = tree->topLevelItem(0)->child(0)->child(1);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    w.TntTree_ProjectClick();
+    QTreeWidgetItem* zone = tree->topLevelItem(0)->child(0)->child(0);
     tree->setCurrentItem(zone);
     w.TntTree_ProjectClick();
     ctx.target = &w;

@@ -51,4 +51,15 @@ Json MakeZoneFileEntry(const QString& path, int style, int showStyle)
                 {"File_PageCount", 0}, {"File_lstDataList", Json::array()}};
 }
 
+int LitPixels(const QImage& image, QRgb only, int margin)
+{
+    int lit = 0;
+    for (int y = margin; y < image.height() - margin; ++y)
+        for (int x = margin; x < image.width() - margin; ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+            lit += only ? p == (only & 0xFFFFFF) : p != 0;
+        }
+    return lit;
+}
+
 } // namespace kestrova::test

@@ -4,6 +4,7 @@
 // program document.
 #include "model/Json.h"
 
+#include <QImage>
 #include <QString>
 
 #include <string>
@@ -38,5 +39,9 @@ Json MakeZoneRecord(int kind, int x, int y, int w, int h, const char* name = "Zo
 
 // A file entry of a zone's "Area_lstfile" list.
 Json MakeZoneFileEntry(const QString& path, int style, int showStyle = 0);
+
+// The pixels of a picture that are not black (or, with `only`, of that
+// colour), leaving out `margin` pixels along each edge (a zone's outline).
+int LitPixels(const QImage& image, QRgb only = 0, int margin = 0);
 
 } // namespace kestrova::test

@@ -1,0 +1,61 @@
+#include "convert/ZonePreview.h"
+
+#include "convert/AreaPreview.h"
+#include "convert/Pictures.h"
+#include "convert/TextRender.h"
+#include "convert/ZoneBlocks.h"
+#include "convert/ZoneText.h"
+
+#include <QFileInfo>
+#include <QTextDocument>
+
+namespace kestrova {
+
+int FileStyleOfName(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toUpper();
+    static const std::pair<const char*, int> styles[] = {
+        {"TXTF", FileStyleTxtf}, {"TXTS", FileStyleTxts}, {"TXT", FileStyleTxt},   {"RTF", FileStyleRtf},
+        {"BMP", FileStyleBmp},   {"JPG", FileStyleJpg},   {"GIF", FileStyleGif}, {"JPEG", FileStyleJpeg}};
+    for (const auto& [ext, style] : styles)
+        if (suffix == QLatin1String(ext))
+            return style;
+    return 0;
+}
+
+QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int effect, int zoneWidth,
+                         int zoneHeight, const PlaneFormat& format)
+{
+    if (zoneWidth <= 0 || zoneHeight <= 0)
+        return QImage();
+    switch (fileStyle) {
+    case FileStyleTxtf:
+    case FileStyleTxts:
+    case FileStyleTxt:
+    case FileStyleRtf: {
+        QTextDocument doc;
+        // A missing or unreadable document is drawn as "NIL", as it is sent.
+        LoadZoneTextDocument(doc, path, fileStyle, showStyle);
+        return FirstTextPage(doc, ChooseTextRendering(showStyle, effect), zoneWidth, zoneHeight, format);
+    }
+    case FileStyleBmp:
+    case FileStyleJpg:
+    case FileStyleGif:
+    case FileStyleJpeg:
+        return ZonePictureRaster(path, zoneWidth, zoneHeight);
+    default:
+        return QImage();
+    }
+}
+
+QImage RenderZoneFilePreview(const QString& path, int fileStyle, int showStyle, int effect, int zoneWidth,
+                             int zoneHeight, int colorType, int pixelOrder)
+{
+    QImage picture = ZoneFileFirstPage(path, fileStyle, showStyle, effect, zoneWidth, zoneHeight,
+                                       PreviewPlaneFormat(colorType, pixelOrder));
+    if (!picture.isNull())
+        DrawAreaPreview(zoneWidth, zoneHeight, picture, pixelOrder, colorType);
+    return picture;
+}
+
+} // namespace kestrova

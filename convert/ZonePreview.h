@@ -1,0 +1,33 @@
+#pragma once
+// What a zone's file looks like on the sign, for the previews of the design
+// surface: page 1 of exactly what the conversion sends for that file (the
+// same document loading, the same choice of rendering, the same page
+// rasters and pictures), turned into the colours the screen can light.
+#include "convert/BitPlanes.h"
+
+#include <QImage>
+#include <QString>
+
+namespace kestrova {
+
+// "File_Style" of a file by its extension compared upper-cased: ".TXTF" 2,
+// ".TXTS" 3, ".TXT" 5, ".RTF" 6, ".BMP" 7, ".JPG" 8, ".GIF" 9, ".JPEG" 10;
+// 0 for any other name.
+int FileStyleOfName(const QString& fileName);
+
+// The raster of the first page the conversion keeps for the file at zone
+// size W x H, before the screen's colours are applied: text documents
+// (".txtf", ".txts", ".rtf") by the rendering that "File_ShowStyle" and the
+// effect choose, plain text laid out as a document the same way, pictures
+// (".bmp", ".jpg", ".jpeg", ".gif") stretched as the conversion packs them.
+// A black raster when no page lights anything; a null image for a style
+// that has no preview or a zone without width or height.
+QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int effect, int zoneWidth,
+                         int zoneHeight, const PlaneFormat& format);
+
+// The preview of the file for a screen of the colour type ("Screen_color")
+// and pixel order ("Screen_pixels"): ZoneFileFirstPage, then DrawAreaPreview.
+QImage RenderZoneFilePreview(const QString& path, int fileStyle, int showStyle, int effect, int zoneWidth,
+                             int zoneHeight, int colorType, int pixelOrder);
+
+} // namespace kestrova

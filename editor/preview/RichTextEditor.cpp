@@ -1,0 +1,407 @@
+#include "editor/preview/RichTextEditor.h"
+
+#include "convert/TextRender.h"
+#include "convert/ZoneText.h"
+#include "editor/Prompt.h"
+#include "editor/controls/ColorComboBox.h"
+#include "model/FileUtil.h"
+#include "model/Tables.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace kestrova {
+
+namespace {
+
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+
+constexpr int kDefaultPointSize = 12;
+constexpr int kViewMargin = 4;
+const int kPointSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+// Vertical positions of the text in its zone, as the list offers them.
+struct VPosition {
+    const char* text;
+    int vshift;
+};
+const VPosition kVPositions[] = {{QT_TRANSLATE_NOOP("Kestrova", "Text at the top"), 1},
+                                 {QT_TRANSLATE_NOOP("Kestrova", "Text in the middle"), 0},
+                                 {QT_TRANSLATE_NOOP("Kestrova", "Text at the bottom"), 2}};
+
+// The colour index (1..7) of a text colour; 1 (red, the sign's default) when
+// the text names none or one no index has.
+int colorIndexOf(const QTextCharFormat& format)
+{
+    if (format.hasProperty(QTextFormat::ForegroundBrush)) {
+        const QColor c = format.foreground().color();
+        for (int i = 1; i <= 7; ++i)
+            if (ColorIndexToQColor(i).rgb() == c.rgb())
+                return i;
+    }
+    return 1;
+}
+
+QToolButton* makeToolButton(QWidget* parent, const char* name, const QString& glyph, bool checkable = true)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(glyph);
+    b->setCheckable(checkable);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus); // the text keeps the cursor
+    return b;
+}
+
+} // namespace
+
+// ---- the text field ----------------------------------------------------------------
+
+TZoneTextEdit::TZoneTextEdit(bool oneLine, QWidget* parent) : QTextEdit(parent), m_oneLine(oneLine)
+{
+    setAcceptRichText(false);
+}
+
+void TZoneTextEdit::keyPressEvent(QKeyEvent* e)
+{
+    if (m_oneLine && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(e);
+}
+
+void TZoneTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText())
+        return;
+    QString text = source->text();
+    if (m_oneLine) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text.replace(QChar::ParagraphSeparator, QLatin1Char(' '));
+        text.replace(QChar::LineSeparator, QLatin1Char(' '));
+    }
+    textCursor().insertText(text);
+}
+
+// ---- the dialog ------------------------------------------------------------------------
+
+TRichTextEditor::TRichTextEditor(Kind kind, int screenColor, int areaWidth, QWidget* parent)
+    : QDialog(parent), m_kind(kind), m_screenColor(screenColor), m_areaWidth(std::max(1, areaWidth))
+{
+    setObjectName(kind == Kind::Text ? QStringLiteral("TextfEditor") : QStringLiteral("TextsEditor"));
+    setModal(true);
+    buildUi();
+    retranslateUi();
+}
+
+void TRichTextEditor::buildUi()
+{
+    auto* top = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    top->addLayout(bar);
+
+    rte_Font = new QFontComboBox(this);
+    rte_Font->setObjectName(QStringLiteral("rte_Font"));
+    rte_Font->setFocusPolicy(Qt::ClickFocus);
+    bar->addWidget(rte_Font);
+
+    rte_Size = new QComboBox(this);
+    rte_Size->setObjectName(QStringLiteral("rte_Size"));
+    rte_Size->setEditable(true);
+    rte_Size->setValidator(new QIntValidator(1, 400, rte_Size));
+    for (int size : kPointSizes)
+        rte_Size->addItem(QString::number(size));
+    rte_Size->setFocusPolicy(Qt::ClickFocus);
+    bar->addWidget(rte_Size);
+
+    rte_Bold = makeToolButton(this, "rte_Bold", QStringLiteral("B"));
+    QFont f = rte_Bold->font();
+    f.setBold(true);
+    rte_Bold->setFont(f);
+    rte_Italic = makeToolButton(this, "rte_Italic", QStringLiteral("I"));
+    f = rte_Italic->font();
+    f.setItalic(true);
+    rte_Italic->setFont(f);
+    rte_Underline = makeToolButton(this, "rte_Underline", QStringLiteral("U"));
+    f = rte_Underline->font();
+    f.setUnderline(true);
+    rte_Underline->setFont(f);
+    for (QToolButton* b : {rte_Bold, rte_Italic, rte_Underline})
+        bar->addWidget(b);
+    bar->addSpacing(8);
+
+    rte_AlignLeft = makeToolButton(this, "rte_AlignLeft", QStringLiteral("\u2590\u2500"));
+    rte_AlignCenter = makeToolButton(this, "rte_AlignCenter", QStringLiteral("\u2500\u2502\u2500"));
+    rte_AlignRight = makeToolButton(this, "rte_AlignRight", QStringLiteral("\u2500\u258C"));
+    auto* aligns = new QButtonGroup(this);
+    aligns->setExclusive(true);
+    for (QToolButton* b : {rte_AlignLeft, rte_AlignCenter, rte_AlignRight}) {
+        aligns->addButton(b);
+        bar->addWidget(b);
+    }
+    bar->addSpacing(8);
+
+    rte_Color = new TColorComboBox(this);
+    rte_Color->setObjectName(QStringLiteral("rte_Color"));
+    rte_Color->setColorModel(m_screenColor);
+    rte_Color->setFocusPolicy(Qt::ClickFocus);
+    bar->addWidget(rte_Color);
+
+    rte_VAlign = new QComboBox(this);
+    rte_VAlign->setObjectName(QStringLiteral("rte_VAlign"));
+    for (const VPosition& v : kVPositions)
+        rte_VAlign->addItem(QString(), v.vshift);
+    rte_VAlign->setFocusPolicy(Qt::ClickFocus);
+    bar->addWidget(rte_VAlign);
+    bar->addStretch(1);
+
+    // The text on black, red where it names no colour, as wide as the zone.
+    rte_Text = new TZoneTextEdit(m_kind == Kind::Subtitle, this);
+    rte_Text->setObjectName(QStringLiteral("rte_Text"));
+    rte_Text->setLayoutDirection(Qt::LeftToRight); // like the sign, also in right-to-left languages
+    QPalette pal = rte_Text->palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Text, QColor(255, 0, 0));
+    rte_Text->setPalette(pal);
+    applyView();
+    rte_Text->setMinimumSize(std::clamp(m_areaWidth + 40, 420, 1000), m_kind == Kind::Subtitle ? 90 : 220);
+    top->addWidget(rte_Text, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    rte_Save = new QPushButton(this);
+    rte_Save->setObjectName(QStringLiteral("rte_Save"));
+    rte_Save->setShortcut(QKeySequence::Save);
+    rte_Save->setAutoDefault(false);
+    rte_Cancel = new QPushButton(this);
+    rte_Cancel->setObjectName(QStringLiteral("rte_Cancel"));
+    rte_Cancel->setAutoDefault(false);
+    buttons->addWidget(rte_Save);
+    buttons->addWidget(rte_Cancel);
+    top->addLayout(buttons);
+
+    // Each control sets its part of the format where the text is selected
+    // (or where the operator types next).
+    connect(rte_Font, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
+        QTextCharFormat fmt;
+        fmt.setFontFamilies(QStringList{font.family()});
+        mergeFormat(fmt);
+    });
+    connect(rte_Size, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        bool ok = false;
+        const int size = text.toInt(&ok);
+        if (!ok || size <= 0)
+            return;
+        QTextCharFormat fmt;
+        fmt.setFontPointSize(size);
+        mergeFormat(fmt);
+    });
+    connect(rte_Bold, &QToolButton::toggled, this, [this](bool on) {
+        QTextCharFormat fmt;
+        fmt.setFontWeight(on ? QFont::Bold : QFont::Normal);
+        mergeFormat(fmt);
+    });
+    connect(rte_Italic, &QToolButton::toggled, this, [this](bool on) {
+        QTextCharFormat fmt;
+        fmt.setFontItalic(on);
+        mergeFormat(fmt);
+    });
+    connect(rte_Underline, &QToolButton::toggled, this, [this](bool on) {
+        QTextCharFormat fmt;
+        fmt.setFontUnderline(on);
+        mergeFormat(fmt);
+    });
+    const std::pair<QToolButton*, Qt::Alignment> alignments[] = {
+        {rte_AlignLeft, Qt::AlignLeft}, {rte_AlignCenter, Qt::AlignHCenter}, {rte_AlignRight, Qt::AlignRight}};
+    for (const auto& [button, alignment] : alignments)
+        connect(button, &QToolButton::clicked, this, [this, a = alignment] {
+            rte_Text->setAlignment(a);
+            rte_Text->setFocus();
+        });
+    connect(rte_Color, &QComboBox::activated, this, [this] {
+        QTextCharFormat fmt;
+        fmt.setForeground(ColorIndexToQColor(rte_Color->colorIndex()));
+        mergeFormat(fmt);
+    });
+    connect(rte_VAlign, &QComboBox::activated, this, [this] {
+        SetDocumentVShift(*rte_Text->document(), rte_VAlign->currentData().toInt());
+        rte_Text->document()->setModified(true);
+        rte_Text->setFocus();
+    });
+    connect(rte_Text, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat& fmt) {
+        showFormat(fmt);
+    });
+    connect(rte_Text, &QTextEdit::cursorPositionChanged, this, [this] { showAlignment(); });
+    connect(rte_Save, &QPushButton::clicked, this, [this] { saveAndClose(); });
+    connect(rte_Cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void TRichTextEditor::applyView()
+{
+    // A little room around the text (the files keep none), the lines broken
+    // where the zone breaks them: at its width, or never in a subtitle.
+    rte_Text->document()->setDocumentMargin(kViewMargin);
+    if (m_kind == Kind::Subtitle) {
+        rte_Text->setLineWrapMode(QTextEdit::NoWrap);
+    } else {
+        rte_Text->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        rte_Text->setLineWrapColumnOrWidth(m_areaWidth + 2 * kViewMargin);
+    }
+}
+
+void TRichTextEditor::retranslateUi()
+{
+    setWindowTitle(m_path.isEmpty() ? ktr("Text") : QFileInfo(m_path).fileName());
+    rte_Font->setToolTip(ktr("Font of the text"));
+    rte_Size->setToolTip(ktr("Size of the text"));
+    rte_Bold->setToolTip(ktr("Bold text"));
+    rte_Italic->setToolTip(ktr("Italic text"));
+    rte_Underline->setToolTip(ktr("Underlined text"));
+    rte_AlignLeft->setToolTip(ktr("Align the text left"));
+    rte_AlignCenter->setToolTip(ktr("Center the text"));
+    rte_AlignRight->setToolTip(ktr("Align the text right"));
+    rte_Color->setToolTip(ktr("Color of the text"));
+    rte_VAlign->setToolTip(ktr("Vertical position of the text"));
+    for (int i = 0; i < rte_VAlign->count(); ++i)
+        rte_VAlign->setItemText(i, ktr(kVPositions[i].text));
+    rte_Save->setText(ktr("Save"));
+    rte_Cancel->setText(ktr("Cancel"));
+}
+
+void TRichTextEditor::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(e);
+}
+
+bool TRichTextEditor::openFile(const QString& path, QString* error)
+{
+    m_path = path;
+    QTextDocument* doc = rte_Text->document();
+    if (QFileInfo(path).isFile()) {
+        QByteArray bytes;
+        if (!readWholeFile(path, bytes) || !ReadZoneRichText(bytes, *doc)) {
+            if (error)
+                *error = ktr("The file \"%1\" cannot be opened as a text of this editor.")
+                             .arg(QDir::toNativeSeparators(path));
+            PrepareZoneDocument(*doc);
+            return false;
+        }
+    } else {
+        PrepareZoneDocument(*doc);
+    }
+    doc->setUndoRedoEnabled(true);
+    applyView(); // after the document's own settings
+    const int vshift = DocumentVShift(*doc);
+    for (int i = 0; i < rte_VAlign->count(); ++i)
+        if (rte_VAlign->itemData(i).toInt() == vshift)
+            rte_VAlign->setCurrentIndex(i);
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    rte_Text->setTextCursor(end);
+    showFormat(rte_Text->currentCharFormat());
+    showAlignment();
+    doc->setModified(false);
+    retranslateUi();
+    return true;
+}
+
+void TRichTextEditor::mergeFormat(const QTextCharFormat& format)
+{
+    QTextCursor cursor = rte_Text->textCursor();
+    cursor.mergeCharFormat(format);
+    rte_Text->mergeCurrentCharFormat(format);
+    rte_Text->setFocus();
+}
+
+void TRichTextEditor::showFormat(const QTextCharFormat& format)
+{
+    const QFont font = format.font().resolve(rte_Text->document()->defaultFont());
+    const QSignalBlocker b1(rte_Font), b2(rte_Size), b3(rte_Bold), b4(rte_Italic), b5(rte_Underline),
+        b6(rte_Color);
+    rte_Font->setCurrentFont(QFont(font.family()));
+    const int size = format.fontPointSize() > 0 ? qRound(format.fontPointSize())
+                     : font.pointSize() > 0     ? font.pointSize()
+                                                : kDefaultPointSize;
+    rte_Size->setEditText(QString::number(size));
+    rte_Bold->setChecked(font.bold());
+    rte_Italic->setChecked(font.italic());
+    rte_Underline->setChecked(font.underline());
+    rte_Color->selectColorIndex(colorIndexOf(format));
+}
+
+void TRichTextEditor::showAlignment()
+{
+    const Qt::Alignment a = rte_Text->alignment();
+    const QSignalBlocker b1(rte_AlignLeft), b2(rte_AlignCenter), b3(rte_AlignRight);
+    if (a & Qt::AlignHCenter)
+        rte_AlignCenter->setChecked(true);
+    else if (a & Qt::AlignRight)
+        rte_AlignRight->setChecked(true);
+    else
+        rte_AlignLeft->setChecked(true);
+}
+
+bool TRichTextEditor::save()
+{
+    QTextDocument* doc = rte_Text->document();
+    QString error;
+    // A new file's folder ("Documents" on a first start) is made when missing.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!m_path.isEmpty() && !QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        error = ktr("The folder could not be created.");
+    if (m_path.isEmpty() || !error.isEmpty() || !SaveZoneRichText(*doc, m_path, &error)) {
+        prompt().message(this,
+                         ktr("%1 could not be saved: %2").arg(QDir::toNativeSeparators(m_path), error),
+                         Prompt::Icon::Warning);
+        return false;
+    }
+    doc->setModified(false);
+    if (m_onSaved)
+        m_onSaved(m_path);
+    return true;
+}
+
+void TRichTextEditor::saveAndClose()
+{
+    if (save())
+        accept();
+}
+
+void TRichTextEditor::reject()
+{
+    if (rte_Text->document()->isModified()) {
+        switch (prompt().question(this, ktr("The text has been changed. Save it before closing?"), true)) {
+        case Prompt::Answer::Yes:
+            saveAndClose();
+            return;
+        case Prompt::Answer::No:
+            break;
+        default:
+            return; // stays open
+        }
+    }
+    QDialog::reject();
+}
+
+} // namespace kestrova

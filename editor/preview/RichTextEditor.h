@@ -1,0 +1,100 @@
+#pragma once
+// The editors of the image/text zones' ".txtf" (text) and ".txts"
+// (subtitle) files: a rich-text dialog in which the operator types the text
+// and sets its font, size, bold, italic, underline, alignment, vertical
+// position and colour, the colours limited to what the screen can show. The
+// text is laid out as wide as the zone (a subtitle is one running line) on
+// black, as the sign shows it. It saves our rich-text format (Qt rich text,
+// ZoneText.h).
+#include <QDialog>
+#include <QString>
+#include <QTextEdit>
+
+#include <functional>
+
+class QComboBox;
+class QFontComboBox;
+class QPushButton;
+class QTextCharFormat;
+class QToolButton;
+
+namespace kestrova {
+
+class TColorComboBox;
+
+// The text field of the editor. In a subtitle (one running line) Return
+// starts no new paragraph and pasted line breaks become blanks; pasted text
+// comes in plain, taking the format where it lands.
+class TZoneTextEdit : public QTextEdit {
+public:
+    explicit TZoneTextEdit(bool oneLine, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    bool m_oneLine;
+};
+
+class TRichTextEditor : public QDialog {
+    Q_OBJECT
+public:
+    enum class Kind { Text, Subtitle };
+
+    // screenColor: "Screen_color" (the colours offered); areaWidth: the
+    // zone's width, at which a text is wrapped.
+    TRichTextEditor(Kind kind, int screenColor, int areaWidth, QWidget* parent = nullptr);
+
+    // Opens the file: an existing file is read (also for a new entry whose
+    // name is taken), a missing one starts empty. False, with the reason,
+    // when the file is there but cannot be read as our rich text; the
+    // editor must then not be shown, so that saving cannot overwrite it.
+    bool openFile(const QString& path, QString* error = nullptr);
+    QString fileName() const { return m_path; }
+
+    // Called with the file name after every successful save.
+    void setSavedHandler(std::function<void(const QString& path)> handler) { m_onSaved = std::move(handler); }
+
+    // Saves the text; on failure the operator is told and false is returned
+    // (the dialog stays open with the text).
+    bool save();
+
+    // ---- controls (member names are their object names) ----
+    TZoneTextEdit* rte_Text = nullptr;
+    QFontComboBox* rte_Font = nullptr;
+    QComboBox* rte_Size = nullptr;
+    QToolButton* rte_Bold = nullptr;
+    QToolButton* rte_Italic = nullptr;
+    QToolButton* rte_Underline = nullptr;
+    QToolButton* rte_AlignLeft = nullptr;
+    QToolButton* rte_AlignCenter = nullptr;
+    QToolButton* rte_AlignRight = nullptr;
+    TColorComboBox* rte_Color = nullptr;
+    QComboBox* rte_VAlign = nullptr;
+    QPushButton* rte_Save = nullptr;
+    QPushButton* rte_Cancel = nullptr;
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void buildUi();
+    void applyView();
+    void retranslateUi();
+    void mergeFormat(const QTextCharFormat& format);
+    void showFormat(const QTextCharFormat& format);
+    void showAlignment();
+    void saveAndClose();
+
+    Kind m_kind;
+    int m_screenColor;
+    int m_areaWidth;
+    QString m_path;
+    std::function<void(const QString&)> m_onSaved;
+};
+
+} // namespace kestrova

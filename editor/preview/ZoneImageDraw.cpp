@@ -1,0 +1,104 @@
+#include "editor/preview/ZoneImageDraw.h"
+
+#include "convert/BitPlanes.h"
+#include "convert/SensorPreview.h"
+#include "editor/surface/AreaImage.h"
+#include "editor/surface/DesignSurface.h"
+#include "model/Tables.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace kestrova {
+
+AreaRim DecodeAreaRim(long long value)
+{
+    AreaRim rim;
+    rim.on = value != 0;
+    rim.thickness = int((value >> 3) & 15);
+    rim.colorIndex = int(value & 7);
+    return rim;
+}
+
+void PutPictureIntoImage(TAreaImage* image, const QImage& picture)
+{
+    if (!image)
+        return;
+    QImage sized = ZoneRaster::makeImage(std::max(1, image->width()), std::max(1, image->height()));
+    if (!picture.isNull()) {
+        QPainter p(&sized);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, picture);
+    }
+    image->setPicture(sized);
+}
+
+void KeepPictureAtImageSize(TAreaImage* image)
+{
+    if (image && image->Picture.size() != image->size())
+        PutPictureIntoImage(image, image->Picture);
+}
+
+void DrawAreaOutlineAndRims(TAreaImage* image, const Json& area)
+{
+    if (!image)
+        return;
+    KeepPictureAtImageSize(image);
+    TDesignSurface::drawOutline(image);
+    QImage& pic = image->Picture;
+    const int w = pic.width(), h = pic.height();
+    QPainter p(&pic);
+    PrepareRasterPainter(p);
+    const char* keys[] = {"Area_RimLeft", "Area_RimTop", "Area_RimRight", "Area_RimBottom"};
+    for (int edge = 0; edge < 4; ++edge) {
+        const AreaRim rim = DecodeAreaRim(jInt64(area, keys[edge]));
+        if (!rim.on || rim.thickness <= 0)
+            continue;
+        const QColor colour = ColorIndexToQColor(rim.colorIndex);
+        const int t = rim.thickness;
+        for (int i = 1; i <= t; ++i) {
+            switch (edge) {
+            case 0: p.fillRect(QRect(i - 1, 0, 1, h), colour); break;
+            case 1: p.fillRect(QRect(0, i - 1, w, 1), colour); break;
+            case 2: p.fillRect(QRect(w - t + i - 1, 0, 1, h), colour); break;
+            case 3: p.fillRect(QRect(0, h - t + i - 1, w, 1), colour); break;
+            }
+        }
+    }
+    p.end();
+    image->update();
+}
+
+namespace {
+
+void drawSensorPreview(int areaType, TAreaImage* image, int x, int y, const Json& area, int frameWidth,
+                       int screenWidth, int screenHeight, int uiLanguage, int& outWidth, int& outHeight)
+{
+    const QImage text = RenderSensorPreview(area, areaType, uiLanguage);
+    outWidth = std::max(1, std::min(text.width(), screenWidth - x - frameWidth));
+    outHeight = std::max(1, std::min(text.height(), screenHeight - y - frameWidth));
+    if (!image)
+        return;
+    image->resize(outWidth, outHeight);
+    // What lies beyond the image is cut off.
+    PutPictureIntoImage(image, text);
+}
+
+} // namespace
+
+void DrawTemperaturePreview(TAreaImage* image, int x, int y, int, int, const Json& area, int frameWidth,
+                            int screenWidth, int screenHeight, int uiLanguage, int& outWidth, int& outHeight)
+{
+    drawSensorPreview(kTemperatureAreaType, image, x, y, area, frameWidth, screenWidth, screenHeight, uiLanguage,
+                      outWidth, outHeight);
+}
+
+void DrawHumidityPreview(TAreaImage* image, int x, int y, int, int, const Json& area, int frameWidth,
+                         int screenWidth, int screenHeight, int uiLanguage, int& outWidth, int& outHeight)
+{
+    drawSensorPreview(kHumidityAreaType, image, x, y, area, frameWidth, screenWidth, screenHeight, uiLanguage,
+                      outWidth, outHeight);
+}
+
+} // namespace kestrova

@@ -1,0 +1,196 @@
+// The ".txtf" and ".txts" editors of the preview and editor layer, driven as
+// the operator drives them: typing, formatting, saving; the file on disk, the
+// zone's entry and its preview follow.
+#include "test_main_window_fixture.h"
+
+#include "convert/ZoneBlocks.h"
+#include "convert/ZonePreview.h"
+#include "convert/ZoneText.h"
+#include "editor/controls/ColorComboBox.h"
+#include "editor/preview/RichTextEditor.h"
+#include "editor/surface/AreaImage.h"
+#include "model/FileUtil.h"
+#include "support/ConvertFixtures.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+namespace {
+
+class TextEditorTest : public MainWindowTest {
+protected:
+    // A two-colour screen with one image/text zone that has one entry of the
+    // given kind; the entry is the one being edited.
+    std::unique_ptr<TFrm_Main> zoneWithEntry(const QString& name, int style, int showStyle)
+    {
+        auto w = open();
+        EXPECT_TRUE(w->store().Edit(EditTarget::Screen(0), {{"Screen_color", 2}, {"Screen_pixels", 1}}).applied);
+        layoutProgram(*w, 128, 32, 0, {{0, QRect(0, 0, 96, 32)}});
+        entry = QDir(w->documentsFolder()).filePath(name);
+        EXPECT_TRUE(w->store().Insert(EditTarget::FileEntry(0, 0, 0, -1), MakeZoneFileEntry(entry, style, showStyle)).applied);
+        clickNode(*w, treeOf(*w)->topLevelItem(0));
+        clickNode(*w, treeOf(*w)->topLevelItem(0)->child(0)->child(0));
+        w->editContext().file = 0;
+        w->modleshow();
+        return w;
+    }
+    TAreaImage* zoneImage(TFrm_Main& w) { return static_cast<TAreaImage*>(w.AreaImages().value(0)); }
+
+    // Opens the editor of the entry; `drive` runs on it while it is open and
+    // must close it. An editor still open after the wait is closed (and the
+    // test fails), so a test never hangs.
+    void edit(TFrm_Main& w, bool subtitle, const std::function<void(TRichTextEditor&)>& drive)
+    {
+        opened = false;
+        QTimer::singleShot(0, &w, [&] {
+            auto* editor = qobject_cast<TRichTextEditor*>(QApplication::activeModalWidget());
+            if (!editor)
+                return;
+            opened = true;
+            drive(*editor);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &w, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                stuck = true;
+                d->done(QDialog::Rejected);
+            }
+        });
+        guard.start(30000);
+        const Json& scr = w.store().screen(0);
+        const EditContext& e = w.editContext();
+        if (subtitle)
+            w.previewLayer().showtxtsform(0, w.UiLanguage(), jInt(scr, "Screen_color"), entry, e.editorLeft,
+                                          e.editorTop, 96, 32, &w);
+        else
+            w.previewLayer().showtxtfform(0, w.UiLanguage(), jInt(scr, "Screen_color"), entry, e.editorLeft,
+                                          e.editorTop, 96, 32, &w);
+        EXPECT_FALSE(stuck);
+    }
+    QString entryOnDisk(TFrm_Main& w) { return jStr(jArr(zoneOnDisk(w, 0), "Area_lstfile")[0], "File_Name"); }
+
+    QString entry;
+    bool opened = false;
+    bool stuck = false;
+};
+
+} // namespace
+
+TEST_F(TextEditorTest, TypedFormattedAndSavedTheZoneFollows)
+{
+    auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+    const QImage before = zoneImage(*w)->Picture; // "NIL": the file is not there yet
+    QString answered;
+    edit(*w, false, [&](TRichTextEditor& ed) {
+        // The editor opens where the window asked (kept on the screen), its
+        // colours those of the screen.
+        const QRect room = ed.screen()->availableGeometry();
+        EXPECT_EQ(ed.y(), std::clamp(w->editContext().editorTop, room.top(), room.bottom() - ed.height()));
+        EXPECT_EQ(ed.rte_Color->count(), 3);
+        QTest::keyClicks(ed.rte_Text, QStringLiteral("Hello"));
+        // Bold and green for all of it.
+        ed.rte_Text->selectAll();
+        QTest::mouseClick(ed.rte_Bold, Qt::LeftButton);
+        QTest::keyClick(ed.rte_Color, Qt::Key_Down);
+        QTest::mouseClick(ed.rte_AlignCenter, Qt::LeftButton);
+        QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(w->previewLayer().openEditor(), nullptr);
+    // On disk: our rich text, bold, green, centred.
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(entry, bytes));
+    QTextDocument doc;
+    ASSERT_TRUE(ReadZoneRichText(bytes, doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Hello"));
+    const QTextCharFormat f = doc.begin().begin().fragment().charFormat();
+    EXPECT_EQ(f.fontWeight(), QFont::Bold);
+    EXPECT_EQ(f.foreground().color(), QColor(0, 255, 0));
+    EXPECT_EQ(doc.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    // The entry names the saved file; the preview is the file's, green on black.
+    EXPECT_EQ(entryOnDisk(*w), entry);
+    const QImage after = zoneImage(*w)->Picture;
+    EXPECT_NE(after, before);
+    EXPECT_GT(LitPixels(after, qRgb(0, 255, 0), 1), 10);
+    const QImage sent = RenderZoneFilePreview(entry, FileStyleTxtf, 0, 0, 96, 32, 2, 1);
+    EXPECT_EQ(after.copy(1, 1, 94, 30), sent.copy(1, 1, 94, 30));
+
+    // Opened again on the saved file, the text is there; a saved name the
+    // entry does not hold yet becomes its name.
+    ASSERT_TRUE(w->store().Edit(EditTarget::FileEntry(0, 0, 0, 0), "File_Name", "old.txtf").applied);
+    edit(*w, false, [&](TRichTextEditor& ed) {
+        EXPECT_EQ(ed.rte_Text->toPlainText(), QStringLiteral("Hello"));
+        EXPECT_TRUE(ed.rte_Bold->isChecked());
+        QTest::keyClicks(ed.rte_Text, QStringLiteral(" world"));
+        QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+    });
+    EXPECT_EQ(entryOnDisk(*w), entry);
+}
+
+TEST_F(TextEditorTest, AFailedSaveKeepsTheEditorOpenWithTheText)
+{
+    auto w = zoneWithEntry(QStringLiteral("blocked/Text1_0.txtf"), FileStyleTxtf, 0);
+    // The file cannot be written where its folder is a file.
+    QDir().mkpath(w->documentsFolder());
+    ASSERT_TRUE(writeFileAtomic(QFileInfo(entry).path(), "a file, not a folder"));
+    edit(*w, false, [&](TRichTextEditor& ed) {
+        QTest::keyClicks(ed.rte_Text, QStringLiteral("Kept"));
+        prompt.messages.clear();
+        QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+        EXPECT_TRUE(ed.isVisible());
+        EXPECT_EQ(ed.rte_Text->toPlainText(), QStringLiteral("Kept"));
+        ASSERT_EQ(prompt.messages.size(), 1);
+        EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("Text1_0.txtf")));
+        // Closing asks about the changed text; No closes without saving.
+        prompt.questionAnswers = {Prompt::Answer::Cancel, Prompt::Answer::No};
+        QTest::mouseClick(ed.rte_Cancel, Qt::LeftButton);
+        EXPECT_TRUE(ed.isVisible());
+        QTest::mouseClick(ed.rte_Cancel, Qt::LeftButton);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(QFileInfo::exists(entry));
+}
+
+TEST_F(TextEditorTest, ASubtitleIsOneLine)
+{
+    auto w = zoneWithEntry(QStringLiteral("Subtitle1_0.txts"), FileStyleTxts, 1);
+    edit(*w, true, [&](TRichTextEditor& ed) {
+        EXPECT_EQ(ed.objectName(), QStringLiteral("TextsEditor"));
+        QTest::keyClicks(ed.rte_Text, QStringLiteral("One"));
+        QTest::keyClick(ed.rte_Text, Qt::Key_Return);
+        QTest::keyClicks(ed.rte_Text, QStringLiteral(" line"));
+        EXPECT_EQ(ed.rte_Text->document()->blockCount(), 1);
+        QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+    });
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(entry, bytes));
+    QTextDocument doc;
+    ASSERT_TRUE(ReadZoneRichText(bytes, doc));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("One line"));
+    EXPECT_GT(LitPixels(zoneImage(*w)->Picture, 0, 1), 10);
+}
+
+TEST_F(TextEditorTest, AFileThatIsNotOurTextIsNotOpened)
+{
+    auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+    const QByteArray foreign("\x01\x02 not a text of ours \x03", 24);
+    QDir().mkpath(w->documentsFolder());
+    ASSERT_TRUE(writeFileAtomic(entry, foreign));
+    prompt.messages.clear();
+    edit(*w, false, [&](TRichTextEditor& ed) { ed.reject(); });
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(prompt.messages.size(), 1);
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(entry, bytes));
+    EXPECT_EQ(bytes, foreign);
+}
