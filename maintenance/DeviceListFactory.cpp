@@ -1,9 +1,35 @@
 #include "maintenance/DeviceListFactory.h"
 
 #include "maintenance/DialogPorts.h"
+#include "maintenance/MaintenancePlugin.h"
 #include "screens/DeviceList.h"
 
 namespace kestrova {
+
+TFrm_DeviceList* MakeDeviceListDialog(TFrm_Main& owner, int deviceListMode, DialogPort& port)
+{
+    auto* dialog = new TFrm_DeviceList(owner, deviceListMode);
+    port.window = dialog;
+    port.setStatusText = [dialog](const QString& text) { dialog->SetStatusText(text); };
+    port.receiveReadBack = [dialog](const QByteArray& reply) { dialog->ReceiveReadBack(reply); };
+    port.windowMessage = [dialog](int message, int wParam, int lParam, const QByteArray&) {
+        if (message == WM_SCANSETRESULT)
+            dialog->WMScanSetResult(wParam, lParam);
+    };
+    dialog->requestRunner = [&owner, dialog](const DeviceListRequest& r) {
+        TMaintenancePlugin* plugin = MaintenancePluginOf(owner);
+        if (!plugin)
+            return false;
+        CommandRequest c;
+        c.commandId = r.commandId;
+        c.sendKind = r.sendKind;
+        c.caption = r.caption;
+        c.build = r.build;
+        c.adjustRecord = r.adjustRecord;
+        return plugin->commands().RunPattern(r.screenIndex, c, r.ownedByDialog ? dialog : nullptr);
+    };
+    return dialog;
+}
 
 void RegisterDeviceListDialog()
 {
@@ -13,17 +39,7 @@ void RegisterDeviceListDialog()
                           [](TFrm_Main& owner, const DialogOpenRequest& request, DialogPort& port) -> QDialog* {
                               const int mode = request.code == AccessCode::ServiceB ? DeviceListSerialSingle
                                                                                     : DeviceListNormal;
-                              auto* dialog = new TFrm_DeviceList(owner, mode);
-                              port.window = dialog;
-                              port.setStatusText = [dialog](const QString& text) { dialog->SetStatusText(text); };
-                              port.receiveReadBack = [dialog](const QByteArray& reply) {
-                                  dialog->ReceiveReadBack(reply);
-                              };
-                              port.windowMessage = [dialog](int message, int wParam, int lParam, const QByteArray&) {
-                                  if (message == WM_SCANSETRESULT)
-                                      dialog->WMScanSetResult(wParam, lParam);
-                              };
-                              return dialog;
+                              return MakeDeviceListDialog(owner, mode, port);
                           });
 }
 

@@ -76,31 +76,33 @@ SendInfoRecord TMainCommands::PrepareRecord(int screenIndex) const
 }
 
 bool TMainCommands::startRequest(int screenIndex, const SendInfoRecord& record, int commandId, uint8_t sendKind,
-                                 const QString& caption, const CommandPayload& payload)
+                                 const QString& caption, const CommandPayload& payload, QObject* owner)
 {
     DocumentStore& store = m_window.store();
     const Json& screen = store.screen(screenIndex);
     const Json programs = commandId == CommandId::ProgramSend && screenIndex < store.documentCount()
         ? store.programList(screenIndex)
         : Json::array();
-    return StartSend(0, screenIndex, &m_window, m_window.sendStateList(), jInt(screen, "Screen_SendMode"), record,
-                     commandId, sendKind, caption, payload, m_window.sendStatusWindow(), 0, QString(), screen,
-                     programs);
+    return StartSend(0, screenIndex, owner ? owner : &m_window, m_window.sendStateList(),
+                     jInt(screen, "Screen_SendMode"), record, commandId, sendKind, caption, payload,
+                     m_window.sendStatusWindow(), 0, QString(), screen, programs);
 }
 
-bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request)
+bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request, QObject* owner)
 {
     if (refuseWithoutScreen(screenIndex))
         return false;
     // 1. The record.
-    const SendInfoRecord record = PrepareRecord(screenIndex);
+    SendInfoRecord record = PrepareRecord(screenIndex);
+    if (request.adjustRecord)
+        request.adjustRecord(record);
     TSendStatusHandler::Preparing preparing(m_status, screenIndex);
     // 2. Prepared, unless a request still runs in the slot (StartSend refuses then).
     SendStateList& list = m_window.sendStateList();
     if (!list.isBusy(screenIndex))
         list.setState(screenIndex, SlotPreparing);
     // 3.
-    m_window.WMSendStatus(screenIndex, 0, ktr("Sending Program..."));
+    m_window.WMSendStatus(screenIndex, 0, request.emptyFirstStatus ? QString() : ktr("Sending Program..."));
     // 4.
     CommandPayload payload;
     QString error;
@@ -114,7 +116,7 @@ bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request)
     // 5.
     m_window.WMSendStatus(screenIndex, 0, ktr("Completed data converting!"));
     // 6.-7.
-    return startRequest(screenIndex, record, request.commandId, request.sendKind, request.caption, payload);
+    return startRequest(screenIndex, record, request.commandId, request.sendKind, request.caption, payload, owner);
 }
 
 // ---- the commands --------------------------------------------------------------

@@ -34,6 +34,11 @@ struct CommandRequest {
     QString caption; // translated
     // Builds the payload; false (with a reason) when it cannot.
     std::function<bool(CommandPayload& out, QString* error)> build;
+    // Changes the record of step 1 before the request uses it (a request
+    // addressed or authenticated otherwise than the screen's record says).
+    std::function<void(SendInfoRecord& record)> adjustRecord;
+    // Step 3 sends an empty text in place of "Sending Program...".
+    bool emptyFirstStatus = false;
 };
 
 class TMainCommands {
@@ -47,8 +52,9 @@ public:
     // The record of step 1 for a screen.
     SendInfoRecord PrepareRecord(int screenIndex) const;
     // Steps 1 to 6 for a screen; false when nothing was started (a payload
-    // that could not be built, a busy slot, an invalid screen).
-    bool RunPattern(int screenIndex, const CommandRequest& request);
+    // that could not be built, a busy slot, an invalid screen). owner is the
+    // window the slot names as the request's owner (null: the main window).
+    bool RunPattern(int screenIndex, const CommandRequest& request, QObject* owner = nullptr);
 
     // ---- the commands ----
     void ResiveTime();
@@ -86,7 +92,7 @@ private:
     QString screenSrc(int screenIndex) const;
     QTreeWidgetItem* selectedScreenNode() const;
     bool startRequest(int screenIndex, const SendInfoRecord& info, int commandId, uint8_t sendKind,
-                      const QString& caption, const CommandPayload& payload);
+                      const QString& caption, const CommandPayload& payload, QObject* owner = nullptr);
 
     TFrm_Main& m_window;
     TSendStatusHandler& m_status;

@@ -13,6 +13,7 @@
 #include "model/ControllerCatalogue.h"
 #include "model/Json.h"
 #include "screens/DeviceListPage.h"
+#include "screens/DeviceListRequest.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -21,6 +22,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -122,6 +124,15 @@ public:
     int tabOf(const QString& pageName) const;
     void setPageTabVisible(const QString& pageName, bool visible);
 
+    // A widget for the row below the pages, after the ones added before.
+    void addFooterWidget(QWidget* widget);
+
+    // ---- requests to the controllers ----
+    // Runs a request with requestRunner (set by the dialog's opener); without
+    // one the operator is told that nothing can be sent.
+    bool RunRequest(const DeviceListRequest& request);
+    DeviceListRequestRunner requestRunner;
+
     // ---- what the send-status handler hands over ----
     void SetStatusText(const QString& text);
     void ReceiveReadBack(const QByteArray& reply);
@@ -173,6 +184,7 @@ private:
     int m_deviceListMode = DeviceListNormal;
     QList<TDeviceListPage*> m_pages;
     TScreenParametersPage* m_screenPage = nullptr;
+    QHBoxLayout* m_footer = nullptr;
     std::function<QDateTime()> m_clock;
     int m_busy = 0;              // loading or storing: the change handlers stay still
     bool m_saveFailureShown = false;

@@ -1,6 +1,8 @@
 // The pages of the parameters dialog, in the order of their tabs. The
 // dialog calls the hooks of every page in this order (DeviceListPage.h).
 #include "screens/DeviceList.h"
+#include "screens/ReadBackPage.h"
+#include "screens/ScanConfigPage.h"
 #include "screens/ScanTimePage.h"
 #include "screens/ScreenParametersPage.h"
 
@@ -13,6 +15,8 @@ void AddDeviceListPages(TFrm_DeviceList& dialog)
     dialog.addPage(new TScreenParametersPage(dialog)); // "Screen parameters": always the first
     // The network, GPRS and WiFi pages, the read-back page and the scan
     // configuration page come here.
+    dialog.addPage(new TReadBackPage(dialog));
+    dialog.addPage(new TScanConfigPage(dialog));
     dialog.addPage(new TScanTimePage(dialog));
 }
 
