@@ -466,6 +466,10 @@ void TScanConfigPage::tntbtn_Auto_DetectClick()
 
 void TScanConfigPage::tmr_Auto_DetectTimer()
 {
+    if (!AutoDetectRunning) { // a tick that was on its way when the detection ended
+        tmr_Auto_Detect->stop();
+        return;
+    }
     // The next item only after the result of the one before it.
     if (m_pending)
         return;
