@@ -72,21 +72,21 @@ void TReadBackPage::createControls()
     tntedt_ReadScan = field("tntedt_ReadScan");
     tntedt_ReadFlow = field("tntedt_ReadFlow");
     const std::pair<const char*, QLineEdit*> fields[] = {
-        {"ID", tntedt_ReadScreen_Address},
-        {"Controller", tntedt_ReadDevice_Control},
-        {"Baudrate", tntedt_ReadDevice_Baud},
-        {"Width", tntedt_ReadDevice_Width},
-        {"Height", tntedt_ReadDevice_Height},
-        {"Screen Color", tntedt_ReadDevice_Color},
-        {"Pixels", tntedt_ReadDevice_Pixel},
-        {"Data Polarity", tntedt_ReadDevice_DA},
-        {"OE Polarity", tntedt_ReadDevice_OE},
-        {"Scan frequency", tntedt_ReadDevice_Freq},
-        {"Row order", tntedt_ReadDevice_RowOrder},
-        {"Data flow", tntedt_ReadDevice_MirrorMode},
-        {"Line blanking time", tntedt_ReadOEFront},
-        {"Scanning Mode", tntedt_ReadScan},
-        {"Scan configuration", tntedt_ReadFlow},
+        {QT_TRANSLATE_NOOP("Kestrova", "ID"), tntedt_ReadScreen_Address},
+        {QT_TRANSLATE_NOOP("Kestrova", "Controller"), tntedt_ReadDevice_Control},
+        {QT_TRANSLATE_NOOP("Kestrova", "Baudrate"), tntedt_ReadDevice_Baud},
+        {QT_TRANSLATE_NOOP("Kestrova", "Width"), tntedt_ReadDevice_Width},
+        {QT_TRANSLATE_NOOP("Kestrova", "Height"), tntedt_ReadDevice_Height},
+        {QT_TRANSLATE_NOOP("Kestrova", "Screen Color"), tntedt_ReadDevice_Color},
+        {QT_TRANSLATE_NOOP("Kestrova", "Pixels"), tntedt_ReadDevice_Pixel},
+        {QT_TRANSLATE_NOOP("Kestrova", "Data Polarity"), tntedt_ReadDevice_DA},
+        {QT_TRANSLATE_NOOP("Kestrova", "OE Polarity"), tntedt_ReadDevice_OE},
+        {QT_TRANSLATE_NOOP("Kestrova", "Scan frequency"), tntedt_ReadDevice_Freq},
+        {QT_TRANSLATE_NOOP("Kestrova", "Row order"), tntedt_ReadDevice_RowOrder},
+        {QT_TRANSLATE_NOOP("Kestrova", "Data flow"), tntedt_ReadDevice_MirrorMode},
+        {QT_TRANSLATE_NOOP("Kestrova", "Line blanking time"), tntedt_ReadOEFront},
+        {QT_TRANSLATE_NOOP("Kestrova", "Scanning Mode"), tntedt_ReadScan},
+        {QT_TRANSLATE_NOOP("Kestrova", "Scan configuration"), tntedt_ReadFlow},
     };
     for (size_t i = 0; i < std::size(fields); ++i) {
         const int row = int(i / 2);
