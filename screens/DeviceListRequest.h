@@ -38,4 +38,21 @@ inline void AddressAnyController(SendInfoRecord& record)
     record.DeviceType = 0xFFFE;
 }
 
+// A request of the dialog for a screen, addressed as the screen's record
+// says, or to any controller in the serial single-screen mode.
+inline DeviceListRequest MakeDeviceListRequest(int screenIndex, int commandId, uint8_t sendKind, const QString& caption,
+                                               std::function<bool(CommandPayload&, QString*)> build,
+                                               bool serialSingle)
+{
+    DeviceListRequest r;
+    r.screenIndex = screenIndex;
+    r.commandId = commandId;
+    r.sendKind = sendKind;
+    r.caption = caption;
+    r.build = std::move(build);
+    if (serialSingle)
+        r.adjustRecord = AddressAnyController;
+    return r;
+}
+
 } // namespace kestrova

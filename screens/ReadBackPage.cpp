@@ -232,18 +232,13 @@ void TReadBackPage::tntbtn_ParameterDownloadClick()
                                  "port to connect online to connect only one screen, continue?"),
                              Prompt::Icon::Information))
         return;
-    DeviceListRequest r;
-    r.screenIndex = s;
-    r.commandId = CommandId::WriteFile;
-    r.sendKind = SendKind::ParameterFile;
-    r.caption = ktr("Set the screen parameters");
     const QString src = jStr(d.store().screen(s), "Screen_src");
-    r.build = [&d, src](CommandPayload& out, QString* error) {
-        return BuildScreenParameterFile(d.store().screenList(), src, d.owner().UiLanguage(), out, error);
-    };
-    if (serialSingle)
-        r.adjustRecord = AddressAnyController;
-    d.RunRequest(r);
+    d.RunRequest(MakeDeviceListRequest(
+        s, CommandId::WriteFile, SendKind::ParameterFile, ktr("Set the screen parameters"),
+        [&d, src](CommandPayload& out, QString* error) {
+            return BuildScreenParameterFile(d.store().screenList(), src, d.owner().UiLanguage(), out, error);
+        },
+        serialSingle));
 }
 
 void TReadBackPage::tntbtn_ReadDeviceClick()
@@ -253,14 +248,12 @@ void TReadBackPage::tntbtn_ReadDeviceClick()
     if (s < 0)
         return;
     const bool serialSingle = d.DeviceListMode() == DeviceListSerialSingle;
-    DeviceListRequest r;
-    r.screenIndex = s;
-    r.commandId = CommandId::ReadParameters;
-    r.sendKind = SendKind::None;
-    r.caption = ktr("Read the current screen parameters");
-    r.build = [](CommandPayload& out, QString* error) {
-        return BuildReadParametersCmd(CommandId::ReadParameters, out, error);
-    };
+    DeviceListRequest r = MakeDeviceListRequest(
+        s, CommandId::ReadParameters, SendKind::None, ktr("Read the current screen parameters"),
+        [](CommandPayload& out, QString* error) {
+            return BuildReadParametersCmd(CommandId::ReadParameters, out, error);
+        },
+        false);
     r.adjustRecord = [serialSingle](SendInfoRecord& record) {
         record.DeviceType = 0xFFFE;
         if (serialSingle)

@@ -361,17 +361,13 @@ bool TScanConfigPage::SendScanItem(int mode, int position, int origin)
     const tagScreenFlowItem* found = lists().item(mode, position);
     if (s < 0 || !found)
         return false;
-    DeviceListRequest r;
-    r.screenIndex = s;
-    r.commandId = CommandId::WriteFile;
-    r.sendKind = SendKind::ScanFile;
-    r.caption = ktr("Set the screen scan parameters");
     const tagScreenFlowItem item = *found;
-    r.build = [item, position](CommandPayload& out, QString* error) {
-        return BuildScanSettingFile(item, position, out, error);
-    };
-    if (d.DeviceListMode() == DeviceListSerialSingle)
-        r.adjustRecord = AddressAnyController;
+    const DeviceListRequest r = MakeDeviceListRequest(
+        s, CommandId::WriteFile, SendKind::ScanFile, ktr("Set the screen scan parameters"),
+        [item, position](CommandPayload& out, QString* error) {
+            return BuildScanSettingFile(item, position, out, error);
+        },
+        d.DeviceListMode() == DeviceListSerialSingle);
     // What the result stores is the item written, whatever is selected when it comes.
     const std::optional<PendingWrite> before = m_pending;
     m_pending = PendingWrite{jStr(d.store().screen(s), "Screen_src"), ScanStyleOfMode(mode), position, origin};
@@ -539,15 +535,10 @@ void TScanConfigPage::tntbtbtn_SwitchModeClick()
                               "switching, the data will take anti-show. Continue?"),
                           Prompt::Icon::Warning))
         return;
-    DeviceListRequest r;
-    r.screenIndex = s;
-    r.commandId = CommandId::PolaritySwitch;
-    r.sendKind = SendKind::None;
-    r.caption = ktr("Sending the switch controller mode command");
-    r.build = [](CommandPayload& out, QString* error) { return BuildFirmwareQueryCmd(out, error); };
-    if (d.DeviceListMode() == DeviceListSerialSingle)
-        r.adjustRecord = AddressAnyController;
-    d.RunRequest(r);
+    d.RunRequest(MakeDeviceListRequest(
+        s, CommandId::PolaritySwitch, SendKind::None, ktr("Sending the switch controller mode command"),
+        [](CommandPayload& out, QString* error) { return BuildFirmwareQueryCmd(out, error); },
+        d.DeviceListMode() == DeviceListSerialSingle));
 }
 
 } // namespace kestrova
