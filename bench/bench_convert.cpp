@@ -4,6 +4,7 @@
 // BMP and JPEG pictures, half of them with a multi-colour border.
 //   BM_ConvertProgram - one program file (round robin over the 8)
 //   BM_ConvertScreen  - all 8 program files; "per_program" is the mean time of one
+#include "BenchMain.h"
 #include "convert/BorderPatterns.h"
 #include "convert/ProgramFile.h"
 #include "convert/ZoneText.h"
@@ -186,12 +187,5 @@ BENCHMARK(BM_ConvertScreen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    LoadBorderBitmaps(23, 47);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kestrova::bench::RunQtBenchmarks<QGuiApplication>(argc, argv, [] { LoadBorderBitmaps(23, 47); });
 }

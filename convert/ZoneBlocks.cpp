@@ -138,14 +138,17 @@ void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
     out.pageCount += pages.pageCount;
 }
 
-void appendPicture(const Json& file, const Json& zone, const ScreenValues& screen, ConversionContext& context,
-                   ZoneContent& out)
+bool appendPicture(const Json& file, const Json& zone, const ScreenValues& screen, ConversionContext& context,
+                   ZoneContent& out, QString& reason)
 {
     const QString path = context.resolveMedia(jStr(file, "File_Name"));
     const QByteArray planes = PictureFileToPlanes(path, jInt(zone, "Area_Width"), jInt(zone, "Area_Height"),
-                                                  jInt(zone, "Area_X"), screen.format());
+                                                  jInt(zone, "Area_X"), screen.format(), &reason);
+    if (!reason.isEmpty())
+        return false;
     PageRecord::appendTo(out.bytes, planes);
     out.pageCount += 1;
+    return true;
 }
 
 } // namespace
@@ -175,7 +178,8 @@ bool BuildZoneContent(const Json& zone, const ScreenValues& screen, ConversionCo
         case FileStyleJpg:
         case FileStyleGif:
         case FileStyleJpeg:
-            appendPicture(file, zone, screen, context, out);
+            if (!appendPicture(file, zone, screen, context, out, reason))
+                return false;
             break;
         default:
             break; // not carried

@@ -1492,6 +1492,14 @@
         <translation>يرجى أولاً تحديد شاشة في شجرة المشروع.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>س</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>ص</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>نعم</translation>
     </message>
@@ -1502,6 +1510,370 @@
     <message>
         <source>Save</source>
         <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>إعداد مؤقت الشاشة</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>ضبط التشغيل/الإيقاف المؤقت</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>إلغاء التشغيل/الإيقاف المؤقت</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>ضبط الأوقات</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>أي مجموعتين زمنيتين</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>لا يمكن أن تتداخلا</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>لا يمكن أن يكون وقت التشغيل بعد وقت الإيقاف، يرجى التعديل!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>لا يمكن أن يكون وقت الإيقاف قبل وقت التشغيل، يرجى التعديل!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>لا يمكن أن يكون وقت المجموعة بعد وقت المجموعة التالية، يرجى التعديل!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>لا يمكن أن يكون وقت المجموعة السابقة بعد وقت هذه المجموعة، يرجى التعديل!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>إرسال أمر التشغيل/الإيقاف المؤقت</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>إرسال أمر إلغاء التشغيل/الإيقاف المؤقت</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>ضبط السطوع</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>ضبط يدوي</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>ضبط حسب الوقت</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>داكن(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>ساطع(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>ضبط</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>إرسال أمر ضبط السطوع</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>كلمة المرور القديمة</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>كلمة المرور الجديدة</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>تأكيد كلمة المرور الجديدة</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>تحمي كلمة مرور من 6 أرقام أو أحرف وحدة التحكم: بعد تعيينها لا يتصل البرنامج بوحدة التحكم إلا بها.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>حذف كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>تعيين كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>يجب أن تتكون كلمة المرور من %d خانات</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>لا يمكن أن تكون كلمة المرور الجديدة فارغة!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>كلمتا المرور الجديدتان المُدخلتان غير متطابقتين، أعد إدخال كلمة المرور الجديدة</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>إدخال كلمة المرور</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>لم يتم تعيين كلمة مرور لوحدة التحكم، هل تريد التبديل إلى الاتصال بالوضع العادي؟</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>تم تعيين كلمة مرور لوحدة التحكم، يرجى استخدام وضع الاتصال المشفر وإدخال كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>كلمة المرور في البرنامج لا تطابق وحدة التحكم، عدّل كلمة المرور ثم حاول الاتصال!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>اسم البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>وقت التعديل</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>نوع وحدة التحكم</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>استعادة إعدادات المصنع</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>فحص البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>تحديث البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>فحص</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>معلومات حقوق النشر</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>تفعيل البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>تحديث إعدادات المصنع</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>مسح الذاكرة الخارجية</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>ملفات REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>تم اكتشاف خطأ في فحص ملف برنامج وحدة التحكم، يرجى إعادة النقل!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>فحص البرنامج الثابت الحالي</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>تحديث البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>هذا الأمر لموظفي الصيانة المتخصصين فقط، وإلا فقد تحدث عواقب لا يمكن إصلاحها. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>تحديث البرنامج الثابت للمصنع</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>هذا الأمر لموظفي الصيانة المتخصصين فقط، وإلا فقد تحدث عواقب لا يمكن إصلاحها؛ بعد تنفيذه يجب إعادة تهيئة BOOT وحدة التحكم بالأداة. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>مسح الذاكرة الخارجية</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>تشغيل/إيقاف</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>حالة مؤقت التشغيل/الإيقاف</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>وضع ضبط السطوع</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>مستوى السطوع الحالي</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>عدد البرامج</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>البرنامج الحالي</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>حالة قفل الشاشة</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>حالة قفل البرنامج</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>حالة الساعة</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>تاريخ الساعة ووقتها</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>حالة مكتبة الخطوط</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>حالة البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>خطأ في مكتبة الخطوط</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>خطأ في البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>الاثنين</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>الثلاثاء</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>الأربعاء</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>الخميس</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>السبت</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>الأحد</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>اسم ملف الخط</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>رقم الخط</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>نوع الخط</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>عرض الخط</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>ارتفاع الخط</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>ملف الخط "%1" غير موجود.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>تعذرت قراءة ملف الخط "%1": %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>ملف الخط "%1" فارغ.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>مدة العرض (0.5 ث)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>نص الشعار</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>حذف الشعار</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>إرسال الشعار</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>إرسال أمر حذف الشعار</translation>
     </message>
     <message>
         <source>Parameters Read-back</source>
@@ -1944,6 +2316,18 @@
         <translation>مستند البرامج %1 للشاشة %2 لا يناسب معلمات الشاشة الجديدة وتعذّر نقله جانبًا؛ تحتفظ الشاشة به.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>الأمر أطول من أن يتسع في إطار واحد</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>لا يمكن فك ترميز الصورة "%1".</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>لم يُرسل البرنامج "%1": تعذّر حفظ آخر تغييراته.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,14 +2337,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1492,6 +1492,14 @@
         <translation>Seleccione primero una pantalla en el árbol del proyecto.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
@@ -1502,6 +1510,370 @@
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Temporizador de pantalla</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Activar encendido/apagado programado</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Cancelar encendido/apagado programado</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Horarios</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Dos grupos horarios</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>no pueden solaparse</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>La hora de encendido no puede ser posterior a la de apagado, ¡corríjala!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>La hora de apagado no puede ser anterior a la de encendido, ¡corríjala!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>La hora de un grupo no puede ser posterior a la del grupo siguiente, ¡corríjala!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>La hora del grupo anterior no puede ser posterior a la de este grupo, ¡corríjala!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Enviando la orden de encendido/apagado programado</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Enviando la orden de cancelar el encendido/apagado programado</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Ajuste de brillo</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Ajuste manual</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Ajuste programado</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Oscuro(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Brillante(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Enviando la orden de ajuste de brillo</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Contraseña anterior</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Contraseña nueva</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>Confirmar contraseña nueva</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>Una contraseña de 6 dígitos o letras protege el controlador: una vez establecida, el programa solo se comunica con el controlador usándola.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Eliminar contraseña</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Establecer contraseña</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>La contraseña debe tener %d caracteres</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>¡La contraseña nueva no puede estar vacía!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>Las dos entradas de la contraseña nueva no coinciden, vuelva a introducirla</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Introducir la contraseña</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>El controlador no tiene contraseña. ¿Cambiar a la comunicación en modo normal?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>El controlador tiene contraseña: use la comunicación cifrada; se necesita la contraseña.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>La contraseña del programa no coincide con la del controlador; corríjala e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Nombre del firmware</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Tipo de controlador</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Restaurar la configuración de fábrica</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Consultar el firmware</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Actualización del firmware</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Consultar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Información de copyright</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Activar el firmware</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Actualizar la configuración de fábrica</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Borrar la flash externa</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>Archivos REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>El archivo de programa del controlador no supera la comprobación, ¡vuelva a transferirlo!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Consulta del firmware actual</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Actualización del firmware</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>Esta orden es solo para personal de mantenimiento cualificado; de lo contrario, las consecuencias pueden ser irreversibles. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Actualización del firmware de fábrica</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>Esta orden es solo para personal de mantenimiento cualificado; de lo contrario, las consecuencias pueden ser irreversibles. Después hay que reinicializar el BOOT del controlador con la herramienta. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Borrado de la flash externa</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Encendido/apagado</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>Estado del temporizador</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Modo de ajuste de brillo</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Nivel de brillo actual</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Número de programas</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Programa actual</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>Estado del bloqueo de pantalla</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>Estado del bloqueo de programa</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>Estado del reloj</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>Fecha y hora del reloj</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>Estado de la biblioteca de fuentes</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>Estado del firmware</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Encendida</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Apagada</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Error de la biblioteca de fuentes</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Error del firmware</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>mié.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>jue.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>vie.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>sáb.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>dom.</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Archivo de fuente</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Número de fuente</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Tipo de fuente</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Ancho de carácter</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Alto de carácter</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>El archivo de fuente «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>No se puede leer el archivo de fuente «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>El archivo de fuente «%1» está vacío.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Tiempo de permanencia (0,5 s)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>Texto del logotipo</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Eliminar logotipo</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Enviando el logotipo</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Enviando la orden de eliminar el logotipo</translation>
     </message>
     <message>
         <source>Parameters Read-back</source>
@@ -1944,6 +2316,18 @@
         <translation>El documento de programas %1 de la pantalla %2 no se ajusta a sus nuevos parámetros y no se pudo apartar; la pantalla lo conserva.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>El comando es demasiado largo para una sola trama</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>No se puede decodificar la imagen «%1».</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>El programa «%1» no se envió: no se pudieron guardar sus últimos cambios.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,14 +2337,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

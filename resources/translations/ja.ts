@@ -1492,6 +1492,14 @@
         <translation>先にプロジェクトツリーで画面を選択してください。</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X座標</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y座標</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
@@ -1502,6 +1510,370 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>画面タイマー設定</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>タイマーでオン/オフする</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>タイマーのオン/オフを解除</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>時刻設定</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>2つの時間グループは</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>重ねられません</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>オン時刻はオフ時刻より後にできません。編集し直してください!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>オフ時刻はオン時刻より前にできません。編集し直してください!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>前のグループの時刻は次のグループの時刻より後にできません。編集し直してください!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>前のグループの時刻はこのグループの時刻より後にできません。編集し直してください!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>タイマーオン/オフのコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>タイマーオン/オフ解除のコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>輝度調整</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>手動調整</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>時刻による調整</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>暗(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>明(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>輝度調整のコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>現在のパスワード</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新しいパスワード</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>新しいパスワードの確認</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>数字または英字6文字のパスワードがコントローラーを保護します。設定後、プログラムはこのパスワードでのみコントローラーと通信します。</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>パスワードを削除</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>パスワードを設定</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>パスワードは%d文字でなければなりません</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>新しいパスワードを空にはできません!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>2回入力した新しいパスワードが一致しません。新しいパスワードを入力し直してください</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>パスワードの入力</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>コントローラーにパスワードが設定されていません。通常モードの通信に切り替えますか?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>コントローラーにはパスワードが設定されています。暗号化モードで通信し、パスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>プログラムのパスワードがコントローラーと一致しません。プログラムのパスワードを修正してから通信してください!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>ファームウェア名</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>更新日時</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>コントローラーの種類</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>工場出荷時の設定に戻す</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>ファームウェアの確認</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>ファームウェアの更新</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>著作権情報</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>ファームウェアを有効化</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>工場出荷時の設定を更新</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>外部フラッシュを消去</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>REL ファイル</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>コントローラーのプログラムファイルにチェックエラーが見つかりました。再度転送してください!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>現在のファームウェアを確認</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>ファームウェアを更新</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>このコマンドは専門の保守担当者専用です。取り返しのつかない結果になる場合があります。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>工場出荷時のファームウェアを更新</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>このコマンドは専門の保守担当者専用です。取り返しのつかない結果になる場合があります。実行後はツールでコントローラーの BOOT アップグレードを初期化し直す必要があります。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>外部フラッシュの消去</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>オン/オフ</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>タイマーオン/オフの状態</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>輝度調整モード</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>現在の輝度レベル</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>プログラム数</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>現在のプログラム</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>画面ロックの状態</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>プログラムロックの状態</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>時計の状態</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>時計の日時</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>フォントライブラリの状態</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>ファームウェアの状態</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>フォントライブラリのエラー</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>ファームウェアのエラー</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>フォントファイル名</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>フォント番号</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>フォントの種類</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>文字幅</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>文字高さ</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>エンコード</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>フォントファイル "%1" がありません。</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>フォントファイル "%1" を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>フォントファイル "%1" は空です。</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>表示時間(0.5秒)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>ロゴの内容</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>ロゴを削除</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>ロゴを送信</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>ロゴ削除のコマンドを送信</translation>
     </message>
     <message>
         <source>Parameters Read-back</source>
@@ -1944,6 +2316,18 @@
         <translation>画面 %2 のプログラム文書 %1 は新しいパラメーターに合いませんが、退避できなかったため画面はそのまま使います。</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>コマンドが長すぎて 1 フレームに収まりません</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>画像「%1」をデコードできません。</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>番組「%1」は送信されませんでした: 最後の変更を保存できませんでした。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,14 +2337,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

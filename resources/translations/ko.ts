@@ -1492,6 +1492,14 @@
         <translation>먼저 프로젝트 트리에서 화면을 선택하십시오.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X 좌표</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y 좌표</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>예</translation>
     </message>
@@ -1502,6 +1510,370 @@
     <message>
         <source>Save</source>
         <translation>저장</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>화면 타이머 설정</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>타이머 켜기/끄기 설정</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>타이머 켜기/끄기 취소</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>시간 설정</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>두 시간 그룹은</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>겹칠 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>켜기 시간은 끄기 시간보다 늦을 수 없습니다. 다시 편집하십시오!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>끄기 시간은 켜기 시간보다 이를 수 없습니다. 다시 편집하십시오!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>앞 그룹의 시간은 다음 그룹의 시간보다 늦을 수 없습니다. 다시 편집하십시오!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>앞 그룹의 시간은 이 그룹의 시간보다 늦을 수 없습니다. 다시 편집하십시오!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>타이머 켜기/끄기 명령 전송</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>타이머 켜기/끄기 취소 명령 전송</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>밝기 조정</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>수동 조정</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>시간별 조정</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>어둡게(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>밝게(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>밝기 조정 명령 전송</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>이전 비밀번호</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>새 비밀번호</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>새 비밀번호 확인</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>숫자 또는 문자 6자리 비밀번호가 컨트롤러를 보호합니다. 설정하면 프로그램은 이 비밀번호로만 컨트롤러와 통신합니다.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>비밀번호 삭제</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>비밀번호 설정</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>비밀번호는 %d자리여야 합니다</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>새 비밀번호는 비워 둘 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>두 번 입력한 새 비밀번호가 일치하지 않습니다. 새 비밀번호를 다시 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>비밀번호 입력</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>컨트롤러에 비밀번호가 설정되어 있지 않습니다. 일반 모드로 통신하도록 전환하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>컨트롤러에 비밀번호가 설정되어 있습니다. 암호화 모드로 통신해야 하며 비밀번호가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>프로그램의 비밀번호가 컨트롤러와 다릅니다. 프로그램의 비밀번호를 수정한 후 다시 통신하십시오!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>펌웨어 이름</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>수정 시간</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>컨트롤러 종류</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>공장 설정 복원</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>펌웨어 확인</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>저작권 정보</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>펌웨어 활성화</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>공장 설정 업데이트</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>외부 플래시 지우기</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>REL 파일</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>컨트롤러 프로그램 파일의 검사 오류가 발견되었습니다. 다시 전송하십시오!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>현재 펌웨어 확인</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>이 명령은 전문 유지보수 담당자만 사용해야 하며, 그렇지 않으면 되돌릴 수 없는 결과가 생길 수 있습니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>공장 펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>이 명령은 전문 유지보수 담당자만 사용해야 하며, 그렇지 않으면 되돌릴 수 없는 결과가 생길 수 있습니다. 실행한 후에는 도구로 컨트롤러 BOOT 업그레이드를 다시 초기화해야 합니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>외부 플래시 지우기</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>켜짐/꺼짐</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>타이머 켜기/끄기 상태</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>밝기 조정 방식</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>현재 밝기 단계</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>프로그램 수</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>현재 프로그램</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>화면 잠금 상태</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>프로그램 잠금 상태</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>시계 상태</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>시계 날짜와 시간</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>글꼴 라이브러리 상태</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>펌웨어 상태</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>켜짐</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>글꼴 라이브러리 오류</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>펌웨어 오류</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>화</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>목</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>금</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>토</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>글꼴 파일 이름</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>글꼴 번호</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>글꼴 종류</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>글꼴 너비</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>글꼴 높이</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>인코딩</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>글꼴 파일 "%1"이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>글꼴 파일 "%1"을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>글꼴 파일 "%1"이(가) 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>유지 시간(0.5초)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>로고 내용</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>로고 삭제</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>로고 전송</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>로고 삭제 명령 전송</translation>
     </message>
     <message>
         <source>Parameters Read-back</source>
@@ -1944,6 +2316,18 @@
         <translation>화면 %2의 프로그램 문서 %1이(가) 화면의 새 매개변수에 맞지 않지만 따로 보관할 수 없어 화면이 계속 사용합니다.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>명령이 너무 길어 한 프레임에 들어가지 않습니다</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>그림 "%1"을(를) 디코딩할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>프로그램 "%1"을(를) 보내지 않았습니다: 마지막 변경 내용을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,14 +2337,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1492,6 +1492,14 @@
         <translation>Lūdzu, vispirms atlasiet ekrānu projekta kokā.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Jā</translation>
     </message>
@@ -1502,6 +1510,370 @@
     <message>
         <source>Save</source>
         <translation>Saglabāt</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Ekrāna taimeris</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Iestatīt ieslēgšanu/izslēgšanu pēc laika</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Atcelt ieslēgšanu/izslēgšanu pēc laika</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Laiki</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Divas laika grupas</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>nedrīkst pārklāties</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>Ieslēgšanas laiks nedrīkst būt vēlāks par izslēgšanas laiku, labojiet!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>Izslēgšanas laiks nedrīkst būt agrāks par ieslēgšanas laiku, labojiet!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>Grupas laiks nedrīkst būt vēlāks par nākamās grupas laiku, labojiet!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>Iepriekšējās grupas laiks nedrīkst būt vēlāks par šīs grupas laiku, labojiet!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Sūta laika ieslēgšanas/izslēgšanas komandu</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Sūta laika ieslēgšanas/izslēgšanas atcelšanas komandu</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Spilgtuma regulēšana</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Manuāla regulēšana</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Regulēšana pēc laika</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Tumšs(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Spilgts(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Iestatīt</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Sūta spilgtuma regulēšanas komandu</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Vecā parole</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Jaunā parole</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>Jaunās paroles apstiprinājums</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>Parole no 6 cipariem vai burtiem aizsargā kontrolieri: kad tā iestatīta, programma sazinās ar kontrolieri tikai ar to.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Dzēst paroli</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Iestatīt paroli</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>Parolei jābūt %d rakstzīmēm</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>Jaunā parole nedrīkst būt tukša!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>Abas ievadītās jaunās paroles nesakrīt, ievadiet jauno paroli vēlreiz</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Paroles ievade</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>Kontrolierim nav iestatīta parole. Pārslēgties uz saziņu parastajā režīmā?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>Kontrolierim ir iestatīta parole: lietojiet šifrētu saziņu, vajadzīga parole.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>Programmas parole nesakrīt ar kontroliera paroli; izlabojiet to un mēģiniet vēlreiz!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Programmaparatūras nosaukums</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versija</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Izmaiņu laiks</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Kontroliera tips</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Atjaunot rūpnīcas iestatījumus</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Pārbaudīt programmaparatūru</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Programmaparatūras atjaunināšana</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Pārbaudīt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atjaunināt</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Autortiesību informācija</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Aktivizēt programmaparatūru</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Atjaunināt rūpnīcas iestatījumus</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Dzēst ārējo zibatmiņu</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>REL faili</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>Kontroliera programmas fails neizturēja pārbaudi, pārsūtiet to vēlreiz!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Pašreizējās programmaparatūras pārbaude</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Programmaparatūras atjaunināšana</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>Šī komanda paredzēta tikai apkopes speciālistiem, citādi sekas var būt neatgriezeniskas. Turpināt?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Rūpnīcas programmaparatūras atjaunināšana</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>Šī komanda paredzēta tikai apkopes speciālistiem, citādi sekas var būt neatgriezeniskas; pēc tās kontroliera BOOT jāinicializē no jauna ar rīku. Turpināt?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Ārējās zibatmiņas dzēšana</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Ieslēgts/izslēgts</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>Taimera stāvoklis</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Spilgtuma regulēšanas režīms</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Pašreizējais spilgtuma līmenis</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Programmu skaits</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Pašreizējā programma</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>Ekrāna bloķēšanas stāvoklis</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>Programmas bloķēšanas stāvoklis</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>Pulksteņa stāvoklis</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>Pulksteņa datums un laiks</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>Fontu bibliotēkas stāvoklis</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>Programmaparatūras stāvoklis</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Ieslēgts</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Izslēgts</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Fontu bibliotēkas kļūda</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Programmaparatūras kļūda</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>P.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>O.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>T.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>C.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Pk.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>S.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>Sv.</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Fonta faila nosaukums</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Fonta numurs</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Fonta tips</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Rakstzīmes platums</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Rakstzīmes augstums</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodējums</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Lejupielādēt</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>Fonta fails "%1" nepastāv.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>Fonta failu "%1" nevar nolasīt: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>Fonta fails "%1" ir tukšs.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Rādīšanas laiks (0,5 s)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>Logotipa teksts</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Dzēst logotipu</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Sūta logotipu</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Sūta logotipa dzēšanas komandu</translation>
     </message>
     <message>
         <source>Parameters Read-back</source>
@@ -1944,6 +2316,18 @@
         <translation>Ekrāna %2 programmu dokuments %1 neatbilst jaunajiem parametriem, un to neizdevās novietot malā; ekrāns to patur.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>Komanda ir par garu vienam kadram</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Attēlu “%1” nevar atkodēt.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Programma “%1” netika nosūtīta: tās pēdējās izmaiņas nevarēja saglabāt.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,14 +2337,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

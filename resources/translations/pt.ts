@@ -1492,6 +1492,14 @@
         <translation>Selecione primeiro uma tela na árvore do projeto.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
@@ -1502,6 +1510,370 @@
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Temporizador da tela</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Ativar ligar/desligar programado</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Cancelar ligar/desligar programado</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Horários</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Dois grupos de horário</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>não podem se sobrepor</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>O horário de ligar não pode ser depois do de desligar, corrija!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>O horário de desligar não pode ser antes do de ligar, corrija!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>O horário de um grupo não pode ser depois do horário do grupo seguinte, corrija!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>O horário do grupo anterior não pode ser depois do horário deste grupo, corrija!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Enviando o comando de ligar/desligar programado</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Enviando o comando de cancelar ligar/desligar programado</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Ajuste de brilho</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Ajuste manual</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Ajuste programado</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Escuro(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Claro(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Enviando o comando de ajuste de brilho</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Senha antiga</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nova senha</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>Confirmar nova senha</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>Uma senha de 6 dígitos ou letras protege o controlador: depois de definida, o programa só se comunica com o controlador usando-a.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Excluir senha</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Definir senha</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>A senha deve ter %d caracteres</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>A nova senha não pode ficar vazia!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>As duas entradas da nova senha não coincidem, digite a nova senha novamente</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Digitar a senha</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>O controlador não tem senha. Mudar para a comunicação no modo normal?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>O controlador tem senha: use a comunicação criptografada; a senha é necessária.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>A senha do programa não coincide com a do controlador; corrija-a e tente novamente!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Nome do firmware</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Tipo de controlador</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Restaurar as configurações de fábrica</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Consultar o firmware</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Atualização do firmware</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Consultar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Informações de copyright</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Ativar o firmware</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Atualizar as configurações de fábrica</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Apagar a flash externa</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>Arquivos REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>O arquivo de programa do controlador falhou na verificação, transfira-o novamente!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Consulta do firmware atual</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Atualização do firmware</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>Este comando é apenas para a equipe de manutenção qualificada; caso contrário, as consequências podem ser irreversíveis. Continuar?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Atualização do firmware de fábrica</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>Este comando é apenas para a equipe de manutenção qualificada; caso contrário, as consequências podem ser irreversíveis. Depois é preciso reinicializar o BOOT do controlador com a ferramenta. Continuar?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Apagando a flash externa</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Ligado/desligado</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>Estado do temporizador</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Modo de ajuste de brilho</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Nível de brilho atual</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Número de programas</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Programa atual</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>Estado do bloqueio da tela</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>Estado do bloqueio do programa</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>Estado do relógio</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>Data e hora do relógio</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>Estado da biblioteca de fontes</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>Estado do firmware</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Ligada</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Desligada</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Erro da biblioteca de fontes</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Erro do firmware</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>seg.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>ter.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>qua.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>qui.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>sex.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>sáb.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>dom.</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Arquivo de fonte</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Número da fonte</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Tipo de fonte</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Largura do caractere</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Altura do caractere</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificação</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>O arquivo de fonte "%1" não existe.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>Não é possível ler o arquivo de fonte "%1": %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>O arquivo de fonte "%1" está vazio.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Tempo de exibição (0,5 s)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>Texto do logotipo</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Excluir logotipo</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Enviando o logotipo</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Enviando o comando de excluir o logotipo</translation>
     </message>
     <message>
         <source>Parameters Read-back</source>
@@ -1944,6 +2316,18 @@
         <translation>O documento de programas %1 da tela %2 não cabe nos novos parâmetros e não pôde ser separado; a tela continua com ele.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>O comando é longo demais para um único quadro</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Não é possível decodificar a imagem "%1".</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>O programa "%1" não foi enviado: suas últimas alterações não puderam ser salvas.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,14 +2337,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

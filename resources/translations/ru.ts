@@ -1492,6 +1492,14 @@
         <translation>Сначала выберите экран в дереве проекта.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
@@ -1502,6 +1510,370 @@
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Таймер экрана</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Включить таймер вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Отменить таймер вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Никакие две группы времени</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>не могут пересекаться</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>Время включения не может быть позже времени выключения, исправьте!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>Время выключения не может быть раньше времени включения, исправьте!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>Время группы не может быть позже времени следующей группы, исправьте!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>Время предыдущей группы не может быть позже времени этой группы, исправьте!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Отправка команды таймера вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Отправка команды отмены таймера вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Настройка яркости</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Ручная настройка</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Настройка по времени</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Темно(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Ярко(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Отправка команды настройки яркости</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Старый пароль</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Новый пароль</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>Подтверждение нового пароля</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>Пароль из 6 цифр или букв защищает контроллер: после установки программа связывается с контроллером только с ним.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Удалить пароль</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Установить пароль</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>Пароль должен состоять из %d символов</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>Новый пароль не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>Два введённых новых пароля не совпадают, введите новый пароль ещё раз</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Ввод пароля</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>На контроллере не задан пароль. Перейти на обмен в обычном режиме?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>На контроллере задан пароль: используйте шифрованный режим обмена, нужен пароль.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>Пароль в программе не совпадает с паролем контроллера; исправьте его и повторите обмен!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Имя прошивки</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Время изменения</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Тип контроллера</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Восстановить заводские настройки</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Проверка прошивки</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Сведения об авторских правах</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Активировать прошивку</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Обновить заводские настройки</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Стереть внешнюю флеш-память</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>Файлы REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>Файл программы контроллера не прошёл проверку, передайте его заново!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Проверка текущей прошивки</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>Эта команда только для специалистов по обслуживанию, иначе последствия могут быть необратимыми. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Обновление заводской прошивки</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>Эта команда только для специалистов по обслуживанию, иначе последствия могут быть необратимыми; после неё загрузчик (BOOT) контроллера нужно заново инициализировать инструментом. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Стирание внешней флеш-памяти</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>Состояние таймера</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Режим настройки яркости</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Текущий уровень яркости</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Количество программ</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Текущая программа</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>Состояние блокировки экрана</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>Состояние блокировки программы</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>Состояние часов</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>Дата и время часов</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>Состояние библиотеки шрифтов</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>Состояние прошивки</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Выключен</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Ошибка библиотеки шрифтов</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Ошибка прошивки</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>пн</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>вт</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>ср</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>чт</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>пт</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>сб</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>вс</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Файл шрифта</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Номер шрифта</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Тип шрифта</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Ширина символа</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Высота символа</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодировка</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>Файл шрифта «%1» не существует.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>Не удаётся прочитать файл шрифта «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>Файл шрифта «%1» пуст.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Время показа (0,5 с)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>Текст логотипа</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Удалить логотип</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Отправка логотипа</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Отправка команды удаления логотипа</translation>
     </message>
     <message>
         <source>Parameters Read-back</source>
@@ -1944,6 +2316,18 @@
         <translation>Документ программ %1 экрана %2 не подходит к новым параметрам экрана и не может быть отложен; экран продолжает его использовать.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>Команда слишком длинная для одного кадра</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Не удаётся декодировать изображение «%1».</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Программа «%1» не отправлена: её последние изменения не удалось сохранить.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,14 +2337,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

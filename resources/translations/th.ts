@@ -1492,6 +1492,14 @@
         <translation>โปรดเลือกหน้าจอในแผนผังโครงการก่อน</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>ใช่</translation>
     </message>
@@ -1502,6 +1510,370 @@
     <message>
         <source>Save</source>
         <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>ตั้งเวลาเปิด/ปิดจอ</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>ตั้งเวลาเปิด/ปิด</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>ยกเลิกตั้งเวลาเปิด/ปิด</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>การตั้งเวลา</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>กลุ่มเวลาสองกลุ่มใด ๆ</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>ต้องไม่ซ้อนกัน</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>เวลาเปิดต้องไม่เกินเวลาปิด โปรดแก้ไขใหม่!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>เวลาปิดต้องไม่น้อยกว่าเวลาเปิด โปรดแก้ไขใหม่!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>เวลาของกลุ่มก่อนหน้าต้องไม่เกินเวลาของกลุ่มถัดไป โปรดแก้ไขใหม่!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>เวลาของกลุ่มก่อนหน้าต้องไม่เกินเวลาของกลุ่มนี้ โปรดแก้ไขใหม่!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>ส่งคำสั่งตั้งเวลาเปิด/ปิด</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>ส่งคำสั่งยกเลิกตั้งเวลาเปิด/ปิด</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>ปรับความสว่าง</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>ปรับเอง</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>ปรับตามเวลา</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>มืด(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>สว่าง(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>ตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>ส่งคำสั่งปรับความสว่าง</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>รหัสผ่านเดิม</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>รหัสผ่านใหม่</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>ยืนยันรหัสผ่านใหม่</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>รหัสผ่านตัวเลขหรือตัวอักษร 6 ตัวปกป้องตัวควบคุม: เมื่อตั้งแล้ว โปรแกรมจะสื่อสารกับตัวควบคุมด้วยรหัสนี้เท่านั้น</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>ลบรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>ตั้งรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>รหัสผ่านต้องมี %d หลัก</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>รหัสผ่านใหม่ต้องไม่ว่าง!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>รหัสผ่านใหม่ที่ป้อนสองครั้งไม่ตรงกัน โปรดป้อนรหัสผ่านใหม่อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>ป้อนรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>ตัวควบคุมไม่ได้ตั้งรหัสผ่าน จะเปลี่ยนไปสื่อสารในโหมดปกติหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>ตัวควบคุมตั้งรหัสผ่านไว้แล้ว โปรดสื่อสารในโหมดเข้ารหัสและป้อนรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>รหัสผ่านในโปรแกรมไม่ตรงกับตัวควบคุม โปรดแก้ไขรหัสผ่านในโปรแกรมแล้วลองสื่อสารอีกครั้ง!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>ชื่อเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>เวอร์ชัน</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>เวลาที่แก้ไข</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>ชนิดตัวควบคุม</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>คืนค่าการตั้งค่าจากโรงงาน</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>ตรวจสอบเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>อัปเดตเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>ตรวจสอบ</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>อัปเดต</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>ข้อมูลลิขสิทธิ์</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>เปิดใช้เฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>อัปเดตการตั้งค่าจากโรงงาน</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>ลบแฟลชภายนอก</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>ไฟล์ REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>ตรวจพบข้อผิดพลาดในการตรวจสอบไฟล์โปรแกรมของตัวควบคุม โปรดถ่ายโอนใหม่!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>ตรวจสอบเฟิร์มแวร์ปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>อัปเดตเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>คำสั่งนี้สำหรับเจ้าหน้าที่บำรุงรักษามืออาชีพเท่านั้น มิฉะนั้นอาจเกิดผลที่แก้ไขไม่ได้ ดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>อัปเดตเฟิร์มแวร์จากโรงงาน</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>คำสั่งนี้สำหรับเจ้าหน้าที่บำรุงรักษามืออาชีพเท่านั้น มิฉะนั้นอาจเกิดผลที่แก้ไขไม่ได้ หลังดำเนินการต้องใช้เครื่องมือเริ่มต้น BOOT ของตัวควบคุมใหม่ ดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>ลบแฟลชภายนอก</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>เปิด/ปิด</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>สถานะตั้งเวลาเปิด/ปิด</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>โหมดปรับความสว่าง</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>ระดับความสว่างปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>จำนวนรายการ</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>รายการปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>สถานะล็อกหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>สถานะล็อกรายการ</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>สถานะนาฬิกา</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>วันเวลาของนาฬิกา</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>สถานะคลังแบบอักษร</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>สถานะเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>เปิดอยู่</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>ปิดอยู่</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>คลังแบบอักษรผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>เฟิร์มแวร์ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>จ.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>อ.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>พ.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>พฤ.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>ศ.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>ส.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>อา.</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>ชื่อไฟล์แบบอักษร</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>หมายเลขแบบอักษร</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>ชนิดแบบอักษร</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>ความกว้างตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>ความสูงตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>การเข้ารหัส</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>ไม่มีไฟล์แบบอักษร "%1"</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>อ่านไฟล์แบบอักษร "%1" ไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>ไฟล์แบบอักษร "%1" ว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>เวลาแสดง(0.5 วินาที)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>ข้อความโลโก้</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>ลบโลโก้</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>ส่งโลโก้</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>ส่งคำสั่งลบโลโก้</translation>
     </message>
     <message>
         <source>Parameters Read-back</source>
@@ -1944,6 +2316,18 @@
         <translation>เอกสารรายการ %1 ของหน้าจอ %2 ไม่เข้ากับพารามิเตอร์ใหม่และไม่สามารถแยกเก็บได้ หน้าจอจึงใช้เอกสารนี้ต่อไป</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>คำสั่งยาวเกินกว่าจะใส่ในเฟรมเดียวได้</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>ไม่สามารถถอดรหัสรูปภาพ "%1" ได้</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>ไม่ได้ส่งรายการ "%1": ไม่สามารถบันทึกการเปลี่ยนแปลงล่าสุดได้</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,14 +2337,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1492,6 +1492,14 @@
         <translation>Vui lòng chọn một màn hình trong cây dự án trước.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Có</translation>
     </message>
@@ -1502,6 +1510,370 @@
     <message>
         <source>Save</source>
         <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Hẹn giờ màn hình</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Đặt hẹn giờ bật/tắt</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Hủy hẹn giờ bật/tắt</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Cài đặt thời gian</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Hai nhóm thời gian bất kỳ</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>không được lồng nhau</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>Giờ bật không được lớn hơn giờ tắt, vui lòng sửa lại!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>Giờ tắt không được nhỏ hơn giờ bật, vui lòng sửa lại!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>Thời gian của nhóm trước không được lớn hơn thời gian của nhóm sau, vui lòng sửa lại!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>Thời gian của nhóm trước không được lớn hơn thời gian của nhóm này, vui lòng sửa lại!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Gửi lệnh hẹn giờ bật/tắt</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Gửi lệnh hủy hẹn giờ bật/tắt</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Điều chỉnh độ sáng</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Điều chỉnh thủ công</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Điều chỉnh theo giờ</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Tối(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Sáng(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Gửi lệnh điều chỉnh độ sáng</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Mật khẩu cũ</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Mật khẩu mới</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>Xác nhận mật khẩu mới</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>Mật khẩu gồm 6 chữ số hoặc chữ cái bảo vệ bộ điều khiển: sau khi đặt, chương trình chỉ giao tiếp với bộ điều khiển bằng mật khẩu này.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Xóa mật khẩu</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Đặt mật khẩu</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>Mật khẩu phải có %d ký tự</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>Mật khẩu mới không được để trống!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>Hai lần nhập mật khẩu mới không khớp, vui lòng nhập lại mật khẩu mới</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Nhập mật khẩu</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>Bộ điều khiển chưa đặt mật khẩu, chuyển sang giao tiếp ở chế độ thường?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>Bộ điều khiển đã đặt mật khẩu, vui lòng giao tiếp ở chế độ mã hóa và cần nhập mật khẩu.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>Mật khẩu trong chương trình không khớp với bộ điều khiển, hãy sửa mật khẩu rồi thử giao tiếp lại!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Tên firmware</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Phiên bản</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Thời gian sửa đổi</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Loại bộ điều khiển</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Khôi phục cài đặt gốc</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Kiểm tra firmware</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Cập nhật firmware</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Kiểm tra</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Thông tin bản quyền</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Kích hoạt firmware</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Cập nhật cài đặt gốc</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Xóa bộ nhớ flash ngoài</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>Tệp REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>Phát hiện lỗi kiểm tra tệp chương trình của bộ điều khiển, vui lòng truyền lại!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Kiểm tra firmware hiện tại</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Cập nhật firmware</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>Lệnh này chỉ dành cho nhân viên bảo trì chuyên nghiệp, nếu không có thể gây hậu quả không thể khắc phục. Tiếp tục?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Cập nhật firmware gốc</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>Lệnh này chỉ dành cho nhân viên bảo trì chuyên nghiệp, nếu không có thể gây hậu quả không thể khắc phục; sau khi thực hiện phải dùng công cụ khởi tạo lại BOOT của bộ điều khiển. Tiếp tục?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Xóa bộ nhớ flash ngoài</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Bật/tắt</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>Trạng thái hẹn giờ bật/tắt</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Chế độ điều chỉnh độ sáng</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Mức độ sáng hiện tại</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Số chương trình</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Chương trình hiện tại</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>Trạng thái khóa màn hình</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>Trạng thái khóa chương trình</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>Trạng thái đồng hồ</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>Ngày giờ đồng hồ</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>Trạng thái thư viện phông</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>Trạng thái firmware</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Đang bật</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Đang tắt</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Lỗi thư viện phông</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Lỗi firmware</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>T2</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>T3</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>T4</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>T5</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>T6</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>T7</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>CN</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Tên tệp phông</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Số phông</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Loại phông</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Chiều rộng ký tự</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Chiều cao ký tự</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Mã hóa</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>Tệp phông "%1" không tồn tại.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>Không đọc được tệp phông "%1": %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>Tệp phông "%1" trống.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Thời gian giữ (0,5 giây)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>Nội dung logo</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Xóa logo</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Gửi logo</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Gửi lệnh xóa logo</translation>
     </message>
     <message>
         <source>Parameters Read-back</source>
@@ -1944,6 +2316,18 @@
         <translation>Tài liệu chương trình %1 của màn hình %2 không phù hợp với tham số mới và không thể cất riêng; màn hình vẫn giữ nó.</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>Lệnh quá dài, không vừa một khung</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Không thể giải mã hình ảnh "%1".</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Chương trình "%1" chưa được gửi: không thể lưu các thay đổi gần nhất.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,14 +2337,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1492,6 +1492,14 @@
         <translation>請先在專案樹中選擇一個螢幕。</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X座標</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y座標</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -1502,6 +1510,370 @@
     <message>
         <source>Save</source>
         <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>螢幕定時開關機設定</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>設定定時開關機</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>取消定時開關機</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>定時設定</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>任意兩個時間組</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>不能嵌套</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>開機時間不能大於關機時間，請重新編輯!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>關機時間不能小於開機時間，請重新編輯!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>上一組的定時時間不能大於下一組的定時時間，請重新編輯!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>上一組的定時時間不能大於本組的定時時間，請重新編輯!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>發送定時開關機命令</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>發送取消定時開關機命令</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>亮度調節</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>手動調節</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>定時調節</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>暗(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>亮(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>發送亮度調節命令</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>原密碼</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>確認新密碼</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>由6位數字或字母組成的密碼保護控制器：設定後，軟體只能使用該密碼與控制器通訊。</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>刪除密碼</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>設定密碼</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>密碼必須為%d位</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>新密碼不能為空!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>兩次輸入的新密碼不一致，請重新輸入新密碼</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>輸入密碼</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>控制器未設定密碼，是否切換為一般模式與控制器通訊?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>控制器已設定密碼，請使用加密模式通訊，並需要輸入密碼。</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>軟體中的密碼與控制器不一致，請修改軟體中的密碼後再嘗試通訊!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>韌體名稱</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>修改時間</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>控制器型號</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>查詢韌體</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>韌體升級</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>查詢</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>版權資訊</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>啟用韌體</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>升級原廠設定</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>清除外部Flash</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>REL 檔案</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>偵測到控制器程式檔案校驗錯誤，請重新傳輸!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>查詢目前韌體</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>升級韌體</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>此命令僅供專業維護人員使用，否則可能造成無法挽回的後果，是否繼續?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>升級原廠韌體</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>此命令僅供專業維護人員使用，否則可能造成無法挽回的後果，執行此命令後需使用工具重新初始化控制器BOOT升級，是否繼續?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>清除外部Flash</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>開關狀態</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>定時開關機狀態</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>亮度調節方式</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>目前亮度等級</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>節目數量</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>目前節目</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>鎖定螢幕狀態</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>鎖定節目狀態</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>時鐘狀態</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>時鐘日期時間</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>字庫狀態</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>韌體狀態</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>開機</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>關機</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>字庫錯誤</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>韌體錯誤</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>字庫檔案名稱</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>字庫編號</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>字庫類型</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>字寬</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>字高</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>編碼</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>字庫檔案 "%1" 不存在。</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>無法讀取字庫檔案 "%1": %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>字庫檔案 "%1" 為空。</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>保持時間(0.5秒)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>LOGO 資訊</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>刪除 LOGO</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>發送 LOGO 資訊</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>發送刪除 LOGO 命令</translation>
     </message>
     <message>
         <source>Parameters Read-back</source>
@@ -1944,6 +2316,18 @@
         <translation>螢幕 %2 的節目檔案 %1 不適合螢幕的新參數，且無法另行保存；螢幕繼續使用它。</translation>
     </message>
     <message>
+        <source>The command is too long for one frame</source>
+        <translation>命令過長,無法放入一個訊框</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>無法解碼圖片「%1」。</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>節目「%1」未發送:其最近的修改無法儲存。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1953,14 +2337,6 @@
     </message>
     <message>
         <source>生成节目测试</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -316,6 +316,16 @@ TEST_F(SendEndToEnd, ProgressReachesAHundredOnlyWithTheLastReply)
     EXPECT_EQ(TransferProgress(300, 300), 100);
 }
 
+TEST_F(SendEndToEnd, ACommandTooLongForOneFrameIsRefusedBeforeAnythingIsSent)
+{
+    QByteArray payload = hex("A3 00 01 00 00");
+    payload.append(QByteArray(kMaxFramePayload, '\0'));
+    EXPECT_FALSE(send(CommandId::PowerSwitch, payload, "Turn On"));
+    EXPECT_EQ(finalText(), "Turn On failed!(The command is too long for one frame)");
+    EXPECT_TRUE(emu.core().frames().isEmpty());
+    EXPECT_EQ(emu.connectionCount(), 0);
+}
+
 TEST_F(SendEndToEnd, CorruptedRepliesAreNotTakenAsSuccess)
 {
     // Once: the step is repeated and succeeds.
