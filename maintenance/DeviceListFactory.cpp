@@ -8,18 +8,32 @@ namespace kestrova {
 
 void ConnectDeviceListCommands(TFrm_Main& owner, TFrm_DeviceList& dialog)
 {
-    TMaintenancePlugin* plugin = MaintenancePluginOf(owner);
-    if (!plugin)
-        return;
-    TMainCommands* commands = &plugin->commands();
-    dialog.setCommandRunner([commands](int screenIndex, const DeviceCommand& command) {
-        CommandRequest request;
-        request.commandId = command.commandId;
-        request.sendKind = command.sendKind;
-        request.caption = command.caption;
-        request.build = command.build;
-        return commands->RunPattern(screenIndex, request);
-    });
+    dialog.requestRunner = [&owner, d = &dialog](const DeviceListRequest& r) {
+        TMaintenancePlugin* plugin = MaintenancePluginOf(owner);
+        if (!plugin)
+            return false;
+        CommandRequest c;
+        c.commandId = r.commandId;
+        c.sendKind = r.sendKind;
+        c.caption = r.caption;
+        c.build = r.build;
+        c.adjustRecord = r.adjustRecord;
+        return plugin->commands().RunPattern(r.screenIndex, c, r.ownedByDialog ? d : nullptr);
+    };
+}
+
+TFrm_DeviceList* MakeDeviceListDialog(TFrm_Main& owner, int deviceListMode, DialogPort& port)
+{
+    auto* dialog = new TFrm_DeviceList(owner, deviceListMode);
+    port.window = dialog;
+    port.setStatusText = [dialog](const QString& text) { dialog->SetStatusText(text); };
+    port.receiveReadBack = [dialog](const QByteArray& reply) { dialog->ReceiveReadBack(reply); };
+    port.windowMessage = [dialog](int message, int wParam, int lParam, const QByteArray&) {
+        if (message == WM_SCANSETRESULT)
+            dialog->WMScanSetResult(wParam, lParam);
+    };
+    ConnectDeviceListCommands(owner, *dialog);
+    return dialog;
 }
 
 void RegisterDeviceListDialog()
@@ -30,18 +44,7 @@ void RegisterDeviceListDialog()
                           [](TFrm_Main& owner, const DialogOpenRequest& request, DialogPort& port) -> QDialog* {
                               const int mode = request.code == AccessCode::ServiceB ? DeviceListSerialSingle
                                                                                     : DeviceListNormal;
-                              auto* dialog = new TFrm_DeviceList(owner, mode);
-                              ConnectDeviceListCommands(owner, *dialog);
-                              port.window = dialog;
-                              port.setStatusText = [dialog](const QString& text) { dialog->SetStatusText(text); };
-                              port.receiveReadBack = [dialog](const QByteArray& reply) {
-                                  dialog->ReceiveReadBack(reply);
-                              };
-                              port.windowMessage = [dialog](int message, int wParam, int lParam, const QByteArray&) {
-                                  if (message == WM_SCANSETRESULT)
-                                      dialog->WMScanSetResult(wParam, lParam);
-                              };
-                              return dialog;
+                              return MakeDeviceListDialog(owner, mode, port);
                           });
 }
 

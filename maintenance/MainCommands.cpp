@@ -76,19 +76,19 @@ SendInfoRecord TMainCommands::PrepareRecord(int screenIndex) const
 }
 
 bool TMainCommands::startRequest(int screenIndex, const SendInfoRecord& record, int commandId, uint8_t sendKind,
-                                 const QString& caption, const CommandPayload& payload)
+                                 const QString& caption, const CommandPayload& payload, QObject* owner)
 {
     DocumentStore& store = m_window.store();
     const Json& screen = store.screen(screenIndex);
     const Json programs = commandId == CommandId::ProgramSend && screenIndex < store.documentCount()
         ? store.programList(screenIndex)
         : Json::array();
-    return StartSend(0, screenIndex, &m_window, m_window.sendStateList(), jInt(screen, "Screen_SendMode"), record,
-                     commandId, sendKind, caption, payload, m_window.sendStatusWindow(), 0, QString(), screen,
-                     programs);
+    return StartSend(0, screenIndex, owner ? owner : &m_window, m_window.sendStateList(),
+                     jInt(screen, "Screen_SendMode"), record, commandId, sendKind, caption, payload,
+                     m_window.sendStatusWindow(), 0, QString(), screen, programs);
 }
 
-bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request)
+bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request, QObject* owner)
 {
     if (refuseWithoutScreen(screenIndex))
         return false;
@@ -116,7 +116,7 @@ bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request)
     // 5.
     m_window.WMSendStatus(screenIndex, 0, ktr("Completed data converting!"));
     // 6.-7.
-    return startRequest(screenIndex, record, request.commandId, request.sendKind, request.caption, payload);
+    return startRequest(screenIndex, record, request.commandId, request.sendKind, request.caption, payload, owner);
 }
 
 // ---- the commands --------------------------------------------------------------

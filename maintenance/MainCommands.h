@@ -52,8 +52,9 @@ public:
     // The record of step 1 for a screen.
     SendInfoRecord PrepareRecord(int screenIndex) const;
     // Steps 1 to 6 for a screen; false when nothing was started (a payload
-    // that could not be built, a busy slot, an invalid screen).
-    bool RunPattern(int screenIndex, const CommandRequest& request);
+    // that could not be built, a busy slot, an invalid screen). owner is the
+    // window the slot names as the request's owner (null: the main window).
+    bool RunPattern(int screenIndex, const CommandRequest& request, QObject* owner = nullptr);
 
     // ---- the commands ----
     void ResiveTime();
@@ -91,7 +92,7 @@ private:
     QString screenSrc(int screenIndex) const;
     QTreeWidgetItem* selectedScreenNode() const;
     bool startRequest(int screenIndex, const SendInfoRecord& info, int commandId, uint8_t sendKind,
-                      const QString& caption, const CommandPayload& payload);
+                      const QString& caption, const CommandPayload& payload, QObject* owner = nullptr);
 
     TFrm_Main& m_window;
     TSendStatusHandler& m_status;

@@ -122,6 +122,11 @@ void AppendScreenRecordTail(Json& s, const ScreenRecordTail& tail)
     s["Screen_WiFi_Gateway"] = "192.168.100.1";
 }
 
+QString ControllerNameOfAddress(int address)
+{
+    return QStringLiteral("LED%1").arg(address, 5, 10, QLatin1Char('0'));
+}
+
 Json DefaultScreenRecord(const ControllerTypeTable& catalogue, const DefaultScreenInput& input)
 {
     const ControllerTypeMatch def = DefaultControllerType(catalogue);
@@ -136,7 +141,7 @@ Json DefaultScreenRecord(const ControllerTypeTable& catalogue, const DefaultScre
     s["Screen_MuliSendSelectStatus"] = -1;
     s["ParentIndex"] = 0;
     s["Screen_inner"] = 1;
-    s["Screen_controllerName"] = toStd(QStringLiteral("LED%1").arg(address, 5, 10, QLatin1Char('0')));
+    s["Screen_controllerName"] = toStd(ControllerNameOfAddress(address));
     s["Screen_name"] = toStd(name);
     s["Screen_ProjectName"] = "";
     s["Screen_Memory"] = r.flashAll();

@@ -65,6 +65,9 @@ Json MakeGroupRecord(int level, int absoluteIndex, int parentIndex, const QStrin
 // The smallest positive "AbsoluteIndex" no group of the list uses.
 int NextFreeGroupIndex(const Json& groupList);
 
+// "Screen_controllerName" of a screen at an address: "LED" and the address in five digits.
+QString ControllerNameOfAddress(int address);
+
 // Serialised form of the document (indented, every non-ASCII character escaped).
 QByteArray ScreenListDocumentBytes(const Json& document);
 // Writes the document to path atomically, readable by its owner only (it

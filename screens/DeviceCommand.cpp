@@ -8,13 +8,19 @@ namespace kestrova {
 
 bool TFrm_DeviceList::RunDeviceCommand(int screenIndex, const DeviceCommand& command)
 {
-    if (!m_commandRunner) {
+    if (!requestRunner) {
         const QString text = command.caption + ktrNet(" failed!");
         SetStatusText(text);
         prompt().message(this, text, Prompt::Icon::Warning);
         return false;
     }
-    return m_commandRunner(screenIndex, command);
+    DeviceListRequest request;
+    request.screenIndex = screenIndex;
+    request.commandId = command.commandId;
+    request.sendKind = command.sendKind;
+    request.caption = command.caption;
+    request.build = command.build;
+    return requestRunner(request);
 }
 
 } // namespace kestrova

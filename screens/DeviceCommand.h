@@ -21,7 +21,5 @@ struct DeviceCommand {
     std::function<bool(CommandPayload& out, QString* error)> build;
 };
 
-// Runs the command pattern for the screen; false when nothing was started.
-using DeviceCommandRunner = std::function<bool(int screenIndex, const DeviceCommand& command)>;
 
 } // namespace kestrova

@@ -117,7 +117,7 @@ void TFrm_DeviceList::createLayout()
     split->setSizes({240, 860});
     root->addWidget(split, 1);
 
-    auto* bottom = new QHBoxLayout;
+    auto* bottom = m_footer = new QHBoxLayout;
     tntgrpbx_SetupSave = new QGroupBox(this);
     tntgrpbx_SetupSave->setObjectName(QStringLiteral("tntgrpbx_SetupSave"));
     auto* save = new QHBoxLayout(tntgrpbx_SetupSave);
@@ -170,6 +170,12 @@ void TFrm_DeviceList::addPage(TDeviceListPage* page)
         m_screenPage = qobject_cast<TScreenParametersPage*>(page);
     const int tab = TntPageControl1->addTab(page, ktr(page->caption()));
     TntPageControl1->setTabVisible(tab, page->tabVisibleAtStart());
+}
+
+void TFrm_DeviceList::addFooterWidget(QWidget* widget)
+{
+    // After the save box and what was added before, ahead of the stretch and "Close".
+    m_footer->insertWidget(m_footer->count() - 2, widget);
 }
 
 int TFrm_DeviceList::tabOf(const QString& pageName) const
@@ -301,6 +307,15 @@ void TFrm_DeviceList::TntFormClose()
 }
 
 // ---- what the send-status handler hands over ---------------------------------------
+
+bool TFrm_DeviceList::RunRequest(const DeviceListRequest& request)
+{
+    if (!requestRunner) {
+        prompt().message(this, ktr("This function is not available in this version."), Prompt::Icon::Information);
+        return false;
+    }
+    return requestRunner(request);
+}
 
 void TFrm_DeviceList::SetStatusText(const QString& text) { rzstspn_DeviceStatus->setText(text); }
 

@@ -15,6 +15,7 @@
 #include "model/Json.h"
 #include "screens/DeviceCommand.h"
 #include "screens/DeviceListPage.h"
+#include "screens/DeviceListRequest.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -23,6 +24,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -125,10 +127,17 @@ public:
     void setPageTabVisible(const QString& pageName, bool visible);
 
     // ---- controller commands of the dialog and its network dialogs ----
-    void setCommandRunner(DeviceCommandRunner runner) { m_commandRunner = std::move(runner); }
-    // Runs the command for the screen through the runner; false (and the
-    // status pane says so) when none was handed over or nothing started.
+    // Runs the command for the screen as a request the main window owns;
+    // false (and the status pane says so) when nothing started.
     bool RunDeviceCommand(int screenIndex, const DeviceCommand& command);
+    // A widget for the row below the pages, after the ones added before.
+    void addFooterWidget(QWidget* widget);
+
+    // ---- requests to the controllers ----
+    // Runs a request with requestRunner (set by the dialog's opener); without
+    // one the operator is told that nothing can be sent.
+    bool RunRequest(const DeviceListRequest& request);
+    DeviceListRequestRunner requestRunner;
 
     // ---- what the send-status handler hands over ----
     void SetStatusText(const QString& text);
@@ -181,8 +190,8 @@ private:
     int m_deviceListMode = DeviceListNormal;
     QList<TDeviceListPage*> m_pages;
     TScreenParametersPage* m_screenPage = nullptr;
+    QHBoxLayout* m_footer = nullptr;
     std::function<QDateTime()> m_clock;
-    DeviceCommandRunner m_commandRunner;
     int m_busy = 0;              // loading or storing: the change handlers stay still
     bool m_saveFailureShown = false;
     bool m_closed = false;

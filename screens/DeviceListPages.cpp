@@ -3,6 +3,8 @@
 #include "screens/DeviceList.h"
 #include "screens/GprsSetupPage.h"
 #include "screens/NetSetupPage.h"
+#include "screens/ReadBackPage.h"
+#include "screens/ScanConfigPage.h"
 #include "screens/ScanTimePage.h"
 #include "screens/ScreenParametersPage.h"
 #include "screens/WiFiSetupPage.h"
@@ -17,7 +19,8 @@ void AddDeviceListPages(TFrm_DeviceList& dialog)
     dialog.addPage(new TNetSetupPage(dialog));
     dialog.addPage(new TGprsSetupPage(dialog));
     dialog.addPage(new TWiFiSetupPage(dialog));
-    // The read-back page and the scan configuration page come here.
+    dialog.addPage(new TReadBackPage(dialog));
+    dialog.addPage(new TScanConfigPage(dialog));
     dialog.addPage(new TScanTimePage(dialog));
 }
 

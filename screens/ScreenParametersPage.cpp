@@ -2,6 +2,7 @@
 
 #include "model/DocumentStore.h"
 #include "model/Programs.h"
+#include "model/ScreenList.h"
 #include "screens/DeviceList.h"
 #include "screens/logic/NewScreen.h"
 
@@ -479,7 +480,7 @@ void TScreenParametersPage::storeScreen(int s, DeviceStoreContext& context)
     if (tntcbb_Screen_Address->currentIndex() >= 0) {
         const int address = tntcbb_Screen_Address->currentText().toInt();
         screen["Com_address"] = address;
-        jSet(screen, "Screen_controllerName", QStringLiteral("LED%1").arg(address, 5, 10, QLatin1Char('0')));
+        jSet(screen, "Screen_controllerName", ControllerNameOfAddress(address));
     }
 }
 

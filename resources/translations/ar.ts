@@ -2156,6 +2156,226 @@
         <translation>دليل إعداد ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>قراءة المعلمات</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>كتابة المعلمات</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>تصدير المعلمات</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>تصدير المعلمات إلى قائمة الشاشات</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>المعرّف</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>معدل الباود</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>لون الشاشة</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>البكسلات</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>قطبية البيانات</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>قطبية OE</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>زمن إطفاء السطر</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>وضع المسح</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>تكوين المسح</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>ستؤدي كتابة معلمات الشاشة إلى وحدة التحكم إلى حذف جميع البرامج ومسح التشغيل المؤقت واستعادة أقصى سطوع. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>يتم ضبط معلمات الشاشة عبر المنفذ التسلسلي، تأكد من توصيل شاشة واحدة فقط بخط المنفذ التسلسلي للكمبيوتر. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>ضبط معلمات الشاشة</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>قراءة معلمات الشاشة الحالية</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>هل تريد متابعة تصدير المعلمات إلى قائمة الشاشات؟</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>رقم الشاشة المقروء يتعارض مع شاشة أخرى في القائمة (%s)، يرجى تعديل رقم الشاشة المتعارض في البرنامج أولاً ثم استيراد معلمات الشاشة الحالية!</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>تم تصدير المعلمات بنجاح!</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>تكوينات المسح</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>ثابت (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>الكشف التلقائي</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>الفاصل الزمني</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>الإعداد اليدوي</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>ضبط المسح</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>تكوينات المسح السريع</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>هنا فقط تكوينات المسح السريع لثلاث وحدات LED شائعة!</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>ضبط معلمات مسح الشاشة</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>لا توجد تكوينات مسح: الملف "%1" غير موجود في مجلد البرنامج.</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>لا يحتوي الملف "%1" على تكوينات مسح.</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>لا توجد تكوينات مسح لوضع المسح %1.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>لا يحتوي ملف تكوين المسح على عنصر لـ "%1".</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>العنصر %1 يتجاوز نهاية قسمه.</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>ينتهي الملف قبل قسم وضع المسح %1.</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>يذكر قسم وضع المسح %1 أنه %2 بايت، وهذا أكثر مما تبقى من الملف.</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>وضع المسح %1: %2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>تم رفض ملف تكوين المسح "%1": %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>حجم الملف أكبر من %1 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>تعذرت قراءة ملف تكوين المسح "%1": %2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>تبديل قطبية البيانات (QV-M01، QV-M06)</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>يبدّل قطبية البيانات لوحدتي التحكم QV-M01 وQV-M06</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>يستغرق QV-M08 نحو 10 ثوانٍ لتبديل قطبية البيانات، وبعد التبديل ستُعرض البيانات معكوسة. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>جارٍ إرسال أمر تبديل وضع وحدة التحكم</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>إعداد المعلمات</translation>
     </message>

@@ -2156,6 +2156,226 @@
         <translation>ZO-ZuVa-Einrichtungsanleitung</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>Parameter zurücklesen</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>Parameter schreiben</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>Parameter exportieren</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>Parameter in die Bildschirmliste exportieren</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>Bildschirmfarbe</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>Datenpolarität</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>OE-Polarität</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>Zeilenaustastzeit</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>Abtastmodus</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>Abtastkonfiguration</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Das Schreiben der Bildschirmparameter in den Controller löscht alle Programme, setzt die Zeitschaltung zurück und stellt die maximale Helligkeit wieder her. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>Die Bildschirmparameter werden über die serielle Schnittstelle gesetzt; stellen Sie sicher, dass an der seriellen Leitung des Computers nur ein Bildschirm hängt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>Bildschirmparameter setzen</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>Aktuelle Bildschirmparameter lesen</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>Parameter in die Bildschirmliste exportieren?</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>Die gelesene Bildschirmnummer gehört bereits einem anderen Bildschirm der Liste (%s): Ändern Sie zuerst diese Nummer in der Software und importieren Sie dann die Parameter des aktuellen Bildschirms!</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>Parameter erfolgreich exportiert!</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>Abtastkonfigurationen</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>Statisch (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>Automatische Erkennung</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>Manuelle Einstellung</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>Abtastung setzen</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>Schnelle Abtastkonfigurationen</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>Hier nur die Schnellabtastung für drei verbreitete LED-Module!</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>Abtastparameter des Bildschirms setzen</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>Keine Abtastkonfigurationen: Die Datei „%1“ liegt nicht im Programmordner.</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>Die Datei „%1“ enthält keine Abtastkonfigurationen.</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>Für den Abtastmodus %1 gibt es keine Abtastkonfigurationen.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>Die Abtastkonfigurationsdatei hat keinen Eintrag für „%1“.</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>Eintrag %1 reicht über das Ende seines Abschnitts hinaus.</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>Die Datei endet vor dem Abschnitt des Abtastmodus %1.</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>Der Abschnitt des Abtastmodus %1 gibt %2 Byte an, mehr als die Datei noch enthält.</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>Abtastmodus %1: %2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>Die Abtastkonfigurationsdatei „%1“ wurde abgewiesen: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Die Datei ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>Die Abtastkonfigurationsdatei „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>Datenpolarität umschalten (QV-M01, QV-M06)</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>Schaltet die Datenpolarität der Controller QV-M01 und QV-M06 um</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>Der QV-M08 schaltet die Datenpolarität in etwa 10 Sekunden um; danach werden die Daten invertiert angezeigt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>Befehl zum Umschalten des Controllermodus wird gesendet</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Parametereinstellungen</translation>
     </message>

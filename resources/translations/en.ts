@@ -2156,6 +2156,226 @@
         <translation>ZO-ZuVa Setup Guide</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>Parameters Read-back</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>Write parameters</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>Export the Parameters</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>Export the Parameters to the screen List</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>Screen Color</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>Data Polarity</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>OE Polarity</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>Line blanking time</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>Scanning Mode</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>Scan configuration</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>Set the screen parameters</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>Read the current screen parameters</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>Continue to export the parameters to the screen list?</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>Export parameters successfully!</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>Scan Configurations</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>Static (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>Automatic detection</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>Manual Setup</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>Set Scan</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>Quickly scan onfigurations</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>Here only for popular configuration of three LED units for quickly scan!</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>Set the screen scan parameters</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>There are no scan configurations: the file "%1" is not in the program folder.</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>The file "%1" holds no scan configurations.</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>There are no scan configurations for the scanning mode %1.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>The scan configuration file has no item for "%1".</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>Item %1 runs past the end of its section.</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>The file ends before the section of scanning mode %1.</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>The section of scanning mode %1 holds %2 bytes, more than the file has left.</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>Scanning mode %1: %2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>The scan configuration file "%1" was refused: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>The file is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>The scan configuration file "%1" could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>Data polarity switch (QV-M01, QV-M06)</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>Switches the data polarity of QV-M01 and QV-M06 controllers</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>Sending the switch controller mode command</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Parameters Setting</translation>
     </message>

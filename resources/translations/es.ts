@@ -2156,6 +2156,226 @@
         <translation>Guía de configuración de ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>Lectura de parámetros</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>Escribir parámetros</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>Exportar los parámetros</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>Exportar los parámetros a la lista de pantallas</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Velocidad en baudios</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>Color de la pantalla</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Píxeles</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>Polaridad de datos</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>Polaridad OE</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>Tiempo de borrado de línea</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>Modo de barrido</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>Configuración de barrido</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Escribir los parámetros de pantalla en el controlador borrará todos los programas, eliminará el encendido programado y restaurará el brillo máximo. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>Los parámetros de pantalla se configuran por el puerto serie; asegúrese de que solo hay una pantalla conectada a la línea serie del ordenador. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>Configurar los parámetros de pantalla</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>Leer los parámetros de pantalla actuales</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>¿Continuar exportando los parámetros a la lista de pantallas?</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>El número de pantalla leído coincide con el de otra pantalla de la lista (%s): modifique primero ese número en el programa y después importe los parámetros de la pantalla actual.</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>¡Parámetros exportados correctamente!</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>Configuraciones de barrido</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>Estático (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>Detección automática</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>Configuración manual</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>Configurar barrido</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>Configuraciones de barrido rápidas</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>¡Aquí solo se ofrece el barrido rápido de tres módulos LED habituales!</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>Configurar los parámetros de barrido de la pantalla</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>No hay configuraciones de barrido: el archivo «%1» no está en la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>El archivo «%1» no contiene configuraciones de barrido.</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>No hay configuraciones de barrido para el modo de barrido %1.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>El archivo de configuración de barrido no tiene ningún elemento para «%1».</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>El elemento %1 sobrepasa el final de su sección.</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>El archivo termina antes de la sección del modo de barrido %1.</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>La sección del modo de barrido %1 declara %2 bytes, más de lo que queda del archivo.</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>Modo de barrido %1: %2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>Se rechazó el archivo de configuración de barrido «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>El archivo supera los %1 MB.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>No se pudo leer el archivo de configuración de barrido «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>Cambiar la polaridad de datos (QV-M01, QV-M06)</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>Cambia la polaridad de datos de los controladores QV-M01 y QV-M06</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>El QV-M08 cambia la polaridad de datos en unos 10 segundos; después los datos se mostrarán invertidos. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>Enviando la orden de cambio de modo del controlador</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Configuración de parámetros</translation>
     </message>

@@ -2156,6 +2156,226 @@
         <translation>Guide de configuration ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>Relecture des paramètres</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>Écrire les paramètres</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>Exporter les paramètres</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>Exporter les paramètres dans la liste des écrans</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Débit en bauds</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>Couleur de l'écran</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>Polarité des données</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>Polarité OE</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>Temps d'extinction de ligne</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>Mode de balayage</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>Configuration de balayage</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>L'écriture des paramètres d'écran dans le contrôleur supprimera tous les programmes, effacera la mise sous tension programmée et rétablira la luminosité maximale. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>Les paramètres d'écran sont définis par le port série : assurez-vous qu'un seul écran est relié à la ligne série de l'ordinateur. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>Définition des paramètres d'écran</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>Lecture des paramètres d'écran actuels</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>Continuer l'exportation des paramètres dans la liste des écrans ?</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>Le numéro d'écran lu est déjà celui d'un autre écran de la liste (%s) : modifiez d'abord ce numéro dans le logiciel, puis importez les paramètres de l'écran actuel !</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>Paramètres exportés avec succès !</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>Configurations de balayage</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>Statique (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>Réglage manuel</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>Régler le balayage</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>Configurations de balayage rapides</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>Seules les configurations de balayage rapide de trois modules LED courants sont proposées ici !</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>Définition des paramètres de balayage de l'écran</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>Aucune configuration de balayage : le fichier « %1 » n'est pas dans le dossier du programme.</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>Le fichier « %1 » ne contient aucune configuration de balayage.</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>Aucune configuration de balayage pour le mode %1.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>Le fichier de configuration de balayage n'a aucun élément pour « %1 ».</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>L'élément %1 dépasse la fin de sa section.</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>Le fichier se termine avant la section du mode de balayage %1.</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>La section du mode de balayage %1 annonce %2 octets, plus que ce qui reste du fichier.</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>Mode de balayage %1 : %2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>Le fichier de configuration de balayage « %1 » a été refusé : %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Le fichier dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>Impossible de lire le fichier de configuration de balayage « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>Inversion de la polarité des données (QV-M01, QV-M06)</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>Inverse la polarité des données des contrôleurs QV-M01 et QV-M06</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>Le QV-M08 inverse la polarité des données en 10 secondes environ ; les données s'afficheront alors inversées. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>Envoi de la commande de changement de mode du contrôleur</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Réglage des paramètres</translation>
     </message>

@@ -2156,6 +2156,226 @@
         <translation>ZO-ZuVa 設定ガイド</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>パラメーターの読み戻し</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>パラメーターの書き込み</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>パラメーターのエクスポート</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>パラメーターを画面リストにエクスポート</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>ボーレート</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>画面の色</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>データ極性</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>OE極性</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>ライン消去時間</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>スキャン方式</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>スキャン構成</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>コントローラーに画面パラメーターを書き込むと、すべての番組が削除され、タイマー電源が消去され、最大輝度に戻ります。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>シリアルポートで画面パラメーターを設定します。パソコンのシリアルポートの回線に画面が1台だけ接続されていることを確認してください。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>画面パラメーターの設定</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>現在の画面パラメーターの読み取り</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>パラメーターを画面リストにエクスポートしますか?</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>読み出した現在のパラメーターの画面番号がソフトウェアの別の画面(%s)と重複しています。ソフトウェアで重複する画面番号を変更してから現在の画面パラメーターを取り込んでください!</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>パラメーターをエクスポートしました!</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>スキャン構成</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>スタティック (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>自動検出</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>手動設定</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>スキャン設定</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>クイックスキャン構成</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>ここでは、よく使われる3種類のLEDユニットのクイックスキャン構成だけを提供します!</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>画面スキャンパラメーターの設定</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>スキャン構成がありません。プログラムのフォルダーにファイル「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>ファイル「%1」にはスキャン構成がありません。</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>スキャン方式 %1 にはスキャン構成がありません。</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>スキャン構成ファイルに「%1」の項目がありません。</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>項目 %1 がセクションの終わりを越えています。</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>スキャン方式 %1 のセクションの前でファイルが終わっています。</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>スキャン方式 %1 のセクションは %2 バイトとされていますが、ファイルの残りより長くなっています。</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>スキャン方式 %1: %2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>スキャン構成ファイル「%1」を受け付けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>ファイルが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>スキャン構成ファイル「%1」を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>データ極性の切り替え (QV-M01、QV-M06)</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>QV-M01 と QV-M06 コントローラーのデータ極性を切り替えます</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>QV-M08 のデータ極性の切り替えには約10秒かかります。切り替えるとデータが反転表示されます。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>コントローラーのモード切り替えコマンドを送信中</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>パラメーター設定</translation>
     </message>

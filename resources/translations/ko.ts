@@ -2156,6 +2156,226 @@
         <translation>ZO-ZuVa 설정 안내</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>매개변수 다시 읽기</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>매개변수 쓰기</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>매개변수 내보내기</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>매개변수를 화면 목록으로 내보내기</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>전송 속도</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>화면 색상</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>데이터 극성</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>OE 극성</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>라인 블랭킹 시간</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>스캔 방식</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>스캔 구성</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>컨트롤러에 화면 매개변수를 쓰면 모든 프로그램이 삭제되고 예약 전원이 지워지며 최대 밝기로 복원됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>직렬 포트로 화면 매개변수를 설정합니다. 컴퓨터의 직렬 포트 회선에 화면이 하나만 연결되어 있는지 확인하십시오. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>화면 매개변수 설정</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>현재 화면 매개변수 읽기</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>매개변수를 화면 목록으로 내보내시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>읽어 온 현재 매개변수의 화면 번호가 소프트웨어의 다른 화면(%s)과 충돌합니다. 소프트웨어에서 충돌하는 화면 번호를 수정한 다음 현재 화면 매개변수를 가져오십시오!</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>매개변수를 내보냈습니다!</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>스캔 구성</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>정적 (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>자동 감지</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>간격</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>수동 설정</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>스캔 설정</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>빠른 스캔 구성</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>여기에는 자주 쓰는 LED 유닛 보드 세 가지의 빠른 스캔 구성만 있습니다!</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>화면 스캔 매개변수 설정</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>스캔 구성이 없습니다. 프로그램 폴더에 "%1" 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>"%1" 파일에 스캔 구성이 없습니다.</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>스캔 방식 %1에는 스캔 구성이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>스캔 구성 파일에 "%1" 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>%1번째 항목이 해당 구역의 끝을 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>스캔 방식 %1 구역 앞에서 파일이 끝납니다.</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>스캔 방식 %1 구역이 %2바이트라고 되어 있으나 파일에 남은 길이보다 깁니다.</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>스캔 방식 %1: %2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>스캔 구성 파일 "%1"을(를) 거부했습니다: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>파일이 %1MB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>스캔 구성 파일 "%1"을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>데이터 극성 전환(QV-M01, QV-M06)</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>QV-M01 및 QV-M06 컨트롤러의 데이터 극성을 전환합니다</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>QV-M08은 약 10초 동안 데이터 극성을 전환합니다. 데이터 극성을 전환하면 데이터가 반전되어 표시됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>컨트롤러 모드 전환 명령 보내는 중</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>매개변수 설정</translation>
     </message>

@@ -2156,6 +2156,226 @@
         <translation>ZO-ZuVa iestatīšanas ceļvedis</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>Parametru nolasīšana</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>Rakstīt parametrus</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>Eksportēt parametrus</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>Eksportēt parametrus uz ekrānu sarakstu</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Datu pārraides ātrums</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>Ekrāna krāsa</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pikseļi</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>Datu polaritāte</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>OE polaritāte</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>Rindas dzēšanas laiks</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>Skenēšanas režīms</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>Skenēšanas konfigurācija</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automātiski</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Ekrāna parametru ierakstīšana kontrolierī izdzēsīs visas programmas, notīrīs ieslēgšanas taimerus un atjaunos maksimālo spilgtumu. Turpināt?</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>Ekrāna parametri tiek iestatīti caur seriālo portu; pārliecinieties, ka datora seriālajai līnijai ir pievienots tikai viens ekrāns. Turpināt?</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>Ekrāna parametru iestatīšana</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>Pašreizējo ekrāna parametru nolasīšana</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>Turpināt parametru eksportu uz ekrānu sarakstu?</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>Nolasītais ekrāna numurs sakrīt ar cita saraksta ekrāna numuru (%s): vispirms mainiet šo numuru programmā, tad importējiet pašreizējā ekrāna parametrus!</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>Parametri veiksmīgi eksportēti!</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>Skenēšanas konfigurācijas</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>Statisks (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Piezīmes</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>Automātiska noteikšana</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervāls</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Beigt</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>Manuāla iestatīšana</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>Iestatīt skenēšanu</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>Ātrās skenēšanas konfigurācijas</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>Šeit ir tikai trīs izplatītu LED moduļu ātrās skenēšanas konfigurācijas!</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>Ekrāna skenēšanas parametru iestatīšana</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>Nav skenēšanas konfigurāciju: programmas mapē nav faila "%1".</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>Failā "%1" nav skenēšanas konfigurāciju.</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>Skenēšanas režīmam %1 nav skenēšanas konfigurāciju.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>Skenēšanas konfigurācijas failā nav vienuma "%1".</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>Vienums %1 sniedzas pāri savas sadaļas beigām.</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>Fails beidzas pirms skenēšanas režīma %1 sadaļas.</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>Skenēšanas režīma %1 sadaļa norāda %2 baitus, vairāk nekā failā palicis.</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>Skenēšanas režīms %1: %2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>Skenēšanas konfigurācijas fails "%1" tika noraidīts: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Fails ir lielāks par %1 MB.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>Neizdevās nolasīt skenēšanas konfigurācijas failu "%1": %2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>Datu polaritātes pārslēgšana (QV-M01, QV-M06)</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>Pārslēdz QV-M01 un QV-M06 kontrolieru datu polaritāti</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>QV-M08 pārslēdz datu polaritāti aptuveni 10 sekundēs; pēc tam dati tiks rādīti apgriezti. Turpināt?</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>Sūta kontroliera režīma pārslēgšanas komandu</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Parametru iestatīšana</translation>
     </message>

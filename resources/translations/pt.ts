@@ -2156,6 +2156,226 @@
         <translation>Guia de configuração do ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>Leitura de parâmetros</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>Gravar parâmetros</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>Exportar os parâmetros</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>Exportar os parâmetros para a lista de telas</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Taxa de transmissão</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>Cor da tela</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>Polaridade dos dados</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>Polaridade OE</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>Tempo de apagamento de linha</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>Modo de varredura</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>Configuração de varredura</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Gravar os parâmetros de tela no controlador apagará todos os programas, limpará o liga/desliga programado e restaurará o brilho máximo. Continuar?</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>Os parâmetros de tela são configurados pela porta serial; verifique se apenas uma tela está ligada à linha serial do computador. Continuar?</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>Definir os parâmetros de tela</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>Ler os parâmetros de tela atuais</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>Continuar a exportar os parâmetros para a lista de telas?</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>O número de tela lido coincide com o de outra tela da lista (%s): altere primeiro esse número no programa e depois importe os parâmetros da tela atual!</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>Parâmetros exportados com sucesso!</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>Configurações de varredura</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>Estático (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>Detecção automática</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>Configuração manual</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>Definir varredura</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>Configurações rápidas de varredura</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>Aqui há apenas a varredura rápida de três módulos LED comuns!</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>Definir os parâmetros de varredura da tela</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>Não há configurações de varredura: o arquivo "%1" não está na pasta do programa.</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>O arquivo "%1" não contém configurações de varredura.</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>Não há configurações de varredura para o modo de varredura %1.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>O arquivo de configuração de varredura não tem item para "%1".</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>O item %1 ultrapassa o fim da sua seção.</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>O arquivo termina antes da seção do modo de varredura %1.</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>A seção do modo de varredura %1 declara %2 bytes, mais do que resta do arquivo.</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>Modo de varredura %1: %2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>O arquivo de configuração de varredura "%1" foi recusado: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>O arquivo tem mais de %1 MB.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>Não foi possível ler o arquivo de configuração de varredura "%1": %2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>Alternar a polaridade dos dados (QV-M01, QV-M06)</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>Alterna a polaridade dos dados dos controladores QV-M01 e QV-M06</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>O QV-M08 alterna a polaridade dos dados em cerca de 10 segundos; depois os dados serão mostrados invertidos. Continuar?</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>Enviando o comando de alternância de modo do controlador</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Configuração de parâmetros</translation>
     </message>

@@ -2156,6 +2156,226 @@
         <translation>Руководство по настройке ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>Чтение параметров</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>Записать параметры</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>Экспортировать параметры</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>Экспортировать параметры в список экранов</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Скорость передачи</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>Цвет экрана</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Пиксели</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>Полярность данных</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>Полярность OE</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>Время гашения строки</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>Режим развёртки</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>Конфигурация развёртки</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Запись параметров экрана в контроллер удалит все программы, сбросит таймер включения и восстановит максимальную яркость. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>Параметры экрана задаются через последовательный порт: убедитесь, что к линии последовательного порта компьютера подключён только один экран. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>Установка параметров экрана</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>Чтение текущих параметров экрана</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>Экспортировать параметры в список экранов?</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>Считанный номер экрана совпадает с номером другого экрана в списке (%s): сначала измените этот номер в программе, затем импортируйте параметры текущего экрана!</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>Параметры успешно экспортированы!</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>Конфигурации развёртки</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>Статика (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>Автоматическое определение</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Завершить</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>Ручная настройка</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>Задать развёртку</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>Быстрые конфигурации развёртки</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>Здесь только быстрые конфигурации развёртки для трёх распространённых LED-модулей!</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>Установка параметров развёртки экрана</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>Нет конфигураций развёртки: файла «%1» нет в папке программы.</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>Файл «%1» не содержит конфигураций развёртки.</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>Для режима развёртки %1 нет конфигураций.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>В файле конфигураций развёртки нет элемента для «%1».</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>Элемент %1 выходит за конец своего раздела.</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>Файл заканчивается до раздела режима развёртки %1.</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>Раздел режима развёртки %1 заявляет %2 байт — больше, чем осталось в файле.</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>Режим развёртки %1: %2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>Файл конфигураций развёртки «%1» отклонён: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Файл больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>Не удалось прочитать файл конфигураций развёртки «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>Переключение полярности данных (QV-M01, QV-M06)</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>Переключает полярность данных контроллеров QV-M01 и QV-M06</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>QV-M08 переключает полярность данных примерно за 10 секунд; после переключения данные будут показаны инверсно. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>Отправка команды переключения режима контроллера</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Настройка параметров</translation>
     </message>

@@ -2156,6 +2156,226 @@
         <translation>คู่มือการตั้งค่า ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>อ่านพารามิเตอร์กลับ</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>เขียนพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>ส่งออกพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>ส่งออกพารามิเตอร์ไปยังรายการหน้าจอ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>อัตราบอด</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>สีหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>พิกเซล</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>ขั้วข้อมูล</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>ขั้ว OE</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>เวลาดับเส้น</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>โหมดการสแกน</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>การกำหนดค่าการสแกน</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>การเขียนพารามิเตอร์หน้าจอลงตัวควบคุมจะลบโปรแกรมทั้งหมด ล้างการเปิดปิดตามเวลา และคืนค่าความสว่างสูงสุด ดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>ตั้งค่าพารามิเตอร์หน้าจอผ่านพอร์ตอนุกรม โปรดตรวจสอบว่าสายพอร์ตอนุกรมของคอมพิวเตอร์เชื่อมต่อหน้าจอเพียงจอเดียว ดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>ตั้งค่าพารามิเตอร์หน้าจอ</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>อ่านพารามิเตอร์หน้าจอปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>ส่งออกพารามิเตอร์ไปยังรายการหน้าจอต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>หมายเลขหน้าจอที่อ่านได้ซ้ำกับหน้าจออื่นในรายการ (%s) โปรดแก้ไขหมายเลขหน้าจอที่ซ้ำในซอฟต์แวร์ก่อน แล้วจึงนำเข้าพารามิเตอร์ของหน้าจอปัจจุบัน!</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>ส่งออกพารามิเตอร์สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>การกำหนดค่าการสแกน</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>คงที่ (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>หมายเหตุ</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>ตรวจหาอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>ช่วงเวลา</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>สิ้นสุด</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>ตั้งค่าด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>ตั้งค่าการสแกน</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>การกำหนดค่าการสแกนด่วน</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>ที่นี่มีเฉพาะการกำหนดค่าการสแกนด่วนของโมดูล LED ยอดนิยมสามแบบ!</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>ตั้งค่าพารามิเตอร์การสแกนหน้าจอ</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>ไม่มีการกำหนดค่าการสแกน: ไม่มีไฟล์ "%1" ในโฟลเดอร์ของโปรแกรม</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>ไฟล์ "%1" ไม่มีการกำหนดค่าการสแกน</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>ไม่มีการกำหนดค่าการสแกนสำหรับโหมดการสแกน %1</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>ไฟล์การกำหนดค่าการสแกนไม่มีรายการสำหรับ "%1"</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>รายการที่ %1 เกินจุดสิ้นสุดของส่วน</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>ไฟล์สิ้นสุดก่อนส่วนของโหมดการสแกน %1</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>ส่วนของโหมดการสแกน %1 ระบุ %2 ไบต์ ซึ่งมากกว่าที่เหลืออยู่ในไฟล์</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>โหมดการสแกน %1: %2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>ไฟล์การกำหนดค่าการสแกน "%1" ถูกปฏิเสธ: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>ไฟล์มีขนาดใหญ่กว่า %1 MB</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>ไม่สามารถอ่านไฟล์การกำหนดค่าการสแกน "%1": %2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>สลับขั้วข้อมูล (QV-M01, QV-M06)</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>สลับขั้วข้อมูลของตัวควบคุม QV-M01 และ QV-M06</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>QV-M08 ใช้เวลาประมาณ 10 วินาทีในการสลับขั้วข้อมูล หลังสลับแล้วข้อมูลจะแสดงกลับด้าน ดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>กำลังส่งคำสั่งสลับโหมดตัวควบคุม</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>ตั้งค่าพารามิเตอร์</translation>
     </message>

@@ -2156,6 +2156,226 @@
         <translation>Hướng dẫn cài đặt ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>Đọc lại tham số</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>Ghi tham số</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>Xuất tham số</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>Xuất tham số vào danh sách màn hình</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Tốc độ baud</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>Màu màn hình</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Điểm ảnh</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>Cực tính dữ liệu</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>Cực tính OE</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>Thời gian xóa dòng</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>Chế độ quét</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>Cấu hình quét</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>Ghi tham số màn hình vào bộ điều khiển sẽ xóa mọi chương trình, xóa hẹn giờ bật tắt và khôi phục độ sáng tối đa. Tiếp tục?</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>Đặt tham số màn hình qua cổng nối tiếp, hãy bảo đảm đường cổng nối tiếp của máy tính chỉ nối một màn hình. Tiếp tục?</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>Đặt tham số màn hình</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>Đọc tham số màn hình hiện tại</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>Tiếp tục xuất tham số vào danh sách màn hình?</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>Số màn hình đọc được trùng với màn hình khác trong danh sách (%s), hãy sửa số màn hình bị trùng trong phần mềm trước rồi mới nhập tham số màn hình hiện tại!</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>Xuất tham số thành công!</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>Cấu hình quét</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>Tĩnh (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Ghi chú</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>Tự động dò</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Khoảng cách</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Kết thúc</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>Cài đặt thủ công</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>Đặt quét</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>Cấu hình quét nhanh</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>Ở đây chỉ có cấu hình quét nhanh cho ba loại bo LED phổ biến!</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>Đặt tham số quét màn hình</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>Không có cấu hình quét: tệp "%1" không có trong thư mục chương trình.</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>Tệp "%1" không chứa cấu hình quét nào.</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>Không có cấu hình quét cho chế độ quét %1.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>Tệp cấu hình quét không có mục cho "%1".</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>Mục %1 vượt quá cuối phần của nó.</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>Tệp kết thúc trước phần của chế độ quét %1.</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>Phần của chế độ quét %1 ghi %2 byte, nhiều hơn phần còn lại của tệp.</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>Chế độ quét %1: %2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>Tệp cấu hình quét "%1" bị từ chối: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Tệp lớn hơn %1 MB.</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>Không đọc được tệp cấu hình quét "%1": %2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>Chuyển cực tính dữ liệu (QV-M01, QV-M06)</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>Chuyển cực tính dữ liệu của bộ điều khiển QV-M01 và QV-M06</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>QV-M08 mất khoảng 10 giây để chuyển cực tính dữ liệu; sau khi chuyển, dữ liệu sẽ hiển thị đảo ngược. Tiếp tục?</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>Đang gửi lệnh chuyển chế độ bộ điều khiển</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Cài đặt tham số</translation>
     </message>

@@ -2156,6 +2156,226 @@
         <translation>ZO-ZuVa设置指南</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>参数回读</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>写入参数</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>导出参数</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>将参数导出到屏幕列表</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>屏号</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>屏幕颜色</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>数据极性</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>OE极性</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>行消隐时间</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>扫描方式</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>扫描配置</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>加载控制器屏参信息将删除所有节目、清除定时开关机并恢复最大亮度，是否继续？</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>通过串口设置屏参，请确保计算机串口线上只连接了一块屏，是否继续？</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>设置屏幕参数</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>读取当前屏幕参数</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>是否继续将参数导出到屏幕列表？</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>读出的当前参数与软件中其他屏（%s）的屏号冲突，请先修改软件中冲突的屏号，再导入当前屏参！</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>参数导出成功！</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>扫描配置</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>静态 (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>自动检测</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>手动设置</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>设置扫描</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>快速扫描配置</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>此处仅提供三种常用LED单元板的快速扫描配置！</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>设置屏幕扫描参数</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>没有扫描配置：程序文件夹中没有文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>文件“%1”中没有扫描配置。</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>扫描方式%1没有扫描配置。</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>扫描配置文件中没有“%1”的配置项。</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>第%1项超出了所在段的末尾。</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>文件在扫描方式%1的段之前就结束了。</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>扫描方式%1的段声明了%2字节，超过了文件剩余的长度。</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>扫描方式%1：%2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>扫描配置文件“%1”被拒绝：%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>文件大于%1 MB。</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>无法读取扫描配置文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>数据极性切换（QV-M01、QV-M06）</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>切换QV-M01和QV-M06控制器的数据极性</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>QV-M08约需10秒完成数据极性切换，切换数据极性后数据将反相显示。是否继续？</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>正在发送切换控制器模式命令</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>参数设置</translation>
     </message>

@@ -2156,6 +2156,226 @@
         <translation>ZO-ZuVa設定指南</translation>
     </message>
     <message>
+        <source>Parameters Read-back</source>
+        <translation>參數回讀</translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation>寫入參數</translation>
+    </message>
+    <message>
+        <source>Export the Parameters</source>
+        <translation>匯出參數</translation>
+    </message>
+    <message>
+        <source>Export the Parameters to the screen List</source>
+        <translation>將參數匯出到螢幕清單</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>屏號</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>鮑率</translation>
+    </message>
+    <message>
+        <source>Screen Color</source>
+        <translation>螢幕顏色</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Data Polarity</source>
+        <translation>資料極性</translation>
+    </message>
+    <message>
+        <source>OE Polarity</source>
+        <translation>OE極性</translation>
+    </message>
+    <message>
+        <source>Line blanking time</source>
+        <translation>行消隱時間</translation>
+    </message>
+    <message>
+        <source>Scanning Mode</source>
+        <translation>掃描方式</translation>
+    </message>
+    <message>
+        <source>Scan configuration</source>
+        <translation>掃描配置</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
+        <translation>載入控制器屏參資訊將刪除所有節目、清除定時開關機並恢復最大亮度，是否繼續？</translation>
+    </message>
+    <message>
+        <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
+        <translation>透過序列埠設定屏參，請確保電腦序列埠線上只連接了一塊屏，是否繼續？</translation>
+    </message>
+    <message>
+        <source>Set the screen parameters</source>
+        <translation>設定螢幕參數</translation>
+    </message>
+    <message>
+        <source>Read the current screen parameters</source>
+        <translation>讀取目前螢幕參數</translation>
+    </message>
+    <message>
+        <source>Continue to export the parameters to the screen list?</source>
+        <translation>是否繼續將參數匯出到螢幕清單？</translation>
+    </message>
+    <message>
+        <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
+        <translation>讀出的目前參數與軟體中其他屏（%s）的屏號衝突，請先修改軟體中衝突的屏號，再匯入目前屏參！</translation>
+    </message>
+    <message>
+        <source>Export parameters successfully!</source>
+        <translation>參數匯出成功！</translation>
+    </message>
+    <message>
+        <source>Scan Configurations</source>
+        <translation>掃描配置</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/16 (%d)</source>
+        <translation>1/16 (%d)</translation>
+    </message>
+    <message>
+        <source>1/8 (%d)</source>
+        <translation>1/8 (%d)</translation>
+    </message>
+    <message>
+        <source>1/4 (%d)</source>
+        <translation>1/4 (%d)</translation>
+    </message>
+    <message>
+        <source>1/2 (%d)</source>
+        <translation>1/2 (%d)</translation>
+    </message>
+    <message>
+        <source>Static (%d)</source>
+        <translation>靜態 (%d)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Automatic detection</source>
+        <translation>自動偵測</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Manual Setup</source>
+        <translation>手動設定</translation>
+    </message>
+    <message>
+        <source>Set Scan</source>
+        <translation>設定掃描</translation>
+    </message>
+    <message>
+        <source>Quickly scan onfigurations</source>
+        <translation>快速掃描配置</translation>
+    </message>
+    <message>
+        <source>Here only for popular configuration of three LED units for quickly scan!</source>
+        <translation>此處僅提供三種常用LED單元板的快速掃描配置！</translation>
+    </message>
+    <message>
+        <source>Set the screen scan parameters</source>
+        <translation>設定螢幕掃描參數</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations: the file "%1" is not in the program folder.</source>
+        <translation>沒有掃描配置：程式資料夾中沒有檔案「%1」。</translation>
+    </message>
+    <message>
+        <source>The file "%1" holds no scan configurations.</source>
+        <translation>檔案「%1」中沒有掃描配置。</translation>
+    </message>
+    <message>
+        <source>There are no scan configurations for the scanning mode %1.</source>
+        <translation>掃描方式%1沒有掃描配置。</translation>
+    </message>
+    <message>
+        <source>The scan configuration file has no item for "%1".</source>
+        <translation>掃描配置檔案中沒有「%1」的配置項。</translation>
+    </message>
+    <message>
+        <source>Item %1 runs past the end of its section.</source>
+        <translation>第%1項超出了所在段的結尾。</translation>
+    </message>
+    <message>
+        <source>The file ends before the section of scanning mode %1.</source>
+        <translation>檔案在掃描方式%1的段之前就結束了。</translation>
+    </message>
+    <message>
+        <source>The section of scanning mode %1 holds %2 bytes, more than the file has left.</source>
+        <translation>掃描方式%1的段聲明了%2位元組，超過了檔案剩餘的長度。</translation>
+    </message>
+    <message>
+        <source>Scanning mode %1: %2</source>
+        <translation>掃描方式%1：%2</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" was refused: %2</source>
+        <translation>掃描配置檔案「%1」被拒絕：%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>檔案大於%1 MB。</translation>
+    </message>
+    <message>
+        <source>The scan configuration file "%1" could not be read: %2</source>
+        <translation>無法讀取掃描配置檔案「%1」：%2</translation>
+    </message>
+    <message>
+        <source>Data polarity switch (QV-M01, QV-M06)</source>
+        <translation>資料極性切換（QV-M01、QV-M06）</translation>
+    </message>
+    <message>
+        <source>Switches the data polarity of QV-M01 and QV-M06 controllers</source>
+        <translation>切換QV-M01和QV-M06控制器的資料極性</translation>
+    </message>
+    <message>
+        <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
+        <translation>QV-M08約需10秒完成資料極性切換，切換資料極性後資料將反相顯示。是否繼續？</translation>
+    </message>
+    <message>
+        <source>Sending the switch controller mode command</source>
+        <translation>正在發送切換控制器模式命令</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>參數設定</translation>
     </message>

@@ -66,7 +66,7 @@ Json NewScreenRecord(const NewScreenInput& in)
     s["Screen_MuliSendSelectStatus"] = -1;
     s["ParentIndex"] = in.groupId;
     s["Screen_inner"] = a;
-    s["Screen_controllerName"] = toStd(padded("LED", a, 5));
+    s["Screen_controllerName"] = toStd(ControllerNameOfAddress(a));
     s["Screen_name"] = toStd(in.screenName);
     s["Screen_ProjectName"] = "";
     s["Screen_Memory"] = t.flashAll();

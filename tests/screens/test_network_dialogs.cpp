@@ -50,12 +50,12 @@ protected:
     void openWith(const ScreenEdit& first, const std::vector<ScreenEdit>& others = {})
     {
         NetworkScreensTest::openWith(first, others);
-        dialog->setCommandRunner([this](int screen, const DeviceCommand& c) {
-            SentCommand sent{screen, c.commandId, c.sendKind, c.caption, {}, {}};
+        dialog->requestRunner = [this](const DeviceListRequest& c) {
+            SentCommand sent{c.screenIndex, c.commandId, c.sendKind, c.caption, {}, {}};
             c.build(sent.payload, &sent.error);
             sent_ << sent;
             return true;
-        });
+        };
     }
 
     void openMac()

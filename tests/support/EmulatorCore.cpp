@@ -1,5 +1,7 @@
 #include "support/EmulatorCore.h"
 
+#include "support/ReadBackReply.h"
+
 namespace kestrova::test {
 
 namespace {
@@ -216,15 +218,38 @@ std::optional<FaultRule> EmulatorCore::takeFault(int command)
 
 int EmulatorCore::process(const ReceivedFrame& f, QByteArray& extra)
 {
-    for (const auto& d : m_replyData)
-        if (d.first == f.command)
+    bool given = false;
+    for (const auto& d : m_replyData) {
+        if (d.first == f.command) {
             extra = d.second;
+            given = true;
+        }
+    }
+    if (!given && f.command == 0xA20A)
+        extra = readParameters();
     switch (f.command) {
     case 0xA105: return processFileStart(f.payload);
     case 0xA106: return processFileData(f.payload);
     case 0xA403: return processDynamic(f);
     default: return 0;
     }
+}
+
+QByteArray EmulatorCore::readParameters() const
+{
+    const ReceivedFile* parameters = nullptr;
+    const ReceivedFile* scan = nullptr;
+    for (const ReceivedFile& file : m_files) {
+        if (file.complete && file.name == "C000")
+            parameters = &file;
+        if (file.complete && file.name == "S000" && file.data.size() > 10)
+            scan = &file;
+    }
+    if (!parameters)
+        return QByteArray();
+    const int item = scan ? uint8_t(scan->data[10]) : 0;
+    return ReadBackData(
+        ReadBackFieldsFromParameterFile(parameters->data, m_options.typeCode, m_options.scanStyle, item));
 }
 
 int EmulatorCore::processFileStart(const QByteArray& p)

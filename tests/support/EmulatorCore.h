@@ -89,6 +89,11 @@ public:
     struct Options {
         int deviceType = 0x41;  // reply header byte 10 (what the handshake learns)
         int protocolVer = 3;    // reply header byte 11
+        // What the read-parameters command (A20Ah) reports beside the
+        // parameters of the last "C000" taken: the controller type code and
+        // the scan style (the scan item is the position in the last "S000").
+        int typeCode = 0x53;
+        int scanStyle = 4;
     };
 
     EmulatorCore();
@@ -124,6 +129,8 @@ public:
     // Never answer anything (a controller that is switched off but reachable).
     void setSilent(bool silent);
     // Bytes appended to the acknowledgement of a command (e.g. what a query returns).
+    // Without them, the read-parameters command (A20Ah) is answered with the
+    // parameters of the last complete "C000" the controller took (nothing before one).
     void setReplyData(int command, const QByteArray& data);
 
     QList<ReceivedFrame> frames() const;       // every frame taken, in order
@@ -156,6 +163,7 @@ private:
     int processFileStart(const QByteArray& p);
     int processFileData(const QByteArray& p);
     int processDynamic(const ReceivedFrame& f);
+    QByteArray readParameters() const;
 
     mutable QMutex m_mutex;
     Options m_options;

@@ -1,0 +1,198 @@
+// The parameters dialog against the controller emulator over loopback TCP,
+// made as its opener makes it (its port registered, its requests run by the
+// main window's command pattern): the parameter file written, the
+// parameters read back from what the controller took and compared with the
+// record, the export; scan setting files written by hand and by the
+// automatic detection, stored only when the controller took them.
+#include "test_maintenance_fixture.h"
+
+#include "link/ParamFiles.h"
+#include "maintenance/DeviceListFactory.h"
+#include "maintenance/DialogPorts.h"
+#include "screens/DeviceList.h"
+#include "screens/ReadBackPage.h"
+#include "screens/ScanConfigPage.h"
+#include "screens/logic/ScanConfig.h"
+#include "support/EmulatorCore.h"
+#include "support/ScanConfigGenerator.h"
+#include "support/WidgetInput.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+namespace {
+
+class DeviceListLinkTest : public MaintenanceWindowTest {
+protected:
+    void TearDown() override
+    {
+        if (w)
+            w->sendStateList().WaitIdle(10000);
+        SetOpenDialogPort(MaintenanceDialog::DeviceList, nullptr);
+        dialog.reset();
+        MaintenanceWindowTest::TearDown();
+    }
+
+    void openDialog()
+    {
+        open();
+        dialog.reset(MakeDeviceListDialog(*w, DeviceListNormal, port));
+        SetOpenDialogPort(MaintenanceDialog::DeviceList, &port);
+        dialog->show();
+        dialog->activateWindow();
+        pump();
+        ASSERT_EQ(dialog->SelectedScreenIndex, 0);
+    }
+
+    void click(QWidget* button)
+    {
+        ClickWidget(button);
+        pump();
+    }
+
+    TReadBackPage& readBack() const { return *dialog->findChild<TReadBackPage*>(QStringLiteral("TntTabSheet1")); }
+    TScanConfigPage& scan() const { return *dialog->findChild<TScanConfigPage*>(QStringLiteral("tntbsht_ScanConfig")); }
+    Json diskScreen(int s) const
+    {
+        QFile f(path(QStringLiteral("projectlist/screenlist.json")));
+        Json doc;
+        if (f.open(QIODevice::ReadOnly))
+            parseJsonLenient(f.readAll(), doc);
+        return jArr(doc, "ScreenList")[size_t(s)];
+    }
+
+    DialogPort port;
+    std::unique_ptr<TFrm_DeviceList> dialog;
+};
+
+} // namespace
+
+TEST_F(DeviceListLinkTest, WrittenParametersAreReadBackComparedAndExported)
+{
+    openDialog();
+    DocumentStore& st = w->store();
+    click(dialog->findChild<QPushButton*>(QStringLiteral("tntbtn_ParameterDownload")));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
+    const std::optional<ReceivedFile> c000 = emu.core().file("C000");
+    ASSERT_TRUE(c000.has_value());
+    EXPECT_TRUE(c000->complete && c000->lengthOk && c000->crcOk);
+    CommandPayload expected;
+    ASSERT_TRUE(BuildScreenParameterFile(st.screenList(), jStr(st.screen(0), "Screen_src"), 1, expected));
+    EXPECT_EQ(c000->data, expected);
+    EXPECT_EQ(dialog->rzstspn_DeviceStatus->text(), statusText()); // the final text also in the dialog's pane
+
+    // the controller answers the read with what it took from that file (its type QV-M20, scan 1/4)
+    ASSERT_EQ(jInt(st.screen(0), "Screen_control"), 0x53);
+    // meanwhile the record's width changed
+    const int written = jInt(st.screen(0), "Screen_Width");
+    st.screen(0)["Screen_Width"] = written - 64;
+    ASSERT_TRUE(st.saveScreenList());
+
+    click(readBack().tntbtn_ReadDevice);
+    EXPECT_FALSE(readBack().tntbtn_ReadDevice_Import->isEnabled());
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(w->sendStateList().slot(0).ownerWindow.data(), dialog.get());
+    const QList<ReceivedFrame> frames = emu.core().frames();
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(frames.last().command, 0xA20A);
+    EXPECT_EQ(frames.last().payload, QByteArray::fromHex("A20A010000"));
+
+    EXPECT_EQ(readBack().tntedt_ReadDevice_Width->text(), QString::number(written));
+    EXPECT_TRUE(TReadBackPage::isMarked(readBack().tntedt_ReadDevice_Width));
+    for (QLineEdit* f : {readBack().tntedt_ReadScreen_Address, readBack().tntedt_ReadDevice_Control,
+                         readBack().tntedt_ReadDevice_Baud, readBack().tntedt_ReadDevice_Height,
+                         readBack().tntedt_ReadDevice_Color, readBack().tntedt_ReadDevice_DA,
+                         readBack().tntedt_ReadOEFront})
+        EXPECT_FALSE(TReadBackPage::isMarked(f)) << f->objectName().toStdString();
+    EXPECT_EQ(readBack().tntedt_ReadScan->text(), QStringLiteral("1/4"));
+    EXPECT_TRUE(readBack().tntbtn_ReadDevice_Import->isEnabled());
+    EXPECT_EQ(dialog->rzstspn_DeviceStatus->text(), statusText());
+
+    // the export puts the controller's width back into the record, on disk at once
+    click(readBack().tntbtn_ReadDevice_Import);
+    EXPECT_EQ(jInt(diskScreen(0), "Screen_Width"), written);
+    EXPECT_EQ(jInt(diskScreen(0), "Screen_scanstyle"), 4);
+    EXPECT_EQ(jInt(diskScreen(0), "Screen_scandata"), 0);
+    EXPECT_FALSE(TReadBackPage::isMarked(readBack().tntedt_ReadDevice_Width));
+}
+
+TEST_F(DeviceListLinkTest, AFailedReadHandsNothingToTheDialog)
+{
+    openDialog();
+    emu.core().setSilent(true);
+    readBack().ReceiveReadBack(QByteArray()); // nothing shown before
+    click(readBack().tntbtn_ReadDevice);
+    ASSERT_TRUE(waitIdle(0, 30000));
+    EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed);
+    EXPECT_TRUE(readBack().tntedt_ReadDevice_Width->text().isEmpty());
+    EXPECT_FALSE(readBack().tntbtn_ReadDevice_Import->isEnabled());
+    EXPECT_NE(dialog->rzstspn_DeviceStatus->text(), statusText()); // the failure shows in the main window only
+}
+
+TEST_F(DeviceListLinkTest, AScanSettingIsStoredOnlyWhenTheControllerTookIt)
+{
+    ASSERT_TRUE(WriteScanConfigFile(dir.path(), EncodeScanConfig(SampleScanConfig())));
+    openDialog();
+    TScanConfigPage& p = scan();
+    p.tntradbtn_Four->click();
+    pump();
+    p.tntlst_FlowItemList->setCurrentRow(1);
+    pump();
+
+    // refused by the controller: nothing stored, the page usable again
+    emu.core().addFault({0xA105, 0, 1, FaultAction::Refuse, 6});
+    click(p.tntbtn_ScreenScan);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed);
+    EXPECT_NE(jInt(diskScreen(0), "Screen_scanstyle") * 100 + jInt(diskScreen(0), "Screen_scandata"), 401);
+    EXPECT_TRUE(dialog->tnttree_ScreenList->isEnabled());
+    EXPECT_TRUE(p.tntlst_FlowItemList->isEnabled());
+
+    click(p.tntbtn_ScreenScan);
+    EXPECT_FALSE(dialog->tnttree_ScreenList->isEnabled()); // while the file is on its way
+    ASSERT_TRUE(waitIdle());
+    const std::optional<ReceivedFile> s000 = emu.core().file("S000");
+    ASSERT_TRUE(s000.has_value());
+    EXPECT_TRUE(s000->complete && s000->lengthOk && s000->crcOk);
+    CommandPayload expected;
+    ASSERT_TRUE(BuildScanSettingFile(*p.lists().item(2, 1), 1, expected));
+    EXPECT_EQ(s000->data, expected);
+    EXPECT_EQ(jInt(diskScreen(0), "Screen_scanstyle"), 4);
+    EXPECT_EQ(jInt(diskScreen(0), "Screen_scandata"), 1);
+    EXPECT_TRUE(dialog->tnttree_ScreenList->isEnabled());
+}
+
+TEST_F(DeviceListLinkTest, TheAutomaticDetectionWritesEveryItemOfTheModeInTurn)
+{
+    ASSERT_TRUE(WriteScanConfigFile(dir.path(), EncodeScanConfig(SampleScanConfig())));
+    openDialog();
+    TScanConfigPage& p = scan();
+    p.tntradbtn_Static->click(); // two items
+    pump();
+    click(p.tntbtn_Auto_Detect);
+    ASSERT_TRUE(p.AutoDetectRunning);
+    // the first at once, the second a tick (3 s) after the first was taken, then the end
+    ASSERT_TRUE(WaitFor([&] { return !p.AutoDetectRunning; }, 60000));
+    pump();
+    QList<QByteArray> written;
+    for (const ReceivedFrame& f : emu.core().frames())
+        if (f.command == 0xA105)
+            written << f.payload;
+    EXPECT_EQ(written.size(), 2);
+    const std::optional<ReceivedFile> last = emu.core().file("S000");
+    ASSERT_TRUE(last.has_value());
+    CommandPayload second;
+    ASSERT_TRUE(BuildScanSettingFile(*p.lists().item(4, 1), 1, second));
+    EXPECT_EQ(last->data, second);
+    EXPECT_EQ(jInt(diskScreen(0), "Screen_scanstyle"), 1);
+    EXPECT_EQ(jInt(diskScreen(0), "Screen_scandata"), 1);
+    EXPECT_TRUE(dialog->tnttree_ScreenList->isEnabled());
+    EXPECT_EQ(p.tntbtn_Auto_Detect->text(), T("Start"));
+}
