@@ -100,7 +100,7 @@ void TFrm_Main::createLayout()
     right->addWidget(Property_All);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
-    right->setSizes({420, 280});
+    right->setSizes({380, 320});
     splitter->addWidget(tntpnl_Left);
     splitter->addWidget(right);
     splitter->setStretchFactor(0, 0);

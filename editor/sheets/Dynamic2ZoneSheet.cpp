@@ -55,7 +55,7 @@ TDynamic2ZoneSheet::TDynamic2ZoneSheet(TFrm_Main& main, QWidget* parent)
                            .controllerEffects = false});
     addLabelled(show, label("tntlbl_AreaDY2_DataType", N("Data type"), show),
                 list("tntcbb_AreaDY2_DataType", {N("Font format"), N("Dot matrix format")}, true, show));
-    body()->addWidget(show);
+    addToBody(show);
 
     // The inner pages: text pages or a dot matrix picture, no tabs.
     m_pages = new QStackedWidget(this);
@@ -95,7 +95,7 @@ TDynamic2ZoneSheet::TDynamic2ZoneSheet(TFrm_Main& main, QWidget* parent)
     dotColumn->addWidget(update, 1, 0, 1, 2, Qt::AlignLeft);
     dotColumn->setRowStretch(2, 1);
     m_pages->addWidget(dot);
-    body()->addWidget(m_pages);
+    addToBody(m_pages, true);
 
     QGroupBox* state = group("tntgrpbx_AreaDY2_State", N("Running state"));
     addLabelled(state, label("tntlbl_AreaDY2_Status", N("State"), state),
@@ -105,7 +105,7 @@ TDynamic2ZoneSheet::TDynamic2ZoneSheet(TFrm_Main& main, QWidget* parent)
                      true, state));
     addLabelled(state, label("tntlbl_AreaDY2_WaitOutTm", N("Time out(Seconds)"), state),
                 spin("rzspnedt_AreaDY2_WaitOutTm", 0, 255, state));
-    body()->addWidget(state);
+    addToBody(state);
     body()->addStretch(1);
 
     addRow({.control = "rzspnedt_AreaDY2_PageNumber",

@@ -21,7 +21,7 @@ TDynamicZoneSheet::TDynamicZoneSheet(TFrm_Main& main, QWidget* parent)
                                                   {"tnttlbtn_AreaDY_UpList", N("Up")},
                                                   {"tnttlbtn_AreaDY_DownList", N("Down")},
                                                   {"tnttlbtn_AreaDY_DelFile", N("Delete")}});
-    body()->addWidget(buildFileGroup("tntlst_AreaDY_FileList", bar));
+    addToBody(buildFileGroup("tntlst_AreaDY_FileList", bar), true);
     QGroupBox* show = group("tntgrpbx_AreaDY_Show", N("Display"));
     buildEffectRows(show, {.effect = "tntcomb_AreaDY_ShowStyle",
                            .speed = "tntcomb_AreaDY_ShowSpeed",
@@ -30,7 +30,7 @@ TDynamicZoneSheet::TDynamicZoneSheet(TFrm_Main& main, QWidget* parent)
                            .clearLabel = "tntlbl_AreaDY_ClearStyle",
                            .repeat = "rzspnedt_AreaDY_RepeatTimes"});
     buildLineRows(show, {"tntcomb_AreaDY_SingleLine", "tntcomb_AreaDY_NewLine", "rzspnedt_AreaDY_LineSpace"});
-    body()->addWidget(show);
+    addToBody(show);
     QGroupBox* state = group("tntgrpbx_AreaDY_State", N("Running state"));
     addLabelled(state, label("tntlbl_AreaDY_Status", N("State"), state),
                 list("tntcbb_AreaDY_Status",
@@ -39,7 +39,7 @@ TDynamicZoneSheet::TDynamicZoneSheet(TFrm_Main& main, QWidget* parent)
                      true, state));
     addLabelled(state, label("tntlbl_AreaDY_WaitOutTm", N("Time out(Seconds)"), state),
                 spin("rzspnedt_AreaDY_WaitOutTm", 0, 255, state));
-    body()->addWidget(state);
+    addToBody(state);
     addRow({.control = "tntcbb_AreaDY_Status", .key = "AreaDY_Status", .kind = RowKind::ListIndex});
     // A typed time-out is stored as typed; the spin buttons stop at 255.
     addRow({.control = "rzspnedt_AreaDY_WaitOutTm",
@@ -48,7 +48,7 @@ TDynamicZoneSheet::TDynamicZoneSheet(TFrm_Main& main, QWidget* parent)
             .min = 0,
             .max = 255,
             .flags = RowAsTyped});
-    body()->addWidget(buildVoicePanel({"tntpnl_DySound", "chk_DySoundPlayVoice", "cbb_DySoundType",
+    addToBody(buildVoicePanel({"tntpnl_DySound", "chk_DySoundPlayVoice", "cbb_DySoundType",
                                        "cbb_DySoundVolume", "cbb_DySoundSpeed", "cbb_DySoundMode",
                                        "cbb_DySoundTimes", "mmo_DySoundData"}));
     body()->addStretch(1);

@@ -19,7 +19,7 @@ TFontZoneSheet::TFontZoneSheet(TFrm_Main& main, QToolBar* fileBar, QWidget* pare
             m_text = a;
     }
     fileBar->setIconSize(QSize(16, 16));
-    body()->addWidget(buildFileGroup("tntlst_AreaTw_FileList", fileBar));
+    addToBody(buildFileGroup("tntlst_AreaTw_FileList", fileBar), true);
     QGroupBox* show = group("tntgrpbx_AreaTw_Show", N("Display"));
     buildEffectRows(show, {.effect = "tntcbb_AreaTw_ShowStyle",
                            .speed = "sptcombx_AreaTw_ShowSpeed",
@@ -28,8 +28,8 @@ TFontZoneSheet::TFontZoneSheet(TFrm_Main& main, QToolBar* fileBar, QWidget* pare
                            .clearLabel = "tntlbl_AreaTw_ClearStyle",
                            .repeat = "rzspnedt_AreaTw_RepeatTimes"});
     buildLineRows(show, {"tntcomb_AreaTW_SingleLine", "tntcomb_AreaTW_NewLine", "rzspnedt_AreaTW_LineSpace"});
-    body()->addWidget(show);
-    body()->addWidget(buildVoicePanel({"tntpnl_TWSound", "chk_TWSoundPlayVoice", "cbb_TWSoundType",
+    addToBody(show);
+    addToBody(buildVoicePanel({"tntpnl_TWSound", "chk_TWSoundPlayVoice", "cbb_TWSoundType",
                                        "cbb_TWSoundVolume", "cbb_TWSoundSpeed", "cbb_TWSoundMode",
                                        "cbb_TWSoundTimes", "mmo_TWSoundData"}));
     body()->addStretch(1);

@@ -20,7 +20,7 @@ TImageTextZoneSheet::TImageTextZoneSheet(TFrm_Main& main, QWidget* parent)
                                              {"tlbtn_TW2_DelFile", N("Delete")}});
     m_text = bar->findChild<QAction*>(QStringLiteral("tlbtn_TW2_Text"));
     m_text->setVisible(false); // shown once an image/text zone is shown
-    body()->addWidget(buildFileGroup("lst_TW2_FileList", bar));
+    addToBody(buildFileGroup("lst_TW2_FileList", bar), true);
     QGroupBox* show = group("grp_TW2_Show", N("Display"));
     buildEffectRows(show, {.effect = "cbb_TW2_ShowStyle",
                            .speed = "cbb_TW2_ShowSpeed",
@@ -28,7 +28,7 @@ TImageTextZoneSheet::TImageTextZoneSheet(TFrm_Main& main, QWidget* parent)
                            .clear = "cbb_TW2_ClearStyle",
                            .clearLabel = "lbl_TW2_ClearStyle",
                            .repeat = "rzspnedt_TW2_RepeatTimes"});
-    body()->addWidget(show);
+    addToBody(show);
     body()->addStretch(1);
 }
 

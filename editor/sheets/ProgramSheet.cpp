@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QTimeEdit>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace kestrova {
 
@@ -100,7 +101,6 @@ void TProgramSheet::buildSchedule()
     }
     type->hide();
     grid->addWidget(type, 2, 0, 1, 3);
-    body()->addWidget(program);
 
     QGroupBox* play = group("tntgrpbx_Pro_PlayMode", N("Play mode"));
     auto* playGrid = new QGridLayout(play);
@@ -115,7 +115,10 @@ void TProgramSheet::buildSchedule()
     playGrid->addWidget(timed, 1, 0);
     playGrid->addWidget(spin("rzspnedt_Pro_TimespanLength", 1, 65535, play), 1, 1);
     playGrid->addWidget(label("sptlbl_Pro_TimespanSecond", N("s"), play), 1, 2);
-    body()->addWidget(play);
+    QVBoxLayout* first = newColumn();
+    first->addWidget(program);
+    first->addWidget(play);
+    first->addStretch(1);
 
     QGroupBox* dates = group("tntgrpbx_Pro_Dates", N("Play period"));
     auto* dateGrid = new QGridLayout(dates);
@@ -146,7 +149,8 @@ void TProgramSheet::buildSchedule()
         dateGrid->addWidget(picker, r, 3);
         connect(picker, &QTimeEdit::timeChanged, this, [this] { checkTimes(); });
     }
-    body()->addWidget(dates);
+    QVBoxLayout* second = newColumn();
+    second->addWidget(dates);
 
     QGroupBox* week = group("tntgrpbx_Pro_Week", N("Week"));
     auto* weekGrid = new QGridLayout(week);
@@ -156,7 +160,8 @@ void TProgramSheet::buildSchedule()
         weekGrid->addWidget(day, 1 + d / 4, d % 4);
         connect(day, &QCheckBox::clicked, this, [this] { tntchk_Pro_MonClick(); });
     }
-    body()->addWidget(week);
+    second->addWidget(week);
+    second->addStretch(1);
 
     connect(control<QCheckBox>("tntchk_Pro_Lifespan"), &QCheckBox::clicked, this,
             [this] { tntchk_Pro_LifespanClick(); });

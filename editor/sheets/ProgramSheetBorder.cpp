@@ -150,6 +150,7 @@ void TProgramSheet::buildBorder()
     // The panel itself (shown: the border can be set).
     QGroupBox* frame = group("tntgrpbx_Pro_Frame", "");
     frame->setFlat(true);
+    frame->setStyleSheet(QStringLiteral("QGroupBox#tntgrpbx_Pro_Frame { border: 0; margin-top: 0; padding: 0; }"));
     column->addWidget(frame, 1, 0);
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -159,12 +160,15 @@ void TProgramSheet::buildBorder()
         {"tntlbl_Pro_FrameSpeed", N("Moving speed"), "sptcombx_Pro_FrameSpeed", SpeedNameTable(), true},
         {"tntlbl_Pro_FrameStep", N("Move steps"), "tntcbb_Pro_FrameStep", oneToEight(), false},
         {"tntlbl_Pro_FrameWidth", N("Width"), "spnedt_Pro_FrameWidth", oneToEight(), false}};
+    // Two halves: effect, speed and step on the left, the pattern on the right.
     int r = 0;
     for (const auto& [labelName, text, name, items, translated] : lists) {
         grid->addWidget(label(labelName, text, frame), r, 0);
         QComboBox* c = list(name, items, translated, frame);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(10);
         c->setCurrentIndex(0);
-        grid->addWidget(c, r, 1, 1, 2);
+        grid->addWidget(c, r, 1);
         ++r;
     }
     // The width list is not shown: the pattern decides the width.
@@ -186,22 +190,21 @@ void TProgramSheet::buildBorder()
     multiPatterns->setObjectName(QStringLiteral("tntcomb_Pro_FrameMuliColor"));
     watch(multiPatterns);
     TColorComboBox* color = colorList("colcomb_Pro_FrameSingleColor", frame);
-    grid->addWidget(single, r, 0);
-    grid->addWidget(singlePatterns, r, 1);
-    grid->addWidget(color, r, 2);
-    ++r;
-    grid->addWidget(suit, r, 0);
-    grid->addWidget(multiPatterns, r, 1);
-    ++r;
-    grid->addWidget(manual, r, 0);
+    grid->setColumnMinimumWidth(2, 12);
+    grid->addWidget(single, 0, 3);
+    grid->addWidget(singlePatterns, 0, 4);
+    grid->addWidget(color, 0, 5);
+    grid->addWidget(suit, 1, 3);
+    grid->addWidget(multiPatterns, 1, 4);
+    grid->addWidget(manual, 2, 3);
     QLineEdit* path = edit("tntedt_Pro_FrameOther", 0, frame);
     path->setReadOnly(true);
-    grid->addWidget(path, r, 1);
+    grid->addWidget(path, 2, 4);
     auto* choose = new QToolButton(frame);
     choose->setObjectName(QStringLiteral("tntspnbtn_Pro_FrameOther"));
     choose->setText(QStringLiteral("..."));
-    grid->addWidget(choose, r, 2);
-    ++r;
+    grid->addWidget(choose, 2, 5);
+    r = 4;
     // The style list and its colour: kept hidden.
     QLabel* styleLabel = label("tntlbl_Pro_FrameStyle", N("Style"), frame);
     QComboBox* style = list("tntcbb_Pro_FrameStyle", {N("实线边框"), N("虚线边框"), N("自定义")}, true, frame);
@@ -212,7 +215,7 @@ void TProgramSheet::buildBorder()
         grid->addWidget(w, r, 0);
         w->hide();
     }
-    body()->addWidget(border);
+    addToBody(border);
 
     connect(on, &QCheckBox::clicked, this, [this] { tntchk_Pro_FrameClick(); });
     connect(single, &QRadioButton::clicked, this, [this] { tntradbtn_Pro_FrameSingleColorClick(); });

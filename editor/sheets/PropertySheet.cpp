@@ -56,7 +56,7 @@ TPropertySheet::TPropertySheet(TFrm_Main& main, const char* name, QWidget* paren
     inner->setObjectName(objectName() + QStringLiteral("_Body"));
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    row->setAlignment(Qt::AlignLeft);
     m_body = row;
     scroll->setWidget(inner);
     column->addWidget(scroll, 1);
@@ -90,6 +90,14 @@ void TPropertySheet::addRow(SheetRow row)
     m_rows.push_back(std::move(row));
     const size_t index = m_rows.size() - 1;
     const bool click = qobject_cast<QAbstractButton*>(c) != nullptr;
+    if (auto* spin = qobject_cast<TRzSpinEditEx*>(c))
+        connect(spin, &TRzSpinEditEx::editingFinished, this, [this, index, spin] {
+            if (spin->textIsNumber() && spin->value() < spin->Min()) {
+                m_finishing = true;
+                RowChange(m_rows[index]);
+                m_finishing = false;
+            }
+        });
     OnRowChanged(c, m_rows[index], this, [this, index, click] {
         if (click) {
             // A check box or button has no focus of its own to open the gate.
@@ -126,15 +134,25 @@ KeyValues TPropertySheet::rowEdit(const SheetRow& row) const
     return kv;
 }
 
+bool TPropertySheet::waitsForTyping(const SheetRow& row) const
+{
+    if (row.kind != RowKind::Number || m_finishing || !ctx().editing)
+        return false;
+    auto* spin = control<TRzSpinEditEx>(row.control);
+    return spin && spin->hasFocus() && spin->textIsNumber() && spin->value() < spin->Min();
+}
+
 void TPropertySheet::RowChange(const SheetRow& row)
 {
+    if (waitsForTyping(row))
+        return;
     FixNumberText(control(row.control), row);
     if (row.before)
         row.before();
     EditContext& c = ctx();
     if (row.has(RowSetsChanged))
         c.changed = true;
-    if (!row.has(RowLoadOnly) && c.editing && !c.loading && targetExists()) {
+    if (!row.has(RowLoadOnly) && (c.editing || m_finishing) && !c.loading && targetExists()) {
         const KeyValues kv = rowEdit(row);
         if (!kv.empty())
             m_main.store().Edit(target(), kv);
@@ -153,10 +171,31 @@ void TPropertySheet::documentChanged(const DocumentChange& change)
 
 // ---- building ---------------------------------------------------------------------------
 
+QVBoxLayout* TPropertySheet::newColumn()
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    m_body->addLayout(column);
+    return column;
+}
+
+void TPropertySheet::addToBody(QWidget* w, bool fill)
+{
+    if (fill) {
+        m_body->addWidget(w);
+        return;
+    }
+    QVBoxLayout* column = newColumn();
+    column->addWidget(w);
+    column->addStretch(1);
+}
+
 void TPropertySheet::watch(QWidget* control) { m_gate->watch(control); }
 
 void TPropertySheet::caption(QWidget* w, const char* text)
 {
+    if (!text || !*text)
+        return;
     w->setProperty(kCaptionProperty, QString::fromUtf8(text));
     applyCaption(w, ktr(text));
 }

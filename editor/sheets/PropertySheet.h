@@ -21,6 +21,7 @@
 #include "model/DocumentEdit.h"
 
 #include <QBoxLayout>
+#include <QVBoxLayout>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -87,6 +88,10 @@ protected:
     virtual EditTarget target() const = 0;
     // The generic writer of a row: see the rules above.
     virtual void RowChange(const SheetRow& row);
+    // A number the operator is still typing that lies below its minimum (the
+    // "1" of "10" with a minimum of 6) waits for the rest; it is corrected
+    // when the operator leaves the control.
+    bool waitsForTyping(const SheetRow& row) const;
     // What the gate tells: a control of the sheet took (true) or left the focus.
     virtual void editingEntered(bool entered);
     // Whether the object the target names exists.
@@ -103,8 +108,13 @@ protected:
     KeyValues rowEdit(const SheetRow& row) const;
 
     // ---- building ----
-    // The sheet's body: a row of group boxes under what the page holds above it.
+    // The sheet's body: a row of columns of group boxes under what the page
+    // holds above it.
     QBoxLayout* body() const { return m_body; }
+    // A column of its own for w, at the top (fill: as high as the sheet).
+    void addToBody(QWidget* w, bool fill = false);
+    // A new column at the right; its widgets are added by the caller.
+    QVBoxLayout* newColumn();
     QGroupBox* group(const char* name, const char* caption);
     // Caption of a label, button or group box, kept in English and translated.
     void caption(QWidget* w, const char* text);
@@ -130,6 +140,7 @@ protected:
 private:
     std::vector<SheetRow> m_rows;
     EditingGate* m_gate = nullptr;
+    bool m_finishing = false; // a number corrected as the operator leaves it
     QBoxLayout* m_body = nullptr;
     struct TranslatedList {
         QPointer<QComboBox> list;

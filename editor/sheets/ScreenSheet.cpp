@@ -116,7 +116,7 @@ TScreenSheet::TScreenSheet(TFrm_Main& main, QWidget* parent) : TPropertySheet(ma
         v->setWordWrap(true);
         form->addRow(label(name, text, g), v);
     }
-    body()->addWidget(g, 1);
+    addToBody(g, true);
 }
 
 void TScreenSheet::load(int screen)

@@ -54,14 +54,17 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
         h->addWidget(button);
         addLabelled(data, label(keep(controlName("tntlbl", "Correction")), N("Correction"), data), row);
     }
-    addLabelled(data, label(keep(controlName("tntlbl", "Case")), N("Condition"), data),
-                list(cases, spec.cases, true, data));
-    addLabelled(data, label(keep(controlName("tntlbl", "Threshold")), N("Threshold"), data),
-                spin(threshold, spec.thresholdMin, spec.thresholdMax, data));
-    addLabelled(data, label(keep(controlName("tntlbl", "Color")), N("Normal color"), data), colorList(color, data));
-    addLabelled(data, label(keep(controlName("tntlbl", "ThresholdColor")), N("Threshold Color"), data),
-                colorList(alarmColor, data));
-    body()->addWidget(data);
+    addToBody(data);
+    QGroupBox* alarm = group(keep(QStringLiteral("tntgrpbx_%1_Alarm").arg(prefix)), N("Alarm"));
+    addLabelled(alarm, label(keep(controlName("tntlbl", "Case")), N("Condition"), alarm),
+                list(cases, spec.cases, true, alarm));
+    addLabelled(alarm, label(keep(controlName("tntlbl", "Threshold")), N("Threshold"), alarm),
+                spin(threshold, spec.thresholdMin, spec.thresholdMax, alarm));
+    addLabelled(alarm, label(keep(controlName("tntlbl", "Color")), N("Normal color"), alarm),
+                colorList(color, alarm));
+    addLabelled(alarm, label(keep(controlName("tntlbl", "ThresholdColor")), N("Threshold Color"), alarm),
+                colorList(alarmColor, alarm));
+    addToBody(alarm);
 
     QGroupBox* text = group(keep(QStringLiteral("tntgrpbx_%1_Static").arg(prefix)), N("Static text"));
     const char* staticText = keep(controlName("tntedt", "Static"));
@@ -90,7 +93,7 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
     std::vector<const char*> styleNames;
     for (const auto& [part, glyph] : styleButtons) {
         const char* name = keep(controlName("spbbtn", part));
-        QToolButton* b = toggle(name, "", styles);
+        QToolButton* b = toggle(name, nullptr, styles);
         b->setText(QString::fromLatin1(glyph));
         QFont f = b->font();
         f.setBold(part == QLatin1String("Bold"));
@@ -102,7 +105,7 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
     }
     styleRow->addStretch(1);
     addLabelled(text, nullptr, styles);
-    body()->addWidget(text);
+    addToBody(text);
     body()->addStretch(1);
 
     // The table. Every data control marks the zone image changed and redraws it.

@@ -54,6 +54,8 @@ void TZoneSheet::editingEntered(bool entered)
 
 void TZoneSheet::RowChange(const SheetRow& row)
 {
+    if (waitsForTyping(row))
+        return;
     TPropertySheet::RowChange(row);
     if (row.has(RowRedraws) && targetExists())
         updateImage();
@@ -153,7 +155,7 @@ QGroupBox* TZoneSheet::buildNameGroup(const char* editName, const char* labelNam
 {
     QGroupBox* g = group((objectName() + QStringLiteral("_NameGroup")).toLatin1().constData(), N("Zone"));
     addLabelled(g, label(labelName, N("Zone name"), g), edit(editName, 64, g));
-    body()->addWidget(g);
+    addToBody(g);
     addRow({.control = editName,
             .key = "Area_Name",
             .kind = RowKind::Text,
