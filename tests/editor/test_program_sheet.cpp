@@ -47,75 +47,102 @@ protected:
     static Json frameOnDisk(TFrm_Main& w, int program = 0) { return programOnDisk(w, program)["Pro_tagFrameSetting"][0]; }
 };
 
-struct Step {
+// One row of the program sheet's table: the program before, what the
+// operator does, the key it stores.
+struct ProgramRow {
+    const char* name;
+    KeyValues given;
     const char* control;
     Input input;
     const char* key;
     Json stored;
 };
+void PrintTo(const ProgramRow& r, std::ostream* os) { *os << r.name; }
+
+const char* const kFrame = "/Pro_tagFrameSetting/0/";
+std::string frameKey(const char* key) { return std::string(kFrame) + key; }
+
+const ProgramRow kProgramRows[] = {
+    {"Name", {}, "tntedtPro_Name", Input::type(QStringLiteral("Morning")), "Pro_name", "Morning"},
+    {"PlayTimes", {{"Pro_length", 0}}, "rzspnedt_Pro_PlayTimes", Input::type(QStringLiteral("7")), "Pro_times", 7},
+    // Time play starts with 255 seconds (and one run).
+    {"TimePlay", {{"Pro_length", 0}, {"Pro_times", 9}}, "tntrabtn_Pro_TimespanLength", Input::click(), "Pro_length",
+     255},
+    {"PlayLength", {{"Pro_length", 30}}, "rzspnedt_Pro_TimespanLength", Input::type(QStringLiteral("90")), "Pro_length",
+     90},
+    {"OrderPlay", {{"Pro_length", 30}}, "tntrabtn_Pro_TimeSpanAuto", Input::click(), "Pro_length", 0},
+    {"PlayDates", {}, "tntchk_Pro_Lifespan", Input::click(), "Pro_playDay_Year", 2030},
+    {"Weekly", {}, "tntchk_Pro_Week", Input::click(), "Pro_bEditweek", 1},
+    {"Monday", {{"Pro_bEditweek", 1}, {"Pro_playweek", 0xFE}}, "tntchk_Pro_Mon", Input::click(), "Pro_playweek", 0xFC},
+    {"Period", {}, "tntchk_Pro_PlayPeriodSetting", Input::click(), "Pro_lstPeriodSetting",
+     Json::array({MakePeriodSetting(0, 0, 0, 23, 59, 59)})},
+    {"Dynamic", {}, "tntcomb_ProgramType", Input::choose(1), "Pro_showstyle", 24},
+    {"BorderOn", {}, "tntchk_Pro_Frame", Input::click(), "/Pro_tagFrameSetting/0/Pro_Frame_DispFlag", 1},
+    {"BorderEffect", {{frameKey("Pro_Frame_DispFlag"), 1}}, "tntcbb_Pro_FrameStunt", Input::choose(3),
+     "/Pro_tagFrameSetting/0/Pro_Frame_DispStype", 3},
+    {"BorderSpeed", {{frameKey("Pro_Frame_DispFlag"), 1}}, "sptcombx_Pro_FrameSpeed", Input::choose(7),
+     "/Pro_tagFrameSetting/0/Pro_Frame_DispSpeed", 7},
+    {"BorderStep", {{frameKey("Pro_Frame_DispFlag"), 1}}, "tntcbb_Pro_FrameStep", Input::choose(2),
+     "/Pro_tagFrameSetting/0/Pro_Frame_MoveStep", 3},
+    {"Suit", {{frameKey("Pro_Frame_DispFlag"), 1}, {frameKey("Pro_Frame_DispMode"), 0}}, "tntradbtn_Pro_FrameMuliColor",
+     Input::click(), "/Pro_tagFrameSetting/0/Pro_Frame_DispMode", 1},
+    {"MultiPattern", {{frameKey("Pro_Frame_DispFlag"), 1}, {frameKey("Pro_Frame_DispMode"), 1}},
+     "tntcomb_Pro_FrameMuliColor", Input::choose(8), "/Pro_tagFrameSetting/0/Pro_Frame_DispLine", 8},
+    {"SinglePattern", {{frameKey("Pro_Frame_DispFlag"), 1}, {frameKey("Pro_Frame_DispMode"), 0}},
+     "tntcomb_Pro_FrameSingleColor", Input::choose(15), "/Pro_tagFrameSetting/0/Pro_Frame_DispLine", 15},
+    {"SingleColour", {{frameKey("Pro_Frame_DispFlag"), 1}, {frameKey("Pro_Frame_DispMode"), 0},
+                      {frameKey("Pro_Frame_DispColor"), 1}},
+     "colcomb_Pro_FrameSingleColor", Input::choose(2), "/Pro_tagFrameSetting/0/Pro_Frame_DispColor", 3},
+};
+
+class ProgramSheetTable : public ProgramSheetTest, public ::testing::WithParamInterface<ProgramRow> {};
 
 } // namespace
 
-TEST_F(ProgramSheetTest, EveryControlStoresTheProgramAndShowsItAfterAReload)
+TEST_P(ProgramSheetTable, TheRowStoresItsKeyAndShowsItAfterAReload)
 {
+    const ProgramRow& r = GetParam();
     LoadBorderBitmaps(23, 47);
-    const int line8 = MuliColorPatterns()[8].height();
-    const Step steps[] = {
-        {"tntedtPro_Name", Input::type(QStringLiteral("Morning")), "Pro_name", "Morning"},
-        {"rzspnedt_Pro_PlayTimes", Input::type(QStringLiteral("7")), "Pro_times", 7},
-        // Time play starts with 255 seconds and one run.
-        {"tntrabtn_Pro_TimespanLength", Input::click(), "Pro_length", 255},
-        {"rzspnedt_Pro_TimespanLength", Input::type(QStringLiteral("90")), "Pro_length", 90},
-        {"tntchk_Pro_Lifespan", Input::click(), "Pro_playDay_Year", 2030},
-        {"tntchk_Pro_Week", Input::click(), "Pro_bEditweek", 1},
-        {"tntchk_Pro_Mon", Input::click(), "Pro_playweek", 0xFC},
-        {"tntchk_Pro_PlayPeriodSetting", Input::click(), "Pro_lstPeriodSetting",
-         Json::array({MakePeriodSetting(0, 0, 0, 23, 59, 59)})},
-        {"tntcomb_ProgramType", Input::choose(1), "Pro_showstyle", 24},
-        {"tntchk_Pro_Frame", Input::click(), "/Pro_tagFrameSetting/0/Pro_Frame_DispFlag", 1},
-        {"tntcbb_Pro_FrameStunt", Input::choose(3), "/Pro_tagFrameSetting/0/Pro_Frame_DispStype", 3},
-        {"sptcombx_Pro_FrameSpeed", Input::choose(7), "/Pro_tagFrameSetting/0/Pro_Frame_DispSpeed", 7},
-        {"tntcbb_Pro_FrameStep", Input::choose(2), "/Pro_tagFrameSetting/0/Pro_Frame_MoveStep", 3},
-        {"tntradbtn_Pro_FrameMuliColor", Input::click(), "/Pro_tagFrameSetting/0/Pro_Frame_DispMode", 1},
-        {"tntcomb_Pro_FrameMuliColor", Input::choose(8), "/Pro_tagFrameSetting/0/Pro_Frame_DispLine", 8},
-    };
+    QString shown;
     {
-        auto w = withProgram();
+        auto w = withProgram(r.given);
         ASSERT_EQ(w->PropertyPage->currentIndex(), 2);
-        for (const Step& s : steps) {
-            SCOPED_TRACE(s.control);
-            operate(named(*w, s.control), s.input);
-            EXPECT_EQ(valueAt(programOnDisk(*w), s.key), s.stored);
-            if (QByteArray(s.control) == "tntrabtn_Pro_TimespanLength")
-                EXPECT_EQ(programOnDisk(*w)["Pro_times"], 1);
-        }
-        // The border is as deep as its pattern; the tree shows a dynamic program.
-        EXPECT_EQ(frameOnDisk(*w)["Pro_Frame_DispWidth"], line8);
-        EXPECT_EQ(nodeKind(treeOf(*w)->topLevelItem(0)->child(0)), NodeKind::ProgramDynamic);
-        EXPECT_TRUE(named(*w, "tntbtn_Send_DynamicProgram")->isVisible());
-        EXPECT_EQ(w->tntlbl_Attirb_Name->text(), QStringLiteral("Morning"));
+        operate(named(*w, r.control), r.input);
+        EXPECT_EQ(valueAt(programOnDisk(*w), r.key), r.stored);
+        shown = controlState(named(*w, r.control));
     }
+    // A new run of the program reads it from disk.
     auto w = open();
     w->programSheet()->setToday([] { return kToday; });
     selectProgram(*w);
-    EXPECT_EQ(named<QLineEdit>(*w, "tntedtPro_Name")->text(), QStringLiteral("Morning"));
-    EXPECT_TRUE(named<QRadioButton>(*w, "tntrabtn_Pro_TimespanLength")->isChecked());
-    EXPECT_EQ(named<TRzSpinEditEx>(*w, "rzspnedt_Pro_TimespanLength")->text(), QStringLiteral("90"));
+    EXPECT_EQ(controlState(named(*w, r.control)), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ProgramSheetTable, ::testing::ValuesIn(kProgramRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramSheetTest, WhatTheSheetStoresShowsInTheTreeTheCaptionAndTheSurface)
+{
+    LoadBorderBitmaps(23, 47);
+    auto w = withProgram();
+    operate(named(*w, "tntrabtn_Pro_TimespanLength"), Input::click());
+    EXPECT_EQ(programOnDisk(*w)["Pro_times"], 1);
     EXPECT_FALSE(named(*w, "rzspnedt_Pro_PlayTimes")->isEnabled());
-    EXPECT_TRUE(named<QCheckBox>(*w, "tntchk_Pro_Lifespan")->isChecked());
-    EXPECT_EQ(named<QDateEdit>(*w, "tntdtmpckr_Pro_LifespanStart")->date(), QDate(2030, 1, 15));
-    EXPECT_TRUE(named<QCheckBox>(*w, "tntchk_Pro_Week")->isChecked());
-    EXPECT_FALSE(named<QCheckBox>(*w, "tntchk_Pro_Mon")->isChecked());
-    EXPECT_TRUE(named<QCheckBox>(*w, "tntchk_Pro_Sun")->isChecked());
-    EXPECT_TRUE(named<QCheckBox>(*w, "tntchk_Pro_PlayPeriodSetting")->isChecked());
-    EXPECT_EQ(named<QTimeEdit>(*w, "tntdtmpckr_Pro_PlayPeriodSettingStop")->time(), QTime(23, 59, 59));
-    EXPECT_EQ(named<QComboBox>(*w, "tntcomb_ProgramType")->currentIndex(), 1);
-    EXPECT_TRUE(named<QCheckBox>(*w, "tntchk_Pro_Frame")->isChecked());
-    for (const Step& s : steps)
-        if (s.input.kind == Input::Choose || QByteArray(s.control).startsWith("tntradbtn"))
-            expectShows(named(*w, s.control), s.input);
-    // The surface leaves the border's depth free.
-    EXPECT_EQ(w->DesignPanel->geometry(), QRect(line8, line8, 128 - 2 * line8, 64 - 2 * line8));
+    operate(named(*w, "tntedtPro_Name"), Input::type(QStringLiteral("Morning")));
+    EXPECT_EQ(treeOf(*w)->topLevelItem(0)->child(0)->text(0), QStringLiteral("Morning"));
+    EXPECT_EQ(w->tntlbl_Attirb_Name->text(), QStringLiteral("Morning"));
+    operate(named(*w, "tntcomb_ProgramType"), Input::choose(1));
+    EXPECT_EQ(nodeKind(treeOf(*w)->topLevelItem(0)->child(0)), NodeKind::ProgramDynamic);
+    EXPECT_TRUE(named(*w, "tntbtn_Send_DynamicProgram")->isVisible());
+    // The border: as deep as its pattern; the design area inside it.
+    operate(named(*w, "tntchk_Pro_Frame"), Input::click());
+    operate(named(*w, "tntradbtn_Pro_FrameMuliColor"), Input::click());
+    operate(named(*w, "tntcomb_Pro_FrameMuliColor"), Input::choose(8));
+    const int depth = MuliColorPatterns()[8].height();
+    EXPECT_EQ(programOnDisk(*w)["Pro_tagFrameSetting"][0]["Pro_Frame_DispWidth"], depth);
+    EXPECT_EQ(w->DesignPanel->geometry(), QRect(depth, depth, 128 - 2 * depth, 64 - 2 * depth));
+    EXPECT_EQ(w->rzspnedt_AreaTw_X->Min(), depth);
+    EXPECT_EQ(geometryOnDisk(*w, 0), QRect(depth, depth, 64, 32)); // pushed inside the border
 }
 
 TEST_F(ProgramSheetTest, FillingTheSheetStoresNothing)

@@ -96,17 +96,36 @@ inline void expectShows(QWidget* c, const Input& in)
         break;
     case Input::StepUp:
         break; // the value is checked by the caller
-    case Input::Type:
+    case Input::Type: {
+        QString shown;
         if (auto* spin = qobject_cast<TRzSpinEditEx*>(c))
-            EXPECT_EQ(spin->text(), in.text) << name;
+            shown = spin->text();
         else if (auto* list = qobject_cast<QComboBox*>(c))
-            EXPECT_EQ(list->currentText(), in.text) << name;
+            shown = list->currentText();
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
-            EXPECT_EQ(memo->toPlainText(), in.text) << name;
+            shown = memo->toPlainText();
         else if (auto* edit = qobject_cast<QLineEdit*>(c))
-            EXPECT_EQ(edit->text(), in.text) << name;
+            shown = edit->text();
+        EXPECT_EQ(shown, in.text) << name;
         break;
     }
+    }
+}
+
+// What a control shows, as text: to compare a control before and after a reload.
+inline QString controlState(QWidget* c)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(c))
+        return QStringLiteral("checked=%1").arg(b->isChecked());
+    if (auto* list = qobject_cast<QComboBox*>(c))
+        return QStringLiteral("item=%1 %2").arg(list->currentIndex()).arg(list->currentText());
+    if (auto* spin = qobject_cast<TRzSpinEditEx*>(c))
+        return spin->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
+        return memo->toPlainText();
+    if (auto* edit = qobject_cast<QLineEdit*>(c))
+        return edit->text();
+    return QString();
 }
 
 // A value of a stored object by its key ("/..." a place inside it).

@@ -131,6 +131,9 @@ const SheetCase kCases[] = {
       {"spbbtn_AreaNos_Underline", Input::click(), "Area_StaticUnderline", 1}}},
 };
 
+// The case's name in the test's output.
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
+
 class ZoneSheetTest : public MainWindowTest {
 protected:
     // A full-colour screen whose controller has voice (QV-M16), with one
@@ -144,7 +147,7 @@ protected:
         EXPECT_TRUE(st.Edit(EditTarget::Screen(0), {{"Screen_control", 92}, {"Screen_color", 3}}).applied);
         w->ReadDeviceSP();
         layoutProgram(*w, 128, 64, 0, {{kind, QRect(0, 0, 64, 32)}});
-        if (AreaHasFileList(kind))
+        if (AreaHasFileList(kind)) {
             EXPECT_TRUE(st.Edit(EditTarget::Zone(0, 0, 0), "Area_lstfile",
                                 Json::array({{{"File_Name", toStd(path(QStringLiteral("Documents/a.txt")))},
                                               {"File_Style", 5},
@@ -152,6 +155,7 @@ protected:
                                               {"File_PageCount", 0},
                                               {"File_lstDataList", Json::array()}}}))
                             .applied);
+        }
         selectZone(*w);
         return w;
     }
@@ -180,9 +184,11 @@ TEST_P(ZoneSheetTable, EveryRowStoresItsKeyAndShowsItAfterAReload)
             EXPECT_EQ(valueAt(zoneOnDisk(*w, 0), s.key), s.stored);
         }
         // The static text of a sensor follows the normal colour.
-        for (const Step& s : c.steps)
-            if (QByteArray(s.control).endsWith("_Color"))
+        for (const Step& s : c.steps) {
+            if (QByteArray(s.control).endsWith("_Color")) {
                 EXPECT_EQ(zoneOnDisk(*w, 0)["Area_StaticColor"], s.stored);
+            }
+        }
         // Away from the sheet and back: the sheet shows what is stored.
         clickNode(*w, treeOf(*w)->topLevelItem(0));
     }
@@ -193,8 +199,9 @@ TEST_P(ZoneSheetTable, EveryRowStoresItsKeyAndShowsItAfterAReload)
     for (const Step& s : c.steps) {
         SCOPED_TRACE(s.control);
         expectShows(named(*w, s.control), s.input);
-        if (s.input.kind == Input::StepUp)
+        if (s.input.kind == Input::StepUp) {
             EXPECT_EQ(named<TRzSpinEditEx>(*w, s.control)->value(), s.stored.get<int>());
+        }
     }
 }
 

@@ -50,10 +50,7 @@ KESTROVA_SCENE("sheets")
     w.show();
     // The program, selected as the operator's click does it.
     QTreeWidget* tree = w.projectTree();
-    QTreeWidgetItem* node = tree->topLevelItem(0)->child(0);
-    if (qEnvironmentVariableIsSet("SHEET_ZONE"))
-        node = node->child(qEnvironmentVariableIntValue("SHEET_ZONE"));
-    tree->setCurrentItem(node);
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     w.TntTree_ProjectClick();
     ctx.target = &w;
 }
