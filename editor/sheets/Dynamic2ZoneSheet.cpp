@@ -97,15 +97,9 @@ TDynamic2ZoneSheet::TDynamic2ZoneSheet(TFrm_Main& main, QWidget* parent)
     m_pages->addWidget(dot);
     addToBody(m_pages, true);
 
-    QGroupBox* state = group("tntgrpbx_AreaDY2_State", N("Running state"));
-    addLabelled(state, label("tntlbl_AreaDY2_Status", N("State"), state),
-                list("tntcbb_AreaDY2_Status",
-                     {N("Automatic cycle show"), N("Finally page stay in finished"),
-                      N("Overtime not update delete this information")},
-                     true, state));
-    addLabelled(state, label("tntlbl_AreaDY2_WaitOutTm", N("Time out(Seconds)"), state),
-                spin("rzspnedt_AreaDY2_WaitOutTm", 0, 255, state));
-    addToBody(state);
+    addToBody(buildStateGroup({"tntgrpbx_AreaDY2_State", "tntlbl_AreaDY2_Status", "tntcbb_AreaDY2_Status",
+                               "tntlbl_AreaDY2_WaitOutTm", "rzspnedt_AreaDY2_WaitOutTm", "AreaDY2_Status",
+                               "AreaDY2_TimeOut"}));
     body()->addStretch(1);
 
     addRow({.control = "rzspnedt_AreaDY2_PageNumber",
@@ -113,13 +107,6 @@ TDynamic2ZoneSheet::TDynamic2ZoneSheet(TFrm_Main& main, QWidget* parent)
             .kind = RowKind::Number,
             .min = 1,
             .max = 16});
-    addRow({.control = "tntcbb_AreaDY2_Status", .key = "AreaDY2_Status", .kind = RowKind::ListIndex});
-    addRow({.control = "rzspnedt_AreaDY2_WaitOutTm",
-            .key = "AreaDY2_TimeOut",
-            .kind = RowKind::Number,
-            .min = 0,
-            .max = 255,
-            .flags = RowAsTyped});
     addRow({.control = "tntcbb_AreaDY2_DataType",
             .key = "AreaDY2_DataType",
             .kind = RowKind::ListIndex,
@@ -158,15 +145,8 @@ void TDynamic2ZoneSheet::load(int screen, int program, int zone, int file)
     const Json& files = jArr(area, "Area_lstfile");
     const int n = int(files.size());
     const bool dotData = jInt(area, "AreaDY2_DataType") != 0;
-    {
-        const QSignalBlocker hold(m_files);
-        m_files->clear();
-        if (n > 0 && !dotData) {
-            for (const Json& entry : files)
-                m_files->addItem(jStr(entry, "File_Name"));
-            m_files->setCurrentRow(file >= 0 && file < n ? file : 0);
-        }
-    }
+    // Text pages in the page list; a picture is not a page.
+    fillFileList(dotData ? Json::array() : files, file);
     enableEffects(n > 0);
     // The picture of dot data (and nothing of another zone when there is none).
     auto* dot = control<QLineEdit>("tntedt_AreaDY2_DotFile");

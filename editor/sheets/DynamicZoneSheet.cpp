@@ -1,7 +1,5 @@
 #include "editor/sheets/DynamicZoneSheet.h"
 
-#include "editor/controls/SpinEditEx.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -31,23 +29,9 @@ TDynamicZoneSheet::TDynamicZoneSheet(TFrm_Main& main, QWidget* parent)
                            .repeat = "rzspnedt_AreaDY_RepeatTimes"});
     buildLineRows(show, {"tntcomb_AreaDY_SingleLine", "tntcomb_AreaDY_NewLine", "rzspnedt_AreaDY_LineSpace"});
     addToBody(show);
-    QGroupBox* state = group("tntgrpbx_AreaDY_State", N("Running state"));
-    addLabelled(state, label("tntlbl_AreaDY_Status", N("State"), state),
-                list("tntcbb_AreaDY_Status",
-                     {N("Automatic cycle show"), N("Finally page stay in finished"),
-                      N("Overtime not update delete this information")},
-                     true, state));
-    addLabelled(state, label("tntlbl_AreaDY_WaitOutTm", N("Time out(Seconds)"), state),
-                spin("rzspnedt_AreaDY_WaitOutTm", 0, 255, state));
-    addToBody(state);
-    addRow({.control = "tntcbb_AreaDY_Status", .key = "AreaDY_Status", .kind = RowKind::ListIndex});
-    // A typed time-out is stored as typed; the spin buttons stop at 255.
-    addRow({.control = "rzspnedt_AreaDY_WaitOutTm",
-            .key = "AreaDY_TimeOut",
-            .kind = RowKind::Number,
-            .min = 0,
-            .max = 255,
-            .flags = RowAsTyped});
+    addToBody(buildStateGroup({"tntgrpbx_AreaDY_State", "tntlbl_AreaDY_Status", "tntcbb_AreaDY_Status",
+                               "tntlbl_AreaDY_WaitOutTm", "rzspnedt_AreaDY_WaitOutTm", "AreaDY_Status",
+                               "AreaDY_TimeOut"}));
     addToBody(buildVoicePanel({"tntpnl_DySound", "chk_DySoundPlayVoice", "cbb_DySoundType",
                                        "cbb_DySoundVolume", "cbb_DySoundSpeed", "cbb_DySoundMode",
                                        "cbb_DySoundTimes", "mmo_DySoundData"}));

@@ -460,37 +460,31 @@ void TProgramSheet::tntcomb_ProgramTypeChange()
     write();
 }
 
-void TProgramSheet::radbtn_FontProgramClick()
-{
-    if (!control<QRadioButton>("radbtn_FontProgram")->isChecked())
-        return;
-    const Json* program = m_main.store().object(target());
-    for (const Json& zone : program ? jArr(*program, "Pro_lstArea") : Json::array())
-        if (jInt(zone, "Area_type") == 0) {
-            prompt().message(&m_main,
-                             ktr("The program contains the graphic area, please delete graphic area of the program, "
-                                 "and then switch to font program type."),
-                             Prompt::Icon::Warning);
-            quietly(control<QRadioButton>("radbtn_GraphicProgram"), [](QRadioButton* b) { b->setChecked(true); });
-            return;
-        }
-    clickWrite();
-}
+void TProgramSheet::radbtn_FontProgramClick() { switchContentType(true); }
 
-void TProgramSheet::radbtn_GraphicProgramClick()
+void TProgramSheet::radbtn_GraphicProgramClick() { switchContentType(false); }
+
+void TProgramSheet::switchContentType(bool font)
 {
-    if (!control<QRadioButton>("radbtn_GraphicProgram")->isChecked())
+    // Only the button that became checked acts; zones of the other content
+    // type (image/text zones for a font program, font zones for a graphic
+    // one) refuse the switch and the other button is checked again.
+    if (!control<QRadioButton>(font ? "radbtn_FontProgram" : "radbtn_GraphicProgram")->isChecked())
         return;
+    const int refusing = font ? 0 : 1;
     const Json* program = m_main.store().object(target());
-    for (const Json& zone : program ? jArr(*program, "Pro_lstArea") : Json::array())
-        if (jInt(zone, "Area_type") == 1) {
-            prompt().message(&m_main,
-                             ktr("The program contains the font area, please delete font area of the program, and "
-                                 "then switch to graphic program type."),
-                             Prompt::Icon::Warning);
-            quietly(control<QRadioButton>("radbtn_FontProgram"), [](QRadioButton* b) { b->setChecked(true); });
-            return;
-        }
+    const Json& zones = program ? jArr(*program, "Pro_lstArea") : jArr(Json(), "");
+    if (std::any_of(zones.begin(), zones.end(), [&](const Json& z) { return jInt(z, "Area_type") == refusing; })) {
+        prompt().message(&m_main,
+                         font ? ktr("The program contains the graphic area, please delete graphic area of the "
+                                    "program, and then switch to font program type.")
+                              : ktr("The program contains the font area, please delete font area of the program, "
+                                    "and then switch to graphic program type."),
+                         Prompt::Icon::Warning);
+        quietly(control<QRadioButton>(font ? "radbtn_GraphicProgram" : "radbtn_FontProgram"),
+                [](QRadioButton* b) { b->setChecked(true); });
+        return;
+    }
     clickWrite();
 }
 

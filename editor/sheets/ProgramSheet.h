@@ -94,6 +94,8 @@ private:
     // is taken without asking); false when it fell back to single colour.
     void chooseBorderBitmap(bool reuse, bool focusOnCancel);
     void fallBackToSingleColor(bool focus);
+    // The font (true) or graphic program button was clicked.
+    void switchContentType(bool font);
     int checkedFrameMode() const; // -1 when no mode button is checked
     void setFrameMode(int mode);   // checks the mode's button (none for another value)
     int screenColor() const;

@@ -52,11 +52,11 @@ struct SheetRow {
     int max = 0;
     unsigned flags = 0;
     // Keys that follow the row's new value, written in the same edit.
-    std::function<KeyValues(const Json& value)> alsoWrites;
+    std::function<KeyValues(const Json& value)> alsoWrites = {};
     // Runs when the control changed, before its value is read and stored.
-    std::function<void()> before;
+    std::function<void()> before = {};
     // Runs after the row's change was handled (stored or not).
-    std::function<void()> hook;
+    std::function<void()> hook = {};
     // The system's name of the row's change handler (for the reader of the table).
     const char* handler = nullptr;
 

@@ -81,18 +81,22 @@ void TZoneSheet::load(int screen, int program, int zone, int file)
 
 // ---- the file list -------------------------------------------------------------------------
 
+void TZoneSheet::fillFileList(const Json& files, int file)
+{
+    const QSignalBlocker hold(m_files);
+    m_files->clear();
+    for (const Json& entry : files)
+        m_files->addItem(jStr(entry, "File_Name"));
+    const int n = int(files.size());
+    if (n > 0)
+        m_files->setCurrentRow(file >= 0 && file < n ? file : 0);
+}
+
 void TZoneSheet::loadFileList(const Json& zone, int file)
 {
     const Json& files = jArr(zone, "Area_lstfile");
     const int n = int(files.size());
-    {
-        const QSignalBlocker hold(m_files);
-        m_files->clear();
-        for (const Json& entry : files)
-            m_files->addItem(jStr(entry, "File_Name"));
-        if (n > 0)
-            m_files->setCurrentRow(file >= 0 && file < n ? file : 0);
-    }
+    fillFileList(files, file);
     enableEffects(n > 0);
     if (n > 0)
         ShowFile(m_files->currentRow()); // the list's click handler
@@ -299,6 +303,22 @@ QWidget* TZoneSheet::buildVoicePanel(const VoiceControls& v)
     addRow({.control = v.times, .key = "SoundTimes", .kind = RowKind::ListIndex});
     addRow({.control = v.data, .key = "SoundData", .kind = RowKind::Memo});
     g->hide(); // the navigation shows it for a controller with voice
+    return g;
+}
+
+QGroupBox* TZoneSheet::buildStateGroup(const StateControls& n)
+{
+    QGroupBox* g = group(n.group, N("Running state"));
+    addLabelled(g, label(n.statusLabel, N("State"), g),
+                list(n.status,
+                     {N("Automatic cycle show"), N("Finally page stay in finished"),
+                      N("Overtime not update delete this information")},
+                     true, g));
+    addLabelled(g, label(n.timeoutLabel, N("Time out(Seconds)"), g), spin(n.timeout, 0, 255, g));
+    addRow({.control = n.status, .key = n.statusKey, .kind = RowKind::ListIndex});
+    // A typed time-out is stored as typed; the spin buttons stop at 255.
+    addRow({.control = n.timeout, .key = n.timeoutKey, .kind = RowKind::Number, .min = 0, .max = 255,
+            .flags = RowAsTyped});
     return g;
 }
 

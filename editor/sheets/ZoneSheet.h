@@ -84,9 +84,23 @@ protected:
         const char* data;
     };
     QWidget* buildVoicePanel(const VoiceControls& names);
+    // The running state and time-out of a dynamic zone.
+    struct StateControls {
+        const char* group;
+        const char* statusLabel;
+        const char* status;
+        const char* timeoutLabel;
+        const char* timeout;
+        const char* statusKey;
+        const char* timeoutKey;
+    };
+    QGroupBox* buildStateGroup(const StateControls& names);
     // Two columns of labelled controls in a group box.
     static void addLabelled(QWidget* group, QWidget* label, QWidget* control);
 
+    // The file list shows the entries' names, entry file selected (the first
+    // when file is not an entry); its signals do not run.
+    void fillFileList(const Json& files, int file);
     // Fills the file list from the zone and runs the file-entry loader.
     void loadFileList(const Json& zone, int file);
     // Enables the effect controls for a zone with files (or disables them all).
