@@ -189,7 +189,12 @@ TEST_P(ZoneSheetTable, EveryRowStoresItsKeyAndShowsItAfterAReload)
                 EXPECT_EQ(zoneOnDisk(*w, 0)["Area_StaticColor"], s.stored);
             }
         }
-        // Away from the sheet and back: the sheet shows what is stored.
+        // A new data type of a dynamic zone 2 starts without entries, on its page.
+        if (c.kind == 7) {
+            EXPECT_TRUE(zoneOnDisk(*w, 0)["Area_lstfile"].empty());
+            EXPECT_EQ(named<QStackedWidget>(*w, "tntpgcntrl_AreaDY2")->currentWidget()->objectName(),
+                      QStringLiteral("tntbsht_AreaDY2_Dot"));
+        }
         clickNode(*w, treeOf(*w)->topLevelItem(0));
     }
     // A new run of the program reads it from disk.
@@ -268,6 +273,23 @@ TEST_F(ZoneSheetTest, AZoneWithoutFilesHasItsEffectsOff)
     EXPECT_TRUE(named(*files, "rzspnedt_AreaTw_StayTime")->isEnabled());
     EXPECT_FALSE(named(*files, "tntcbb_AreaTw_ClearStyle")->isEnabled());
     EXPECT_TRUE(files->tnttlbtn_AreaBmpText_Text->isVisible());
+}
+
+TEST_F(ZoneSheetTest, ADynamicZone2ShowsItsPagesOrItsPicture)
+{
+    auto w = withZone(7);
+    EXPECT_EQ(named<QListWidget>(*w, "tntlstbox_AreaDY2_FileList")->count(), 1);
+    EXPECT_EQ(named<QStackedWidget>(*w, "tntpgcntrl_AreaDY2")->currentWidget()->objectName(),
+              QStringLiteral("tntbsht_AreaDY2_Font"));
+    // Dot data: the picture's name, the dot page, no pages in the list.
+    ASSERT_TRUE(w->store().Edit(EditTarget::Zone(0, 0, 0), "AreaDY2_DataType", 1).applied);
+    clickNode(*w, treeOf(*w)->topLevelItem(0));
+    selectZone(*w);
+    EXPECT_EQ(named<QListWidget>(*w, "tntlstbox_AreaDY2_FileList")->count(), 0);
+    EXPECT_EQ(named<QLineEdit>(*w, "tntedt_AreaDY2_DotFile")->text(), path(QStringLiteral("Documents/a.txt")));
+    EXPECT_EQ(named<QStackedWidget>(*w, "tntpgcntrl_AreaDY2")->currentWidget()->objectName(),
+              QStringLiteral("tntbsht_AreaDY2_Dot"));
+    EXPECT_TRUE(named(*w, "tntcbb_AreaDY2_ShowStyle")->isEnabled());
 }
 
 TEST_F(ZoneSheetTest, AKindWithoutASheetGetsAnEmptyDisabledPage)
