@@ -45,9 +45,9 @@ const QStringList& Dynamic2Effects()
 TDynamic2ZoneSheet::TDynamic2ZoneSheet(TFrm_Main& main, QWidget* parent)
     : TZoneSheet(main, ZoneSheet::Dynamic2, "tntbsht_Dynamic2", parent)
 {
-    buildNameGroup("tntedt_AreaDY2_Name", "tntlbl_AreaDY2_Name");
 
     QGroupBox* show = group("tntgrpbx_AreaDY2_Show", N("Display"));
+    buildNameRow(show, "tntedt_AreaDY2_Name", "tntlbl_AreaDY2_Name");
     list("tntcbb_AreaDY2_ShowStyle", Dynamic2Effects(), true, show);
     buildEffectRows(show, {.effect = "tntcbb_AreaDY2_ShowStyle",
                            .speed = "tntcbb_AreaDY2_ShowSpeed",
@@ -95,11 +95,13 @@ TDynamic2ZoneSheet::TDynamic2ZoneSheet(TFrm_Main& main, QWidget* parent)
     dotColumn->addWidget(update, 1, 0, 1, 2, Qt::AlignLeft);
     dotColumn->setRowStretch(2, 1);
     m_pages->addWidget(dot);
-    addToBody(m_pages, true);
-
-    addToBody(buildStateGroup({"tntgrpbx_AreaDY2_State", "tntlbl_AreaDY2_Status", "tntcbb_AreaDY2_Status",
+    // The inner pages beside the display settings; the running state below them.
+    addToBody(m_pages);
+    QVBoxLayout* last = newColumn();
+    last->addWidget(buildStateGroup({"tntgrpbx_AreaDY2_State", "tntlbl_AreaDY2_Status", "tntcbb_AreaDY2_Status",
                                "tntlbl_AreaDY2_WaitOutTm", "rzspnedt_AreaDY2_WaitOutTm", "AreaDY2_Status",
                                "AreaDY2_TimeOut"}));
+    last->addStretch(1);
     body()->addStretch(1);
 
     addRow({.control = "rzspnedt_AreaDY2_PageNumber",

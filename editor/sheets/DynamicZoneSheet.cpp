@@ -13,14 +13,13 @@ namespace kestrova {
 TDynamicZoneSheet::TDynamicZoneSheet(TFrm_Main& main, QWidget* parent)
     : TZoneSheet(main, ZoneSheet::Dynamic, "tntbsht_Dynamic", parent)
 {
-    buildNameGroup("tntedtAreaDY_Name", "tntlbl_AreaDY_Name");
     QToolBar* bar = fileToolBar("tntlbr_AreaDY", {{"tnttlbtn_AreaDY_OpenList", N("Open")},
                                                   {"tnttlbtn_AreaDY_Text", N("Text")},
                                                   {"tnttlbtn_AreaDY_UpList", N("Up")},
                                                   {"tnttlbtn_AreaDY_DownList", N("Down")},
                                                   {"tnttlbtn_AreaDY_DelFile", N("Delete")}});
-    addToBody(buildFileGroup("tntlst_AreaDY_FileList", bar), true);
     QGroupBox* show = group("tntgrpbx_AreaDY_Show", N("Display"));
+    buildNameRow(show, "tntedtAreaDY_Name", "tntlbl_AreaDY_Name");
     buildEffectRows(show, {.effect = "tntcomb_AreaDY_ShowStyle",
                            .speed = "tntcomb_AreaDY_ShowSpeed",
                            .stay = "rzspnedt_AreaDY_StayTime",
@@ -29,6 +28,7 @@ TDynamicZoneSheet::TDynamicZoneSheet(TFrm_Main& main, QWidget* parent)
                            .repeat = "rzspnedt_AreaDY_RepeatTimes"});
     buildLineRows(show, {"tntcomb_AreaDY_SingleLine", "tntcomb_AreaDY_NewLine", "rzspnedt_AreaDY_LineSpace"});
     addToBody(show);
+    addToBody(buildFileGroup("tntlst_AreaDY_FileList", bar), true);
     addToBody(buildStateGroup({"tntgrpbx_AreaDY_State", "tntlbl_AreaDY_Status", "tntcbb_AreaDY_Status",
                                "tntlbl_AreaDY_WaitOutTm", "rzspnedt_AreaDY_WaitOutTm", "AreaDY_Status",
                                "AreaDY_TimeOut"}));

@@ -11,7 +11,6 @@ namespace kestrova {
 TFontZoneSheet::TFontZoneSheet(TFrm_Main& main, QToolBar* fileBar, QWidget* parent)
     : TZoneSheet(main, ZoneSheet::TW, "tntbsht_TW", parent)
 {
-    buildNameGroup("tntedtAreaTw_Name", "tntlbl_AreaTw_Name");
     // The main window's actions of the list: enabled by the file list operations.
     for (QAction* a : fileBar->actions()) {
         a->setEnabled(false);
@@ -19,8 +18,8 @@ TFontZoneSheet::TFontZoneSheet(TFrm_Main& main, QToolBar* fileBar, QWidget* pare
             m_text = a;
     }
     fileBar->setIconSize(QSize(16, 16));
-    addToBody(buildFileGroup("tntlst_AreaTw_FileList", fileBar), true);
     QGroupBox* show = group("tntgrpbx_AreaTw_Show", N("Display"));
+    buildNameRow(show, "tntedtAreaTw_Name", "tntlbl_AreaTw_Name");
     buildEffectRows(show, {.effect = "tntcbb_AreaTw_ShowStyle",
                            .speed = "sptcombx_AreaTw_ShowSpeed",
                            .stay = "rzspnedt_AreaTw_StayTime",
@@ -29,6 +28,7 @@ TFontZoneSheet::TFontZoneSheet(TFrm_Main& main, QToolBar* fileBar, QWidget* pare
                            .repeat = "rzspnedt_AreaTw_RepeatTimes"});
     buildLineRows(show, {"tntcomb_AreaTW_SingleLine", "tntcomb_AreaTW_NewLine", "rzspnedt_AreaTW_LineSpace"});
     addToBody(show);
+    addToBody(buildFileGroup("tntlst_AreaTw_FileList", fileBar), true);
     addToBody(buildVoicePanel({"tntpnl_TWSound", "chk_TWSoundPlayVoice", "cbb_TWSoundType",
                                        "cbb_TWSoundVolume", "cbb_TWSoundSpeed", "cbb_TWSoundMode",
                                        "cbb_TWSoundTimes", "mmo_TWSoundData"}));

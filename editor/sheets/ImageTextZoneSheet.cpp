@@ -11,7 +11,6 @@ namespace kestrova {
 TImageTextZoneSheet::TImageTextZoneSheet(TFrm_Main& main, QWidget* parent)
     : TZoneSheet(main, ZoneSheet::TW2, "tntbsht_TW2", parent)
 {
-    buildNameGroup("edt_TW2_Name", "lbl_TW2_Name");
     QToolBar* bar = fileToolBar("tlbr_TW2", {{"tlbtn_TW2_OpenList", N("Open")},
                                              {"tlbtn_TW2_Text", N("Text")},
                                              {"tlbtn_TW2_SingleText", N("Subtitle")},
@@ -20,8 +19,8 @@ TImageTextZoneSheet::TImageTextZoneSheet(TFrm_Main& main, QWidget* parent)
                                              {"tlbtn_TW2_DelFile", N("Delete")}});
     m_text = bar->findChild<QAction*>(QStringLiteral("tlbtn_TW2_Text"));
     m_text->setVisible(false); // shown once an image/text zone is shown
-    addToBody(buildFileGroup("lst_TW2_FileList", bar), true);
     QGroupBox* show = group("grp_TW2_Show", N("Display"));
+    buildNameRow(show, "edt_TW2_Name", "lbl_TW2_Name");
     buildEffectRows(show, {.effect = "cbb_TW2_ShowStyle",
                            .speed = "cbb_TW2_ShowSpeed",
                            .stay = "rzspnedt_TW2_StayTime",
@@ -29,6 +28,7 @@ TImageTextZoneSheet::TImageTextZoneSheet(TFrm_Main& main, QWidget* parent)
                            .clearLabel = "lbl_TW2_ClearStyle",
                            .repeat = "rzspnedt_TW2_RepeatTimes"});
     addToBody(show);
+    addToBody(buildFileGroup("lst_TW2_FileList", bar), true);
     body()->addStretch(1);
 }
 

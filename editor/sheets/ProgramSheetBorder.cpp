@@ -166,7 +166,7 @@ void TProgramSheet::buildBorder()
         grid->addWidget(label(labelName, text, frame), r, 0);
         QComboBox* c = list(name, items, translated, frame);
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(10);
+        c->setMinimumContentsLength(8);
         c->setCurrentIndex(0);
         grid->addWidget(c, r, 1);
         ++r;
@@ -199,6 +199,7 @@ void TProgramSheet::buildBorder()
     grid->addWidget(manual, 2, 3);
     QLineEdit* path = edit("tntedt_Pro_FrameOther", 0, frame);
     path->setReadOnly(true);
+    path->setMinimumWidth(60);
     grid->addWidget(path, 2, 4);
     auto* choose = new QToolButton(frame);
     choose->setObjectName(QStringLiteral("tntspnbtn_Pro_FrameOther"));

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,18 @@ namespace {
 const char* const kCaptionProperty = "kestrovaText";
 
 QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+
+// A list as wide as its items up to about fourteen characters; its pop-up
+// shows the whole of every item.
+void fitList(QComboBox* list)
+{
+    int longest = 1;
+    for (int i = 0; i < list->count(); ++i)
+        longest = std::max(longest, int(list->itemText(i).size()));
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(std::min(longest, 14));
+    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 8);
+}
 
 void applyCaption(QWidget* w, const QString& text)
 {
@@ -237,6 +250,7 @@ QComboBox* TPropertySheet::list(const char* name, const QStringList& items, bool
     } else {
         c->addItems(items);
     }
+    fitList(c);
     return c;
 }
 
@@ -263,6 +277,7 @@ QLineEdit* TPropertySheet::edit(const char* name, int maxLength, QWidget* parent
 {
     auto* e = new QLineEdit(parent ? parent : this);
     e->setObjectName(QString::fromLatin1(name));
+    e->setMinimumWidth(120);
     if (maxLength > 0)
         e->setMaxLength(maxLength);
     watch(e);
@@ -311,6 +326,7 @@ void TPropertySheet::setItems(QComboBox* list, const QStringList& items)
     list->clear();
     list->addItems(items);
     list->setCurrentIndex(index < list->count() ? index : -1);
+    fitList(list);
 }
 
 void TPropertySheet::retranslate()

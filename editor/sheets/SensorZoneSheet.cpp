@@ -20,9 +20,10 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
     : TZoneSheet(main, spec.kind, spec.sheet, parent), m_spec(spec)
 {
     const QString prefix = QString::fromLatin1(spec.prefix);
-    buildNameGroup(keep(QStringLiteral("tntedt%1_Name").arg(prefix)), keep(QStringLiteral("tntlbl_%1_Name").arg(prefix)));
 
     QGroupBox* data = group(keep(QStringLiteral("tntgrpbx_%1_Data").arg(prefix)), N("Sensor"));
+    buildNameRow(data, keep(QStringLiteral("tntedt%1_Name").arg(prefix)),
+                 keep(QStringLiteral("tntlbl_%1_Name").arg(prefix)));
     const char* type = keep(controlName("tntcbb", "SensorType"));
     const char* unit = keep(controlName("tntcbb", "Unit"));
     const char* mode = keep(controlName("tntcbb", "Mode"));

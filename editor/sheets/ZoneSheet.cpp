@@ -155,16 +155,13 @@ void TZoneSheet::addLabelled(QWidget* group, QWidget* label, QWidget* control)
     grid->addWidget(control, r, label ? 1 : 0, 1, label ? 1 : 2);
 }
 
-QGroupBox* TZoneSheet::buildNameGroup(const char* editName, const char* labelName)
+void TZoneSheet::buildNameRow(QWidget* group, const char* editName, const char* labelName)
 {
-    QGroupBox* g = group((objectName() + QStringLiteral("_NameGroup")).toLatin1().constData(), N("Zone"));
-    addLabelled(g, label(labelName, N("Zone name"), g), edit(editName, 64, g));
-    addToBody(g);
+    addLabelled(group, label(labelName, N("Zone name"), group), edit(editName, 64, group));
     addRow({.control = editName,
             .key = "Area_Name",
             .kind = RowKind::Text,
             .flags = RowSetsChanged | RowRedraws});
-    return g;
 }
 
 QToolBar* TZoneSheet::fileToolBar(const char* name, const QList<std::pair<const char*, const char*>>& actions)
@@ -202,7 +199,7 @@ QGroupBox* TZoneSheet::buildFileGroup(const char* listName, QToolBar* bar)
     }
     m_files = new QListWidget(g);
     m_files->setObjectName(QString::fromLatin1(listName));
-    m_files->setMinimumWidth(260);
+    m_files->setMinimumWidth(220);
     m_files->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     watch(m_files);
     column->addWidget(m_files, 1);
@@ -331,9 +328,10 @@ void TZoneSheet::setStuntCodes(const QList<int>& codes)
     m_stuntCodes = codes;
     auto* effect = control<QComboBox>(m_effects.effect);
     const QSignalBlocker hold(effect);
-    effect->clear();
+    QStringList names;
     for (int code : codes)
-        effect->addItem(TranslatedStuntName(code));
+        names << TranslatedStuntName(code);
+    setItems(effect, names);
 }
 
 void TZoneSheet::retranslate()

@@ -64,8 +64,8 @@ protected:
         const char* newLine;
         const char* lineSpace;
     };
-    // The name edit ("Area_Name") in a group of its own.
-    QGroupBox* buildNameGroup(const char* edit, const char* labelName);
+    // The name edit ("Area_Name") as the first row of a group.
+    void buildNameRow(QWidget* group, const char* edit, const char* labelName);
     // The file list with its tool bar above it (the tool bar may be null).
     QGroupBox* buildFileGroup(const char* listName, QToolBar* bar);
     // A tool bar of the file list: actions by name and English caption, disabled

@@ -2080,10 +2080,6 @@
         <translation>Pictures Files (*.bmp)</translation>
     </message>
     <message>
-        <source>Zone</source>
-        <translation>Zone</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Display</translation>
     </message>
@@ -2634,6 +2630,10 @@
     <message>
         <source>生成节目测试</source>
         <translation>生成节目测试</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
     </message>
 </context>
 <context>

@@ -2080,10 +2080,6 @@
         <translation>Fichiers image (*.bmp)</translation>
     </message>
     <message>
-        <source>Zone</source>
-        <translation>Zone</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Affichage</translation>
     </message>
@@ -2634,6 +2630,10 @@
     <message>
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
     </message>
 </context>
 <context>

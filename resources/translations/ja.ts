@@ -2080,10 +2080,6 @@
         <translation>画像ファイル (*.bmp)</translation>
     </message>
     <message>
-        <source>Zone</source>
-        <translation>ゾーン</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>表示</translation>
     </message>
@@ -2634,6 +2630,10 @@
     <message>
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>ゾーン</translation>
     </message>
 </context>
 <context>

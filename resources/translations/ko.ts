@@ -2080,10 +2080,6 @@
         <translation>그림 파일 (*.bmp)</translation>
     </message>
     <message>
-        <source>Zone</source>
-        <translation>영역</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>표시</translation>
     </message>
@@ -2634,6 +2630,10 @@
     <message>
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>영역</translation>
     </message>
 </context>
 <context>

@@ -2080,10 +2080,6 @@
         <translation>Arquivos de imagem (*.bmp)</translation>
     </message>
     <message>
-        <source>Zone</source>
-        <translation>Zona</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Exibição</translation>
     </message>
@@ -2634,6 +2630,10 @@
     <message>
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zona</translation>
     </message>
 </context>
 <context>

@@ -2080,10 +2080,6 @@
         <translation>Файлы изображений (*.bmp)</translation>
     </message>
     <message>
-        <source>Zone</source>
-        <translation>Зона</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Показ</translation>
     </message>
@@ -2634,6 +2630,10 @@
     <message>
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Зона</translation>
     </message>
 </context>
 <context>

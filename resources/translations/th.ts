@@ -2080,10 +2080,6 @@
         <translation>ไฟล์ภาพ (*.bmp)</translation>
     </message>
     <message>
-        <source>Zone</source>
-        <translation>โซน</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>การแสดงผล</translation>
     </message>
@@ -2634,6 +2630,10 @@
     <message>
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>โซน</translation>
     </message>
 </context>
 <context>

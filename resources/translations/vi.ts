@@ -2080,10 +2080,6 @@
         <translation>Tệp ảnh (*.bmp)</translation>
     </message>
     <message>
-        <source>Zone</source>
-        <translation>Vùng</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Hiển thị</translation>
     </message>
@@ -2634,6 +2630,10 @@
     <message>
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Vùng</translation>
     </message>
 </context>
 <context>

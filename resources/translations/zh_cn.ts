@@ -2080,10 +2080,6 @@
         <translation>图片文件 (*.bmp)</translation>
     </message>
     <message>
-        <source>Zone</source>
-        <translation>区域</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>显示</translation>
     </message>
@@ -2634,6 +2630,10 @@
     <message>
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>区域</translation>
     </message>
 </context>
 <context>

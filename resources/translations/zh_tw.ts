@@ -2080,10 +2080,6 @@
         <translation>圖片檔案 (*.bmp)</translation>
     </message>
     <message>
-        <source>Zone</source>
-        <translation>區域</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>顯示</translation>
     </message>
@@ -2634,6 +2630,10 @@
     <message>
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>區域</translation>
     </message>
 </context>
 <context>

@@ -205,8 +205,6 @@ ROWS = [
      "Attēlu faili (*.bmp)"),
 
     # ---- zone sheets ----
-    ("Zone", "区域", "區域", "영역", "ゾーン", "Zone", "Зона", "โซน", "المنطقة", "Zone", "Zona", "Zona", "Vùng",
-     "Zona"),
     ("Display", "显示", "顯示", "표시", "表示", "Affichage", "Показ", "การแสดงผล", "العرض", "Anzeige", "Presentación",
      "Exibição", "Hiển thị", "Rādīšana"),
     ("Speed", "速度", "速度", "속도", "速度", "Vitesse", "Скорость", "ความเร็ว", "السرعة", "Geschwindigkeit",
