@@ -58,7 +58,10 @@ class TAreaImage;
 class TDesignSurface;
 class TDesigner;
 class TPanelImage;
+class TProgramSheet;
 class TRzSpinEditEx;
+class TScreenSheet;
+class TZoneSheet;
 class SendStateList;
 struct NavigationState;
 
@@ -260,13 +263,21 @@ public:
     // --- what a change of the documents shows (MainWindowChanges.cpp) ---
     void DocumentChanged(const DocumentChange& change);
 
-    // --- property sheets (the parts the tree drives) ---
+    // --- property sheets (MainWindowSheets.cpp; the sheets are editor/sheets/) ---
     void ShowProjectProper(int screen, int program, int showFlag);
     void ShowScreenProper(int screen, int program);
     void ShowAreaProper(int screen, int program, int zone, int file);
+    // The program sheet's writer: the whole sheet into program p of screen s.
+    void ModiProjectProper(int screen, int program, QTreeWidgetItem* node);
+    // The effect lists of the font, dynamic and image/text zone sheets from
+    // the "Stunt_List" of the controller type with this code.
+    void FillShowStyleLists(int screenControl);
     void SetSharedLock(bool on);
     void FillFrameColorLists();
     void InitCombFontList();
+    TProgramSheet* programSheet() const { return m_programSheet; }
+    TScreenSheet* screenSheet() const { return m_screenSheet; }
+    TZoneSheet* zoneSheet(ZoneSheet sheet) const { return m_zoneSheets[int(sheet)]; }
     void EnableScreenCommands(bool on);
     void SetSendModeHints(int sendStyle);
     void UpdateLockScreenButton(int screen);
@@ -394,7 +405,7 @@ private:
     // MainWindowNavigation.cpp
     void applyNavigation(const NavigationState& s);
     // MainWindowSheets.cpp
-    void fillSummary(QWidget* page, const QList<QPair<QString, QString>>& rows);
+    void createSheets();
     // MainWindowSurface.cpp, MainWindowGeometry.cpp, MainWindowChanges.cpp
     int frameWidthOf(int screen, int program) const; // "Pro_Frame_DispWidth"
     int borderOf(int screen, int program) const;     // the border offset b
@@ -605,6 +616,9 @@ private:
     SelectedAreaContextState m_selectedAreaContext;
     SelectedAreaContextState m_drawingArea; // the zone DrawAreaData is drawing (-1: none)
     TZoneGeometryFields* m_geometry[7] = {};
+    TScreenSheet* m_screenSheet = nullptr;
+    TProgramSheet* m_programSheet = nullptr;
+    TZoneSheet* m_zoneSheets[7] = {};
     EditingGate* m_geometryGate = nullptr;
     int m_shownScreen = -1;   // the screen the design surface shows
     int m_shownProgram = -1;  // the program it shows

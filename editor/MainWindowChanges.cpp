@@ -10,9 +10,12 @@
 // or moved keep their tree nodes through the commands that make them.)
 #include "editor/MainWindow.h"
 
+#include "editor/sheets/ProgramSheet.h"
+#include "editor/sheets/ScreenSheet.h"
 #include "editor/surface/DesignSurface.h"
 #include "model/DocumentStore.h"
 
+#include <QLabel>
 #include <QStackedWidget>
 
 namespace kestrova {
@@ -34,11 +37,15 @@ void TFrm_Main::DocumentChanged(const DocumentChange& c)
             const QString name = jStr(m_store->area(t.screen, t.program, t.zone), "Area_Name");
             if (QTreeWidgetItem* node = zoneNode(t.screen, t.program, t.zone))
                 node->setText(0, name);
+            if (t == EditTarget::Zone(m_edit.screen, m_edit.program, m_edit.zone))
+                tntlbl_Attirb_Name->setText(name);
         }
         // The sheet of the zone follows, unless the operator is typing into it.
         if (t.screen == m_edit.screen && t.program == m_edit.program && t.zone == m_edit.zone && !m_edit.editing
             && c.touchesAny({"Area_X", "Area_Y", "Area_Width", "Area_Height"}))
             loadAreaGeometry(t.screen, t.program, t.zone);
+        if (auto* sheet = qobject_cast<TPropertySheet*>(PropertyPage->currentWidget()))
+            sheet->documentChanged(c);
         return;
     case EditTargetKind::Program:
         if (c.kind != ChangeKind::Keys)
@@ -50,13 +57,23 @@ void TFrm_Main::DocumentChanged(const DocumentChange& c)
             if (c.touches("Pro_showstyle"))
                 setNodeKind(node, programNodeKind(jInt(program, "Pro_showstyle")));
         }
-        if (shown && c.touches("Pro_tagFrameSetting"))
+        if (c.touches("Pro_name") && PropertyPage->currentIndex() == 2
+            && t == EditTarget::Program(m_edit.screen, m_edit.program))
+            tntlbl_Attirb_Name->setText(jStr(m_store->program(t.screen, t.program), "Pro_name"));
+        if (shown && c.touches("Pro_tagFrameSetting")) {
+            // The border may have another width: the surface, the limits of
+            // the position fields and the zones inside the border again.
             SetScreenLocateAndSize(t.screen, t.program);
+            SetAreaInputVaild(1, t.screen, t.program);
+            ModiProgramAllAreaLocateAndSize(t.screen, t.program);
+        }
+        m_programSheet->documentChanged(c);
         return;
     case EditTargetKind::Screen:
         if (c.kind == ChangeKind::Keys && c.touches("Screen_name"))
             if (QTreeWidgetItem* node = GetScreenNode(TntTree_Project, t.screen))
                 node->setText(0, jStr(m_store->screen(t.screen), "Screen_name"));
+        m_screenSheet->documentChanged(c);
         return;
     case EditTargetKind::FileEntry:
         return; // the file lists of the zone sheets

@@ -2,6 +2,8 @@
 // surface above the property sheets on the right, and the status bar.
 #include "editor/MainWindow.h"
 
+#include "editor/sheets/PropertySheet.h"
+
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
@@ -21,11 +23,6 @@ namespace kestrova {
 namespace {
 
 QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-
-// The ten sheets of the property area, in page order.
-const char* const kSheetNames[] = {"tntbsht_Group",       "tntbsht_Screen",   "tntbsht_Program", "tntbsht_TW",
-                                   "tntbsht_Temperature", "tntbsht_Humidity", "tntbsht_Noise",   "tntbsht_Dynamic",
-                                   "tntbsht_Dynamic2",    "tntbsht_TW2"};
 
 QLabel* heading(const QString& name)
 {
@@ -90,33 +87,11 @@ void TFrm_Main::createLayout()
     props->addWidget(line);
     PropertyPage = new QStackedWidget(Property_All);
     PropertyPage->setObjectName(QStringLiteral("PropertyPage"));
-    for (const char* name : kSheetNames) {
-        // A sheet: the zone sheets' position and size fields at the top
-        // (createGeometryFields), then the sheet's rows.
-        auto* page = new QWidget(PropertyPage);
-        page->setObjectName(QString::fromLatin1(name));
-        auto* column = new QVBoxLayout(page);
-        column->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Layout"));
-        column->setContentsMargins(4, 8, 4, 4);
-        auto* summary = new QWidget(page);
-        summary->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Summary"));
-        auto* form = new QFormLayout(summary);
-        form->setLabelAlignment(Qt::AlignRight);
-        form->setHorizontalSpacing(16);
-        form->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(summary);
-        column->addStretch(1);
-        PropertyPage->addWidget(page);
-    }
+    // The sheets, one class each (editor/sheets/), at their page indices; the
+    // zone sheets' position and size fields go at their top.
+    createSheets();
     props->addWidget(PropertyPage, 1);
     createGeometryFields();
-    // The voice panels of the font and dynamic zone sheets.
-    tntpnl_TWSound = new QWidget(PropertyPage->widget(3));
-    tntpnl_TWSound->setObjectName(QStringLiteral("tntpnl_TWSound"));
-    tntpnl_TWSound->hide();
-    tntpnl_DySound = new QWidget(PropertyPage->widget(7));
-    tntpnl_DySound->setObjectName(QStringLiteral("tntpnl_DySound"));
-    tntpnl_DySound->hide();
     tntbtn_LockProgram = new QPushButton(PropertyPage->widget(2));
     tntbtn_LockProgram->setObjectName(QStringLiteral("tntbtn_LockProgram"));
     tntbtn_LockProgram->hide();
@@ -125,7 +100,7 @@ void TFrm_Main::createLayout()
     right->addWidget(Property_All);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
-    right->setSizes({420, 280});
+    right->setSizes({380, 320});
     splitter->addWidget(tntpnl_Left);
     splitter->addWidget(right);
     splitter->setStretchFactor(0, 0);
@@ -166,6 +141,8 @@ void TFrm_Main::retranslateLayout()
     for (TZoneGeometryFields* fields : m_geometry)
         if (fields)
             fields->retranslate();
+    for (auto* sheet : PropertyPage->findChildren<TPropertySheet*>(QString(), Qt::FindDirectChildrenOnly))
+        sheet->retranslate();
 }
 
 } // namespace kestrova

@@ -1,23 +1,29 @@
-// The property sheets as far as the project tree drives them: a summary of
-// the shown screen, program or zone on its sheet (the zone sheets also show
-// their position and size fields, MainWindowGeometry.cpp). The editing
-// controls of each sheet are built on these.
+// The property sheets: building them at their pages, and the entry points
+// through which the tree and the design surface show a screen, a program or
+// a zone (each sheet is a class of editor/sheets/).
 #include "editor/MainWindow.h"
 
+#include "editor/sheets/Dynamic2ZoneSheet.h"
+#include "editor/sheets/DynamicZoneSheet.h"
+#include "editor/sheets/FontZoneSheet.h"
+#include "editor/sheets/HumidityZoneSheet.h"
+#include "editor/sheets/ImageTextZoneSheet.h"
+#include "editor/sheets/NoiseZoneSheet.h"
+#include "editor/sheets/ProgramSheet.h"
+#include "editor/sheets/ScreenSheet.h"
+#include "editor/sheets/TemperatureZoneSheet.h"
 #include "model/DocumentStore.h"
-#include "model/Tables.h"
 #include "model/Zones.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace kestrova {
 
@@ -28,82 +34,91 @@ QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", t
 const char* const kTextProperty = "kestrovaText";
 const char* const kHintProperty = "kestrovaHint";
 
-QString listEntry(const QStringList& table, int index)
+// The page shown for a zone of a kind no sheet shows: empty and disabled.
+constexpr int kNoSheetPage = 10;
+
+// A page without controls of its own; a group's page shows a summary.
+QWidget* plainPage(QWidget* parent, const char* name, bool withSummary = false)
 {
-    return index >= 0 && index < table.size() ? ktr(table[index].toUtf8().constData()) : QString::number(index);
+    auto* page = new QWidget(parent);
+    page->setObjectName(QString::fromLatin1(name));
+    auto* column = new QVBoxLayout(page);
+    column->setObjectName(page->objectName() + QStringLiteral("_Layout"));
+    if (withSummary) {
+        auto* summary = new QWidget(page);
+        summary->setObjectName(page->objectName() + QStringLiteral("_Summary"));
+        auto* form = new QFormLayout(summary);
+        form->setLabelAlignment(Qt::AlignRight);
+        form->setHorizontalSpacing(16);
+        form->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(summary);
+    }
+    column->addStretch(1);
+    return page;
 }
 
 } // namespace
 
 // ---- the sheets -------------------------------------------------------------
 
-void TFrm_Main::fillSummary(QWidget* page, const QList<QPair<QString, QString>>& rows)
+void TFrm_Main::createSheets()
 {
-    auto* summary = page->findChild<QWidget*>(page->objectName() + QStringLiteral("_Summary"));
-    auto* form = summary ? qobject_cast<QFormLayout*>(summary->layout()) : nullptr;
-    if (!form)
-        return;
-    while (form->rowCount() > 0)
-        form->removeRow(0);
-    for (const auto& [label, value] : rows) {
-        auto* v = new QLabel(value, summary);
-        v->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        form->addRow(label + QLatin1Char(':'), v);
-    }
+    m_screenSheet = new TScreenSheet(*this, PropertyPage);
+    m_programSheet = new TProgramSheet(*this, PropertyPage);
+    m_zoneSheets[int(ZoneSheet::TW)] = new TFontZoneSheet(*this, tntlbr_AreaBmpText, PropertyPage);
+    m_zoneSheets[int(ZoneSheet::Temperature)] = new TTemperatureZoneSheet(*this, PropertyPage);
+    m_zoneSheets[int(ZoneSheet::Humidity)] = new THumidityZoneSheet(*this, PropertyPage);
+    m_zoneSheets[int(ZoneSheet::Noise)] = new TNoiseZoneSheet(*this, PropertyPage);
+    m_zoneSheets[int(ZoneSheet::Dynamic)] = new TDynamicZoneSheet(*this, PropertyPage);
+    m_zoneSheets[int(ZoneSheet::Dynamic2)] = new TDynamic2ZoneSheet(*this, PropertyPage);
+    m_zoneSheets[int(ZoneSheet::TW2)] = new TImageTextZoneSheet(*this, PropertyPage);
+    // Page order: the sheet index of each kind of object.
+    QWidget* pages[] = {plainPage(PropertyPage, "tntbsht_Group", true),
+                        m_screenSheet,
+                        m_programSheet,
+                        m_zoneSheets[int(ZoneSheet::TW)],
+                        m_zoneSheets[int(ZoneSheet::Temperature)],
+                        m_zoneSheets[int(ZoneSheet::Humidity)],
+                        m_zoneSheets[int(ZoneSheet::Noise)],
+                        m_zoneSheets[int(ZoneSheet::Dynamic)],
+                        m_zoneSheets[int(ZoneSheet::Dynamic2)],
+                        m_zoneSheets[int(ZoneSheet::TW2)],
+                        plainPage(PropertyPage, "tntbsht_None")};
+    for (QWidget* page : pages)
+        PropertyPage->addWidget(page);
+    pages[kNoSheetPage]->setEnabled(false);
+    tntpnl_TWSound = findChild<QWidget*>(QStringLiteral("tntpnl_TWSound"));
+    tntpnl_DySound = findChild<QWidget*>(QStringLiteral("tntpnl_DySound"));
 }
 
 void TFrm_Main::ShowScreenProper(int screen, int program)
 {
-    Q_UNUSED(program);
     if (!m_store->isScreenValid(screen))
         return;
     const Json& s = m_store->screen(screen);
     PropertyPage->setCurrentIndex(1);
-    const ControllerTypeMatch c = m_store->controllerOf(screen);
-    fillSummary(PropertyPage->widget(1),
-                {{ktr("Screen name"), jStr(s, "Screen_name")},
-                 {ktr("Controller"), c.record.name()},
-                 {ktr("Width"), QString::number(jInt(s, "Screen_Width"))},
-                 {ktr("Height"), QString::number(jInt(s, "Screen_Height"))},
-                 {ktr("Color"), listEntry(ColorTypeNameTable(), jInt(s, "Screen_color") - 1)},
-                 {ktr("Communication"), listEntry(SendModeNameTable(), jInt(s, "Screen_SendMode"))},
-                 {ktr("Address"), QString::number(jInt(s, "Com_address"))},
-                 {ktr("Programs"), QString::number(m_store->programCount(screen))}});
+    // The surface: the screen, its design area inside the border of the program.
+    const int b = program >= 0 ? borderOf(screen, program) : 0;
+    m_surface->locate(jInt(s, "Screen_Width"), jInt(s, "Screen_Height"), b);
+    if (QTreeWidgetItem* node = TntTree_Project->currentItem())
+        tntlbl_Attirb_Name->setText(node->text(0));
     SetNavigation(screen, NodeKind::ScreenOnline);
+    m_screenSheet->load(screen);
+    SetAreaProper(screen, b);
 }
 
 void TFrm_Main::ShowProjectProper(int screen, int program, int showFlag)
 {
     if (!m_store->isProgramValid(screen, program))
         return;
-    const Json& p = m_store->program(screen, program);
-    QString play;
-    if (jInt(p, "Pro_length") == 0)
-        play = ktr("Order Play") + QStringLiteral(" (%1)").arg(jInt(p, "Pro_times"));
-    else
-        play = ktr("Time Play") + QStringLiteral(" (%1 s)").arg(jInt(p, "Pro_length"));
-    QString validity = ktr("Always");
-    if (jInt(p, "Pro_playDay_Year") != 65535)
-        validity = QStringLiteral("%1-%2-%3 .. %4-%5-%6")
-                       .arg(jInt(p, "Pro_playDay_Year"))
-                       .arg(jInt(p, "Pro_playDay_Month"), 2, 10, QLatin1Char('0'))
-                       .arg(jInt(p, "Pro_playDay_Day"), 2, 10, QLatin1Char('0'))
-                       .arg(jInt(p, "Pro_endDay_Year"))
-                       .arg(jInt(p, "Pro_endDay_Month"), 2, 10, QLatin1Char('0'))
-                       .arg(jInt(p, "Pro_endDay_Day"), 2, 10, QLatin1Char('0'));
-    const int style = jInt(p, "Pro_showstyle");
-    fillSummary(PropertyPage->widget(2),
-                {{ktr("Program name"), jStr(p, "Pro_name")},
-                 {ktr("Program type"), jInt(p, "Pro_Type") == 1 ? ktr("Graphic program") : ktr("Font program")},
-                 {ktr("Kind"), style == 8 ? ktr("Shared Program") : style == 24 ? ktr("Dynamic") : ktr("Normal")},
-                 {ktr("Zones"), QString::number(m_store->areaCount(screen, program))},
-                 {ktr("Play mode"), play},
-                 {ktr("Play aging"), validity}});
-    if (showFlag == 1) {
-        PropertyPage->setCurrentIndex(2);
-        SetNavigation(screen, NodeKind::ProgramKind6);
+    m_programSheet->ShowProjectProper(screen, program, showFlag);
+    if (showFlag == 1)
         UpdateLockProgramButton(screen, program);
-    }
+}
+
+void TFrm_Main::ModiProjectProper(int screen, int program, QTreeWidgetItem* node)
+{
+    m_programSheet->ModiProjectProper(screen, program, node);
 }
 
 void TFrm_Main::ShowAreaProper(int screen, int program, int zone, int file)
@@ -111,31 +126,44 @@ void TFrm_Main::ShowAreaProper(int screen, int program, int zone, int file)
     if (!m_store->isAreaValid(screen, program, zone))
         return;
     SetNavigation(screen, NodeKind::ZoneFont);
+    const Json& area = m_store->area(screen, program, zone);
+    const int type = jInt(area, "Area_type");
     m_edit.screen = screen;
     m_edit.program = program;
     m_edit.zone = zone;
-    m_edit.file = file;
-    const Json& a = m_store->area(screen, program, zone);
-    const int type = jInt(a, "Area_type");
-    const int page = SheetInfo(SheetOfAreaType(type)).page;
-    PropertyPage->setCurrentIndex(page);
+    FillShowStyleLists(jInt(m_store->screen(screen), "Screen_control"));
+    tntlbl_Attirb_Name->setText(jStr(area, "Area_Name"));
+    // A kind no sheet shows gets the empty page: no sheet of another zone
+    // stays open on this one.
+    const bool withSheet = type == 0 || type == 1 || (type >= 3 && type <= 7);
+    if (!withSheet) {
+        PropertyPage->setCurrentIndex(kNoSheetPage);
+        return;
+    }
+    TZoneSheet* sheet = m_zoneSheets[int(SheetOfAreaType(type))];
+    PropertyPage->setCurrentIndex(SheetInfo(sheet->kind()).page);
     loadAreaGeometry(screen, program, zone);
-    const AreaKindInfo info = AreaKind(type);
-    QList<QPair<QString, QString>> rows{{ktr("Zone name"), jStr(a, "Area_Name")},
-                                        {ktr("Kind"), ktr(info.namePrefix).remove(QLatin1Char('-')).trimmed()}};
-    if (AreaHasFileList(type))
-        rows << qMakePair(ktr("Files"), QString::number(jArr(a, "Area_lstfile").size()));
-    fillSummary(PropertyPage->widget(page), rows);
+    sheet->load(screen, program, zone, file);
+    if (QAction* text = sheet->textButton())
+        text->setVisible(true);
+    AreaPanel->update();
 }
 
-void TFrm_Main::FillFrameColorLists()
+void TFrm_Main::FillShowStyleLists(int screenControl)
 {
-    // The border pattern lists of the program sheet are filled with the sheet.
+    const ControllerTypeMatch match = FindControllerType(m_store->catalogue(), screenControl);
+    const QList<int> codes = match.record.stuntList();
+    for (ZoneSheet sheet : {ZoneSheet::TW, ZoneSheet::Dynamic, ZoneSheet::TW2})
+        m_zoneSheets[int(sheet)]->setStuntCodes(codes);
 }
+
+void TFrm_Main::FillFrameColorLists() { m_programSheet->FillFrameColorLists(); }
 
 void TFrm_Main::InitCombFontList()
 {
-    // The font lists of the sensor zone sheets are filled with the sheets.
+    const QStringList families = QFontDatabase::families();
+    for (ZoneSheet sheet : {ZoneSheet::Temperature, ZoneSheet::Humidity, ZoneSheet::Noise})
+        static_cast<TSensorZoneSheet*>(m_zoneSheets[int(sheet)])->setFontNames(families);
 }
 
 void TFrm_Main::EnableScreenCommands(bool on)

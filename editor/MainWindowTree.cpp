@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFormLayout>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -23,6 +24,22 @@ namespace kestrova {
 
 namespace {
 QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+
+// The summary of a group on its page: label and value rows.
+void showGroupSummary(QWidget* page, const QList<QPair<QString, QString>>& rows)
+{
+    auto* summary = page->findChild<QWidget*>(page->objectName() + QStringLiteral("_Summary"));
+    auto* form = summary ? qobject_cast<QFormLayout*>(summary->layout()) : nullptr;
+    if (!form)
+        return;
+    while (form->rowCount() > 0)
+        form->removeRow(0);
+    for (const auto& [label, value] : rows) {
+        auto* v = new QLabel(value, summary);
+        v->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(label + QLatin1Char(':'), v);
+    }
+}
 } // namespace
 
 // ---- building ---------------------------------------------------------------
@@ -196,8 +213,8 @@ void TFrm_Main::TntTree_ProjectClick()
         // 6. A group.
         SetNavigation(0, NodeKind::None);
         PropertyPage->setCurrentIndex(0);
-        fillSummary(PropertyPage->widget(0), {{ktr("Screen group"), node->text(0)},
-                                              {ktr("Screens"), QString::number(node->childCount())}});
+        showGroupSummary(PropertyPage->widget(0), {{ktr("Screen group"), node->text(0)},
+                                                   {ktr("Screens"), QString::number(node->childCount())}});
         SelectAreaImage(-1);
         EnableScreenCommands(false);
     } else if (isScreenKind(kind)) {

@@ -26,7 +26,7 @@ namespace {
 
 QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
-QRadioButton* radio(QWidget* parent, const char* name)
+QRadioButton* namedRadio(QWidget* parent, const char* name)
 {
     auto* r = new QRadioButton(parent);
     r->setObjectName(QString::fromLatin1(name));
@@ -44,8 +44,8 @@ QWidget* TFrm_MuliSelectSend::makeSettingsPage()
     // boxes enabled and every picker disabled.
     tntgrpbx_TimerONOFF = new QGroupBox(page);
     tntgrpbx_TimerONOFF->setObjectName(QStringLiteral("tntgrpbx_TimerONOFF"));
-    tntradbtn_TimerONOFF = radio(tntgrpbx_TimerONOFF, "tntradbtn_TimerONOFF");
-    tntradbtn_UnTimerONOFF = radio(tntgrpbx_TimerONOFF, "tntradbtn_UnTimerONOFF");
+    tntradbtn_TimerONOFF = namedRadio(tntgrpbx_TimerONOFF, "tntradbtn_TimerONOFF");
+    tntradbtn_UnTimerONOFF = namedRadio(tntgrpbx_TimerONOFF, "tntradbtn_UnTimerONOFF");
     tntradbtn_UnTimerONOFF->setChecked(true);
     timerBox = std::make_unique<TPowerTimerBox>(tntgrpbx_TimerONOFF);
     timerBox->rowClicked = [this](int g) { tntchk_TimerONOFFClick(g); };
@@ -67,8 +67,8 @@ QWidget* TFrm_MuliSelectSend::makeSettingsPage()
     // "00", every level bar at 15.
     tntgrpbx_Light = new QGroupBox(page);
     tntgrpbx_Light->setObjectName(QStringLiteral("tntgrpbx_Light"));
-    tntradbtn_ManualLight = radio(tntgrpbx_Light, "tntradbtn_ManualLight");
-    tntradbtn_TimerLight = radio(tntgrpbx_Light, "tntradbtn_TimerLight");
+    tntradbtn_ManualLight = namedRadio(tntgrpbx_Light, "tntradbtn_ManualLight");
+    tntradbtn_TimerLight = namedRadio(tntgrpbx_Light, "tntradbtn_TimerLight");
     tntradbtn_TimerLight->setChecked(true);
     lightPanels = std::make_unique<TBrightnessPanels>(
         tntgrpbx_Light, [this](const char* text, QWidget* parent) { return translatedLabel(text, parent); });

@@ -2156,6 +2156,514 @@
         <translation>دليل إعداد ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>نوع وحدة التحكم:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>مواصفات الشاشة:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>سعة التخزين/السعة الفعلية:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>طريقة الاتصال:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>ملف العرض:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>لا يوجد منفذ تسلسلي</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>المنفذ التسلسلي:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,معدل الباود:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,رقم الشاشة:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,نوع وحدة GPRS: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, عنوان IP للخادم: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, منفذ الخادم: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, رقم طرفية GPRS: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, رقم الشريحة: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> عنوان IP: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, المنفذ: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, قناع الشبكة الفرعية: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, البوابة: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>وضع الاتصال المباشر (AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>وضع IP ثابت (STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>برنامج ديناميكي</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>مرة</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>فترة العرض</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>النهاية</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>وقت العرض</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>الأسبوع</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>العرض حسب أيام الأسبوع</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>يجب أن يكون تاريخ البدء قبل تاريخ الانتهاء!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>يجب أن يكون وقت البدء قبل وقت الانتهاء!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    تحتوي الشاشة على برنامج ديناميكي؛ عند جعل هذا البرنامج ديناميكياً يعود البرنامج السابق عادياً. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>يحتوي البرنامج على مناطق صورة/نص، يرجى حذفها ثم التحويل إلى برنامج خطوط.</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>يحتوي البرنامج على مناطق خطوط، يرجى حذفها ثم التحويل إلى برنامج رسومي.</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>الإطار</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>إطار متحرك</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>طريقة العرض</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>سرعة الحركة</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>خطوة الحركة</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>متعدد الألوان</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>النمط</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>إطار متصل</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>إطار متقطع</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>صورة الإطار</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>ملفات الصور (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>العرض</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>طريقة المسح</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>وضع الأسطر</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>سطر واحد</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>عدة أسطر</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>فاصل الأسطر</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>فاصل يدوي</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>فاصل تلقائي</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>تباعد الأسطر</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>ترجمة نصية</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>حالة التشغيل</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>عرض دوري تلقائي</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>البقاء على الصفحة الأخيرة عند الانتهاء</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>حذف هذه المعلومات إذا لم تُحدّث خلال المهلة</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>المهلة (ثوانٍ)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>نوع البيانات</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>تنسيق الخط</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>تنسيق مصفوفة نقطية</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>عدد الصفحات</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>تحديث المعلومات الديناميكية</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>تشغيل الصوت</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>نوع الصوت</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>تشغيل محتوى المنطقة</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>تشغيل النص التالي</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>عدد مرات التشغيل</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>المستشعر</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>نوع المستشعر</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>الوحدة</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>نوع القيمة</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>التصحيح</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>التنبيه</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>الشرط</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>العتبة</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>اللون العادي</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>لون العتبة</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>نص ثابت</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>الخط</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>لون النص</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>ديسيبل</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>عدد صحيح</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>أقل من</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>أكبر من</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>عشوائي</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>تحريك متواصل لأعلى</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>تساقط الثلج</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>فقاعات</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>من المنتصف للخارج</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>من الأطراف</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>تقاطع أفقي</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>تقاطع رأسي</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>إغلاق اللفافة</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>فتح اللفافة</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>تمدد لليسار</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>تمدد لليمين</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>تمدد لأعلى</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>تمدد لأسفل</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>ليزر لليسار</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>ليزر لليمين</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>ليزر لأعلى</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>ليزر لأسفل</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>ستارة متقاطعة يمين ويسار</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>ستارة متقاطعة أعلى وأسفل</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>ستارة متناثرة لليسار</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>ستائر أفقية</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>ستائر رأسية</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>ستارة لليسار</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>ستارة لليمين</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>ستارة لأعلى</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>ستارة لأسفل</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>من اليمين واليسار إلى المنتصف</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>من المنتصف إلى اليمين واليسار</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>من الأعلى والأسفل إلى المنتصف</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>من المنتصف إلى الأعلى والأسفل</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>تحريك متواصل لليمين</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>تحريك متواصل لأسفل</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>قراءة المعلمات</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>الفاصل الزمني</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -2156,6 +2156,514 @@
         <translation>ZO-ZuVa-Einrichtungsanleitung</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>Controllertyp:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>Bildschirmdaten:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>Speicher gesamt/nutzbar:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>Kommunikationsart:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>Wiedergabedatei:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>Keine serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Schnittstelle:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,Baudrate:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,Bildschirm-Nr.:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,GPRS-Modultyp: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, IP-Adresse des Servers: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, Serverport: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, GPRS-Endgerätenummer: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, SIM-Nummer: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> IP-Adresse: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, Port: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, Subnetzmaske: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, Gateway: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>Direktverbindung (AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>Feste IP (STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>Dynamisches Programm</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>Wiedergabezeitraum</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Wiedergabezeit</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>Wöchentlich abspielen</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>Das Anfangsdatum muss vor dem Enddatum liegen!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>Die Anfangszeit muss vor der Endzeit liegen!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    Der Bildschirm hat bereits ein dynamisches Programm. Wird dieses Programm dynamisch, wird das bisherige wieder normal. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>Das Programm enthält Bild-/Textzonen. Löschen Sie diese, bevor Sie zum Schriftprogramm wechseln.</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>Das Programm enthält Schriftzonen. Löschen Sie diese, bevor Sie zum Grafikprogramm wechseln.</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>Effektrahmen</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>Anzeigeart</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>Bewegungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>Mehrfarbig</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>Durchgehender Rahmen</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>Gestrichelter Rahmen</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>Rahmenbild</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>Bilddateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>Löschart</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>Zeilenmodus</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>Einzeilig</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>Mehrzeilig</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>Manueller Umbruch</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>Automatischer Umbruch</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Zeilenabstand</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>Betriebszustand</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>Automatisch wiederholt anzeigen</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>Am Ende auf der letzten Seite bleiben</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>Information löschen, wenn sie nicht rechtzeitig erneuert wird</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>Zeitlimit (Sekunden)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>Schriftformat</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>Punktmatrixformat</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>Seitenanzahl</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>Dynamische Informationen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>Sprache abspielen</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>Stimmtyp</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>Zoneninhalt abspielen</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>Folgenden Text abspielen</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>Wiedergaben</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>Sensortyp</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>Werttyp</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>Normalfarbe</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>Schwellenfarbe</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>Fester Text</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>Dezibel</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>Kleiner als</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>Größer als</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>Fortlaufend nach oben</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>Schneefall</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>Blasen</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>Von der Mitte nach außen</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>Von allen Seiten</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>Horizontal kreuzend</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>Vertikal kreuzend</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>Rolle schließen</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>Rolle öffnen</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>Nach links dehnen</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>Nach rechts dehnen</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>Nach oben dehnen</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>Nach unten dehnen</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>Laser nach links</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>Laser nach rechts</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>Laser nach oben</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>Laser nach unten</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>Vorhang kreuzend links-rechts</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>Vorhang kreuzend oben-unten</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>Verstreuter Vorhang nach links</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>Horizontale Jalousie</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>Vertikale Jalousie</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>Vorhang nach links</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>Vorhang nach rechts</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>Vorhang nach oben</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>Vorhang nach unten</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>Von links und rechts zur Mitte</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>Von der Mitte nach links und rechts</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>Von oben und unten zur Mitte</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>Von der Mitte nach oben und unten</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>Fortlaufend nach rechts</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>Fortlaufend nach unten</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>Parameter zurücklesen</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>Intervall</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Beenden</translation>
     </message>
     <message>
         <source>Manual Setup</source>

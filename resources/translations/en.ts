@@ -2156,6 +2156,514 @@
         <translation>ZO-ZuVa Setup Guide</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>Controller Type:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>Display Specifications:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>Storage Volume/Effective Storage Volume:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>Communication mode:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>Play File:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>No serial port</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Serial:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,BaudRate:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,Screen No.:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,GPRS module type: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, The server IP address: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, The server port: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, GPRS Terminal Number: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, SIM number: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> IP Address: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, Port: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, Subnet Mask: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, Gateway: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>Direct link mode(AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>Fixed IP mode(STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>Dynamic Program</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>Play period</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Play time</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>Play Weekly</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>The begin date must be earlier than the end date!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>The begin time must be earlier than the end time!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>Magic Border</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>Display method</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>Moving speed</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>Move steps</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>Suit</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>实线边框</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>虚线边框</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>Border picture</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>Pictures Files (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>Clear method</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>Line mode</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>Single-line</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>Multi-line</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Line break</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>手动换行</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>自动换行</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Line spacing</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>Running state</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>Automatic cycle show</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>Finally page stay in finished</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>Overtime not update delete this information</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>Time out(Seconds)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>Font format</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>Dot matrix format</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>Number of pages</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>Update dynamic information</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>Play voice</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>Voice type</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>Play area information</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>Play the following</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>Play times</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>Sensor type</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>Value type</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>Normal color</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>Threshold Color</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>Static text</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Text color</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>分贝</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>整数型</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>小于</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>大于</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>Continuous move up</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>Snowing</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>Bubbling</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>Middle Out</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>Moved Around</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>Horizontal cross move</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>Vertical cross move</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>Scroll Closed</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>Scroll Opened</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>Left Stretch</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>Right Stretch</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>Up Stretch</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>Down Stretch</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>Left Laser</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>Right Laser</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>Up Laser</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>Down Laser</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>Cross Curtain Left And Right</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>Cross Curtain Up And Down</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>Curtain Scattered To The Left</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>Horizontal Blinds</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>Vertical Blinds</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>Curtain Left</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>Curtain Right</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>Curtain Up</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>Curtain Down</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>Move To Center From Left And Right</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>Split To Left And Right</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>Move To Center From Up And Down</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>Split To Up And Down</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>Continuum Move Right</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>Continuum Move Down</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>Parameters Read-back</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>Interval</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>End</translation>
     </message>
     <message>
         <source>Manual Setup</source>
@@ -2678,6 +3182,22 @@
     <message>
         <source>生成节目测试</source>
         <translation>生成节目测试</translation>
+    </message>
+    <message>
+        <source>tntradbtn_TimerONOFF</source>
+        <translation>tntradbtn_TimerONOFF</translation>
+    </message>
+    <message>
+        <source>tntradbtn_UnTimerONOFF</source>
+        <translation>tntradbtn_UnTimerONOFF</translation>
+    </message>
+    <message>
+        <source>tntradbtn_ManualLight</source>
+        <translation>tntradbtn_ManualLight</translation>
+    </message>
+    <message>
+        <source>tntradbtn_TimerLight</source>
+        <translation>tntradbtn_TimerLight</translation>
     </message>
 </context>
 <context>

@@ -2156,6 +2156,514 @@
         <translation>Guía de configuración de ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>Tipo de controlador:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>Especificaciones de pantalla:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>Capacidad total/capacidad útil:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>Modo de comunicación:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>Archivo de reproducción:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>Sin puerto serie</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Puerto serie:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,Velocidad:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,N.º de pantalla:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,Tipo de módulo GPRS: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, Dirección IP del servidor: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, Puerto del servidor: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, N.º de terminal GPRS: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, N.º de SIM: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> Dirección IP: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, Puerto: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, Máscara de subred: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, Puerta de enlace: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>Modo de conexión directa (AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>Modo de IP fija (STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>Programa dinámico</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>veces</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>Periodo de reproducción</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Horario de reproducción</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>Reproducir por días</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>¡La fecha de inicio debe ser anterior a la de fin!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>¡La hora de inicio debe ser anterior a la de fin!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    La pantalla ya tiene un programa dinámico; si este programa pasa a ser dinámico, el anterior volverá a ser normal. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>El programa contiene zonas de imagen/texto; elimínelas antes de cambiar a programa de fuentes.</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>El programa contiene zonas de fuentes; elimínelas antes de cambiar a programa gráfico.</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>Borde mágico</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>Modo de presentación</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>Velocidad de movimiento</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>Paso de movimiento</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>Multicolor</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>Borde continuo</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>Borde discontinuo</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>Imagen del borde</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>Archivos de imagen (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>Modo de borrado</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>Modo de línea</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>Una línea</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>Varias líneas</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Salto de línea</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>Salto manual</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>Salto automático</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Interlineado</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Subtítulo</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>Estado de funcionamiento</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>Mostrar en ciclo automático</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>Al terminar, quedarse en la última página</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>Borrar esta información si no se actualiza a tiempo</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>Tiempo límite (segundos)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Tipo de datos</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>Formato de fuente</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>Formato de matriz de puntos</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>Número de páginas</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>Actualizar información dinámica</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>Reproducir voz</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>Tipo de voz</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>Reproducir el contenido de la zona</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>Reproducir el texto siguiente</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>Veces de reproducción</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>Tipo de sensor</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>Tipo de valor</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condición</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>Color normal</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>Color de umbral</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>Texto fijo</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>Decibelio</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>Entero</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>Desplazamiento continuo hacia arriba</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>Nieve</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>Burbujas</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>Del centro hacia fuera</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>Desde los bordes</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>Cruce horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>Cruce vertical</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>Pergamino que se cierra</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>Pergamino que se abre</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>Estirar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>Estirar a la derecha</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>Estirar hacia arriba</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>Estirar hacia abajo</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>Láser a la izquierda</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>Láser a la derecha</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>Láser hacia arriba</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>Láser hacia abajo</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>Cortina cruzada izquierda-derecha</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>Cortina cruzada arriba-abajo</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>Cortina dispersa a la izquierda</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>Persianas horizontales</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>Persianas verticales</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>Cortina a la izquierda</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>Cortina a la derecha</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>Cortina hacia arriba</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>Cortina hacia abajo</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>De los lados al centro</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>Del centro a los lados</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>De arriba y abajo al centro</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>Del centro hacia arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>Desplazamiento continuo a la derecha</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>Desplazamiento continuo hacia abajo</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>Lectura de parámetros</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>Intervalo</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Terminar</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -2156,6 +2156,514 @@
         <translation>Guide de configuration ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>Type de contrôleur :</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>Caractéristiques de l'écran :</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>Mémoire totale/mémoire utile :</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>Mode de communication :</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>Fichier de lecture :</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>Aucun port série</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Port série :</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,Débit :</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,N° d'écran :</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,Type de module GPRS : </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, Adresse IP du serveur : </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, Port du serveur : </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, N° de terminal GPRS : </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, N° de SIM : </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> Adresse IP : </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, Port : </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, Masque de sous-réseau : </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, Passerelle : </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>Mode connexion directe (AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>Mode IP fixe (STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>Programme dynamique</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>Période de diffusion</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Plage horaire</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>Diffusion hebdomadaire</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>La date de début doit précéder la date de fin !</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>L'heure de début doit précéder l'heure de fin !</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    L'écran a déjà un programme dynamique : si ce programme devient dynamique, l'ancien redevient normal. Continuer ?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>Le programme contient des zones image/texte : supprimez-les avant de passer au type programme de polices.</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>Le programme contient des zones de polices : supprimez-les avant de passer au type programme graphique.</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>Bordure animée</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>Mode d'affichage</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>Vitesse de déplacement</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>Pas de déplacement</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>Multicolore</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>Bordure pleine</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>Bordure en pointillés</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>Image de bordure</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>Fichiers image (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>Mode d'effacement</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>Mode de ligne</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>Une ligne</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>Plusieurs lignes</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Retour à la ligne</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>Retour manuel</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>Retour automatique</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Interligne</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Sous-titre</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>État de fonctionnement</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>Affichage en boucle automatique</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>Rester sur la dernière page à la fin</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>Supprimer l'information si elle n'est pas mise à jour à temps</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>Délai (secondes)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Type de données</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>Format police</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>Format matriciel</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>Nombre de pages</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>Mettre à jour les informations dynamiques</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>Lire la voix</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>Type de voix</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>Lire le contenu de la zone</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>Lire le texte suivant</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>Nombre de lectures</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Capteur</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>Type de capteur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>Type de valeur</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>Couleur normale</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>Couleur du seuil</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>Texte fixe</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>Décibel</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>Inférieur à</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>Supérieur à</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>Défilement continu vers le haut</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>Bulles</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>Du centre vers l'extérieur</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>Depuis les bords</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>Croisement horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>Croisement vertical</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>Rouleau qui se ferme</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>Rouleau qui s'ouvre</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>Étirement vers la gauche</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>Étirement vers la droite</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>Étirement vers le haut</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>Étirement vers le bas</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>Laser vers la gauche</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>Laser vers la droite</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>Laser vers le haut</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>Laser vers le bas</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>Rideaux croisés gauche-droite</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>Rideaux croisés haut-bas</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>Rideau dispersé vers la gauche</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>Stores horizontaux</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>Stores verticaux</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>Rideau vers la gauche</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>Rideau vers la droite</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>Rideau vers le haut</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>Rideau vers le bas</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>Des côtés vers le centre</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>Du centre vers les côtés</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>Du haut et du bas vers le centre</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>Du centre vers le haut et le bas</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>Défilement continu vers la droite</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>Défilement continu vers le bas</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>Relecture des paramètres</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>Intervalle</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fin</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -2156,6 +2156,514 @@
         <translation>ZO-ZuVa 設定ガイド</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>コントローラー形式:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>画面仕様:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>記憶容量/有効記憶容量:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>通信方式:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>再生ファイル:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>シリアルポートなし</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>シリアル:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,ボーレート:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,画面番号:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,GPRSモジュール形式: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, サーバーIPアドレス: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, サーバーポート: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, GPRS端末番号: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, SIM番号: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> IPアドレス: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, ポート: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, サブネットマスク: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, ゲートウェイ: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>直接接続モード(AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>固定IPモード(STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>ダイナミック番組</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>再生期間</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>再生時間帯</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>曜日指定で再生</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>開始日は終了日より前にしてください!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>開始時刻は終了時刻より前にしてください!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    この画面にはすでにダイナミック番組があります。この番組をダイナミックにすると、元のダイナミック番組は通常番組に戻ります。続けますか?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>番組に画像/テキストゾーンがあります。画像/テキストゾーンを削除してからフォント番組に切り替えてください。</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>番組にフォントゾーンがあります。フォントゾーンを削除してからグラフィック番組に切り替えてください。</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>枠</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>マジック枠</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>表示方法</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>移動速度</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>移動ステップ</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>多色</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>実線の枠</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>破線の枠</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>枠の画像</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>画像ファイル (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>消去方法</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>行モード</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>1行</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>複数行</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>改行</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>手動で改行</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>自動で改行</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>行間</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>動作状態</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>自動で繰り返し表示</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>表示後は最後のページで止まる</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>タイムアウトまで更新がなければこの情報を削除</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>タイムアウト(秒)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>データ形式</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>フォント形式</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>ドットマトリクス形式</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>ページ数</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>ダイナミック情報を更新</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>音声を再生</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>音声の種類</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>ゾーンの情報を再生</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>以下の内容を再生</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>再生回数</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>センサー</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>センサーの種類</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>値の形式</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>警報</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>通常の色</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>しきい値の色</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>固定テキスト</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>デシベル</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>未満</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>より大きい</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>ランダム</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>連続上移動</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>雪</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>泡</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>中央から外へ</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>周囲から移動</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>左右交差移動</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>上下交差移動</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>巻物を閉じる</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>巻物を開く</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>左へ伸ばす</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>右へ伸ばす</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>上へ伸ばす</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>下へ伸ばす</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>左へレーザー</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>右へレーザー</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>上へレーザー</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>下へレーザー</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>左右交差カーテン</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>上下交差カーテン</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>左へ散るカーテン</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>横ブラインド</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>縦ブラインド</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>左へカーテン</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>右へカーテン</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>上へカーテン</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>下へカーテン</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>左右から中央へ</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>中央から左右へ</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>上下から中央へ</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>中央から上下へ</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>連続右移動</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>連続下移動</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>パラメーターの読み戻し</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>間隔</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>終了</translation>
     </message>
     <message>
         <source>Manual Setup</source>

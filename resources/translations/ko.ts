@@ -2156,6 +2156,514 @@
         <translation>ZO-ZuVa 설정 안내</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>컨트롤러 종류:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>화면 규격:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>저장 용량/유효 저장 용량:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>통신 방식:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>재생 파일:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>직렬 포트 없음</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>직렬 포트:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,전송 속도:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,화면 번호:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,GPRS 모듈 종류: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, 서버 IP 주소: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, 서버 포트: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, GPRS 단말 번호: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, SIM 번호: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> IP 주소: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, 포트: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, 서브넷 마스크: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, 게이트웨이: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>직접 연결 모드(AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>고정 IP 모드(STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>동적 프로그램</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>회</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>재생 기간</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>재생 시간대</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>요일</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>요일별 재생</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>시작 날짜는 종료 날짜보다 앞서야 합니다!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>시작 시간은 종료 시간보다 앞서야 합니다!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    이 화면에는 이미 동적 프로그램이 있습니다. 이 프로그램을 동적으로 설정하면 기존 동적 프로그램은 일반 프로그램으로 돌아갑니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>프로그램에 이미지/텍스트 영역이 있습니다. 먼저 이미지/텍스트 영역을 삭제한 뒤 글꼴 프로그램으로 전환하십시오.</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>프로그램에 글꼴 영역이 있습니다. 먼저 글꼴 영역을 삭제한 뒤 그래픽 프로그램으로 전환하십시오.</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>테두리</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>매직 테두리</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>표시 방식</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>이동 속도</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>이동 간격</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>다색</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>스타일</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>실선 테두리</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>점선 테두리</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>테두리 그림</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>그림 파일 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>지우기 방식</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>줄 모드</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>한 줄</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>여러 줄</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>줄 바꿈</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>수동 줄 바꿈</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>자동 줄 바꿈</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>줄 간격</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>자막</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>실행 상태</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>자동 반복 표시</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>표시 후 마지막 페이지에 머무름</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>시간 초과까지 갱신되지 않으면 이 정보 삭제</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>시간 초과(초)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>데이터 종류</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>글꼴 형식</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>도트 매트릭스 형식</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>페이지 수</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>동적 정보 갱신</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>음성</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>음성 재생</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>음성 종류</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>음량</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>영역 정보 재생</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>다음 내용 재생</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>재생 횟수</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>센서</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>센서 종류</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>값 형식</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>경보</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>조건</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>임계값</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>정상 색상</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>임계값 색상</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>고정 텍스트</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>글꼴</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>글자 색상</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>데시벨</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>정수</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>미만</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>초과</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>무작위</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>연속 위로 이동</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>눈 내림</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>거품</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>가운데에서 바깥으로</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>사방에서 이동</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>가로 교차 이동</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>세로 교차 이동</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>두루마리 닫기</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>두루마리 열기</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>왼쪽으로 늘이기</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>오른쪽으로 늘이기</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>위로 늘이기</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>아래로 늘이기</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>왼쪽 레이저</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>오른쪽 레이저</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>위쪽 레이저</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>아래쪽 레이저</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>좌우 교차 커튼</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>상하 교차 커튼</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>왼쪽으로 흩어지는 커튼</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>가로 블라인드</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>세로 블라인드</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>왼쪽 커튼</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>오른쪽 커튼</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>위쪽 커튼</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>아래쪽 커튼</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>좌우에서 가운데로</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>가운데에서 좌우로</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>위아래에서 가운데로</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>가운데에서 위아래로</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>연속 오른쪽 이동</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>연속 아래로 이동</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>매개변수 다시 읽기</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>간격</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>종료</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -2156,6 +2156,514 @@
         <translation>ZO-ZuVa iestatīšanas ceļvedis</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>Kontroliera tips:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>Ekrāna parametri:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>Atmiņa kopā/izmantojamā:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>Sakaru veids:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>Atskaņošanas fails:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>Nav seriālā porta</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Ports:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,Pārraides ātrums:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,Ekrāna nr.:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,GPRS moduļa tips: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, Servera IP adrese: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, Servera ports: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, GPRS termināļa nr.: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, SIM numurs: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> IP adrese: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, Ports: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, Apakštīkla maska: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, Vārteja: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>Tiešā savienojuma režīms (AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>Fiksētas IP režīms (STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>Dinamiskā programma</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>reizes</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>Rādīšanas periods</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Beigas</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Rādīšanas laiks</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Nedēļa</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>Rādīt pa nedēļas dienām</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>Sākuma datumam jābūt pirms beigu datuma!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>Sākuma laikam jābūt pirms beigu laika!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    Ekrānā jau ir dinamiskā programma; ja šo programmu padarīs dinamisku, iepriekšējā kļūs parasta. Turpināt?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>Programmā ir attēla/teksta zonas; izdzēsiet tās, pirms pārslēdzat uz fontu programmu.</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>Programmā ir fontu zonas; izdzēsiet tās, pirms pārslēdzat uz grafisko programmu.</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Apmale</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>Efektu apmale</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>Rādīšanas veids</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>Kustības ātrums</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>Kustības solis</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>Daudzkrāsu</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Pielāgota</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stils</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>Nepārtraukta apmale</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>Raustīta apmale</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Pielāgota</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>Apmales attēls</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>Attēlu faili (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Rādīšana</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Ātrums</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>Notīrīšanas veids</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>Rindu režīms</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>Viena rinda</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>Vairākas rindas</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Rindu pārnese</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>Manuāla pārnese</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>Automātiska pārnese</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Rindstarpa</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Subtitri</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>Darbības stāvoklis</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stāvoklis</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>Automātiska cikliska rādīšana</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>Beigās palikt pēdējā lapā</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>Dzēst informāciju, ja tā laikus netiek atjaunināta</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>Taimauts (sekundes)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Datu tips</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>Fonta formāts</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>Punktu matricas formāts</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>Lapu skaits</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>Atjaunināt dinamisko informāciju</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Balss</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>Atskaņot balsi</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>Balss tips</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Skaļums</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>Atskaņot zonas saturu</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>Atskaņot šo tekstu</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>Atskaņošanas reizes</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>Sensora tips</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Mērvienība</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>Vērtības tips</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Korekcija</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Trauksme</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Nosacījums</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Slieksnis</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>Parastā krāsa</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>Sliekšņa krāsa</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>Nemainīgs teksts</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Izmērs</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Teksta krāsa</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Noklusējums</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>Decibels</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>Vesels skaitlis</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>Mazāks par</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>Lielāks par</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Nejauši</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>Nepārtraukti uz augšu</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>Sniegs</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>Burbuļi</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>No vidus uz āru</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>No malām</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>Horizontāla krustošanās</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>Vertikāla krustošanās</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>Ruļļa aizvēršana</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>Ruļļa atvēršana</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>Izstiept pa kreisi</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>Izstiept pa labi</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>Izstiept uz augšu</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>Izstiept uz leju</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>Lāzers pa kreisi</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>Lāzers pa labi</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>Lāzers uz augšu</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>Lāzers uz leju</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>Krustots aizkars pa kreisi un labi</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>Krustots aizkars uz augšu un leju</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>Izkliedēts aizkars pa kreisi</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>Horizontālās žalūzijas</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>Vertikālās žalūzijas</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>Aizkars pa kreisi</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>Aizkars pa labi</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>Aizkars uz augšu</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>Aizkars uz leju</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>No malām uz centru</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>No centra uz malām</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>No augšas un apakšas uz centru</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>No centra uz augšu un leju</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>Nepārtraukti pa labi</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>Nepārtraukti uz leju</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>Parametru nolasīšana</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>Intervāls</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Beigt</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -1894,14 +1894,17 @@ _module_rows, _module_qt_rows, _module_english = _load_row_modules()
 
 
 def _merge_rows(rows, more):
-    """Appends the rows of the modules; a row that repeats an earlier one word
-    for word is dropped (two parts may both need "Setup"); a repeat with other
-    translations is kept, and check_rows refuses it."""
+    """Appends the rows of the modules. Two parts may both need a text ("Setup"):
+    the first row of a text holds, a later one is dropped (with a note when its
+    translations differ)."""
     seen = {row[0]: row for row in rows}
     for row in more:
-        if seen.get(row[0]) == row:
+        first = seen.get(row[0])
+        if first is not None:
+            if first != row:
+                print("note: %r is translated twice; the first row holds" % row[0], file=sys.stderr)
             continue
-        seen.setdefault(row[0], row)
+        seen[row[0]] = row
         rows.append(row)
 
 

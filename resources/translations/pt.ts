@@ -2156,6 +2156,514 @@
         <translation>Guia de configuração do ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>Tipo de controlador:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>Especificações da tela:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>Capacidade total/capacidade útil:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>Modo de comunicação:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>Arquivo de reprodução:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>Sem porta serial</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Porta serial:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,Taxa de transmissão:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,N.º da tela:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,Tipo de módulo GPRS: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, Endereço IP do servidor: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, Porta do servidor: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, N.º do terminal GPRS: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, N.º do SIM: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> Endereço IP: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, Porta: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, Máscara de sub-rede: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, Gateway: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>Modo de conexão direta (AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>Modo de IP fixo (STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>Programa dinâmico</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>Período de reprodução</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Horário de reprodução</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>Reproduzir por dias da semana</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>A data de início deve ser anterior à data de término!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>O horário de início deve ser anterior ao horário de término!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    A tela já tem um programa dinâmico; se este programa passar a ser dinâmico, o anterior voltará a ser normal. Continuar?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>O programa contém zonas de imagem/texto; exclua-as antes de mudar para programa de fontes.</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>O programa contém zonas de fontes; exclua-as antes de mudar para programa gráfico.</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Borda</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>Borda animada</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>Modo de exibição</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>Velocidade de movimento</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>Passo de movimento</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>Multicolorida</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>Borda contínua</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>Borda tracejada</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>Imagem da borda</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>Arquivos de imagem (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Exibição</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>Modo de limpeza</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>Modo de linha</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>Uma linha</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>Várias linhas</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Quebra de linha</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>Quebra manual</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>Quebra automática</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Espaçamento entre linhas</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>Estado de funcionamento</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>Exibir em ciclo automático</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>Ao terminar, ficar na última página</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>Excluir esta informação se não for atualizada a tempo</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>Tempo limite (segundos)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Tipo de dados</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>Formato de fonte</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>Formato de matriz de pontos</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>Número de páginas</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>Atualizar informações dinâmicas</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>Reproduzir voz</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>Tipo de voz</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>Reproduzir o conteúdo da zona</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>Reproduzir o texto a seguir</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>Vezes de reprodução</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>Tipo de sensor</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>Tipo de valor</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Correção</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condição</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>Cor normal</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>Cor do limite</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>Texto fixo</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>Decibel</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>Inteiro</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>Maior que</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>Movimento contínuo para cima</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>Neve</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>Bolhas</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>Do centro para fora</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>Das bordas</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>Cruzamento horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>Cruzamento vertical</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>Pergaminho fechando</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>Pergaminho abrindo</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>Esticar para a esquerda</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>Esticar para a direita</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>Esticar para cima</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>Esticar para baixo</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>Laser para a esquerda</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>Laser para a direita</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>Laser para cima</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>Laser para baixo</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>Cortina cruzada esquerda-direita</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>Cortina cruzada cima-baixo</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>Cortina dispersa para a esquerda</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>Persianas horizontais</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>Persianas verticais</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>Cortina para a esquerda</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>Cortina para a direita</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>Cortina para cima</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>Cortina para baixo</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>Das laterais para o centro</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>Do centro para as laterais</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>De cima e de baixo para o centro</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>Do centro para cima e para baixo</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>Movimento contínuo para a direita</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>Movimento contínuo para baixo</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>Leitura de parâmetros</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>Intervalo</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Terminar</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -2156,6 +2156,514 @@
         <translation>Руководство по настройке ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>Тип контроллера:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>Параметры экрана:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>Объём памяти/полезный объём:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>Способ связи:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>Файл показа:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>Нет последовательного порта</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,Скорость:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,Номер экрана:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,Тип модуля GPRS: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, IP-адрес сервера: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, Порт сервера: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, Номер терминала GPRS: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, Номер SIM: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> IP-адрес: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, Порт: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, Маска подсети: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, Шлюз: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>Режим прямого подключения (AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>Режим фиксированного IP (STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>Динамическая программа</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>раз</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>Период показа</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Время показа</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Неделя</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>Показ по дням недели</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>Дата начала должна быть раньше даты окончания!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>Время начала должно быть раньше времени окончания!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    На экране уже есть динамическая программа: если сделать эту программу динамической, прежняя станет обычной. Продолжить?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>В программе есть зоны изображения/текста: удалите их, затем переключите программу на шрифтовую.</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>В программе есть шрифтовые зоны: удалите их, затем переключите программу на графическую.</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>Анимированная рамка</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>Способ показа</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>Скорость движения</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>Шаг движения</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>Многоцветная</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Своя</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>Сплошная рамка</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>Пунктирная рамка</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Своя</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>Изображение рамки</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>Файлы изображений (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Показ</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>Способ очистки</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>Режим строк</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>Одна строка</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>Несколько строк</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Перенос строк</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>Ручной перенос</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>Автоматический перенос</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Межстрочный интервал</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Субтитры</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>Режим работы</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>Автоматический циклический показ</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>По окончании остаться на последней странице</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>Удалить информацию, если она не обновлена вовремя</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>Тайм-аут (секунды)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Тип данных</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>Шрифтовой формат</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>Точечный формат</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>Число страниц</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>Обновить динамическую информацию</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Голос</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>Воспроизводить голос</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>Тип голоса</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>Воспроизводить содержимое зоны</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>Воспроизводить следующий текст</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>Число повторов</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Датчик</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>Тип датчика</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>Тип значения</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Поправка</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Условие</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>Обычный цвет</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>Цвет при пороге</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>Постоянный текст</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>Децибел</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>Целое</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>Меньше</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>Больше</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>Непрерывно вверх</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>Снегопад</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>Пузыри</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>Из центра наружу</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>С краёв</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>Горизонтальное встречное движение</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>Вертикальное встречное движение</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>Свиток закрывается</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>Свиток открывается</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>Растяжение влево</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>Растяжение вправо</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>Растяжение вверх</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>Растяжение вниз</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>Лазер влево</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>Лазер вправо</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>Лазер вверх</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>Лазер вниз</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>Встречный занавес влево-вправо</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>Встречный занавес вверх-вниз</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>Рассыпающийся занавес влево</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>Горизонтальные жалюзи</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>Вертикальные жалюзи</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>Занавес влево</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>Занавес вправо</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>Занавес вверх</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>Занавес вниз</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>С боков к центру</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>Из центра в стороны</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>Сверху и снизу к центру</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>Из центра вверх и вниз</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>Непрерывно вправо</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>Непрерывно вниз</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>Чтение параметров</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>Интервал</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Завершить</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -2156,6 +2156,514 @@
         <translation>คู่มือการตั้งค่า ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>ชนิดตัวควบคุม:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>ข้อกำหนดจอแสดงผล:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>ความจุ/ความจุที่ใช้ได้:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>รูปแบบการสื่อสาร:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>ไฟล์ที่เล่น:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>ไม่มีพอร์ตอนุกรม</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>พอร์ตอนุกรม:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,อัตราบอด:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,หมายเลขจอ:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,ชนิดโมดูล GPRS: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, ที่อยู่ IP ของเซิร์ฟเวอร์: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, พอร์ตเซิร์ฟเวอร์: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, หมายเลขเทอร์มินัล GPRS: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, หมายเลขซิม: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> ที่อยู่ IP: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, พอร์ต: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, ซับเน็ตมาสก์: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, เกตเวย์: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>โหมดเชื่อมต่อตรง (AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>โหมด IP คงที่ (STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>โปรแกรมแบบไดนามิก</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>ครั้ง</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>ช่วงเวลาเล่น</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>สิ้นสุด</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>ช่วงเวลาเล่นรายวัน</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>สัปดาห์</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>เล่นตามวันในสัปดาห์</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>วันที่เริ่มต้องมาก่อนวันที่สิ้นสุด!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>เวลาเริ่มต้องมาก่อนเวลาสิ้นสุด!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    จอนี้มีโปรแกรมแบบไดนามิกอยู่แล้ว หากตั้งโปรแกรมนี้เป็นแบบไดนามิก โปรแกรมเดิมจะกลับเป็นโปรแกรมปกติ ดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>โปรแกรมมีโซนภาพ/ข้อความ โปรดลบโซนภาพ/ข้อความก่อน แล้วจึงเปลี่ยนเป็นโปรแกรมแบบฟอนต์</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>โปรแกรมมีโซนฟอนต์ โปรดลบโซนฟอนต์ก่อน แล้วจึงเปลี่ยนเป็นโปรแกรมแบบกราฟิก</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>ขอบ</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>ขอบเคลื่อนไหว</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>วิธีแสดงผล</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>ความเร็วการเคลื่อนที่</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>ขั้นการเคลื่อนที่</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>หลายสี</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>รูปแบบ</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>ขอบเส้นทึบ</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>ขอบเส้นประ</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>ภาพขอบ</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>ไฟล์ภาพ (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>การแสดงผล</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>วิธีล้าง</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>โหมดบรรทัด</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>บรรทัดเดียว</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>หลายบรรทัด</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>การขึ้นบรรทัดใหม่</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>ขึ้นบรรทัดเอง</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>ขึ้นบรรทัดอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>ระยะห่างบรรทัด</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>คำบรรยาย</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>สถานะการทำงาน</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>แสดงวนซ้ำอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>แสดงจบแล้วค้างหน้าสุดท้าย</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>ลบข้อมูลนี้หากไม่อัปเดตเกินเวลา</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>หมดเวลา (วินาที)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>ชนิดข้อมูล</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>รูปแบบฟอนต์</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>รูปแบบดอตเมทริกซ์</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>จำนวนหน้า</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>อัปเดตข้อมูลไดนามิก</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>เสียงพูด</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>เล่นเสียงพูด</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>ชนิดเสียงพูด</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>ระดับเสียง</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>เล่นข้อมูลในโซน</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>เล่นข้อความต่อไปนี้</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>จำนวนครั้งที่เล่น</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>เซ็นเซอร์</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>ชนิดเซ็นเซอร์</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>หน่วย</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>ชนิดค่า</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>ค่าชดเชย</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>การแจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>เงื่อนไข</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>ค่าขีดจำกัด</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>สีปกติ</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>สีเมื่อเกินค่าขีดจำกัด</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>ข้อความคงที่</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>ฟอนต์</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>สีข้อความ</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>ค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>เดซิเบล</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>จำนวนเต็ม</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>น้อยกว่า</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>มากกว่า</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>สุ่ม</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>เลื่อนขึ้นต่อเนื่อง</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>หิมะตก</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>ฟองอากาศ</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>จากกลางออกด้านนอก</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>เลื่อนจากรอบด้าน</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>เลื่อนไขว้แนวนอน</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>เลื่อนไขว้แนวตั้ง</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>ม้วนปิด</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>ม้วนเปิด</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>ยืดไปทางซ้าย</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>ยืดไปทางขวา</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>ยืดขึ้น</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>ยืดลง</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>เลเซอร์ไปทางซ้าย</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>เลเซอร์ไปทางขวา</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>เลเซอร์ขึ้น</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>เลเซอร์ลง</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>ม่านไขว้ซ้ายขวา</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>ม่านไขว้บนล่าง</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>ม่านกระจายไปทางซ้าย</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>มู่ลี่แนวนอน</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>มู่ลี่แนวตั้ง</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>ม่านไปทางซ้าย</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>ม่านไปทางขวา</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>ม่านขึ้น</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>ม่านลง</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>จากซ้ายขวาเข้าหากลาง</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>แยกจากกลางไปซ้ายขวา</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>จากบนล่างเข้าหากลาง</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>แยกจากกลางขึ้นลง</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>เลื่อนขวาต่อเนื่อง</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>เลื่อนลงต่อเนื่อง</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>อ่านพารามิเตอร์กลับ</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>ช่วงเวลา</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>สิ้นสุด</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -2156,6 +2156,514 @@
         <translation>Hướng dẫn cài đặt ZO-ZuVa</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>Loại bộ điều khiển:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>Thông số màn hình:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>Dung lượng/dung lượng khả dụng:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>Phương thức truyền thông:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>Tệp phát:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>Không có cổng nối tiếp</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Cổng nối tiếp:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,Tốc độ baud:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,Số màn hình:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,Loại mô-đun GPRS: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, Địa chỉ IP máy chủ: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, Cổng máy chủ: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, Số thiết bị GPRS: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, Số SIM: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> Địa chỉ IP: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, Cổng: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, Mặt nạ mạng con: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, Cổng mặc định: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>Chế độ kết nối trực tiếp (AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>Chế độ IP cố định (STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>Chương trình động</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>lần</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>Thời hạn phát</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Kết thúc</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Khung giờ phát</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Tuần</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>Phát theo ngày trong tuần</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>Ngày bắt đầu phải sớm hơn ngày kết thúc!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>Giờ bắt đầu phải sớm hơn giờ kết thúc!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    Màn hình đã có chương trình động; nếu đặt chương trình này là động, chương trình động cũ sẽ trở về chương trình thường. Tiếp tục?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>Chương trình có vùng hình ảnh/văn bản, hãy xóa các vùng đó rồi chuyển sang chương trình phông chữ.</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>Chương trình có vùng phông chữ, hãy xóa các vùng đó rồi chuyển sang chương trình đồ họa.</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Viền</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>Viền hiệu ứng</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>Cách hiển thị</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>Tốc độ di chuyển</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>Bước di chuyển</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>Nhiều màu</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Kiểu</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>Viền liền</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>Viền đứt nét</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>Ảnh viền</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>Tệp ảnh (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Hiển thị</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tốc độ</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>Cách xóa</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>Chế độ dòng</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>Một dòng</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>Nhiều dòng</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>Xuống dòng</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>Xuống dòng thủ công</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>Tự động xuống dòng</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>Giãn dòng</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>Phụ đề</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>Trạng thái chạy</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Trạng thái</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>Tự động hiển thị lặp lại</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>Hiển thị xong thì dừng ở trang cuối</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>Xóa thông tin này nếu quá thời gian không cập nhật</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>Thời gian chờ (giây)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Kiểu dữ liệu</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>Định dạng phông chữ</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>Định dạng ma trận điểm</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>Số trang</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>Cập nhật thông tin động</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Giọng nói</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>Phát giọng nói</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>Loại giọng</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Âm lượng</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>Phát nội dung của vùng</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>Phát nội dung sau</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>Số lần phát</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Cảm biến</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>Loại cảm biến</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Đơn vị</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>Kiểu giá trị</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Cảnh báo</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Điều kiện</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Ngưỡng</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>Màu bình thường</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>Màu ngưỡng</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>Văn bản cố định</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Phông chữ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Cỡ chữ</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Màu chữ</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>Đề-xi-ben</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>Số nguyên</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>Nhỏ hơn</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>Lớn hơn</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Ngẫu nhiên</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>Di chuyển lên liên tục</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>Tuyết rơi</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>Bong bóng</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>Từ giữa ra ngoài</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>Di chuyển từ xung quanh</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>Đan chéo ngang</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>Đan chéo dọc</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>Cuộn đóng</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>Cuộn mở</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>Kéo giãn sang trái</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>Kéo giãn sang phải</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>Kéo giãn lên</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>Kéo giãn xuống</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>Tia laser sang trái</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>Tia laser sang phải</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>Tia laser lên</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>Tia laser xuống</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>Rèm đan chéo trái phải</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>Rèm đan chéo trên dưới</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>Rèm tản sang trái</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>Rèm sáo ngang</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>Rèm sáo dọc</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>Rèm sang trái</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>Rèm sang phải</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>Rèm lên</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>Rèm xuống</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>Từ hai bên vào giữa</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>Từ giữa ra hai bên</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>Từ trên dưới vào giữa</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>Từ giữa lên trên và xuống dưới</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>Di chuyển phải liên tục</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>Di chuyển xuống liên tục</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>Đọc lại tham số</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>Khoảng cách</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Kết thúc</translation>
     </message>
     <message>
         <source>Manual Setup</source>

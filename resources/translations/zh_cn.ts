@@ -2156,6 +2156,514 @@
         <translation>ZO-ZuVa设置指南</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>控制卡型号:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>显示屏规格:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>存储容量/有效存储容量:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>通讯方式:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>播放文件:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>无串口</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>串口:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,波特率:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,屏号:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,GPRS模块类型: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, 服务器IP地址: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, 服务器端口: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, GPRS终端号: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, SIM卡号: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> IP地址: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, 端口: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, 子网掩码: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, 网关: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>直连模式(AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>固定IP模式(STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>动态节目</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>次</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>播放期限</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>播放时段</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>按星期播放</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>开始日期必须早于结束日期!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>开始时间必须早于结束时间!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    该屏已有动态节目，将本节目设为动态节目后，原动态节目将恢复为普通节目。是否继续?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>节目中包含图文区，请先删除节目中的图文区，再切换为字库节目。</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>节目中包含字库区，请先删除节目中的字库区，再切换为图文节目。</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>边框</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>炫彩边框</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>显示方式</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>移动速度</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>移动步长</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>套色</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>实线边框</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>虚线边框</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>边框图片</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>图片文件 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>清除方式</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>行模式</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>单行</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>多行</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>换行方式</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>手动换行</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>自动换行</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>行间距</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>运行状态</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>自动循环显示</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>显示完后停留在最后一页</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>超时未更新则删除此信息</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>超时时间(秒)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>字库格式</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>点阵格式</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>页数</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>更新动态信息</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>播放语音</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>语音类型</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>播放区域信息</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>播放以下内容</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>播放次数</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>传感器</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>传感器类型</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>数值类型</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>正常颜色</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>阈值颜色</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>静态文本</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>分贝</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>整数型</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>小于</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>大于</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>连续上移</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>飘雪</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>冒泡</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>中间移出</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>四周移入</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>左右交叉移入</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>上下交叉移入</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>卷轴闭合</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>卷轴打开</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>向左伸展</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>向右伸展</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>向上伸展</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>向下伸展</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>向左镭射</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>向右镭射</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>向上镭射</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>向下镭射</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>左右交叉拉幕</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>上下交叉拉幕</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>向左散幕</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>水平百叶窗</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>垂直百叶窗</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>向左拉幕</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>向右拉幕</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>向上拉幕</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>向下拉幕</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>左右向中间移入</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>中间向左右展开</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>上下向中间移入</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>中间向上下展开</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>连续右移</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>连续下移</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>参数回读</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>间隔</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>结束</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -2156,6 +2156,514 @@
         <translation>ZO-ZuVa設定指南</translation>
     </message>
     <message>
+        <source>Controller Type:</source>
+        <translation>控制卡型號:</translation>
+    </message>
+    <message>
+        <source>Display Specifications:</source>
+        <translation>顯示屏規格:</translation>
+    </message>
+    <message>
+        <source>Storage Volume/Effective Storage Volume:</source>
+        <translation>儲存容量/有效儲存容量:</translation>
+    </message>
+    <message>
+        <source>Communication mode:</source>
+        <translation>通訊方式:</translation>
+    </message>
+    <message>
+        <source>Play File:</source>
+        <translation>播放檔案:</translation>
+    </message>
+    <message>
+        <source>No serial port</source>
+        <translation>無序列埠</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>序列埠:</translation>
+    </message>
+    <message>
+        <source>,BaudRate:</source>
+        <translation>,鮑率:</translation>
+    </message>
+    <message>
+        <source>,Screen No.:</source>
+        <translation>,屏號:</translation>
+    </message>
+    <message>
+        <source>,GPRS module type: </source>
+        <translation>,GPRS模組類型: </translation>
+    </message>
+    <message>
+        <source>, The server IP address: </source>
+        <translation>, 伺服器IP位址: </translation>
+    </message>
+    <message>
+        <source>, The server port: </source>
+        <translation>, 伺服器連接埠: </translation>
+    </message>
+    <message>
+        <source>, GPRS Terminal Number: </source>
+        <translation>, GPRS終端號: </translation>
+    </message>
+    <message>
+        <source>, SIM number: </source>
+        <translation>, SIM卡號: </translation>
+    </message>
+    <message>
+        <source> IP Address: </source>
+        <translation> IP位址: </translation>
+    </message>
+    <message>
+        <source>, Port: </source>
+        <translation>, 連接埠: </translation>
+    </message>
+    <message>
+        <source>, Subnet Mask: </source>
+        <translation>, 子網路遮罩: </translation>
+    </message>
+    <message>
+        <source>, Gateway: </source>
+        <translation>, 閘道: </translation>
+    </message>
+    <message>
+        <source>Direct link mode(AP)</source>
+        <translation>直連模式(AP)</translation>
+    </message>
+    <message>
+        <source>Fixed IP mode(STA)</source>
+        <translation>固定IP模式(STA)</translation>
+    </message>
+    <message>
+        <source>Zo-ZuVa</source>
+        <translation>Zo-ZuVa</translation>
+    </message>
+    <message>
+        <source>Dynamic Program</source>
+        <translation>動態節目</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>次</translation>
+    </message>
+    <message>
+        <source>Play period</source>
+        <translation>播放期限</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>播放時段</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Play Weekly</source>
+        <translation>按星期播放</translation>
+    </message>
+    <message>
+        <source>The begin date must be earlier than the end date!</source>
+        <translation>開始日期必須早於結束日期!</translation>
+    </message>
+    <message>
+        <source>The begin time must be earlier than the end time!</source>
+        <translation>開始時間必須早於結束時間!</translation>
+    </message>
+    <message>
+        <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
+        <translation>    該屏已有動態節目，將本節目設為動態節目後，原動態節目將恢復為普通節目。是否繼續?</translation>
+    </message>
+    <message>
+        <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
+        <translation>節目中包含圖文區，請先刪除節目中的圖文區，再切換為字庫節目。</translation>
+    </message>
+    <message>
+        <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
+        <translation>節目中包含字庫區，請先刪除節目中的字庫區，再切換為圖文節目。</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>邊框</translation>
+    </message>
+    <message>
+        <source>Magic Border</source>
+        <translation>炫彩邊框</translation>
+    </message>
+    <message>
+        <source>Display method</source>
+        <translation>顯示方式</translation>
+    </message>
+    <message>
+        <source>Moving speed</source>
+        <translation>移動速度</translation>
+    </message>
+    <message>
+        <source>Move steps</source>
+        <translation>移動步長</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>套色</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>樣式</translation>
+    </message>
+    <message>
+        <source>实线边框</source>
+        <translation>實線邊框</translation>
+    </message>
+    <message>
+        <source>虚线边框</source>
+        <translation>虛線邊框</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Border picture</source>
+        <translation>邊框圖片</translation>
+    </message>
+    <message>
+        <source>Pictures Files (*.bmp)</source>
+        <translation>圖片檔案 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Clear method</source>
+        <translation>清除方式</translation>
+    </message>
+    <message>
+        <source>Line mode</source>
+        <translation>行模式</translation>
+    </message>
+    <message>
+        <source>Single-line</source>
+        <translation>單行</translation>
+    </message>
+    <message>
+        <source>Multi-line</source>
+        <translation>多行</translation>
+    </message>
+    <message>
+        <source>Line break</source>
+        <translation>換行方式</translation>
+    </message>
+    <message>
+        <source>手动换行</source>
+        <translation>手動換行</translation>
+    </message>
+    <message>
+        <source>自动换行</source>
+        <translation>自動換行</translation>
+    </message>
+    <message>
+        <source>Line spacing</source>
+        <translation>行間距</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Running state</source>
+        <translation>運行狀態</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Automatic cycle show</source>
+        <translation>自動循環顯示</translation>
+    </message>
+    <message>
+        <source>Finally page stay in finished</source>
+        <translation>顯示完後停留在最後一頁</translation>
+    </message>
+    <message>
+        <source>Overtime not update delete this information</source>
+        <translation>逾時未更新則刪除此資訊</translation>
+    </message>
+    <message>
+        <source>Time out(Seconds)</source>
+        <translation>逾時時間(秒)</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>資料類型</translation>
+    </message>
+    <message>
+        <source>Font format</source>
+        <translation>字庫格式</translation>
+    </message>
+    <message>
+        <source>Dot matrix format</source>
+        <translation>點陣格式</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>頁數</translation>
+    </message>
+    <message>
+        <source>Update dynamic information</source>
+        <translation>更新動態資訊</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>語音</translation>
+    </message>
+    <message>
+        <source>Play voice</source>
+        <translation>播放語音</translation>
+    </message>
+    <message>
+        <source>Voice type</source>
+        <translation>語音類型</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Play area information</source>
+        <translation>播放區域資訊</translation>
+    </message>
+    <message>
+        <source>Play the following</source>
+        <translation>播放以下內容</translation>
+    </message>
+    <message>
+        <source>Play times</source>
+        <translation>播放次數</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>感測器</translation>
+    </message>
+    <message>
+        <source>Sensor type</source>
+        <translation>感測器類型</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>Value type</source>
+        <translation>數值類型</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>警報</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>條件</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>閾值</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>正常顏色</translation>
+    </message>
+    <message>
+        <source>Threshold Color</source>
+        <translation>閾值顏色</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>靜態文字</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>字號</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>文字顏色</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>分贝</source>
+        <translation>分貝</translation>
+    </message>
+    <message>
+        <source>整数型</source>
+        <translation>整數型</translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation>小於</translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation>大於</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>隨機</translation>
+    </message>
+    <message>
+        <source>Continuous move up</source>
+        <translation>連續上移</translation>
+    </message>
+    <message>
+        <source>Snowing</source>
+        <translation>飄雪</translation>
+    </message>
+    <message>
+        <source>Bubbling</source>
+        <translation>冒泡</translation>
+    </message>
+    <message>
+        <source>Middle Out</source>
+        <translation>中間移出</translation>
+    </message>
+    <message>
+        <source>Moved Around</source>
+        <translation>四周移入</translation>
+    </message>
+    <message>
+        <source>Horizontal cross move</source>
+        <translation>左右交叉移入</translation>
+    </message>
+    <message>
+        <source>Vertical cross move</source>
+        <translation>上下交叉移入</translation>
+    </message>
+    <message>
+        <source>Scroll Closed</source>
+        <translation>捲軸閉合</translation>
+    </message>
+    <message>
+        <source>Scroll Opened</source>
+        <translation>捲軸打開</translation>
+    </message>
+    <message>
+        <source>Left Stretch</source>
+        <translation>向左伸展</translation>
+    </message>
+    <message>
+        <source>Right Stretch</source>
+        <translation>向右伸展</translation>
+    </message>
+    <message>
+        <source>Up Stretch</source>
+        <translation>向上伸展</translation>
+    </message>
+    <message>
+        <source>Down Stretch</source>
+        <translation>向下伸展</translation>
+    </message>
+    <message>
+        <source>Left Laser</source>
+        <translation>向左鐳射</translation>
+    </message>
+    <message>
+        <source>Right Laser</source>
+        <translation>向右鐳射</translation>
+    </message>
+    <message>
+        <source>Up Laser</source>
+        <translation>向上鐳射</translation>
+    </message>
+    <message>
+        <source>Down Laser</source>
+        <translation>向下鐳射</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Left And Right</source>
+        <translation>左右交叉拉幕</translation>
+    </message>
+    <message>
+        <source>Cross Curtain Up And Down</source>
+        <translation>上下交叉拉幕</translation>
+    </message>
+    <message>
+        <source>Curtain Scattered To The Left</source>
+        <translation>向左散幕</translation>
+    </message>
+    <message>
+        <source>Horizontal Blinds</source>
+        <translation>水平百葉窗</translation>
+    </message>
+    <message>
+        <source>Vertical Blinds</source>
+        <translation>垂直百葉窗</translation>
+    </message>
+    <message>
+        <source>Curtain Left</source>
+        <translation>向左拉幕</translation>
+    </message>
+    <message>
+        <source>Curtain Right</source>
+        <translation>向右拉幕</translation>
+    </message>
+    <message>
+        <source>Curtain Up</source>
+        <translation>向上拉幕</translation>
+    </message>
+    <message>
+        <source>Curtain Down</source>
+        <translation>向下拉幕</translation>
+    </message>
+    <message>
+        <source>Move To Center From Left And Right</source>
+        <translation>左右向中間移入</translation>
+    </message>
+    <message>
+        <source>Split To Left And Right</source>
+        <translation>中間向左右展開</translation>
+    </message>
+    <message>
+        <source>Move To Center From Up And Down</source>
+        <translation>上下向中間移入</translation>
+    </message>
+    <message>
+        <source>Split To Up And Down</source>
+        <translation>中間向上下展開</translation>
+    </message>
+    <message>
+        <source>Continuum Move Right</source>
+        <translation>連續右移</translation>
+    </message>
+    <message>
+        <source>Continuum Move Down</source>
+        <translation>連續下移</translation>
+    </message>
+    <message>
         <source>Parameters Read-back</source>
         <translation>參數回讀</translation>
     </message>
@@ -2290,10 +2798,6 @@
     <message>
         <source>Interval</source>
         <translation>間隔</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>結束</translation>
     </message>
     <message>
         <source>Manual Setup</source>

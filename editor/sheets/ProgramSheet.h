@@ -1,0 +1,116 @@
+#pragma once
+// The program sheet (page 2): a program's name, how long it plays (a number
+// of runs or a time), the dates between which it plays, a daily play
+// period, the week days, normal or dynamic, font or graphic, and its border
+// (the border panel, ProgramSheetBorder.cpp).
+//
+// Every change of the sheet ends in one writer, ModiProjectProper, which
+// reads the whole sheet back into the program and stores it with one call
+// of the edit path: the program on disk always matches the sheet after an
+// accepted change. The tree, the caption and the design surface (border,
+// zone limits, zone places) follow the store's change signal.
+#include "editor/sheets/PropertySheet.h"
+
+#include <QDate>
+#include <QTime>
+#include <functional>
+
+class QButtonGroup;
+class QDateEdit;
+class QTimeEdit;
+class QTreeWidgetItem;
+
+namespace kestrova {
+
+// The nearest date that exists: month within 1..12, day within the month,
+// year within the pickers' range (1900..9999).
+QDate NearestValidDate(int year, int month, int day);
+// The nearest time of day: each part within its range.
+QTime NearestValidTime(int hour, int minute, int second);
+
+class TProgramSheet : public TPropertySheet {
+    Q_OBJECT
+public:
+    explicit TProgramSheet(TFrm_Main& main, QWidget* parent = nullptr);
+
+    // "Today" for a program without play dates (tests give their own).
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+
+    // The loader: fills the sheet from program p of screen s (showFlag 1:
+    // the sheet becomes the shown page). Repairs a stored end date that does
+    // not exist or lies before the start (start plus a year, stored).
+    void ShowProjectProper(int screen, int program, int showFlag);
+    // The writer: the whole sheet into program p of screen s (only while the
+    // operator edits: editing set, loading clear). node is the program's tree
+    // node; the tree follows the change signal.
+    void ModiProjectProper(int screen, int program, QTreeWidgetItem* node = nullptr);
+
+    // ---- the handlers of the sheet ----
+    void tntchk_Pro_LifespanClick();
+    void tntdtmpckr_Pro_LifespanStartChange() { checkDates(); }
+    void tntdtmpckr_Pro_LifespanStopChange() { checkDates(); }
+    void tntdtmpckr_Pro_PlayPeriodSettingStartChange() { checkTimes(); }
+    void tntdtmpckr_Pro_PlayPeriodSettingStopChange() { checkTimes(); }
+    void tntchk_Pro_MonClick() { clickWrite(); }
+    void tntchk_Pro_PlayPeriodSettingClick() { clickWrite(); }
+    void tntchk_Pro_WeekClick() { clickWrite(); }
+    void tntrabtn_Pro_TimeSpanAutoClick() { clickWrite(); }
+    void tntrabtn_Pro_TimespanLengthClick();
+    void tntcomb_ProgramTypeChange();
+    void radbtn_FontProgramClick();
+    void radbtn_GraphicProgramClick();
+
+    // ---- the border panel (ProgramSheetBorder.cpp) ----
+    // The pattern lists: "1".."23" and "1".."47", their first items selected.
+    void FillFrameColorLists();
+    // Enables the controls of one border mode (0 single colour, 1 multi colour, 2 bitmap).
+    void EnableFrameModeControls(int mode);
+    // The border panel as the keys of the program's border block; sets the
+    // panel's enabled state. Writes nothing itself.
+    KeyValues ModiProgramFrameProper(int screen, int program);
+    void tntchk_Pro_FrameClick();
+    void tntradbtn_Pro_FrameSingleColorClick();
+    void tntradbtn_Pro_FrameMuliColorClick();
+    void tntradbtn_Pro_FrameOtherClick();
+    void tntspnbtn_Pro_FrameOtherClick();
+
+protected:
+    EditTarget target() const override;
+    // Every row of the sheet ends in the writer.
+    void RowChange(const SheetRow& row) override;
+
+private:
+    void buildSchedule();
+    void buildBorder();
+    void loadSchedule(int screen, int program, const Json& item);
+    void loadBorder(int screen, const Json& item);
+    void enableSchedule();
+    // The writer for the EditContext's program (a click: with editing set for it).
+    void write();
+    void clickWrite();
+    void checkDates();
+    void checkTimes();
+    // The "Manual" choice: asks for a bitmap (reuse: a stored existing file
+    // is taken without asking); false when it fell back to single colour.
+    void chooseBorderBitmap(bool reuse, bool focusOnCancel);
+    void fallBackToSingleColor(bool focus);
+    // The font (true) or graphic program button was clicked.
+    void switchContentType(bool font);
+    int checkedFrameMode() const; // -1 when no mode button is checked
+    void setFrameMode(int mode);   // checks the mode's button (none for another value)
+    int screenColor() const;
+
+    std::function<QDate()> m_today;
+    QButtonGroup* m_playMode = nullptr;
+    QButtonGroup* m_frameModes = nullptr;
+    QButtonGroup* m_contentType = nullptr;
+    // The operator switched the single-colour border on: a colour list
+    // without a selection then takes its first colour.
+    bool m_frameSwitchedOn = false;
+    // Keys the writer adds once (a bitmap path kept after a fall-back).
+    KeyValues m_extraFrameKeys;
+    // A program that becomes normal with this write (the screen keeps one dynamic program).
+    int m_formerDynamic = -1;
+};
+
+} // namespace kestrova

@@ -1,0 +1,152 @@
+#pragma once
+// A sheet of the property area (one page of PropertyPage): its controls,
+// named as the system names them, its table of rows (SheetRows.h), its
+// editing gate and the one loader and writer of those rows.
+//
+// The rules every sheet keeps:
+//  - Filling a control stores nothing: the loader sets every control with
+//    its signals blocked and holds the EditContext's loading flag in a
+//    LoadingScope for the whole filling.
+//  - The editing flag comes from the sheet's editing gate: a control of the
+//    sheet that takes the focus sets it, leaving clears it (focus moved by a
+//    list's pop-up or a message box does not count). A check box or button
+//    sets it itself for its click (EditingScope).
+//  - A row's writer (RowChange) stores only while editing is set, loading
+//    is clear and the EditContext names an existing object; it makes one
+//    call of the edit path and refreshes nothing itself. The views follow
+//    the store's documentChanged(), and so does the sheet (documentChanged
+//    below reloads the rows a change touched while the operator is not
+//    working in the sheet).
+#include "editor/sheets/SheetRows.h"
+#include "model/DocumentEdit.h"
+
+#include <QBoxLayout>
+#include <QVBoxLayout>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QAbstractButton;
+class QBoxLayout;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace kestrova {
+
+class EditingGate;
+class TFrm_Main;
+class TRzSpinEditEx;
+class TColorComboBox;
+struct EditContext;
+
+// Sets the editing flag for a scope and gives back what it was (a click of a
+// check box or button, which has no focus of its own to give it).
+class EditingScope {
+public:
+    explicit EditingScope(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    ~EditingScope() { m_flag = m_was; }
+    EditingScope(const EditingScope&) = delete;
+    EditingScope& operator=(const EditingScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_was;
+};
+
+class TPropertySheet : public QWidget {
+    Q_OBJECT
+public:
+    // name: the sheet's objectName ("tntbsht_Program", ...).
+    TPropertySheet(TFrm_Main& main, const char* name, QWidget* parent = nullptr);
+
+    const std::vector<SheetRow>& rows() const { return m_rows; }
+    const SheetRow* row(const char* control) const;
+    // A control of the sheet by its name.
+    template <class T = QWidget>
+    T* control(const char* name) const
+    {
+        return findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Captions and translated lists in the language in use.
+    virtual void retranslate();
+    // A change of the documents: reloads the rows whose keys it touched when
+    // it concerns the object the sheet shows and the operator is not working
+    // in the sheet.
+    virtual void documentChanged(const DocumentChange& change);
+
+protected:
+    // The object the rows edit (a target that names nothing: none shown).
+    virtual EditTarget target() const = 0;
+    // The generic writer of a row: see the rules above.
+    virtual void RowChange(const SheetRow& row);
+    // A number the operator is still typing that lies below its minimum (the
+    // "1" of "10" with a minimum of 6) waits for the rest; it is corrected
+    // when the operator leaves the control.
+    bool waitsForTyping(const SheetRow& row) const;
+    // What the gate tells: a control of the sheet took (true) or left the focus.
+    virtual void editingEntered(bool entered);
+    // Whether the object the target names exists.
+    bool targetExists() const;
+    // The controller type of the shown screen, for the effect lists.
+    RowContext rowContext(int screen) const;
+
+    // Appends a row; its control must exist. Its change runs RowChange.
+    void addRow(SheetRow row);
+    // Fills the rows from the object (only those a change touched, when given).
+    void loadRows(const Json& object, const RowContext& context, const DocumentChange* only = nullptr);
+    // The row's key and its following keys with the control's value; empty
+    // when the control holds nothing to store.
+    KeyValues rowEdit(const SheetRow& row) const;
+
+    // ---- building ----
+    // The sheet's body: a row of columns of group boxes under what the page
+    // holds above it.
+    QBoxLayout* body() const { return m_body; }
+    // A column of its own for w, at the top (fill: as high as the sheet).
+    void addToBody(QWidget* w, bool fill = false);
+    // A new column at the right; its widgets are added by the caller.
+    QVBoxLayout* newColumn();
+    QGroupBox* group(const char* name, const char* caption);
+    // Caption of a label, button or group box, kept in English and translated.
+    void caption(QWidget* w, const char* text);
+    QLabel* label(const char* name, const char* text, QWidget* parent = nullptr);
+    QComboBox* list(const char* name, QWidget* parent = nullptr);
+    // A list of fixed items; translated items follow the language.
+    QComboBox* list(const char* name, const QStringList& items, bool translated, QWidget* parent = nullptr);
+    TColorComboBox* colorList(const char* name, QWidget* parent = nullptr);
+    TRzSpinEditEx* spin(const char* name, int min, int max, QWidget* parent = nullptr);
+    QLineEdit* edit(const char* name, int maxLength = 0, QWidget* parent = nullptr);
+    QCheckBox* check(const char* name, const char* text, QWidget* parent = nullptr);
+    QRadioButton* radio(const char* name, const char* text, QWidget* parent = nullptr);
+    QToolButton* toggle(const char* name, const char* text, QWidget* parent = nullptr);
+    QPlainTextEdit* memo(const char* name, QWidget* parent = nullptr);
+    // Refills a list's items keeping its selection, signals blocked.
+    static void setItems(QComboBox* list, const QStringList& items);
+    // The control joins the sheet's editing gate.
+    void watch(QWidget* control);
+
+    TFrm_Main& m_main;
+    EditContext& ctx() const;
+
+private:
+    std::vector<SheetRow> m_rows;
+    EditingGate* m_gate = nullptr;
+    bool m_finishing = false; // a number corrected as the operator leaves it
+    QBoxLayout* m_body = nullptr;
+    struct TranslatedList {
+        QPointer<QComboBox> list;
+        QStringList items;
+    };
+    std::vector<TranslatedList> m_translatedLists;
+};
+
+} // namespace kestrova

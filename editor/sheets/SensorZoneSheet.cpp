@@ -1,0 +1,175 @@
+#include "editor/sheets/SensorZoneSheet.h"
+
+#include "editor/controls/ColorComboBox.h"
+#include "editor/controls/SpinEditEx.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace kestrova {
+
+#define N(text) QT_TRANSLATE_NOOP("Kestrova", text)
+
+TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec, QWidget* parent)
+    : TZoneSheet(main, spec.kind, spec.sheet, parent), m_spec(spec)
+{
+    const QString prefix = QString::fromLatin1(spec.prefix);
+
+    QGroupBox* data = group(keep(QStringLiteral("tntgrpbx_%1_Data").arg(prefix)), N("Sensor"));
+    buildNameRow(data, keep(QStringLiteral("tntedt%1_Name").arg(prefix)),
+                 keep(QStringLiteral("tntlbl_%1_Name").arg(prefix)));
+    const char* type = keep(controlName("tntcbb", "SensorType"));
+    const char* unit = keep(controlName("tntcbb", "Unit"));
+    const char* mode = keep(controlName("tntcbb", "Mode"));
+    const char* cases = keep(controlName("tntcbb", "Case"));
+    const char* threshold = keep(controlName("rzspnedt", "Threshold"));
+    const char* color = keep(controlName("clcombx", "Color"));
+    const char* alarmColor = keep(controlName("clcombx", "Threshold"));
+    addLabelled(data, label(keep(controlName("tntlbl", "SensorType")), N("Sensor type"), data),
+                list(type, spec.sensorTypes, false, data));
+    addLabelled(data, label(keep(controlName("tntlbl", "Unit")), N("Unit"), data), list(unit, spec.units, true, data));
+    QComboBox* modes = list(mode, spec.modes, true, data);
+    modes->setEnabled(spec.modeEnabled);
+    addLabelled(data, label(keep(controlName("tntlbl", "Mode")), N("Value type"), data), modes);
+    if (spec.correctionKey) {
+        // The correction, typed or stepped by 0.1 within -5 to 5: its field
+        // and spin button get their handlers with the correction writer.
+        auto* row = new QWidget(data);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        QLineEdit* field = edit(keep(controlName("tntedt", "Correction")), 0, row);
+        field->setText(QStringLiteral("0"));
+        auto* button = new QToolButton(row);
+        button->setObjectName(controlName("btn", "Correction"));
+        button->setArrowType(Qt::UpArrow);
+        watch(button);
+        field->setEnabled(false);
+        button->setEnabled(false);
+        h->addWidget(field, 1);
+        h->addWidget(button);
+        addLabelled(data, label(keep(controlName("tntlbl", "Correction")), N("Correction"), data), row);
+    }
+    addToBody(data);
+    QGroupBox* alarm = group(keep(QStringLiteral("tntgrpbx_%1_Alarm").arg(prefix)), N("Alarm"));
+    addLabelled(alarm, label(keep(controlName("tntlbl", "Case")), N("Condition"), alarm),
+                list(cases, spec.cases, true, alarm));
+    addLabelled(alarm, label(keep(controlName("tntlbl", "Threshold")), N("Threshold"), alarm),
+                spin(threshold, spec.thresholdMin, spec.thresholdMax, alarm));
+    addLabelled(alarm, label(keep(controlName("tntlbl", "Color")), N("Normal color"), alarm),
+                colorList(color, alarm));
+    addLabelled(alarm, label(keep(controlName("tntlbl", "ThresholdColor")), N("Threshold Color"), alarm),
+                colorList(alarmColor, alarm));
+    addToBody(alarm);
+
+    QGroupBox* text = group(keep(QStringLiteral("tntgrpbx_%1_Static").arg(prefix)), N("Static text"));
+    const char* staticText = keep(controlName("tntedt", "Static"));
+    const char* font = keep(controlName("tntcbb", "Font"));
+    const char* size = keep(controlName("rzspnedt", "StaticSize"));
+    const char* staticColor = keep(controlName("clcombx", "Static"));
+    addLabelled(text, label(keep(controlName("tntlbl", "Static")), N("Text"), text), edit(staticText, 64, text));
+    QComboBox* fonts = list(font, text);
+    fonts->setEditable(true); // a name that is not in the list may be typed
+    fonts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    fonts->setMinimumContentsLength(14);
+    addLabelled(text, label(keep(controlName("tntlbl", "Font")), N("Font"), text), fonts);
+    TRzSpinEditEx* sizes = spin(size, spec.sizeMin, spec.sizeMax, text);
+    sizes->setValue(spec.sizeStart);
+    addLabelled(text, label(keep(controlName("tntlbl", "StaticSize")), N("Size"), text), sizes);
+    QLabel* staticColorLabel = label(keep(controlName("tntlbl", "StaticColor")), N("Text color"), text);
+    TColorComboBox* staticColors = colorList(staticColor, text);
+    addLabelled(text, staticColorLabel, staticColors);
+    staticColorLabel->setVisible(spec.staticColorShown);
+    staticColors->setVisible(spec.staticColorShown);
+    auto* styles = new QWidget(text);
+    auto* styleRow = new QHBoxLayout(styles);
+    styleRow->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char*, const char*> styleButtons[] = {
+        {"Bold", "B"}, {"Italic", "I"}, {"Underline", "U"}};
+    std::vector<const char*> styleNames;
+    for (const auto& [part, glyph] : styleButtons) {
+        const char* name = keep(controlName("spbbtn", part));
+        QToolButton* b = toggle(name, nullptr, styles);
+        b->setText(QString::fromLatin1(glyph));
+        QFont f = b->font();
+        f.setBold(part == QLatin1String("Bold"));
+        f.setItalic(part == QLatin1String("Italic"));
+        f.setUnderline(part == QLatin1String("Underline"));
+        b->setFont(f);
+        styleRow->addWidget(b);
+        styleNames.push_back(name);
+    }
+    styleRow->addStretch(1);
+    addLabelled(text, nullptr, styles);
+    addToBody(text);
+    body()->addStretch(1);
+
+    // The table. Every data control marks the zone image changed and redraws it.
+    const unsigned data_ = RowSetsChanged | RowRedraws;
+    addRow({.control = type, .key = "Area_SensorType", .kind = RowKind::ListIndex, .flags = data_});
+    addRow({.control = unit, .key = spec.unitKey, .kind = RowKind::ListIndex, .flags = data_});
+    addRow({.control = mode, .key = spec.modeKey, .kind = RowKind::ListIndex, .flags = data_});
+    if (spec.correctionKey)
+        addRow({.control = keep(controlName("tntedt", "Correction")),
+                .key = spec.correctionKey,
+                .kind = RowKind::Real,
+                .flags = RowLoadOnly});
+    addRow({.control = cases, .key = spec.caseKey, .kind = RowKind::ListIndex, .flags = data_});
+    addRow({.control = threshold,
+            .key = spec.thresholdKey,
+            .kind = RowKind::Number,
+            .min = spec.thresholdMin,
+            .max = spec.thresholdMax,
+            .flags = data_});
+    // The static text takes the normal colour.
+    addRow({.control = color,
+            .key = spec.colorKey,
+            .kind = RowKind::ColorList,
+            .flags = data_,
+            .alsoWrites = [](const Json& v) { return KeyValues{{"Area_StaticColor", v}}; }});
+    addRow({.control = alarmColor, .key = spec.alarmColorKey, .kind = RowKind::ColorList, .flags = data_});
+    addRow({.control = staticText, .key = "Area_StaticText", .kind = RowKind::Text, .flags = data_});
+    addRow({.control = font, .key = "Area_StaticFont", .kind = RowKind::ListText, .flags = data_});
+    addRow({.control = size,
+            .key = "Area_StaticSize",
+            .kind = RowKind::Number,
+            .min = spec.sizeMin,
+            .max = spec.sizeMax,
+            .flags = data_});
+    // The static colour list shows the static colour; a change only redraws.
+    addRow({.control = staticColor, .key = "Area_StaticColor", .kind = RowKind::ColorList, .flags = data_ | RowLoadOnly});
+    const char* styleKeys[] = {"Area_StaticBold", "Area_StaticItalic", "Area_StaticUnderline"};
+    for (int i = 0; i < 3; ++i)
+        addRow({.control = styleNames[size_t(i)], .key = styleKeys[i], .kind = RowKind::Flag, .flags = data_});
+}
+
+QString TSensorZoneSheet::controlName(const char* kind, const char* part) const
+{
+    return QStringLiteral("%1_%2_%3").arg(QLatin1String(kind), QLatin1String(m_spec.prefix), QLatin1String(part));
+}
+
+const char* TSensorZoneSheet::keep(const QString& name)
+{
+    for (const QByteArray& n : m_names)
+        if (n == name.toLatin1())
+            return n.constData();
+    m_names.push_back(name.toLatin1());
+    return m_names.back().constData();
+}
+
+void TSensorZoneSheet::setFontNames(const QStringList& families)
+{
+    auto* fonts = control<QComboBox>(controlName("tntcbb", "Font").toLatin1().constData());
+    const QSignalBlocker hold(fonts);
+    const QString text = fonts->currentText();
+    fonts->clear();
+    fonts->addItems(families);
+    fonts->setEditText(text);
+}
+
+} // namespace kestrova

@@ -1,0 +1,13 @@
+#pragma once
+// The temperature zone sheet (page 4, "Area_type" 3).
+#include "editor/sheets/SensorZoneSheet.h"
+
+namespace kestrova {
+
+class TTemperatureZoneSheet : public TSensorZoneSheet {
+    Q_OBJECT
+public:
+    explicit TTemperatureZoneSheet(TFrm_Main& main, QWidget* parent = nullptr);
+};
+
+} // namespace kestrova

@@ -1,0 +1,56 @@
+// The property sheets: a program with its play time, days and a border on
+// its sheet, below the design surface that shows the border.
+#include "Shots.h"
+
+#include "app/Startup.h"
+#include "editor/MainWindow.h"
+#include "editor/ProjectTree.h"
+#include "model/DocumentStore.h"
+#include "model/Programs.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTreeWidget>
+
+using namespace kestrova;
+
+KESTROVA_SCENE("sheets")
+{
+    shots::writeLanguage(ctx.folder, 1);
+    MainWindowOptions o;
+    o.programFolder = ctx.folder;
+    o.probeSerialPorts = false;
+    static KestrovaForms forms = CreateKestrovaForms(o);
+    TFrm_Main& w = *forms.mainWindow;
+    DocumentStore& store = w.store();
+
+    // A two-colour screen of 192 x 64, a program that plays 30 s on weekdays
+    // from 08:00 to 18:00 with a multi-colour border, two zones inside.
+    store.Edit(EditTarget::Screen(0), {{"Screen_Width", 192}, {"Screen_Height", 64}, {"Screen_color", 2}});
+    store.Edit(EditTarget::Program(0, 0), {{"Pro_name", "Opening hours"},
+                                           {"Pro_length", 30},
+                                           {"Pro_bEditweek", 1},
+                                           {"Pro_playweek", 0x3E},
+                                           {"Pro_lstPeriodSetting", Json::array({MakePeriodSetting(8, 0, 0, 18, 0, 0)})},
+                                           {"/Pro_tagFrameSetting/0/Pro_Frame_DispFlag", 1},
+                                           {"/Pro_tagFrameSetting/0/Pro_Frame_DispMode", 1},
+                                           {"/Pro_tagFrameSetting/0/Pro_Frame_DispLine", 8},
+                                           {"/Pro_tagFrameSetting/0/Pro_Frame_DispWidth", 3}});
+    const QRect places[] = {{3, 3, 120, 58}, {126, 3, 63, 58}};
+    const int kinds[] = {1, 3};
+    for (int i = 0; i < 2; ++i) {
+        const AddResult r = store.AddArea(0, 0, kinds[i]);
+        store.Edit(EditTarget::Zone(0, 0, r.zone), {{"Area_X", places[i].x()},
+                                                     {"Area_Y", places[i].y()},
+                                                     {"Area_Width", places[i].width()},
+                                                     {"Area_Height", places[i].height()}});
+    }
+    w.ReadDeviceSP();
+    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    w.show();
+    // The program, selected as the operator's click does it.
+    QTreeWidget* tree = w.projectTree();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    w.TntTree_ProjectClick();
+    ctx.target = &w;
+}
