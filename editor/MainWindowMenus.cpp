@@ -11,10 +11,12 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -447,8 +449,15 @@ void TFrm_Main::Languageuse(int language)
     const int resolved = SwitchLanguage(language);
     // The text face falls back to fonts that have the language's glyphs.
     ApplyInterfaceFont(resolved);
+    // The window's texts and the sheets again, their lists of names refilled
+    // in the language (a list keeps the entry it had selected).
     retranslateUi();
-    // The translated lists of the sheets are refilled with the sheets.
+    // The border lists without a selection show their first entry.
+    for (const char* name : {"tntcomb_Pro_FrameSingleColor", "tntcbb_Pro_FrameStunt", "tntcomb_Pro_FrameMuliColor"})
+        if (auto* list = findChild<QComboBox*>(QString::fromLatin1(name)); list && list->currentIndex() < 0 && list->count() > 0) {
+            const QSignalBlocker hold(list);
+            list->setCurrentIndex(0);
+        }
     setWindowTitle(ktr("Kestrova 2016"));
 }
 

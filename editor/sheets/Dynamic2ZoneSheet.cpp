@@ -1,6 +1,7 @@
 #include "editor/sheets/Dynamic2ZoneSheet.h"
 
 #include "editor/MainWindow.h"
+#include "editor/controls/EffectListDelegate.h"
 #include "editor/controls/SpinEditEx.h"
 #include "model/DocumentStore.h"
 
@@ -48,7 +49,7 @@ TDynamic2ZoneSheet::TDynamic2ZoneSheet(TFrm_Main& main, QWidget* parent)
 
     QGroupBox* show = group("tntgrpbx_AreaDY2_Show", N("Display"));
     buildNameRow(show, "tntedt_AreaDY2_Name", "tntlbl_AreaDY2_Name");
-    list("tntcbb_AreaDY2_ShowStyle", Dynamic2Effects(), true, show);
+    OwnerDrawEffectList(list("tntcbb_AreaDY2_ShowStyle", Dynamic2Effects(), true, show));
     buildEffectRows(show, {.effect = "tntcbb_AreaDY2_ShowStyle",
                            .speed = "tntcbb_AreaDY2_ShowSpeed",
                            .stay = "rzspnedt_AreaDY2_StayTime",
@@ -135,6 +136,14 @@ void TDynamic2ZoneSheet::showDataTypePage()
         m_files->clear();
     }
     m_pages->setCurrentIndex(jInt(*zone, "AreaDY2_DataType") != 0 ? 1 : 0);
+}
+
+void TDynamic2ZoneSheet::documentChanged(const DocumentChange& change)
+{
+    TZoneSheet::documentChanged(change);
+    if (change.kind == ChangeKind::Keys && change.target == target() && change.touches("AreaDY2_DataType")
+        && !ctx().editing)
+        showDataTypePage();
 }
 
 void TDynamic2ZoneSheet::load(int screen, int program, int zone, int file)

@@ -1,5 +1,7 @@
 #include "editor/sheets/DynamicZoneSheet.h"
 
+#include "editor/controls/EffectListDelegate.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,6 +28,7 @@ TDynamicZoneSheet::TDynamicZoneSheet(TFrm_Main& main, QWidget* parent)
                            .clear = "tntcomb_AreaDY_ClearStyle",
                            .clearLabel = "tntlbl_AreaDY_ClearStyle",
                            .repeat = "rzspnedt_AreaDY_RepeatTimes"});
+    OwnerDrawEffectList(control<QComboBox>("tntcomb_AreaDY_ShowStyle"));
     buildLineRows(show, {"tntcomb_AreaDY_SingleLine", "tntcomb_AreaDY_NewLine", "rzspnedt_AreaDY_LineSpace"});
     addToBody(show);
     addToBody(buildFileGroup("tntlst_AreaDY_FileList", bar), true);

@@ -16,6 +16,7 @@ THumidityZoneSheet::THumidityZoneSheet(TFrm_Main& main, QWidget* parent)
                               .unitKey = "Area_HumidityUnit",
                               .modeKey = "Area_HumidityMode",
                               .correctionKey = "Area_HumidityCondition",
+                              .correctionSignKey = "Area_HumidityConditionPol",
                               .caseKey = "Area_HumidityThreshPol",
                               .thresholdKey = "Area_HumidityThresh",
                               .colorKey = "Area_HumidityColor",

@@ -1,5 +1,9 @@
 #include "editor/sheets/ImageTextZoneSheet.h"
 
+#include "editor/controls/EffectListDelegate.h"
+
+#include <QComboBox>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QToolBar>
@@ -27,6 +31,8 @@ TImageTextZoneSheet::TImageTextZoneSheet(TFrm_Main& main, QWidget* parent)
                            .clear = "cbb_TW2_ClearStyle",
                            .clearLabel = "lbl_TW2_ClearStyle",
                            .repeat = "rzspnedt_TW2_RepeatTimes"});
+    for (const char* name : {"cbb_TW2_ShowStyle", "cbb_TW2_ClearStyle"})
+        OwnerDrawEffectList(control<QComboBox>(name));
     addToBody(show);
     addToBody(buildFileGroup("lst_TW2_FileList", bar), true);
     body()->addStretch(1);

@@ -16,6 +16,7 @@ TNoiseZoneSheet::TNoiseZoneSheet(TFrm_Main& main, QWidget* parent)
                               .unitKey = "Area_NoiseUnit",
                               .modeKey = "Area_NoiseMode",
                               .correctionKey = nullptr,
+                              .correctionSignKey = nullptr,
                               .caseKey = "Area_NoiseCondition",
                               .thresholdKey = "Area_NoiseThresh",
                               .colorKey = "Area_NoiseColor",

@@ -166,7 +166,7 @@ void TPropertySheet::RowChange(const SheetRow& row)
     if (row.has(RowSetsChanged))
         c.changed = true;
     if (!row.has(RowLoadOnly) && (c.editing || m_finishing) && !c.loading && targetExists()) {
-        const KeyValues kv = rowEdit(row);
+        const KeyValues kv = changeEdit(row);
         if (!kv.empty())
             m_main.store().Edit(target(), kv);
     }

@@ -106,6 +106,11 @@ protected:
     // The row's key and its following keys with the control's value; empty
     // when the control holds nothing to store.
     KeyValues rowEdit(const SheetRow& row) const;
+    // What a change of the row stores in one edit: the row's own keys
+    // (rowEdit); a sheet whose writer stores more than the changed row (a
+    // group of controls written together) gives the whole edit. Empty:
+    // nothing is stored.
+    virtual KeyValues changeEdit(const SheetRow& row) const { return rowEdit(row); }
 
     // ---- building ----
     // The sheet's body: a row of columns of group boxes under what the page

@@ -1,6 +1,8 @@
 #include "editor/sheets/SensorZoneSheet.h"
 
 #include "editor/controls/ColorComboBox.h"
+#include "editor/controls/KeyFilter.h"
+#include "editor/controls/SpinButton.h"
 #include "editor/controls/SpinEditEx.h"
 
 #include <QComboBox>
@@ -38,19 +40,19 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
     modes->setEnabled(spec.modeEnabled);
     addLabelled(data, label(keep(controlName("tntlbl", "Mode")), N("Value type"), data), modes);
     if (spec.correctionKey) {
-        // The correction, typed or stepped by 0.1 within -5 to 5: its field
-        // and spin button get their handlers with the correction writer.
+        // The correction, typed or stepped by 0.1 within -5 to 5.
         auto* row = new QWidget(data);
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(1);
         QLineEdit* field = edit(keep(controlName("tntedt", "Correction")), 0, row);
         field->setText(QStringLiteral("0"));
-        auto* button = new QToolButton(row);
-        button->setObjectName(controlName("btn", "Correction"));
-        button->setArrowType(Qt::UpArrow);
-        watch(button);
-        field->setEnabled(false);
-        button->setEnabled(false);
+        field->setMinimumWidth(60);
+        AdmitOnlyKeys(field, QStringLiteral("0123456789+-."));
+        auto* button = new TSpinButton(controlName("btn", "Correction"), row);
+        button->setFocusControl(field);
+        connect(button, &TSpinButton::UpClick, this, &TSensorZoneSheet::CorrectionUpClick);
+        connect(button, &TSpinButton::DownClick, this, &TSensorZoneSheet::CorrectionDownClick);
         h->addWidget(field, 1);
         h->addWidget(button);
         addLabelled(data, label(keep(controlName("tntlbl", "Correction")), N("Correction"), data), row);
@@ -114,11 +116,13 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
     addRow({.control = type, .key = "Area_SensorType", .kind = RowKind::ListIndex, .flags = data_});
     addRow({.control = unit, .key = spec.unitKey, .kind = RowKind::ListIndex, .flags = data_});
     addRow({.control = mode, .key = spec.modeKey, .kind = RowKind::ListIndex, .flags = data_});
+    // The correction's change has a handler of its own (CorrectionChange),
+    // which ends in the writer.
     if (spec.correctionKey)
         addRow({.control = keep(controlName("tntedt", "Correction")),
                 .key = spec.correctionKey,
                 .kind = RowKind::Real,
-                .flags = RowLoadOnly});
+                .flags = data_});
     addRow({.control = cases, .key = spec.caseKey, .kind = RowKind::ListIndex, .flags = data_});
     addRow({.control = threshold,
             .key = spec.thresholdKey,
@@ -126,12 +130,8 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
             .min = spec.thresholdMin,
             .max = spec.thresholdMax,
             .flags = data_});
-    // The static text takes the normal colour.
-    addRow({.control = color,
-            .key = spec.colorKey,
-            .kind = RowKind::ColorList,
-            .flags = data_,
-            .alsoWrites = [](const Json& v) { return KeyValues{{"Area_StaticColor", v}}; }});
+    // The static text takes the normal colour (the writer adds it).
+    addRow({.control = color, .key = spec.colorKey, .kind = RowKind::ColorList, .flags = data_});
     addRow({.control = alarmColor, .key = spec.alarmColorKey, .kind = RowKind::ColorList, .flags = data_});
     addRow({.control = staticText, .key = "Area_StaticText", .kind = RowKind::Text, .flags = data_});
     addRow({.control = font, .key = "Area_StaticFont", .kind = RowKind::ListText, .flags = data_});
@@ -141,8 +141,9 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
             .min = spec.sizeMin,
             .max = spec.sizeMax,
             .flags = data_});
-    // The static colour list shows the static colour; a change only redraws.
-    addRow({.control = staticColor, .key = "Area_StaticColor", .kind = RowKind::ColorList, .flags = data_ | RowLoadOnly});
+    // The static colour list shows the static colour; its change only runs
+    // the writer, which stores the normal colour as the static colour.
+    addRow({.control = staticColor, .key = "Area_StaticColor", .kind = RowKind::ColorList, .flags = data_});
     const char* styleKeys[] = {"Area_StaticBold", "Area_StaticItalic", "Area_StaticUnderline"};
     for (int i = 0; i < 3; ++i)
         addRow({.control = styleNames[size_t(i)], .key = styleKeys[i], .kind = RowKind::Flag, .flags = data_});

@@ -4,9 +4,16 @@
 // mode, the correction (temperature and humidity), the alarm comparison and
 // threshold, the colours, and the static text with its font, size and
 // styles. Each sheet gives its control prefix, keys, lists and ranges.
+//
+// The writer of the data group (ModiTemperatureDataProper and its twins,
+// SensorZoneWriter.cpp) stores the whole group in one edit whenever one of
+// its controls changes, so the static text colour always follows the
+// normal colour and the correction's sign follows the correction.
 #include "editor/sheets/ZoneSheet.h"
 
 #include <deque>
+
+class QLineEdit;
 
 namespace kestrova {
 
@@ -22,6 +29,7 @@ struct SensorSheetSpec {
     const char* unitKey;
     const char* modeKey;
     const char* correctionKey; // nullptr: no correction (noise)
+    const char* correctionSignKey; // the correction's sign: 0 above 0, else 1
     const char* caseKey;
     const char* thresholdKey;
     const char* colorKey;
@@ -40,7 +48,32 @@ public:
     // The control of the sheet named "<kind>_<prefix>_<part>" ("tntcbb", "SensorType").
     QString controlName(const char* kind, const char* part) const;
 
+    // The correction field (temperature and humidity): its change (an empty
+    // text becomes "0.0", a number beyond 5 or -5 that limit, then the
+    // writer runs; a text that is not yet a number, "-" or ".", waits), and
+    // the spin button's steps of 0.1 within -5 to 5.
+    void CorrectionChange();
+    void CorrectionUpClick() { CorrectionStep(1); }
+    void CorrectionDownClick() { CorrectionStep(-1); }
+
+protected:
+    void RowChange(const SheetRow& row) override;
+    KeyValues changeEdit(const SheetRow& row) const override;
+
 private:
+    void CorrectionStep(int direction);
+    // Whether the row belongs to the data group (its change runs the writer).
+    bool isDataRow(const SheetRow& row) const;
+    bool isCorrectionRow(const SheetRow& row) const;
+    // The correction text made a number within -5..5: false when it is not
+    // yet a number, or when a corrected text was written back (whose own
+    // change ran the writer).
+    bool correctionReady();
+    // The edit of the whole data group; empty when the correction is not a number.
+    KeyValues dataEdit() const;
+    // The static size and threshold texts within their ranges.
+    void fixNumberTexts();
+    QLineEdit* correctionField() const;
     // A control name kept for the rows of the table.
     const char* keep(const QString& name);
     std::deque<QByteArray> m_names;

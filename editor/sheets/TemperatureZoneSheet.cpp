@@ -16,6 +16,7 @@ TTemperatureZoneSheet::TTemperatureZoneSheet(TFrm_Main& main, QWidget* parent)
                               .unitKey = "Area_TemperatureUnit",
                               .modeKey = "Area_TemperatureMode",
                               .correctionKey = "Area_TemperatureCondition",
+                              .correctionSignKey = "Area_TemperatureCorrectionPol",
                               .caseKey = "Area_TemperatureThreshPol",
                               .thresholdKey = "Area_TemperatureThresh",
                               .colorKey = "Area_TemperatureColor",

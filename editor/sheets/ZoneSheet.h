@@ -108,9 +108,17 @@ protected:
     // Brings the zone image up to date after a change (the place-and-redraw
     // operation of the sheet: ModiTWAreaProper, ModiTemperatureAreaProper, ...).
     virtual void updateImage();
-    // A hook of the effect group before its row is stored: the hold time
-    // preset of a newly chosen effect belongs here.
-    virtual void EffectGroupChange(const SheetRow&) {}
+    // The effect group (effect, speed, hold time), before the changed row is
+    // stored: a file list without a selection selects its first entry, the
+    // hold time (and the hidden repeat count) is brought into its range,
+    // and an effect other than the stored one presets the hold time (row 1:
+    // 255, row 2: 10). ZoneSheetEffects.cpp.
+    virtual void EffectGroupChange(const SheetRow& row);
+    // A change of the effect group stores the group in one edit: speed and
+    // hold time always, the effect only when the effect list itself changed
+    // (so a stored effect the list cannot show stays until another is chosen).
+    KeyValues changeEdit(const SheetRow& row) const override;
+    bool isEffectGroupRow(const SheetRow& row) const;
 
     ZoneSheet m_kind;
     QListWidget* m_files = nullptr;

@@ -3,9 +3,7 @@
 // control after a reload); filling a sheet stores nothing; stored values
 // outside a control's range; a kind without a sheet; a colour the screen
 // cannot show; a save that fails.
-#include "test_sheet_fixture.h"
-
-#include "model/Zones.h"
+#include "test_zone_sheet_fixture.h"
 
 #include <QListWidget>
 #include <QStackedWidget>
@@ -133,39 +131,6 @@ const SheetCase kCases[] = {
 
 // The case's name in the test's output.
 void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
-
-class ZoneSheetTest : public MainWindowTest {
-protected:
-    // A full-colour screen whose controller has voice (QV-M16), with one
-    // zone of the kind; zones with file lists hold one entry. The zone is
-    // selected in the tree.
-    std::unique_ptr<TFrm_Main> withZone(int kind, QString folder = {})
-    {
-        auto w = open(true, folder);
-        QApplication::setActiveWindow(w.get());
-        DocumentStore& st = w->store();
-        EXPECT_TRUE(st.Edit(EditTarget::Screen(0), {{"Screen_control", 92}, {"Screen_color", 3}}).applied);
-        w->ReadDeviceSP();
-        layoutProgram(*w, 128, 64, 0, {{kind, QRect(0, 0, 64, 32)}});
-        if (AreaHasFileList(kind)) {
-            EXPECT_TRUE(st.Edit(EditTarget::Zone(0, 0, 0), "Area_lstfile",
-                                Json::array({{{"File_Name", toStd(path(QStringLiteral("Documents/a.txt")))},
-                                              {"File_Style", 5},
-                                              {"File_ShowStyle", 0},
-                                              {"File_PageCount", 0},
-                                              {"File_lstDataList", Json::array()}}}))
-                            .applied);
-        }
-        selectZone(*w);
-        return w;
-    }
-    void selectZone(TFrm_Main& w, int zone = 0)
-    {
-        // As after the screen parameters dialog: the screen is shown afresh.
-        w.treeClickState() = TreeClickState{};
-        clickNode(w, treeOf(w)->topLevelItem(0)->child(0)->child(zone));
-    }
-};
 
 class ZoneSheetTable : public ZoneSheetTest, public ::testing::WithParamInterface<SheetCase> {};
 
