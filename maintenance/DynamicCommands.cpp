@@ -58,10 +58,12 @@ bool TDynamicCommands::dynamic2Target(int& screen, int& program, int& zone) cons
     return false;
 }
 
-int TDynamicCommands::selectedPage() const
+bool TDynamicCommands::pageTarget(int& page, int& screen, int& program, int& zone) const
 {
     const auto* list = m_window.findChild<QListWidget*>(QStringLiteral("tntlstbox_AreaDY2_FileList"));
-    return list ? list->currentRow() : -1;
+    page = list ? list->currentRow() : -1;
+    // No page row chosen: nothing to do, nothing to say.
+    return page >= 0 && dynamic2Target(screen, program, zone);
 }
 
 bool TDynamicCommands::refuseOverlap(int screen) const
@@ -124,11 +126,8 @@ void TDynamicCommands::SetDynamic2Properties()
 
 void TDynamicCommands::UpdateCurrentPage()
 {
-    const int page = selectedPage();
-    if (page < 0)
-        return; // no page chosen: nothing to do
-    int screen = -1, program = -1, zone = -1;
-    if (!dynamic2Target(screen, program, zone))
+    int page = -1, screen = -1, program = -1, zone = -1;
+    if (!pageTarget(page, screen, program, zone))
         return;
     const Json programs = m_window.store().programList(screen);
     const QString folder = m_window.programFolder();
@@ -179,11 +178,8 @@ void TDynamicCommands::DeleteDynamic2()
 
 void TDynamicCommands::DeleteDynamic2Page()
 {
-    const int page = selectedPage();
-    if (page < 0)
-        return; // no page chosen: nothing to do
-    int screen = -1, program = -1, zone = -1;
-    if (!dynamic2Target(screen, program, zone))
+    int page = -1, screen = -1, program = -1, zone = -1;
+    if (!pageTarget(page, screen, program, zone))
         return;
     CommandRequest r;
     r.commandId = CommandId::DeleteDynamicArea2Page;

@@ -16,8 +16,6 @@
 // The commands that send a dynamic zone 2's data or one of its pages refuse
 // (and say so) unless the zone being edited is an existing dynamic zone 2
 // of the screen they go to.
-class QListWidget;
-
 namespace kestrova {
 
 class TFrm_Main;
@@ -40,8 +38,10 @@ private:
     // dynamic zone 2 being edited, when it is one of that screen's; false
     // (after telling the operator) otherwise.
     bool dynamic2Target(int& screen, int& program, int& zone) const;
-    // The selected row of the dynamic zone 2's page list; -1 when none.
-    int selectedPage() const;
+    // The selected row of the dynamic zone 2's page list (a position in its
+    // "Area_lstfile") with the target of dynamic2Target; false without a
+    // selected row (silently) or without that target.
+    bool pageTarget(int& page, int& screen, int& program, int& zone) const;
     // True (after telling the operator) when zones of the screen's ticked programs overlap.
     bool refuseOverlap(int screen) const;
 

@@ -43,7 +43,8 @@ TFrm_Advance::TFrm_Advance(TFrm_Main& owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tntpgcntrl_Advance);
     layout->addLayout(buttonRow({tntbtn_OK, tntbtn_Cancel}));
-    setMinimumWidth(320);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed border, as the form has it
+    tntpgcntrl_Advance->setMinimumWidth(300);
     connect(tntbtn_OK, &QPushButton::clicked, this, [this] { tntbtn_OKClick(); });
     connect(tntbtn_Cancel, &QPushButton::clicked, this, [this] { tntbtn_CancelClick(); });
     TntFormCreate();

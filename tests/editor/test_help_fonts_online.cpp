@@ -128,6 +128,18 @@ TEST_F(HelpFontsOnlineTest, SensorFontListsHoldTheFontsOfTheMachine)
     EXPECT_EQ(temperature->currentText(), QStringLiteral("My Face"));
 }
 
+TEST_F(HelpFontsOnlineTest, BorderPatternListsNumberEveryPattern)
+{
+    auto w = open();
+    for (auto [name, count] : {std::pair{"tntcomb_Pro_FrameMuliColor", 47}, std::pair{"tntcomb_Pro_FrameSingleColor", 23}}) {
+        auto* list = w->findChild<QComboBox*>(QString::fromLatin1(name));
+        ASSERT_NE(list, nullptr) << name;
+        ASSERT_EQ(list->count(), count) << name;
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(list->itemText(i), QString::number(i + 1)) << name;
+    }
+}
+
 // A GPRS screen is online while its id is one of the GPRS library's list; a
 // server-mode screen while its controller is connected to this computer and
 // announced its network id. Whole ids only.
