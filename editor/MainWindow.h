@@ -17,6 +17,8 @@
 //   MainWindowPreview.cpp     zone previews, the preview layer's answers, editor position
 //   MainWindowGeometry.cpp    position and size fields of the zone sheets, their limits
 //   MainWindowChanges.cpp     what the tree, the surface and the sheets do on a document change
+//   MainWindowDynamic.cpp     the controls of the dynamic-zone commands
+//   MainWindowHelp.cpp        the help menu
 #include "editor/PopupNotice.h"
 #include "editor/PreviewLayer.h"
 #include "editor/ProjectTree.h"
