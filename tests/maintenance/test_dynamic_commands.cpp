@@ -297,4 +297,10 @@ TEST_F(DynamicCommandsTest, DynamicProgramSendsOnlyTheTickedDynamicPrograms)
     ASSERT_TRUE(expected.ok) << expected.reason.toStdString();
     EXPECT_EQ(files[0].data, expected.bytes);
     EXPECT_TRUE(files[0].crcOk);
+
+    // Only the normal program ticked: nothing to send, and the send says it failed.
+    setNodeState(screenNode(0)->child(1), NodeCheckState::Unticked);
+    press([&] { ClickWidget(send); });
+    EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed) << statusText().toStdString();
+    EXPECT_EQ(emu.core().files().size(), 1);
 }
