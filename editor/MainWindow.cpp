@@ -2,6 +2,7 @@
 // question and the notification pop-up.
 #include "editor/MainWindow.h"
 
+#include "editor/FileVersion.h"
 #include "editor/Prompt.h"
 #include "link/GprsLayer.h"
 #include "link/GprsTransport.h"
@@ -93,6 +94,7 @@ void TFrm_Main::FormCreate()
     createStatusBar();
     connectCommands();
     installProgramCommands(); // program files, delete and move, shared programs
+    connectDynamicCommands();
     msnp_Main = new PopupNotice(this);
     msnp_Main->setObjectName(QStringLiteral("msnp_Main"));
     connect(msnp_Main, &PopupNotice::clicked, this, [this] { msnp_MainClick(); });
@@ -104,8 +106,9 @@ void TFrm_Main::FormCreate()
     setWindowTitle(ktr("Kestrova 2016"));
 
     // 1. Sockets need no start-up here.
-    // 2. The program version.
-    m_programVersion = QStringLiteral(KESTROVA_VERSION);
+    // 2. The program version: "FileVersion" of the executable.
+    m_programVersion = GetFileVersionString(QCoreApplication::applicationFilePath(), QStringLiteral("FileVersion"),
+                                            int(VersionInfoKind::FileVersion));
     // 3. The hot key Alt+F10.
     if (m_options.registerHotKey) {
         auto* hotKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F10), this);

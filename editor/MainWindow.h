@@ -17,6 +17,8 @@
 //   MainWindowPreview.cpp     zone previews, the preview layer's answers, editor position
 //   MainWindowGeometry.cpp    position and size fields of the zone sheets, their limits
 //   MainWindowChanges.cpp     what the tree, the surface and the sheets do on a document change
+//   MainWindowDynamic.cpp     the controls of the dynamic-zone commands
+//   MainWindowHelp.cpp        the help menu
 #include "editor/PopupNotice.h"
 #include "editor/PreviewLayer.h"
 #include "editor/ProjectTree.h"
@@ -149,6 +151,13 @@ public:
     // Sets the online or offline icon of every screen node from the online lists.
     void UpdateScreenOnlineIcons();
     void tmr_GPRSListTimer();
+    // The online lists of a tick: the ids of the GPRS devices online, and the
+    // network ids of the controllers connected to this computer's server mode.
+    QString GetGprsOnlineList() const;
+    QString GetNetworkOnlineList() const;
+    // Starts the online monitor while the GPRS server or the server mode
+    // runs, else stops it.
+    void RefreshOnlineMonitor();
 
     // --- navigation ---
     void SetNavigation(int screenIndex, int nodeKind);
@@ -365,6 +374,33 @@ private:
     std::shared_ptr<CommandPlugin> m_commandPlugin;
     QObject* m_sendStatusPort = nullptr;
     // ---- end of the command plug-in block ----
+
+    // ---- dynamic-zone commands (MainWindowDynamic.cpp), carried out by the
+    //      command plug-in ----
+public:
+    void tntbtn_Send_DynamicProgramClick();
+    void tnttlbtn_SendDynamicClick();
+    void tntmntm_DeleteAllDynamicZoneClick();
+    void tnttlbtn_Send_SetDyanmic2Click();
+    void tntpopmntm_UpdateCurrentClick();
+    void tntbtn_AreaDY2_SendDotClick();
+    void tntpopmntm_DeleteDY2Click();
+    void tntpopmntm_DeleteDY2CurrPageClick();
+    QMenu* tntpmn_DY2 = nullptr; // the pop-up menu of the dynamic zone 2's page list
+    QAction* tntpopmntm_UpdateCurrent = nullptr;
+    QAction* tntpopmntm_DeleteDY2CurrPage = nullptr;
+
+    // ---- help menu (MainWindowHelp.cpp) ----
+    void tntmntmy_HelpClick();
+    void tntmntm_ExplainClick();
+    void tntmntm_UserTipsClick();
+    void tntmntm_USBClick();
+    // Opens a help file of the "Res" folder with the desktop's viewer for it;
+    // a missing file, or one no viewer opens, is told.
+    void OpenHelpFile(const QString& fileName);
+
+private:
+    void connectDynamicCommands();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -317,6 +317,14 @@ void TFrm_Main::createPopupMenus()
     tntmntm_Preview_Stunt = makeAction("tntmntm_Preview_Stunt", "Dynamic Preview");
     tntpmn_Preview->addActions({tntmntm_Preview_Static, tntmntm_Preview_Stunt});
     connect(tntpmn_Preview, &QMenu::aboutToShow, this, [this] { tntpmn_PreviewPopup(); });
+
+    // The page list of the dynamic zone 2 sheet (attached to it with the dynamic-zone commands).
+    tntpmn_DY2 = makeMenu(this, "tntpmn_DY2", "");
+    tntpopmntm_UpdateCurrent =
+        makeAction("tntpopmntm_UpdateCurrent", "Update current page information of the area");
+    tntpopmntm_DeleteDY2CurrPage =
+        makeAction("tntpopmntm_DeleteDY2CurrPage", "Delete screen the Class 2 dynamic area this page data");
+    tntpmn_DY2->addActions({tntpopmntm_UpdateCurrent, tntpopmntm_DeleteDY2CurrPage});
 }
 
 void TFrm_Main::connectCommands()
@@ -353,6 +361,11 @@ void TFrm_Main::connectCommands()
     // Send modes
     for (QAction* a : {tntmntm_SingleSend, tntmntm_ALLSend, tntmntm_MuliSend})
         on(a, &TFrm_Main::S_selectClick);
+    // Help
+    on(tntmntmy_Help, &TFrm_Main::tntmntmy_HelpClick);
+    on(tntmntm_Explain, &TFrm_Main::tntmntm_ExplainClick);
+    on(tntmntm_UserTips, &TFrm_Main::tntmntm_UserTipsClick);
+    on(tntmntm_USB, &TFrm_Main::tntmntm_USBClick);
     // Languages
     for (QAction* a : languageItems)
         connect(a, &QAction::triggered, this, [this, a] { L_LanguageClick(a); });

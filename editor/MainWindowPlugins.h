@@ -37,6 +37,15 @@ enum class MainCommand {
     AdjustLight,       // tntmntm_Send_LightClick
     HotKey,            // WMHotKey (Alt+F10)
     SelectSend,        // S_selectClick: the cluster send dialog
+    // The dynamic-zone commands (MainWindowDynamic.cpp)
+    DynamicProgram,    // tntbtn_Send_DynamicProgramClick
+    SendDynamic,       // tnttlbtn_SendDynamicClick
+    DeleteAllDynamic,  // tntmntm_DeleteAllDynamicZoneClick
+    Dynamic2Properties, // tnttlbtn_Send_SetDyanmic2Click
+    Dynamic2UpdatePage, // tntpopmntm_UpdateCurrentClick
+    Dynamic2SendDot,   // tntbtn_AreaDY2_SendDotClick
+    Dynamic2Delete,    // tntpopmntm_DeleteDY2Click
+    Dynamic2DeletePage, // tntpopmntm_DeleteDY2CurrPageClick
 };
 
 class TFrm_Main::CommandPlugin {

@@ -7,6 +7,7 @@
 #include "editor/surface/DesignSurface.h"
 #include "link/GprsLayer.h"
 #include "link/SendEngine.h"
+#include "link/ServerMode.h"
 #include "model/DocumentStore.h"
 #include "model/ScreenList.h"
 #include "model/TextCodec.h"
@@ -443,10 +444,38 @@ void TFrm_Main::tmr_GPRSListTimer()
 {
     tmr_GPRSList->stop();
     auto restart = qScopeGuard([this] { tmr_GPRSList->start(); });
-    m_gprsOnlineText = m_gprs ? fromAnsi(m_gprs->qvlist()) : QString();
-    m_networkOnlineText.clear(); // the server mode keeps no online list
-    m_store->setOnlineTexts(m_gprsOnlineText, m_networkOnlineText);
-    UpdateScreenOnlineIcons();
+    try {
+        m_gprsOnlineText = GetGprsOnlineList();
+        m_networkOnlineText = GetNetworkOnlineList();
+        m_store->setOnlineTexts(m_gprsOnlineText, m_networkOnlineText);
+        UpdateScreenOnlineIcons();
+    } catch (...) {
+        // the next tick tries again
+    }
+}
+
+QString TFrm_Main::GetGprsOnlineList() const { return m_gprs ? fromAnsi(m_gprs->qvlist()) : QString(); }
+
+QString TFrm_Main::GetNetworkOnlineList() const
+{
+    // The controllers connected to the server mode that announced their id.
+    QStringList ids;
+    if (ServerModeState() == 1) {
+        for (const ServerSlotInfo& slot : ServerConnectedSlots()) {
+            const QString id = slot.networkId.trimmed();
+            if (slot.online && !id.isEmpty())
+                ids << id;
+        }
+    }
+    return ids.join(QLatin1Char(';'));
+}
+
+void TFrm_Main::RefreshOnlineMonitor()
+{
+    if (m_gprsServerStarted || ServerModeState() == 1)
+        tmr_GPRSList->start();
+    else
+        tmr_GPRSList->stop();
 }
 
 } // namespace kestrova

@@ -97,12 +97,14 @@ bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request, Q
     if (request.adjustRecord)
         request.adjustRecord(record);
     TSendStatusHandler::Preparing preparing(m_status, screenIndex);
+    const bool reports = request.steps != CommandRequest::Steps::Quiet;
     // 2. Prepared, unless a request still runs in the slot (StartSend refuses then).
     SendStateList& list = m_window.sendStateList();
-    if (!list.isBusy(screenIndex))
+    if (reports && !list.isBusy(screenIndex))
         list.setState(screenIndex, SlotPreparing);
     // 3.
-    m_window.WMSendStatus(screenIndex, 0, request.emptyFirstStatus ? QString() : ktr("Sending Program..."));
+    if (request.steps == CommandRequest::Steps::All)
+        m_window.WMSendStatus(screenIndex, 0, request.emptyFirstStatus ? QString() : ktr("Sending Program..."));
     // 4.
     CommandPayload payload;
     QString error;
@@ -114,7 +116,8 @@ bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request, Q
         return false;
     }
     // 5.
-    m_window.WMSendStatus(screenIndex, 0, ktr("Completed data converting!"));
+    if (reports)
+        m_window.WMSendStatus(screenIndex, 0, ktr("Completed data converting!"));
     // 6.-7.
     return startRequest(screenIndex, record, request.commandId, request.sendKind, request.caption, payload, owner);
 }
@@ -137,7 +140,7 @@ void TMainCommands::ResiveTime()
     RunPattern(TargetScreen(), r);
 }
 
-void TMainCommands::SendPrograms()
+int TMainCommands::CheckProgramSend()
 {
     DocumentStore& store = m_window.store();
     // 1.-2. The screen node and its ticks.
@@ -149,7 +152,7 @@ void TMainCommands::SendPrograms()
     if (ticked == 0) {
         info(m_window, "The screen is not selected under the current program, please re-select the program you "
                        "want to send then send!");
-        return;
+        return -1;
     }
     // 4. Only blank programs ticked.
     int blank = 0;
@@ -160,13 +163,21 @@ void TMainCommands::SendPrograms()
     }
     if (blank == ticked) {
         info(m_window, "Program selected by the screen is blank, please re-edit before sending!");
-        return;
+        return -1;
     }
     // 5.
     if (store.screenHasOverlap(screen) == 1) {
         info(m_window, "The selected area within the overlap on this screen,please re-edit!");
-        return;
+        return -1;
     }
+    return screen;
+}
+
+void TMainCommands::SendPrograms()
+{
+    const int screen = CheckProgramSend();
+    if (screen < 0)
+        return;
     // 6. Steps 1 and 6 of the pattern.
     const SendInfoRecord record = PrepareRecord(screen);
     TSendStatusHandler::Preparing preparing(m_status, screen);

@@ -39,6 +39,13 @@ struct CommandRequest {
     std::function<void(SendInfoRecord& record)> adjustRecord;
     // Step 3 sends an empty text in place of "Sending Program...".
     bool emptyFirstStatus = false;
+    // The steps the request takes (some requests report less).
+    enum class Steps {
+        All,           // 1 to 6
+        NoSendingText, // 1, 2, 4, 5, 6: no "Sending Program..."
+        Quiet,         // 1, 4, 6: the slot is not marked, no status texts
+    };
+    Steps steps = Steps::All;
 };
 
 class TMainCommands {
@@ -55,6 +62,12 @@ public:
     // that could not be built, a busy slot, an invalid screen). owner is the
     // window the slot names as the request's owner (null: the main window).
     bool RunPattern(int screenIndex, const CommandRequest& request, QObject* owner = nullptr);
+
+    // The checks of a program send, in order, each refusal told: the screen
+    // of the selected node, the ticks of its programs (stored and saved
+    // first, also when it then refuses), not only blank programs ticked, no
+    // overlap. The screen, or -1 after a refusal.
+    int CheckProgramSend();
 
     // ---- the commands ----
     void ResiveTime();

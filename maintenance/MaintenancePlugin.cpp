@@ -8,7 +8,8 @@
 namespace kestrova {
 
 TMaintenancePlugin::TMaintenancePlugin(TFrm_Main& window)
-    : m_window(window), m_status(window), m_gates(window), m_commands(window, m_status, m_gates)
+    : m_window(window), m_status(window), m_gates(window), m_commands(window, m_status, m_gates),
+      m_dynamic(window, m_commands)
 {
 }
 
@@ -44,6 +45,14 @@ void TMaintenancePlugin::Run(MainCommand command)
         // concerns no single screen.
         OpenMaintenanceDialog(m_window, MaintenanceDialog::MuliSelectSend, DialogOpenRequest{}, false);
         break;
+    case MainCommand::DynamicProgram: m_dynamic.SendDynamicProgram(); break;
+    case MainCommand::SendDynamic: m_dynamic.SendDynamicAreaData(false); break;
+    case MainCommand::DeleteAllDynamic: m_dynamic.SendDynamicAreaData(true); break;
+    case MainCommand::Dynamic2Properties: m_dynamic.SetDynamic2Properties(); break;
+    case MainCommand::Dynamic2UpdatePage: m_dynamic.UpdateCurrentPage(); break;
+    case MainCommand::Dynamic2SendDot: m_dynamic.UpdateDynamic2Dot(); break;
+    case MainCommand::Dynamic2Delete: m_dynamic.DeleteDynamic2(); break;
+    case MainCommand::Dynamic2DeletePage: m_dynamic.DeleteDynamic2Page(); break;
     }
 }
 

@@ -4,6 +4,7 @@
 // with InstallMaintenancePlugin(window) (declared with TFrm_Main).
 #include "editor/MainWindowPlugins.h"
 #include "maintenance/AccessGates.h"
+#include "maintenance/DynamicCommands.h"
 #include "maintenance/MainCommands.h"
 #include "maintenance/SendStatusHandler.h"
 
@@ -22,12 +23,14 @@ public:
     TSendStatusHandler& statusHandler() { return m_status; }
     TMainCommands& commands() { return m_commands; }
     TAccessGates& gates() { return m_gates; }
+    TDynamicCommands& dynamicCommands() { return m_dynamic; }
 
 private:
     TFrm_Main& m_window;
     TSendStatusHandler m_status;
     TAccessGates m_gates;
     TMainCommands m_commands;
+    TDynamicCommands m_dynamic;
 };
 
 // The plug-in of a window installed by InstallMaintenancePlugin (null when none).

@@ -187,12 +187,7 @@ void TGprsSetupPage::tntbtn_Start_Gprs_ServerClick()
     GprsLayer* layer = main.gprsLayer();
     const bool started = layer && layer->qvstart(GprsText(ip), port);
     main.setGprsServerStarted(started);
-    if (main.tmr_GPRSList) {
-        if (started)
-            main.tmr_GPRSList->start();
-        else
-            main.tmr_GPRSList->stop();
-    }
+    main.RefreshOnlineMonitor(); // runs on while the server mode runs
     const QString text = (started ? ktrNet("ZI-DIRA server has started successfully! (IP:%1; port:%2)")
                                   : ktrNet("ZI-DIRA server start failed! (IP:%1, Port:%2)"))
                              .arg(ip)

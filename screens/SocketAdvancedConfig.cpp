@@ -325,6 +325,8 @@ void Ttntfrm_SocketAdvancedConfig::tntbtn_StartClick()
     TFrm_Main& main = m_owner.owner();
     if (main.rzstspn_ServerMode)
         main.rzstspn_ServerMode->setText(text);
+    // The project tree shows which server-mode screens are connected.
+    main.RefreshOnlineMonitor();
     if (!running)
         prompt().message(this, text, Prompt::Icon::Warning);
 }

@@ -4,6 +4,7 @@
 #include "maintenance/DialogPorts.h"
 #include "maintenance/cluster/MuliSelectSendDialog.h"
 #include "maintenance/dialogs/AdjustLightDialog.h"
+#include "maintenance/dialogs/AdvanceDialog.h"
 #include "maintenance/dialogs/EncryptionDialog.h"
 #include "maintenance/dialogs/FirmwareDialog.h"
 #include "maintenance/dialogs/FontConfigDialog.h"
@@ -27,6 +28,7 @@ void InstallMaintenanceDialogs(TFrm_Main& window)
     RegisterDialogFactory(MaintenanceDialog::FontConfiguration, &TFrm_Fontconfiguration::Create);
     RegisterDialogFactory(MaintenanceDialog::ScreenLogo, &Ttntfrm_ScreenLOGO::Create);
     RegisterDialogFactory(MaintenanceDialog::MuliSelectSend, &TFrm_MuliSelectSend::Create);
+    RegisterDialogFactory(MaintenanceDialog::Advance, &TFrm_Advance::Create);
 
     const QPointer<TFrm_Main> main(&window);
     MaintenanceServices& services = maintenanceServices();

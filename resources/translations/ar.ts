@@ -1556,6 +1556,54 @@
         <translation>ص</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>إرسال بيانات المنطقة الديناميكية</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>تعيين خصائص المنطقة الديناميكية من الفئة 2</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>تحديث بيانات هذه الصفحة من المنطقة الديناميكية من الفئة 2</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>حذف بيانات هذه الصفحة من المنطقة الديناميكية من الفئة 2 في الشاشة</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>تحديث معلومات الصفحة الحالية للمنطقة</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>يرجى أولاً تحديد منطقة ديناميكية من الفئة 2 في هذه الشاشة.</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>يرجى أولاً اختيار صورة للمنطقة الديناميكية من الفئة 2.</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>خيارات المناطق</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>ملف المساعدة %1 غير مثبت.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>تعذر فتح ملف المساعدة %1.</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>إرسال البرنامج الحالي</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>اختبار إنشاء البرنامج</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>نعم</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

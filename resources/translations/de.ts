@@ -1556,6 +1556,54 @@
         <translation>Y</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>Daten der dynamischen Zone senden</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>Eigenschaften der dynamischen Zone der Klasse 2 setzen</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>Daten dieser Seite der dynamischen Zone der Klasse 2 aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>Daten dieser Seite der dynamischen Zone der Klasse 2 vom Bildschirm löschen</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>Informationen der aktuellen Seite der Zone aktualisieren</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>Bitte wählen Sie zuerst eine dynamische Zone der Klasse 2 dieses Bildschirms.</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>Bitte wählen Sie zuerst ein Bild für die dynamische Zone der Klasse 2.</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>Zonenoptionen</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>Die Hilfedatei %1 ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Die Hilfedatei %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>Aktuelles Programm senden</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>Programmerzeugung testen</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

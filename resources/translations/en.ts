@@ -1556,6 +1556,54 @@
         <translation>Y</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>Send dynamci area data</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>Set the class 2 dynamic area properties</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>Update the Class 2 dynamic area of this page data</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>Delete screen the Class 2 dynamic area this page data</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>Update current page information of the area</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>Please select a Class 2 dynamic area of this screen first.</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>Please choose a picture for the Class 2 dynamic area first.</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>Zones Options</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>The help file %1 is not installed.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>The help file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>Send the current program</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>Program generation test</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
@@ -3174,14 +3222,6 @@
     <message>
         <source>Kestrova 2016</source>
         <translation>Kestrova 2016</translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation>发送当前节目</translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
-        <translation>生成节目测试</translation>
     </message>
     <message>
         <source>tntradbtn_TimerONOFF</source>

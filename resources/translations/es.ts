@@ -1556,6 +1556,54 @@
         <translation>Y</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>Envío de datos de zona dinámica</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>Establecer las propiedades de la zona dinámica de clase 2</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>Actualizar los datos de esta página de la zona dinámica de clase 2</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>Eliminar de la pantalla los datos de esta página de la zona dinámica de clase 2</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>Actualizar la información de la página actual de la zona</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>Seleccione primero una zona dinámica de clase 2 de esta pantalla.</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>Elija primero una imagen para la zona dinámica de clase 2.</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>Opciones de zonas</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>El archivo de ayuda %1 no está instalado.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>No se pudo abrir el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>Enviar el programa actual</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>Prueba de generación del programa</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1556,6 +1556,54 @@
         <translation>Y</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>Envoi des données de zone dynamique</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>Définir les propriétés de la zone dynamique de classe 2</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>Mise à jour des données de cette page de la zone dynamique de classe 2</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>Supprimer de l'écran les données de cette page de la zone dynamique de classe 2</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>Mettre à jour les informations de la page courante de la zone</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>Veuillez d'abord sélectionner une zone dynamique de classe 2 de cet écran.</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>Veuillez d'abord choisir une image pour la zone dynamique de classe 2.</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>Options des zones</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>Le fichier d'aide %1 n'est pas installé.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Impossible d'ouvrir le fichier d'aide %1.</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>Envoyer le programme courant</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>Test de génération du programme</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

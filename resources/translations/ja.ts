@@ -1556,6 +1556,54 @@
         <translation>Y座標</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>動的エリアのデータを送信</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>クラス2の動的エリアのプロパティを設定</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>クラス2の動的エリアのこのページのデータを更新</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>画面のクラス2の動的エリアからこのページのデータを削除</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>このエリアの現在のページ情報を更新</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>先にこの画面のクラス2の動的エリアを選択してください。</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>先にクラス2の動的エリアの画像を選択してください。</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>エリアのオプション</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>ヘルプファイル %1 はインストールされていません。</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>ヘルプファイル %1 を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>現在のプログラムを送信</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>プログラム生成テスト</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

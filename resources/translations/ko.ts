@@ -1556,6 +1556,54 @@
         <translation>Y 좌표</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>동적 영역 데이터 전송</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>2종 동적 영역 속성 설정</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>2종 동적 영역의 이 페이지 데이터 갱신</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>화면의 2종 동적 영역에서 이 페이지 데이터 삭제</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>이 영역의 현재 페이지 정보 갱신</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>먼저 이 화면의 2종 동적 영역을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>먼저 2종 동적 영역의 그림을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>영역 옵션</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>도움말 파일 %1이(가) 설치되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>도움말 파일 %1을(를) 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>현재 프로그램 전송</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>프로그램 생성 테스트</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>예</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

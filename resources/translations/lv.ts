@@ -1556,6 +1556,54 @@
         <translation>Y</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>Sūta dinamiskās zonas datus</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>Iestata 2. klases dinamiskās zonas īpašības</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>Atjaunina šīs lapas datus 2. klases dinamiskajā zonā</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>Dzēst no ekrāna šīs lapas datus 2. klases dinamiskajā zonā</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>Atjaunināt zonas pašreizējās lapas informāciju</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>Vispirms atlasiet šī ekrāna 2. klases dinamisko zonu.</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>Vispirms izvēlieties attēlu 2. klases dinamiskajai zonai.</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>Zonu opcijas</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>Palīdzības fails %1 nav instalēts.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Palīdzības failu %1 nevarēja atvērt.</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>Sūtīt pašreizējo programmu</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>Programmas ģenerēšanas pārbaude</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Jā</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1556,6 +1556,54 @@
         <translation>Y</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>Envio de dados da zona dinâmica</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>Definir as propriedades da zona dinâmica de classe 2</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>Atualizar os dados desta página da zona dinâmica de classe 2</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>Excluir da tela os dados desta página da zona dinâmica de classe 2</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>Atualizar as informações da página atual da zona</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>Selecione primeiro uma zona dinâmica de classe 2 desta tela.</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>Escolha primeiro uma imagem para a zona dinâmica de classe 2.</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>Opções de zonas</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>O arquivo de ajuda %1 não está instalado.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Não foi possível abrir o arquivo de ajuda %1.</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>Enviar o programa atual</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>Teste de geração do programa</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

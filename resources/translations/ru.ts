@@ -1556,6 +1556,54 @@
         <translation>Y</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>Отправка данных динамической зоны</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>Настройка свойств динамической зоны класса 2</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>Обновление данных этой страницы динамической зоны класса 2</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>Удалить с экрана данные этой страницы динамической зоны класса 2</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>Обновить сведения текущей страницы зоны</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>Сначала выберите динамическую зону класса 2 этого экрана.</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>Сначала выберите изображение для динамической зоны класса 2.</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>Параметры зон</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>Файл справки %1 не установлен.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Не удалось открыть файл справки %1.</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>Отправить текущую программу</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>Проверка создания программы</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1556,6 +1556,54 @@
         <translation>Y</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>ส่งข้อมูลโซนไดนามิก</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>ตั้งค่าคุณสมบัติของโซนไดนามิกประเภท 2</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>อัปเดตข้อมูลหน้านี้ของโซนไดนามิกประเภท 2</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>ลบข้อมูลหน้านี้ของโซนไดนามิกประเภท 2 ออกจากจอ</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>อัปเดตข้อมูลหน้าปัจจุบันของโซน</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>โปรดเลือกโซนไดนามิกประเภท 2 ของจอนี้ก่อน</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>โปรดเลือกรูปภาพสำหรับโซนไดนามิกประเภท 2 ก่อน</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>ตัวเลือกโซน</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>ไม่ได้ติดตั้งไฟล์วิธีใช้ %1</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>ไม่สามารถเปิดไฟล์วิธีใช้ %1</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>ส่งรายการปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>ทดสอบการสร้างรายการ</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>ใช่</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1556,6 +1556,54 @@
         <translation>Y</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>Gửi dữ liệu vùng động</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>Đặt thuộc tính vùng động loại 2</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>Cập nhật dữ liệu trang này của vùng động loại 2</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>Xóa dữ liệu trang này của vùng động loại 2 khỏi màn hình</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>Cập nhật thông tin trang hiện tại của vùng</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>Vui lòng chọn trước một vùng động loại 2 của màn hình này.</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>Vui lòng chọn trước một hình ảnh cho vùng động loại 2.</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>Tùy chọn vùng</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>Tệp trợ giúp %1 chưa được cài đặt.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Không thể mở tệp trợ giúp %1.</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>Gửi chương trình hiện tại</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>Thử tạo chương trình</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Có</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1556,6 +1556,54 @@
         <translation>Y坐标</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>发送动态区数据</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>设置第二类动态区属性</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>更新第二类动态区本页数据</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>删除屏幕第二类动态区本页数据</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>更新该区域当前页信息</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>请先选择本屏幕的第二类动态区。</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>请先为第二类动态区选择图片。</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>区域选项</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>帮助文件 %1 未安装。</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>无法打开帮助文件 %1。</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>发送当前节目</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>生成节目测试</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

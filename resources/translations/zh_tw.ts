@@ -1556,6 +1556,54 @@
         <translation>Y座標</translation>
     </message>
     <message>
+        <source>Send dynamci area data</source>
+        <translation>發送動態區資料</translation>
+    </message>
+    <message>
+        <source>Set the class 2 dynamic area properties</source>
+        <translation>設定第二類動態區屬性</translation>
+    </message>
+    <message>
+        <source>Update the Class 2 dynamic area of this page data</source>
+        <translation>更新第二類動態區本頁資料</translation>
+    </message>
+    <message>
+        <source>Delete screen the Class 2 dynamic area this page data</source>
+        <translation>刪除螢幕第二類動態區本頁資料</translation>
+    </message>
+    <message>
+        <source>Update current page information of the area</source>
+        <translation>更新該區域目前頁資訊</translation>
+    </message>
+    <message>
+        <source>Please select a Class 2 dynamic area of this screen first.</source>
+        <translation>請先選擇本螢幕的第二類動態區。</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the Class 2 dynamic area first.</source>
+        <translation>請先為第二類動態區選擇圖片。</translation>
+    </message>
+    <message>
+        <source>Zones Options</source>
+        <translation>區域選項</translation>
+    </message>
+    <message>
+        <source>The help file %1 is not installed.</source>
+        <translation>說明檔案 %1 未安裝。</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>無法開啟說明檔案 %1。</translation>
+    </message>
+    <message>
+        <source>发送当前节目</source>
+        <translation>發送目前節目</translation>
+    </message>
+    <message>
+        <source>生成节目测试</source>
+        <translation>產生節目測試</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -3173,14 +3221,6 @@
     </message>
     <message>
         <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送当前节目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

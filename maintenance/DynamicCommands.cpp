@@ -1,0 +1,193 @@
+#include "maintenance/DynamicCommands.h"
+
+#include "convert/DynamicData.h"
+#include "editor/MainWindow.h"
+#include "editor/Prompt.h"
+#include "maintenance/MainCommands.h"
+#include "model/DocumentStore.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+
+namespace kestrova {
+
+namespace {
+
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+
+void info(TFrm_Main& w, const char* text) { prompt().message(&w, ktr(text), Prompt::Icon::Information); }
+
+// The bytes of a conversion as a payload builder hands them over.
+bool takeResult(const ConvertResult& r, CommandPayload& out, QString* error)
+{
+    out.clear();
+    if (!r.ok) {
+        if (error)
+            *error = r.reason;
+        return false;
+    }
+    out = r.bytes;
+    return true;
+}
+
+constexpr int kDynamic2AreaType = 7;
+
+} // namespace
+
+TDynamicCommands::TDynamicCommands(TFrm_Main& window, TMainCommands& commands)
+    : m_window(window), m_commands(commands)
+{
+}
+
+bool TDynamicCommands::dynamic2Target(int& screen, int& program, int& zone) const
+{
+    screen = m_commands.TargetScreen();
+    if (screen < 0) {
+        info(m_window, "Please select a screen in the project tree first.");
+        return false;
+    }
+    const DocumentStore& store = m_window.store();
+    const EditContext& edit = m_window.editContext();
+    if (edit.screen == screen && store.isAreaValid(edit.screen, edit.program, edit.zone)
+        && jInt(store.area(edit.screen, edit.program, edit.zone), "Area_type") == kDynamic2AreaType) {
+        program = edit.program;
+        zone = edit.zone;
+        return true;
+    }
+    info(m_window, "Please select a Class 2 dynamic area of this screen first.");
+    return false;
+}
+
+bool TDynamicCommands::pageTarget(int& page, int& screen, int& program, int& zone) const
+{
+    const auto* list = m_window.findChild<QListWidget*>(QStringLiteral("tntlstbox_AreaDY2_FileList"));
+    page = list ? list->currentRow() : -1;
+    // No page row chosen: nothing to do, nothing to say.
+    return page >= 0 && dynamic2Target(screen, program, zone);
+}
+
+bool TDynamicCommands::refuseOverlap(int screen) const
+{
+    if (screen < 0 || m_window.store().screenHasOverlap(screen) != 1)
+        return false;
+    info(m_window, "The selected area within the overlap on this screen,please re-edit!");
+    return true;
+}
+
+void TDynamicCommands::SendDynamicProgram()
+{
+    const int screen = m_commands.CheckProgramSend();
+    if (screen < 0)
+        return;
+    // The send task converts the ticked dynamic programs that have zones.
+    CommandRequest r;
+    r.commandId = CommandId::ProgramSend;
+    r.sendKind = SendKind::DynamicPrograms;
+    r.caption = ktr("Send program data");
+    r.steps = CommandRequest::Steps::NoSendingText;
+    r.build = [](CommandPayload& out, QString*) {
+        out.clear();
+        return true;
+    };
+    m_commands.RunPattern(screen, r);
+}
+
+void TDynamicCommands::SendDynamicAreaData(bool deleteAll)
+{
+    const int screen = m_commands.TargetScreen();
+    if (refuseOverlap(screen))
+        return;
+    const DocumentStore& store = m_window.store();
+    CommandRequest r;
+    r.commandId = CommandId::DynamicAreaData;
+    r.sendKind = SendKind::Program;
+    r.caption = ktr("Send dynamci area data");
+    r.steps = CommandRequest::Steps::Quiet;
+    r.build = [&store, screen, deleteAll](CommandPayload& out, QString* error) {
+        return takeResult(BuildDynamicAreaData(store, screen, deleteAll), out, error);
+    };
+    m_commands.RunPattern(screen, r);
+}
+
+void TDynamicCommands::SetDynamic2Properties()
+{
+    int screen = -1, program = -1, zone = -1;
+    if (!dynamic2Target(screen, program, zone))
+        return;
+    const Json programs = m_window.store().programList(screen);
+    CommandRequest r;
+    r.commandId = CommandId::DynamicArea2;
+    r.caption = ktr("Set the class 2 dynamic area properties");
+    r.build = [programs, program, zone](CommandPayload& out, QString* error) {
+        return BuildDynamicArea2Cmd(programs, program, zone, out, error);
+    };
+    m_commands.RunPattern(screen, r);
+}
+
+void TDynamicCommands::UpdateCurrentPage()
+{
+    int page = -1, screen = -1, program = -1, zone = -1;
+    if (!pageTarget(page, screen, program, zone))
+        return;
+    const Json programs = m_window.store().programList(screen);
+    const QString folder = m_window.programFolder();
+    CommandRequest r;
+    r.commandId = CommandId::DynamicArea2PageData;
+    r.caption = ktr("Update the Class 2 dynamic area of this page data");
+    r.build = [programs, program, zone, page, folder](CommandPayload& out, QString* error) {
+        return takeResult(BuildDynamicArea2PageData(programs, program, zone, page, folder), out, error);
+    };
+    m_commands.RunPattern(screen, r);
+}
+
+void TDynamicCommands::UpdateDynamic2Dot()
+{
+    int screen = -1, program = -1, zone = -1;
+    if (!dynamic2Target(screen, program, zone))
+        return;
+    const DocumentStore& store = m_window.store();
+    // The picture is the zone's first entry.
+    if (jArr(store.area(screen, program, zone), "Area_lstfile").empty()) {
+        info(m_window, "Please choose a picture for the Class 2 dynamic area first.");
+        return;
+    }
+    const Json programs = store.programList(screen);
+    const Json screenRecord = store.screen(screen);
+    const QString folder = m_window.programFolder();
+    CommandRequest r;
+    r.commandId = CommandId::DynamicArea2DotData;
+    r.caption = ktr("Update dynamic information");
+    r.build = [programs, screenRecord, program, zone, folder](CommandPayload& out, QString* error) {
+        return takeResult(BuildDynamicArea2DotData(programs, screenRecord, program, zone, 0, folder), out, error);
+    };
+    m_commands.RunPattern(screen, r);
+}
+
+void TDynamicCommands::DeleteDynamic2()
+{
+    const int screen = m_commands.TargetScreen();
+    if (refuseOverlap(screen))
+        return;
+    CommandRequest r;
+    r.commandId = CommandId::DeleteDynamicArea2;
+    r.caption = ktr("Delete the Class 2 dynamic area");
+    r.steps = CommandRequest::Steps::Quiet;
+    r.build = [](CommandPayload& out, QString* error) { return BuildDeleteDynamicArea2Cmd(out, error); };
+    m_commands.RunPattern(screen, r);
+}
+
+void TDynamicCommands::DeleteDynamic2Page()
+{
+    int page = -1, screen = -1, program = -1, zone = -1;
+    if (!pageTarget(page, screen, program, zone))
+        return;
+    CommandRequest r;
+    r.commandId = CommandId::DeleteDynamicArea2Page;
+    r.caption = ktr("Delete screen the Class 2 dynamic area this page data");
+    r.build = [page](CommandPayload& out, QString* error) {
+        return BuildDeleteDynamicArea2PageCmd(uint8_t(page), out, error);
+    };
+    m_commands.RunPattern(screen, r);
+}
+
+} // namespace kestrova
