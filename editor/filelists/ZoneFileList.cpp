@@ -268,76 +268,62 @@ void TZoneFileList::AddTextFile(int s, int p, int z, bool subtitle)
     const EditResult r = store.Insert(EditTarget::FileEntry(s, p, z, -1), MakeAreaFileItem(path, 1));
     if (!r.applied)
         return;
-    EditContext& e = m_main.editContext();
-    e.file = r.position;
+    m_main.editContext().file = r.position;
     selectRow(r.position);
-    m_main.modleshow();
+    // Our rich-text editors make their file when the operator saves it; the
+    // plain text editor makes it as it opens.
+    openEditor(s, p, z, path, 0, kind.subtitle);
+    selectRow(m_list->count() - 1);
+    Click();
+}
+
+bool TZoneFileList::openEditor(int s, int p, int z, const QString& path, int mode, bool subtitle)
+{
+    const DocumentStore& store = m_main.store();
     const Json& area = store.area(s, p, z);
     const int width = jInt(area, "Area_Width"), height = jInt(area, "Area_Height");
     const int color = jInt(store.screen(s), "Screen_color");
+    const EditContext& e = m_main.editContext();
     if (m_spec.richEditors) {
-        // Our rich-text editor makes the file when the operator saves it.
-        if (kind.subtitle)
-            m_main.previewLayer().showtxtsform(0, m_main.UiLanguage(), color, path, e.editorLeft, e.editorTop,
-                                               width, height, &m_main);
-        else
-            m_main.previewLayer().showtxtfform(0, m_main.UiLanguage(), color, path, e.editorLeft, e.editorTop,
-                                               width, height, &m_main);
-    } else if (!Ttntfrm_Textedit::current()) {
-        QPointer<Ttntfrm_Textedit> editor = new Ttntfrm_Textedit(&m_main);
-        editor->FileName = path;
-        editor->Mode = 0;
-        editor->AreaWidth = width;
-        editor->AreaHeight = height;
-        editor->ScreenColor = color;
-        editor->setPlace(e.editorLeft, e.editorTop);
-        editor->ShowModal();
-        delete editor.data();
+        m_main.modleshow();
+        const auto show = subtitle ? &PreviewLayer::showtxtsform : &PreviewLayer::showtxtfform;
+        (m_main.previewLayer().*show)(mode, m_main.UiLanguage(), color, path, e.editorLeft, e.editorTop, width,
+                                      height, &m_main);
+        return true;
     }
-    selectRow(m_list->count() - 1);
-    Click();
+    if (Ttntfrm_Textedit::current())
+        return false; // one at a time
+    m_main.modleshow();
+    QPointer<Ttntfrm_Textedit> editor = new Ttntfrm_Textedit(&m_main);
+    editor->FileName = path;
+    editor->Mode = mode;
+    editor->AreaWidth = width;
+    editor->AreaHeight = height;
+    editor->ScreenColor = color;
+    editor->setPlace(e.editorLeft, e.editorTop);
+    const bool shown = editor->ShowModal() != 0;
+    delete editor.data();
+    return shown;
 }
 
 void TZoneFileList::openEntry(int row)
 {
     EditContext& e = m_main.editContext();
-    const Json* entry = m_main.store().object(EditTarget::FileEntry(e.screen, e.program, e.zone, row));
+    const int s = e.screen, p = e.program, z = e.zone;
+    const Json* entry = m_main.store().object(EditTarget::FileEntry(s, p, z, row));
     if (!entry)
         return;
     e.file = row;
     const int style = jInt(*entry, "File_Style"), show = jInt(*entry, "File_ShowStyle");
+    const bool subtitle = style == FileStyleTxts && show == 1;
+    const bool editable = m_spec.richEditors ? (style == FileStyleTxtf && show == 0) || subtitle
+                                             : style == FileStyleTxt && show == 0;
+    if (!editable)
+        return; // other entries have no editor
     const QString path = ResolveMediaPath(m_main.programFolder(), jStr(*entry, "File_Name"));
-    const DocumentStore& store = m_main.store();
-    const Json& area = store.area(e.screen, e.program, e.zone);
-    const int width = jInt(area, "Area_Width"), height = jInt(area, "Area_Height");
-    const int color = jInt(store.screen(e.screen), "Screen_color");
-    if (m_spec.richEditors) {
-        const bool text = style == FileStyleTxtf && show == 0, subtitle = style == FileStyleTxts && show == 1;
-        if (!text && !subtitle)
-            return; // other entries have no editor
-        m_main.modleshow();
-        if (text)
-            m_main.previewLayer().showtxtfform(1, m_main.UiLanguage(), color, path, e.editorLeft, e.editorTop,
-                                               width, height, &m_main);
-        else
-            m_main.previewLayer().showtxtsform(1, m_main.UiLanguage(), color, path, e.editorLeft, e.editorTop,
-                                               width, height, &m_main);
-        return; // the editor's answer redraws the zone
-    }
-    if (style != FileStyleTxt || show != 0 || Ttntfrm_Textedit::current())
-        return;
-    m_main.modleshow();
-    QPointer<Ttntfrm_Textedit> editor = new Ttntfrm_Textedit(&m_main);
-    editor->FileName = path;
-    editor->Mode = 1;
-    editor->AreaWidth = width;
-    editor->AreaHeight = height;
-    editor->ScreenColor = color;
-    editor->setPlace(e.editorLeft, e.editorTop);
-    const bool opened = editor->ShowModal() != 0;
-    delete editor.data();
-    // The zone shows the text as it was saved.
-    if (opened && m_list->currentRow() == row)
+    // A rich-text editor's answer redraws the zone; after the plain one the
+    // zone shows the text as it was saved.
+    if (openEditor(s, p, z, path, 1, subtitle) && !m_spec.richEditors && m_list->currentRow() == row)
         Click();
 }
 

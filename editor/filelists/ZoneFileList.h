@@ -115,6 +115,11 @@ private:
     void selectRow(int row);
     void moveSelected(int direction);
     void openEntry(int row);
+    // Opens the editor of a text file of zone z (mode 0 a new file, 1 an
+    // existing one): the rich-text editor of ".txtf" or ".txts" (subtitle)
+    // for the image/text zone, else the plain one unless one is open.
+    // Whether an editor was shown.
+    bool openEditor(int screen, int program, int zone, const QString& path, int mode, bool subtitle);
     void disableEffects();
 
     TFrm_Main& m_main;

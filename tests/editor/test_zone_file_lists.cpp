@@ -287,17 +287,7 @@ TEST_F(FileListTest, ADoubleClickOpensOnlyAPlainTextEntry)
 
     auto doubleClick = [&](int row) {
         selectRow(list, row);
-        const QPoint at = list->visualItemRect(list->item(row)).center();
-        QWidget* v = list->viewport();
-        QMouseEvent press(QEvent::MouseButtonPress, at, v->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(v, &press);
-        QMouseEvent twice(QEvent::MouseButtonDblClick, at, v->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(v, &twice);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, v->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(v, &release);
+        DoubleClickWidget(list->viewport(), list->visualItemRect(list->item(row)).center());
         pump();
     };
     for (int row : {1, 2}) {
@@ -374,7 +364,9 @@ TEST_F(FileListTest, EveryToolButtonIsInSightWithCaptions)
     auto w = zoneOf(1);
     auto* bar = w->findChild<QToolBar*>(QStringLiteral("tntlbr_AreaBmpText"));
     ASSERT_NE(bar, nullptr);
-    for (QAction* a : bar->actions())
-        if (a->isVisible())
+    for (QAction* a : bar->actions()) {
+        if (a->isVisible()) {
             EXPECT_TRUE(bar->widgetForAction(a)->isVisible()) << a->objectName().toStdString();
+        }
+    }
 }
