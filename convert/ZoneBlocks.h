@@ -6,6 +6,7 @@
 // A graphic program ("Pro_Type" 1) differs from a font program in three
 // header bytes and a page count in front of the content.
 #include "convert/ConvertTypes.h"
+#include "model/ZoneFiles.h" // FileStyleValue
 
 #include <QString>
 
@@ -41,18 +42,6 @@ private:
 // same name in the media folders of programFolder (FindMediaFile); the
 // stored path when it is found nowhere or programFolder is empty.
 QString ResolveMediaPath(const QString& programFolder, const QString& storedPath);
-
-// `FileStyle` values of "File_Style".
-enum FileStyleValue {
-    FileStyleTxtf = 2,
-    FileStyleTxts = 3,
-    FileStyleTxt = 5,
-    FileStyleRtf = 6,
-    FileStyleBmp = 7,
-    FileStyleJpg = 8,
-    FileStyleGif = 9,
-    FileStyleJpeg = 10,
-};
 
 // The content of a zone: bytes and the number of pages they hold.
 struct ZoneContent {

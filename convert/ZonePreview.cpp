@@ -11,18 +11,6 @@
 
 namespace kestrova {
 
-int FileStyleOfName(const QString& fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toUpper();
-    static const std::pair<const char*, int> styles[] = {
-        {"TXTF", FileStyleTxtf}, {"TXTS", FileStyleTxts}, {"TXT", FileStyleTxt},   {"RTF", FileStyleRtf},
-        {"BMP", FileStyleBmp},   {"JPG", FileStyleJpg},   {"GIF", FileStyleGif}, {"JPEG", FileStyleJpeg}};
-    for (const auto& [ext, style] : styles)
-        if (suffix == QLatin1String(ext))
-            return style;
-    return 0;
-}
-
 QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int effect, int zoneWidth,
                          int zoneHeight, const PlaneFormat& format)
 {

@@ -4,16 +4,12 @@
 // same document loading, the same choice of rendering, the same page
 // rasters and pictures), turned into the colours the screen can light.
 #include "convert/BitPlanes.h"
+#include "model/ZoneFiles.h" // FileStyleOfName
 
 #include <QImage>
 #include <QString>
 
 namespace kestrova {
-
-// "File_Style" of a file by its extension compared upper-cased: ".TXTF" 2,
-// ".TXTS" 3, ".TXT" 5, ".RTF" 6, ".BMP" 7, ".JPG" 8, ".GIF" 9, ".JPEG" 10;
-// 0 for any other name.
-int FileStyleOfName(const QString& fileName);
 
 // The raster of the first page the conversion keeps for the file at zone
 // size W x H, before the screen's colours are applied: text documents

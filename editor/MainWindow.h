@@ -64,6 +64,7 @@ class TProgramSheet;
 class TRzSpinEditEx;
 class TScreenSheet;
 class TZoneSheet;
+class TZoneFileList;
 class SendStateList;
 struct NavigationState;
 
@@ -292,6 +293,44 @@ public:
     void UpdateLockScreenButton(int screen);
     void UpdateLockProgramButton(int screen, int program);
 
+    // --- zone file lists, new text files and their editors (editor/filelists/) ---
+    // The file list of a sheet (TW2, TW, Dynamic, Dynamic2; null for the others).
+    TZoneFileList* zoneFileList(ZoneSheet sheet) const { return m_fileLists[int(sheet)]; }
+    void AddTwFile(int screen, int program, int zone);
+    void ShowTwFile(int screen, int program, int zone, int file);
+    void DeleteTwFile(int screen, int program, int zone, int file);
+    void MoveTwFile(int screen, int program, int zone, int file, int direction);
+    void tntlst_AreaTw_FileListClick();
+    void tntlst_AreaTw_FileListDblClick();
+    void AddTWTXTFile(int screen, int program, int zone);
+    void tnttlbtn_AreaBmpText_OpenListClick();
+    void tnttlbtn_AreaBmpText_TextClick();
+    void tnttlbtn_AreaBmpText_UpListClick();
+    void tnttlbtn_AreaBmpText_DownListClick();
+    void tnttlbtn_AreaBmpText_DelFileClick();
+    void AddTW2File(int screen, int program, int zone);
+    void DeleteTW2File(int screen, int program, int file, int zone);
+    void MoveTW2File(int screen, int program, int down, int file, int zone);
+    void ShowTW2File(int screen, int program, int file, int zone);
+    void lst_TW2_FileListDblClick();
+    void AddTW2txtfFile(int screen, int program, int zone);
+    void AddTW2txtsFile(int screen, int program, int zone);
+    void AddDYFile(int screen, int program, int zone);
+    void DeleteDYFile(int screen, int program, int file, int zone);
+    void MoveDYFile(int screen, int program, int down, int file, int zone);
+    void ShowDYFile(int screen, int program, int file, int zone);
+    void tntlst_AreaDY_FileListDblClick();
+    void AddDYTXTFile(int screen, int program, int zone);
+    void AddDY2File(int screen, int program, int zone);
+    void DeleteDY2File(int screen, int program, int file, int zone);
+    void ShowDY2File(int screen, int program, int file, int zone);
+    void tntlstbox_AreaDY2_FileListDblClick();
+    void AddDY2TXTFile(int screen, int program, int zone);
+    // The dynamic zone 2's "...": its one picture (its entries replaced by it).
+    void tntbtn_AreaDY2_DotClick();
+    // The font zone's place-and-redraw writer (the one of every zone sheet).
+    void ModiTWAreaProper(int screen, int program, int zone, int file) { ModiAreaLocateProper(screen, program, file, zone); }
+
     // CopyDataSink: answers of the preview and editor layer; the result is always 1.
     int WMCopyData(unsigned dataKind, const QByteArray& payload) override;
 
@@ -460,6 +499,9 @@ private:
     void drawZoneFile(TAreaImage* image, int type, const Json& area, const Json& entry);
     void SetEditedFileName(const QByteArray& payload);
     void zoneStructureChanged(const DocumentChange& change);
+    // editor/filelists/MainWindowFileLists.cpp
+    void installFileLists();
+    void zoneFilesChanged(const DocumentChange& change);
 
 public:
     // ---- controls (member names are their object names) ----
@@ -655,6 +697,7 @@ private:
     TScreenSheet* m_screenSheet = nullptr;
     TProgramSheet* m_programSheet = nullptr;
     TZoneSheet* m_zoneSheets[7] = {};
+    TZoneFileList* m_fileLists[7] = {}; // by ZoneSheet; the four kinds with files
     EditingGate* m_geometryGate = nullptr;
     int m_shownScreen = -1;   // the screen the design surface shows
     int m_shownProgram = -1;  // the program it shows

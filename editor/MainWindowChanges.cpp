@@ -6,7 +6,8 @@
 // Zones: their images and tree nodes follow added, removed and moved zones
 // and their geometry and name keys. Programs: the tree follows "Pro_name"
 // and "Pro_showstyle", the surface the border block of the shown program.
-// Screens: the tree follows "Screen_name". (Programs that are added, removed
+// Screens: the tree follows "Screen_name". File entries: the zone sheet's
+// file list follows them (editor/filelists/). (Programs that are added, removed
 // or moved keep their tree nodes through the commands that make them.)
 #include "editor/MainWindow.h"
 
@@ -46,6 +47,8 @@ void TFrm_Main::DocumentChanged(const DocumentChange& c)
             loadAreaGeometry(t.screen, t.program, t.zone);
         if (auto* sheet = qobject_cast<TPropertySheet*>(PropertyPage->currentWidget()))
             sheet->documentChanged(c);
+        if (c.touches("Area_lstfile"))
+            zoneFilesChanged(c);
         return;
     case EditTargetKind::Program:
         if (c.kind != ChangeKind::Keys)
@@ -76,7 +79,8 @@ void TFrm_Main::DocumentChanged(const DocumentChange& c)
         m_screenSheet->documentChanged(c);
         return;
     case EditTargetKind::FileEntry:
-        return; // the file lists of the zone sheets
+        zoneFilesChanged(c); // the file lists of the zone sheets
+        return;
     }
 }
 

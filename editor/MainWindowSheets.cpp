@@ -89,6 +89,7 @@ void TFrm_Main::createSheets()
     pages[kNoSheetPage]->setEnabled(false);
     tntpnl_TWSound = findChild<QWidget*>(QStringLiteral("tntpnl_TWSound"));
     tntpnl_DySound = findChild<QWidget*>(QStringLiteral("tntpnl_DySound"));
+    installFileLists();
 }
 
 void TFrm_Main::ShowScreenProper(int screen, int program)

@@ -25,6 +25,36 @@ QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 } // namespace
 
+namespace {
+
+// Writes data into a temporary file beside target (flushed to the disk and
+// closed); the caller renames or links it into place.
+bool writeBeside(const QString& target, const QByteArray& data, QFileDevice::Permissions permissions,
+                 QTemporaryFile& tmp, QString& error)
+{
+    const QFileInfo info(target);
+    tmp.setFileTemplate(
+        info.absoluteDir().filePath(info.fileName() + QLatin1String(kSaveMarker) + QLatin1String("XXXXXX")));
+    tmp.setAutoRemove(true); // removed whatever goes wrong before the rename
+    if (!tmp.open()) {
+        error = tmp.errorString();
+        return false;
+    }
+    tmp.setPermissions(permissions);
+    if (tmp.write(data) != data.size() || !tmp.flush()) {
+        error = tmp.errorString();
+        return false;
+    }
+    if (::fsync(tmp.handle()) != 0) {
+        error = systemError();
+        return false;
+    }
+    tmp.close();
+    return true;
+}
+
+} // namespace
+
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error, bool ownerOnly)
 {
     auto fail = [error](const QString& why) {
@@ -36,24 +66,59 @@ bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error
     const QFileInfo link(path);
     const QString target = link.isSymLink() ? link.symLinkTarget() : path;
     const QFileInfo info(target);
-    QTemporaryFile tmp(info.absoluteDir().filePath(info.fileName() + QLatin1String(kSaveMarker) + QLatin1String("XXXXXX")));
-    tmp.setAutoRemove(true); // removed whatever goes wrong before the rename
-    if (!tmp.open())
-        return fail(tmp.errorString());
     const QFileDevice::Permissions permissions = ownerOnly ? (QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         : info.exists() ? QFile::permissions(target)
                         : (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                            | QFileDevice::ReadOther);
-    tmp.setPermissions(permissions);
-    if (tmp.write(data) != data.size() || !tmp.flush())
-        return fail(tmp.errorString());
-    if (::fsync(tmp.handle()) != 0)
-        return fail(systemError());
-    const QString tmpPath = tmp.fileName();
-    tmp.close();
-    if (std::rename(QFile::encodeName(tmpPath).constData(), QFile::encodeName(target).constData()) != 0)
+    QTemporaryFile tmp;
+    QString why;
+    if (!writeBeside(target, data, permissions, tmp, why))
+        return fail(why);
+    if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return fail(systemError());
     tmp.setAutoRemove(false); // it is the file now
+    return true;
+}
+
+bool writeNewFileAtomic(const QString& path, const QByteArray& data, bool* existed, QString* error)
+{
+    if (existed)
+        *existed = false;
+    QTemporaryFile tmp;
+    QString why;
+    if (!writeBeside(path, data,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther,
+                     tmp, why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    // A hard link takes the name only when no file has it; the temporary
+    // name goes when the file object does.
+    if (::link(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    const int code = errno;
+    if (code == EEXIST) {
+        if (existed)
+            *existed = true;
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(code));
+        return false;
+    }
+    // A file system without hard links: a rename, which Qt refuses over an existing file.
+    if (QFile::exists(path)) {
+        if (existed)
+            *existed = true;
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(EEXIST));
+        return false;
+    }
+    if (!QFile::rename(tmp.fileName(), path)) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(code));
+        return false;
+    }
+    tmp.setAutoRemove(false);
     return true;
 }
 

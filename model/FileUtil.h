@@ -9,6 +9,12 @@ namespace kestrova {
 // renamed over the file. A file of the same name keeps its permissions;
 // ownerOnly makes the file readable and writable by its owner only.
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error = nullptr, bool ownerOnly = false);
+// Writes a new file atomically under path, never replacing a file: the
+// data goes into a temporary file beside it, which then takes the name only
+// when no file has it. False when it could not be written, with *existed
+// true when a file has the name already.
+bool writeNewFileAtomic(const QString& path, const QByteArray& data, bool* existed = nullptr,
+                        QString* error = nullptr);
 // Whether a file name is that of a temporary file of writeFileAtomic.
 bool isInterruptedSaveName(const QString& fileName);
 // Removes the temporary files that saves interrupted before their rename

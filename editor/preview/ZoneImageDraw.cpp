@@ -21,6 +21,13 @@ AreaRim DecodeAreaRim(long long value)
     return rim;
 }
 
+long long SetAreaFrameValue(bool on, int thickness, int colorIndex)
+{
+    if (!on)
+        return 0;
+    return 128 + (colorIndex & 7) + (thickness & 15) * 8;
+}
+
 void PutPictureIntoImage(TAreaImage* image, const QImage& picture)
 {
     if (!image)

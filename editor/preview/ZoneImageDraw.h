@@ -20,6 +20,12 @@ struct AreaRim {
     int colorIndex = 0;
 };
 AreaRim DecodeAreaRim(long long value);
+// The same unpacking under the name the zone writers use.
+inline AreaRim GetAreaFrameValue(long long value) { return DecodeAreaRim(value); }
+// Packs a rim: 128 + colour + thickness * 8 when on, else 0. The thickness
+// is kept to 0..15 and the colour to 0..7, so neither spills into the
+// other's bits.
+long long SetAreaFrameValue(bool on, int thickness, int colorIndex);
 
 // The dotted white outline around the image's picture, then the rims in the
 // order left, top, right, bottom, each as thick as it says in its colour

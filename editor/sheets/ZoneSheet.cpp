@@ -3,6 +3,7 @@
 #include "editor/MainWindow.h"
 #include "editor/TreeIcons.h"
 #include "editor/controls/EditingGate.h"
+#include "editor/controls/ListBoxExtent.h"
 #include "editor/controls/SpinEditEx.h"
 #include "model/DocumentStore.h"
 #include "model/Tables.h"
@@ -90,6 +91,7 @@ void TZoneSheet::fillFileList(const Json& files, int file)
     const int n = int(files.size());
     if (n > 0)
         m_files->setCurrentRow(file >= 0 && file < n ? file : 0);
+    UpdateListBoxExtent(m_files);
 }
 
 void TZoneSheet::loadFileList(const Json& zone, int file)
@@ -169,7 +171,8 @@ QToolBar* TZoneSheet::fileToolBar(const char* name, const QList<std::pair<const 
     auto* bar = new QToolBar(this);
     bar->setObjectName(QString::fromLatin1(name));
     bar->setIconSize(QSize(16, 16));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Icons with their names as tips: the bar fits the narrow file group.
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     static const std::pair<const char*, const char*> icons[] = {
         {"OpenList", "open"}, {"SingleText", "new"}, {"Text", "new"},
         {"UpList", "up"},     {"DownList", "down"},  {"DelFile", "delete"}};

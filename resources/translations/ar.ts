@@ -3156,6 +3156,48 @@
         <translation>لم يُرسل البرنامج "%1": تعذّر حفظ آخر تغييراته.</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>الملفات التي تعرضها المنطقة</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>لا يمكن عرض الملف %1 في منطقة: يمكن عرض الملفات النصية (.txt و.txtf و.txts و.rtf) والصور (.bmp و.jpg و.jpeg و.gif) فقط.</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>عدد الصفحات</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>يُطبَّق تعديل تباعد الأحرف على المحتوى المحدد فقط</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>تعذّر إنشاء الملف النصي %1: %2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>لم يُعثر على الملف النصي %1. يبدأ المحرر بنص فارغ وينشئ الملف عند إغلاقه.</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>تعذّرت قراءة الملف النصي %1: %2
+لم يُفتح حتى لا يُكتب فوقه شيء.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>تعذّر حفظ النص في %1: %2
+يبقى النص في المحرر.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>تعذّر حفظ النص في %1: %2
+هل تريد إغلاق المحرر دون حفظه؟ سيُفقد النص.</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>خط النص</translation>
     </message>

@@ -3156,6 +3156,48 @@
         <translation>Das Programm „%1“ wurde nicht gesendet: Seine letzten Änderungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>Dateien, die ein Bereich zeigt</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>Die Datei %1 kann in keinem Bereich gezeigt werden: nur Textdateien (.txt, .txtf, .txts, .rtf) und Bilder (.bmp, .jpg, .jpeg, .gif) können das.</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>Seitenanzahl</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>Der Zeichenabstand gilt nur für den markierten Inhalt</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>Die Textdatei %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>Die Textdatei %1 wurde nicht gefunden. Der Editor beginnt mit einem leeren Text und legt die Datei beim Schließen an.</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>Die Textdatei %1 kann nicht gelesen werden: %2
+Sie wird nicht geöffnet, damit nichts sie überschreibt.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>Der Text konnte nicht in %1 gespeichert werden: %2
+Der Text bleibt im Editor.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>Der Text konnte nicht in %1 gespeichert werden: %2
+Editor schließen, ohne zu speichern? Der Text geht verloren.</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>Schriftart des Textes</translation>
     </message>

@@ -3156,6 +3156,48 @@
         <translation>The program "%1" was not sent: its last changes could not be saved.</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>Files a zone shows</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>Page Count</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>The word spacing to adjust the contents of only selected</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>The text file %1 could not be created: %2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>The text could not be saved to %1: %2
+The text stays in the editor.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>Font of the text</translation>
     </message>

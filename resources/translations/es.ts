@@ -3156,6 +3156,48 @@
         <translation>El programa «%1» no se envió: no se pudieron guardar sus últimos cambios.</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>Archivos que muestra una zona</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>El archivo %1 no se puede mostrar en una zona: solo pueden mostrarse archivos de texto (.txt, .txtf, .txts, .rtf) e imágenes (.bmp, .jpg, .jpeg, .gif).</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>Número de páginas</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>El espaciado entre letras solo se aplica al contenido seleccionado</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>No se pudo crear el archivo de texto %1: %2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>No se encontró el archivo de texto %1. El editor empieza con un texto vacío y crea el archivo al cerrarse.</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>No se puede leer el archivo de texto %1: %2
+No se abre, para que nada lo sobrescriba.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>No se pudo guardar el texto en %1: %2
+El texto sigue en el editor.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>No se pudo guardar el texto en %1: %2
+¿Cerrar el editor sin guardarlo? El texto se perderá.</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>Fuente del texto</translation>
     </message>

@@ -3156,6 +3156,48 @@
         <translation>Le programme « %1 » n'a pas été envoyé : ses dernières modifications n'ont pas pu être enregistrées.</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>Fichiers affichables dans une zone</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>Le fichier %1 ne peut pas être affiché dans une zone : seuls les fichiers texte (.txt, .txtf, .txts, .rtf) et les images (.bmp, .jpg, .jpeg, .gif) le peuvent.</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>Nombre de pages</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>L'espacement des lettres ne s'applique qu'au contenu sélectionné</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>Impossible de créer le fichier texte %1 : %2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>Le fichier texte %1 est introuvable. L'éditeur commence avec un texte vide et crée le fichier à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>Impossible de lire le fichier texte %1 : %2
+Il n'est pas ouvert, afin que rien ne l'écrase.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>Impossible d'enregistrer le texte dans %1 : %2
+Le texte reste dans l'éditeur.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>Impossible d'enregistrer le texte dans %1 : %2
+Fermer l'éditeur sans l'enregistrer ? Le texte sera perdu.</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>Police du texte</translation>
     </message>

@@ -3156,6 +3156,48 @@
         <translation>番組「%1」は送信されませんでした: 最後の変更を保存できませんでした。</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>エリアで表示できるファイル</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>ファイル %1 はエリアに表示できません。表示できるのはテキストファイル(.txt、.txtf、.txts、.rtf)と画像(.bmp、.jpg、.jpeg、.gif)だけです。</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>ページ数</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>文字間隔の調整は選択した内容にだけ適用されます</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>テキストファイル %1 を作成できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>テキストファイル %1 が見つかりません。エディターは空のテキストで開き、閉じるときにファイルを作成します。</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>テキストファイル %1 を読み込めません: %2
+上書きしないよう、ファイルは開きません。</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>テキストを %1 に保存できませんでした: %2
+テキストはエディターに残っています。</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>テキストを %1 に保存できませんでした: %2
+保存せずにエディターを閉じますか?テキストは失われます。</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>文字のフォント</translation>
     </message>

@@ -3156,6 +3156,48 @@
         <translation>프로그램 "%1"을(를) 보내지 않았습니다: 마지막 변경 내용을 저장할 수 없습니다.</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>영역에 표시할 수 있는 파일</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>영역에 %1 파일을 표시할 수 없습니다. 텍스트 파일(.txt, .txtf, .txts, .rtf)과 그림(.bmp, .jpg, .jpeg, .gif)만 표시할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>페이지 수</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>글자 간격 조정은 선택한 내용에만 적용됩니다</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>텍스트 파일 %1을(를) 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>텍스트 파일 %1을(를) 찾을 수 없습니다. 편집기는 빈 텍스트로 시작하고 닫을 때 파일을 만듭니다.</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>텍스트 파일 %1을(를) 읽을 수 없습니다: %2
+덮어쓰지 않도록 파일을 열지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>텍스트를 %1에 저장할 수 없습니다: %2
+텍스트는 편집기에 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>텍스트를 %1에 저장할 수 없습니다: %2
+저장하지 않고 편집기를 닫으시겠습니까? 텍스트가 사라집니다.</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>텍스트 글꼴</translation>
     </message>

@@ -3156,6 +3156,48 @@
         <translation>Programma “%1” netika nosūtīta: tās pēdējās izmaiņas nevarēja saglabāt.</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>Faili, ko zona var rādīt</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>Failu %1 nevar rādīt zonā: var rādīt tikai teksta failus (.txt, .txtf, .txts, .rtf) un attēlus (.bmp, .jpg, .jpeg, .gif).</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>Lappušu skaits</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>Rakstzīmju atstarpe mainās tikai atlasītajam saturam</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>Neizdevās izveidot teksta failu %1: %2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>Teksta fails %1 netika atrasts. Redaktors sāk ar tukšu tekstu un izveido failu, kad to aizver.</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>Teksta failu %1 nevar nolasīt: %2
+Tas netiek atvērts, lai nekas to nepārrakstītu.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>Tekstu neizdevās saglabāt failā %1: %2
+Teksts paliek redaktorā.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>Tekstu neizdevās saglabāt failā %1: %2
+Aizvērt redaktoru, nesaglabājot? Teksts tiks zaudēts.</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>Teksta fonts</translation>
     </message>

@@ -3156,6 +3156,48 @@
         <translation>O programa "%1" não foi enviado: suas últimas alterações não puderam ser salvas.</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>Arquivos que uma zona exibe</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>O arquivo %1 não pode ser exibido em uma zona: só arquivos de texto (.txt, .txtf, .txts, .rtf) e imagens (.bmp, .jpg, .jpeg, .gif) podem.</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>Número de páginas</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>O espaçamento entre letras só se aplica ao conteúdo selecionado</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>Não foi possível criar o arquivo de texto %1: %2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>O arquivo de texto %1 não foi encontrado. O editor começa com um texto vazio e cria o arquivo ao fechar.</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>Não é possível ler o arquivo de texto %1: %2
+Ele não é aberto, para que nada seja gravado por cima.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>Não foi possível salvar o texto em %1: %2
+O texto continua no editor.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>Não foi possível salvar o texto em %1: %2
+Fechar o editor sem salvar? O texto será perdido.</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>Fonte do texto</translation>
     </message>

@@ -3156,6 +3156,48 @@
         <translation>Программа «%1» не отправлена: её последние изменения не удалось сохранить.</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>Файлы, которые показывает зона</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>Файл %1 нельзя показать в зоне: можно только текстовые файлы (.txt, .txtf, .txts, .rtf) и изображения (.bmp, .jpg, .jpeg, .gif).</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>Число страниц</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>Межбуквенный интервал меняется только у выделенного</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>Не удалось создать текстовый файл %1: %2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>Текстовый файл %1 не найден. Редактор начинает с пустого текста и создаст файл при закрытии.</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>Не удаётся прочитать текстовый файл %1: %2
+Он не открыт, чтобы ничего не записать поверх него.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>Не удалось сохранить текст в %1: %2
+Текст остаётся в редакторе.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>Не удалось сохранить текст в %1: %2
+Закрыть редактор без сохранения? Текст будет потерян.</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>Шрифт текста</translation>
     </message>

@@ -3156,6 +3156,48 @@
         <translation>ไม่ได้ส่งรายการ "%1": ไม่สามารถบันทึกการเปลี่ยนแปลงล่าสุดได้</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>ไฟล์ที่โซนแสดงได้</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>ไม่สามารถแสดงไฟล์ %1 ในโซนได้ แสดงได้เฉพาะไฟล์ข้อความ (.txt, .txtf, .txts, .rtf) และรูปภาพ (.bmp, .jpg, .jpeg, .gif)</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>จำนวนหน้า</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>การปรับระยะห่างตัวอักษรมีผลกับเนื้อหาที่เลือกเท่านั้น</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>ไม่สามารถสร้างไฟล์ข้อความ %1: %2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>ไม่พบไฟล์ข้อความ %1 ตัวแก้ไขจะเริ่มด้วยข้อความว่างและสร้างไฟล์เมื่อปิด</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>ไม่สามารถอ่านไฟล์ข้อความ %1: %2
+จึงไม่เปิดไฟล์ เพื่อไม่ให้มีการเขียนทับ</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>ไม่สามารถบันทึกข้อความลงใน %1: %2
+ข้อความยังคงอยู่ในตัวแก้ไข</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>ไม่สามารถบันทึกข้อความลงใน %1: %2
+ปิดตัวแก้ไขโดยไม่บันทึกหรือไม่? ข้อความจะหายไป</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>แบบอักษรของข้อความ</translation>
     </message>

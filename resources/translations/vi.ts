@@ -3156,6 +3156,48 @@
         <translation>Chương trình "%1" chưa được gửi: không thể lưu các thay đổi gần nhất.</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>Tệp mà vùng hiển thị được</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>Không thể hiển thị tệp %1 trong vùng: chỉ hiển thị được tệp văn bản (.txt, .txtf, .txts, .rtf) và hình ảnh (.bmp, .jpg, .jpeg, .gif).</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>Số trang</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>Chỉnh khoảng cách chữ chỉ áp dụng cho nội dung được chọn</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>Không tạo được tệp văn bản %1: %2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>Không tìm thấy tệp văn bản %1. Trình soạn thảo bắt đầu với văn bản trống và tạo tệp khi đóng.</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>Không đọc được tệp văn bản %1: %2
+Tệp không được mở để không bị ghi đè.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>Không lưu được văn bản vào %1: %2
+Văn bản vẫn còn trong trình soạn thảo.</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>Không lưu được văn bản vào %1: %2
+Đóng trình soạn thảo mà không lưu? Văn bản sẽ bị mất.</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>Phông chữ của văn bản</translation>
     </message>

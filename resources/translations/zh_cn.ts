@@ -3156,6 +3156,48 @@
         <translation>节目“%1”未发送:其最近的修改无法保存。</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>区域可显示的文件</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>区域无法显示文件 %1:只能显示文本文件(.txt、.txtf、.txts、.rtf)和图片(.bmp、.jpg、.jpeg、.gif)。</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>页数</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>字间距调整只对选中的内容有效</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>无法创建文本文件 %1:%2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>找不到文本文件 %1。编辑器以空白文本开始,关闭时会创建该文件。</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>无法读取文本文件 %1:%2
+为避免覆盖,未打开该文件。</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>无法将文本保存到 %1:%2
+文本仍保留在编辑器中。</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>无法将文本保存到 %1:%2
+不保存就关闭编辑器吗?文本将会丢失。</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>文字字体</translation>
     </message>

@@ -3156,6 +3156,48 @@
         <translation>節目「%1」未發送:其最近的修改無法儲存。</translation>
     </message>
     <message>
+        <source>Files a zone shows</source>
+        <translation>區域可顯示的檔案</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be shown in a zone: only text files (.txt, .txtf, .txts, .rtf) and pictures (.bmp, .jpg, .jpeg, .gif) can.</source>
+        <translation>區域無法顯示檔案 %1:只能顯示文字檔(.txt、.txtf、.txts、.rtf)和圖片(.bmp、.jpg、.jpeg、.gif)。</translation>
+    </message>
+    <message>
+        <source>Page Count</source>
+        <translation>頁數</translation>
+    </message>
+    <message>
+        <source>The word spacing to adjust the contents of only selected</source>
+        <translation>字距調整只對選取的內容有效</translation>
+    </message>
+    <message>
+        <source>The text file %1 could not be created: %2</source>
+        <translation>無法建立文字檔 %1:%2</translation>
+    </message>
+    <message>
+        <source>The text file %1 was not found. The editor starts with an empty text and makes the file when it closes.</source>
+        <translation>找不到文字檔 %1。編輯器以空白文字開始,關閉時會建立該檔案。</translation>
+    </message>
+    <message>
+        <source>The text file %1 cannot be read: %2
+It is not opened, so that nothing is written over it.</source>
+        <translation>無法讀取文字檔 %1:%2
+為避免覆寫,未開啟該檔案。</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+The text stays in the editor.</source>
+        <translation>無法將文字儲存到 %1:%2
+文字仍保留在編輯器中。</translation>
+    </message>
+    <message>
+        <source>The text could not be saved to %1: %2
+Close the editor without saving it? The text will be lost.</source>
+        <translation>無法將文字儲存到 %1:%2
+不儲存就關閉編輯器嗎?文字將會遺失。</translation>
+    </message>
+    <message>
         <source>Font of the text</source>
         <translation>文字字型</translation>
     </message>

@@ -31,6 +31,19 @@ inline void ClickWidget(QWidget* target, QPoint at = QPoint(-1, -1))
     QApplication::sendEvent(target, &release);
 }
 
+// A double click in the middle of a widget (at a point of it, when given):
+// press, double click, release, as the window system delivers them.
+inline void DoubleClickWidget(QWidget* target, QPoint at = QPoint(-1, -1))
+{
+    if (at == QPoint(-1, -1))
+        at = target->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+}
+
 // The operator enters a list and picks an entry with the keys: Home, then Down.
 inline void ChooseByKeys(QComboBox* list, int index)
 {
