@@ -10,7 +10,9 @@
 #include "model/DocumentStore.h"
 #include "model/ZoneFiles.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace kestrova {
 
@@ -104,7 +106,15 @@ void TFrm_Main::tntbtn_AreaDY2_DotClick()
         return;
     // The picture is the zone's only entry: one edit of the whole list.
     const DocumentsPlacement placed = PlaceInDocuments(chosen, m_documentsFolder);
-    m_store->Edit(EditTarget::Zone(s, p, z), "Area_lstfile", Json::array({MakeAreaFileItem(placed.path, 0)}));
+    if (!m_store->Edit(EditTarget::Zone(s, p, z), "Area_lstfile", Json::array({MakeAreaFileItem(placed.path, 0)}))
+             .applied)
+        return;
+    // The field shows the path the operator chose, not the copy's; a change of
+    // the data type leaves it as it is.
+    if (auto* dot = findChild<QLineEdit*>(QStringLiteral("tntedt_AreaDY2_DotFile"))) {
+        const QSignalBlocker hold(dot);
+        dot->setText(chosen);
+    }
 }
 
 } // namespace kestrova

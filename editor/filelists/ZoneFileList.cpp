@@ -159,11 +159,6 @@ void TZoneFileList::refresh()
     const Json& files = jArr(zone, "Area_lstfile");
     // A dynamic zone 2 of dot data holds a picture, which is no page.
     const bool picture = m_spec.sheet == ZoneSheet::Dynamic2 && jInt(zone, "AreaDY2_DataType") != 0;
-    if (m_spec.sheet == ZoneSheet::Dynamic2)
-        if (auto* dot = sheet()->control<QLineEdit>("tntedt_AreaDY2_DotFile")) {
-            const QSignalBlocker hold(dot);
-            dot->setText(picture && !files.empty() ? jStr(files[0], "File_Name") : QString());
-        }
     const int row = m_list->currentRow();
     {
         const QSignalBlocker hold(m_list);

@@ -334,7 +334,8 @@ TEST_F(FileListTest, TheDynamicZone2PictureReplacesItsEntries)
     pump();
     const QString copy = w->documentsFolder() + "dots.bmp";
     EXPECT_EQ(jArr(zoneOnDisk(*w, 0), "Area_lstfile"), Json::array({MakeAreaFileItem(copy, 0)}));
-    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("tntedt_AreaDY2_DotFile"))->text(), copy);
+    // The field shows the path chosen, not the copy's.
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("tntedt_AreaDY2_DotFile"))->text(), chosen);
     EXPECT_EQ(listOf(*w, "tntlstbox_AreaDY2_FileList")->count(), 0); // a picture is no page
     auto* image = static_cast<TAreaImage*>(w->AreaImages().value(0));
     EXPECT_GT(LitPixels(image->Picture, qRgb(255, 0, 0), 1), 500); // the left half lit
