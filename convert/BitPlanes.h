@@ -29,7 +29,11 @@ PlaneFormat NormalizedPlaneFormat(PlaneFormat format);
 
 // The standard 16-colour palette every raster snaps to.
 const QList<QRgb>& StandardColors16();
+// The nearest of the 16 by squared distance (the first of equally near
+// ones), answered from a table.
 QRgb SnapToStandardColor(QRgb colour);
+// The same rule worked out colour by colour: what the table is checked against.
+QRgb NearestStandardColor(QRgb colour);
 // Converts to Format_RGB32 when needed and snaps every pixel.
 void SnapToStandardColors(QImage& image);
 

@@ -1,0 +1,167 @@
+// The 16 standard colours and the snapping of any colour to the nearest of them.
+//
+// Snapping runs over every pixel of every raster a conversion packs, so it
+// is answered from a table: the colour cube is cut into 32 x 32 x 32 cells
+// of 8 x 8 x 8 colours. The colours that snap to one standard colour form a
+// convex region, so a cell whose eight corners snap to the same colour snaps
+// to it throughout; such a cell holds that colour's index. The other cells
+// (about one in seven, along the borders between regions) get a table of
+// their 512 colours. Cells are worked out on first use.
+#include "convert/BitPlanes.h"
+
+#include <QMutex>
+
+#include <array>
+#include <atomic>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace kestrova {
+
+namespace {
+
+constexpr int kCells = 32 * 32 * 32;
+constexpr uchar kUnknown = 0xFF; // not worked out yet
+constexpr uchar kMixed = 16;     // corners differ: see the cell's own table
+
+int nearestIndex(int r, int g, int b)
+{
+    const QList<QRgb>& colours = StandardColors16();
+    int best = std::numeric_limits<int>::max();
+    int bestIndex = 0;
+    for (int i = 0; i < colours.size(); ++i) {
+        const QRgb c = colours[i];
+        const int dr = r - qRed(c), dg = g - qGreen(c), db = b - qBlue(c);
+        const int d = dr * dr + dg * dg + db * db;
+        if (d < best) {
+            best = d;
+            bestIndex = i;
+        }
+    }
+    return bestIndex;
+}
+
+class SnapTable {
+public:
+    SnapTable()
+    {
+        for (auto& c : m_cells)
+            c.store(kUnknown, std::memory_order_relaxed);
+        const QList<QRgb>& colours = StandardColors16();
+        for (int i = 0; i < 16; ++i)
+            m_colours[size_t(i)] = colours[i] | 0xFF000000u;
+    }
+
+    QRgb snap(QRgb colour)
+    {
+        const uint r = qRed(colour), g = qGreen(colour), b = qBlue(colour);
+        const uint cell = ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
+        const uint inCell = ((r & 7) << 6) | ((g & 7) << 3) | (b & 7);
+        const uchar state = m_cells[cell].load(std::memory_order_acquire);
+        if (state < kMixed)
+            return m_colours[state];
+        if (state == kMixed)
+            return m_colours[m_mixed[cell][inCell]];
+        return m_colours[workOut(cell)[inCell]];
+    }
+
+private:
+    // Works the cell out and returns a table of its 512 colours (for a
+    // uniform cell, a table that holds its one index throughout).
+    const uchar* workOut(uint cell)
+    {
+        QMutexLocker lock(&m_mutex);
+        const int r0 = int(cell >> 10) * 8, g0 = int((cell >> 5) & 31) * 8, b0 = int(cell & 31) * 8;
+        const uchar state = m_cells[cell].load(std::memory_order_relaxed);
+        if (state == kMixed)
+            return m_mixed[cell].get();
+        if (state < kMixed)
+            return m_uniform[state].data();
+        int first = -1;
+        bool mixed = false;
+        for (int k = 0; k < 8 && !mixed; ++k) {
+            const int i = nearestIndex(r0 + ((k & 1) ? 7 : 0), g0 + ((k & 2) ? 7 : 0), b0 + ((k & 4) ? 7 : 0));
+            if (first < 0)
+                first = i;
+            mixed = i != first;
+        }
+        if (!mixed) {
+            m_cells[cell].store(uchar(first), std::memory_order_release);
+            return uniform(first);
+        }
+        auto table = std::make_unique<uchar[]>(512);
+        for (int k = 0; k < 512; ++k)
+            table[size_t(k)] = uchar(nearestIndex(r0 + (k >> 6), g0 + ((k >> 3) & 7), b0 + (k & 7)));
+        m_mixed[cell] = std::move(table);
+        m_cells[cell].store(kMixed, std::memory_order_release);
+        return m_mixed[cell].get();
+    }
+
+    const uchar* uniform(int index)
+    {
+        auto& u = m_uniform[size_t(index)];
+        if (u[0] != index)
+            u.fill(uchar(index));
+        return u.data();
+    }
+
+    std::array<std::atomic<uchar>, kCells> m_cells;
+    std::array<std::unique_ptr<uchar[]>, kCells> m_mixed; // written before the cell reads kMixed
+    std::array<std::array<uchar, 512>, 16> m_uniform{};
+    std::array<QRgb, 16> m_colours{};
+    QMutex m_mutex;
+};
+
+SnapTable& snapTable()
+{
+    static SnapTable* table = new SnapTable; // lives for the run; never destroyed under a late caller
+    return *table;
+}
+
+} // namespace
+
+const QList<QRgb>& StandardColors16()
+{
+    static const QList<QRgb> colours = {
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(128, 128, 128),
+        qRgb(192, 192, 192), qRgb(255, 0, 0),     qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255),
+    };
+    return colours;
+}
+
+QRgb NearestStandardColor(QRgb colour)
+{
+    return StandardColors16()[nearestIndex(qRed(colour), qGreen(colour), qBlue(colour))];
+}
+
+QRgb SnapToStandardColor(QRgb colour)
+{
+    return snapTable().snap(colour);
+}
+
+void SnapToStandardColors(QImage& image)
+{
+    if (image.isNull())
+        return;
+    if (image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    SnapTable& table = snapTable();
+    const int w = image.width(), h = image.height();
+    QRgb lastIn = 0xFF000000u, lastOut = 0xFF000000u;
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb px = line[x] | 0xFF000000u;
+            if (px != lastIn) {
+                lastIn = px;
+                lastOut = table.snap(px);
+            }
+            line[x] = lastOut;
+        }
+    }
+}
+
+} // namespace kestrova
