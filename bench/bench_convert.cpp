@@ -168,6 +168,7 @@ void BM_ConvertScreen(benchmark::State& state)
 {
     const QString folder = reference().projectFolder();
     for (auto _ : state) {
+        ConversionBatch batch; // as one send converts its programs
         for (int p = 0; p < kPrograms; ++p) {
             const ConvertResult r = ConvertProgramToFile(folder, 0, p, ShowStyleNormal);
             if (!r.ok) {

@@ -11,6 +11,10 @@
 
 #include <QMutex>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <atomic>
 #include <limits>
@@ -150,10 +154,41 @@ void SnapToStandardColors(QImage& image)
         image = image.convertToFormat(QImage::Format_RGB32);
     SnapTable& table = snapTable();
     const int w = image.width(), h = image.height();
+    const qsizetype stride = image.bytesPerLine();
+    uchar* bits = image.bits();
+    // Rasters are mostly runs of one colour (black, the text's colour):
+    // four pixels at a time are compared with the last colour seen, and a
+    // run of a standard colour is left as it is.
     QRgb lastIn = 0xFF000000u, lastOut = 0xFF000000u;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    __m128i lastInV = _mm_set1_epi32(int(lastIn)), lastOutV = _mm_set1_epi32(int(lastOut));
+#endif
     for (int y = 0; y < h; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
+        QRgb* line = reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride);
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= w; x += 4) {
+            __m128i* at = reinterpret_cast<__m128i*>(line + x);
+            const __m128i v = _mm_or_si128(_mm_loadu_si128(at), alpha);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(v, lastInV)) == 0xFFFF) {
+                if (lastIn != lastOut || (line[x] & line[x + 1] & line[x + 2] & line[x + 3]) < 0xFF000000u)
+                    _mm_storeu_si128(at, lastOutV);
+                continue;
+            }
+            for (int k = 0; k < 4; ++k) {
+                const QRgb px = line[x + k] | 0xFF000000u;
+                if (px != lastIn) {
+                    lastIn = px;
+                    lastOut = table.snap(px);
+                }
+                line[x + k] = lastOut;
+            }
+            lastInV = _mm_set1_epi32(int(lastIn));
+            lastOutV = _mm_set1_epi32(int(lastOut));
+        }
+#endif
+        for (; x < w; ++x) {
             const QRgb px = line[x] | 0xFF000000u;
             if (px != lastIn) {
                 lastIn = px;
@@ -161,6 +196,10 @@ void SnapToStandardColors(QImage& image)
             }
             line[x] = lastOut;
         }
+#if defined(__SSE2__)
+        lastInV = _mm_set1_epi32(int(lastIn));
+        lastOutV = _mm_set1_epi32(int(lastOut));
+#endif
     }
 }
 

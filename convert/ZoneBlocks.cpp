@@ -19,8 +19,8 @@ using namespace convert_detail;
 
 // ---- Conversion context ---------------------------------------------------------
 
-ConversionContext::ConversionContext(QObject* owner, const QString& programFolder)
-    : m_document(new QTextDocument(owner)), m_programFolder(programFolder)
+ConversionContext::ConversionContext(QObject* owner, const QString& programFolder, ZoneContentCache* cache)
+    : m_document(new QTextDocument(owner)), m_programFolder(programFolder), m_cache(cache)
 {
     m_document->setObjectName(QStringLiteral("ConversionLayout"));
     m_document->setDocumentMargin(0);
@@ -116,10 +116,49 @@ QByteArray BuildPlaceholderPage(const Json& zone, const ScreenValues& screen)
 
 namespace {
 
+// What the pages of a zone file depend on, beside the file itself.
+QString contentKey(const QString& path, const Json& file, const Json& zone, const ScreenValues& screen)
+{
+    const PlaneFormat f = NormalizedPlaneFormat(screen.format());
+    const int x = std::max(jInt(zone, "Area_X"), 0);
+    const int values[] = {jInt(file, "File_Style"), jInt(file, "File_ShowStyle"), jInt(zone, "Area_Width"),
+                          jInt(zone, "Area_Height"), x % f.rowUnit, jInt(zone, "Area_Stunt") == 7,
+                          f.planeCount, f.pixelOrder, f.rowUnit};
+    QString key = path;
+    for (int v : values)
+        key += QChar(0) + QString::number(v);
+    return key;
+}
+
+// Appends the pages the batch already made from this file for such a zone;
+// false when there are none yet.
+bool appendCached(const ConversionContext& context, const QString& key, ZoneContent& out)
+{
+    if (!context.cache())
+        return false;
+    const auto it = context.cache()->find(key);
+    if (it == context.cache()->end())
+        return false;
+    out.bytes.append(it->second.bytes);
+    out.pageCount += it->second.pageCount;
+    return true;
+}
+
+void appendAndKeep(const ConversionContext& context, const QString& key, ZoneContent made, ZoneContent& out)
+{
+    out.bytes.append(made.bytes);
+    out.pageCount += made.pageCount;
+    if (context.cache())
+        context.cache()->emplace(key, std::move(made));
+}
+
 void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& screen,
                         ConversionContext& context, ZoneContent& out)
 {
     const QString path = context.resolveMedia(jStr(file, "File_Name"));
+    const QString key = contentKey(path, file, zone, screen);
+    if (appendCached(context, key, out))
+        return;
     const int fileStyle = jInt(file, "File_Style");
     const int showStyle = jInt(file, "File_ShowStyle");
     QTextDocument& doc = context.document();
@@ -134,18 +173,19 @@ void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
         pages = RenderScrollingText(doc, w, h, x, screen.format());
     else
         pages = RenderPagedText(doc, w, h, x, screen.format());
-    out.bytes.append(pages.records);
-    out.pageCount += pages.pageCount;
+    appendAndKeep(context, key, ZoneContent{pages.records, pages.pageCount}, out);
 }
 
 void appendPicture(const Json& file, const Json& zone, const ScreenValues& screen, ConversionContext& context,
                    ZoneContent& out)
 {
     const QString path = context.resolveMedia(jStr(file, "File_Name"));
+    const QString key = contentKey(path, file, zone, screen);
+    if (appendCached(context, key, out))
+        return;
     const QByteArray planes = PictureFileToPlanes(path, jInt(zone, "Area_Width"), jInt(zone, "Area_Height"),
                                                   jInt(zone, "Area_X"), screen.format());
-    PageRecord::appendTo(out.bytes, planes);
-    out.pageCount += 1;
+    appendAndKeep(context, key, ZoneContent{PageRecord{planes}.toBytes(), 1}, out);
 }
 
 } // namespace

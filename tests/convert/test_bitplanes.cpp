@@ -313,4 +313,29 @@ TEST(BitPlanes, SnapTableAgreesWithTheNearestColourEverywhere)
     EXPECT_EQ(mismatches, 0);
     // Alpha does not count.
     EXPECT_EQ(SnapToStandardColor(qRgba(250, 10, 5, 0)), qRgb(255, 0, 0));
+
+    // Whole images: runs of one colour (as rasters have them) and single
+    // pixels, any alpha, rows of any width.
+    quint32 seed = 5;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 50; ++round) {
+        QImage img(1 + int(next() % 37), 1 + int(next() % 5), QImage::Format_RGB32);
+        QRgb colour = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                if (next() % 6 == 0)
+                    colour = next() % 3 ? StandardColors16()[int(next() % 16)] : QRgb(next());
+                line[x] = next() % 9 == 0 ? (colour & 0x00FFFFFFu) : colour;
+            }
+        }
+        QImage snapped = img;
+        SnapToStandardColors(snapped);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                ASSERT_EQ(snapped.pixel(x, y), NearestStandardColor(img.pixel(x, y))) << x << "," << y;
+    }
 }
