@@ -9,8 +9,10 @@
 
 namespace kestrova::bench {
 
-template <class Work, class Baseline>
-void CompareWithBaseline(benchmark::State& state, Work&& work, Baseline&& baseline, int batch = 1)
+// tidy, when given, runs after each iteration outside both timings.
+template <class Work, class Baseline, class Tidy = void (*)()>
+void CompareWithBaseline(benchmark::State& state, Work&& work, Baseline&& baseline, int batch = 1,
+                         Tidy&& tidy = [] {})
 {
     using Clock = std::chrono::steady_clock;
     double workSeconds = 0, baselineSeconds = 0;
@@ -24,6 +26,9 @@ void CompareWithBaseline(benchmark::State& state, Work&& work, Baseline&& baseli
         const auto t2 = Clock::now();
         baselineSeconds += std::chrono::duration<double>(t1 - t0).count();
         workSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.PauseTiming();
+        tidy();
+        state.ResumeTiming();
     }
     const double calls = double(state.iterations()) * batch;
     if (calls <= 0)

@@ -8,8 +8,11 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace kestrova {
@@ -97,12 +100,15 @@ bool IsValidProgramList(const Json& programs)
 {
     if (!isArrayOfObjects(programs))
         return false;
+    KeyFinder fileList("Area_lstfile");
     for (const Json& p : programs) {
         if (!optionalObjectArray(p, "Pro_lstArea") || !optionalObjectArray(p, "Pro_tagFrameSetting"))
             return false;
-        for (const Json& a : jArr(p, "Pro_lstArea"))
-            if (!optionalObjectArray(a, "Area_lstfile"))
+        for (const Json& a : jArr(p, "Pro_lstArea")) {
+            const Json* files = fileList.in(a);
+            if (files && !files->is_null() && !isArrayOfObjects(*files))
                 return false;
+        }
     }
     return true;
 }
@@ -289,18 +295,56 @@ void DocumentStore::setAsideBadFile(const QString& path)
     }
 }
 
+void DocumentStore::readAhead(const QStringList& paths)
+{
+    // Reading and parsing are the bulk of a load and touch nothing of the
+    // store: each document is done on a worker of its own, and the load
+    // then takes the results in its usual order.
+    std::vector<ReadAhead> results(size_t(paths.size()));
+    std::atomic<qsizetype> next{0};
+    auto work = [&] {
+        for (qsizetype i = next++; i < paths.size(); i = next++) {
+            ReadAhead& r = results[size_t(i)];
+            try {
+                r.read = readWholeFile(paths[i], r.bytes, &r.error);
+                r.parsed = r.read && parseJsonLenient(r.bytes, r.document);
+                r.done = true;
+            } catch (...) {
+                r = ReadAhead(); // read again by readDocument
+            }
+        }
+    };
+    const int workers = int(std::min<qsizetype>(paths.size(), std::clamp(int(std::thread::hardware_concurrency()), 1, 8)));
+    std::vector<std::thread> threads;
+    for (int t = 1; t < workers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        if (results[size_t(i)].done)
+            m_readAhead.emplace(paths[i], std::move(results[size_t(i)]));
+}
+
 bool DocumentStore::readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw)
 {
-    QByteArray bytes;
-    QString error;
-    if (!readWholeFile(path, bytes, &error)) {
+    ReadAhead r;
+    if (auto it = m_readAhead.find(path); it != m_readAhead.end()) {
+        r = std::move(it->second);
+        m_readAhead.erase(it);
+    } else {
+        r.read = readWholeFile(path, r.bytes, &r.error);
+        r.parsed = r.read && parseJsonLenient(r.bytes, r.document);
+    }
+    QByteArray& bytes = r.bytes;
+    if (!r.read) {
         // Whatever is in it, it is not replaced while it cannot be read.
         m_keepAside.insert(canonical(path));
-        warn(QCoreApplication::translate("Kestrova", "%1 could not be opened: %2").arg(QDir::toNativeSeparators(path), error));
+        warn(QCoreApplication::translate("Kestrova", "%1 could not be opened: %2").arg(QDir::toNativeSeparators(path), r.error));
         return false;
     }
-    Json doc;
-    if (!parseJsonLenient(bytes, doc) || !valid(doc)) {
+    Json& doc = r.document;
+    if (!r.parsed || !valid(doc)) {
         setAsideBadFile(path);
         return false;
     }
@@ -315,6 +359,7 @@ bool DocumentStore::readDocument(const QString& path, Json& out, bool (*valid)(c
 void DocumentStore::ReadDeviceSP()
 {
     m_keepAside.clear();
+    m_mediaFound.clear();
     const QString folder = projectFolder();
     if (!QDir().mkpath(folder))
         warn(QCoreApplication::translate("Kestrova", "The folder %1 could not be created; the documents are kept in memory only.").arg(QDir::toNativeSeparators(folder)));
@@ -324,9 +369,18 @@ void DocumentStore::ReadDeviceSP()
     const int n = screenCount();
     m_docs.clear();
     if (n > 0) {
+        QStringList documents;
+        for (int s = 0; s < n; ++s) {
+            const QString stored = jStr(screen(s), "Screen_ProjectName");
+            const FoundMedia f = stored.isEmpty() ? FoundMedia() : FindMediaFile(m_programFolder, stored);
+            if (f.found && !documents.contains(f.path))
+                documents << f.path;
+        }
+        readAhead(documents);
         m_docs.resize(size_t(n));
         for (int s = 0; s < n; ++s)
             loadProjectDocument(s);
+        m_readAhead.clear();
     }
 
     // The screen list is written once, and only when it differs from the file.
@@ -335,6 +389,7 @@ void DocumentStore::ReadDeviceSP()
         m_screenListOnDisk = bytes;
 
     loadSharedPrograms();
+    m_mediaFound.clear();
     m_loaded = true;
     Q_EMIT documentsLoaded();
 }
@@ -422,20 +477,28 @@ void DocumentStore::makeDefaultProjectDocument(int s)
 
 void DocumentStore::resolveMediaFiles(Json& document)
 {
+    // A name is looked for once per load, however many zones use it.
+    auto find = [this](const QString& name) {
+        auto it = m_mediaFound.constFind(name);
+        if (it == m_mediaFound.constEnd())
+            it = m_mediaFound.insert(name, FindMediaFile(m_programFolder, name));
+        return it.value();
+    };
+    KeyFinder kind("Area_type"), fileList("Area_lstfile"), fileName("File_Name");
     for (Json& program : jArrMut(document, "Project")) {
-        const Json* areas = jFind(program, "Pro_lstArea");
+        Json* areas = jFindMut(program, "Pro_lstArea");
         if (!areas || !areas->is_array())
             continue;
-        for (Json& area : program["Pro_lstArea"]) {
-            if (!AreaHasFileList(jInt(area, "Area_type")))
+        for (Json& area : *areas) {
+            if (!AreaHasFileList(kind.intIn(area)))
                 continue;
-            const Json* files = jFind(area, "Area_lstfile");
+            Json* files = fileList.in(area);
             if (!files || !files->is_array())
                 continue;
-            Json& list = area["Area_lstfile"];
+            Json& list = *files;
             for (size_t i = 0; i < list.size();) {
-                const QString name = jStr(list[i], "File_Name");
-                const FoundMedia f = FindMediaFile(m_programFolder, name);
+                const QString name = fileName.strIn(list[i]);
+                const FoundMedia f = find(name);
                 if (!f.found) {
                     list.erase(i); // the next entry moves into its place
                     continue;

@@ -17,10 +17,12 @@
 #include "model/ControllerCatalogue.h"
 #include "model/Json.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 namespace kestrova {
@@ -234,6 +236,8 @@ private:
     void warn(const QString& text);
     bool writeDocument(const QString& path, const QByteArray& bytes, bool ownerOnly);
     bool readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw = nullptr);
+    // Reads and parses these documents at once, for the readDocument calls of a load.
+    void readAhead(const QStringList& paths);
     void setAsideBadFile(const QString& path);
     void loadScreenList();
     void loadProjectDocument(int s);
@@ -252,6 +256,16 @@ private:
     std::vector<Json> m_docs;
     Json m_shared = Json::object();
     QSet<QString> m_keepAside; // bad files that could not be renamed: never overwritten
+    QHash<QString, FoundMedia> m_mediaFound; // media names looked for during one load
+    struct ReadAhead {
+        bool done = false;
+        bool read = false;
+        QString error;
+        QByteArray bytes;
+        bool parsed = false;
+        Json document;
+    };
+    std::map<QString, ReadAhead> m_readAhead; // documents of the load in progress, read and parsed
     QString m_gprsOnline, m_networkOnline;
     QStringList m_warnings;
     Json m_scratch;
