@@ -1,15 +1,17 @@
 #pragma once
 // CRC-16/ARC (reflected polynomial A001h, initial 0, no final XOR) of the
-// files built for a controller and of the link's frames (the link layer
-// computes its frame CRC with CrcUpdateSliced).
+// files built for a controller and of the link's frames.
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
 
 namespace kestrova {
 
-// Sixteen bytes a step from sixteen tables; the same result as
-// Crc16Bytewise.
+// The CRC of data carried on from crc: the fastest way this processor has
+// (carry-less multiplication for longer data where it is offered, else
+// CrcUpdateSliced). All three give the same result.
+uint16_t CrcUpdate16(const uint8_t* data, size_t length, uint16_t crc);
+// Sixteen bytes a step from sixteen tables.
 uint16_t CrcUpdateSliced(const uint8_t* data, size_t length, uint16_t crc);
 // One byte a step: the plain reference.
 uint16_t Crc16Bytewise(const uint8_t* data, size_t length, uint16_t crc);

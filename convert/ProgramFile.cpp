@@ -349,6 +349,8 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
         return ConvertResult::Failure(
             tr("The program \"%1\" has more zones than the controller can take.").arg(jStr(*program, "Pro_name")));
     putU8(file, carried.size());
+    QList<QByteArray> blocks;
+    qsizetype blockBytes = 0;
     for (int z : carried) {
         ConvertResult block;
         switch (jInt(zones[size_t(z)], "Area_type")) {
@@ -365,8 +367,14 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
         }
         if (!block)
             return block;
-        putU32(file, block.bytes.size());
-        file.append(block.bytes);
+        blockBytes += 4 + block.bytes.size();
+        blocks << std::move(block.bytes);
+    }
+    // The file grows once, to its final size.
+    file.reserve(file.size() + blockBytes + 2);
+    for (const QByteArray& block : blocks) {
+        putU32(file, block.size());
+        file.append(block);
     }
 
     // 10. Length, then the CRC over everything before it.

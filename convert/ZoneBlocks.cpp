@@ -252,6 +252,7 @@ ConvertResult BuildImageTextAreaBlock(const Json& programs, int programIndex, in
         return ConvertResult::Failure(tr("The zone \"%1\" is too large.").arg(jStr(zone, "Area_Name")));
 
     QByteArray b;
+    b.reserve(64 + content.bytes.size());
     putU8(b, 0);
     putU16(b, ZoneLeftUnits(x));
     putU16(b, y);

@@ -137,7 +137,7 @@ void expectLengthAndCrc(const QByteArray& file)
 
 } // namespace
 
-TEST(ProgramFile, SlicedCrcAgreesWithTheBytewiseOne)
+TEST(ProgramFile, FastCrcsAgreeWithTheBytewiseOne)
 {
     const QByteArray check("123456789");
     EXPECT_EQ(FileCrc16(check), 0xBB3D); // the CRC-16/ARC check value
@@ -153,10 +153,12 @@ TEST(ProgramFile, SlicedCrcAgreesWithTheBytewiseOne)
     for (int round = 0; round < 300; ++round) {
         // Any start (alignment), any length (whole steps and a rest), any CRC carried in.
         const size_t start = next() % 16;
-        const size_t length = round < 40 ? size_t(round) : next() % (data.size() - start);
+        // Every length around the steps of 16 and 64 bytes, then any.
+        const size_t length = round < 140 ? size_t(round) : next() % (data.size() - start);
         const uint16_t crc = uint16_t(next());
-        EXPECT_EQ(CrcUpdateSliced(data.data() + start, length, crc), Crc16Bytewise(data.data() + start, length, crc))
-            << start << " " << length;
+        const uint16_t expected = Crc16Bytewise(data.data() + start, length, crc);
+        EXPECT_EQ(CrcUpdateSliced(data.data() + start, length, crc), expected) << start << " " << length;
+        EXPECT_EQ(CrcUpdate16(data.data() + start, length, crc), expected) << start << " " << length;
     }
 }
 
