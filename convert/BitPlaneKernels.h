@@ -27,4 +27,11 @@ bool PackBitPlanesUsing(PlanePacker packer, const QImage& canvas, uchar* output,
                         int leadingColumns, int width, int height, const PlaneFormat& format,
                         bool* allDark = nullptr);
 
+// The ways SnapToStandardColors goes over an image: pixel by pixel, four
+// or eight pixels a step (a run of the last colour, or pixels that already
+// are standard colours, left as they are). All give the same image.
+enum class SnapPath { Plain, Sse2, Avx2 };
+bool SnapPathAvailable(SnapPath path);
+void SnapToStandardColorsUsing(SnapPath path, QImage& image);
+
 } // namespace kestrova

@@ -7,11 +7,13 @@
 // to it throughout; such a cell holds that colour's index. The other cells
 // (about one in seven, along the borders between regions) get a table of
 // their 512 colours. Cells are worked out on first use.
-#include "convert/BitPlanes.h"
+#include "convert/BitPlaneKernels.h"
 
 #include <QMutex>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -146,61 +148,141 @@ QRgb SnapToStandardColor(QRgb colour)
     return snapTable().snap(colour);
 }
 
-void SnapToStandardColors(QImage& image)
+namespace {
+
+// One pixel through the table, remembering the last colour seen.
+struct LastColour {
+    QRgb in = 0xFF000000u;
+    QRgb out = 0xFF000000u;
+
+    QRgb snap(SnapTable& table, QRgb px)
+    {
+        px |= 0xFF000000u;
+        if (px != in) {
+            in = px;
+            out = table.snap(px);
+        }
+        return out;
+    }
+};
+
+// Rasters are mostly runs of one colour (black, the text's colour): four
+// pixels at a time are compared with the last colour seen, and a run of a
+// standard colour is left as it is.
+void snapRowsSse2(uchar* bits, qsizetype stride, int w, int h, SnapTable& table)
+{
+    LastColour last;
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride);
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+        __m128i lastIn = _mm_set1_epi32(int(last.in)), lastOut = _mm_set1_epi32(int(last.out));
+        for (; x + 4 <= w; x += 4) {
+            __m128i* at = reinterpret_cast<__m128i*>(line + x);
+            const __m128i v = _mm_or_si128(_mm_loadu_si128(at), alpha);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(v, lastIn)) == 0xFFFF) {
+                if (last.in != last.out || (line[x] & line[x + 1] & line[x + 2] & line[x + 3]) < 0xFF000000u)
+                    _mm_storeu_si128(at, lastOut);
+                continue;
+            }
+            for (int k = 0; k < 4; ++k)
+                line[x + k] = last.snap(table, line[x + k]);
+            lastIn = _mm_set1_epi32(int(last.in));
+            lastOut = _mm_set1_epi32(int(last.out));
+        }
+#endif
+        for (; x < w; ++x)
+            line[x] = last.snap(table, line[x]);
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+
+// Eight pixels at a time. Pixels that already are standard colours stay
+// (only their alpha is set): the 16 are the colours whose components are
+// all 0 or 128, or all 0 or 255, and silver (192, 192, 192). Only other
+// pixels go through the table.
+__attribute__((target("avx2"))) void snapRowsAvx2(uchar* bits, qsizetype stride, int w, int h, SnapTable& table)
+{
+    const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+    const __m256i c0 = _mm256_setzero_si256(), c128 = _mm256_set1_epi8(char(128)), c192 = _mm256_set1_epi8(char(192)),
+                  c255 = _mm256_set1_epi8(char(255));
+    // Bit 4p of a byte mask for pixel p when its three colour bytes are all set.
+    auto allThree = [](quint32 m) { return m & (m >> 1) & (m >> 2) & 0x11111111u; };
+    LastColour last;
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride);
+        int x = 0;
+        for (; x + 8 <= w; x += 8) {
+            __m256i* at = reinterpret_cast<__m256i*>(line + x);
+            const __m256i v = _mm256_loadu_si256(at);
+            const __m256i zero = _mm256_cmpeq_epi8(v, c0);
+            const quint32 dark = quint32(_mm256_movemask_epi8(_mm256_or_si256(zero, _mm256_cmpeq_epi8(v, c128))));
+            const quint32 bright = quint32(_mm256_movemask_epi8(_mm256_or_si256(zero, _mm256_cmpeq_epi8(v, c255))));
+            const quint32 silver = quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, c192)));
+            if ((allThree(dark) | allThree(bright) | allThree(silver)) == 0x11111111u) {
+                const quint32 opaque = quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, c255))) & 0x88888888u;
+                if (opaque != 0x88888888u)
+                    _mm256_storeu_si256(at, _mm256_or_si256(v, alpha));
+                continue;
+            }
+            for (int k = 0; k < 8; ++k)
+                line[x + k] = last.snap(table, line[x + k]);
+        }
+        for (; x < w; ++x)
+            line[x] = last.snap(table, line[x]);
+    }
+}
+
+#endif
+
+} // namespace
+
+bool SnapPathAvailable(SnapPath path)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (path == SnapPath::Avx2)
+        return avx2;
+#endif
+    return path != SnapPath::Avx2;
+}
+
+void SnapToStandardColorsUsing(SnapPath path, QImage& image)
 {
     if (image.isNull())
         return;
     if (image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
     SnapTable& table = snapTable();
-    const int w = image.width(), h = image.height();
-    const qsizetype stride = image.bytesPerLine();
     uchar* bits = image.bits();
-    // Rasters are mostly runs of one colour (black, the text's colour):
-    // four pixels at a time are compared with the last colour seen, and a
-    // run of a standard colour is left as it is.
-    QRgb lastIn = 0xFF000000u, lastOut = 0xFF000000u;
-#if defined(__SSE2__)
-    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
-    __m128i lastInV = _mm_set1_epi32(int(lastIn)), lastOutV = _mm_set1_epi32(int(lastOut));
+    const qsizetype stride = image.bytesPerLine();
+    const int w = image.width(), h = image.height();
+    if (!SnapPathAvailable(path))
+        path = SnapPath::Plain;
+    switch (path) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    case SnapPath::Avx2:
+        snapRowsAvx2(bits, stride, w, h, table);
+        break;
 #endif
-    for (int y = 0; y < h; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride);
-        int x = 0;
-#if defined(__SSE2__)
-        for (; x + 4 <= w; x += 4) {
-            __m128i* at = reinterpret_cast<__m128i*>(line + x);
-            const __m128i v = _mm_or_si128(_mm_loadu_si128(at), alpha);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(v, lastInV)) == 0xFFFF) {
-                if (lastIn != lastOut || (line[x] & line[x + 1] & line[x + 2] & line[x + 3]) < 0xFF000000u)
-                    _mm_storeu_si128(at, lastOutV);
-                continue;
-            }
-            for (int k = 0; k < 4; ++k) {
-                const QRgb px = line[x + k] | 0xFF000000u;
-                if (px != lastIn) {
-                    lastIn = px;
-                    lastOut = table.snap(px);
-                }
-                line[x + k] = lastOut;
-            }
-            lastInV = _mm_set1_epi32(int(lastIn));
-            lastOutV = _mm_set1_epi32(int(lastOut));
+    case SnapPath::Sse2:
+        snapRowsSse2(bits, stride, w, h, table);
+        break;
+    default:
+        for (int y = 0; y < h; ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride);
+            for (int x = 0; x < w; ++x)
+                line[x] = table.snap(line[x] | 0xFF000000u);
         }
-#endif
-        for (; x < w; ++x) {
-            const QRgb px = line[x] | 0xFF000000u;
-            if (px != lastIn) {
-                lastIn = px;
-                lastOut = table.snap(px);
-            }
-            line[x] = lastOut;
-        }
-#if defined(__SSE2__)
-        lastInV = _mm_set1_epi32(int(lastIn));
-        lastOutV = _mm_set1_epi32(int(lastOut));
-#endif
+        break;
     }
+}
+
+void SnapToStandardColors(QImage& image)
+{
+    SnapToStandardColorsUsing(SnapPathAvailable(SnapPath::Avx2) ? SnapPath::Avx2 : SnapPath::Sse2, image);
 }
 
 } // namespace kestrova

@@ -321,21 +321,35 @@ TEST(BitPlanes, SnapTableAgreesWithTheNearestColourEverywhere)
         seed = seed * 1664525u + 1013904223u;
         return seed >> 8;
     };
-    for (int round = 0; round < 50; ++round) {
+    for (int round = 0; round < 80; ++round) {
         QImage img(1 + int(next() % 37), 1 + int(next() % 5), QImage::Format_RGB32);
         QRgb colour = 0;
         for (int y = 0; y < img.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
             for (int x = 0; x < img.width(); ++x) {
-                if (next() % 6 == 0)
-                    colour = next() % 3 ? StandardColors16()[int(next() % 16)] : QRgb(next());
+                if (next() % 6 == 0) {
+                    // A standard colour, components of standard colours in other mixes, or anything.
+                    static const int levels[] = {0, 128, 192, 255};
+                    const quint32 pick = next() % 3;
+                    colour = pick == 0   ? StandardColors16()[int(next() % 16)]
+                             : pick == 1 ? qRgb(levels[next() % 4], levels[next() % 4], levels[next() % 4])
+                                         : QRgb(next());
+                }
                 line[x] = next() % 9 == 0 ? (colour & 0x00FFFFFFu) : colour;
             }
         }
+        for (SnapPath path : {SnapPath::Plain, SnapPath::Sse2, SnapPath::Avx2}) {
+            if (!SnapPathAvailable(path))
+                continue;
+            QImage snapped = img;
+            SnapToStandardColorsUsing(path, snapped);
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    ASSERT_EQ(snapped.pixel(x, y), NearestStandardColor(img.pixel(x, y)))
+                        << int(path) << " " << x << "," << y;
+        }
         QImage snapped = img;
         SnapToStandardColors(snapped);
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                ASSERT_EQ(snapped.pixel(x, y), NearestStandardColor(img.pixel(x, y))) << x << "," << y;
+        EXPECT_EQ(snapped.format(), QImage::Format_RGB32);
     }
 }
