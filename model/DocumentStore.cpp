@@ -12,7 +12,6 @@
 #include <thread>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QRegularExpression>
 
 namespace kestrova {
@@ -477,12 +476,15 @@ void DocumentStore::makeDefaultProjectDocument(int s)
 
 void DocumentStore::resolveMediaFiles(Json& document)
 {
-    // A name is looked for once per load, however many zones use it.
-    auto find = [this](const QString& name) {
-        auto it = m_mediaFound.constFind(name);
-        if (it == m_mediaFound.constEnd())
-            it = m_mediaFound.insert(name, FindMediaFile(m_programFolder, name));
-        return it.value();
+    // A name is looked for once per load, however many zones use it, and
+    // compared as the document stores it.
+    auto find = [this](const std::string& name) -> const MediaFound& {
+        auto it = m_mediaFound.find(name);
+        if (it == m_mediaFound.end()) {
+            const FoundMedia f = FindMediaFile(m_programFolder, fromStd(name));
+            it = m_mediaFound.emplace(name, MediaFound{f.found, toStd(f.path)}).first;
+        }
+        return it->second;
     };
     KeyFinder kind("Area_type"), fileList("Area_lstfile"), fileName("File_Name");
     for (Json& program : jArrMut(document, "Project")) {
@@ -497,14 +499,16 @@ void DocumentStore::resolveMediaFiles(Json& document)
                 continue;
             Json& list = *files;
             for (size_t i = 0; i < list.size();) {
-                const QString name = fileName.strIn(list[i]);
-                const FoundMedia f = find(name);
+                const Json* stored = fileName.in(list[i]);
+                const std::string name = stored && stored->is_string() ? stored->get_ref<const std::string&>()
+                                                                        : toStd(fileName.strIn(list[i]));
+                const MediaFound& f = find(name);
                 if (!f.found) {
                     list.erase(i); // the next entry moves into its place
                     continue;
                 }
                 if (f.path != name)
-                    jSet(list[i], "File_Name", f.path);
+                    list[i]["File_Name"] = f.path;
                 ++i;
             }
         }

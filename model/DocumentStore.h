@@ -17,12 +17,13 @@
 #include "model/ControllerCatalogue.h"
 #include "model/Json.h"
 
-#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kestrova {
@@ -256,7 +257,11 @@ private:
     std::vector<Json> m_docs;
     Json m_shared = Json::object();
     QSet<QString> m_keepAside; // bad files that could not be renamed: never overwritten
-    QHash<QString, FoundMedia> m_mediaFound; // media names looked for during one load
+    struct MediaFound {
+        bool found = false;
+        std::string path;
+    };
+    std::unordered_map<std::string, MediaFound> m_mediaFound; // media names looked for during one load
     struct ReadAhead {
         bool done = false;
         bool read = false;
