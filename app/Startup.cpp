@@ -2,6 +2,7 @@
 
 #include "convert/BorderPatterns.h"
 #include "convert/ProgramFile.h"
+#include "maintenance/dialogs/MaintenanceDialogs.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ KestrovaForms CreateKestrovaForms(const MainWindowOptions& options)
     // The main window, then the hidden conversion object.
     forms.mainWindow = std::make_unique<TFrm_Main>(options);
     InstallMaintenancePlugin(*forms.mainWindow); // controller commands, send status, access-code gates
+    InstallMaintenanceDialogs(*forms.mainWindow); // the maintenance dialogs, password questions, boot countdown
     forms.conversion = std::make_unique<TFrm_parent>();
     // The object the conversions of the run use: this one, unless something
     // made one before it (then that one is configured, so nothing differs).

@@ -1,5 +1,6 @@
 // Bit-plane packing against a plain copy of the same raster memory (ratio
 // in one run), and a 2,000-character text zone rendered into page records.
+#include "BenchMain.h"
 #include "bench/BenchRatio.h"
 #include "convert/BitPlaneKernels.h"
 #include "convert/TextRender.h"
@@ -120,15 +121,4 @@ BENCHMARK(BM_RenderScrollingText_2000Chars)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kestrova::bench::RunQtBenchmarks<QGuiApplication>(argc, argv); }

@@ -6,6 +6,7 @@
 //   BM_ConvertScreen           - all 8 program files as one send converts them; "per_program"
 //   BM_ConvertAgainstTransfer  - that conversion next to the transfer of the 8 files to the
 //                                controller emulator over loopback, in the same run
+#include "BenchMain.h"
 #include "bench/BenchLink.h"
 #include "convert/BorderPatterns.h"
 #include "convert/ProgramFile.h"
@@ -245,12 +246,5 @@ BENCHMARK(BM_ConvertAgainstTransfer)->Unit(benchmark::kMillisecond)->MinTime(2.0
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    LoadBorderBitmaps(23, 47);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kestrova::bench::RunQtBenchmarks<QGuiApplication>(argc, argv, [] { LoadBorderBitmaps(23, 47); });
 }

@@ -95,10 +95,11 @@ struct PageRecord {
     static bool split(const QByteArray& records, QList<QByteArray>& pages);
 };
 
-// The planes of a picture file drawn at zone size: BMP or JPEG stretched over
-// a W x H raster; a missing file gives "NIL" in red on black, any other kind
-// of file a black raster. No byte count in front.
+// The planes of a picture file drawn at zone size: BMP, JPEG or GIF stretched
+// over a W x H raster; a missing file gives "NIL" in red on black. A file that
+// is there but is no picture that decodes gives no planes and, in *error, a
+// text naming the file: it is never sent as a black page. No byte count in front.
 QByteArray PictureFileToPlanes(const QString& path, int zoneWidth, int zoneHeight, int leadingColumns,
-                               const PlaneFormat& format);
+                               const PlaneFormat& format, QString* error = nullptr);
 
 } // namespace kestrova

@@ -154,7 +154,9 @@ ConvertResult BuildDynamicArea2DotData(const Json& programs, const Json& screenR
     // order on a single-colour screen, row unit at least 8).
     const ScreenValues screen = ReadScreenValues(screenRecord);
     const QByteArray planes = PictureFileToPlanes(ResolveMediaPath(programFolder, jStr(*file, "File_Name")), int(w), int(h),
-                                                  jInt(zone, "Area_X"), screen.format());
+                                                  jInt(zone, "Area_X"), screen.format(), &reason);
+    if (!reason.isEmpty())
+        return ConvertResult::Failure(reason);
     return ConvertResult::Success(planes);
 }
 

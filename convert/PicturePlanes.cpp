@@ -2,6 +2,8 @@
 #include "convert/BitPlanes.h"
 #include "convert/Pictures.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QPainter>
@@ -9,8 +11,10 @@
 namespace kestrova {
 
 QByteArray PictureFileToPlanes(const QString& path, int zoneWidth, int zoneHeight, int leadingColumns,
-                               const PlaneFormat& format)
+                               const PlaneFormat& format, QString* error)
 {
+    if (error)
+        error->clear();
     ZoneRaster raster(zoneWidth, zoneHeight);
     if (raster.isNull())
         return QByteArray();
@@ -25,8 +29,15 @@ QByteArray PictureFileToPlanes(const QString& path, int zoneWidth, int zoneHeigh
         p.setPen(QColor(255, 0, 0));
         p.drawText(QRect(0, 0, zoneWidth, zoneHeight), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("NIL"));
     } else {
-        // Any kind of file other than BMP or JPEG, or one that does not decode, is black.
-        raster.stretchFrom(LoadPictureFile(path));
+        // A picture that is there but does not decode is not sent as a black page.
+        const QImage picture = LoadPictureFile(path);
+        if (picture.isNull()) {
+            if (error)
+                *error = QCoreApplication::translate("Kestrova", "The picture \"%1\" cannot be decoded.")
+                             .arg(QDir::toNativeSeparators(path));
+            return QByteArray();
+        }
+        raster.stretchFrom(picture);
     }
     raster.snapToStandardColors();
     return PackBitPlanes(raster.image(), leadingColumns, zoneWidth, zoneHeight, format);

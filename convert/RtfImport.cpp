@@ -1,5 +1,7 @@
 #include "convert/RtfImport.h"
 
+#include "convert/LayoutLimits.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -242,7 +244,7 @@ private:
         const auto it = m_fonts.constFind(id);
         if (it != m_fonts.constEnd() && !it->name.isEmpty())
             f.setFontFamilies(QStringList{it->name});
-        f.setFontPointSize(s.halfPoints > 0 ? s.halfPoints / 2.0 : 12.0);
+        f.setFontPointSize(s.halfPoints > 0 ? qBound(kMinFontPoints, s.halfPoints / 2.0, kMaxFontPoints) : 12.0);
         f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(s.italic);
         f.setFontUnderline(s.underline);
@@ -528,7 +530,7 @@ private:
         } else if (w == "f") {
             c.font = v;
         } else if (w == "fs") {
-            c.halfPoints = hasParam && v > 0 ? v : 24;
+            c.halfPoints = hasParam && v > 0 ? qBound(kMinRtfHalfPoints, v, kMaxRtfHalfPoints) : 24;
         } else if (w == "b") {
             c.bold = on;
         } else if (w == "i") {
@@ -558,18 +560,22 @@ private:
         } else if (w == "qj" || w == "qd") {
             g().para.align = Qt::AlignJustify;
         } else if (w == "li") {
-            g().para.left = v;
+            g().para.left = indent(v);
         } else if (w == "ri") {
-            g().para.right = v;
+            g().para.right = indent(v);
         } else if (w == "fi") {
-            g().para.first = v;
+            g().para.first = indent(v);
         } else if (w == "sb") {
-            g().para.before = qMax(0, v);
+            g().para.before = qBound(0, v, kMaxRtfSpacingTwips);
         } else if (w == "sa") {
-            g().para.after = qMax(0, v);
+            g().para.after = qBound(0, v, kMaxRtfSpacingTwips);
         }
         // Anything else is a word this reader does not need.
     }
+
+    // Sizes beyond what any sign shows come from damaged or hostile files
+    // (they would make the layout run for minutes): held to a sane range.
+    static int indent(int twips) { return qBound(-kMaxRtfSpacingTwips, twips, kMaxRtfSpacingTwips); }
 
     void finish()
     {

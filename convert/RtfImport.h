@@ -3,7 +3,9 @@
 // alignment, indents and spacing, font face and size, bold, italic,
 // underline, strike-out, the colour table (text and highlight colours),
 // \uN characters and \'hh bytes in the document's (or the font's) code page.
-// Groups it does not know are skipped; nothing in a file is fatal.
+// Groups it does not know are skipped; nothing in a file is fatal. Spacing,
+// indents and font sizes are held to the ranges of convert/LayoutLimits.h;
+// page sizes and margins of the page are not read (the zone sizes the page).
 #include <QByteArray>
 
 class QTextDocument;

@@ -50,7 +50,7 @@ void SetDocumentVShift(QTextDocument& doc, int vshift)
 
 TextPageLayout::TextPageLayout(QTextDocument& doc) : m_doc(doc) {}
 
-void TextPageLayout::FormatDocumentPages(int width, int pageHeight)
+void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBreaks)
 {
     m_items.clear();
     m_lines.clear();
@@ -77,7 +77,8 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight)
             continue;
         const QRectF blockRect = docLayout->blockBoundingRect(block);
         const QPointF offset = blockRect.topLeft() - layout->boundingRect().translated(layout->position()).topLeft();
-        const bool pageBreak = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        const bool pageBreak =
+            pageBreaks && (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             Item item;
@@ -320,7 +321,8 @@ RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHei
         return result;
     const int H = zoneHeight;
     TextPageLayout layout(doc);
-    layout.FormatDocumentPages(zoneWidth, INT_MAX);
+    // One unlimited page: the text scrolls on across its page breaks.
+    layout.FormatDocumentPages(zoneWidth, INT_MAX, false);
     const int E = layout.textBottom();
     const int bands = E / H + (E % H ? 1 : 0);
     ZoneRaster raster(zoneWidth, H);

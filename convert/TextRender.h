@@ -40,8 +40,10 @@ public:
     explicit TextPageLayout(QTextDocument& doc);
 
     // Lays the document out at this width and breaks it into pages no taller
-    // than pageHeight (a line taller than a page gets a page of its own).
-    void FormatDocumentPages(int width, int pageHeight);
+    // than pageHeight (a line taller than a page gets a page of its own), and
+    // before paragraphs that ask for a page break unless pageBreaks is false
+    // (one unlimited page holds the whole text then).
+    void FormatDocumentPages(int width, int pageHeight, bool pageBreaks = true);
 
     int pageCount() const { return int(m_pageFirstItem.size()); }
     int documentHeight() const { return m_documentHeight; }

@@ -176,16 +176,19 @@ void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
     appendAndKeep(context, key, ZoneContent{pages.records, pages.pageCount}, out);
 }
 
-void appendPicture(const Json& file, const Json& zone, const ScreenValues& screen, ConversionContext& context,
-                   ZoneContent& out)
+bool appendPicture(const Json& file, const Json& zone, const ScreenValues& screen, ConversionContext& context,
+                   ZoneContent& out, QString& reason)
 {
     const QString path = context.resolveMedia(jStr(file, "File_Name"));
     const QString key = contentKey(path, file, zone, screen);
     if (appendCached(context, key, out))
-        return;
+        return true;
     const QByteArray planes = PictureFileToPlanes(path, jInt(zone, "Area_Width"), jInt(zone, "Area_Height"),
-                                                  jInt(zone, "Area_X"), screen.format());
+                                                  jInt(zone, "Area_X"), screen.format(), &reason);
+    if (!reason.isEmpty())
+        return false;
     appendAndKeep(context, key, ZoneContent{PageRecord{planes}.toBytes(), 1}, out);
+    return true;
 }
 
 } // namespace
@@ -215,7 +218,8 @@ bool BuildZoneContent(const Json& zone, const ScreenValues& screen, ConversionCo
         case FileStyleJpg:
         case FileStyleGif:
         case FileStyleJpeg:
-            appendPicture(file, zone, screen, context, out);
+            if (!appendPicture(file, zone, screen, context, out, reason))
+                return false;
             break;
         default:
             break; // not carried

@@ -1,5 +1,6 @@
 #include "convert/ZoneText.h"
 
+#include "convert/LayoutLimits.h"
 #include "convert/RtfImport.h"
 #include "convert/TextRender.h"
 #include "model/FileUtil.h"
@@ -96,6 +97,7 @@ bool ReadZoneRichText(const QByteArray& bytes, QTextDocument& doc)
         return false;
     PrepareZoneDocument(doc);
     doc.setHtml(html);
+    ClampLayoutSizes(doc); // a damaged or hostile file must not hang the layout
     const QRegularExpressionMatch m = vshiftMeta().match(html);
     SetDocumentVShift(doc, m.hasMatch() ? m.captured(1).toInt() : 0);
     return true;

@@ -148,6 +148,16 @@ void TFrm_Main::FormCreate()
     m_sendStates->setObjectName(QStringLiteral("SendStateList"));
     SendEngineConfig config;
     config.programFolder = m_programFolder;
+    // A send converts the saved documents: they must be what the operator
+    // sees. A program whose last save failed is saved again, or not sent.
+    config.converter = [this](const QString& projectFolder, int screen, int program, int showStyle) {
+        if (m_store && !m_store->ensureScreenSaved(screen))
+            return ConvertResult::Failure(
+                ktr("The program \"%1\" was not sent: its last changes could not be saved.")
+                    .arg(m_store->isProgramValid(screen, program) ? jStr(m_store->program(screen, program), "Pro_name")
+                                                                  : QString::number(program + 1)));
+        return DefaultProgramConverter(projectFolder, screen, program, showStyle);
+    };
     m_sendStates->setConfig(config);
     // 15. The documents and the project tree.
     m_store = std::make_unique<DocumentStore>(m_programFolder, catalogue);
@@ -157,7 +167,16 @@ void TFrm_Main::FormCreate()
     connect(m_store.get(), &DocumentStore::warningRaised, this, [this](const QString& text) {
         prompt().message(this, text, Prompt::Icon::Warning);
     });
+    connect(m_store.get(), &DocumentStore::documentChanged, this, &TFrm_Main::DocumentChanged);
     ReadDeviceSP();
+    // Temporary files of saves cut short (the program was killed mid-save):
+    // in the program's folders and beside every program document.
+    removeInterruptedSaves(m_programFolder);
+    for (int s = 0; s < m_store->screenCount(); ++s) {
+        const QString document = jStr(m_store->screen(s), "Screen_ProjectName");
+        if (!document.isEmpty())
+            removeInterruptedSaves(QFileInfo(QDir(m_programFolder), document).absolutePath(), 0);
+    }
     // 16. The preview and editor layer.
     m_preview.createotherform(this);
     m_preview.initotherfile();
@@ -196,8 +215,15 @@ void TFrm_Main::SaveSys()
 {
     m_sys.Language = m_uiLanguage;
     QString error;
-    if (!SaveSysParameter(m_programFolder, m_sys, m_counters, &error))
+    if (!SaveSysParameter(m_programFolder, m_sys, m_counters, &error)) {
         qWarning("Setup.ini could not be written: %s", qPrintable(error));
+        // Said at exit too: the language and counters of this run are lost.
+        prompt().message(this,
+                         ktr("The settings file could not be written: %1")
+                             .arg(QDir::toNativeSeparators(m_settingsFilePath) + QStringLiteral(" (") + error
+                                  + QLatin1Char(')')),
+                         Prompt::Icon::Warning);
+    }
 }
 
 void TFrm_Main::showEvent(QShowEvent* e)

@@ -12,11 +12,18 @@
 //   MainWindowTree.cpp        project tree: building, lookups, ticks, click, pop-up
 //   MainWindowNavigation.cpp  enabling of the commands for the selected node
 //   MainWindowCommands.cpp    adding programs and zones
-//   MainWindowSheets.cpp      design surface and property sheets (the parts the tree drives)
+//   MainWindowSheets.cpp      property sheets (the parts the tree drives)
+//   MainWindowSurface.cpp     design surface, designer handlers, alignment, border
+//   MainWindowGeometry.cpp    position and size fields of the zone sheets, their limits
+//   MainWindowChanges.cpp     what the tree, the surface and the sheets do on a document change
 #include "editor/PopupNotice.h"
 #include "editor/PreviewLayer.h"
 #include "editor/ProjectTree.h"
+#include "editor/sheets/ZoneGeometryFields.h"
+#include "editor/surface/DesignSurface.h"
+#include "editor/surface/ZoneAlignment.h"
 #include "link/SendInfo.h"
+#include "model/DocumentEdit.h"
 #include "model/Json.h"
 #include "model/Settings.h"
 
@@ -44,7 +51,13 @@ namespace kestrova {
 class ControllerTypeTable;
 class ControllerTypeRecord;
 class DocumentStore;
+class EditingGate;
 class GprsLayer;
+class TAreaImage;
+class TDesignSurface;
+class TDesigner;
+class TPanelImage;
+class TRzSpinEditEx;
 class SendStateList;
 struct NavigationState;
 
@@ -78,6 +91,14 @@ struct EditContext {
     bool changed = false;
     bool editing = false;
     bool loading = false;
+};
+
+// The zone image last selected or drawn, and what it shows.
+struct SelectedAreaContextState {
+    int screen = -1;
+    int program = -1;
+    int zone = -1;
+    int file = -1;
 };
 
 class TFrm_Main : public QMainWindow, public CopyDataSink {
@@ -149,10 +170,88 @@ public:
     void tntmntm_DynamicZoneClick() { AddArea(6); }
     void tnttlbtn_Area_Dynamic2Click() { AddArea(7); }
 
-    // --- design surface and property sheets (the parts the tree drives) ---
+    // --- design surface (MainWindowSurface.cpp) ---
     void CreatScreenPanel();
     void ShowFirstProject(int screen, int program);
+    void CreateAreaImages(int screen, int program, int count);
     void ClearAllAreaImage();
+    void SetScreenLocateAndSize(int screen, int program);
+    // The border of the program into the panel's picture (width x height).
+    void DrawProgramFrame(int screen, int program, int unused, int width, int height, TPanelImage* panel);
+    void ModiProgramAllAreaLocateAndSize(int screen, int program);
+    // The designer's write-back: the zone follows its image.
+    void ModiAreaSizeProper(int screen, int program, int zone, QWidget* image);
+    // Redraws a zone image (its placeholder until the zone previews draw it)
+    // and stores the image's place; makes it the selected image.
+    void DrawAreaData(int screen, int program, int zone, int file, QWidget* image);
+    void WMRedrawAreaOutline();
+    void LMDDesignerChange();
+    void LMDDesignerChangeSelection();
+    void LMDDesignerKeyDown(int& key, Qt::KeyboardModifiers shift);
+    void LMDDesignerKeyUp(int& key, Qt::KeyboardModifiers shift);
+    void LMDDesignerDblClick();
+    void tnttlbtn_HleftClick();
+    void tnttlbtn_HrightClick();
+    void tnttlbtn_VtopClick();
+    void tnttlbtn_VbottomClick();
+    void AlignAreaLeft(int screen, int program, int zone, QWidget* image);
+    void AlignAreaRight(int screen, int program, int zone, QWidget* image);
+    void AlignAreaTop(int screen, int program, int zone, QWidget* image);
+    void AlignAreaBottom(int screen, int program, int zone, QWidget* image);
+    // The tree's choice of a zone: its image becomes the designer's only
+    // selection (-1: no selection).
+    void SelectAreaImage(int zone);
+    // The zone images of the shown program, in "Pro_lstArea" order.
+    QList<QWidget*> AreaImages() const;
+    QWidget* SelectedAreaImage() const;
+    const SelectedAreaContextState& SelectedAreaContext() const { return m_selectedAreaContext; }
+    TDesignSurface& surface() const { return *m_surface; }
+
+    // --- position and size fields of the zone sheets (MainWindowGeometry.cpp) ---
+    void SetAreaProper(int screen, int border);
+    void SetAreaInputVaild(int flag, int screen, int program);
+    // The change handler of every position and size field: corrects the
+    // field's text once, writes the zone through the edit path while the
+    // operator edits, and places and redraws the zone image. A number below
+    // the field's minimum waits while the operator is still typing it (the
+    // "1" of "10") and is corrected when the field is left (finishing).
+    void AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field, bool finishing = false);
+    // The place-and-redraw writer of the zone sheets.
+    void ModiAreaLocateProper(int screen, int program, int file, int zone);
+    TZoneGeometryFields* geometryFields(ZoneSheet sheet) const { return m_geometry[int(sheet)]; }
+    void rzspnedt_TW2_XChange() { AreaGeometryFieldChange(ZoneSheet::TW2, GeometryField::X); }
+    void rzspnedt_TW2_YChange() { AreaGeometryFieldChange(ZoneSheet::TW2, GeometryField::Y); }
+    void rzspnedt_TW2_WidthChange() { AreaGeometryFieldChange(ZoneSheet::TW2, GeometryField::Width); }
+    void rzspnedt_TW2_HeightChange() { AreaGeometryFieldChange(ZoneSheet::TW2, GeometryField::Height); }
+    void rzspnedt_AreaTw_XChange() { AreaGeometryFieldChange(ZoneSheet::TW, GeometryField::X); }
+    void rzspnedt_AreaTw_YChange() { AreaGeometryFieldChange(ZoneSheet::TW, GeometryField::Y); }
+    void rzspnedt_AreaTw_WidthChange() { AreaGeometryFieldChange(ZoneSheet::TW, GeometryField::Width); }
+    void rzspnedt_AreaTw_HeightChange() { AreaGeometryFieldChange(ZoneSheet::TW, GeometryField::Height); }
+    void rzspnedt_AreaTmp_XChange() { AreaGeometryFieldChange(ZoneSheet::Temperature, GeometryField::X); }
+    void rzspnedt_AreaTmp_YChange() { AreaGeometryFieldChange(ZoneSheet::Temperature, GeometryField::Y); }
+    void rzspnedt_AreaTmp_WidthChange() { AreaGeometryFieldChange(ZoneSheet::Temperature, GeometryField::Width); }
+    void rzspnedt_AreaTmp_HeightChange() { AreaGeometryFieldChange(ZoneSheet::Temperature, GeometryField::Height); }
+    void rzspnedt_AreaHum_XChange() { AreaGeometryFieldChange(ZoneSheet::Humidity, GeometryField::X); }
+    void rzspnedt_AreaHum_YChange() { AreaGeometryFieldChange(ZoneSheet::Humidity, GeometryField::Y); }
+    void rzspnedt_AreaHum_WidthChange() { AreaGeometryFieldChange(ZoneSheet::Humidity, GeometryField::Width); }
+    void rzspnedt_AreaHum_HeightChange() { AreaGeometryFieldChange(ZoneSheet::Humidity, GeometryField::Height); }
+    void rzspnedt_AreaNos_XChange() { AreaGeometryFieldChange(ZoneSheet::Noise, GeometryField::X); }
+    void rzspnedt_AreaNos_YChange() { AreaGeometryFieldChange(ZoneSheet::Noise, GeometryField::Y); }
+    void rzspnedt_AreaNos_WidthChange() { AreaGeometryFieldChange(ZoneSheet::Noise, GeometryField::Width); }
+    void rzspnedt_AreaNos_HeightChange() { AreaGeometryFieldChange(ZoneSheet::Noise, GeometryField::Height); }
+    void rzspnedt_AreaDY_XChange() { AreaGeometryFieldChange(ZoneSheet::Dynamic, GeometryField::X); }
+    void rzspnedt_AreaDY_YChange() { AreaGeometryFieldChange(ZoneSheet::Dynamic, GeometryField::Y); }
+    void rzspnedt_AreaDY_WidthChange() { AreaGeometryFieldChange(ZoneSheet::Dynamic, GeometryField::Width); }
+    void rzspnedt_AreaDY_HeightChange() { AreaGeometryFieldChange(ZoneSheet::Dynamic, GeometryField::Height); }
+    void rzspnedt_AreaDY2_XChange() { AreaGeometryFieldChange(ZoneSheet::Dynamic2, GeometryField::X); }
+    void rzspnedt_AreaDY2_YChange() { AreaGeometryFieldChange(ZoneSheet::Dynamic2, GeometryField::Y); }
+    void rzspnedt_AreaDY2_WidthChange() { AreaGeometryFieldChange(ZoneSheet::Dynamic2, GeometryField::Width); }
+    void rzspnedt_AreaDY2_HeightChange() { AreaGeometryFieldChange(ZoneSheet::Dynamic2, GeometryField::Height); }
+
+    // --- what a change of the documents shows (MainWindowChanges.cpp) ---
+    void DocumentChanged(const DocumentChange& change);
+
+    // --- property sheets (the parts the tree drives) ---
     void ShowProjectProper(int screen, int program, int showFlag);
     void ShowScreenProper(int screen, int program);
     void ShowAreaProper(int screen, int program, int zone, int file);
@@ -163,9 +262,6 @@ public:
     void SetSendModeHints(int sendStyle);
     void UpdateLockScreenButton(int screen);
     void UpdateLockProgramButton(int screen, int program);
-    void SelectAreaImage(int zone);
-    // The zone images of the shown program, in "Pro_lstArea" order.
-    const QList<QWidget*>& AreaImages() const { return m_areaImages; }
 
     // CopyDataSink: answers of the preview and editor layer.
     void WMCopyData(unsigned dataKind, const QByteArray& payload) override;
@@ -290,7 +386,22 @@ private:
     void applyNavigation(const NavigationState& s);
     // MainWindowSheets.cpp
     void fillSummary(QWidget* page, const QList<QPair<QString, QString>>& rows);
-    QWidget* makeAreaImage(int screen, int program, int zone, const Json& area, int frameWidth);
+    // MainWindowSurface.cpp, MainWindowGeometry.cpp, MainWindowChanges.cpp
+    int frameWidthOf(int screen, int program) const; // "Pro_Frame_DispWidth"
+    int borderOf(int screen, int program) const;     // the border offset b
+    TAreaImage* selectedZoneImage() const;            // the designer's first selection, when a zone image
+    // The zone a zone image shows, made the selected area context; not valid
+    // when the name names no zone.
+    AreaImageName takeAreaContext(const TAreaImage* image);
+    int fileListRow(const char* listName) const; // the selected row of a sheet's file list, -1 when none
+    QTreeWidgetItem* zoneNode(int screen, int program, int zone) const;
+    void selectTreeNode(QTreeWidgetItem* node);
+    void alignSelected(AlignDirection direction);
+    void alignArea(AlignDirection direction, int screen, int program, int zone, QWidget* image);
+    void createGeometryFields();
+    void loadAreaGeometry(int screen, int program, int zone);
+    void prepareZoneImage(int screen, int program, int zone, int last);
+    void zoneStructureChanged(const DocumentChange& change);
 
 public:
     // ---- controls (member names are their object names) ----
@@ -413,15 +524,32 @@ public:
     QWidget* tntpnl_Left = nullptr;
     TProjectTree* TntTree_Project = nullptr;
     QScrollArea* TntScrollBox1 = nullptr;
-    QWidget* ScreenPanel = nullptr;
+    TPanelImage* ScreenPanel = nullptr; // the design surface (editor/surface/DesignSurface.h)
     QWidget* DesignPanel = nullptr;
-    QWidget* AreaPanel = nullptr;
+    TPanelImage* AreaPanel = nullptr;
+    TDesigner* LMDDesigner = nullptr;
     QWidget* Property_All = nullptr;
     QLabel* tntlbl_Attirb_Name = nullptr;
     QStackedWidget* PropertyPage = nullptr;
     QWidget* tntpnl_TWSound = nullptr;
     QWidget* tntpnl_DySound = nullptr;
     QWidget* tntbtn_LockProgram = nullptr;
+
+    // position and size fields of the zone sheets (TZoneGeometryFields)
+    TRzSpinEditEx *rzspnedt_TW2_X = nullptr, *rzspnedt_TW2_Y = nullptr;
+    TRzSpinEditEx *rzspnedt_TW2_Width = nullptr, *rzspnedt_TW2_Height = nullptr;
+    TRzSpinEditEx *rzspnedt_AreaTw_X = nullptr, *rzspnedt_AreaTw_Y = nullptr;
+    TRzSpinEditEx *rzspnedt_AreaTw_Width = nullptr, *rzspnedt_AreaTw_Height = nullptr;
+    TRzSpinEditEx *rzspnedt_AreaTmp_X = nullptr, *rzspnedt_AreaTmp_Y = nullptr;
+    TRzSpinEditEx *rzspnedt_AreaTmp_Width = nullptr, *rzspnedt_AreaTmp_Height = nullptr;
+    TRzSpinEditEx *rzspnedt_AreaHum_X = nullptr, *rzspnedt_AreaHum_Y = nullptr;
+    TRzSpinEditEx *rzspnedt_AreaHum_Width = nullptr, *rzspnedt_AreaHum_Height = nullptr;
+    TRzSpinEditEx *rzspnedt_AreaNos_X = nullptr, *rzspnedt_AreaNos_Y = nullptr;
+    TRzSpinEditEx *rzspnedt_AreaNos_Width = nullptr, *rzspnedt_AreaNos_Height = nullptr;
+    TRzSpinEditEx *rzspnedt_AreaDY_X = nullptr, *rzspnedt_AreaDY_Y = nullptr;
+    TRzSpinEditEx *rzspnedt_AreaDY_Width = nullptr, *rzspnedt_AreaDY_Height = nullptr;
+    TRzSpinEditEx *rzspnedt_AreaDY2_X = nullptr, *rzspnedt_AreaDY2_Y = nullptr;
+    TRzSpinEditEx *rzspnedt_AreaDY2_Width = nullptr, *rzspnedt_AreaDY2_Height = nullptr;
 
     // status bar
     QLabel* rzstspn_SendMessage = nullptr;
@@ -461,8 +589,10 @@ private:
 
     TreeClickState m_treeClick;
     EditContext m_edit;
-    QList<QWidget*> m_areaImages;
-    QPointer<QWidget> m_selectedAreaImage;
+    TDesignSurface* m_surface = nullptr;
+    SelectedAreaContextState m_selectedAreaContext;
+    TZoneGeometryFields* m_geometry[7] = {};
+    EditingGate* m_geometryGate = nullptr;
     int m_shownScreen = -1;   // the screen the design surface shows
     int m_shownProgram = -1;  // the program it shows
     bool m_sharedLock = false;
@@ -509,7 +639,6 @@ private:
     void deleteProgramAndNode(QTreeWidgetItem* node, int screen, int program);
     void moveProgramsArea(int delta);
     void moveAreaImage(int screen, int program, int zone, int delta);
-    void remakeAreaImage(int screen, int program, int zone, bool keepName);
 };
 
 } // namespace kestrova

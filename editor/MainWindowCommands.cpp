@@ -69,22 +69,17 @@ void TFrm_Main::AddArea(int kind)
     // 2.-4. Refusals: a shared program, the controller's zone limit (counted
     //       on the design surface when it shows this program), the program type.
     const bool shown = m_shownScreen == s && m_shownProgram == p;
-    const AddResult r = m_store->AddArea(s, p, kind, shown ? int(m_areaImages.size()) : -1);
+    const AddResult r = m_store->AddArea(s, p, kind, shown ? int(AreaImages().size()) : -1);
     if (!r.added) {
         if (!r.refusal.isEmpty())
             prompt().message(this, r.refusal, Prompt::Icon::Information);
         return;
     }
-    // 5.-9. Its zone image and its tree node, selected.
-    if (shown) {
-        const Json& program = m_store->program(s, p);
-        const Json& frame = jArr(program, "Pro_tagFrameSetting").empty() ? Json::object()
-                                                                        : jArr(program, "Pro_tagFrameSetting")[0];
-        m_areaImages << makeAreaImage(s, p, r.zone, m_store->area(s, p, r.zone), jInt(frame, "Pro_Frame_DispWidth"));
-    }
-    auto* zoneNode = new QTreeWidgetItem(programNode, QStringList(r.name));
-    setNodeKind(zoneNode, zoneNodeKind(kind));
-    programNode->setExpanded(true);
+    // 5.-9. Its zone image and its tree node came with the store's change
+    //       (MainWindowChanges.cpp); the node is selected.
+    QTreeWidgetItem* zoneNode = GetChildNodeAt(programNode, r.zone);
+    if (!zoneNode)
+        return;
     TntTree_Project->setCurrentItem(zoneNode);
     zoneNode->setSelected(true);
     // 10. The document was saved by the store.

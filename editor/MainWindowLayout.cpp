@@ -71,6 +71,9 @@ void TFrm_Main::createLayout()
     TntScrollBox1->setFrameShape(QFrame::NoFrame);
     TntScrollBox1->setWidgetResizable(true);
     TntScrollBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The design area stands for the sign: left to right in every language
+    // (what it holds inherits the direction).
+    TntScrollBox1->setLayoutDirection(Qt::LeftToRight);
     connect(TntScrollBox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { tntpmn_Preview->popup(TntScrollBox1->mapToGlobal(p)); });
 
@@ -88,16 +91,25 @@ void TFrm_Main::createLayout()
     PropertyPage = new QStackedWidget(Property_All);
     PropertyPage->setObjectName(QStringLiteral("PropertyPage"));
     for (const char* name : kSheetNames) {
+        // A sheet: the zone sheets' position and size fields at the top
+        // (createGeometryFields), then the sheet's rows.
         auto* page = new QWidget(PropertyPage);
         page->setObjectName(QString::fromLatin1(name));
-        auto* form = new QFormLayout(page);
-        form->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Layout"));
+        auto* column = new QVBoxLayout(page);
+        column->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Layout"));
+        column->setContentsMargins(4, 8, 4, 4);
+        auto* summary = new QWidget(page);
+        summary->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Summary"));
+        auto* form = new QFormLayout(summary);
         form->setLabelAlignment(Qt::AlignRight);
         form->setHorizontalSpacing(16);
-        form->setContentsMargins(4, 8, 4, 4);
+        form->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(summary);
+        column->addStretch(1);
         PropertyPage->addWidget(page);
     }
     props->addWidget(PropertyPage, 1);
+    createGeometryFields();
     // The voice panels of the font and dynamic zone sheets.
     tntpnl_TWSound = new QWidget(PropertyPage->widget(3));
     tntpnl_TWSound->setObjectName(QStringLiteral("tntpnl_TWSound"));
@@ -148,6 +160,9 @@ void TFrm_Main::retranslateLayout()
         l->setText(ktr("Project"));
     if (tntlbl_Attirb_Name && tntlbl_Attirb_Name->text().isEmpty())
         tntlbl_Attirb_Name->setText(ktr("Properties"));
+    for (TZoneGeometryFields* fields : m_geometry)
+        if (fields)
+            fields->retranslate();
 }
 
 } // namespace kestrova

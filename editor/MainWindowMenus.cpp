@@ -3,6 +3,7 @@
 #include "editor/MainWindow.h"
 
 #include "convert/ProgramFile.h"
+#include "editor/InterfaceFont.h"
 #include "editor/TreeIcons.h"
 #include "model/DocumentStore.h"
 #include "model/Language.h"
@@ -441,8 +442,11 @@ void TFrm_Main::L_LanguageClick(QAction* item)
 void TFrm_Main::Languageuse(int language)
 {
     // The catalogue (0: chosen by the system's language); installing it sends
-    // a language change event, which translates the window again.
-    SwitchLanguage(language);
+    // a language change event, which translates the window again and turns
+    // the layout direction to the language's.
+    const int resolved = SwitchLanguage(language);
+    // The text face falls back to fonts that have the language's glyphs.
+    ApplyInterfaceFont(resolved);
     retranslateUi();
     // The translated lists of the sheets are refilled with the sheets.
     setWindowTitle(ktr("Kestrova 2016"));

@@ -82,11 +82,6 @@ void TFrm_Main::applyNavigation(const NavigationState& s)
     }
 }
 
-void TFrm_Main::S_selectClick()
-{
-    // The cluster send dialog opens here once it is part of the program.
-}
-
 void TFrm_Main::tntpmn_PreviewPopup()
 {
     const int k = nodeKind(TntTree_Project->currentItem());

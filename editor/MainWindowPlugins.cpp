@@ -164,6 +164,7 @@ void TFrm_Main::tntmntm_FontconfigurationClick() { runPluginCommand(int(MainComm
 void TFrm_Main::tntmntm_LOGOconfiguration1Click() { runPluginCommand(int(MainCommand::LogoConfiguration)); }
 void TFrm_Main::tntmntm_Send_TimerONOFFClick() { runPluginCommand(int(MainCommand::TimerOnOff)); }
 void TFrm_Main::tntmntm_Send_LightClick() { runPluginCommand(int(MainCommand::AdjustLight)); }
+void TFrm_Main::S_selectClick() { runPluginCommand(int(MainCommand::SelectSend)); }
 
 // ---- the ticks of a screen's programs ------------------------------------------
 
@@ -172,16 +173,17 @@ int TFrm_Main::UpdateProgramSelectStatus(int screenIndex, QTreeWidgetItem* scree
     if (!m_store->isScreenValid(screenIndex) || screenIndex >= m_store->documentCount())
         return 0;
     int ticked = 0;
+    std::vector<std::pair<EditTarget, KeyValues>> ticks;
     if (screenNode) {
         const int n = std::min(screenNode->childCount(), m_store->programCount(screenIndex));
         for (int i = 0; i < n; ++i) {
             const bool on = nodeState(screenNode->child(i)) == NodeCheckState::Ticked;
-            m_store->program(screenIndex, i)["Pro_SelectStatus"] = on;
+            ticks.push_back({EditTarget::Program(screenIndex, i), {{"Pro_SelectStatus", on}}});
             if (on)
                 ++ticked;
         }
     }
-    m_store->SaveScreenProjectDoc(screenIndex);
+    m_store->EditMany(ticks);
     return ticked;
 }
 

@@ -36,6 +36,7 @@ enum class MainCommand {
     TimerOnOff,        // tntmntm_Send_TimerONOFFClick
     AdjustLight,       // tntmntm_Send_LightClick
     HotKey,            // WMHotKey (Alt+F10)
+    SelectSend,        // S_selectClick: the cluster send dialog
 };
 
 class TFrm_Main::CommandPlugin {

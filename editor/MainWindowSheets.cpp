@@ -1,8 +1,7 @@
-// The design surface and the property sheets as far as the project tree
-// drives them: the screen area with its zone images, and a summary of the
-// shown screen, program or zone on its sheet. The run-time designer, the
-// zone previews, the border and the editing controls of each sheet are
-// built on these.
+// The property sheets as far as the project tree drives them: a summary of
+// the shown screen, program or zone on its sheet (the zone sheets also show
+// their position and size fields, MainWindowGeometry.cpp). The editing
+// controls of each sheet are built on these.
 #include "editor/MainWindow.h"
 
 #include "model/DocumentStore.h"
@@ -29,60 +28,6 @@ QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", t
 const char* const kTextProperty = "kestrovaText";
 const char* const kHintProperty = "kestrovaHint";
 
-// One zone on the design surface: its placeholder picture (the name in small
-// red letters on black, a white dotted outline) and, while selected, the
-// designer's handles.
-class AreaImageWidget : public QWidget {
-public:
-    AreaImageWidget(QWidget* parent, std::function<void()> onPress) : QWidget(parent), m_onPress(std::move(onPress))
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-    QImage picture;
-    bool selected = false;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, picture);
-        if (selected) {
-            p.setPen(QPen(QColor(0, 255, 255), 1));
-            p.setBrush(QColor(0, 255, 255));
-            const int w = width() - 1, h = height() - 1, s = 4;
-            for (QPoint c : {QPoint(0, 0), QPoint(w / 2, 0), QPoint(w, 0), QPoint(w, h / 2), QPoint(w, h),
-                             QPoint(w / 2, h), QPoint(0, h), QPoint(0, h / 2)})
-                p.drawRect(QRect(std::clamp(c.x() - s / 2, 0, std::max(0, w - s)),
-                                 std::clamp(c.y() - s / 2, 0, std::max(0, h - s)), s, s));
-        }
-    }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        e->accept();
-        if (m_onPress)
-            m_onPress();
-    }
-
-private:
-    std::function<void()> m_onPress;
-};
-
-int frameWidthOf(const Json& program)
-{
-    const Json& frames = jArr(program, "Pro_tagFrameSetting");
-    if (frames.empty())
-        return 0;
-    return jInt(frames[0], "Pro_Frame_DispWidth");
-}
-
-int borderOf(const Json& program)
-{
-    const Json& frames = jArr(program, "Pro_tagFrameSetting");
-    if (frames.empty() || jInt(frames[0], "Pro_Frame_DispFlag") == 0)
-        return 0;
-    return std::max(0, jInt(frames[0], "Pro_Frame_DispWidth"));
-}
-
 QString listEntry(const QStringList& table, int index)
 {
     return index >= 0 && index < table.size() ? ktr(table[index].toUtf8().constData()) : QString::number(index);
@@ -90,159 +35,18 @@ QString listEntry(const QStringList& table, int index)
 
 } // namespace
 
-// ---- the design surface ---------------------------------------------------
-
-void TFrm_Main::CreatScreenPanel()
-{
-    auto* host = new QWidget;
-    host->setObjectName(QStringLiteral("TntScrollBox1_Host"));
-    host->setAutoFillBackground(true);
-    QPalette pal = host->palette();
-    pal.setColor(QPalette::Window, QColor(0x5a, 0x5f, 0x66));
-    host->setPalette(pal);
-    auto* grid = new QGridLayout(host);
-    grid->setContentsMargins(12, 12, 12, 12);
-
-    ScreenPanel = new QWidget(host);
-    ScreenPanel->setObjectName(QStringLiteral("ScreenPanel"));
-    ScreenPanel->setAutoFillBackground(true);
-    pal = ScreenPanel->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    ScreenPanel->setPalette(pal);
-    ScreenPanel->setFixedSize(0, 0);
-    grid->addWidget(ScreenPanel, 0, 0, Qt::AlignCenter);
-
-    DesignPanel = new QWidget(ScreenPanel);
-    DesignPanel->setObjectName(QStringLiteral("DesignPanel"));
-    DesignPanel->setAutoFillBackground(true);
-    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    DesignPanel->setPalette(pal);
-
-    AreaPanel = new QWidget(DesignPanel);
-    AreaPanel->setObjectName(QStringLiteral("AreaPanel"));
-    AreaPanel->setAutoFillBackground(true);
-    pal.setColor(QPalette::Window, Qt::black);
-    AreaPanel->setPalette(pal);
-    AreaPanel->setContextMenuPolicy(Qt::NoContextMenu);
-
-    TntScrollBox1->setWidget(host);
-}
-
-void TFrm_Main::ClearAllAreaImage()
-{
-    for (int i = int(m_areaImages.size()) - 1; i >= 0; --i)
-        delete m_areaImages[i];
-    m_areaImages.clear();
-    m_selectedAreaImage = nullptr;
-}
-
-QWidget* TFrm_Main::makeAreaImage(int screen, int program, int zone, const Json& area, int frameWidth)
-{
-    const int kind = jInt(area, "Area_type");
-    auto* img = new AreaImageWidget(AreaPanel, [this, zone] {
-        // A click on a zone selects its node in the tree, as the designer does.
-        QTreeWidgetItem* screenNode = GetScreenNode(TntTree_Project, m_shownScreen);
-        QTreeWidgetItem* zoneNode = GetChildNodeAt(GetChildNodeAt(screenNode, m_shownProgram), zone);
-        if (!zoneNode)
-            return;
-        TntTree_Project->setCurrentItem(zoneNode);
-        TntTree_ProjectClick();
-    });
-    img->setObjectName(QStringLiteral("Image_%1_%2_%3_%4").arg(screen).arg(program).arg(zone).arg(jInt(area, "Area_Id")));
-    img->setProperty("Tag", kind);
-    const int w = std::max(1, jInt(area, "Area_Width"));
-    const int h = std::max(1, jInt(area, "Area_Height"));
-    img->setGeometry(jInt(area, "Area_X") - frameWidth, jInt(area, "Area_Y") - frameWidth, w, h);
-    QImage pic(w, h, QImage::Format_RGB32);
-    pic.fill(Qt::black);
-    QPainter p(&pic);
-    const bool hasFiles = AreaHasFileList(kind) && !jArr(area, "Area_lstfile").empty();
-    if (!hasFiles) {
-        QFont f(QStringLiteral("Tahoma"));
-        f.setPixelSize(11);
-        f.setStyleStrategy(QFont::NoAntialias);
-        p.setFont(f);
-        p.setPen(Qt::red);
-        p.drawText(QRect(1, 1, w - 2, h - 2), Qt::AlignLeft | Qt::AlignTop, jStr(area, "Area_Name"));
-    }
-    p.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, w - 1, h - 1);
-    p.end();
-    img->picture = pic;
-    img->show();
-    return img;
-}
-
-void TFrm_Main::ShowFirstProject(int screen, int program)
-{
-    ClearAllAreaImage();
-    m_shownScreen = screen;
-    m_shownProgram = program;
-    if (!m_store->isScreenValid(screen) || screen >= m_store->documentCount()) {
-        ScreenPanel->setFixedSize(0, 0);
-        return;
-    }
-    UpdateLockScreenButton(screen);
-    if (program >= 0)
-        UpdateLockProgramButton(screen, program);
-    if (m_store->programCount(screen) == 0)
-        return;
-    // The screen area, the panel inside the border, and the zones.
-    const Json& scr = m_store->screen(screen);
-    const int W = std::max(0, jInt(scr, "Screen_Width"));
-    const int H = std::max(0, jInt(scr, "Screen_Height"));
-    const bool valid = m_store->isProgramValid(screen, program);
-    const int b = valid ? borderOf(m_store->program(screen, program)) : 0;
-    ScreenPanel->setFixedSize(W, H);
-    DesignPanel->setGeometry(b, b, std::max(0, W - 2 * b), std::max(0, H - 2 * b));
-    AreaPanel->setGeometry(0, 0, DesignPanel->width(), DesignPanel->height());
-    TntScrollBox1->ensureVisible(0, 0);
-    if (!valid)
-        return;
-    const int fw = frameWidthOf(m_store->program(screen, program));
-    for (int z = 0; z < m_store->areaCount(screen, program); ++z)
-        m_areaImages << makeAreaImage(screen, program, z, m_store->area(screen, program, z), fw);
-}
-
-void TFrm_Main::SelectAreaImage(int zone)
-{
-    for (int i = 0; i < m_areaImages.size(); ++i) {
-        auto* img = static_cast<AreaImageWidget*>(m_areaImages[i]);
-        const bool on = i == zone;
-        if (img->selected != on) {
-            img->selected = on;
-            img->update();
-        }
-    }
-    if (zone < 0 || zone >= m_areaImages.size()) {
-        m_selectedAreaImage = nullptr;
-        return;
-    }
-    m_selectedAreaImage = m_areaImages[zone];
-    m_areaImages[zone]->raise();
-    ShowAreaProper(m_shownScreen, m_shownProgram, zone, -1);
-}
-
-void TFrm_Main::SetSharedLock(bool on)
-{
-    m_sharedLock = on;
-    for (QWidget* img : m_areaImages)
-        img->setEnabled(!on);
-    SetSharedLockSheets(on); // the locked sheets and the caption
-}
-
 // ---- the sheets -------------------------------------------------------------
 
 void TFrm_Main::fillSummary(QWidget* page, const QList<QPair<QString, QString>>& rows)
 {
-    auto* form = qobject_cast<QFormLayout*>(page->layout());
+    auto* summary = page->findChild<QWidget*>(page->objectName() + QStringLiteral("_Summary"));
+    auto* form = summary ? qobject_cast<QFormLayout*>(summary->layout()) : nullptr;
     if (!form)
         return;
     while (form->rowCount() > 0)
         form->removeRow(0);
     for (const auto& [label, value] : rows) {
-        auto* v = new QLabel(value, page);
+        auto* v = new QLabel(value, summary);
         v->setTextInteractionFlags(Qt::TextSelectableByMouse);
         form->addRow(label + QLatin1Char(':'), v);
     }
@@ -313,24 +117,12 @@ void TFrm_Main::ShowAreaProper(int screen, int program, int zone, int file)
     m_edit.file = file;
     const Json& a = m_store->area(screen, program, zone);
     const int type = jInt(a, "Area_type");
-    int page = 9;
-    switch (type) {
-    case 1: page = 3; break;
-    case 3: page = 4; break;
-    case 4: page = 5; break;
-    case 5: page = 6; break;
-    case 6: page = 7; break;
-    case 7: page = 8; break;
-    default: page = 9; break;
-    }
+    const int page = SheetInfo(SheetOfAreaType(type)).page;
     PropertyPage->setCurrentIndex(page);
+    loadAreaGeometry(screen, program, zone);
     const AreaKindInfo info = AreaKind(type);
     QList<QPair<QString, QString>> rows{{ktr("Zone name"), jStr(a, "Area_Name")},
-                                        {ktr("Kind"), ktr(info.namePrefix).remove(QLatin1Char('-')).trimmed()},
-                                        {ktr("X"), QString::number(jInt(a, "Area_X"))},
-                                        {ktr("Y"), QString::number(jInt(a, "Area_Y"))},
-                                        {ktr("Width"), QString::number(jInt(a, "Area_Width"))},
-                                        {ktr("Height"), QString::number(jInt(a, "Area_Height"))}};
+                                        {ktr("Kind"), ktr(info.namePrefix).remove(QLatin1Char('-')).trimmed()}};
     if (AreaHasFileList(type))
         rows << qMakePair(ktr("Files"), QString::number(jArr(a, "Area_lstfile").size()));
     fillSummary(PropertyPage->widget(page), rows);

@@ -4,6 +4,7 @@
 #include "editor/MainWindow.h"
 
 #include "editor/Prompt.h"
+#include "editor/surface/DesignSurface.h"
 #include "link/GprsLayer.h"
 #include "link/SendEngine.h"
 #include "model/DocumentStore.h"
@@ -127,29 +128,31 @@ void TFrm_Main::ToggleNodeCheckState(QTreeWidgetItem* node)
 
 void TFrm_Main::SaveSelectStatus()
 {
+    // The ticks of the tree, one edit per document: the screen list, and
+    // the program document of each screen (a tick that did not change
+    // writes nothing).
     const Json& screens = m_store->screenList();
-    QList<int> changedScreens;
+    std::vector<std::pair<EditTarget, KeyValues>> screenTicks;
+    QMap<int, std::vector<std::pair<EditTarget, KeyValues>>> programTicks;
     for (QTreeWidgetItem* n : allNodes(TntTree_Project)) {
         const int k = nodeKind(n);
+        const bool ticked = nodeState(n) == NodeCheckState::Ticked;
         QString src;
         int s = -1;
         if (isScreenKind(k)) {
             if (GetScreenIndex(n, screens, src, s))
-                m_store->screen(s)["Screen_SelectStatus"] = nodeState(n) == NodeCheckState::Ticked;
+                screenTicks.push_back({EditTarget::Screen(s), {{"Screen_SelectStatus", ticked}}});
         } else if (isProgramKind(k) || (k == NodeKind::None && n->parent() && isScreenKind(nodeKind(n->parent())))) {
             if (!GetScreenIndex(n->parent(), screens, src, s))
                 continue;
             const int p = nodePosition(n);
-            if (!m_store->isProgramValid(s, p))
-                continue;
-            m_store->program(s, p)["Pro_SelectStatus"] = nodeState(n) == NodeCheckState::Ticked;
-            if (!changedScreens.contains(s))
-                changedScreens << s;
+            if (m_store->isProgramValid(s, p))
+                programTicks[s].push_back({EditTarget::Program(s, p), {{"Pro_SelectStatus", ticked}}});
         }
     }
-    for (int s : changedScreens)
-        m_store->SaveScreenProjectDoc(s);
-    m_store->saveScreenList();
+    for (auto it = programTicks.cbegin(); it != programTicks.cend(); ++it)
+        m_store->EditMany(it.value());
+    m_store->EditMany(screenTicks);
 }
 
 // ---- the click --------------------------------------------------------------
@@ -180,7 +183,7 @@ void TFrm_Main::TntTree_ProjectClick()
         return;
     }
     // 3. The name of the node above the sheets.
-    m_selectedAreaImage = nullptr;
+    surface().setSelectedImage(nullptr);
     tntlbl_Attirb_Name->setText(node->text(0));
     // 4. A click on the tick box.
     if (hitState)

@@ -116,11 +116,13 @@ void PopupNoticeWindow::paintEvent(QPaintEvent*)
     p.setPen(QColor(0x5a, 0x86, 0xb8));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 
-    QFont titleFont(QStringLiteral("Tahoma"));
-    titleFont.setBold(true);
-    titleFont.setPointSize(9);
-    QFont textFont(QStringLiteral("Tahoma"));
+    // "Tahoma", falling back to the fonts of the interface language (the
+    // application's face).
+    QFont textFont = font();
+    textFont.setFamilies(QStringList{QStringLiteral("Tahoma")} + textFont.families());
     textFont.setPointSize(9);
+    QFont titleFont = textFont;
+    titleFont.setBold(true);
     const int m = m_textMargin + 4;
     const QRect titleRect(m, m, width() - 2 * m, QFontMetrics(titleFont).height() + 2);
     p.setFont(titleFont);

@@ -58,12 +58,6 @@ void moveNode(QTreeWidgetItem* node, int delta)
     node->setSelected(wasSelected || wasCurrent);
 }
 
-int frameWidthOf(const Json& program)
-{
-    const Json& frames = jArr(program, "Pro_tagFrameSetting");
-    return frames.empty() ? 0 : jInt(frames[0], "Pro_Frame_DispWidth");
-}
-
 // The node to select once a node is deleted: its following sibling, else
 // its preceding sibling, else its parent.
 QTreeWidgetItem* nodeAfterDelete(QTreeWidgetItem* node)
@@ -131,8 +125,7 @@ void TFrm_Main::DelProgramsArea()
             }
             if (prompt().confirm(this, ktr("Continue to delete this item?"), Prompt::Icon::Information)) {
                 QTreeWidgetItem* next = nodeAfterDelete(node);
-                DeleteArea(s, p, z);
-                delete node;
+                DeleteArea(s, p, z); // its node and image go with the store's change
                 selectNode(TntTree_Project, next);
             }
         }
@@ -154,7 +147,7 @@ void TFrm_Main::deleteProgramAndNode(QTreeWidgetItem* node, int s, int p)
     if (!r.deleted)
         return;
     m_treeClick.lastShownProgram = -1;
-    if (!m_areaImages.isEmpty()) {
+    if (!AreaImages().isEmpty()) {
         SelectAreaImage(-1);
         ClearAllAreaImage();
     }
@@ -179,41 +172,10 @@ void TFrm_Main::deleteProgramAndNode(QTreeWidgetItem* node, int s, int p)
 
 void TFrm_Main::DeleteArea(int s, int p, int z)
 {
-    // 1. and 4. The zone leaves the document, which is written.
-    if (!DeleteAreaItem(*m_store, s, p, z))
-        return;
-    // 2.-3. Its image leaves the design surface; the images after it take
-    //       their new positions (name and kind).
-    if (m_shownScreen != s || m_shownProgram != p || z >= m_areaImages.size())
-        return;
-    QWidget* img = m_areaImages[z];
-    if (m_selectedAreaImage == img)
-        m_selectedAreaImage = nullptr;
-    DeleteArrayItems(m_areaImages, z, 1);
-    delete img;
-    for (int k = z; k < m_areaImages.size() && k < m_store->areaCount(s, p); ++k)
-        remakeAreaImage(s, p, k, false);
-    for (QWidget* w : std::as_const(m_areaImages))
-        w->raise();
-}
-
-// The image of zone k of the shown program drawn again for the zone that
-// now stands at k: its kind as Tag, its place and size, its placeholder.
-void TFrm_Main::remakeAreaImage(int s, int p, int k, bool keepName)
-{
-    if (k < 0 || k >= m_areaImages.size() || !m_store->isAreaValid(s, p, k))
-        return;
-    QWidget* old = m_areaImages[k];
-    const QString oldName = old->objectName();
-    const bool wasSelected = m_selectedAreaImage == old;
-    QWidget* img = makeAreaImage(s, p, k, m_store->area(s, p, k), frameWidthOf(m_store->program(s, p)));
-    if (keepName)
-        img->setObjectName(oldName);
-    img->setEnabled(!m_sharedLock);
-    m_areaImages[k] = img;
-    if (wasSelected)
-        m_selectedAreaImage = img;
-    delete old;
+    // The zone leaves the document, which is written; its tree node and its
+    // image go, and the images after it take their new positions, with the
+    // store's change (MainWindowChanges.cpp).
+    DeleteAreaItem(*m_store, s, p, z);
 }
 
 // ---- moving ------------------------------------------------------------------------
@@ -259,15 +221,13 @@ void TFrm_Main::moveProgramsArea(int delta)
         prompt().message(this, ktr(kSharedLockText), Prompt::Icon::Information);
         return;
     }
+    // The nodes and the images follow the store's change (MainWindowChanges.cpp).
     if (!MoveAreaItem(*m_store, s, p, z, delta))
         return;
-    if (delta > 0) {
-        MoveNodeDown(node);
+    if (delta > 0)
         MoveDownImage(s, p, z);
-    } else {
-        MoveNodeUp(node);
+    else
         MoveUpImage(s, p, z);
-    }
 }
 
 void TFrm_Main::MoveDownImage(int s, int p, int z) { moveAreaImage(s, p, z, +1); }
@@ -276,15 +236,14 @@ void TFrm_Main::MoveUpImage(int s, int p, int z) { moveAreaImage(s, p, z, -1); }
 void TFrm_Main::moveAreaImage(int s, int p, int z, int delta)
 {
     const int other = z + delta;
-    if (m_shownScreen != s || m_shownProgram != p || z < 0 || other < 0 || z >= m_areaImages.size()
-        || other >= m_areaImages.size())
+    const QList<QWidget*> images = AreaImages();
+    if (m_shownScreen != s || m_shownProgram != p || z < 0 || other < 0 || z >= images.size()
+        || other >= images.size())
         return;
-    // Each of the two images shows the zone now at its position and keeps its name.
-    remakeAreaImage(s, p, z, true);
-    remakeAreaImage(s, p, other, true);
-    // The moved zone is the only selection; the images stack in zone order.
+    // The images show the zones now at their positions (the store's change);
+    // the moved zone is the only selection and the images stack in zone order.
     SelectAreaImage(other);
-    for (QWidget* w : std::as_const(m_areaImages))
+    for (QWidget* w : images)
         w->raise();
 }
 

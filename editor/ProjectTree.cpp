@@ -230,8 +230,11 @@ QRect TProjectTree::stateImageRect(const QTreeWidgetItem* node) const
 {
     if (!node || nodeState(node) == NodeCheckState::None)
         return {};
+    // On the leading side of the node: the right one when the tree runs
+    // right to left.
     const QRect r = visualItemRect(node);
-    return QRect(r.left(), r.top(), kStateImageWidth, r.height());
+    const int x = isRightToLeft() ? r.right() + 1 - kStateImageWidth : r.left();
+    return QRect(x, r.top(), kStateImageWidth, r.height());
 }
 
 void TProjectTree::mousePressEvent(QMouseEvent* e)
@@ -306,8 +309,14 @@ void ProjectTreeDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     QStyleOptionViewItem opt = option;
     const int w = TProjectTree::kStateImageWidth;
     const QPixmap pm = stateImage(state.toInt());
-    p->drawPixmap(option.rect.left() + 1, option.rect.top() + (option.rect.height() - pm.height()) / 2, pm);
-    opt.rect.setLeft(option.rect.left() + w);
+    const int y = option.rect.top() + (option.rect.height() - pm.height()) / 2;
+    if (option.direction == Qt::RightToLeft) {
+        p->drawPixmap(option.rect.right() + 1 - w + 1, y, pm);
+        opt.rect.setRight(option.rect.right() - w);
+    } else {
+        p->drawPixmap(option.rect.left() + 1, y, pm);
+        opt.rect.setLeft(option.rect.left() + w);
+    }
     QStyledItemDelegate::paint(p, opt, index);
 }
 

@@ -125,10 +125,13 @@ void TFrm_Main::UnshareProgram(QTreeWidgetItem* node, int s, const QString& idNa
     const SharedCopies found = FindSharedCopies(*m_store, s, idName, p);
     for (const SharedCopy& c : found.copies) {
         if (c.screen == s) {
+            // The copy that stays becomes a normal program; its node follows the edit.
+            Json unlocked = m_store->program(s, c.program);
+            UnlockSharedProgram(unlocked);
+            m_store->Edit(EditTarget::Program(s, c.program), {{"Pro_showstyle", unlocked["Pro_showstyle"]},
+                                                              {"Pro_ShareList", unlocked["Pro_ShareList"]}});
             if (programNode)
                 setNodeKind(programNode, NodeKind::ProgramNormal);
-            UnlockSharedProgram(m_store->program(s, c.program));
-            m_store->SaveScreenProjectDoc(s);
             continue;
         }
         QTreeWidgetItem* copyNode = GetChildNodeAt(GetScreenNode(TntTree_Project, c.screen), c.program);

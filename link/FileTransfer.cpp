@@ -63,10 +63,13 @@ int sendPackets(TransferContext& ctx, const QByteArray& data, const QString& cap
     for (int i = 1; i <= n; ++i) {
         const qsizetype offset = qsizetype(i - 1) * piece;
         const QByteArray packet = makePacket(i - 1, i == n, data.mid(offset, piece), uint32_t(offset));
+        // The share of packets the controller has acknowledged: packet i
+        // counts once its reply has arrived, so 100 comes with the last reply.
+        const int before = TransferProgress(i - 1, n);
         const int p = TransferProgress(i, n);
         const QString label = caption + QStringLiteral("(%1/%2)").arg(i).arg(n);
         for (int attempt = 0;; ++attempt) {
-            setStatus(ctx, p, label + tr("......"));
+            setStatus(ctx, before, label + tr("......"));
             SendInfoRecord replyInfo = *ctx.info;
             result = MediumSend(*ctx.comm, *ctx.info, packet, reply, replyInfo);
             if (pause > 0)
@@ -77,7 +80,7 @@ int sendPackets(TransferContext& ctx, const QByteArray& data, const QString& cap
                 setStatus(ctx, p, label + tr(" Successfully!"));
                 break;
             }
-            setStatus(ctx, p, label + tr(" failed!") + ErrorText(replyStatus));
+            setStatus(ctx, before, label + tr(" failed!") + ErrorText(replyStatus));
             if (attempt >= retries || !retry || stopRequested())
                 return result;
         }
@@ -119,6 +122,8 @@ int TransferProgress(int i, int n)
     const long long rem2 = 2 * (num % n);
     if (rem2 > n || (rem2 == n && (q & 1)))
         ++q;
+    if (i < n && q >= 100)
+        q = 99;
     return int(q);
 }
 

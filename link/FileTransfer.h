@@ -34,7 +34,9 @@ struct TransferContext {
 
 // Piece size of a transfer: DataLen - 18.
 int TransferPieceSize(const SendInfoRecord& info);
-// i / n * 100 to the nearest integer, a half going to the even neighbour.
+// The progress after i of n packets were acknowledged: i / n * 100 to the
+// nearest integer, a half going to the even neighbour; 100 only for i = n
+// (before the last packet it stays at 99 at most).
 int TransferProgress(int i, int n);
 
 // The packets (payloads) of a transfer. name is taken as four bytes.

@@ -26,26 +26,27 @@ static void sleepMs(int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min(left, 20)));
 }
 
-void GprsReadReply(const QString& deviceId, int waitMs, int intervalMs, QByteArray& reply)
+static ReplyReader deviceReader(const QString& deviceId)
 {
     std::shared_ptr<GprsLayer> layer = CurrentGprsLayer();
     const QByteArray id = GprsText(deviceId);
-    intervalMs = std::max(1, intervalMs);
-    const int polls = std::max(0, waitMs) / intervalMs;
-    for (int i = 0; i < polls; ++i) {
-        reply.append(layer->qvrecv(id).left(kGprsRecvBufferSize));
-        // An end byte, or more than any reply can hold: stop collecting.
-        if (reply.contains(char(kEndByte)) || reply.size() > 4 * kReplyBufferSize)
-            return;
-        if (i + 1 < polls && !stopRequested())
-            sleepMs(intervalMs);
-        if (stopRequested())
-            return;
-    }
+    // One look per poll; when it brought nothing, the pause before the next.
+    return [layer, id](QByteArray& out, int waitMs) {
+        const QByteArray got = layer->qvrecv(id).left(kGprsRecvBufferSize);
+        out.append(got);
+        if (got.isEmpty() && waitMs > 0)
+            sleepMs(waitMs);
+        return true;
+    };
+}
+
+TakeResult GprsReadReply(tagGPRS& gprs, int waitMs, int intervalMs, QByteArray& reply)
+{
+    return TakeReply(gprs.ledger, deviceReader(gprs.gprsId), std::max(0, waitMs), std::max(1, intervalMs), reply);
 }
 
 int GprsSend(tagGPRS& gprs, const SendInfoRecord& info, const QByteArray& payload, QByteArray& reply,
-             SendInfoRecord& replyInfo)
+             SendInfoRecord& replyInfo, bool awaitOwed)
 {
     reply.clear();
     try {
@@ -54,18 +55,37 @@ int GprsSend(tagGPRS& gprs, const SendInfoRecord& info, const QByteArray& payloa
             return TR_SocketFailed;
         const QByteArray id = GprsText(gprs.gprsId);
         const QByteArray frame = BuildLinkFrame(info, payload);
+        if (frame.isEmpty()) // a payload the length field cannot hold
+            return TR_SocketFailed;
+        // Every reply still owed is read first, so the next one answers this
+        // frame. The device's link cannot be opened afresh from here: replies
+        // that did not come within the wait are given up.
+        if (CatchUp(gprs.ledger, deviceReader(gprs.gprsId), gprs.replyWait, kGprsPollInterval, awaitOwed)
+            != CatchUpResult::InStep)
+            gprs.ledger.reset();
+        if (stopRequested())
+            return TR_SocketFailed;
         const int unit = gprs.unitSize > 0 ? gprs.unitSize : int(frame.size());
         for (qsizetype at = 0; at < frame.size(); at += unit) {
             if (!layer->qvsend(id, frame.mid(at, unit)))
                 return TR_WriteRefused;
+            if (at == 0)
+                ++gprs.ledger.owed;
             sleepMs(gprs.unitTime);
             if (stopRequested())
                 return TR_SocketFailed;
         }
         QByteArray received;
-        GprsReadReply(gprs.gprsId, gprs.replyWait, kGprsPollInterval, received);
-        if (received.isEmpty())
+        switch (GprsReadReply(gprs, gprs.replyWait, kGprsPollInterval, received)) {
+        case TakeResult::Reply:
+            --gprs.ledger.owed;
+            break;
+        case TakeResult::Nothing:
+        case TakeResult::Failed:
             return TR_NoReply;
+        case TakeResult::Incomplete:
+            return TR_BadFrame;
+        }
         if (ReplyPayloadTooLong(received))
             return TR_BadFrame;
         return EvaluateReply(received, info, reply, replyInfo);

@@ -1,6 +1,7 @@
 #pragma once
 // GPRS transport through the GPRS layer (link/GprsLayer.h).
 #include "link/LinkFrame.h"
+#include "link/ReplyLedger.h"
 
 #include <QString>
 
@@ -16,6 +17,7 @@ struct tagGPRS {
     int replyWait = 40000;
     int errReSendTimes = 1;
     int mediumCode = 8;
+    ReplyLedger ledger; // replies owed by the device
 };
 
 // Reply polls of the GPRS transport.
@@ -25,13 +27,16 @@ constexpr int kGprsPollInterval = 100;
 // TransportResult: 1 a piece was refused (device not online), 2 nothing,
 // 3 bad frame, 4/5 address mismatch, 11, 14 GPRS not available or an error.
 // The frame goes in pieces of "Gprs_Unitsize" bytes (the whole frame when it
-// is 0 or less) with a pause of "Gprs_Unittime" ms after each piece.
+// is 0 or less) with a pause of "Gprs_Unittime" ms after each piece. Before
+// the frame goes out, the replies still owed by the device are read and
+// dropped (ReplyLedger); a device that stays silent about them cannot be
+// reconnected from here, so they are then given up.
 int GprsSend(tagGPRS& gprs, const SendInfoRecord& info, const QByteArray& payload, QByteArray& reply,
-             SendInfoRecord& replyInfo);
-// Collects the device's bytes until one holds the end byte 5Ah, polling every
+             SendInfoRecord& replyInfo, bool awaitOwed = true);
+// Collects the device's next reply (up to its end byte 5Ah), polling every
 // intervalMs for at most waitMs; ends early when the calling thread was asked
 // to stop (QThread::requestInterruption).
-void GprsReadReply(const QString& deviceId, int waitMs, int intervalMs, QByteArray& reply);
+TakeResult GprsReadReply(tagGPRS& gprs, int waitMs, int intervalMs, QByteArray& reply);
 // The first IPv4 address the host name resolves to, dotted; empty when it
 // does not resolve.
 QString LocalIPAddress();

@@ -86,6 +86,8 @@ QByteArray UnescapeBody(const QByteArray& in)
 
 QByteArray BuildFrameBody(const SendInfoRecord& info, const QByteArray& payload)
 {
+    if (!FitsOneFrame(payload))
+        return QByteArray(); // the length field would be cut: the frame is refused
     QByteArray body;
     body.reserve(kFrameHeaderSize + payload.size() + 2);
     auto u16 = [&body](int v) {
@@ -103,10 +105,15 @@ QByteArray BuildFrameBody(const SendInfoRecord& info, const QByteArray& payload)
     return body;
 }
 
+bool FitsOneFrame(const QByteArray& payload) { return payload.size() <= kMaxFramePayload; }
+
 QByteArray BuildLinkFrame(const SendInfoRecord& info, const QByteArray& payload)
 {
+    const QByteArray body = BuildFrameBody(info, payload);
+    if (body.isEmpty())
+        return QByteArray();
     QByteArray frame(8, char(kPreambleByte));
-    frame.append(EscapeBody(BuildFrameBody(info, payload)));
+    frame.append(EscapeBody(body));
     frame.append(char(kEndByte));
     return frame;
 }

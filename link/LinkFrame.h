@@ -41,6 +41,11 @@ void AppendCrc16(QByteArray& data);
 QByteArray EscapeBody(const QByteArray& body);
 QByteArray UnescapeBody(const QByteArray& escaped);
 
+// The most payload bytes the 16-bit length field of a frame can hold.
+constexpr int kMaxFramePayload = 0xFFFF;
+bool FitsOneFrame(const QByteArray& payload);
+// A payload longer than kMaxFramePayload is refused: both give an empty
+// array, never a frame whose length field was cut.
 QByteArray BuildFrameBody(const SendInfoRecord& info, const QByteArray& payload);
 QByteArray BuildLinkFrame(const SendInfoRecord& info, const QByteArray& payload);
 

@@ -127,7 +127,12 @@ int OpenMedium(int sendMode, int commandId, SendInfoRecord& info, const QString&
     case MediumSerial: {
         tagSerialComm& c = comm.serial;
         SerialClose(c);
-        c.portName = MediumPortText(screen);
+        const QString portName = MediumPortText(screen);
+        // Replies still owed on the line keep their count when the same port
+        // opens again at the same rate; at another rate they cannot be read.
+        if (portName != c.portName || baudRate != c.baudRate)
+            c.ledger.reset();
+        c.portName = portName;
         c.baudRate = baudRate;
         c.dataBits = s.dataBits;
         c.stopBits = s.stopBits;
@@ -180,6 +185,10 @@ int OpenMedium(int sendMode, int commandId, SendInfoRecord& info, const QString&
         if (n.connectMode == NetUdp)
             n.ip = n.settings.broadcastAddress;
         takeLinkPacing(n, s, info);
+        // A new TCP connection owes no replies; a UDP port and a server-mode
+        // connection still receive what was owed before.
+        if (n.connectMode == NetTcp && !n.serverMode)
+            n.ledger.reset();
         if (n.serverMode)
             return TR_SocketOpened;
         int socket = -1;
@@ -207,25 +216,25 @@ void CloseMedium(int sendMode, tagCommunication& comm)
 }
 
 int MediumSend(tagCommunication& comm, const SendInfoRecord& info, const QByteArray& payload, QByteArray& reply,
-               SendInfoRecord& replyInfo)
+               SendInfoRecord& replyInfo, bool awaitOwed)
 {
     switch (comm.kind) {
     case MediumSerial: {
         SendInfoRecord parsed = replyInfo;
-        int r = SerialSend(comm.serial, info, payload, reply, parsed);
+        int r = SerialSend(comm.serial, info, payload, reply, parsed, awaitOwed);
         replyInfo = parsed;
         reply = reply.left(kReplyBufferSize);
         return r;
     }
     case MediumGprs: {
         SendInfoRecord parsed = replyInfo;
-        int r = GprsSend(comm.gprs, info, payload, reply, parsed);
+        int r = GprsSend(comm.gprs, info, payload, reply, parsed, awaitOwed);
         replyInfo = parsed;
         reply = reply.left(kReplyBufferSize);
         return r;
     }
     case MediumNetwork:
-    case MediumWiFi: return SocketSend(comm.net, info, payload, reply, replyInfo);
+    case MediumWiFi: return SocketSend(comm.net, info, payload, reply, replyInfo, awaitOwed);
     default: reply.clear(); return TR_Error;
     }
 }

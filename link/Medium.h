@@ -73,9 +73,13 @@ int OpenMedium(int sendMode, int commandId, SendInfoRecord& info, const QString&
 // unless in server mode; GPRS: nothing.
 void CloseMedium(int sendMode, tagCommunication& comm);
 
-// One frame through the medium's transport and its reply.
+// One frame through the medium's transport and its reply. The replies still
+// owed on the medium are read and dropped before the frame goes out, so the
+// reply returned answers this frame (ReplyLedger). awaitOwed false takes only
+// the owed replies already there (the handshake: any answer to any ping
+// will do; the first frame after it waits for the rest).
 int MediumSend(tagCommunication& comm, const SendInfoRecord& info, const QByteArray& payload, QByteArray& reply,
-               SendInfoRecord& replyInfo);
+               SendInfoRecord& replyInfo, bool awaitOwed = true);
 // The medium's repetitions after a failed attempt, pause after a data
 // packet, and reply wait.
 int MediumRetries(const tagCommunication& comm);

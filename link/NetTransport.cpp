@@ -114,18 +114,6 @@ int openUdp(int& socket, const NetTransportSettings& settings)
     return TR_SocketOpened;
 }
 
-// Drops whatever is waiting on the socket (a late reply to an earlier
-// attempt must not be taken as the reply to the next frame).
-void drainSocket(int fd)
-{
-    char buf[4096];
-    for (int i = 0; i < 256; ++i) {
-        ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
-        if (n <= 0)
-            break;
-    }
-}
-
 bool sendAll(int fd, const char* data, qsizetype size, int waitMs)
 {
     qsizetype done = 0;
@@ -145,6 +133,103 @@ bool sendAll(int fd, const char* data, qsizetype size, int waitMs)
 }
 
 int16_t low16(int v) { return int16_t(v & 0xFFFF); }
+
+// Replies of a server-mode connection are looked for every 5 ms.
+constexpr int kServerPollMs = 5;
+
+// What a socket received: at most one wait for the first byte, then what is
+// there. A TCP peer that closed (or a failed socket) ends the reading.
+ReplyReader socketReader(int fd, int connectMode)
+{
+    return [fd, connectMode](QByteArray& out, int waitMs) {
+        if (waitMs > 0 && !waitReady(fd, POLLIN, waitMs))
+            return true; // the wait ran out (or the thread was asked to stop): nothing more
+        char buf[4096];
+        for (int i = 0; i < 16; ++i) {
+            const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+            if (n > 0) {
+                out.append(buf, n);
+                continue;
+            }
+            if (n == 0)
+                return connectMode == NetUdp; // an empty datagram; on TCP the peer closed
+            return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        }
+        return true;
+    };
+}
+
+ReplyReader serverReader(const QString& networkId)
+{
+    // One look per poll; when it brought nothing, the pause before the next.
+    return [networkId](QByteArray& out, int waitMs) {
+        const QByteArray got = ServerRecvFrom(networkId);
+        out.append(got);
+        if (got.isEmpty() && waitMs > 0 && !stopRequested())
+            QThread::msleep(ulong(waitMs));
+        return true;
+    };
+}
+
+ReplyReader replyReader(const tagNetwork& net)
+{
+    return net.serverMode ? serverReader(net.networkId) : socketReader(net.socket, net.connectMode);
+}
+
+int replySlice(const tagNetwork& net) { return net.serverMode ? kServerPollMs : kWaitSliceMs; }
+
+// Closes the connection and opens it again, so that no reply of what was
+// sent on it before can come in any more. Server mode drops the controller's
+// connection and waits (up to the reply wait) until it has connected and
+// announced itself again.
+bool reopenConnection(tagNetwork& net, int waitMs)
+{
+    net.ledger.reset();
+    if (net.serverMode) {
+        ServerDropConnection(net.networkId);
+        return ServerWaitOnline(net.networkId, waitMs);
+    }
+    CloseSocket(net.socket);
+    int fd = -1;
+    const int r = OpenSocket(net.connectMode, net.ip, net.port, fd, net.settings);
+    net.socket = fd;
+    return r == TR_SocketOpened;
+}
+
+// Writes the frame in pieces of unit bytes. Result 11 when all went out.
+int writeFrame(tagNetwork& net, const QByteArray& frame, int unit, int waitMs, bool& anySent)
+{
+    anySent = false;
+    if (net.serverMode) {
+        for (qsizetype off = 0; off < frame.size(); off += unit) {
+            if (!ServerSendTo(net.networkId, frame.mid(off, unit)))
+                return TR_WriteRefused;
+            anySent = true;
+        }
+        return TR_Success;
+    }
+    if (net.connectMode == NetUdp) {
+        sockaddr_in to;
+        if (!toAddress(net.ip, net.settings.udpRemotePort, to))
+            return TR_SocketFailed;
+        for (qsizetype off = 0; off < frame.size(); off += unit) {
+            QByteArray piece = frame.mid(off, unit);
+            ssize_t n = ::sendto(net.socket, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL,
+                                 reinterpret_cast<sockaddr*>(&to), sizeof to);
+            if (n < 0)
+                return TR_SocketFailed;
+            anySent = true;
+        }
+        return TR_Success;
+    }
+    for (qsizetype off = 0; off < frame.size(); off += unit) {
+        qsizetype len = std::min<qsizetype>(unit, frame.size() - off);
+        anySent = true; // a piece that fails may have left in part
+        if (!sendAll(net.socket, frame.constData() + off, len, waitMs))
+            return TR_SocketFailed;
+    }
+    return TR_Success;
+}
 
 } // namespace
 
@@ -188,80 +273,59 @@ int EvaluateReply(const QByteArray& received, const SendInfoRecord& request, QBy
     return TR_Success;
 }
 
-QByteArray SocketReadReply(const QString& networkId, int serverMode, int connectMode, int pollMs, int waitMs,
-                           int socket)
+TakeResult SocketReadReply(tagNetwork& net, int pollMs, int waitMs, QByteArray& reply)
 {
-    QByteArray got;
-    QElapsedTimer timer;
-    timer.start();
-    if (serverMode) {
-        int interval = pollMs > 0 ? pollMs : 5;
-        for (;;) {
-            got += ServerRecvFrom(networkId);
-            if (got.contains(char(kEndByte)) || got.size() >= kReplyCollectLimit)
-                break;
-            if (timer.elapsed() >= waitMs || stopRequested())
-                break;
-            QThread::msleep(ulong(interval));
-        }
-        return got;
+    if (!net.serverMode && net.socket < 0) {
+        reply.clear();
+        return TakeResult::Nothing;
     }
-    if (socket < 0)
-        return got;
-    char buf[4096];
-    for (;;) {
-        qint64 left = waitMs - timer.elapsed();
-        if (left <= 0 || !waitReady(socket, POLLIN, int(left)))
-            break;
-        ssize_t n = ::recv(socket, buf, sizeof buf, MSG_DONTWAIT);
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-            continue;
-        if (n <= 0) // the peer closed the connection, or an error
-            break;
-        got.append(buf, n);
-        if (got.contains(char(kEndByte)) || got.size() >= kReplyCollectLimit)
-            break;
-    }
-    Q_UNUSED(connectMode);
-    return got;
+    return TakeReply(net.ledger, replyReader(net), waitMs, net.serverMode ? std::max(1, pollMs) : kWaitSliceMs, reply);
 }
 
 int SocketSend(tagNetwork& net, const SendInfoRecord& info, const QByteArray& payload, QByteArray& reply,
-               SendInfoRecord& replyInfo)
+               SendInfoRecord& replyInfo, bool awaitOwed)
 {
     reply.clear();
     const QByteArray frame = BuildLinkFrame(info, payload);
+    if (frame.isEmpty()) // a payload the length field cannot hold
+        return TR_SocketFailed;
     const int unit = net.sendUnit > 0 ? net.sendUnit : 1048;
     const int wait = net.replyWait > 0 ? net.replyWait : 15000;
-    if (net.serverMode) {
-        ServerRecvFrom(net.networkId); // a stale reply must not answer this frame
-        for (qsizetype off = 0; off < frame.size(); off += unit)
-            if (!ServerSendTo(net.networkId, frame.mid(off, unit)))
-                return TR_WriteRefused;
-    } else {
-        if (net.socket < 0)
-            return TR_Error;
-        drainSocket(net.socket);
-        if (net.connectMode == NetUdp) {
-            sockaddr_in to;
-            if (!toAddress(net.ip, net.settings.udpRemotePort, to))
-                return TR_SocketFailed;
-            for (qsizetype off = 0; off < frame.size(); off += unit) {
-                QByteArray piece = frame.mid(off, unit);
-                ssize_t n = ::sendto(net.socket, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL,
-                                     reinterpret_cast<sockaddr*>(&to), sizeof to);
-                if (n < 0)
-                    return TR_SocketFailed;
-            }
-        } else {
-            for (qsizetype off = 0; off < frame.size(); off += unit) {
-                qsizetype len = std::min<qsizetype>(unit, frame.size() - off);
-                if (!sendAll(net.socket, frame.constData() + off, len, wait))
-                    return TR_SocketFailed;
-            }
-        }
+    if (!net.serverMode && net.socket < 0)
+        return TR_Error;
+
+    // Every reply still owed is read first, so the next one answers this frame.
+    switch (CatchUp(net.ledger, replyReader(net), wait, replySlice(net), awaitOwed)) {
+    case CatchUpResult::InStep:
+        break;
+    case CatchUpResult::Failed:
+        return TR_SocketFailed;
+    case CatchUpResult::OutOfStep:
+        if (stopRequested() || !reopenConnection(net, wait))
+            return net.serverMode ? TR_WriteRefused : TR_SocketFailed;
+        break;
     }
-    QByteArray received = SocketReadReply(net.networkId, net.serverMode, net.connectMode, 5, wait, net.socket);
+
+    bool anySent = false;
+    ++net.ledger.owed;
+    const int written = writeFrame(net, frame, unit, wait, anySent);
+    if (!anySent)
+        --net.ledger.owed;
+    if (written != TR_Success)
+        return written;
+
+    QByteArray received;
+    switch (SocketReadReply(net, kServerPollMs, wait, received)) {
+    case TakeResult::Reply:
+        --net.ledger.owed;
+        break;
+    case TakeResult::Incomplete:
+        return TR_BadFrame;
+    case TakeResult::Nothing:
+        return TR_NoReply;
+    case TakeResult::Failed: // the peer closed before a whole reply came
+        return received.isEmpty() ? TR_NoReply : TR_BadFrame;
+    }
     return EvaluateReply(received, info, reply, replyInfo);
 }
 

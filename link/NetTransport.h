@@ -6,6 +6,7 @@
 // early when the calling thread was asked to stop
 // (QThread::requestInterruption).
 #include "link/LinkFrame.h"
+#include "link/ReplyLedger.h"
 
 #include <QString>
 
@@ -39,11 +40,10 @@ struct tagNetwork {
     int errReSendTimes = 1;
     int mediumCode = 0x84;
     NetTransportSettings settings;
+    ReplyLedger ledger;         // replies owed on the connection (a new TCP connection owes none)
 };
 
-// Most bytes one reply may gather before it is cut (a reply payload handed to
-// callers is at most kReplyBufferSize bytes).
-constexpr int kReplyCollectLimit = 65536;
+// A reply payload handed to callers is at most kReplyBufferSize bytes.
 constexpr int kReplyBufferSize = 4096;
 
 // 15 opened, 13 creating the socket failed, 14 connecting or binding failed,
@@ -55,15 +55,18 @@ void CloseSocket(int& socket);
 // Sends the frame of payload and reads its reply; the reply payload (at most
 // kReplyBufferSize bytes, the two CRC bytes included) goes to reply and the
 // reply header to replyInfo. Results as the serial transport gives them:
-// 0 no socket, 1 refused by server mode, 2 no reply, 3 bad frame,
-// 4/5 address mismatch, 11 success, 14 a socket operation failed.
+// 0 no socket, 1 refused by server mode (or its controller did not come back
+// after its connection was dropped to bring it back in step), 2 no reply,
+// 3 bad frame, 4/5 address mismatch, 11 success, 14 a socket operation failed
+// (or the connection could not be opened again to bring it back in step).
+// Before the frame goes out, the replies still owed on the connection are
+// read and dropped (ReplyLedger); with awaitOwed false only those already there are.
 int SocketSend(tagNetwork& net, const SendInfoRecord& info, const QByteArray& payload, QByteArray& reply,
-               SendInfoRecord& replyInfo);
+               SendInfoRecord& replyInfo, bool awaitOwed = true);
 
-// Collects reply bytes until the end byte 5Ah arrived or waitMs ran out.
-// Server mode polls ServerRecvFrom every pollMs.
-QByteArray SocketReadReply(const QString& networkId, int serverMode, int connectMode, int pollMs, int waitMs,
-                           int socket);
+// Collects the next reply of the medium (its socket, or its server-mode
+// connection, polled every pollMs) up to its end byte 5Ah, for at most waitMs.
+TakeResult SocketReadReply(tagNetwork& net, int pollMs, int waitMs, QByteArray& reply);
 
 // Checks a received reply against the request: parses it into replyInfo,
 // then 5 when its destination is not our source, 4 when its source is not

@@ -11,6 +11,7 @@
 // empty and puts a translated reason into *error when error is not null.
 //
 // All builders are pure and may be called from any thread.
+#include "model/DayTimes.h"
 #include "model/Json.h"
 
 #include <QByteArray>
@@ -154,9 +155,7 @@ bool BuildDynamicArea2Cmd(const Json& programs, int programIndex, int zoneIndex,
                           QString* error = nullptr);
 
 // ---- Helpers of the unit -----------------------------------------------
-// Reads a time of day "H:MM" or "HH:MM" (seconds ":SS" allowed and ignored)
-// into minutes after midnight. False for anything else.
-bool ParseTimeOfDay(const QString& text, int& minutes);
+// ParseTimeOfDay (model/DayTimes.h) reads the times of the screen records.
 // Sorts times[0..highIndex] as times of day (ascending, or latest first when
 // descending) and moves values[0..highIndex] with them. A bubble sort that
 // swaps neighbours only when strictly out of order, so equal times keep

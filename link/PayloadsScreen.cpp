@@ -3,6 +3,7 @@
 // time-slot sort of the brightness command and the whole-file reader.
 #include "link/Payloads.h"
 #include "link/PayloadsInternal.h"
+#include "model/BrightnessRules.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -111,28 +112,6 @@ int TimeCompare(const QString& a, const QString& b)
 
 } // namespace
 
-bool ParseTimeOfDay(const QString& text, int& minutes)
-{
-    const QStringList parts = text.trimmed().split(QLatin1Char(':'));
-    if (parts.size() != 2 && parts.size() != 3)
-        return false;
-    int v[3] = {0, 0, 0};
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString& p = parts[i];
-        if (p.isEmpty() || p.size() > 2)
-            return false;
-        for (QChar c : p) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-        }
-        v[i] = p.toInt();
-    }
-    if (v[0] > 23 || v[1] > 59 || v[2] > 59)
-        return false;
-    minutes = v[0] * 60 + v[1];
-    return true;
-}
-
 void SortTimeSlots(QStringList& times, int highIndex, QList<int>& values, bool descending)
 {
     const int last = std::min<int>(highIndex, int(std::min(times.size(), values.size())) - 1);
@@ -189,37 +168,18 @@ bool BuildBrightnessCmd(const Json& screenList, int screenIndex, CommandPayload&
         return Done(error);
     }
 
-    QStringList times;
-    QList<int> values;
-    for (int k = 1; k <= 4; ++k) {
-        const std::string n = std::to_string(k);
-        if (!jBool(*s, "Screen_LightTime" + n + "Use"))
+    QList<BrightnessStart> used;
+    for (int row = 0; row < kBrightnessRows; ++row) {
+        if (!jBool(*s, BrightnessUseKey(row)))
             continue;
-        const QString t = jStr(*s, "Screen_LightTime" + n);
+        const QString t = jStr(*s, BrightnessTimeKey(row));
         int minutes = 0;
         if (!ParseTimeOfDay(t, minutes))
             return Fail(out, error, tr("The brightness time \"%1\" is not a time of day.").arg(t));
-        times << t;
-        values << (jInt(*s, "Screen_LightValue" + n) & 0xFF);
+        used << BrightnessStart{minutes, jInt(*s, BrightnessValueKey(row)) & 0xFF};
     }
-
-    QByteArray levels(48, char(15));
-    if (!times.isEmpty()) {
-        // Latest first; walking backwards gives the entries in time order,
-        // so a later entry in the same half hour wins.
-        SortTimeSlots(times, int(times.size()) - 1, values, true);
-        const int latest = values.first();
-        for (int slot = 0; slot < 48; ++slot) {
-            int level = latest;
-            for (int i = int(times.size()) - 1; i >= 0; --i) {
-                int minutes = 0;
-                ParseTimeOfDay(times[i], minutes);
-                if (minutes / 30 <= slot)
-                    level = values[i];
-            }
-            levels[slot] = char(level);
-        }
-    }
+    const auto table = BrightnessSlotLevels(used);
+    const QByteArray levels(reinterpret_cast<const char*>(table.data()), int(table.size()));
     FixedPayload({0xA3, 0x02, 0x01, 0x32, 0x00, 0x02, 0x00}, out, nullptr);
     out.append(levels);
     return Done(error);

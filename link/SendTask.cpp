@@ -180,6 +180,14 @@ void TSendThread::RunRequest()
         endTask(false, 0, nullptr);
         return;
     }
+    if ((isSingleCommand(m_req.commandId) || m_req.commandId == CommandId::FactoryReset)
+        && !FitsOneFrame(m_req.payload)) {
+        // Its length would not fit the frame's length field: nothing is sent.
+        m_status = {0, m_req.caption + tr(" failed!") + QStringLiteral("(")
+                           + tr("The command is too long for one frame") + QStringLiteral(")")};
+        endTask(false, 0, nullptr);
+        return;
+    }
     if (m_req.commandId == CommandId::ProgramSend && selectedPrograms().isEmpty()) {
         m_status = {0, trArg("Send %s of the program data", jStr(m_req.screen, "Screen_name")) + tr(" failed!")
                            + QStringLiteral("(") + tr("Nothing to send") + QStringLiteral(")")};
@@ -254,7 +262,7 @@ bool TSendThread::ConnectController(int& result, int& status)
             SendInfoRecord pingInfo = m_req.info;
             pingInfo.DeviceType = 0xFFFE;
             QByteArray reply;
-            result = MediumSend(m_comm, pingInfo, ping, reply, m_learned);
+            result = MediumSend(m_comm, pingInfo, ping, reply, m_learned, false);
             SetMediumReplyWait(m_comm, settingsWait);
             m_learned.MediumCode = m_req.info.MediumCode;
             m_learned.DataLen = m_req.info.DataLen;

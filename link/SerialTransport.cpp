@@ -15,6 +15,9 @@ namespace kestrova {
 
 namespace {
 
+// Replies are looked for every 5 ms.
+constexpr int kSerialPollMs = 5;
+
 // A port on QSerialPort, used with its blocking waits (no event loop needed).
 class QtSerialPortIo final : public SerialPortIo {
 public:
@@ -102,7 +105,9 @@ public:
     {
         if (!isOpen())
             return false;
-        if (m_port->bytesAvailable() == 0 && waitMs > 0 && !m_port->waitForReadyRead(waitMs)) {
+        // A wait of 0 still looks at the driver once (without an event loop
+        // the port learns of new bytes only in its waits).
+        if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(std::max(0, waitMs))) {
             QSerialPort::SerialPortError e = m_port->error();
             if (e != QSerialPort::NoError && e != QSerialPort::TimeoutError) {
                 m_error = m_port->errorString();
@@ -183,6 +188,7 @@ bool SerialOpen(tagSerialComm& comm)
 {
     comm.port.reset();
     comm.lastError.clear();
+    comm.ledger.pending.clear();
     if (DigitsToIntW(comm.portName) == 0) {
         comm.lastError = QStringLiteral("no serial port");
         return false;
@@ -219,19 +225,18 @@ void SerialClose(tagSerialComm& comm)
     comm.port.reset();
 }
 
-bool SerialReadFrame(SerialPortIo& port, int waitMs, int pollMs, QByteArray& bytes, int maxBytes)
+namespace {
+
+ReplyReader portReader(SerialPortIo& port)
 {
-    pollMs = std::max(1, pollMs);
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        qint64 left = qint64(waitMs) - clock.elapsed();
-        if (!port.read(bytes, kReplyBufferSize, int(std::clamp<qint64>(left, 0, pollMs))))
-            return false;
-        if (bytes.contains(char(kEndByte)) || bytes.size() > maxBytes || clock.elapsed() >= waitMs
-            || QThread::currentThread()->isInterruptionRequested())
-            return true;
-    }
+    return [&port](QByteArray& out, int waitMs) { return port.read(out, kReplyBufferSize, waitMs); };
+}
+
+} // namespace
+
+TakeResult SerialReadFrame(SerialPortIo& port, ReplyLedger& ledger, int waitMs, int pollMs, QByteArray& bytes)
+{
+    return TakeReply(ledger, portReader(port), waitMs, pollMs, bytes);
 }
 
 bool ReplyPayloadTooLong(const QByteArray& received)
@@ -244,21 +249,44 @@ bool ReplyPayloadTooLong(const QByteArray& received)
 }
 
 int SerialSend(tagSerialComm& comm, const SendInfoRecord& info, const QByteArray& payload, QByteArray& reply,
-               SendInfoRecord& replyInfo)
+               SendInfoRecord& replyInfo, bool awaitOwed)
 {
     reply.clear();
     if (!comm.port)
         return TR_NoPort;
-    SerialPortIo& port = *comm.port;
     try {
-        if (!port.isOpen()) {
+        if (!comm.port->isOpen()) {
             comm.lastError = QStringLiteral("serial port not open");
             return TR_Error;
         }
-        // A late answer to an earlier request must not pass for this one.
-        port.discardInput();
         const QByteArray frame = BuildLinkFrame(info, payload);
+        if (frame.isEmpty()) {
+            comm.lastError = QStringLiteral("payload too long for one frame");
+            return TR_Error;
+        }
+        // Every reply still owed is read first, so the next one answers this frame.
+        switch (CatchUp(comm.ledger, portReader(*comm.port), comm.replyWait, kSerialPollMs, awaitOwed)) {
+        case CatchUpResult::InStep:
+            break;
+        case CatchUpResult::Failed:
+            comm.lastError = comm.port->errorString();
+            return TR_Error;
+        case CatchUpResult::OutOfStep:
+            // A reply that did not come may come later still: the port is
+            // opened afresh (its buffers dropped) before anything is sent.
+            if (QThread::currentThread()->isInterruptionRequested() || !SerialOpen(comm)) {
+                if (comm.lastError.isEmpty())
+                    comm.lastError = QStringLiteral("serial line out of step");
+                return TR_Error;
+            }
+            comm.ledger.reset();
+            break;
+        }
+        SerialPortIo& port = *comm.port;
+        if (comm.ledger.owed == 0)
+            port.discardInput(); // nothing that came is awaited: stale bytes go
         const int unit = comm.sendUnit > 0 ? comm.sendUnit : int(frame.size());
+        ++comm.ledger.owed; // from the first byte on, an answer may come
         for (qsizetype at = 0; at < frame.size(); at += unit) {
             QByteArray piece = frame.mid(at, unit);
             const int timeoutMs = int(std::min<qint64>(100 * qint64(piece.size()) + 1000, 600000));
@@ -268,12 +296,18 @@ int SerialSend(tagSerialComm& comm, const SendInfoRecord& info, const QByteArray
             }
         }
         QByteArray received;
-        if (!SerialReadFrame(port, comm.replyWait, 5, received)) {
+        switch (SerialReadFrame(port, comm.ledger, comm.replyWait, kSerialPollMs, received)) {
+        case TakeResult::Reply:
+            --comm.ledger.owed;
+            break;
+        case TakeResult::Failed:
             comm.lastError = port.errorString();
             return TR_Error;
-        }
-        if (received.isEmpty())
+        case TakeResult::Nothing:
             return TR_NoReply;
+        case TakeResult::Incomplete:
+            return TR_BadFrame;
+        }
         if (ReplyPayloadTooLong(received))
             return TR_BadFrame;
         return EvaluateReply(received, info, reply, replyInfo);

@@ -6,6 +6,7 @@
 // thread that opened it (the send task's worker thread); every wait is
 // bounded.
 #include "link/LinkFrame.h"
+#include "link/ReplyLedger.h"
 
 #include <QList>
 #include <QString>
@@ -68,6 +69,7 @@ struct tagSerialComm {
     int errReSendTimes = 1;
     int mediumCode = 0x84;
     QString lastError;  // why the last open or send failed (for logs; no secrets)
+    ReplyLedger ledger; // replies owed on the line (they survive a reopen of the same port)
 };
 
 // The port settings SerialOpen uses for a medium (baud rates other than
@@ -75,18 +77,22 @@ struct tagSerialComm {
 SerialPortSettings SerialSettingsOf(const tagSerialComm& comm);
 // Opens the medium's port. "COM0" creates no port (a send then returns 12).
 // A port that fails to open, or a "COM<n>" without a known device, stays in
-// the medium as a closed port (a send then returns 0).
+// the medium as a closed port (a send then returns 0). Bytes not yet taken as
+// replies are dropped; the count of replies owed stays (a reply still on its
+// way comes in on the reopened port).
 bool SerialOpen(tagSerialComm& comm);
 void SerialClose(tagSerialComm& comm);
 // Sends one frame and collects its reply. Returns a TransportResult:
-// 12 no port, 0 port error, 2 nothing, 3 bad frame, 4/5 address mismatch, 11.
+// 12 no port, 0 port error (or a line that could not be brought back in
+// step), 2 nothing, 3 bad frame, 4/5 address mismatch, 11. Before the frame
+// goes out, the replies still owed on the line are read and dropped
+// (ReplyLedger); with awaitOwed false only those already there are.
 int SerialSend(tagSerialComm& comm, const SendInfoRecord& info, const QByteArray& payload, QByteArray& reply,
-               SendInfoRecord& replyInfo);
-// Collects reply bytes until the end byte 5Ah, for at most waitMs, looking
-// every pollMs. False on a port error. Stops early (with what it has) when
-// more than maxBytes arrived without an end byte, or when the calling thread
-// was asked to stop (QThread::requestInterruption).
-bool SerialReadFrame(SerialPortIo& port, int waitMs, int pollMs, QByteArray& bytes, int maxBytes = 16384);
+               SendInfoRecord& replyInfo, bool awaitOwed = true);
+// Collects the next reply on the port (up to its end byte 5Ah), for at most
+// waitMs, looking every pollMs; ends early when the calling thread was asked
+// to stop (QThread::requestInterruption).
+TakeResult SerialReadFrame(SerialPortIo& port, ReplyLedger& ledger, int waitMs, int pollMs, QByteArray& bytes);
 
 // A reply payload longer than the callers' reply buffer (kReplyBufferSize,
 // link/NetTransport.h) is a bad frame (result 3), never an overrun.

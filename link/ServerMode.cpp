@@ -2,7 +2,9 @@
 
 #include "link/LinkFrame.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
+#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -30,6 +32,8 @@ constexpr int kMaxUnframed = 64 * 1024;   // bytes kept while waiting for an end
 constexpr int kSendTimeoutMs = 5000;      // one send on a slow connection
 constexpr int kSendBufferSize = 65536;
 constexpr int kListenBacklog = 128;  // many controllers may reconnect at once
+constexpr int kMaxUnclaimed = 64 * 1024;  // reply bytes kept for a connection nobody reads
+constexpr int kOnlinePollMs = 20;         // how often ServerWaitOnline looks
 
 // An accepted socket. Closed when the last user lets go of it, so a send
 // task never writes to a descriptor number that was reused meanwhile.
@@ -48,8 +52,7 @@ struct Connection {
 struct ClientRecord {
     std::shared_ptr<Connection> connection; // none: the slot is free
     QByteArray networkId;
-    QByteArray received;   // the raw bytes of the last frame
-    int pendingLength = 0; // unclaimed reply in received
+    QByteArray unclaimed;  // the raw bytes of every reply frame not yet claimed, in order
     bool online = false;
     qint64 lastActivityMs = 0;
     int order = 0;          // rank of the connection among the live ones
@@ -64,6 +67,8 @@ public:
     void stop();
     int sendTo(const QString& id, const QByteArray& bytes);
     QByteArray recvFrom(const QString& id);
+    int dropConnection(const QString& id);
+    bool isOnline(const QString& id) const;
     void closeSlot(int slot, quint64 generation, bool anyGeneration);
     void ageNow();
     int state() const { return m_state.load(); }
@@ -247,8 +252,7 @@ void Server::acceptLoop()
         ClientRecord& r = m_slots[size_t(slot)];
         r.connection = connection;
         r.networkId.clear();
-        r.received.clear();
-        r.pendingLength = 0;
+        r.unclaimed.clear();
         r.online = false;
         r.lastActivityMs = t;
         r.order = 0;
@@ -321,7 +325,6 @@ void Server::takeFrame(int slot, quint64 generation, const QByteArray& frame)
     ClientRecord& r = m_slots[size_t(slot)];
     if (r.generation != generation || !r.connection)
         return;
-    r.received = frame.left(kServerRecvBufferSize);
     r.lastActivityMs = t;
     if (announcement) {
         if (r.order == 0) {
@@ -330,13 +333,19 @@ void Server::takeFrame(int slot, quint64 generation, const QByteArray& frame)
                 highest = std::max(highest, m_slots[size_t(i)].order);
             r.order = highest + 1;
         }
-        r.pendingLength = 0;
-        // An announcement too short to carry an id gives no id: such a
+        // Replies not claimed yet stay: they are owed to a sender, which
+        // counts them. An announcement too short to carry an id gives no id: such a
         // controller is never reachable (an empty id matches nothing).
         r.networkId = lookUp.networkId.toLatin1();
         r.online = !r.networkId.isEmpty();
     } else {
-        r.pendingLength = int(r.received.size());
+        // Every reply is kept, in order: a sender matches replies to its
+        // frames by counting them, so none may be lost or replaced.
+        r.unclaimed.append(frame);
+        while (r.unclaimed.size() > kMaxUnclaimed) {
+            const qsizetype end = r.unclaimed.indexOf(char(kEndByte));
+            r.unclaimed.remove(0, end < 0 ? r.unclaimed.size() : end + 1);
+        }
     }
 }
 
@@ -384,7 +393,6 @@ int Server::sendTo(const QString& id, const QByteArray& bytes)
             return 0;
         ClientRecord& r = m_slots[size_t(slot)];
         r.lastActivityMs = t;
-        r.pendingLength = 0; // a late reply to an earlier request is not the answer to this one
         connection = r.connection;
     }
     std::lock_guard sending(connection->sendMutex);
@@ -409,11 +417,38 @@ QByteArray Server::recvFrom(const QString& id)
     if (slot < 0)
         return QByteArray();
     ClientRecord& r = m_slots[size_t(slot)];
-    if (r.pendingLength <= 0)
-        return QByteArray();
-    QByteArray out = r.received.left(r.pendingLength);
-    r.pendingLength = 0;
+    // Whole frames as far as they fit; a longer frame in pieces.
+    qsizetype take = 0;
+    for (qsizetype end; (end = r.unclaimed.indexOf(char(kEndByte), take)) >= 0 && end < kServerRecvBufferSize;)
+        take = end + 1;
+    if (take == 0)
+        take = std::min<qsizetype>(r.unclaimed.size(), kServerRecvBufferSize);
+    QByteArray out = r.unclaimed.left(take);
+    r.unclaimed.remove(0, take);
     return out;
+}
+
+int Server::dropConnection(const QString& id)
+{
+    int slot = -1;
+    quint64 generation = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        slot = findSlot(id);
+        if (slot < 0)
+            return 0;
+        generation = m_slots[size_t(slot)].generation;
+    }
+    closeSlot(slot, generation, false);
+    return 1;
+}
+
+bool Server::isOnline(const QString& id) const
+{
+    if (m_state != 1)
+        return false;
+    std::lock_guard lock(m_mutex);
+    return findSlot(id) >= 0;
 }
 
 void Server::ageNow()
@@ -468,6 +503,21 @@ int StartServer(const QString& localIp, int port) { return server().start(localI
 void StopServer() { server().stop(); }
 int ServerSendTo(const QString& networkId, const QByteArray& bytes) { return server().sendTo(networkId, bytes); }
 QByteArray ServerRecvFrom(const QString& networkId) { return server().recvFrom(networkId); }
+int ServerDropConnection(const QString& networkId) { return server().dropConnection(networkId); }
+
+bool ServerWaitOnline(const QString& networkId, int waitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (server().isOnline(networkId))
+            return true;
+        QThread* self = QThread::currentThread();
+        if (clock.elapsed() >= waitMs || (self && self->isInterruptionRequested()))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kOnlinePollMs));
+    }
+}
 void CloseSlot(int slot) { server().closeSlot(slot, 0, true); }
 int ServerModeState() { return server().state(); }
 int ServerListenPort() { return server().listenPort(); }

@@ -25,11 +25,18 @@ constexpr int kServerRecvBufferSize = 4096;
 int StartServer(const QString& localIp, int port);
 void StopServer();
 // 1 sent, 0 not sent (no connected controller with that network id).
-// A reply that was not claimed before the send is dropped: what follows is
-// the answer to these bytes.
 int ServerSendTo(const QString& networkId, const QByteArray& bytes);
-// Bytes that arrived from that controller since the last call (at most 4096).
+// The reply frames that arrived from that controller and were not claimed
+// yet, oldest first, as raw bytes (at most 4096: whole frames as far as they
+// fit, a longer frame in pieces). Every reply is kept until it is claimed, so
+// a sender can match replies to its frames by counting them (ReplyLedger).
 QByteArray ServerRecvFrom(const QString& networkId);
+// Closes the connection of that controller (it connects again by itself);
+// 1 when there was one.
+int ServerDropConnection(const QString& networkId);
+// Waits up to waitMs until a controller with that network id is connected
+// and announced; ends early when the calling thread was asked to stop.
+bool ServerWaitOnline(const QString& networkId, int waitMs);
 // Frees a slot (its connection is closed).
 void CloseSlot(int slot);
 

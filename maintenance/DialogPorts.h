@@ -44,8 +44,9 @@ enum class MaintenanceDialog {
     FontConfiguration, // TFrm_Fontconfiguration
     ScreenLogo,        // Ttntfrm_ScreenLOGO: start logo
     Advance,           // TFrm_Advance: sensor options
+    MuliSelectSend,    // TFrm_MuliSelectSend: cluster send (its own send-status handling)
 };
-inline constexpr int kMaintenanceDialogCount = 9;
+inline constexpr int kMaintenanceDialogCount = 10;
 
 // The access code a gate accepted (None: the dialog opens without a gate).
 enum class AccessCode { None, ServiceA, ServiceB, Factory };

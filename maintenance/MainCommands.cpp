@@ -93,14 +93,16 @@ bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request)
     if (refuseWithoutScreen(screenIndex))
         return false;
     // 1. The record.
-    const SendInfoRecord record = PrepareRecord(screenIndex);
+    SendInfoRecord record = PrepareRecord(screenIndex);
+    if (request.adjustRecord)
+        request.adjustRecord(record);
     TSendStatusHandler::Preparing preparing(m_status, screenIndex);
     // 2. Prepared, unless a request still runs in the slot (StartSend refuses then).
     SendStateList& list = m_window.sendStateList();
     if (!list.isBusy(screenIndex))
         list.setState(screenIndex, SlotPreparing);
     // 3.
-    m_window.WMSendStatus(screenIndex, 0, ktr("Sending Program..."));
+    m_window.WMSendStatus(screenIndex, 0, request.emptyFirstStatus ? QString() : ktr("Sending Program..."));
     // 4.
     CommandPayload payload;
     QString error;
@@ -359,9 +361,7 @@ void TMainCommands::WMLockScreenDone(int screenIndex, int lParam)
     const QString src = screenSrc(screenIndex);
     if (!m_pendingLockScreen.contains(src))
         return; // no lock command of this window asked for it
-    DocumentStore& store = m_window.store();
-    store.screen(screenIndex)["Screen_LockScreen"] = m_pendingLockScreen.take(src);
-    store.saveScreenList();
+    m_window.store().Edit(EditTarget::Screen(screenIndex), "Screen_LockScreen", m_pendingLockScreen.take(src));
     // The button shows the lock of the screen being edited; a lock that ends
     // after the operator moved to another screen must not show on it.
     if (m_window.editContext().screen == screenIndex)
@@ -375,9 +375,8 @@ void TMainCommands::WMLockProgramDone(int screenIndex, int lParam)
     const QString src = screenSrc(screenIndex);
     if (!m_pendingLockProgram.contains(src))
         return;
-    DocumentStore& store = m_window.store();
-    store.screen(screenIndex)["Screen_LockProgram"] = toStd(m_pendingLockProgram.take(src));
-    store.saveScreenList();
+    m_window.store().Edit(EditTarget::Screen(screenIndex), "Screen_LockProgram",
+                          toStd(m_pendingLockProgram.take(src)));
     const int program = m_window.editContext().program;
     if (program >= 0 && m_window.editContext().screen == screenIndex)
         m_window.UpdateLockProgramButton(screenIndex, program);

@@ -34,6 +34,11 @@ struct CommandRequest {
     QString caption; // translated
     // Builds the payload; false (with a reason) when it cannot.
     std::function<bool(CommandPayload& out, QString* error)> build;
+    // Changes the record of step 1 before the request uses it (a request
+    // addressed or authenticated otherwise than the screen's record says).
+    std::function<void(SendInfoRecord& record)> adjustRecord;
+    // Step 3 sends an empty text in place of "Sending Program...".
+    bool emptyFirstStatus = false;
 };
 
 class TMainCommands {

@@ -1,5 +1,6 @@
 #include "maintenance/MaintenancePlugin.h"
 
+#include "maintenance/DeviceListFactory.h"
 #include "maintenance/LockImages.h"
 
 #include <QAction>
@@ -38,6 +39,11 @@ void TMaintenancePlugin::Run(MainCommand command)
     case MainCommand::TimerOnOff: m_gates.tntmntm_Send_TimerONOFFClick(); break;
     case MainCommand::AdjustLight: m_gates.tntmntm_Send_LightClick(); break;
     case MainCommand::HotKey: m_gates.WMHotKey(); break;
+    case MainCommand::SelectSend:
+        // The cluster send dialog, modal, owned by the main window; it
+        // concerns no single screen.
+        OpenMaintenanceDialog(m_window, MaintenanceDialog::MuliSelectSend, DialogOpenRequest{}, false);
+        break;
     }
 }
 
@@ -65,6 +71,7 @@ TMaintenancePlugin* MaintenancePluginOf(TFrm_Main& window)
 
 void InstallMaintenancePlugin(TFrm_Main& window)
 {
+    RegisterDeviceListDialog(); // the parameters dialog behind "Set Screen Parameters"
     if (MaintenancePluginOf(window))
         return;
     window.SetCommandPlugin(std::make_shared<TMaintenancePlugin>(window));

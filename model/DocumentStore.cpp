@@ -206,8 +206,10 @@ ProjectTreeLayout BuildProjectTreeLayout(const Json& doc)
             n.absoluteIndex = jInt(groups[g], "AbsoluteIndex");
             n.level = level;
             n.text = jStr(groups[g], "Text");
-            if (level > 0) {
-                n.parentNode = t.groupNodeOf(jInt(groups[g], "ParentIndex"));
+            // A parent id of 0 stands for the top level, at any level.
+            const int parentId = level > 0 ? jInt(groups[g], "ParentIndex") : 0;
+            if (parentId != 0) {
+                n.parentNode = t.groupNodeOf(parentId);
                 if (n.parentNode < 0)
                     continue; // no node to hang it under
             }
@@ -267,18 +269,22 @@ const Json& DocumentStore::emptyObject()
     return empty;
 }
 
-bool DocumentStore::writeDocument(const QString& path, const QByteArray& bytes, bool ownerOnly)
+bool DocumentStore::writeDocument(const QString& path, const QByteArray& bytes, bool ownerOnly, QString* failure)
 {
+    QString text;
     if (m_keepAside.contains(canonical(path))) {
-        warn(QCoreApplication::translate("Kestrova", "%1 was not saved: the file there could not be read and is kept as it is.").arg(QDir::toNativeSeparators(path)));
-        return false;
+        text = QCoreApplication::translate("Kestrova", "%1 was not saved: the file there could not be read and is kept as it is.").arg(QDir::toNativeSeparators(path));
+    } else {
+        QString error;
+        if (writeFileAtomic(path, bytes, &error, ownerOnly))
+            return true;
+        text = QCoreApplication::translate("Kestrova", "%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), error);
     }
-    QString error;
-    if (!writeFileAtomic(path, bytes, &error, ownerOnly)) {
-        warn(QCoreApplication::translate("Kestrova", "%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), error));
-        return false;
-    }
-    return true;
+    if (failure)
+        *failure = text;
+    else
+        warn(text);
+    return false;
 }
 
 void DocumentStore::setAsideBadFile(const QString& path)
@@ -359,6 +365,7 @@ void DocumentStore::ReadDeviceSP()
 {
     m_keepAside.clear();
     m_mediaFound.clear();
+    m_failingSaves.clear();
     const QString folder = projectFolder();
     if (!QDir().mkpath(folder))
         warn(QCoreApplication::translate("Kestrova", "The folder %1 could not be created; the documents are kept in memory only.").arg(QDir::toNativeSeparators(folder)));
@@ -564,6 +571,16 @@ ControllerTypeMatch DocumentStore::controllerOf(int s) const
     return FindControllerType(m_catalogue, jInt(screen(s), "Screen_control"));
 }
 
+bool DocumentStore::removeScreen(int s)
+{
+    if (!isScreenValid(s))
+        return false;
+    screenList().erase(size_t(s));
+    if (s < documentCount())
+        m_docs.erase(m_docs.begin() + s);
+    return true;
+}
+
 Json& DocumentStore::projectDocument(int s)
 {
     return (s >= 0 && s < documentCount()) ? m_docs[size_t(s)] : scratch();
@@ -584,6 +601,7 @@ void DocumentStore::setProjectDocument(int s, Json document)
         document = Json::object();
     jArrMut(document, "Project");
     m_docs[size_t(s)] = std::move(document);
+    m_failingSaves.remove(QString::number(s)); // a new document: its saves start afresh
 }
 
 Json& DocumentStore::programList(int s)
@@ -648,6 +666,20 @@ bool DocumentStore::SaveScreenProjectDoc(int s)
 
 bool DocumentStore::saveSharedPrograms() { return writeDocument(sharedProgramPath(), dumpJsonBytes(m_shared), false); }
 
+bool DocumentStore::ensureScreenSaved(int s)
+{
+    if (!isScreenValid(s) || s >= documentCount())
+        return false;
+    QByteArray onDisk;
+    const bool listSaved = readWholeFile(screenListPath(), onDisk) && onDisk == ScreenListDocumentBytes(m_screenList);
+    if (!listSaved && !saveScreenList())
+        return false;
+    const QString path = jStr(screen(s), "Screen_ProjectName");
+    if (!path.isEmpty() && readWholeFile(path, onDisk) && onDisk == dumpJsonBytes(m_docs[size_t(s)]))
+        return true;
+    return SaveScreenProjectDoc(s);
+}
+
 // ---- Project tree ------------------------------------------------------------------------
 
 void DocumentStore::setOnlineTexts(const QString& gprsOnlineText, const QString& networkOnlineText)
@@ -692,21 +724,20 @@ AddResult DocumentStore::AddProgram(int s, int showStyle)
     const Json& scr = screen(s);
     r.id = id;
     r.name = DefaultProgramName(id, showStyle);
-    programs.push_back(DefaultProgramItem(scr, id, r.name, showStyle));
-    r.program = int(programs.size()) - 1;
-    r.added = true;
-
+    Json item = DefaultProgramItem(scr, id, r.name, showStyle);
     if (showStyle == ShowStyleShared) {
         // A document read without "ProgramVersion" keeps its shared programs.
         if (!m_shared.is_object())
             m_shared = EmptySharedProgramDocument(m_settings.programVersion);
         else if (!jFind(m_shared, "ProgramVersion"))
             m_shared["ProgramVersion"] = toStd(m_settings.programVersion);
-        sharedPrograms().push_back(SharedProgramEntry(programs.back(), scr));
+        sharedPrograms().push_back(SharedProgramEntry(item, scr));
         saveSharedPrograms();
     }
-    r.saved = SaveScreenProjectDoc(s);
-    Q_EMIT programAdded(s, r.program);
+    const EditResult e = Insert(EditTarget::Program(s, -1), std::move(item));
+    r.added = e.applied;
+    r.program = e.position;
+    r.saved = e.saved;
     return r;
 }
 
@@ -758,14 +789,12 @@ AddResult DocumentStore::AddArea(int s, int p, int kind, int shownZoneCount)
     in.speed = GetAreaDefaultZero(jInt(scr, "Screen_control"), width, height, jInt(scr, "Screen_color"));
     in.staticFont = m_settings.defaultFontName;
 
-    Json& areas = jArrMut(prog, "Pro_lstArea");
-    areas.push_back(DefaultAreaItem(in));
-    r.added = true;
-    r.zone = int(areas.size()) - 1;
     r.id = in.id;
     r.name = in.name;
-    r.saved = SaveScreenProjectDoc(s);
-    Q_EMIT areaAdded(s, p, r.zone);
+    const EditResult e = Insert(EditTarget::Zone(s, p, -1), DefaultAreaItem(in));
+    r.added = e.applied;
+    r.zone = e.position;
+    r.saved = e.saved;
     return r;
 }
 

@@ -4,9 +4,10 @@
 // (`ProjectDocuments`, their "Project" arrays being the `ProgramLists`) and
 // the shared programs ("projectlist/ShareProgram.pj").
 //
-// Every edit changes one key and saves the owning document at once. Writes
-// are atomic; a write that fails is reported (warnings() and the signal
-// warningRaised) and the change stays in memory. A document that does not
+// Every edit goes through the edit path below: it changes the keys of one
+// object and saves the owning document at once. Writes are atomic; a write
+// that fails is reported (warnings() and the signal warningRaised) and the
+// change stays in memory. A document that does not
 // parse is renamed aside and replaced by defaults in memory; it is never
 // overwritten in place.
 //
@@ -15,6 +16,7 @@
 // "Pro_lstArea". The accessors expect valid indices (see the is...Valid
 // checks); an invalid one yields an empty scratch object, never a crash.
 #include "model/ControllerCatalogue.h"
+#include "model/DocumentEdit.h"
 #include "model/Json.h"
 
 #include <QObject>
@@ -99,8 +101,9 @@ struct GroupNodeInfo {
 // Where every group and screen node of the project tree stands.
 struct ProjectTreeLayout {
     // Group nodes in the order they are added: level 0 at the top level, each
-    // deeper level below the first node of its "ParentIndex"; levels stop at
-    // the first level without a group, a group without a parent node is not shown.
+    // deeper level below the first node of its "ParentIndex" (at the top level
+    // when that is 0); levels stop at the first level without a group, a group
+    // whose parent has no node is not shown.
     std::vector<GroupNodeInfo> groups;
     // Per screen: position in groups of the node it sits under, -1 = top level.
     // A screen whose group has no node stands at the top level (its
@@ -169,6 +172,10 @@ public:
     int indexOfScreen(const QString& screenSrc) const;
     // The catalogue record of the screen's "Screen_control".
     ControllerTypeMatch controllerOf(int s) const;
+    // Takes the screen out of "ScreenList" together with its program
+    // document entry, so both stay in step; nothing is saved and its files
+    // stay on disk. False for an index of no screen.
+    bool removeScreen(int s);
 
     // ---- Program documents ----
     int documentCount() const { return int(m_docs.size()); }
@@ -193,10 +200,59 @@ public:
     Json& sharedPrograms();
     const Json& sharedPrograms() const;
 
+    // ---- The edit path -------------------------------------------------------
+    // Every edit of a document goes through one of these calls; nothing else
+    // writes into the JSON the accessors above hand out (the loaders and the
+    // document operations of the model excepted). Each call
+    //  - checks its target: an edit of a screen, program, zone or file entry
+    //    that does not exist changes nothing and returns not applied;
+    //  - changes the object in memory, every key or none: when one key
+    //    cannot be written (a "/..." path whose parent is missing), nothing is;
+    //  - writes the owning document once, atomically: "screenlist.json" for a
+    //    screen, the screen's program document for everything else. The file
+    //    holds the whole edit or the state before it, never a part;
+    //  - emits documentChanged() once, after the save, saying what changed
+    //    (target kind and indices, and the keys), so that every view refreshes
+    //    only what it shows.
+    // An edit whose values equal the stored ones writes and emits nothing,
+    // unless the document's last save failed (then it is written again).
+    // A failed save is reported to the operator once (warningRaised) and not
+    // again for that document until one of its saves succeeds; the change
+    // stays in memory and the next edit writes it.
+    //
+    // A writer (a sheet control, the designer) makes its change with one call
+    //     store.Edit(EditTarget::Zone(s, p, z), {{"Area_X", x}, {"Area_Y", y}});
+    // and refreshes nothing itself: the project tree, the design surface and
+    // the sheets listen to documentChanged() and update what they show.
+    // Structural changes (Insert, Remove, Move) report Added, Removed or Moved
+    // the same way; their listeners renumber what follows the position.
+
+    // One or several keys of one object, one save, one signal.
+    EditResult Edit(const EditTarget& target, const KeyValues& values);
+    EditResult Edit(const EditTarget& target, const std::string& key, Json value);
+    // Keys of several objects of one document (every target in the same
+    // file) with one save; one signal per target whose keys changed. A batch
+    // that spans two documents, or names a missing target, changes nothing.
+    EditResult EditMany(const std::vector<std::pair<EditTarget, KeyValues>>& edits);
+    // Inserts a program, zone or file entry at the target's position (-1 or
+    // the count: at the end) and saves; result.position is where it stands.
+    EditResult Insert(const EditTarget& at, Json item);
+    // Removes the program, zone or file entry and saves.
+    EditResult Remove(const EditTarget& target);
+    // Exchanges the program, zone or file entry with its neighbour delta
+    // (-1 or +1) away and saves; not applied at the edge.
+    EditResult Move(const EditTarget& target, int delta);
+    // The object a target names (nullptr when it does not exist). Read only.
+    const Json* object(const EditTarget& target) const;
+
     // ---- Saving (each reports a failure and returns whether it wrote) ----
     bool saveScreenList();
     bool SaveScreenProjectDoc(int s);
     bool saveSharedPrograms();
+    // Whether the screen list and the screen's program document on disk are
+    // what is held in memory (what the operator sees); when they are not (a
+    // save failed), they are written again. False when they still differ.
+    bool ensureScreenSaved(int s);
 
     // ---- Project tree ----
     ProjectTreeLayout treeLayout() const { return BuildProjectTreeLayout(m_screenList); }
@@ -229,13 +285,14 @@ public:
 
 Q_SIGNALS:
     void documentsLoaded();
-    void programAdded(int screen, int program);
-    void areaAdded(int screen, int program, int zone);
+    // One per edit of the edit path, after its save.
+    void documentChanged(const kestrova::DocumentChange& change);
     void warningRaised(const QString& text);
 
 private:
     void warn(const QString& text);
-    bool writeDocument(const QString& path, const QByteArray& bytes, bool ownerOnly);
+    // Reports a failure itself, or hands its text to *failure when given.
+    bool writeDocument(const QString& path, const QByteArray& bytes, bool ownerOnly, QString* failure = nullptr);
     bool readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw = nullptr);
     // Reads and parses these documents at once, for the readDocument calls of a load.
     void readAhead(const QStringList& paths);
@@ -248,6 +305,13 @@ private:
     void loadSharedPrograms();
     Json& scratch();
     static const Json& emptyObject();
+    // The edit path (DocumentEdits.cpp)
+    Json* mutableObject(const EditTarget& target);
+    Json* arrayOf(const EditTarget& target, bool create);
+    QString ownerPath(const EditTarget& target) const;
+    QString saveKey(const EditTarget& target) const;
+    bool saveOwner(const EditTarget& target);
+    void emitChange(DocumentChange change);
 
     QString m_programFolder;
     const ControllerTypeTable& m_catalogue;
@@ -273,6 +337,7 @@ private:
     std::map<QString, ReadAhead> m_readAhead; // documents of the load in progress, read and parsed
     QString m_gprsOnline, m_networkOnline;
     QStringList m_warnings;
+    QSet<QString> m_failingSaves; // documents whose last save through the edit path failed (reported once)
     Json m_scratch;
     bool m_loaded = false;
 };

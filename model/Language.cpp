@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
@@ -123,6 +124,91 @@ QPointer<QTranslator>& installedTranslator()
 
 int g_catalogueLanguage = 0;
 
+QPointer<QTranslator>& installedQtTranslator()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+// Qt's captions of the standard buttons that the program's boxes and
+// dialogs show, with our text of each.
+struct QtCaption {
+    const char* context;
+    const char* source;
+    const char* ours;
+};
+const QtCaption kQtCaptions[] = {
+    {"QPlatformTheme", "OK", QT_TRANSLATE_NOOP("Kestrova", "OK")},
+    {"QPlatformTheme", "Cancel", QT_TRANSLATE_NOOP("Kestrova", "Cancel")},
+    {"QPlatformTheme", "&Yes", QT_TRANSLATE_NOOP("Kestrova", "Yes")},
+    {"QPlatformTheme", "&No", QT_TRANSLATE_NOOP("Kestrova", "No")},
+    {"QPlatformTheme", "Open", QT_TRANSLATE_NOOP("Kestrova", "Open")},
+    {"QPlatformTheme", "Save", QT_TRANSLATE_NOOP("Kestrova", "Save")},
+    {"QPlatformTheme", "Close", QT_TRANSLATE_NOOP("Kestrova", "Close")},
+    {"QFileDialog", "&Open", QT_TRANSLATE_NOOP("Kestrova", "Open")},
+    {"QFileDialog", "&Save", QT_TRANSLATE_NOOP("Kestrova", "Save")},
+};
+
+// Answers Qt's button captions from our catalogue. It is installed before
+// Qt's catalogue, so it is asked only when Qt's has no translation of a
+// caption (or Qt has no catalogue for the language).
+class QtCaptionFallback final : public QTranslator {
+public:
+    QtCaptionFallback(QTranslator* ours, QObject* parent) : QTranslator(parent), m_ours(ours) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        Q_UNUSED(disambiguation);
+        if (!m_ours || !context || !sourceText)
+            return QString();
+        for (const QtCaption& c : kQtCaptions)
+            if (qstrcmp(context, c.context) == 0 && qstrcmp(sourceText, c.source) == 0)
+                return m_ours->translate("Kestrova", c.ours, nullptr, n);
+        return QString();
+    }
+
+private:
+    QPointer<QTranslator> m_ours;
+};
+
+QPointer<QTranslator>& installedCaptionFallback()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+int g_qtCatalogueLanguage = 0;
+
+QString& qtCatalogueFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+void removeTranslator(QPointer<QTranslator>& current)
+{
+    if (current) {
+        QCoreApplication::removeTranslator(current);
+        delete current.data();
+    }
+}
+
+// Installs Qt's catalogue of the language; false when there is none.
+bool installQtCatalogue(int number)
+{
+    const QString name = QtCatalogueName(number);
+    if (name.isEmpty())
+        return false;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(name, QtCatalogueFolder()) && QCoreApplication::installTranslator(translator)) {
+        installedQtTranslator() = translator;
+        return true;
+    }
+    delete translator;
+    return false;
+}
+
 } // namespace
 
 int LangIdFromLocale(QLocale::Language language, QLocale::Territory territory)
@@ -179,17 +265,32 @@ bool ToolBarShowsCaptions(int uiLanguage)
 int SwitchLanguage(int uiLanguage)
 {
     const int resolved = ResolveUiLanguage(uiLanguage);
-    QPointer<QTranslator>& current = installedTranslator();
-    if (current) {
-        QCoreApplication::removeTranslator(current);
-        delete current.data();
-    }
+    removeTranslator(installedCaptionFallback());
+    removeTranslator(installedQtTranslator());
+    removeTranslator(installedTranslator());
     g_catalogueLanguage = 0;
+    g_qtCatalogueLanguage = 0;
     if (!QCoreApplication::instance())
         return resolved;
+    // The catalogue installed last is asked first: ours, then Qt's, then our
+    // captions of Qt's buttons where Qt's catalogue has none (English keeps
+    // Qt's own captions with their mnemonics).
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(CatalogueResourcePath(resolved)) && QCoreApplication::installTranslator(translator)) {
-        current = translator;
+    if (!translator->load(CatalogueResourcePath(resolved))) {
+        delete translator;
+        translator = nullptr;
+    }
+    if (translator && resolved != kLanguageEnglish) {
+        auto* fallback = new QtCaptionFallback(translator, QCoreApplication::instance());
+        if (QCoreApplication::installTranslator(fallback))
+            installedCaptionFallback() = fallback;
+        else
+            delete fallback;
+    }
+    if (installQtCatalogue(resolved))
+        g_qtCatalogueLanguage = resolved;
+    if (translator && QCoreApplication::installTranslator(translator)) {
+        installedTranslator() = translator;
         g_catalogueLanguage = resolved;
     } else {
         delete translator;
@@ -200,6 +301,33 @@ int SwitchLanguage(int uiLanguage)
 int CurrentCatalogueLanguage()
 {
     return installedTranslator() ? g_catalogueLanguage : 0;
+}
+
+QString QtCatalogueName(int number)
+{
+    // Qt names its catalogues by language and, where it matters, territory;
+    // our Portuguese is Brazilian.
+    static const char* const names[kLanguageCount] = {
+        "",          "qtbase_en", "qtbase_zh_CN", "qtbase_zh_TW", "qtbase_ko",
+        "qtbase_ja", "qtbase_fr", "qtbase_ru",    "qtbase_th",    "qtbase_ar",
+        "qtbase_de", "qtbase_es", "qtbase_pt_BR", "qtbase_vi",    "qtbase_lv",
+    };
+    if (number < 1 || number >= kLanguageCount)
+        return QString();
+    return QString::fromLatin1(names[number]);
+}
+
+void SetQtCatalogueFolder(const QString& folder) { qtCatalogueFolderOverride() = folder; }
+
+QString QtCatalogueFolder()
+{
+    const QString& folder = qtCatalogueFolderOverride();
+    return folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+}
+
+int CurrentQtCatalogueLanguage()
+{
+    return installedQtTranslator() ? g_qtCatalogueLanguage : 0;
 }
 
 } // namespace kestrova

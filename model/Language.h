@@ -71,8 +71,25 @@ bool ToolBarShowsCaptions(int uiLanguage);
 // LanguageChange event) and returns the resolved number, which the caller
 // keeps as UiLanguage. When the catalogue cannot be loaded the previous one is
 // removed, so the English source texts show. Needs the application object.
+//
+// Qt's own catalogue of the language (the texts of message-box buttons and
+// file dialogs) is installed beside it when the system has one; where it has
+// no caption of a standard button (OK, Cancel, Yes, No, Open, Save, Close),
+// ours is used. Our catalogue also carries Qt's layout direction marker, so
+// the application lays its windows out right to left for Arabic.
 int SwitchLanguage(int uiLanguage);
 // The number whose catalogue is installed; 0 when none is.
 int CurrentCatalogueLanguage();
+
+// The base name of Qt's own catalogue of a language ("qtbase_de",
+// "qtbase_zh_CN", "qtbase_pt_BR"); "" for 0 and numbers outside 1..14.
+QString QtCatalogueName(int number);
+// The folder of Qt's catalogues; tests may point it elsewhere (an empty text
+// restores the folder of the Qt installation).
+void SetQtCatalogueFolder(const QString& folder);
+QString QtCatalogueFolder();
+// The number whose Qt catalogue is installed; 0 when none is (Qt has no
+// catalogue for that language, or it is not installed).
+int CurrentQtCatalogueLanguage();
 
 } // namespace kestrova

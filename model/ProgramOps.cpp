@@ -80,43 +80,32 @@ ProgramDeleteResult DeleteProgram(DocumentStore& store, int s, int p)
     ProgramDeleteResult r;
     if (!store.isProgramValid(s, p))
         return r;
-    Json& programs = store.programList(s);
-    DeleteArrayItems(programs, p, 1);
-    r.deleted = true;
-    if (programs.empty()) {
+    const EditResult removed = store.Remove(EditTarget::Program(s, p));
+    r.deleted = removed.applied;
+    r.saved = removed.saved;
+    if (r.deleted && store.programCount(s) == 0) {
         r.defaultName = DefaultProgramName(0, ShowStyleNormal);
-        programs.push_back(DefaultProgramItem(store.screen(s), 0, r.defaultName, ShowStyleNormal));
-        r.defaultAdded = true;
+        const EditResult added =
+            store.Insert(EditTarget::Program(s, 0), DefaultProgramItem(store.screen(s), 0, r.defaultName, ShowStyleNormal));
+        r.defaultAdded = added.applied;
+        r.saved = added.saved;
     }
-    r.saved = store.SaveScreenProjectDoc(s);
     return r;
 }
 
 bool DeleteAreaItem(DocumentStore& store, int s, int p, int z)
 {
-    if (!store.isAreaValid(s, p, z))
-        return false;
-    DeleteArrayItems(store.program(s, p)["Pro_lstArea"], z, 1);
-    store.SaveScreenProjectDoc(s);
-    return true;
+    return store.Remove(EditTarget::Zone(s, p, z)).applied;
 }
 
 bool MoveProgramItem(DocumentStore& store, int s, int p, int delta)
 {
-    if (!store.isProgramValid(s, p) || !store.isProgramValid(s, p + delta) || delta == 0)
-        return false;
-    SwapArrayItems(store.programList(s), p, p + delta);
-    store.SaveScreenProjectDoc(s);
-    return true;
+    return store.Move(EditTarget::Program(s, p), delta).applied;
 }
 
 bool MoveAreaItem(DocumentStore& store, int s, int p, int z, int delta)
 {
-    if (!store.isAreaValid(s, p, z) || !store.isAreaValid(s, p, z + delta) || delta == 0)
-        return false;
-    SwapArrayItems(store.program(s, p)["Pro_lstArea"], z, z + delta);
-    store.SaveScreenProjectDoc(s);
-    return true;
+    return store.Move(EditTarget::Zone(s, p, z), delta).applied;
 }
 
 // ---- Program files ---------------------------------------------------------------------

@@ -60,6 +60,68 @@ Json EmptyScreenListDocument(const QString& programVersion)
     return doc;
 }
 
+void AppendScreenRecordTail(Json& s, const ScreenRecordTail& tail)
+{
+    s["Screen_Modifytime"] = kNeverTime;
+    s["Screen_AdjustLigthtime"] = kNeverTime;
+    s["Screen_AdjustLigthresult"] = 0;
+    s["Screen_AdjustPowertime"] = kNeverTime;
+    s["Screen_AdjustPowerresult"] = 0;
+    s["Screen_AdjustSetuptime"] = kNeverTime;
+    s["Screen_AdjustSetupresult"] = 0;
+    s["Screen_AdjustClocktime"] = kNeverTime;
+    s["Screen_AdjustClockresult"] = 0;
+    s["Screen_programCount"] = 0;
+    s["Screen_Light"] = 15;
+    s["Screen_AdjustLightMode"] = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const std::string n = std::to_string(i);
+        s["Screen_LightTime" + n + "Use"] = 0;
+        s["Screen_LightTime" + n] = tail.lightTimes[size_t(i - 1)];
+        s["Screen_LightValue" + n] = 15;
+    }
+    s["Screen_Power"] = 0;
+    s["Screen_Powerstate"] = 0;
+    s["Screen_PowertimeEnabled"] = 0;
+    for (int i = 1; i <= (tail.fourthPowerGroup ? 4 : 3); ++i) {
+        const std::string n = std::to_string(i);
+        s["Screen_Powertime" + n + "use"] = 0;
+        s["Screen_Powertime" + n + "on"] = kPowerTime;
+        s["Screen_Powertime" + n + "off"] = kPowerTime;
+    }
+    s["Screen_PA"] = int(PasswordModeNormal);
+    s["Screen_PA1"] = "";
+    s["Screen_PA2"] = "";
+    s["Screen_LockScreen"] = 0;
+    s["Screen_LockProgram"] = "";
+    for (int i = 1; i <= 4; ++i)
+        s["Screen_Reserved" + std::to_string(i)] = 0;
+    for (int i = 5; i <= 8; ++i)
+        s["Screen_Reserved" + std::to_string(i)] = "";
+    s["Screen_WiFi_EnWiFIMode"] = "AP";
+    s["Screen_WiFi_WorkMode"] = "Through";
+    s["Screen_WiFi_Baudrate"] = "57600";
+    s["Screen_WiFi_DataBits"] = "8";
+    s["Screen_WiFi_StopBits"] = "1";
+    s["Screen_WiFi_ComParity"] = "None";
+    s["Screen_WiFi_ComFC"] = "NFC";
+    s["Screen_WiFi_ComAF"] = "disable";
+    s["Screen_WiFi_NetMode"] = "Server";
+    s["Screen_WiFi_NetProType"] = "TCP";
+    s["Screen_WiFi_NetPort"] = "5005";
+    s["Screen_WiFi_NetServIP"] = "192.168.0.1";
+    s["Screen_WiFi_AP_STD"] = "11BGN";
+    s["Screen_WiFi_AP_CH"] = "Auto";
+    s["Screen_WiFi_STA_NetMode"] = "Static";
+    s["Screen_WiFi_Name"] = "ZO-ZuVa";
+    s["Screen_WiFi_AUTH"] = "OPEN";
+    s["Screen_WiFi_ENC"] = "NONE";
+    s["Screen_WiFi_Password"] = "";
+    s["Screen_WiFi_NetIP"] = "192.168.100.1";
+    s["Screen_WiFi_NetSubMark"] = "255.255.255.0";
+    s["Screen_WiFi_Gateway"] = "192.168.100.1";
+}
+
 Json DefaultScreenRecord(const ControllerTypeTable& catalogue, const DefaultScreenInput& input)
 {
     const ControllerTypeMatch def = DefaultControllerType(catalogue);
@@ -121,65 +183,7 @@ Json DefaultScreenRecord(const ControllerTypeTable& catalogue, const DefaultScre
     s["Net_gateway"] = "192.168.0.1";
     s["Network_ID"] = toStd(QStringLiteral("QV-NET%1").arg(address, 6, 10, QLatin1Char('0')));
     s["Net_mac"] = toStd(QStringLiteral("00-FF-FE") + MakeMacSuffix(input.now));
-    s["Screen_Modifytime"] = kNeverTime;
-    s["Screen_AdjustLigthtime"] = kNeverTime;
-    s["Screen_AdjustLigthresult"] = 0;
-    s["Screen_AdjustPowertime"] = kNeverTime;
-    s["Screen_AdjustPowerresult"] = 0;
-    s["Screen_AdjustSetuptime"] = kNeverTime;
-    s["Screen_AdjustSetupresult"] = 0;
-    s["Screen_AdjustClocktime"] = kNeverTime;
-    s["Screen_AdjustClockresult"] = 0;
-    s["Screen_programCount"] = 0;
-    s["Screen_Light"] = 15;
-    s["Screen_AdjustLightMode"] = 0;
-    const char* lightTimes[4] = {"06:30", "10:30", "12:30", "17:30"};
-    for (int i = 1; i <= 4; ++i) {
-        const std::string n = std::to_string(i);
-        s["Screen_LightTime" + n + "Use"] = 0;
-        s["Screen_LightTime" + n] = lightTimes[i - 1];
-        s["Screen_LightValue" + n] = 15;
-    }
-    s["Screen_Power"] = 0;
-    s["Screen_Powerstate"] = 0;
-    s["Screen_PowertimeEnabled"] = 0;
-    for (int i = 1; i <= 3; ++i) {
-        const std::string n = std::to_string(i);
-        s["Screen_Powertime" + n + "use"] = 0;
-        s["Screen_Powertime" + n + "on"] = kPowerTime;
-        s["Screen_Powertime" + n + "off"] = kPowerTime;
-    }
-    s["Screen_PA"] = int(PasswordModeNormal);
-    s["Screen_PA1"] = "";
-    s["Screen_PA2"] = "";
-    s["Screen_LockScreen"] = 0;
-    s["Screen_LockProgram"] = "";
-    for (int i = 1; i <= 4; ++i)
-        s["Screen_Reserved" + std::to_string(i)] = 0;
-    for (int i = 5; i <= 8; ++i)
-        s["Screen_Reserved" + std::to_string(i)] = "";
-    s["Screen_WiFi_EnWiFIMode"] = "AP";
-    s["Screen_WiFi_WorkMode"] = "Through";
-    s["Screen_WiFi_Baudrate"] = "57600";
-    s["Screen_WiFi_DataBits"] = "8";
-    s["Screen_WiFi_StopBits"] = "1";
-    s["Screen_WiFi_ComParity"] = "None";
-    s["Screen_WiFi_ComFC"] = "NFC";
-    s["Screen_WiFi_ComAF"] = "disable";
-    s["Screen_WiFi_NetMode"] = "Server";
-    s["Screen_WiFi_NetProType"] = "TCP";
-    s["Screen_WiFi_NetPort"] = "5005";
-    s["Screen_WiFi_NetServIP"] = "192.168.0.1";
-    s["Screen_WiFi_AP_STD"] = "11BGN";
-    s["Screen_WiFi_AP_CH"] = "Auto";
-    s["Screen_WiFi_STA_NetMode"] = "Static";
-    s["Screen_WiFi_Name"] = "ZO-ZuVa";
-    s["Screen_WiFi_AUTH"] = "OPEN";
-    s["Screen_WiFi_ENC"] = "NONE";
-    s["Screen_WiFi_Password"] = "";
-    s["Screen_WiFi_NetIP"] = "192.168.100.1";
-    s["Screen_WiFi_NetSubMark"] = "255.255.255.0";
-    s["Screen_WiFi_Gateway"] = "192.168.100.1";
+    AppendScreenRecordTail(s, ScreenRecordTail{{"06:30", "10:30", "12:30", "17:30"}, false});
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -30,6 +31,16 @@ enum PasswordMode { PasswordModeNormal = 1, PasswordModeProtected = 2, PasswordM
 std::span<const char* const> ScreenRecordKeys();
 // The keys of a `GroupRecord`, in order.
 std::span<const char* const> GroupRecordKeys();
+
+// The keys of a screen record from "Screen_Modifytime" to the end, which the
+// default screen and a screen added in the parameters dialog share: the start
+// times of the four brightness levels differ, and only the latter has the
+// fourth power group.
+struct ScreenRecordTail {
+    std::array<const char*, 4> lightTimes;
+    bool fourthPowerGroup = false;
+};
+void AppendScreenRecordTail(Json& record, const ScreenRecordTail& tail);
 
 // A `ScreenListDocument` without screens or groups.
 Json EmptyScreenListDocument(const QString& programVersion);

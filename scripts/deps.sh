@@ -3,7 +3,12 @@
 set -euo pipefail
 PKGS=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
       qt6-l10n-tools linguist-qt6 libgl-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-wqy-microhei)
+      libbenchmark-dev
+      # Qt's own catalogues (message-box buttons, file dialogs) for the languages Qt translates
+      qt6-translations-l10n
+      # Fonts for every language of the language menu: Latin with the Vietnamese and Latvian
+      # diacritics and Cyrillic, both Chinese scripts, Japanese and Korean, Thai and Arabic
+      fontconfig fonts-dejavu-core fonts-wqy-microhei fonts-noto-cjk fonts-noto-ui-core)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1492,6 +1492,618 @@
         <translation>يرجى أولاً تحديد شاشة في شجرة المشروع.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>س</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>ص</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>إعداد مؤقت الشاشة</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>ضبط التشغيل/الإيقاف المؤقت</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>إلغاء التشغيل/الإيقاف المؤقت</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>ضبط الأوقات</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>أي مجموعتين زمنيتين</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>لا يمكن أن تتداخلا</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>لا يمكن أن يكون وقت التشغيل بعد وقت الإيقاف، يرجى التعديل!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>لا يمكن أن يكون وقت الإيقاف قبل وقت التشغيل، يرجى التعديل!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>لا يمكن أن يكون وقت المجموعة بعد وقت المجموعة التالية، يرجى التعديل!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>لا يمكن أن يكون وقت المجموعة السابقة بعد وقت هذه المجموعة، يرجى التعديل!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>إرسال أمر التشغيل/الإيقاف المؤقت</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>إرسال أمر إلغاء التشغيل/الإيقاف المؤقت</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>ضبط السطوع</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>ضبط يدوي</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>ضبط حسب الوقت</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>داكن(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>ساطع(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>ضبط</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>إرسال أمر ضبط السطوع</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>كلمة المرور القديمة</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>كلمة المرور الجديدة</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>تأكيد كلمة المرور الجديدة</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>تحمي كلمة مرور من 6 أرقام أو أحرف وحدة التحكم: بعد تعيينها لا يتصل البرنامج بوحدة التحكم إلا بها.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>حذف كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>تعيين كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>يجب أن تتكون كلمة المرور من %d خانات</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>لا يمكن أن تكون كلمة المرور الجديدة فارغة!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>كلمتا المرور الجديدتان المُدخلتان غير متطابقتين، أعد إدخال كلمة المرور الجديدة</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>إدخال كلمة المرور</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>لم يتم تعيين كلمة مرور لوحدة التحكم، هل تريد التبديل إلى الاتصال بالوضع العادي؟</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>تم تعيين كلمة مرور لوحدة التحكم، يرجى استخدام وضع الاتصال المشفر وإدخال كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>كلمة المرور في البرنامج لا تطابق وحدة التحكم، عدّل كلمة المرور ثم حاول الاتصال!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>اسم البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>وقت التعديل</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>نوع وحدة التحكم</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>استعادة إعدادات المصنع</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>فحص البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>تحديث البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>فحص</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>معلومات حقوق النشر</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>تفعيل البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>تحديث إعدادات المصنع</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>مسح الذاكرة الخارجية</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>ملفات REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>تم اكتشاف خطأ في فحص ملف برنامج وحدة التحكم، يرجى إعادة النقل!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>فحص البرنامج الثابت الحالي</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>تحديث البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>هذا الأمر لموظفي الصيانة المتخصصين فقط، وإلا فقد تحدث عواقب لا يمكن إصلاحها. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>تحديث البرنامج الثابت للمصنع</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>هذا الأمر لموظفي الصيانة المتخصصين فقط، وإلا فقد تحدث عواقب لا يمكن إصلاحها؛ بعد تنفيذه يجب إعادة تهيئة BOOT وحدة التحكم بالأداة. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>مسح الذاكرة الخارجية</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>تشغيل/إيقاف</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>حالة مؤقت التشغيل/الإيقاف</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>وضع ضبط السطوع</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>مستوى السطوع الحالي</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>عدد البرامج</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>البرنامج الحالي</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>حالة قفل الشاشة</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>حالة قفل البرنامج</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>حالة الساعة</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>تاريخ الساعة ووقتها</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>حالة مكتبة الخطوط</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>حالة البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>خطأ في مكتبة الخطوط</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>خطأ في البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>الاثنين</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>الثلاثاء</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>الأربعاء</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>الخميس</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>السبت</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>الأحد</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>اسم ملف الخط</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>رقم الخط</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>نوع الخط</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>عرض الخط</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>ارتفاع الخط</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>الترميز</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>ملف الخط "%1" غير موجود.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>تعذرت قراءة ملف الخط "%1": %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>ملف الخط "%1" فارغ.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>مدة العرض (0.5 ث)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>نص الشعار</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>حذف الشعار</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>إرسال الشعار</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>إرسال أمر حذف الشعار</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>إعداد المعلمات</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>إضافة مجموعة</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>إضافة مجموعة فرعية</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>إضافة شاشة</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>إعادة تسمية المجموعة</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>حفظ المعلمات في ملف</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>استيراد المعلمات من ملف</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>اسم المجموعة</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>أدخل اسم المجموعة</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>مجموعة افتراضية</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>يدعم البرنامج مجموعات حتى %d مستويات فقط!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>يدعم النظام حتى %d شاشة!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>الشاشة %1 تتواصل مع وحدة التحكم الخاصة بها؛ يمكن حذفها عند انتهاء ذلك.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>هل تريد حذف الشاشة؟</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>هل تريد حذف المجموعة وجميع الشاشات فيها؟</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>تعذّر حفظ قائمة الشاشات؛ يبقى التغيير محفوظًا حتى ينتهي البرنامج.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>في هذا الوضع، لا يمكن توصيل المنفذ التسلسلي للحاسوب إلا بشاشة واحدة!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>تدعم وحدة التحكم الشبكية QV من الجيل الرابع النقل الكامل عبر الإنترنت (وضع الخادم)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>معلمات الشاشة</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>تحسين العرض</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>نوع وحدة التحكم</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>الذاكرة</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>ميغابايت</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>وضع الاتصال</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>نوع الألوان</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>ترتيب البكسلات</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (أحمر+أخضر)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (أخضر+أحمر)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>قطبية البيانات</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>قطبية OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>اتجاه البيانات</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>ترتيب الصفوف</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>تردد المسح</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>إطفاء السطر</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>المنفذ التسلسلي</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>المنفذ</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>معدل الباود</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>أداء وحدة التحكم</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>أدر عجلة الفأرة للتعديل السريع</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>نقرة واحدة تزيد / تنقص بمقدار 8؛ أدر عجلة الفأرة للتغيير السريع</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>الافتراضي سالب؛ مع بعض لوحات الوحدات، إذا ظهرت المعلومات معكوسة فاختر القطبية الموجبة</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>الافتراضي فعّال عند المستوى المنخفض؛ مع بعض لوحات الوحدات، إذا كان سطوع الشاشة منخفضًا فاختر فعّالًا عند المستوى المرتفع</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>في سلسلة QV-H/D لا يكفي اختيار قطبية OE الصحيحة في برنامج الحاسوب، بل يجب أيضًا</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>ضبط وصلة قطبية OE المقابلة على وحدة تحكم LED</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>الافتراضي هو أعلى تردد؛ خفض تردد المسح يحسّن قدرة نقل الإشارة المتتالية، لكنه يخفض أيضًا</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>معدل الإطارات، مما قد يسبب وميضًا شديدًا للشاشة</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>الافتراضي عادي؛ الخياران +1 و-1 لوحدات مختلفة من لوحات المحول القديمة، عندما تعرض الشاشة أسطرًا خاطئة</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>يرجى اختيار الخيار +1/-1 الصحيح</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>الافتراضي عادي؛ مع بعض لوحات الوحدات، عند ظهور ظلال للأسطر على الشاشة</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>فاختر إطالة زمن إطفاء السطر أو زمن إطفاء طويلًا لحل المشكلة</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>برامج الشاشة %1 لا تناسب معلماتها الجديدة؛ تبدأ الشاشة بمستند برامج جديد. البرامج القديمة محفوظة في %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>مستند البرامج %1 للشاشة %2 لا يناسب معلمات الشاشة الجديدة وتعذّر نقله جانبًا؛ تحتفظ الشاشة به.</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>الأمر أطول من أن يتسع في إطار واحد</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>لا يمكن فك ترميز الصورة "%1".</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>لم يُرسل البرنامج "%1": تعذّر حفظ آخر تغييراته.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
     </message>
 </context>
 </TS>

@@ -1492,6 +1492,618 @@
         <translation>Bitte zuerst einen Bildschirm im Projektbaum auswählen.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Zeitschaltung des Bildschirms</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Zeitschaltung einschalten</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Zeitschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Zeiten</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Zwei Zeitgruppen</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>dürfen sich nicht überschneiden</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>Die Einschaltzeit darf nicht nach der Ausschaltzeit liegen, bitte korrigieren!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>Die Ausschaltzeit darf nicht vor der Einschaltzeit liegen, bitte korrigieren!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>Die Zeit einer Gruppe darf nicht nach der Zeit der folgenden Gruppe liegen, bitte korrigieren!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>Die Zeit der vorigen Gruppe darf nicht nach der Zeit dieser Gruppe liegen, bitte korrigieren!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Senden des Zeitschaltbefehls</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Senden des Befehls zum Aufheben der Zeitschaltung</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Helligkeitseinstellung</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Manuelle Einstellung</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Zeitgesteuerte Einstellung</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Dunkel(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Hell(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einstellen</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Senden des Helligkeitsbefehls</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Altes Kennwort</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Neues Kennwort</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>Neues Kennwort bestätigen</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>Ein Kennwort aus 6 Ziffern oder Buchstaben schützt den Controller: Ist es gesetzt, spricht das Programm nur noch mit ihm mit dem Controller.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Kennwort löschen</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Kennwort setzen</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>Das Kennwort muss %d Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>Das neue Kennwort darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>Die beiden Eingaben des neuen Kennworts stimmen nicht überein, bitte neu eingeben</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Kennwort eingeben</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>Der Controller hat kein Kennwort. Auf normale Kommunikation umstellen?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>Der Controller hat ein Kennwort: Bitte verschlüsselt kommunizieren, das Kennwort wird benötigt.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>Das Kennwort im Programm stimmt nicht mit dem des Controllers überein; bitte korrigieren und erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Firmware-Name</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Änderungszeit</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Controller-Typ</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Werkseinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Firmware abfragen</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Abfragen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Copyright-Informationen</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Firmware aktivieren</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Werkseinstellungen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Externen Flash löschen</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>REL-Dateien</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>Die Programmdatei des Controllers hat die Prüfung nicht bestanden, bitte erneut übertragen!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Abfrage der aktuellen Firmware</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Aktualisierung der Firmware</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>Dieser Befehl ist nur für Wartungsfachleute; sonst können die Folgen nicht rückgängig zu machen sein. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Aktualisierung der Werks-Firmware</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>Dieser Befehl ist nur für Wartungsfachleute; sonst können die Folgen nicht rückgängig zu machen sein. Danach muss der BOOT des Controllers mit dem Werkzeug neu initialisiert werden. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Löschen des externen Flash</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Ein/Aus</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>Zustand der Zeitschaltung</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Art der Helligkeitseinstellung</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Aktuelle Helligkeitsstufe</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Anzahl der Programme</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Aktuelles Programm</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>Zustand der Bildschirmsperre</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>Zustand der Programmsperre</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>Zustand der Uhr</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>Datum und Uhrzeit der Uhr</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>Zustand der Schriftbibliothek</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>Zustand der Firmware</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Fehler der Schriftbibliothek</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Firmware-Fehler</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Mo.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>Di.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Mi.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Do.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Fr.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sa.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>So.</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Schriftdatei</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Schriftnummer</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Zeichenbreite</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Zeichenhöhe</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>Die Schriftdatei „%1“ ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>Die Schriftdatei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>Die Schriftdatei „%1“ ist leer.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Anzeigedauer (0,5 s)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>Logo-Text</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Logo löschen</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Senden des Logos</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Senden des Befehls zum Löschen des Logos</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>Parametereinstellungen</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Untergruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Bildschirm hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Gruppe umbenennen</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Parameter als Datei speichern</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Parameter aus Datei importieren</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Gruppennamen eingeben</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>Standardgruppe</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>Die Software unterstützt höchstens %d Gruppenebenen!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>Das System unterstützt höchstens %d Bildschirme!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>Bildschirm %1 kommuniziert mit seinem Controller; er kann gelöscht werden, wenn das beendet ist.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Bildschirm löschen?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Gruppe und alle Bildschirme darin löschen?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>Die Bildschirmliste konnte nicht gespeichert werden; die Änderung bleibt bis zum Programmende erhalten.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>In diesem Modus kann an die serielle Schnittstelle des Computers nur ein Bildschirm angeschlossen werden!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>Der QV-Netzwerkcontroller der vierten Generation unterstützt die Übertragung über das Internet in vollem Umfang (Servermodus)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Bildschirmparameter</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Anzeigeoptimierung</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Controllertyp</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MByte</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Kommunikationsart</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Farbtyp</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Pixelreihenfolge</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (Rot+Grün)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (Grün+Rot)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Datenpolarität</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE-Polarität</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Datenfluss</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Zeilenreihenfolge</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Scanfrequenz</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Zeilenaustastung</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Controllerleistung</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Mit dem Mausrad schnell ändern</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Ein Klick erhöht / verringert um 8; mit dem Mausrad schnell ändern</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Standard negativ; wird die Anzeige bei einer anderen Moduleinheit invertiert dargestellt, positive Polarität wählen</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Standard low-aktiv; ist die Helligkeit bei einer anderen Moduleinheit zu gering, high-aktiv wählen</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>Bei der Serie QV-H/D muss die OE-Polarität nicht nur in der PC-Software richtig gewählt werden, sondern auch</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>am LED-Controller die passende OE-Polaritätsbrücke gesetzt werden</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>Standard ist die höchste Frequenz; eine niedrigere Scanfrequenz verbessert die Kaskadenübertragung des Signals, verringert aber auch</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>die Bildwiederholrate, was starkes Flimmern verursachen kann</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>Standard ist normal; +1 und -1 sind für verschiedene Module früher Adapterplatinen gedacht. Zeigt der Bildschirm die Zeilen versetzt an,</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>bitte die richtige Option +1/-1 wählen</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>Standard ist normal; zeigen einzelne Moduleinheiten Geisterbilder in den Zeilen,</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>eine verlängerte oder lange Zeilenaustastung wählen</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Die Programme von Bildschirm %1 passen nicht zu seinen neuen Parametern; er beginnt mit einem neuen Programmdokument. Die alten Programme liegen in %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>Das Programmdokument %1 von Bildschirm %2 passt nicht zu den neuen Parametern und konnte nicht beiseitegelegt werden; der Bildschirm behält es.</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>Der Befehl ist zu lang für einen Rahmen</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Das Bild „%1“ kann nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Das Programm „%1“ wurde nicht gesendet: Seine letzten Änderungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

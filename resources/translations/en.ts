@@ -1492,6 +1492,618 @@
         <translation>Please select a screen in the project tree first.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Screen timer setting</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Set timing on/off</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Cancel timing on/off</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Timing Set</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Each two time group</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>can not be nested</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>Boot time is not greater than the off time, please re-edit!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>Off time can not be less than the boot time, please re-edit!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>The group regular set-up time can not be greater than the time set under the group, please re-edit!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>The group regular set - up time can not be greater than the time set under the group, please re - edit!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Sending timing on/off command</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Sending cancel timing on/off command</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Brightness adjustment</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Manual adjustment</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Timer adjustment</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Dark(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Bright(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Send brightness adjustment command</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Old Password</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>New password confirmation</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Delete password</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Set password</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>Password must be %d digits</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>Set a new password can not be empty!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>Enter the new password twice inconsistent, re-enter new password</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Enter the password</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>The controller does not set a password, the controller switches to communicate with the normal mode?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Firmware Name</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Modified Time</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Controller Type</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Restore the Factory settings</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Check the Firmware</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Copyright information</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Activate the firmware</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Update Factory settings</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Erase the External Flash</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>REL Files</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>Detected a controller error check program file, please re-transferred!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Check the current firmware</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Update the firmware</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Update the factory firmware</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Wipe External Flash</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>On/Off</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>Timer for switch state</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Brightness adjust mode</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Current brightness level</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Programs number</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Current program</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>Lock screen status</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>Lock program status</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>RTC's state</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>RTC datetime</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>Font library status</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>Firmware status</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Power on</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Power off</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Font library error</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Firmware error</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>Mon.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>Tues.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>Wed.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>Thur.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Fri.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>Sat.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>Sun.</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Font file name</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Font name</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Font type</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Font width</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Font height</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>The font file "%1" does not exist.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>The font file "%1" cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>The font file "%1" is empty.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Hold time(0.5s)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>LOGO information</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Delete LOGO</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Send LOGO information</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Send delete LOGO command</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>Parameters Setting</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Add Group</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Add Child Group</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Add Screen</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Rename Group</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Save Paras as File</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Import Paras from File</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Enter a group name</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>DefaultGroup</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>The software just support up to %d -level group!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>The system supports up to %d screens!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>Screen %1 is communicating with its controller; it can be deleted when that has ended.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Continue to delete the screen?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Continue to delete the group and all the screens in this group?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>The screen list could not be saved; the change is kept until the program ends.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>The current model, the computer serial port can only connect a screen!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Screen parameters</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Display optimization</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Controller type</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MBytes</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Communication mode</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Color type</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Pixel order</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (R+G)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (G+R)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Data polarity</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE polarity</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Data flow</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Row order</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Scan frequency</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Line blanking</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Controller performance</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>To toggle mouse wheel to quickly modify</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>LED controller corresponding to the correct polarity jumpers choose to complete OE</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>Frame rate, can cause serious screen flashing</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>Please select the right +1/-1 option</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>The default is normal; for individual unit board, when there are rows of information screen ghosting</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>Options lengthening line blanking time, or long line blanking time to resolve</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>The command is too long for one frame</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>The picture "%1" cannot be decoded.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>The program "%1" was not sent: its last changes could not be saved.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation>Kestrova 2016</translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation>生成节目测试</translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

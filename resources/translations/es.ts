@@ -1492,6 +1492,618 @@
         <translation>Seleccione primero una pantalla en el árbol del proyecto.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Temporizador de pantalla</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Activar encendido/apagado programado</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Cancelar encendido/apagado programado</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Horarios</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Dos grupos horarios</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>no pueden solaparse</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>La hora de encendido no puede ser posterior a la de apagado, ¡corríjala!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>La hora de apagado no puede ser anterior a la de encendido, ¡corríjala!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>La hora de un grupo no puede ser posterior a la del grupo siguiente, ¡corríjala!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>La hora del grupo anterior no puede ser posterior a la de este grupo, ¡corríjala!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Enviando la orden de encendido/apagado programado</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Enviando la orden de cancelar el encendido/apagado programado</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Ajuste de brillo</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Ajuste manual</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Ajuste programado</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Oscuro(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Brillante(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Enviando la orden de ajuste de brillo</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Contraseña anterior</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Contraseña nueva</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>Confirmar contraseña nueva</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>Una contraseña de 6 dígitos o letras protege el controlador: una vez establecida, el programa solo se comunica con el controlador usándola.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Eliminar contraseña</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Establecer contraseña</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>La contraseña debe tener %d caracteres</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>¡La contraseña nueva no puede estar vacía!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>Las dos entradas de la contraseña nueva no coinciden, vuelva a introducirla</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Introducir la contraseña</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>El controlador no tiene contraseña. ¿Cambiar a la comunicación en modo normal?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>El controlador tiene contraseña: use la comunicación cifrada; se necesita la contraseña.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>La contraseña del programa no coincide con la del controlador; corríjala e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Nombre del firmware</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Tipo de controlador</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Restaurar la configuración de fábrica</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Consultar el firmware</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Actualización del firmware</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Consultar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Información de copyright</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Activar el firmware</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Actualizar la configuración de fábrica</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Borrar la flash externa</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>Archivos REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>El archivo de programa del controlador no supera la comprobación, ¡vuelva a transferirlo!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Consulta del firmware actual</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Actualización del firmware</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>Esta orden es solo para personal de mantenimiento cualificado; de lo contrario, las consecuencias pueden ser irreversibles. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Actualización del firmware de fábrica</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>Esta orden es solo para personal de mantenimiento cualificado; de lo contrario, las consecuencias pueden ser irreversibles. Después hay que reinicializar el BOOT del controlador con la herramienta. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Borrado de la flash externa</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Encendido/apagado</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>Estado del temporizador</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Modo de ajuste de brillo</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Nivel de brillo actual</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Número de programas</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Programa actual</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>Estado del bloqueo de pantalla</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>Estado del bloqueo de programa</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>Estado del reloj</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>Fecha y hora del reloj</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>Estado de la biblioteca de fuentes</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>Estado del firmware</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Encendida</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Apagada</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Error de la biblioteca de fuentes</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Error del firmware</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>mié.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>jue.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>vie.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>sáb.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>dom.</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Archivo de fuente</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Número de fuente</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Tipo de fuente</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Ancho de carácter</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Alto de carácter</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>El archivo de fuente «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>No se puede leer el archivo de fuente «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>El archivo de fuente «%1» está vacío.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Tiempo de permanencia (0,5 s)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>Texto del logotipo</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Eliminar logotipo</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Enviando el logotipo</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Enviando la orden de eliminar el logotipo</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>Configuración de parámetros</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Añadir grupo</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Añadir subgrupo</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Añadir pantalla</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Cambiar nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Guardar parámetros en archivo</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Importar parámetros desde archivo</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Introduzca un nombre de grupo</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>GrupoPredeterminado</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>¡El software solo admite grupos de hasta %d niveles!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>¡El sistema admite un máximo de %d pantallas!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>La pantalla %1 se está comunicando con su controlador; podrá eliminarse cuando termine.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>¿Eliminar la pantalla?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>¿Eliminar el grupo y todas sus pantallas?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>No se pudo guardar la lista de pantallas; el cambio se conserva hasta que termine el programa.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>¡En este modo, el puerto serie del ordenador solo puede conectar una pantalla!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>¡El controlador de red QV de cuarta generación admite la transferencia completa a través de Internet (modo servidor)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Parámetros de pantalla</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Optimización de la visualización</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Tipo de controlador</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Modo de comunicación</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Tipo de color</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Orden de píxeles</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (R+V)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (V+R)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Polaridad de datos</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>Polaridad OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Flujo de datos</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Orden de filas</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Frecuencia de barrido</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Borrado de línea</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Puerto serie</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Velocidad en baudios</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Prestaciones del controlador</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Gire la rueda del ratón para modificar rápidamente</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Un clic aumenta / reduce en 8; la rueda del ratón cambia rápidamente</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Negativa por defecto; si con otra placa de módulo la información se muestra invertida, elija polaridad positiva</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Activo en nivel bajo por defecto; si con otra placa de módulo el brillo es bajo, elija activo en nivel alto</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>En la serie QV-H/D no basta con elegir la polaridad OE correcta en el software del PC, también hay que</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>ajustar el puente de polaridad OE correspondiente en el controlador LED</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>Por defecto la frecuencia más alta; una frecuencia de barrido menor mejora la transmisión en cascada de la señal, pero también reduce</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>la frecuencia de imagen, lo que puede causar un fuerte parpadeo</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>Normal por defecto; las opciones +1 y -1 son para distintos módulos de las placas adaptadoras antiguas. Si la pantalla muestra las líneas desplazadas,</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>elija la opción +1/-1 correcta</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>Normal por defecto; en algunas placas de módulo, si aparecen imágenes fantasma en las filas,</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>elija un borrado de línea más largo o largo para resolverlo</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Los programas de la pantalla %1 no se ajustan a sus nuevos parámetros; empieza con un documento de programas nuevo. Los programas anteriores se conservan en %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>El documento de programas %1 de la pantalla %2 no se ajusta a sus nuevos parámetros y no se pudo apartar; la pantalla lo conserva.</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>El comando es demasiado largo para una sola trama</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>No se puede decodificar la imagen «%1».</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>El programa «%1» no se envió: no se pudieron guardar sus últimos cambios.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

@@ -1492,6 +1492,618 @@
         <translation>Veuillez d'abord sélectionner un écran dans l'arborescence du projet.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Minuterie de l'écran</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Activer la mise en marche/arrêt programmée</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Annuler la mise en marche/arrêt programmée</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Horaires</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Deux groupes horaires</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>ne peuvent pas se chevaucher</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>L'heure de mise en marche ne peut pas dépasser l'heure d'arrêt, veuillez corriger !</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>L'heure d'arrêt ne peut pas précéder l'heure de mise en marche, veuillez corriger !</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>Les horaires d'un groupe ne peuvent pas dépasser ceux du groupe suivant, veuillez corriger !</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>Les horaires du groupe précédent ne peuvent pas dépasser ceux de ce groupe, veuillez corriger !</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Envoi de la commande de minuterie</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Envoi de la commande d'annulation de la minuterie</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Réglage de la luminosité</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Réglage manuel</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Réglage programmé</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Sombre(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Clair(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Envoi de la commande de luminosité</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Ancien mot de passe</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>Confirmation du nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>Un mot de passe de 6 chiffres ou lettres protège le contrôleur : une fois défini, le programme ne communique avec le contrôleur qu'avec lui.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Supprimer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Définir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>Le mot de passe doit comporter %d caractères</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>Le nouveau mot de passe ne peut pas être vide !</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>Les deux saisies du nouveau mot de passe diffèrent, veuillez le ressaisir</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>Le contrôleur n'a pas de mot de passe ; communiquer avec lui en mode normal ?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>Le contrôleur a un mot de passe : communiquez en mode chiffré, le mot de passe est nécessaire.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>Le mot de passe du programme ne correspond pas à celui du contrôleur ; corrigez-le puis réessayez !</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Nom du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Type de contrôleur</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Restaurer les réglages d'usine</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Vérifier le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Informations de copyright</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Activer le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Mettre à jour les réglages d'usine</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Effacer la flash externe</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>Fichiers REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>Le fichier de programme du contrôleur ne passe pas la vérification, veuillez le transférer à nouveau !</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Vérification du micrologiciel actuel</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>Cette commande est réservée au personnel de maintenance qualifié, sinon les conséquences peuvent être irréversibles. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Mise à jour du micrologiciel d'usine</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>Cette commande est réservée au personnel de maintenance qualifié, sinon les conséquences peuvent être irréversibles ; après elle, le BOOT du contrôleur doit être réinitialisé avec l'outil. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Effacement de la flash externe</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Marche/arrêt</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>État de la minuterie</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Mode de réglage de la luminosité</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Niveau de luminosité actuel</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Nombre de programmes</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Programme actuel</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>État du verrouillage de l'écran</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>État du verrouillage du programme</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>État de l'horloge</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>Date et heure de l'horloge</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>État de la bibliothèque de polices</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>État du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Allumé</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Éteint</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Erreur de la bibliothèque de polices</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Erreur du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Fichier de police</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Numéro de police</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Type de police</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Largeur des caractères</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Hauteur des caractères</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codage</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>Le fichier de police « %1 » n'existe pas.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>Le fichier de police « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>Le fichier de police « %1 » est vide.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Durée d'affichage (0,5 s)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>Texte du logo</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Supprimer le logo</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Envoi du logo</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Envoi de la commande de suppression du logo</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>Réglage des paramètres</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Ajouter un sous-groupe</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Ajouter un écran</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Renommer le groupe</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Enregistrer les paramètres dans un fichier</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Importer les paramètres d'un fichier</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Saisissez un nom de groupe</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>GroupeParDéfaut</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>Le logiciel ne prend en charge que %d niveaux de groupes au maximum !</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>Le système prend en charge au maximum %d écrans !</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>L'écran %1 communique avec son contrôleur ; il pourra être supprimé quand ce sera terminé.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Supprimer l'écran ?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Supprimer le groupe et tous ses écrans ?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>La liste des écrans n'a pas pu être enregistrée ; la modification est conservée jusqu'à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>Dans ce mode, le port série de l'ordinateur ne peut relier qu'un seul écran !</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>Le contrôleur réseau QV de quatrième génération prend en charge tous les transferts via Internet (mode serveur) !</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Paramètres de l'écran</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Optimisation de l'affichage</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Type de contrôleur</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Mode de communication</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Type de couleur</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Ordre des pixels</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (R+V)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (V+R)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Polarité des données</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>Polarité OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Sens des données</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Ordre des lignes</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Fréquence de balayage</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Suppression de ligne</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Port série</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Débit en bauds</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Performances du contrôleur</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Tournez la molette de la souris pour modifier rapidement</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Un clic augmente / diminue de 8 ; la molette de la souris modifie rapidement</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Négative par défaut ; selon la carte d'unité, si l'affichage est inversé, choisissez la polarité positive</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Actif à l'état bas par défaut ; selon la carte d'unité, si la luminosité est faible, choisissez actif à l'état haut</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>Pour la série QV-H/D, il faut non seulement choisir la bonne polarité OE dans le logiciel du PC, mais aussi</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>régler le cavalier de polarité OE correspondant sur le contrôleur LED</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>Fréquence la plus élevée par défaut ; une fréquence de balayage plus basse améliore la transmission du signal en cascade, mais réduit aussi</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>la fréquence d'images, ce qui peut provoquer un fort scintillement</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>Normal par défaut ; les options +1 et -1 servent aux différents modules des anciennes cartes d'adaptation ; si l'écran affiche des lignes décalées,</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>choisissez la bonne option +1/-1</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>Normal par défaut ; sur certaines cartes d'unité, si des lignes laissent des images fantômes à l'écran,</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>choisissez une suppression de ligne plus longue ou longue pour y remédier</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Les programmes de l'écran %1 ne conviennent plus à ses nouveaux paramètres ; il repart d'un nouveau document de programmes. Les anciens programmes sont conservés dans %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>Le document de programmes %1 de l'écran %2 ne convient plus à ses nouveaux paramètres et n'a pas pu être mis de côté ; l'écran le conserve.</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>La commande est trop longue pour une seule trame</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>L'image « %1 » ne peut pas être décodée.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Le programme « %1 » n'a pas été envoyé : ses dernières modifications n'ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

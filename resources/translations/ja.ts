@@ -1492,6 +1492,618 @@
         <translation>先にプロジェクトツリーで画面を選択してください。</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X座標</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y座標</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>画面タイマー設定</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>タイマーでオン/オフする</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>タイマーのオン/オフを解除</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>時刻設定</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>2つの時間グループは</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>重ねられません</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>オン時刻はオフ時刻より後にできません。編集し直してください!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>オフ時刻はオン時刻より前にできません。編集し直してください!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>前のグループの時刻は次のグループの時刻より後にできません。編集し直してください!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>前のグループの時刻はこのグループの時刻より後にできません。編集し直してください!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>タイマーオン/オフのコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>タイマーオン/オフ解除のコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>輝度調整</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>手動調整</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>時刻による調整</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>暗(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>明(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>輝度調整のコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>現在のパスワード</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新しいパスワード</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>新しいパスワードの確認</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>数字または英字6文字のパスワードがコントローラーを保護します。設定後、プログラムはこのパスワードでのみコントローラーと通信します。</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>パスワードを削除</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>パスワードを設定</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>パスワードは%d文字でなければなりません</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>新しいパスワードを空にはできません!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>2回入力した新しいパスワードが一致しません。新しいパスワードを入力し直してください</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>パスワードの入力</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>コントローラーにパスワードが設定されていません。通常モードの通信に切り替えますか?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>コントローラーにはパスワードが設定されています。暗号化モードで通信し、パスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>プログラムのパスワードがコントローラーと一致しません。プログラムのパスワードを修正してから通信してください!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>ファームウェア名</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>更新日時</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>コントローラーの種類</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>工場出荷時の設定に戻す</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>ファームウェアの確認</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>ファームウェアの更新</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>著作権情報</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>ファームウェアを有効化</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>工場出荷時の設定を更新</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>外部フラッシュを消去</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>REL ファイル</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>コントローラーのプログラムファイルにチェックエラーが見つかりました。再度転送してください!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>現在のファームウェアを確認</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>ファームウェアを更新</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>このコマンドは専門の保守担当者専用です。取り返しのつかない結果になる場合があります。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>工場出荷時のファームウェアを更新</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>このコマンドは専門の保守担当者専用です。取り返しのつかない結果になる場合があります。実行後はツールでコントローラーの BOOT アップグレードを初期化し直す必要があります。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>外部フラッシュの消去</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>オン/オフ</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>タイマーオン/オフの状態</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>輝度調整モード</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>現在の輝度レベル</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>プログラム数</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>現在のプログラム</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>画面ロックの状態</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>プログラムロックの状態</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>時計の状態</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>時計の日時</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>フォントライブラリの状態</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>ファームウェアの状態</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>フォントライブラリのエラー</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>ファームウェアのエラー</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>フォントファイル名</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>フォント番号</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>フォントの種類</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>文字幅</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>文字高さ</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>エンコード</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>フォントファイル "%1" がありません。</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>フォントファイル "%1" を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>フォントファイル "%1" は空です。</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>表示時間(0.5秒)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>ロゴの内容</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>ロゴを削除</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>ロゴを送信</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>ロゴ削除のコマンドを送信</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>パラメーター設定</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>グループの追加</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>子グループの追加</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>画面の追加</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>グループ名の変更</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>パラメーターをファイルに保存</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>ファイルからパラメーターを読み込む</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>グループ名</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>グループ名を入力してください</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>既定グループ</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>ソフトウェアは最大 %d 階層のグループまでしか対応していません!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>システムが対応する画面は最大 %d 台です!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>画面 %1 はコントローラーと通信中です。通信が終わってから削除できます。</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>画面を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>グループとその中のすべての画面を削除しますか?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>画面リストを保存できませんでした。変更はプログラムの終了まで保持されます。</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>現在のモードでは、コンピューターのシリアルポートに接続できる画面は1つだけです!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>QV第4世代ネットワークコントローラーはインターネット経由の転送に全面対応しています(サーバーモード)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>画面パラメーター</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>表示の最適化</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>コントローラーの種類</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>設置場所</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>通信方式</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>色の種類</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>画素の順序</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (赤+緑)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (緑+赤)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>データ極性</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE極性</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>データの流れ</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>行の順序</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>走査周波数</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>ラインブランキング</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>シリアルポート</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>ボーレート</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>コントローラーの性能</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>マウスホイールを回すとすばやく変更できます</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>1回クリックで8ずつ増減、マウスホイールを回すとすばやく変わります</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>既定は負極性です。ユニットボードによって表示が反転する場合は正極性を選んでください</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>既定はローアクティブです。ユニットボードによって画面が暗い場合はハイアクティブを選んでください</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>QV-H/D シリーズでは、PC ソフトウェアで OE 極性を正しく選ぶだけでなく、</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>LED コントローラーの対応する OE 極性ジャンパーも正しく設定する必要があります</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>既定は最高周波数です。走査周波数を下げると信号のカスケード伝送能力は上がりますが、次も下がります</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>フレームレートが下がり、画面が激しくちらつくことがあります</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>既定は標準です。+1 と -1 は初期のアダプターボードの異なるモジュール用で、画面の行がずれて表示される場合は</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>正しい +1/-1 を選んでください</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>既定は標準です。一部のユニットボードで画面に行の残像が出る場合は</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>ラインブランキング時間を延ばすか、長いラインブランキング時間を選んで解消してください</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>画面 %1 のプログラムは新しいパラメーターに合わないため、新しいプログラム文書で始まります。以前のプログラムは %2 に保存されています。</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>画面 %2 のプログラム文書 %1 は新しいパラメーターに合いませんが、退避できなかったため画面はそのまま使います。</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>コマンドが長すぎて 1 フレームに収まりません</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>画像「%1」をデコードできません。</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>番組「%1」は送信されませんでした: 最後の変更を保存できませんでした。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

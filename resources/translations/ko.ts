@@ -1492,6 +1492,618 @@
         <translation>먼저 프로젝트 트리에서 화면을 선택하십시오.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X 좌표</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y 좌표</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>화면 타이머 설정</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>타이머 켜기/끄기 설정</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>타이머 켜기/끄기 취소</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>시간 설정</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>두 시간 그룹은</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>겹칠 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>켜기 시간은 끄기 시간보다 늦을 수 없습니다. 다시 편집하십시오!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>끄기 시간은 켜기 시간보다 이를 수 없습니다. 다시 편집하십시오!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>앞 그룹의 시간은 다음 그룹의 시간보다 늦을 수 없습니다. 다시 편집하십시오!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>앞 그룹의 시간은 이 그룹의 시간보다 늦을 수 없습니다. 다시 편집하십시오!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>타이머 켜기/끄기 명령 전송</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>타이머 켜기/끄기 취소 명령 전송</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>밝기 조정</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>수동 조정</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>시간별 조정</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>어둡게(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>밝게(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>밝기 조정 명령 전송</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>이전 비밀번호</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>새 비밀번호</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>새 비밀번호 확인</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>숫자 또는 문자 6자리 비밀번호가 컨트롤러를 보호합니다. 설정하면 프로그램은 이 비밀번호로만 컨트롤러와 통신합니다.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>비밀번호 삭제</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>비밀번호 설정</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>비밀번호는 %d자리여야 합니다</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>새 비밀번호는 비워 둘 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>두 번 입력한 새 비밀번호가 일치하지 않습니다. 새 비밀번호를 다시 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>비밀번호 입력</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>컨트롤러에 비밀번호가 설정되어 있지 않습니다. 일반 모드로 통신하도록 전환하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>컨트롤러에 비밀번호가 설정되어 있습니다. 암호화 모드로 통신해야 하며 비밀번호가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>프로그램의 비밀번호가 컨트롤러와 다릅니다. 프로그램의 비밀번호를 수정한 후 다시 통신하십시오!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>펌웨어 이름</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>수정 시간</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>컨트롤러 종류</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>공장 설정 복원</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>펌웨어 확인</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>저작권 정보</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>펌웨어 활성화</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>공장 설정 업데이트</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>외부 플래시 지우기</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>REL 파일</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>컨트롤러 프로그램 파일의 검사 오류가 발견되었습니다. 다시 전송하십시오!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>현재 펌웨어 확인</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>이 명령은 전문 유지보수 담당자만 사용해야 하며, 그렇지 않으면 되돌릴 수 없는 결과가 생길 수 있습니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>공장 펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>이 명령은 전문 유지보수 담당자만 사용해야 하며, 그렇지 않으면 되돌릴 수 없는 결과가 생길 수 있습니다. 실행한 후에는 도구로 컨트롤러 BOOT 업그레이드를 다시 초기화해야 합니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>외부 플래시 지우기</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>켜짐/꺼짐</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>타이머 켜기/끄기 상태</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>밝기 조정 방식</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>현재 밝기 단계</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>프로그램 수</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>현재 프로그램</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>화면 잠금 상태</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>프로그램 잠금 상태</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>시계 상태</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>시계 날짜와 시간</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>글꼴 라이브러리 상태</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>펌웨어 상태</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>켜짐</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>글꼴 라이브러리 오류</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>펌웨어 오류</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>화</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>수</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>목</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>금</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>토</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>글꼴 파일 이름</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>글꼴 번호</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>글꼴 종류</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>글꼴 너비</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>글꼴 높이</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>인코딩</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>글꼴 파일 "%1"이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>글꼴 파일 "%1"을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>글꼴 파일 "%1"이(가) 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>유지 시간(0.5초)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>로고 내용</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>로고 삭제</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>로고 전송</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>로고 삭제 명령 전송</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>매개변수 설정</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>그룹 추가</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>하위 그룹 추가</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>화면 추가</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>그룹 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>매개변수를 파일로 저장</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>파일에서 매개변수 가져오기</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>그룹 이름</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>그룹 이름을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>기본그룹</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>소프트웨어는 최대 %d단계 그룹까지만 지원합니다!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>시스템은 최대 %d개의 화면을 지원합니다!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>화면 %1이(가) 컨트롤러와 통신 중입니다. 통신이 끝난 뒤에 삭제할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>화면을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>그룹과 그룹 안의 모든 화면을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>화면 목록을 저장할 수 없습니다. 변경 내용은 프로그램이 끝날 때까지 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>현재 모드에서는 컴퓨터 직렬 포트에 화면을 하나만 연결할 수 있습니다!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>QV 4세대 네트워크 컨트롤러는 인터넷을 통한 전송을 모두 지원합니다(서버 모드)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>화면 매개변수</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>디스플레이 최적화</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>컨트롤러 유형</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>메모리</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>통신 방식</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>색상 유형</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>픽셀 순서</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (빨강+초록)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (초록+빨강)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>데이터 극성</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE 극성</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>데이터 흐름</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>행 순서</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>스캔 주파수</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>라인 블랭킹</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>직렬 포트</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>전송 속도</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>컨트롤러 성능</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>마우스 휠을 돌려 빠르게 변경할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>한 번 클릭하면 8씩 늘거나 줄고, 마우스 휠을 돌리면 빠르게 바뀝니다</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>기본값은 음극성입니다. 유닛 보드에 따라 표시 내용이 반전되면 양극성을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>기본값은 로우 액티브입니다. 유닛 보드에 따라 화면이 어두우면 하이 액티브를 선택하십시오</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>QV-H/D 시리즈는 PC 소프트웨어에서 OE 극성을 올바르게 선택할 뿐 아니라</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>LED 컨트롤러에서도 해당 OE 극성 점퍼를 올바르게 설정해야 합니다</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>기본값은 최고 주파수입니다. 스캔 주파수를 낮추면 신호 캐스케이드 전송 능력이 좋아지지만 다음도 낮아집니다</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>프레임 속도가 낮아져 화면이 심하게 깜박일 수 있습니다</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>기본값은 보통입니다. +1과 -1은 초기 어댑터 보드의 다른 모듈용 옵션으로, 화면에 줄이 어긋나게 표시될 때</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>알맞은 +1/-1 옵션을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>기본값은 보통입니다. 일부 유닛 보드에서 화면에 줄 잔상이 생길 때</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>라인 블랭킹 시간을 늘리거나 긴 라인 블랭킹 시간을 선택해 해결하십시오</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>화면 %1의 프로그램이 새 매개변수에 맞지 않아 새 프로그램 문서로 시작합니다. 이전 프로그램은 %2에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>화면 %2의 프로그램 문서 %1이(가) 화면의 새 매개변수에 맞지 않지만 따로 보관할 수 없어 화면이 계속 사용합니다.</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>명령이 너무 길어 한 프레임에 들어가지 않습니다</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>그림 "%1"을(를) 디코딩할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>프로그램 "%1"을(를) 보내지 않았습니다: 마지막 변경 내용을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

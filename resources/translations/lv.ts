@@ -1492,6 +1492,618 @@
         <translation>Lūdzu, vispirms atlasiet ekrānu projekta kokā.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jā</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nē</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Saglabāt</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Ekrāna taimeris</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Iestatīt ieslēgšanu/izslēgšanu pēc laika</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Atcelt ieslēgšanu/izslēgšanu pēc laika</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Laiki</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Divas laika grupas</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>nedrīkst pārklāties</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>Ieslēgšanas laiks nedrīkst būt vēlāks par izslēgšanas laiku, labojiet!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>Izslēgšanas laiks nedrīkst būt agrāks par ieslēgšanas laiku, labojiet!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>Grupas laiks nedrīkst būt vēlāks par nākamās grupas laiku, labojiet!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>Iepriekšējās grupas laiks nedrīkst būt vēlāks par šīs grupas laiku, labojiet!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Sūta laika ieslēgšanas/izslēgšanas komandu</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Sūta laika ieslēgšanas/izslēgšanas atcelšanas komandu</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Spilgtuma regulēšana</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Manuāla regulēšana</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Regulēšana pēc laika</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Tumšs(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Spilgts(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Iestatīt</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Sūta spilgtuma regulēšanas komandu</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Vecā parole</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Jaunā parole</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>Jaunās paroles apstiprinājums</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>Parole no 6 cipariem vai burtiem aizsargā kontrolieri: kad tā iestatīta, programma sazinās ar kontrolieri tikai ar to.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Dzēst paroli</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Iestatīt paroli</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>Parolei jābūt %d rakstzīmēm</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>Jaunā parole nedrīkst būt tukša!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>Abas ievadītās jaunās paroles nesakrīt, ievadiet jauno paroli vēlreiz</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Paroles ievade</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>Kontrolierim nav iestatīta parole. Pārslēgties uz saziņu parastajā režīmā?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>Kontrolierim ir iestatīta parole: lietojiet šifrētu saziņu, vajadzīga parole.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>Programmas parole nesakrīt ar kontroliera paroli; izlabojiet to un mēģiniet vēlreiz!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Programmaparatūras nosaukums</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versija</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Izmaiņu laiks</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Kontroliera tips</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Atjaunot rūpnīcas iestatījumus</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Pārbaudīt programmaparatūru</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Programmaparatūras atjaunināšana</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Pārbaudīt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atjaunināt</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Autortiesību informācija</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Aktivizēt programmaparatūru</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Atjaunināt rūpnīcas iestatījumus</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Dzēst ārējo zibatmiņu</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>REL faili</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>Kontroliera programmas fails neizturēja pārbaudi, pārsūtiet to vēlreiz!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Pašreizējās programmaparatūras pārbaude</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Programmaparatūras atjaunināšana</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>Šī komanda paredzēta tikai apkopes speciālistiem, citādi sekas var būt neatgriezeniskas. Turpināt?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Rūpnīcas programmaparatūras atjaunināšana</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>Šī komanda paredzēta tikai apkopes speciālistiem, citādi sekas var būt neatgriezeniskas; pēc tās kontroliera BOOT jāinicializē no jauna ar rīku. Turpināt?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Ārējās zibatmiņas dzēšana</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Ieslēgts/izslēgts</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>Taimera stāvoklis</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Spilgtuma regulēšanas režīms</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Pašreizējais spilgtuma līmenis</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Programmu skaits</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Pašreizējā programma</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>Ekrāna bloķēšanas stāvoklis</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>Programmas bloķēšanas stāvoklis</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>Pulksteņa stāvoklis</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>Pulksteņa datums un laiks</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>Fontu bibliotēkas stāvoklis</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>Programmaparatūras stāvoklis</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Ieslēgts</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Izslēgts</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Fontu bibliotēkas kļūda</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Programmaparatūras kļūda</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>P.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>O.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>T.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>C.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>Pk.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>S.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>Sv.</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Fonta faila nosaukums</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Fonta numurs</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Fonta tips</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Rakstzīmes platums</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Rakstzīmes augstums</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodējums</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Lejupielādēt</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>Fonta fails "%1" nepastāv.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>Fonta failu "%1" nevar nolasīt: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>Fonta fails "%1" ir tukšs.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Rādīšanas laiks (0,5 s)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>Logotipa teksts</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Dzēst logotipu</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Sūta logotipu</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Sūta logotipa dzēšanas komandu</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>Parametru iestatīšana</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Pievienot grupu</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Pievienot apakšgrupu</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Pievienot ekrānu</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Pārdēvēt grupu</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Saglabāt parametrus failā</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Importēt parametrus no faila</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Grupas nosaukums</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Ievadiet grupas nosaukumu</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>NoklusējumaGrupa</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>Programma atbalsta ne vairāk kā %d grupu līmeņus!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>Sistēma atbalsta ne vairāk kā %d ekrānus!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>Ekrāns %1 sazinās ar savu kontrolieri; to varēs dzēst, kad tas beigsies.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Dzēst ekrānu?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Dzēst grupu un visus tās ekrānus?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>Ekrānu sarakstu neizdevās saglabāt; izmaiņas tiek paturētas līdz programmas beigām.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>Šajā režīmā datora seriālajam portam var pievienot tikai vienu ekrānu!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>QV ceturtās paaudzes tīkla kontrolieris pilnībā atbalsta pārraidi caur internetu (servera režīms)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Ekrāna parametri</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Attēlojuma optimizācija</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Kontroliera tips</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Atmiņa</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Atrašanās vieta</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Sakaru veids</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Krāsu tips</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Pikseļu secība</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (S+Z)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (Z+S)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Datu polaritāte</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE polaritāte</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Datu plūsma</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Rindu secība</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Skenēšanas frekvence</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Noklusējums</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Rindas dzēšana</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Seriālais ports</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Bodu ātrums</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Kontroliera veiktspēja</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Pagrieziet peles ritenīti, lai ātri mainītu</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Viens klikšķis palielina / samazina par 8; peles ritenītis maina ātri</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Pēc noklusējuma negatīva; ja ar citu moduļa plati attēls ir apgriezts, izvēlieties pozitīvu polaritāti</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Pēc noklusējuma aktīvs zemā līmenī; ja ar citu moduļa plati ekrāna spilgtums ir mazs, izvēlieties aktīvu augstā līmenī</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>QV-H/D sērijai OE polaritāte jāizvēlas pareizi ne tikai datora programmā, bet arī</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>LED kontrolierī jāiestata atbilstošais OE polaritātes džemperis</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>Pēc noklusējuma augstākā frekvence; zemāka skenēšanas frekvence uzlabo signāla kaskādes pārraidi, taču arī samazina</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>kadru frekvenci, kas var izraisīt spēcīgu ekrāna mirgošanu</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>Pēc noklusējuma parasts; +1 un -1 ir paredzēti dažādiem agrīno adaptera plašu moduļiem. Ja ekrāns rāda rindas nobīdītas,</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>lūdzu, izvēlieties pareizo +1/-1 opciju</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>Pēc noklusējuma parasts; ja dažām moduļu platēm ekrānā rindām parādās spoku attēli,</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>izvēlieties pagarinātu vai garu rindas dzēšanas laiku</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Ekrāna %1 programmas neatbilst tā jaunajiem parametriem; tas sāk ar jaunu programmu dokumentu. Vecās programmas ir saglabātas %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>Ekrāna %2 programmu dokuments %1 neatbilst jaunajiem parametriem, un to neizdevās novietot malā; ekrāns to patur.</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>Komanda ir par garu vienam kadram</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Attēlu “%1” nevar atkodēt.</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Programma “%1” netika nosūtīta: tās pēdējās izmaiņas nevarēja saglabāt.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,8 @@ One catalogue per language code of the program's language table, in the Qt
 Linguist TS format, with the single context "Kestrova"; the English source
 text is the key. The build compiles every .ts into ":/i18n/<code>.qm".
 
-A catalogue holds, in this order:
+A catalogue holds, in this order (all in the context "Kestrova", except the
+last item):
   - the rows of ROWS: the English source, then its translation for each code
     of CODES in that order (None leaves a translation unfinished, or keeps one
     made by hand; any other value replaces what the catalogue had);
@@ -13,7 +14,10 @@ A catalogue holds, in this order:
     app/ model/ convert/ link/ editor/ screens/ maintenance/): unfinished with
     an empty translation, so the program shows it in English, unless someone
     translated it in the catalogue by hand (that translation is kept);
-  - messages translated by hand that the sources no longer show (kept).
+  - messages translated by hand that the sources no longer show (kept);
+  - the rows of QT_ROWS, in Qt's own contexts: markers that Qt itself looks up
+    in the installed catalogues (QT_LAYOUT_DIRECTION), not texts of the
+    program.
 The English catalogue maps every text to itself, so it holds every key.
 
 Run after adding or changing a text:   python3 resources/translations/make_ts.py
@@ -1857,12 +1861,17 @@ ROWS = [
 # ROWS in the same shape. Modules are read in the order of their names, so
 # each part of the program keeps its own table and adding one touches no
 # other file.
+# (Qt context, source, disambiguation comment, en, zh_cn, zh_tw, ko, ja, fr, ru, th, ar, de, es, pt, vi, lv):
+# markers that Qt looks up in every installed catalogue; a row module adds them.
+QT_ROWS = []
+
+
 def _load_row_modules():
     import importlib.util
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "rows")
     if not os.path.isdir(folder):
-        return []
-    rows = []
+        return [], []
+    rows, qt_rows = [], []
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".py") or name.startswith("_"):
             continue
@@ -1870,10 +1879,13 @@ def _load_row_modules():
         module = importlib.util.module_from_spec(spec)
         spec.loader.exec_module(module)
         rows.extend(module.ROWS)
-    return rows
+        qt_rows.extend(getattr(module, "QT_ROWS", []))
+    return rows, qt_rows
 
 
-ROWS.extend(_load_row_modules())
+_module_rows, _module_qt_rows = _load_row_modules()
+ROWS.extend(_module_rows)
+QT_ROWS.extend(_module_qt_rows)
 
 
 # ---- extraction of the texts the program translates ---------------------------------
@@ -2581,6 +2593,24 @@ def check_rows():
                 raise SystemExit("%s: leading/trailing spaces of %r not kept: %r" % (code, row[0], text))
 
 
+def qt_contexts_xml(column):
+    """The contexts of QT_ROWS for the catalogue of column (None: English)."""
+    contexts = {}
+    for row in QT_ROWS:
+        if len(row) != 4 + len(CODES):
+            raise SystemExit("Qt row %r has %d columns, expected %d" % (row[1], len(row), 4 + len(CODES)))
+        context, source, comment = row[0], row[1], row[2]
+        translation = row[3] if column is None else row[4 + column]
+        lines = ["    <message>", "        <source>%s</source>" % xml_text(source)]
+        if comment:
+            lines.append("        <comment>%s</comment>" % xml_text(comment))
+        lines.append("        <translation>%s</translation>" % xml_text(translation))
+        lines.append("    </message>")
+        contexts.setdefault(context, []).append("\n".join(lines))
+    return "".join("<context>\n    <name>%s</name>\n%s\n</context>\n" % (xml_text(name), "\n".join(messages))
+                   for name, messages in contexts.items())
+
+
 def write_catalogue(folder, code, column, extracted):
     """Writes <code>.ts: the rows of ROWS, then every extracted text (a translation
     made by hand is kept, else it stays unfinished and shows in English), then
@@ -2624,7 +2654,7 @@ def write_catalogue(folder, code, column, extracted):
     lang = TS_LANGUAGE.get(code, code)
     text = ('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
             '<TS version="2.1" language="%s" sourcelanguage="en">\n<context>\n'
-            "    <name>%s</name>\n%s\n</context>\n</TS>\n") % (lang, CONTEXT, body)
+            "    <name>%s</name>\n%s\n</context>\n%s</TS>\n") % (lang, CONTEXT, body, qt_contexts_xml(column))
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
     return len(parts)

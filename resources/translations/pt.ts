@@ -1492,6 +1492,618 @@
         <translation>Selecione primeiro uma tela na árvore do projeto.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Temporizador da tela</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Ativar ligar/desligar programado</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Cancelar ligar/desligar programado</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Horários</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Dois grupos de horário</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>não podem se sobrepor</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>O horário de ligar não pode ser depois do de desligar, corrija!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>O horário de desligar não pode ser antes do de ligar, corrija!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>O horário de um grupo não pode ser depois do horário do grupo seguinte, corrija!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>O horário do grupo anterior não pode ser depois do horário deste grupo, corrija!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Enviando o comando de ligar/desligar programado</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Enviando o comando de cancelar ligar/desligar programado</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Ajuste de brilho</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Ajuste manual</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Ajuste programado</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Escuro(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Claro(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Enviando o comando de ajuste de brilho</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Senha antiga</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nova senha</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>Confirmar nova senha</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>Uma senha de 6 dígitos ou letras protege o controlador: depois de definida, o programa só se comunica com o controlador usando-a.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Excluir senha</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Definir senha</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>A senha deve ter %d caracteres</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>A nova senha não pode ficar vazia!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>As duas entradas da nova senha não coincidem, digite a nova senha novamente</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Digitar a senha</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>O controlador não tem senha. Mudar para a comunicação no modo normal?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>O controlador tem senha: use a comunicação criptografada; a senha é necessária.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>A senha do programa não coincide com a do controlador; corrija-a e tente novamente!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Nome do firmware</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Tipo de controlador</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Restaurar as configurações de fábrica</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Consultar o firmware</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Atualização do firmware</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Consultar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Informações de copyright</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Ativar o firmware</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Atualizar as configurações de fábrica</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Apagar a flash externa</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>Arquivos REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>O arquivo de programa do controlador falhou na verificação, transfira-o novamente!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Consulta do firmware atual</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Atualização do firmware</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>Este comando é apenas para a equipe de manutenção qualificada; caso contrário, as consequências podem ser irreversíveis. Continuar?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Atualização do firmware de fábrica</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>Este comando é apenas para a equipe de manutenção qualificada; caso contrário, as consequências podem ser irreversíveis. Depois é preciso reinicializar o BOOT do controlador com a ferramenta. Continuar?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Apagando a flash externa</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Ligado/desligado</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>Estado do temporizador</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Modo de ajuste de brilho</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Nível de brilho atual</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Número de programas</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Programa atual</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>Estado do bloqueio da tela</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>Estado do bloqueio do programa</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>Estado do relógio</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>Data e hora do relógio</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>Estado da biblioteca de fontes</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>Estado do firmware</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Ligada</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Desligada</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Erro da biblioteca de fontes</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Erro do firmware</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>seg.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>ter.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>qua.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>qui.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>sex.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>sáb.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>dom.</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Arquivo de fonte</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Número da fonte</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Tipo de fonte</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Largura do caractere</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Altura do caractere</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificação</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>O arquivo de fonte "%1" não existe.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>Não é possível ler o arquivo de fonte "%1": %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>O arquivo de fonte "%1" está vazio.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Tempo de exibição (0,5 s)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>Texto do logotipo</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Excluir logotipo</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Enviando o logotipo</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Enviando o comando de excluir o logotipo</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>Configuração de parâmetros</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Adicionar grupo</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Adicionar subgrupo</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Adicionar tela</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Renomear grupo</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Salvar parâmetros em arquivo</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Importar parâmetros de arquivo</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nome do grupo</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Digite um nome de grupo</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>GrupoPadrão</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>O software suporta grupos de no máximo %d níveis!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>O sistema suporta no máximo %d telas!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>A tela %1 está se comunicando com seu controlador; poderá ser excluída quando isso terminar.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Excluir a tela?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Excluir o grupo e todas as telas dele?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>Não foi possível salvar a lista de telas; a alteração é mantida até o programa terminar.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>Neste modo, a porta serial do computador só pode conectar uma tela!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>O controlador de rede QV de quarta geração suporta a transferência completa pela Internet (modo servidor)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Parâmetros da tela</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Otimização da exibição</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Tipo de controlador</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Modo de comunicação</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Tipo de cor</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Ordem dos pixels</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (Vm+Vd)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (Vd+Vm)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Polaridade dos dados</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>Polaridade OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Fluxo de dados</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Ordem das linhas</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Frequência de varredura</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Apagamento de linha</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Porta serial</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Taxa de transmissão</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Desempenho do controlador</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Gire a roda do mouse para alterar rapidamente</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Um clique aumenta / diminui 8; a roda do mouse altera rapidamente</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Negativa por padrão; se com outra placa de módulo a informação aparecer invertida, escolha a polaridade positiva</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Ativo em nível baixo por padrão; se com outra placa de módulo o brilho for baixo, escolha ativo em nível alto</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>Na série QV-H/D não basta escolher a polaridade OE correta no software do PC, também é preciso</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>ajustar o jumper de polaridade OE correspondente no controlador LED</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>Por padrão a frequência mais alta; uma frequência de varredura menor melhora a transmissão em cascata do sinal, mas também reduz</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>a taxa de quadros, o que pode causar forte cintilação da tela</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>Normal por padrão; as opções +1 e -1 são para módulos diferentes das placas adaptadoras antigas. Se a tela mostrar linhas deslocadas,</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>escolha a opção +1/-1 correta</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>Normal por padrão; em algumas placas de módulo, se aparecerem imagens fantasma nas linhas,</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>escolha um apagamento de linha mais longo ou longo para resolver</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Os programas da tela %1 não cabem nos novos parâmetros; ela começa com um novo documento de programas. Os programas antigos ficam guardados em %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>O documento de programas %1 da tela %2 não cabe nos novos parâmetros e não pôde ser separado; a tela continua com ele.</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>O comando é longo demais para um único quadro</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Não é possível decodificar a imagem "%1".</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>O programa "%1" não foi enviado: suas últimas alterações não puderam ser salvas.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

@@ -1492,6 +1492,618 @@
         <translation>Сначала выберите экран в дереве проекта.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Таймер экрана</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Включить таймер вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Отменить таймер вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Никакие две группы времени</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>не могут пересекаться</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>Время включения не может быть позже времени выключения, исправьте!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>Время выключения не может быть раньше времени включения, исправьте!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>Время группы не может быть позже времени следующей группы, исправьте!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>Время предыдущей группы не может быть позже времени этой группы, исправьте!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Отправка команды таймера вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Отправка команды отмены таймера вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Настройка яркости</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Ручная настройка</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Настройка по времени</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Темно(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Ярко(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Отправка команды настройки яркости</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Старый пароль</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Новый пароль</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>Подтверждение нового пароля</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>Пароль из 6 цифр или букв защищает контроллер: после установки программа связывается с контроллером только с ним.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Удалить пароль</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Установить пароль</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>Пароль должен состоять из %d символов</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>Новый пароль не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>Два введённых новых пароля не совпадают, введите новый пароль ещё раз</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Ввод пароля</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>На контроллере не задан пароль. Перейти на обмен в обычном режиме?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>На контроллере задан пароль: используйте шифрованный режим обмена, нужен пароль.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>Пароль в программе не совпадает с паролем контроллера; исправьте его и повторите обмен!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Имя прошивки</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Время изменения</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Тип контроллера</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Восстановить заводские настройки</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Проверка прошивки</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Сведения об авторских правах</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Активировать прошивку</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Обновить заводские настройки</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Стереть внешнюю флеш-память</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>Файлы REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>Файл программы контроллера не прошёл проверку, передайте его заново!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Проверка текущей прошивки</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>Эта команда только для специалистов по обслуживанию, иначе последствия могут быть необратимыми. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Обновление заводской прошивки</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>Эта команда только для специалистов по обслуживанию, иначе последствия могут быть необратимыми; после неё загрузчик (BOOT) контроллера нужно заново инициализировать инструментом. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Стирание внешней флеш-памяти</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>Состояние таймера</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Режим настройки яркости</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Текущий уровень яркости</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Количество программ</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Текущая программа</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>Состояние блокировки экрана</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>Состояние блокировки программы</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>Состояние часов</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>Дата и время часов</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>Состояние библиотеки шрифтов</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>Состояние прошивки</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Выключен</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Ошибка библиотеки шрифтов</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Ошибка прошивки</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>пн</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>вт</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>ср</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>чт</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>пт</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>сб</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>вс</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Файл шрифта</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Номер шрифта</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Тип шрифта</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Ширина символа</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Высота символа</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодировка</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>Файл шрифта «%1» не существует.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>Не удаётся прочитать файл шрифта «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>Файл шрифта «%1» пуст.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Время показа (0,5 с)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>Текст логотипа</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Удалить логотип</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Отправка логотипа</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Отправка команды удаления логотипа</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>Настройка параметров</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Добавить подгруппу</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Добавить экран</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Переименовать группу</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Сохранить параметры в файл</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Импортировать параметры из файла</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Имя группы</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Введите имя группы</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>ГруппаПоУмолчанию</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>Программа поддерживает не более %d уровней групп!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>Система поддерживает не более %d экранов!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>Экран %1 обменивается данными с контроллером; его можно удалить, когда обмен закончится.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Удалить экран?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Удалить группу и все экраны в ней?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>Не удалось сохранить список экранов; изменение сохраняется до завершения программы.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>В этом режиме к последовательному порту компьютера можно подключить только один экран!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>Сетевой контроллер QV четвёртого поколения поддерживает любую передачу через Интернет (режим сервера)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Параметры экрана</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Оптимизация отображения</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Тип контроллера</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Местоположение</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Способ связи</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Тип цвета</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Порядок пикселей</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (К+З)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (З+К)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Полярность данных</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>Полярность OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Направление данных</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Порядок строк</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Частота развёртки</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Гашение строки</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Скорость (бод)</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Возможности контроллера</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Прокрутите колесо мыши для быстрого изменения</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Щелчок увеличивает / уменьшает на 8; колесо мыши изменяет быстро</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>По умолчанию отрицательная; если на другой плате модуля изображение инвертировано, выберите положительную полярность</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>По умолчанию активный низкий уровень; если на другой плате модуля яркость экрана низкая, выберите активный высокий уровень</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>Для серии QV-H/D нужно не только выбрать правильную полярность OE в программе на ПК, но и</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>установить соответствующую перемычку полярности OE на контроллере LED</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>По умолчанию наибольшая частота; более низкая частота развёртки улучшает каскадную передачу сигнала, но также снижает</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>частоту кадров, что может вызвать сильное мерцание экрана</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>По умолчанию обычный; варианты +1 и -1 предназначены для разных модулей ранних плат-переходников; если экран показывает строки не на своих местах,</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>выберите правильный вариант +1/-1</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>По умолчанию обычный; если на отдельных платах модулей на экране появляются двоящиеся строки,</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>выберите удлинённое или длинное гашение строки</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Программы экрана %1 не подходят к его новым параметрам; для него создан новый документ программ. Старые программы сохранены в %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>Документ программ %1 экрана %2 не подходит к новым параметрам экрана и не может быть отложен; экран продолжает его использовать.</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>Команда слишком длинная для одного кадра</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Не удаётся декодировать изображение «%1».</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Программа «%1» не отправлена: её последние изменения не удалось сохранить.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

@@ -1492,6 +1492,618 @@
         <translation>โปรดเลือกหน้าจอในแผนผังโครงการก่อน</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>ตั้งเวลาเปิด/ปิดจอ</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>ตั้งเวลาเปิด/ปิด</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>ยกเลิกตั้งเวลาเปิด/ปิด</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>การตั้งเวลา</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>กลุ่มเวลาสองกลุ่มใด ๆ</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>ต้องไม่ซ้อนกัน</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>เวลาเปิดต้องไม่เกินเวลาปิด โปรดแก้ไขใหม่!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>เวลาปิดต้องไม่น้อยกว่าเวลาเปิด โปรดแก้ไขใหม่!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>เวลาของกลุ่มก่อนหน้าต้องไม่เกินเวลาของกลุ่มถัดไป โปรดแก้ไขใหม่!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>เวลาของกลุ่มก่อนหน้าต้องไม่เกินเวลาของกลุ่มนี้ โปรดแก้ไขใหม่!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>ส่งคำสั่งตั้งเวลาเปิด/ปิด</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>ส่งคำสั่งยกเลิกตั้งเวลาเปิด/ปิด</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>ปรับความสว่าง</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>ปรับเอง</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>ปรับตามเวลา</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>มืด(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>สว่าง(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>ตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>ส่งคำสั่งปรับความสว่าง</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>รหัสผ่านเดิม</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>รหัสผ่านใหม่</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>ยืนยันรหัสผ่านใหม่</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>รหัสผ่านตัวเลขหรือตัวอักษร 6 ตัวปกป้องตัวควบคุม: เมื่อตั้งแล้ว โปรแกรมจะสื่อสารกับตัวควบคุมด้วยรหัสนี้เท่านั้น</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>ลบรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>ตั้งรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>รหัสผ่านต้องมี %d หลัก</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>รหัสผ่านใหม่ต้องไม่ว่าง!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>รหัสผ่านใหม่ที่ป้อนสองครั้งไม่ตรงกัน โปรดป้อนรหัสผ่านใหม่อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>ป้อนรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>ตัวควบคุมไม่ได้ตั้งรหัสผ่าน จะเปลี่ยนไปสื่อสารในโหมดปกติหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>ตัวควบคุมตั้งรหัสผ่านไว้แล้ว โปรดสื่อสารในโหมดเข้ารหัสและป้อนรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>รหัสผ่านในโปรแกรมไม่ตรงกับตัวควบคุม โปรดแก้ไขรหัสผ่านในโปรแกรมแล้วลองสื่อสารอีกครั้ง!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>ชื่อเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>เวอร์ชัน</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>เวลาที่แก้ไข</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>ชนิดตัวควบคุม</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>คืนค่าการตั้งค่าจากโรงงาน</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>ตรวจสอบเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>อัปเดตเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>ตรวจสอบ</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>อัปเดต</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>ข้อมูลลิขสิทธิ์</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>เปิดใช้เฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>อัปเดตการตั้งค่าจากโรงงาน</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>ลบแฟลชภายนอก</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>ไฟล์ REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>ตรวจพบข้อผิดพลาดในการตรวจสอบไฟล์โปรแกรมของตัวควบคุม โปรดถ่ายโอนใหม่!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>ตรวจสอบเฟิร์มแวร์ปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>อัปเดตเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>คำสั่งนี้สำหรับเจ้าหน้าที่บำรุงรักษามืออาชีพเท่านั้น มิฉะนั้นอาจเกิดผลที่แก้ไขไม่ได้ ดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>อัปเดตเฟิร์มแวร์จากโรงงาน</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>คำสั่งนี้สำหรับเจ้าหน้าที่บำรุงรักษามืออาชีพเท่านั้น มิฉะนั้นอาจเกิดผลที่แก้ไขไม่ได้ หลังดำเนินการต้องใช้เครื่องมือเริ่มต้น BOOT ของตัวควบคุมใหม่ ดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>ลบแฟลชภายนอก</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>เปิด/ปิด</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>สถานะตั้งเวลาเปิด/ปิด</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>โหมดปรับความสว่าง</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>ระดับความสว่างปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>จำนวนรายการ</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>รายการปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>สถานะล็อกหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>สถานะล็อกรายการ</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>สถานะนาฬิกา</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>วันเวลาของนาฬิกา</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>สถานะคลังแบบอักษร</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>สถานะเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>เปิดอยู่</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>ปิดอยู่</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>คลังแบบอักษรผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>เฟิร์มแวร์ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>จ.</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>อ.</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>พ.</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>พฤ.</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>ศ.</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>ส.</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>อา.</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>ชื่อไฟล์แบบอักษร</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>หมายเลขแบบอักษร</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>ชนิดแบบอักษร</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>ความกว้างตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>ความสูงตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>การเข้ารหัส</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>ไม่มีไฟล์แบบอักษร "%1"</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>อ่านไฟล์แบบอักษร "%1" ไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>ไฟล์แบบอักษร "%1" ว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>เวลาแสดง(0.5 วินาที)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>ข้อความโลโก้</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>ลบโลโก้</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>ส่งโลโก้</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>ส่งคำสั่งลบโลโก้</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>ตั้งค่าพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>เพิ่มกลุ่ม</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>เพิ่มกลุ่มย่อย</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>เพิ่มหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>เปลี่ยนชื่อกลุ่ม</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>บันทึกพารามิเตอร์เป็นไฟล์</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>นำเข้าพารามิเตอร์จากไฟล์</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>ชื่อกลุ่ม</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>ป้อนชื่อกลุ่ม</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>กลุ่มเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>ซอฟต์แวร์รองรับกลุ่มได้สูงสุด %d ระดับเท่านั้น!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>ระบบรองรับหน้าจอได้สูงสุด %d จอ!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>หน้าจอ %1 กำลังสื่อสารกับตัวควบคุม จะลบได้เมื่อการสื่อสารสิ้นสุด</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>ลบหน้าจอนี้หรือไม่?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>ลบกลุ่มและหน้าจอทั้งหมดในกลุ่มนี้หรือไม่?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>บันทึกรายการหน้าจอไม่ได้ การเปลี่ยนแปลงจะคงอยู่จนกว่าโปรแกรมจะปิด</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>ในโหมดนี้ พอร์ตอนุกรมของคอมพิวเตอร์เชื่อมต่อหน้าจอได้เพียงจอเดียว!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>ตัวควบคุมเครือข่าย QV รุ่นที่สี่รองรับการส่งข้อมูลผ่านอินเทอร์เน็ตเต็มรูปแบบ (โหมดเซิร์ฟเวอร์)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>พารามิเตอร์หน้าจอ</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>การปรับการแสดงผล</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>ชนิดตัวควบคุม</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>หน่วยความจำ</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>ตำแหน่ง</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>โหมดการสื่อสาร</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>ชนิดสี</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>ลำดับพิกเซล</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (แดง+เขียว)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (เขียว+แดง)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>ขั้วข้อมูล</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>ขั้ว OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>ทิศทางข้อมูล</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>ลำดับแถว</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>ความถี่สแกน</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>ค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>การดับเส้น</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>พอร์ตอนุกรม</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>อัตราบอด</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>ประสิทธิภาพตัวควบคุม</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>หมุนล้อเมาส์เพื่อแก้ไขอย่างรวดเร็ว</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>คลิกหนึ่งครั้งเพื่อเพิ่ม / ลดทีละ 8 หมุนล้อเมาส์เพื่อเปลี่ยนอย่างรวดเร็ว</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>ค่าเริ่มต้นคือขั้วลบ สำหรับแผงโมดูลบางชนิด หากการแสดงผลกลับสี ให้เลือกขั้วบวก</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>ค่าเริ่มต้นคือทำงานที่ระดับต่ำ สำหรับแผงโมดูลบางชนิด หากความสว่างต่ำ ให้เลือกทำงานที่ระดับสูง</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>สำหรับซีรีส์ QV-H/D ไม่เพียงต้องเลือกขั้ว OE ให้ถูกต้องในซอฟต์แวร์บนพีซี แต่ต้อง</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>ตั้งจัมเปอร์ขั้ว OE ที่ตรงกันบนตัวควบคุม LED ด้วย</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>ค่าเริ่มต้นคือความถี่สูงสุด ความถี่สแกนที่ต่ำลงช่วยเพิ่มการส่งสัญญาณแบบต่อพ่วง แต่จะลดสิ่งต่อไปนี้ด้วย</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>อัตราเฟรม ซึ่งอาจทำให้หน้าจอกะพริบอย่างรุนแรง</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>ค่าเริ่มต้นคือปกติ ตัวเลือก +1 และ -1 ใช้กับโมดูลต่างชนิดของแผงอะแดปเตอร์รุ่นแรก เมื่อหน้าจอแสดงแถวผิดตำแหน่ง</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>โปรดเลือกตัวเลือก +1/-1 ที่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>ค่าเริ่มต้นคือปกติ สำหรับแผงโมดูลบางชนิด เมื่อหน้าจอมีเงาซ้อนของแถว</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>ให้เลือกยืดเวลาการดับเส้นหรือใช้เวลาการดับเส้นแบบยาวเพื่อแก้ไข</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>รายการของหน้าจอ %1 ไม่เข้ากับพารามิเตอร์ใหม่ หน้าจอจะเริ่มด้วยเอกสารรายการใหม่ รายการเดิมเก็บไว้ใน %2</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>เอกสารรายการ %1 ของหน้าจอ %2 ไม่เข้ากับพารามิเตอร์ใหม่และไม่สามารถแยกเก็บได้ หน้าจอจึงใช้เอกสารนี้ต่อไป</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>คำสั่งยาวเกินกว่าจะใส่ในเฟรมเดียวได้</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>ไม่สามารถถอดรหัสรูปภาพ "%1" ได้</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>ไม่ได้ส่งรายการ "%1": ไม่สามารถบันทึกการเปลี่ยนแปลงล่าสุดได้</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

@@ -1492,6 +1492,618 @@
         <translation>Vui lòng chọn một màn hình trong cây dự án trước.</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Có</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>Hẹn giờ màn hình</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>Đặt hẹn giờ bật/tắt</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>Hủy hẹn giờ bật/tắt</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>Cài đặt thời gian</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>Hai nhóm thời gian bất kỳ</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>không được lồng nhau</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>Giờ bật không được lớn hơn giờ tắt, vui lòng sửa lại!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>Giờ tắt không được nhỏ hơn giờ bật, vui lòng sửa lại!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>Thời gian của nhóm trước không được lớn hơn thời gian của nhóm sau, vui lòng sửa lại!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>Thời gian của nhóm trước không được lớn hơn thời gian của nhóm này, vui lòng sửa lại!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>Gửi lệnh hẹn giờ bật/tắt</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>Gửi lệnh hủy hẹn giờ bật/tắt</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>Điều chỉnh độ sáng</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>Điều chỉnh thủ công</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>Điều chỉnh theo giờ</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>Tối(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>Sáng(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>Gửi lệnh điều chỉnh độ sáng</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Mật khẩu cũ</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Mật khẩu mới</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>Xác nhận mật khẩu mới</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>Mật khẩu gồm 6 chữ số hoặc chữ cái bảo vệ bộ điều khiển: sau khi đặt, chương trình chỉ giao tiếp với bộ điều khiển bằng mật khẩu này.</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>Xóa mật khẩu</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Đặt mật khẩu</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>Mật khẩu phải có %d ký tự</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>Mật khẩu mới không được để trống!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>Hai lần nhập mật khẩu mới không khớp, vui lòng nhập lại mật khẩu mới</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Nhập mật khẩu</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>Bộ điều khiển chưa đặt mật khẩu, chuyển sang giao tiếp ở chế độ thường?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>Bộ điều khiển đã đặt mật khẩu, vui lòng giao tiếp ở chế độ mã hóa và cần nhập mật khẩu.</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>Mật khẩu trong chương trình không khớp với bộ điều khiển, hãy sửa mật khẩu rồi thử giao tiếp lại!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>Tên firmware</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Phiên bản</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>Thời gian sửa đổi</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>Loại bộ điều khiển</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>Khôi phục cài đặt gốc</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>Kiểm tra firmware</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Cập nhật firmware</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Kiểm tra</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Thông tin bản quyền</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>Kích hoạt firmware</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>Cập nhật cài đặt gốc</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>Xóa bộ nhớ flash ngoài</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>Tệp REL</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>Phát hiện lỗi kiểm tra tệp chương trình của bộ điều khiển, vui lòng truyền lại!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>Kiểm tra firmware hiện tại</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Cập nhật firmware</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>Lệnh này chỉ dành cho nhân viên bảo trì chuyên nghiệp, nếu không có thể gây hậu quả không thể khắc phục. Tiếp tục?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>Cập nhật firmware gốc</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>Lệnh này chỉ dành cho nhân viên bảo trì chuyên nghiệp, nếu không có thể gây hậu quả không thể khắc phục; sau khi thực hiện phải dùng công cụ khởi tạo lại BOOT của bộ điều khiển. Tiếp tục?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>Xóa bộ nhớ flash ngoài</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Bật/tắt</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>Trạng thái hẹn giờ bật/tắt</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>Chế độ điều chỉnh độ sáng</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>Mức độ sáng hiện tại</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>Số chương trình</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>Chương trình hiện tại</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>Trạng thái khóa màn hình</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>Trạng thái khóa chương trình</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>Trạng thái đồng hồ</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>Ngày giờ đồng hồ</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>Trạng thái thư viện phông</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>Trạng thái firmware</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Đang bật</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Đang tắt</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>Lỗi thư viện phông</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Lỗi firmware</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>T2</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>T3</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>T4</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>T5</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>T6</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>T7</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>CN</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>Tên tệp phông</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Số phông</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>Loại phông</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>Chiều rộng ký tự</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>Chiều cao ký tự</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Mã hóa</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>Tệp phông "%1" không tồn tại.</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>Không đọc được tệp phông "%1": %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>Tệp phông "%1" trống.</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>Thời gian giữ (0,5 giây)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>Nội dung logo</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>Xóa logo</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>Gửi logo</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>Gửi lệnh xóa logo</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>Cài đặt tham số</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Thêm nhóm</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>Thêm nhóm con</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>Thêm màn hình</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Đổi tên nhóm</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>Lưu tham số ra tệp</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>Nhập tham số từ tệp</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Tên nhóm</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>Nhập tên nhóm</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>NhómMặcĐịnh</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>Phần mềm chỉ hỗ trợ nhóm tối đa %d cấp!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>Hệ thống hỗ trợ tối đa %d màn hình!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>Màn hình %1 đang giao tiếp với bộ điều khiển; có thể xóa khi việc này kết thúc.</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>Tiếp tục xóa màn hình?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>Tiếp tục xóa nhóm và mọi màn hình trong nhóm?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>Không thể lưu danh sách màn hình; thay đổi được giữ cho đến khi chương trình kết thúc.</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>Ở chế độ này, cổng nối tiếp của máy tính chỉ kết nối được một màn hình!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>Bộ điều khiển mạng QV thế hệ thứ tư hỗ trợ đầy đủ truyền dữ liệu qua Internet (chế độ máy chủ)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>Tham số màn hình</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>Tối ưu hiển thị</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>Loại bộ điều khiển</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Bộ nhớ</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Vị trí</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Chế độ giao tiếp</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>Loại màu</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>Thứ tự điểm ảnh</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (Đỏ+Lục)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (Lục+Đỏ)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>Cực tính dữ liệu</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>Cực tính OE</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>Hướng dữ liệu</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>Thứ tự hàng</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>Tần số quét</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>Xóa dòng</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Cổng nối tiếp</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Cổng</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Tốc độ baud</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>Hiệu năng bộ điều khiển</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>Xoay con lăn chuột để thay đổi nhanh</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>Nhấp một lần để tăng / giảm 8; xoay con lăn chuột để thay đổi nhanh</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>Mặc định là âm; với bo mạch module khác, nếu nội dung hiển thị bị đảo ngược thì chọn cực tính dương</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>Mặc định tích cực mức thấp; với bo mạch module khác, nếu độ sáng màn hình thấp thì chọn tích cực mức cao</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>Với dòng QV-H/D, không chỉ chọn đúng cực tính OE trong phần mềm trên máy tính mà còn phải</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>đặt jumper cực tính OE tương ứng trên bộ điều khiển LED</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>Mặc định là tần số cao nhất; giảm tần số quét giúp tăng khả năng truyền tín hiệu nối tầng nhưng cũng làm giảm</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>tốc độ khung hình, có thể gây nhấp nháy màn hình nghiêm trọng</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>Mặc định là bình thường; tùy chọn +1 và -1 dành cho các module khác nhau của bo chuyển đổi đời đầu, khi màn hình hiển thị sai dòng</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>vui lòng chọn đúng tùy chọn +1/-1</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>Mặc định là bình thường; với một số bo mạch module, khi màn hình xuất hiện bóng mờ theo dòng</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>hãy chọn kéo dài thời gian xóa dòng hoặc thời gian xóa dòng dài để khắc phục</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>Chương trình của màn hình %1 không phù hợp với tham số mới; màn hình bắt đầu với tài liệu chương trình mới. Chương trình cũ được lưu trong %2.</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>Tài liệu chương trình %1 của màn hình %2 không phù hợp với tham số mới và không thể cất riêng; màn hình vẫn giữ nó.</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>Lệnh quá dài, không vừa một khung</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>Không thể giải mã hình ảnh "%1".</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>Chương trình "%1" chưa được gửi: không thể lưu các thay đổi gần nhất.</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

@@ -1492,6 +1492,618 @@
         <translation>请先在项目树中选择一个屏幕。</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>屏幕定时开关机设置</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>设置定时开关机</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>取消定时开关机</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>定时设置</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>任意两个时间组</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>不能嵌套</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>开机时间不能大于关机时间，请重新编辑!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>关机时间不能小于开机时间，请重新编辑!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>上一组的定时时间不能大于下一组的定时时间，请重新编辑!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>上一组的定时时间不能大于本组的定时时间，请重新编辑!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>发送定时开关机命令</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>发送取消定时开关机命令</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>亮度调节</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>手动调节</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>定时调节</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>暗(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>亮(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>发送亮度调节命令</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>原密码</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>确认新密码</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>由6位数字或字母组成的密码保护控制器：设置后，软件只能使用该密码与控制器通讯。</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>删除密码</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>设置密码</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>密码必须为%d位</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>新密码不能为空!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>两次输入的新密码不一致，请重新输入新密码</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>输入密码</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>控制器未设置密码，是否切换为普通模式与控制器通讯?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>控制器已设置密码，请使用加密模式通讯，并需要输入密码。</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>软件中的密码与控制器不一致，请修改软件中的密码后再尝试通讯!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>固件名称</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>控制器型号</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>查询固件</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>版权信息</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>激活固件</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>升级出厂设置</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>擦除外部Flash</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>REL 文件</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>检测到控制器程序文件校验错误，请重新传输!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>查询当前固件</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>升级固件</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>此命令仅供专业维护人员使用，否则可能造成不可挽回的后果，是否继续?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>升级出厂固件</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>此命令仅供专业维护人员使用，否则可能造成不可挽回的后果，执行此命令后需使用工具重新初始化控制器BOOT升级，是否继续?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>擦除外部Flash</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>开关状态</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>定时开关机状态</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>亮度调节方式</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>当前亮度级别</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>节目数量</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>当前节目</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>锁定屏幕状态</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>锁定节目状态</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>时钟状态</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>时钟日期时间</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>字库状态</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>固件状态</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>开机</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>关机</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>字库错误</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>固件错误</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>字库文件名</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>字库编号</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>字库类型</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>字宽</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>字高</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>字库文件 "%1" 不存在。</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>无法读取字库文件 "%1": %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>字库文件 "%1" 为空。</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>保持时间(0.5秒)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>LOGO 信息</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>删除 LOGO</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>发送 LOGO 信息</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>发送删除 LOGO 命令</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>添加分组</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>添加子分组</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>添加屏幕</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>分组重命名</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>参数保存为文件</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>从文件导入参数</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>分组名称</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>请输入分组名称</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>软件最多只支持 %d 级分组!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>系统最多支持 %d 块屏幕!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>屏幕 %1 正在与控制器通信；通信结束后才能删除。</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>确定删除该屏幕吗?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>确定删除该分组及其中所有屏幕吗?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>无法保存屏幕列表；更改将保留到程序结束。</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>当前模式下，电脑串口只能连接一块屏幕!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>QV第四代网络控制器支持全范围跨互联网传输(服务器模式)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>屏幕参数</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>显示优化</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>控制器型号</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>存储容量</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>安装位置</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>通信方式</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>颜色类型</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>像素顺序</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (红+绿)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (绿+红)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>数据极性</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE极性</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>数据流向</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>行顺序</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>扫描频率</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>行消隐</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>控制器性能</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>滚动鼠标滚轮可快速修改</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>单击一次增加/减少 8；滚动鼠标滚轮可快速修改</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>默认为负极性；对于不同的单元板，若显示内容反相，应选择正极性</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>默认低电平有效；对于不同的单元板，若屏幕亮度偏低，应选择高电平有效</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>对于 QV-H/D 系列，不仅要在电脑软件中正确选择 OE 极性，还必须在</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>LED 控制器上选择相应的 OE 极性跳线才能完成</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>默认最高频率；降低扫描频率可增强信号级联传输能力，但也会降低</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>帧频，可能导致屏幕严重闪烁</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>默认为正常；+1 和 -1 选项用于早期转接板的不同模组，当屏幕显示错行时</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>请选择正确的 +1/-1 选项</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>默认为正常；对于个别单元板，当屏幕出现行拖影时</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>可选择加长行消隐时间或长行消隐时间来解决</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>屏幕 %1 的节目不适合新的参数；该屏幕使用新的节目文件。原节目保存在 %2。</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>屏幕 %2 的节目文件 %1 不适合屏幕的新参数，且无法另行保存；屏幕继续使用它。</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>命令过长,无法放入一帧</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>无法解码图片“%1”。</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>节目“%1”未发送:其最近的修改无法保存。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

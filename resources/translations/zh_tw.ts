@@ -1492,6 +1492,618 @@
         <translation>請先在專案樹中選擇一個螢幕。</translation>
     </message>
     <message>
+        <source>X</source>
+        <translation>X座標</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y座標</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Screen timer setting</source>
+        <translation>螢幕定時開關機設定</translation>
+    </message>
+    <message>
+        <source>Set timing on/off</source>
+        <translation>設定定時開關機</translation>
+    </message>
+    <message>
+        <source>Cancel timing on/off</source>
+        <translation>取消定時開關機</translation>
+    </message>
+    <message>
+        <source>Timing Set</source>
+        <translation>定時設定</translation>
+    </message>
+    <message>
+        <source>Each two time group</source>
+        <translation>任意兩個時間組</translation>
+    </message>
+    <message>
+        <source>can not be nested</source>
+        <translation>不能嵌套</translation>
+    </message>
+    <message>
+        <source>Boot time is not greater than the off time, please re-edit!</source>
+        <translation>開機時間不能大於關機時間，請重新編輯!</translation>
+    </message>
+    <message>
+        <source>Off time can not be less than the boot time, please re-edit!</source>
+        <translation>關機時間不能小於開機時間，請重新編輯!</translation>
+    </message>
+    <message>
+        <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
+        <translation>上一組的定時時間不能大於下一組的定時時間，請重新編輯!</translation>
+    </message>
+    <message>
+        <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
+        <translation>上一組的定時時間不能大於本組的定時時間，請重新編輯!</translation>
+    </message>
+    <message>
+        <source>Sending timing on/off command</source>
+        <translation>發送定時開關機命令</translation>
+    </message>
+    <message>
+        <source>Sending cancel timing on/off command</source>
+        <translation>發送取消定時開關機命令</translation>
+    </message>
+    <message>
+        <source>Brightness adjustment</source>
+        <translation>亮度調節</translation>
+    </message>
+    <message>
+        <source>Manual adjustment</source>
+        <translation>手動調節</translation>
+    </message>
+    <message>
+        <source>Timer adjustment</source>
+        <translation>定時調節</translation>
+    </message>
+    <message>
+        <source>Dark(1) </source>
+        <translation>暗(1) </translation>
+    </message>
+    <message>
+        <source>Bright(16)</source>
+        <translation>亮(16)</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Send brightness adjustment command</source>
+        <translation>發送亮度調節命令</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>原密碼</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>New password confirmation</source>
+        <translation>確認新密碼</translation>
+    </message>
+    <message>
+        <source>A password of 6 digits or letters protects the controller: once it is set, the program talks to the controller only with it.</source>
+        <translation>由6位數字或字母組成的密碼保護控制器：設定後，軟體只能使用該密碼與控制器通訊。</translation>
+    </message>
+    <message>
+        <source>Delete password</source>
+        <translation>刪除密碼</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>設定密碼</translation>
+    </message>
+    <message>
+        <source>Password must be %d digits</source>
+        <translation>密碼必須為%d位</translation>
+    </message>
+    <message>
+        <source>Set a new password can not be empty!</source>
+        <translation>新密碼不能為空!</translation>
+    </message>
+    <message>
+        <source>Enter the new password twice inconsistent, re-enter new password</source>
+        <translation>兩次輸入的新密碼不一致，請重新輸入新密碼</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>輸入密碼</translation>
+    </message>
+    <message>
+        <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
+        <translation>控制器未設定密碼，是否切換為一般模式與控制器通訊?</translation>
+    </message>
+    <message>
+        <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
+        <translation>控制器已設定密碼，請使用加密模式通訊，並需要輸入密碼。</translation>
+    </message>
+    <message>
+        <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
+        <translation>軟體中的密碼與控制器不一致，請修改軟體中的密碼後再嘗試通訊!</translation>
+    </message>
+    <message>
+        <source>Firmware Name</source>
+        <translation>韌體名稱</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Modified Time</source>
+        <translation>修改時間</translation>
+    </message>
+    <message>
+        <source>Controller Type</source>
+        <translation>控制器型號</translation>
+    </message>
+    <message>
+        <source>Restore the Factory settings</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>Check the Firmware</source>
+        <translation>查詢韌體</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>韌體升級</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>查詢</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>版權資訊</translation>
+    </message>
+    <message>
+        <source>Activate the firmware</source>
+        <translation>啟用韌體</translation>
+    </message>
+    <message>
+        <source>Update Factory settings</source>
+        <translation>升級原廠設定</translation>
+    </message>
+    <message>
+        <source>Erase the External Flash</source>
+        <translation>清除外部Flash</translation>
+    </message>
+    <message>
+        <source>REL Files</source>
+        <translation>REL 檔案</translation>
+    </message>
+    <message>
+        <source>Detected a controller error check program file, please re-transferred!</source>
+        <translation>偵測到控制器程式檔案校驗錯誤，請重新傳輸!</translation>
+    </message>
+    <message>
+        <source>Check the current firmware</source>
+        <translation>查詢目前韌體</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>升級韌體</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
+        <translation>此命令僅供專業維護人員使用，否則可能造成無法挽回的後果，是否繼續?</translation>
+    </message>
+    <message>
+        <source>Update the factory firmware</source>
+        <translation>升級原廠韌體</translation>
+    </message>
+    <message>
+        <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
+        <translation>此命令僅供專業維護人員使用，否則可能造成無法挽回的後果，執行此命令後需使用工具重新初始化控制器BOOT升級，是否繼續?</translation>
+    </message>
+    <message>
+        <source>Wipe External Flash</source>
+        <translation>清除外部Flash</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>開關狀態</translation>
+    </message>
+    <message>
+        <source>Timer for switch state</source>
+        <translation>定時開關機狀態</translation>
+    </message>
+    <message>
+        <source>Brightness adjust mode</source>
+        <translation>亮度調節方式</translation>
+    </message>
+    <message>
+        <source>Current brightness level</source>
+        <translation>目前亮度等級</translation>
+    </message>
+    <message>
+        <source>Programs number</source>
+        <translation>節目數量</translation>
+    </message>
+    <message>
+        <source>Current program</source>
+        <translation>目前節目</translation>
+    </message>
+    <message>
+        <source>Lock screen status</source>
+        <translation>鎖定螢幕狀態</translation>
+    </message>
+    <message>
+        <source>Lock program status</source>
+        <translation>鎖定節目狀態</translation>
+    </message>
+    <message>
+        <source>RTC's state</source>
+        <translation>時鐘狀態</translation>
+    </message>
+    <message>
+        <source>RTC datetime</source>
+        <translation>時鐘日期時間</translation>
+    </message>
+    <message>
+        <source>Font library status</source>
+        <translation>字庫狀態</translation>
+    </message>
+    <message>
+        <source>Firmware status</source>
+        <translation>韌體狀態</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>開機</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>關機</translation>
+    </message>
+    <message>
+        <source>Font library error</source>
+        <translation>字庫錯誤</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>韌體錯誤</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sun.</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Font file name</source>
+        <translation>字庫檔案名稱</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>字庫編號</translation>
+    </message>
+    <message>
+        <source>Font type</source>
+        <translation>字庫類型</translation>
+    </message>
+    <message>
+        <source>Font width</source>
+        <translation>字寬</translation>
+    </message>
+    <message>
+        <source>Font height</source>
+        <translation>字高</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>編碼</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>The font file "%1" does not exist.</source>
+        <translation>字庫檔案 "%1" 不存在。</translation>
+    </message>
+    <message>
+        <source>The font file "%1" cannot be read: %2</source>
+        <translation>無法讀取字庫檔案 "%1": %2</translation>
+    </message>
+    <message>
+        <source>The font file "%1" is empty.</source>
+        <translation>字庫檔案 "%1" 為空。</translation>
+    </message>
+    <message>
+        <source>Hold time(0.5s)</source>
+        <translation>保持時間(0.5秒)</translation>
+    </message>
+    <message>
+        <source>LOGO information</source>
+        <translation>LOGO 資訊</translation>
+    </message>
+    <message>
+        <source>Delete LOGO</source>
+        <translation>刪除 LOGO</translation>
+    </message>
+    <message>
+        <source>Send LOGO information</source>
+        <translation>發送 LOGO 資訊</translation>
+    </message>
+    <message>
+        <source>Send delete LOGO command</source>
+        <translation>發送刪除 LOGO 命令</translation>
+    </message>
+    <message>
+        <source>Parameters Setting</source>
+        <translation>參數設定</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>新增群組</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>新增子群組</translation>
+    </message>
+    <message>
+        <source>Add Screen</source>
+        <translation>新增螢幕</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>群組重新命名</translation>
+    </message>
+    <message>
+        <source>Save Paras as File</source>
+        <translation>參數儲存為檔案</translation>
+    </message>
+    <message>
+        <source>Import Paras from File</source>
+        <translation>從檔案匯入參數</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>群組名稱</translation>
+    </message>
+    <message>
+        <source>Enter a group name</source>
+        <translation>請輸入群組名稱</translation>
+    </message>
+    <message>
+        <source>DefaultGroup</source>
+        <translation>預設群組</translation>
+    </message>
+    <message>
+        <source>The software just support up to %d -level group!</source>
+        <translation>軟體最多只支援 %d 層群組!</translation>
+    </message>
+    <message>
+        <source>The system supports up to %d screens!</source>
+        <translation>系統最多支援 %d 塊螢幕!</translation>
+    </message>
+    <message>
+        <source>Screen %1 is communicating with its controller; it can be deleted when that has ended.</source>
+        <translation>螢幕 %1 正在與控制器通訊；通訊結束後才能刪除。</translation>
+    </message>
+    <message>
+        <source>Continue to delete the screen?</source>
+        <translation>確定刪除該螢幕嗎?</translation>
+    </message>
+    <message>
+        <source>Continue to delete the group and all the screens in this group?</source>
+        <translation>確定刪除該群組及其中所有螢幕嗎?</translation>
+    </message>
+    <message>
+        <source>The screen list could not be saved; the change is kept until the program ends.</source>
+        <translation>無法儲存螢幕清單；變更將保留到程式結束。</translation>
+    </message>
+    <message>
+        <source>The current model, the computer serial port can only connect a screen!</source>
+        <translation>目前模式下，電腦序列埠只能連接一塊螢幕!</translation>
+    </message>
+    <message>
+        <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
+        <translation>QV第四代網路控制器支援全範圍跨網際網路傳輸(伺服器模式)!</translation>
+    </message>
+    <message>
+        <source>Screen parameters</source>
+        <translation>螢幕參數</translation>
+    </message>
+    <message>
+        <source>Display optimization</source>
+        <translation>顯示最佳化</translation>
+    </message>
+    <message>
+        <source>Controller type</source>
+        <translation>控制器型號</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>記憶體</translation>
+    </message>
+    <message>
+        <source>MBytes</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>安裝位置</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>通訊方式</translation>
+    </message>
+    <message>
+        <source>Color type</source>
+        <translation>顏色類型</translation>
+    </message>
+    <message>
+        <source>Pixel order</source>
+        <translation>像素順序</translation>
+    </message>
+    <message>
+        <source>I  (R+G)</source>
+        <translation>I  (紅+綠)</translation>
+    </message>
+    <message>
+        <source>II (G+R)</source>
+        <translation>II (綠+紅)</translation>
+    </message>
+    <message>
+        <source>Data polarity</source>
+        <translation>資料極性</translation>
+    </message>
+    <message>
+        <source>OE polarity</source>
+        <translation>OE極性</translation>
+    </message>
+    <message>
+        <source>Data flow</source>
+        <translation>資料流向</translation>
+    </message>
+    <message>
+        <source>Row order</source>
+        <translation>行順序</translation>
+    </message>
+    <message>
+        <source>Scan frequency</source>
+        <translation>掃描頻率</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Line blanking</source>
+        <translation>行消隱</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>序列埠</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>鮑率</translation>
+    </message>
+    <message>
+        <source>Controller performance</source>
+        <translation>控制器效能</translation>
+    </message>
+    <message>
+        <source>To toggle mouse wheel to quickly modify</source>
+        <translation>捲動滑鼠滾輪可快速修改</translation>
+    </message>
+    <message>
+        <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
+        <translation>按一下增加/減少 8；捲動滑鼠滾輪可快速修改</translation>
+    </message>
+    <message>
+        <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
+        <translation>預設為負極性；對於不同的單元板，若顯示內容反相，應選擇正極性</translation>
+    </message>
+    <message>
+        <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
+        <translation>預設低電位有效；對於不同的單元板，若螢幕亮度偏低，應選擇高電位有效</translation>
+    </message>
+    <message>
+        <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
+        <translation>對於 QV-H/D 系列，不僅要在電腦軟體中正確選擇 OE 極性，還必須在</translation>
+    </message>
+    <message>
+        <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
+        <translation>LED 控制器上選擇相應的 OE 極性跳線才能完成</translation>
+    </message>
+    <message>
+        <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
+        <translation>預設最高頻率；降低掃描頻率可增強訊號級聯傳輸能力，但也會降低</translation>
+    </message>
+    <message>
+        <source>Frame rate, can cause serious screen flashing</source>
+        <translation>幀率，可能導致螢幕嚴重閃爍</translation>
+    </message>
+    <message>
+        <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
+        <translation>預設為正常；+1 和 -1 選項用於早期轉接板的不同模組，當螢幕顯示錯行時</translation>
+    </message>
+    <message>
+        <source>Please select the right +1/-1 option</source>
+        <translation>請選擇正確的 +1/-1 選項</translation>
+    </message>
+    <message>
+        <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
+        <translation>預設為正常；對於個別單元板，當螢幕出現行拖影時</translation>
+    </message>
+    <message>
+        <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
+        <translation>可選擇加長行消隱時間或長行消隱時間來解決</translation>
+    </message>
+    <message>
+        <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
+        <translation>螢幕 %1 的節目不適合新的參數；該螢幕使用新的節目檔案。原節目保存在 %2。</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and could not be set aside; the screen keeps it.</source>
+        <translation>螢幕 %2 的節目檔案 %1 不適合螢幕的新參數，且無法另行保存；螢幕繼續使用它。</translation>
+    </message>
+    <message>
+        <source>The command is too long for one frame</source>
+        <translation>命令過長,無法放入一個訊框</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be decoded.</source>
+        <translation>無法解碼圖片「%1」。</translation>
+    </message>
+    <message>
+        <source>The program "%1" was not sent: its last changes could not be saved.</source>
+        <translation>節目「%1」未發送:其最近的修改無法儲存。</translation>
+    </message>
+    <message>
         <source>Kestrova 2016</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1503,13 +2115,12 @@
         <source>生成节目测试</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
     <message>
-        <source>X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 </TS>

@@ -174,6 +174,14 @@ TEST(DynamicData, Zone2PageAndDotData)
     ASSERT_TRUE(r.ok) << r.reason.toStdString();
     EXPECT_EQ(r.bytes, hex("E0 07 E0 07"));
     EXPECT_EQ(r.bytes, BuildDynamicArea2DotData(dotPrograms, singleColourScreen(), 0, 0, 0).bytes);
+
+    // A picture that does not decode is refused with its name, not sent black.
+    const QString broken = dir.path() + "/broken.bmp";
+    ASSERT_TRUE(writeFileAtomic(broken, "BM not a bitmap"));
+    dot["Area_lstfile"] = Json::array({fileEntry(broken, 7)});
+    r = BuildDynamicArea2DotData(Json::array({program(Json::array({dot}))}), raw, 0, 0, 0);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.reason.contains("broken.bmp")) << r.reason.toStdString();
 }
 
 TEST(DynamicData, RefusesWhatDoesNotFitItsField)

@@ -4,6 +4,7 @@
 #include "convert/Pictures.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -402,8 +403,12 @@ TEST(Pictures, PictureFileToPlanes)
     const PlaneFormat one{1, 1, 8, 0};
     // The picture is stretched over the whole zone.
     EXPECT_EQ(PictureFileToPlanes(bmp, 16, 8, 0, one), QByteArray(16, '\0'));
-    // Any other kind of file: black.
-    EXPECT_EQ(PictureFileToPlanes(text, 16, 8, 0, one), QByteArray(16, char(0xFF)));
+    // A file that is there but no picture: no planes, and a reason naming it (never a black page).
+    QString error;
+    EXPECT_TRUE(PictureFileToPlanes(text, 16, 8, 0, one, &error).isEmpty());
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(text))) << error.toStdString();
+    EXPECT_EQ(PictureFileToPlanes(bmp, 16, 8, 0, one, &error), QByteArray(16, '\0'));
+    EXPECT_TRUE(error.isEmpty());
     // A GIF (whatever its name) is decoded: its first frame, here one red pixel, stretched.
     const QString gif = dir.filePath("red.pic");
     ASSERT_TRUE(writeFile(gif, QByteArray::fromHex("474946383961010001008000"

@@ -279,8 +279,14 @@ TEST(TextRender, ScrollingBands)
     for (const Case& c : cases) {
         QTextDocument doc;
         makeDoc(doc, c.topMargin);
-        const RenderedPages r = RenderScrollingText(doc, 48, c.zoneHeight, 0, kOne);
+        RenderedPages r = RenderScrollingText(doc, 48, c.zoneHeight, 0, kOne);
         EXPECT_EQ(r.pageCount, c.bands) << c.topMargin << " " << c.zoneHeight;
+        // A page break in the text changes nothing: it scrolls on to its end.
+        QTextCursor third(doc.findBlockByNumber(2));
+        QTextBlockFormat f = third.blockFormat();
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        third.setBlockFormat(f);
+        EXPECT_EQ(RenderScrollingText(doc, 48, c.zoneHeight, 0, kOne).records, r.records);
         const QList<QByteArray> pages = pagesOf(r);
         // Bands are cut at fixed intervals: the last one holds the rest.
         if (!pages.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "model/FileUtil.h"
 
 #include <QGuiApplication>
+#include <QDir>
 #include <QImage>
 #include <QObject>
 #include <QTemporaryDir>
@@ -199,6 +200,36 @@ TEST_F(Blocks, PicturesOfEveryKindAddAPage)
     const QByteArray font = block(z, 0);
     EXPECT_EQ(u32At(font, 23), quint32(font.size() - 27));
     EXPECT_EQ(font.mid(27), b.mid(29));
+}
+
+TEST_F(Blocks, APictureThatDoesNotDecodeFailsTheZoneWithItsName)
+{
+    // Cut short, damaged inside, or no picture at all: never a black page.
+    QImage red(8, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString good = dir.path() + "/good.jpg";
+    ASSERT_TRUE(red.save(good, "JPEG"));
+    QByteArray jpeg;
+    ASSERT_TRUE(readWholeFile(good, jpeg));
+    struct Case {
+        const char* name;
+        int style;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut.jpg", FileStyleJpg, jpeg.left(4)},
+        {"words.jpeg", FileStyleJpeg, "these are words"},
+        {"empty.bmp", FileStyleBmp, ""},
+        {"cut.bmp", FileStyleBmp, hex("42 4D 36 00 00 00 00 00 00 00 36 00 00 00 28 00 00 00 40 00 00 00")},
+        {"noise.gif", FileStyleGif, "GIF89a\x01"},
+    };
+    for (const Case& c : cases) {
+        const QString path = write(c.name, c.bytes);
+        Json z = zone(0, 0, 0, 8, 2);
+        z["Area_lstfile"] = Json::array({fileEntry(good, FileStyleJpg), fileEntry(path, c.style)});
+        const ConvertResult r = BuildImageTextAreaBlock(programsWith(z), 0, 0, screen, 1, context);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_TRUE(r.reason.contains(QDir::toNativeSeparators(path))) << r.reason.toStdString();
+    }
 }
 
 TEST_F(Blocks, TextDocumentsBecomePageRecords)

@@ -374,3 +374,29 @@ TEST_F(MainWindowTest, ClosedPopupsOutliveTheirOwnerSafely)
     }
     EXPECT_TRUE(window.isNull());
 }
+
+// "Setup.ini" is written when the program ends; when that fails the operator
+// is told (the language and counters of the run are lost), not only the log.
+TEST_F(MainWindowTest, AFailedWriteOfTheSettingsAtExitIsReported)
+{
+    {
+        auto w = open();
+        prompt.messages.clear();
+    }
+    EXPECT_TRUE(prompt.messages.isEmpty()); // written: nothing to say
+
+    auto w = open();
+    action(*w, "tntmntm_Language_German")->trigger();
+    // A folder stands where the file would be replaced.
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Setup.ini"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Setup.ini")));
+    prompt.messages.clear();
+    w.reset();
+    ASSERT_EQ(prompt.messages.size(), 1);
+    const QString expected = T("The settings file could not be written: %1");
+    EXPECT_TRUE(prompt.messages[0].startsWith(expected.left(expected.indexOf(QStringLiteral("%1")))))
+        << prompt.messages[0].toStdString();
+    EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("Setup.ini")));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("Setup.ini"))).isDir());
+    SwitchLanguage(1);
+}

@@ -165,6 +165,110 @@ inline void clickNode(TFrm_Main& w, QTreeWidgetItem* node, bool onTickBox = fals
     pump();
 }
 
+// ---- the design surface, driven through its designer's overlay ----
+// Positions are in the coordinates of the area panel (the overlay covers it).
+
+inline QWidget* surfaceOverlay(TFrm_Main& w)
+{
+    auto* o = w.findChild<QWidget*>(QStringLiteral("LMDDesigner_Overlay"));
+    EXPECT_NE(o, nullptr);
+    return o;
+}
+
+inline void mouseOnSurface(TFrm_Main& w, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
+                           Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* o = surfaceOverlay(w);
+    QMouseEvent e(type, QPointF(pos), o->mapToGlobal(QPointF(pos)), button, buttons, modifiers);
+    QApplication::sendEvent(o, &e);
+}
+
+inline void pressOnSurface(TFrm_Main& w, const QPoint& pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    mouseOnSurface(w, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton, modifiers);
+}
+
+inline void releaseOnSurface(TFrm_Main& w, const QPoint& pos)
+{
+    mouseOnSurface(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    pump();
+}
+
+inline void clickOnSurface(TFrm_Main& w, const QPoint& pos)
+{
+    pressOnSurface(w, pos);
+    releaseOnSurface(w, pos);
+}
+
+// A press at from, moves in steps to to, a release there.
+inline void dragOnSurface(TFrm_Main& w, const QPoint& from, const QPoint& to, int steps = 4)
+{
+    pressOnSurface(w, from);
+    for (int i = 1; i <= steps; ++i)
+        mouseOnSurface(w, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
+    releaseOnSurface(w, to);
+}
+
+inline void keyOnSurface(TFrm_Main& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* o = surfaceOverlay(w);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(o, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(o, &release);
+    pump();
+}
+
+// One screen laid out for the design surface: width x height, program 0 with
+// a border of that width (0: off) and the zones, each of a kind at a place
+// in screen pixels. The program is of the kind its first zone needs. The
+// documents are saved and the tree is rebuilt; nothing is selected yet.
+struct ZonePlan {
+    int kind;
+    QRect place;
+};
+inline void layoutProgram(TFrm_Main& w, int width, int height, int border, const QList<ZonePlan>& zones,
+                          int screen = 0, int program = 0)
+{
+    DocumentStore& st = w.store();
+    ASSERT_TRUE(st.Edit(EditTarget::Screen(screen), {{"Screen_Width", width}, {"Screen_Height", height}}).applied);
+    while (st.areaCount(screen, program) > 0)
+        ASSERT_TRUE(st.Remove(EditTarget::Zone(screen, program, 0)).applied);
+    ASSERT_TRUE(st.Edit(EditTarget::Program(screen, program),
+                        {{"Pro_Type", !zones.isEmpty() && zones[0].kind == 0 ? 1 : 0},
+                         {"/Pro_tagFrameSetting/0/Pro_Frame_DispFlag", border > 0 ? 1 : 0},
+                         {"/Pro_tagFrameSetting/0/Pro_Frame_DispMode", 1},
+                         {"/Pro_tagFrameSetting/0/Pro_Frame_DispWidth", border}})
+                    .applied);
+    for (const ZonePlan& z : zones) {
+        const AddResult r = st.AddArea(screen, program, z.kind);
+        ASSERT_TRUE(r.added) << r.refusal.toStdString();
+        ASSERT_TRUE(st.Edit(EditTarget::Zone(screen, program, r.zone), {{"Area_X", z.place.x()},
+                                                                         {"Area_Y", z.place.y()},
+                                                                         {"Area_Width", z.place.width()},
+                                                                         {"Area_Height", z.place.height()}})
+                        .applied);
+    }
+    w.ReadDeviceSP();
+}
+
+// The zone as its program document file holds it.
+inline Json zoneOnDisk(TFrm_Main& w, int z, int screen = 0, int program = 0)
+{
+    QFile f(jStr(w.store().screen(screen), "Screen_ProjectName"));
+    Json j;
+    if (f.open(QIODevice::ReadOnly))
+        parseJsonLenient(f.readAll(), j);
+    const Json& zones = jArr(jArr(j, "Project")[size_t(program)], "Pro_lstArea");
+    return size_t(z) < zones.size() ? zones[size_t(z)] : Json::object();
+}
+
+inline QRect geometryOnDisk(TFrm_Main& w, int z, int screen = 0, int program = 0)
+{
+    const Json a = zoneOnDisk(w, z, screen, program);
+    return QRect(jInt(a, "Area_X"), jInt(a, "Area_Y"), jInt(a, "Area_Width"), jInt(a, "Area_Height"));
+}
+
 inline QAction* action(TFrm_Main& w, const char* name)
 {
     auto* a = w.findChild<QAction*>(QString::fromLatin1(name));

@@ -458,3 +458,38 @@ TEST_F(MainWindowTest, AListWithoutScreensLeavesEveryCommandHarmless)
     EXPECT_EQ(w->UpdateProgramSelectStatus(0, nullptr), 0);
     EXPECT_EQ(w->sendStateList().count(), 0);
 }
+
+// A group of level 1 or deeper whose "ParentIndex" is 0 stands at the top
+// level, with its screens under it (and its own sub-groups).
+TEST_F(MainWindowTest, AGroupOfAnyLevelWithParentZeroStandsAtTheTopLevel)
+{
+    auto w = open();
+    setupProject(*w); // A, B and C in "Hall" (level 0, id 1)
+    DocumentStore& st = w->store();
+    st.groupList().push_back(MakeGroupRecord(1, 5, 0, QStringLiteral("Yard")));
+    st.groupList().push_back(MakeGroupRecord(2, 6, 5, QStringLiteral("Gate")));
+    st.screen(1)["ParentIndex"] = 5; // B in "Yard"
+    st.screen(2)["ParentIndex"] = 6; // C in "Gate"
+    ASSERT_TRUE(st.saveScreenList());
+    w->ReadDeviceSP();
+
+    TProjectTree* tree = treeOf(*w);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* yard = tree->topLevelItem(1);
+    EXPECT_EQ(yard->text(0), QStringLiteral("Yard"));
+    EXPECT_EQ(nodeKind(yard), NodeKind::Group);
+    ASSERT_EQ(yard->childCount(), 2);
+    EXPECT_EQ(yard->child(0)->text(0), QStringLiteral("Gate"));
+    EXPECT_EQ(yard->child(1)->text(0), QStringLiteral("B"));
+    ASSERT_EQ(yard->child(0)->childCount(), 1);
+    EXPECT_EQ(yard->child(0)->child(0)->text(0), QStringLiteral("C"));
+    EXPECT_EQ(findNode(*w, QStringLiteral("A"))->parent(), tree->topLevelItem(0));
+
+    // Its tick reaches its online screen, and the documents on disk.
+    clickNode(*w, yard, true);
+    EXPECT_EQ(nodeState(findNode(*w, QStringLiteral("B"))), NodeCheckState::Unticked);
+    const Json list = readJson(QStringLiteral("projectlist/screenlist.json"));
+    ASSERT_EQ(list["ScreenList"].size(), 3u);
+    EXPECT_FALSE(jBool(list["ScreenList"][1], "Screen_SelectStatus"));
+    EXPECT_TRUE(jBool(list["ScreenList"][0], "Screen_SelectStatus"));
+}

@@ -4,6 +4,7 @@
 #include "test_main_window_fixture.h"
 
 #include "editor/ProgramReorder.h"
+#include "editor/surface/PanelImage.h"
 #include "model/FileUtil.h"
 
 #include <QFileInfo>
@@ -201,10 +202,7 @@ TEST_F(ReorderTest, DeletingAZoneRenumbersTheImagesThatFollow)
 
     // A click on an image that moved up selects its own zone.
     QWidget* img = w->AreaImages()[1];
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), img->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(img, &press);
-    pump();
+    clickOnSurface(*w, img->geometry().topLeft() + QPoint(2, 2));
     EXPECT_EQ(w->projectTree()->currentItem(), program->child(1));
 }
 

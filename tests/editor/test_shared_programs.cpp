@@ -5,6 +5,7 @@
 #include "test_main_window_fixture.h"
 
 #include "editor/SharedProgSelScreen.h"
+#include "editor/surface/Designer.h"
 #include "model/FileUtil.h"
 #include "model/SharedPrograms.h"
 
@@ -223,7 +224,7 @@ TEST_F(SharedProgramsTest, SharingToTwoOfThreeScreensAndUnsharingIt)
     const QString label = w->tntlbl_Attirb_Name->text();
     EXPECT_EQ(label, QStringLiteral("Entrance(") + T(kLock) + QLatin1Char(')'));
     ASSERT_EQ(w->AreaImages().size(), 1);
-    EXPECT_FALSE(w->AreaImages()[0]->isEnabled());
+    EXPECT_TRUE(w->LMDDesigner->isLocked());
     clickNode(*w, screenNode(*w, 2)->child(0)->child(0)); // a zone of it
     EXPECT_EQ(w->tntlbl_Attirb_Name->text().count(T(kLock)), 1);
 

@@ -98,7 +98,9 @@ TEST_F(Gprs, AReplySpreadOverPollsIsCollected)
     const int chunks = int(ack({}, {}).size() + 6) / 7;
     ASSERT_GE(chunks, 4);
     EXPECT_EQ(GprsSend(gprs, info, hex("A2 00 01 00 00"), reply, replyInfo), TR_Success);
-    EXPECT_EQ(fake->recvCalls(), chunks);
+    // One look before the frame goes out for replies still owed, one after
+    // them for anything else, then one poll per chunk.
+    EXPECT_EQ(fake->recvCalls(), 2 + chunks);
 }
 
 TEST_F(Gprs, FailuresAndReplyChecks)

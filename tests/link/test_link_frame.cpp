@@ -33,6 +33,21 @@ TEST(LinkFrame, EscapingAndPingFrame)
               hex("A5 A5 A5 A5 A5 A5 A5 A5 FE FF 00 00 00 00 00 00 00 00 FE 02 05 00 A2 00 01 00 00 2D 7C 5A"));
 }
 
+TEST(LinkFrame, APayloadTheLengthFieldCannotHoldIsRefusedNotCut)
+{
+    SendInfoRecord info;
+    const QByteArray largest(kMaxFramePayload, '\x11');
+    const QByteArray body = BuildFrameBody(info, largest);
+    ASSERT_EQ(body.size(), kFrameHeaderSize + kMaxFramePayload + 2);
+    EXPECT_EQ(body.mid(12, 2), hex("FF FF"));
+    EXPECT_FALSE(BuildLinkFrame(info, largest).isEmpty());
+
+    const QByteArray tooLong(kMaxFramePayload + 1, '\x11');
+    EXPECT_FALSE(FitsOneFrame(tooLong));
+    EXPECT_TRUE(BuildFrameBody(info, tooLong).isEmpty());
+    EXPECT_TRUE(BuildLinkFrame(info, tooLong).isEmpty());
+}
+
 TEST(LinkFrame, ParseWithNoiseAndTwoFrames)
 {
     SendInfoRecord a;

@@ -123,6 +123,9 @@ TEST(PayloadsScreen, Brightness)
          timed({entry(1, true, "00:00", 1), entry(2, true, "23:30", 2)}),
          timedHeader + Levels({{0, 47, 1}, {47, 48, 2}})},
         {"timed, no entry used", timed({}), timedHeader + QByteArray(48, char(15))},
+        {"timed, two entries at the same time: the later entry wins",
+         timed({entry(1, true, "08:00", 2), entry(2, true, "20:00", 4), entry(3, true, "08:00", 9)}),
+         timedHeader + Levels({{0, 16, 4}, {16, 40, 9}, {40, 48, 4}})},
         {"timed, used entry with a bad time", timed({entry(1, true, "8 o'clock", 4)}), QByteArray()},
     };
     for (const Case& c : cases) {

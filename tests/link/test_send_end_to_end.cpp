@@ -278,6 +278,54 @@ TEST_F(SendEndToEnd, DroppedAcknowledgementIsRetried)
     EXPECT_TRUE(texts.contains("Send program data(3/6) failed!Error:254 Other unknown error"));
 }
 
+// The progress shows the packets the controller has acknowledged: while a
+// packet waits for its reply the bar shows the ones before it, so it reaches
+// 100 only with the last reply, and a transfer whose last packet fails never
+// shows 100.
+TEST_F(SendEndToEnd, ProgressReachesAHundredOnlyWithTheLastReply)
+{
+    // The packet reports while the task runs (the final report repeats the last).
+    auto progressOf = [this] {
+        QStringList out;
+        for (const auto& r : window.forScreen(0))
+            if (r.text.startsWith("Send program data(") && r.slotState != SlotDone && r.slotState != SlotFailed)
+                out << QStringLiteral("%1 %2").arg(r.text).arg(r.progress);
+        return out;
+    };
+    fileSizes = {{0, 2500}}; // three packets of 1006 bytes at most
+    ASSERT_TRUE(send(CommandId::ProgramSend, {}, "Send", SendKind::Program, Json::array({Program(true, 1)})));
+    EXPECT_EQ(progressOf(), (QStringList{"Send program data(1/3)...... 0", "Send program data(1/3) Successfully! 33",
+                                         "Send program data(2/3)...... 33", "Send program data(2/3) Successfully! 67",
+                                         "Send program data(3/3)...... 67",
+                                         "Send program data(3/3) Successfully! 100"}));
+    ASSERT_EQ(window.finals(0).size(), 1);
+    EXPECT_EQ(window.finals(0)[0].progress, 100);
+
+    // The last packet refused: never 100.
+    emu.core().reset();
+    emu.core().addFault({0xA106, 2, -1, FaultAction::Refuse, 6});
+    EXPECT_FALSE(send(CommandId::ProgramSend, {}, "Send", SendKind::Program, Json::array({Program(true, 1)})));
+    for (const auto& r : window.forScreen(0))
+        EXPECT_LT(r.progress, 100) << r.text.toStdString();
+    EXPECT_EQ(progressOf().value(progressOf().size() - 1), "Send program data(3/3) failed!Error:6 67");
+
+    // Many packets: 99 at most until the last one is acknowledged.
+    EXPECT_EQ(TransferProgress(0, 300), 0);
+    EXPECT_EQ(TransferProgress(299, 300), 99);
+    EXPECT_EQ(TransferProgress(199, 200), 99);
+    EXPECT_EQ(TransferProgress(300, 300), 100);
+}
+
+TEST_F(SendEndToEnd, ACommandTooLongForOneFrameIsRefusedBeforeAnythingIsSent)
+{
+    QByteArray payload = hex("A3 00 01 00 00");
+    payload.append(QByteArray(kMaxFramePayload, '\0'));
+    EXPECT_FALSE(send(CommandId::PowerSwitch, payload, "Turn On"));
+    EXPECT_EQ(finalText(), "Turn On failed!(The command is too long for one frame)");
+    EXPECT_TRUE(emu.core().frames().isEmpty());
+    EXPECT_EQ(emu.connectionCount(), 0);
+}
+
 TEST_F(SendEndToEnd, CorruptedRepliesAreNotTakenAsSuccess)
 {
     // Once: the step is repeated and succeeds.

@@ -167,7 +167,10 @@ TEST(NetTransport, StaleReplyDoesNotAnswerTheNextFrame)
     QByteArray reply;
     SendInfoRecord replyInfo;
     EXPECT_EQ(SocketSend(n, request(), hex("A2 00 01 00 00"), reply, replyInfo), TR_NoReply);
-    // The late refusal of the first frame arrives before the second frame goes.
+    // The controller takes the first frame (so that only the second one is
+    // left for the answer below) and refuses it late, before the second frame goes.
+    char first[4096];
+    ASSERT_GT(::recv(peer, first, sizeof first, 0), 0);
     QByteArray late = ack(6);
     ASSERT_EQ(::send(peer, late.constData(), size_t(late.size()), MSG_NOSIGNAL), late.size());
     QThread::msleep(50);

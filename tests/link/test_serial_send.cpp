@@ -18,21 +18,6 @@ using namespace kestrova::test;
 
 namespace {
 
-// The emulator core behind a byte stream: every chunk in, its replies out.
-PtyPair::Handler emulatorOn(EmulatorCore& core)
-{
-    std::shared_ptr<EmulatorCore::Session> session = core.newSession();
-    return [session](const QByteArray& chunk) {
-        QByteArray out;
-        for (const EmulatorReply& r : session->feed(chunk)) {
-            if (r.delayMs > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(r.delayMs));
-            out += r.bytes;
-        }
-        return out;
-    };
-}
-
 class SerialSend : public ::testing::Test {
 protected:
     void SetUp() override
@@ -85,7 +70,7 @@ TEST_F(SerialSend, HandshakeCommandAndProgramOverATerminal)
     PtyPair pty;
     ASSERT_TRUE(pty.ok()) << pty.error().toStdString();
     useDevices({ pty.slavePath() });
-    pty.serve(emulatorOn(core));
+    pty.serve(EmulatorOnLine(core));
     const Json screen = MakeSerialScreen(1, 57600);
 
     CommandPayload status;

@@ -201,8 +201,9 @@ TEST_F(ServerMode, EachControllerIsReachedByItsNetworkId)
     EXPECT_EQ(SocketSend(net, info, hex("A2 00 01 00 00"), payload, replyInfo), TR_WriteRefused);
 }
 
-TEST_F(ServerMode, AnUnclaimedReplyWaitsAndALaterOneReplacesIt)
+TEST_F(ServerMode, UnclaimedRepliesWaitInOrderAndNoneIsReplaced)
 {
+    // A sender matches replies to its frames by counting them: none may be lost.
     auto c = controller("000000000005");
     ASSERT_TRUE(waitUntil([] { return onlineCount() == 1; }));
     ASSERT_TRUE(c->send(replyFrame(hex("A0 00 00 01"))));
@@ -210,14 +211,39 @@ TEST_F(ServerMode, AnUnclaimedReplyWaitsAndALaterOneReplacesIt)
     ASSERT_TRUE(c->send(replyFrame(hex("A0 00 00 02")).left(10))); // a frame split over two segments
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     ASSERT_TRUE(c->send(replyFrame(hex("A0 00 00 02")).mid(10)));
+    ASSERT_TRUE(c->send(ServerModeAnnouncement("000000000005"))); // announced again: not a reply
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(ServerRecvFrom("000000000005"), replyFrame(hex("A0 00 00 02")));
-
-    // A reply left over from an earlier request is not the answer to the next one.
-    ASSERT_TRUE(c->send(replyFrame(hex("A0 00 00 03"))));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_EQ(ServerSendTo("000000000005", "ping"), 1);
+    ASSERT_EQ(ServerSendTo("000000000005", "ping"), 1); // sending drops nothing either
+    EXPECT_EQ(ServerRecvFrom("000000000005"), replyFrame(hex("A0 00 00 01")) + replyFrame(hex("A0 00 00 02")));
     EXPECT_TRUE(ServerRecvFrom("000000000005").isEmpty());
+
+    // More than a buffer's worth is handed out in whole frames, the rest later.
+    const QByteArray one = replyFrame(QByteArray(1000, '\x11'));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(c->send(one));
+    QByteArray all;
+    ASSERT_TRUE(waitUntil([&] {
+        all += ServerRecvFrom("000000000005");
+        return all.size() >= one.size() * 5;
+    }));
+    EXPECT_EQ(all, one.repeated(5));
+}
+
+TEST_F(ServerMode, ADroppedControllerIsAwaitedUntilItIsBack)
+{
+    auto c = controller("000000000006");
+    ASSERT_TRUE(waitUntil([] { return onlineCount() == 1; }));
+    EXPECT_EQ(ServerDropConnection("000000000009"), 0);
+    EXPECT_EQ(ServerDropConnection("000000000006"), 1);
+    ASSERT_TRUE(c->waitClosed(2000));
+    EXPECT_FALSE(ServerWaitOnline("000000000006", 100));
+    std::unique_ptr<ServerModeClient> back;
+    std::thread later([this, &back] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        back = controller("000000000006");
+    });
+    EXPECT_TRUE(ServerWaitOnline("000000000006", 5000));
+    later.join();
 }
 
 TEST_F(ServerMode, ControllersWithoutAnIdAreNeverReached)

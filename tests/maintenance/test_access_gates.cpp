@@ -295,3 +295,29 @@ TEST_F(GateTest, APerScreenGateWithoutAScreenAsksNothingAndOpensNothing)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].kind, MaintenanceDialog::DeviceList);
 }
+
+// "Multi-screens Mode" opens the cluster send dialog through the same opener
+// as the other dialogs: modal, for no single screen, captioned as it is; until
+// the dialog is part of the program the operator is told it is not available.
+TEST_F(GateTest, MultiScreensModeOpensTheClusterDialogOrSaysItIsNotAvailable)
+{
+    open();
+    trigger("tntmntm_MuliSend");
+    pump();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].kind, MaintenanceDialog::MuliSelectSend);
+    EXPECT_EQ(opened[0].request.screenIndex, -1);
+    EXPECT_EQ(opened[0].request.code, AccessCode::None);
+    EXPECT_EQ(opened[0].caption, QStringLiteral("Own caption"));
+    EXPECT_TRUE(opened[0].portWhileShown);
+    EXPECT_EQ(OpenDialogPort(MaintenanceDialog::MuliSelectSend), nullptr);
+    EXPECT_EQ(passwordPrompts, 0);
+
+    opened.clear();
+    prompt.messages.clear();
+    RegisterDialogFactory(MaintenanceDialog::MuliSelectSend, nullptr);
+    trigger("tntmntm_MuliSend");
+    pump();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(prompt.messages, QStringList{T("This function is not available in this version.")});
+}

@@ -3,6 +3,7 @@
 #include "test_maintenance_fixture.h"
 
 #include "convert/ProgramFile.h"
+#include "model/FileUtil.h"
 #include "model/ScreenList.h"
 
 #include <QEvent>
@@ -56,6 +57,45 @@ TEST_F(MaintenanceWindowTest, SendDeliversTheTickedProgramAndReportsIt)
         pump();
         EXPECT_TRUE(w->grab().save(shot));
     }
+}
+
+TEST_F(MaintenanceWindowTest, AProgramWhoseLastSaveFailedIsNotSentFromDisk)
+{
+    open();
+    DocumentStore& st = w->store();
+    const QString saved = jStr(st.screen(0), "Screen_ProjectName");
+    // The document moves to a file that can be read but no longer saved (its
+    // name leaves no room for a temporary file beside it).
+    const QString stuck = path(QString(240, QLatin1Char('p')) + QStringLiteral(".pj"));
+    ASSERT_TRUE(QFile::copy(saved, stuck));
+    jSet(st.screen(0), "Screen_ProjectName", stuck);
+    ASSERT_TRUE(st.saveScreenList());
+    // The operator renames the program; its save fails (and says so).
+    jSet(st.program(0, 0), "Pro_name", "Shown name");
+    EXPECT_FALSE(st.SaveScreenProjectDoc(0));
+    prompt.messages.clear();
+
+    trigger("tnttlbtn_Send_Program");
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed);
+    EXPECT_TRUE(statusText().contains(QStringLiteral("The program \"Shown name\" was not sent"))) << statusText().toStdString();
+    EXPECT_TRUE(emu.core().files().isEmpty()); // nothing of the stale program reached the controller
+
+    // Once the document can be saved again, the send saves it and converts
+    // what the operator sees.
+    emu.core().reset();
+    jSet(st.screen(0), "Screen_ProjectName", saved);
+    ASSERT_TRUE(st.saveScreenList());
+    trigger("tnttlbtn_Send_Program");
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone) << statusText().toStdString();
+    QByteArray onDisk;
+    ASSERT_TRUE(readWholeFile(saved, onDisk));
+    EXPECT_EQ(onDisk, dumpJsonBytes(st.projectDocument(0)));
+    const ConvertResult expected = ConvertProgramToFile(w->projectFolder(), 0, 0, 7);
+    ASSERT_TRUE(expected.ok) << expected.reason.toStdString();
+    ASSERT_EQ(emu.core().files().size(), 1);
+    EXPECT_EQ(emu.core().files()[0].data, expected.bytes);
 }
 
 TEST_F(MaintenanceWindowTest, CommandsOfTheMenuReachTheControllerWithTheirPayloads)

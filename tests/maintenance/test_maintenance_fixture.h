@@ -85,7 +85,9 @@ protected:
         InstallMaintenancePlugin(*w);
         w->show();
         pump();
-        w->sendStateList().setConfig(MakeTestConfig(dir.path(), &emu));
+        SendEngineConfig config = MakeTestConfig(dir.path(), &emu);
+        config.converter = w->sendStateList().config().converter; // the window's own
+        w->sendStateList().setConfig(config);
         DocumentStore& st = w->store();
         makeNetworkScreen(0);
         if (addZone && st.programCount(0) > 0 && st.areaCount(0, 0) == 0) {
@@ -165,6 +167,17 @@ protected:
     }
 
     QString statusText() const { return w->rzstspn_SendMessage->text(); }
+
+    // The emulator answers every request of the command with the status.
+    void refuse(int command, int status = 8)
+    {
+        FaultRule f;
+        f.command = command;
+        f.action = FaultAction::Refuse;
+        f.status = status;
+        f.times = -1;
+        emu.core().addFault(f);
+    }
 
     // Every line of every log file.
     QStringList logLines() const

@@ -77,16 +77,6 @@ protected:
         return waitIdle();
     }
 
-    void refuse(int command, int status = 8)
-    {
-        FaultRule f;
-        f.command = command;
-        f.action = FaultAction::Refuse;
-        f.status = status;
-        f.times = -1;
-        emu.core().addFault(f);
-    }
-
     QList<QPair<int, QString>> countdowns;
     QList<QPair<int, int>> passwordStates;
 };

@@ -385,7 +385,7 @@ TEST_F(StoreTest, AddProgramIdsNamesAndLimit)
 {
     DocumentStore store(root());
     store.ReadDeviceSP();
-    auto added = spy(&store, &DocumentStore::programAdded);
+    auto added = spy(&store, &DocumentStore::documentChanged);
     Json& programs = store.programList(0);
     programs.push_back(programs[0]);
     programs.push_back(programs[0]);
@@ -444,7 +444,7 @@ TEST_F(StoreTest, AddAreaGeometryIdsAndRefusals)
     DocumentStore store(root());
     store.settings().defaultFontName = QStringLiteral("SimSun");
     store.ReadDeviceSP();
-    auto added = spy(&store, &DocumentStore::areaAdded);
+    auto added = spy(&store, &DocumentStore::documentChanged);
 
     AddResult r = store.AddArea(0, 0, AreaFont);
     ASSERT_TRUE(r.added);

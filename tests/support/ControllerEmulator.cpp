@@ -1,9 +1,12 @@
 #include "support/ControllerEmulator.h"
 
+#include "support/PacedReplies.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <algorithm>
 #include <map>
 #include <netinet/in.h>
 #include <poll.h>
@@ -60,6 +63,7 @@ void sendAllTcp(int fd, const QByteArray& b)
 struct Client {
     int fd = -1;
     std::unique_ptr<EmulatorCore::Session> session;
+    ReplyPacer pacer;
 };
 
 struct Outgoing {
@@ -110,14 +114,19 @@ void ControllerEmulator::loop()
 {
     std::map<long long, Client> clients;
     std::map<std::string, std::unique_ptr<EmulatorCore::Session>> udpSessions;
+    std::map<std::string, ReplyPacer> udpPacers;
     std::vector<Outgoing> out;
     long long nextId = 1;
 
-    auto schedule = [&](const QList<EmulatorReply>& replies, long long client, const sockaddr_in* to) {
-        const Clock::time_point now = Clock::now();
-        for (const EmulatorReply& r : replies) {
+    // Each connection (and each UDP peer) is a controller working through its
+    // frames one at a time: a late reply holds back the ones after it.
+    auto schedule = [&](const QList<EmulatorReply>& replies, long long client, const sockaddr_in* to,
+                        ReplyPacer& pacer) {
+        const std::vector<Clock::time_point> due = pacer.schedule(replies, Clock::now());
+        for (qsizetype i = 0; i < replies.size(); ++i) {
+            const EmulatorReply& r = replies[i];
             Outgoing o;
-            o.due = now + std::chrono::milliseconds(r.delayMs);
+            o.due = due[size_t(i)];
             o.client = client;
             if (to)
                 o.to = *to;
@@ -130,6 +139,8 @@ void ControllerEmulator::loop()
         // Replies that are due leave first.
         const Clock::time_point now = Clock::now();
         int timeout = 20;
+        // Due replies leave in the order they are due.
+        std::stable_sort(out.begin(), out.end(), [](const Outgoing& a, const Outgoing& b) { return a.due < b.due; });
         for (auto it = out.begin(); it != out.end();) {
             if (it->due > now) {
                 timeout = std::min<int>(timeout,
@@ -167,7 +178,7 @@ void ControllerEmulator::loop()
                 int fd = ::accept4(m_tcpListen, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
                 if (fd < 0)
                     break;
-                clients[nextId++] = Client{fd, m_core->newSession()};
+                clients[nextId++] = Client{fd, m_core->newSession(), ReplyPacer()};
                 ++m_connections;
             }
         }
@@ -183,7 +194,7 @@ void ControllerEmulator::loop()
                 auto& s = udpSessions[key];
                 if (!s)
                     s = m_core->newSession();
-                schedule(s->feed(QByteArray(buf, int(n))), -1, &from);
+                schedule(s->feed(QByteArray(buf, int(n))), -1, &from, udpPacers[key]);
             }
         }
         for (size_t k = 3; k < fds.size(); ++k) {
@@ -195,7 +206,7 @@ void ControllerEmulator::loop()
             char buf[65536];
             ssize_t n = ::recv(c->second.fd, buf, sizeof buf, 0);
             if (n > 0) {
-                schedule(c->second.session->feed(QByteArray(buf, int(n))), c->first, nullptr);
+                schedule(c->second.session->feed(QByteArray(buf, int(n))), c->first, nullptr, c->second.pacer);
             } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
                 ::close(c->second.fd);
                 clients.erase(c);

@@ -193,23 +193,25 @@ QList<EmulatorReply> EmulatorCore::handleFrame(const QByteArray& frame)
         return {EmulatorReply{reply, fault->delayMs}};
     if (fault && fault->action == FaultAction::Split) {
         const int half = int(reply.size() / 2);
-        return {EmulatorReply{reply.left(half), 0}, EmulatorReply{reply.mid(half), fault->splitDelayMs}};
+        return {EmulatorReply{reply.left(half), 0}, EmulatorReply{reply.mid(half), fault->splitDelayMs, true}};
     }
     return {EmulatorReply{reply, 0}};
 }
 
 std::optional<FaultRule> EmulatorCore::takeFault(int command)
 {
+    // Every rule counts every frame it matches; the first one due acts.
+    std::optional<FaultRule> acting;
     for (Fault& f : m_faults) {
         if (f.rule.command != -1 && f.rule.command != command)
             continue;
         ++f.seen;
-        if (f.seen > f.rule.skip && (f.rule.times < 0 || f.hit < f.rule.times)) {
+        if (!acting && f.seen > f.rule.skip && (f.rule.times < 0 || f.hit < f.rule.times)) {
             ++f.hit;
-            return f.rule;
+            acting = f.rule;
         }
     }
-    return std::nullopt;
+    return acting;
 }
 
 int EmulatorCore::process(const ReceivedFrame& f, QByteArray& extra)
@@ -319,6 +321,24 @@ void EmulatorCore::addFault(const FaultRule& rule)
 {
     QMutexLocker lock(&m_mutex);
     m_faults << Fault{rule, 0, 0};
+}
+
+void EmulatorCore::addLateThenRefuse(int command, int skip, int lateMs, int refuseAfter, int status)
+{
+    FaultRule late;
+    late.command = command;
+    late.skip = skip;
+    late.times = 1;
+    late.action = FaultAction::Delay;
+    late.delayMs = lateMs;
+    FaultRule refuse;
+    refuse.command = command;
+    refuse.skip = skip + refuseAfter;
+    refuse.times = 1;
+    refuse.action = FaultAction::Refuse;
+    refuse.status = status;
+    addFault(late);
+    addFault(refuse);
 }
 
 void EmulatorCore::clearFaults()

@@ -30,7 +30,8 @@ enum class FaultAction {
 
 // A fault for the requests of one command (group * 256 + command, or -1 for
 // every request): the first `skip` matching requests pass, the next `times`
-// ones (-1: all of them) get the action.
+// ones (-1: all of them) get the action. Every rule counts every request it
+// matches; when two are due for the same request, the one added first acts.
 struct FaultRule {
     int command = -1;
     int skip = 0;
@@ -41,10 +42,15 @@ struct FaultRule {
     int splitDelayMs = 20; // Split
 };
 
-// A reply and when it is to leave.
+// A reply and when it is to leave: delayMs after the controller took its
+// frame, or, for the second piece of a split reply (continues), after the
+// piece before it. Links that pace their replies (ReplyPacer) make a late
+// reply hold back the replies of the frames after it, as a controller that
+// works through its frames one at a time does.
 struct EmulatorReply {
     QByteArray bytes;
     int delayMs = 0;
+    bool continues = false;
 };
 
 // One request frame as the controller read it.
@@ -105,6 +111,15 @@ public:
     QList<EmulatorReply> handleFrame(const QByteArray& frame);
 
     void addFault(const FaultRule& rule);
+    // The fault of a controller that is slow on one packet: the reply to the
+    // (skip + 1)-th frame of the command leaves lateMs after it came (give
+    // more than the sender's reply wait), and the frame of that command
+    // refuseAfter frames later (counting every frame of it, repetitions too)
+    // is refused with status. Over a paced link the late reply holds back
+    // the replies after it, so a sender that does not keep its replies in
+    // step takes the answer of one frame for the answer of the next and never
+    // sees the refusal.
+    void addLateThenRefuse(int command, int skip, int lateMs, int refuseAfter, int status);
     void clearFaults();
     // Never answer anything (a controller that is switched off but reachable).
     void setSilent(bool silent);

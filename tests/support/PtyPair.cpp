@@ -1,5 +1,10 @@
 #include "PtyPair.h"
 
+#include "support/EmulatorCore.h"
+
+#include <chrono>
+#include <thread>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -97,6 +102,20 @@ void PtyPair::run()
                 inject(answer);
         }
     }
+}
+
+PtyPair::Handler EmulatorOnLine(EmulatorCore& core)
+{
+    std::shared_ptr<EmulatorCore::Session> session = core.newSession();
+    return [session](const QByteArray& chunk) {
+        QByteArray out;
+        for (const EmulatorReply& r : session->feed(chunk)) {
+            if (r.delayMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(r.delayMs));
+            out += r.bytes;
+        }
+        return out;
+    };
 }
 
 } // namespace kestrova::test

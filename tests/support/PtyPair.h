@@ -12,6 +12,8 @@
 
 namespace kestrova::test {
 
+class EmulatorCore;
+
 class PtyPair {
 public:
     using Handler = std::function<QByteArray(const QByteArray& received)>;
@@ -47,5 +49,10 @@ private:
     mutable std::mutex m_mutex;
     QByteArray m_received;
 };
+
+// The controller emulator as the device on the master side: every chunk
+// that arrives goes to one session of core, its replies go back, each after
+// its delay.
+PtyPair::Handler EmulatorOnLine(EmulatorCore& core);
 
 } // namespace kestrova::test

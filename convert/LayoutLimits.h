@@ -1,0 +1,31 @@
+#pragma once
+// The sizes a zone's text document may give its layout. A sign is a few
+// hundred pixels at most; values far beyond that come only from damaged or
+// hostile files, and they make the text layout run for minutes (or without
+// end) on the window's thread, in the preview and in the conversion. Every
+// such value is held to these ranges, whichever file format brought it.
+class QTextDocument;
+
+namespace kestrova {
+
+// Space before and after a paragraph, its indents, line heights, and the
+// margins, padding and borders of frames and tables, in pixels (two inches).
+inline constexpr double kMaxLayoutSpacingPx = 192.0;
+// Widths and heights given to frames and table columns, in pixels.
+inline constexpr double kMaxLayoutExtentPx = 8192.0;
+// Font sizes in points, and letter and word spacing in pixels.
+inline constexpr double kMinFontPoints = 1.0;
+inline constexpr double kMaxFontPoints = 500.0;
+inline constexpr double kMaxLetterSpacingPx = 192.0;
+// Proportional line height in percent.
+inline constexpr double kMaxLineHeightPercent = 1000.0;
+
+// RTF measures: twips (1/20 point, 15 to a pixel at 96 dpi) and half points.
+inline constexpr int kMaxRtfSpacingTwips = int(kMaxLayoutSpacingPx * 15);
+inline constexpr int kMinRtfHalfPoints = int(kMinFontPoints * 2);
+inline constexpr int kMaxRtfHalfPoints = int(kMaxFontPoints * 2);
+
+// Holds every size in the document to the ranges above.
+void ClampLayoutSizes(QTextDocument& doc);
+
+} // namespace kestrova

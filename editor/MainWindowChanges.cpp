@@ -1,0 +1,133 @@
+// What the main window shows of a change of the documents. Every edit
+// reaches the documents through the store's edit path, which reports it with
+// documentChanged(); the project tree, the design surface and the sheets
+// update here what they show of it, and only that.
+//
+// Zones: their images and tree nodes follow added, removed and moved zones
+// and their geometry and name keys. Programs: the tree follows "Pro_name"
+// and "Pro_showstyle", the surface the border block of the shown program.
+// Screens: the tree follows "Screen_name". (Programs that are added, removed
+// or moved keep their tree nodes through the commands that make them.)
+#include "editor/MainWindow.h"
+
+#include "editor/surface/DesignSurface.h"
+#include "model/DocumentStore.h"
+
+#include <QStackedWidget>
+
+namespace kestrova {
+
+void TFrm_Main::DocumentChanged(const DocumentChange& c)
+{
+    const EditTarget& t = c.target;
+    const bool shown = t.screen == m_shownScreen && t.program == m_shownProgram;
+    switch (t.kind) {
+    case EditTargetKind::Zone:
+        if (c.kind != ChangeKind::Keys) {
+            zoneStructureChanged(c);
+            return;
+        }
+        if (shown && c.touchesAny({"Area_X", "Area_Y", "Area_Width", "Area_Height", "Area_type"}))
+            TDesignSurface::place(m_surface->image(t.zone), m_store->area(t.screen, t.program, t.zone),
+                                  frameWidthOf(t.screen, t.program));
+        if (c.touches("Area_Name")) {
+            const QString name = jStr(m_store->area(t.screen, t.program, t.zone), "Area_Name");
+            if (QTreeWidgetItem* node = zoneNode(t.screen, t.program, t.zone))
+                node->setText(0, name);
+        }
+        // The sheet of the zone follows, unless the operator is typing into it.
+        if (t.screen == m_edit.screen && t.program == m_edit.program && t.zone == m_edit.zone && !m_edit.editing
+            && c.touchesAny({"Area_X", "Area_Y", "Area_Width", "Area_Height"}))
+            loadAreaGeometry(t.screen, t.program, t.zone);
+        return;
+    case EditTargetKind::Program:
+        if (c.kind != ChangeKind::Keys)
+            return;
+        if (QTreeWidgetItem* node = zoneNode(t.screen, t.program, -1)) {
+            const Json& program = m_store->program(t.screen, t.program);
+            if (c.touches("Pro_name"))
+                node->setText(0, jStr(program, "Pro_name"));
+            if (c.touches("Pro_showstyle"))
+                setNodeKind(node, programNodeKind(jInt(program, "Pro_showstyle")));
+        }
+        if (shown && c.touches("Pro_tagFrameSetting"))
+            SetScreenLocateAndSize(t.screen, t.program);
+        return;
+    case EditTargetKind::Screen:
+        if (c.kind == ChangeKind::Keys && c.touches("Screen_name"))
+            if (QTreeWidgetItem* node = GetScreenNode(TntTree_Project, t.screen))
+                node->setText(0, jStr(m_store->screen(t.screen), "Screen_name"));
+        return;
+    case EditTargetKind::FileEntry:
+        return; // the file lists of the zone sheets
+    }
+}
+
+void TFrm_Main::zoneStructureChanged(const DocumentChange& c)
+{
+    const EditTarget& t = c.target;
+    const int s = t.screen, p = t.program, z = t.zone;
+    QTreeWidgetItem* programNode = zoneNode(s, p, -1);
+    const bool shown = s == m_shownScreen && p == m_shownProgram;
+    auto idOf = [&](int k) { return jInt(m_store->area(s, p, k), "Area_Id"); };
+    switch (c.kind) {
+    case ChangeKind::Added: {
+        const Json& area = m_store->area(s, p, z);
+        if (programNode) {
+            auto* node = new QTreeWidgetItem(QStringList(jStr(area, "Area_Name")));
+            programNode->insertChild(z, node);
+            setNodeKind(node, zoneNodeKind(jInt(area, "Area_type")));
+            programNode->setExpanded(true);
+        }
+        if (shown) {
+            m_surface->insertImage(z);
+            prepareZoneImage(s, p, z, idOf(z));
+            for (int k = z + 1; k < m_surface->imageCount(); ++k)
+                m_surface->image(k)->setObjectName(MakeAreaImageName(s, p, k, idOf(k)));
+        }
+        return;
+    }
+    case ChangeKind::Removed:
+        if (programNode && z < programNode->childCount())
+            delete programNode->child(z);
+        if (shown) {
+            // The images after it take their new positions: name and kind.
+            m_surface->removeImage(z);
+            for (int k = z; k < m_surface->imageCount() && k < m_store->areaCount(s, p); ++k) {
+                m_surface->image(k)->setObjectName(MakeAreaImageName(s, p, k, idOf(k)));
+                m_surface->image(k)->setTag(jInt(m_store->area(s, p, k), "Area_type"));
+            }
+        }
+        return;
+    case ChangeKind::Moved: {
+        const int to = c.movedTo;
+        if (programNode && z < programNode->childCount() && to >= 0 && to < programNode->childCount()) {
+            // The two nodes exchange places, keeping their own state.
+            QTreeWidgetItem* a = programNode->child(std::min(z, to));
+            QTreeWidgetItem* b = programNode->child(std::max(z, to));
+            const bool current = TntTree_Project->currentItem() == a || TntTree_Project->currentItem() == b;
+            QTreeWidgetItem* wasCurrent = TntTree_Project->currentItem();
+            programNode->takeChild(std::max(z, to));
+            programNode->insertChild(std::min(z, to), b);
+            if (current)
+                selectTreeNode(wasCurrent);
+        }
+        if (shown) {
+            // Each image shows the zone now at its position and keeps its name.
+            for (int k : {z, to}) {
+                TAreaImage* img = m_surface->image(k);
+                if (!img || !m_store->isAreaValid(s, p, k))
+                    continue;
+                const QString name = img->objectName();
+                prepareZoneImage(s, p, k, k);
+                img->setObjectName(name);
+            }
+        }
+        return;
+    }
+    case ChangeKind::Keys:
+        return;
+    }
+}
+
+} // namespace kestrova

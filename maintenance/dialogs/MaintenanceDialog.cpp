@@ -1,0 +1,174 @@
+#include "maintenance/dialogs/MaintenanceDialog.h"
+
+#include "editor/MainWindow.h"
+#include "link/SendEngine.h"
+#include "maintenance/MaintenancePlugin.h"
+#include "model/DocumentStore.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QShowEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPalette>
+#include <QStatusBar>
+
+namespace kestrova {
+
+namespace {
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+} // namespace
+
+TMaintenanceDialog::TMaintenanceDialog(TFrm_Main& owner, const char* formName, const char* caption)
+    : QDialog(&owner), m_main(owner), m_caption(caption)
+{
+    setObjectName(QString::fromLatin1(formName));
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowTitle(ktr(caption));
+    m_shownCaption = windowTitle();
+}
+
+DocumentStore& TMaintenanceDialog::store() const { return m_main.store(); }
+
+bool TMaintenanceDialog::hasScreen() const { return m_main.store().isScreenValid(ScreenIndex); }
+
+Json& TMaintenanceDialog::screen() const
+{
+    static Json none = Json::object();
+    if (!hasScreen()) {
+        none = Json::object();
+        return none;
+    }
+    return m_main.store().screen(ScreenIndex);
+}
+
+void TMaintenanceDialog::editScreen(const std::function<void(Json& screen)>& change)
+{
+    if (!hasScreen())
+        return;
+    change(m_main.store().screen(ScreenIndex));
+    m_main.store().saveScreenList();
+}
+
+void TMaintenanceDialog::storeKey(std::string_view key, const Json& value)
+{
+    editScreen([&](Json& s) { s[std::string(key)] = value; });
+}
+
+bool TMaintenanceDialog::sendCommand(const CommandRequest& request)
+{
+    TMaintenancePlugin* plugin = MaintenancePluginOf(m_main);
+    return plugin && plugin->commands().RunPattern(ScreenIndex, request);
+}
+
+void TMaintenanceDialog::showPreparedStatus(const QString& text)
+{
+    TMaintenancePlugin* plugin = MaintenancePluginOf(m_main);
+    if (!plugin || !hasScreen())
+        return;
+    TSendStatusHandler::Preparing preparing(plugin->statusHandler(), ScreenIndex);
+    SendStateList& list = m_main.sendStateList();
+    if (!list.isBusy(ScreenIndex))
+        list.setState(ScreenIndex, SlotPreparing);
+    m_main.WMSendStatus(ScreenIndex, 0, text);
+}
+
+QStatusBar* TMaintenanceDialog::makeStatusBar(const char* barName, const char* paneName, QLabel*& pane)
+{
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QString::fromLatin1(barName));
+    bar->setSizeGripEnabled(false);
+    pane = new QLabel(bar);
+    pane->setObjectName(QString::fromLatin1(paneName));
+    QPalette p = pane->palette();
+    p.setColor(QPalette::WindowText, Qt::blue);
+    pane->setPalette(p);
+    bar->addWidget(pane, 1);
+    return bar;
+}
+
+QPushButton* TMaintenanceDialog::makeButton(const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(parent ? parent : this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* TMaintenanceDialog::makeLabel(const char* name, QWidget* parent)
+{
+    auto* l = new QLabel(parent ? parent : this);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLineEdit* TMaintenanceDialog::makeReadOnlyEdit(const char* name, QWidget* parent)
+{
+    auto* e = new QLineEdit(parent ? parent : this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(true);
+    return e;
+}
+
+QLabel* TMaintenanceDialog::translatedLabel(const char* text, QWidget* parent)
+{
+    auto* l = new QLabel(ktr(text), parent ? parent : this);
+    m_translatedLabels << qMakePair(l, text);
+    return l;
+}
+
+QHBoxLayout* TMaintenanceDialog::buttonRow(std::initializer_list<QWidget*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QWidget* b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
+void TMaintenanceDialog::Languageuse(int language)
+{
+    Q_UNUSED(language); // the main window keeps the catalogue of UiLanguage installed
+    translateForm();
+}
+
+void TMaintenanceDialog::translateForm()
+{
+    m_translated = true;
+    retranslateUi();
+    for (const auto& [label, text] : m_translatedLabels)
+        label->setText(ktr(text));
+    applyCaption();
+}
+
+void TMaintenanceDialog::applyCaption()
+{
+    // The opener puts the screen's name and "----" before the caption; keep
+    // it when the caption is translated again.
+    const QString current = windowTitle();
+    if (current != m_shownCaption && current.endsWith(m_shownCaption))
+        m_prefix = current.left(current.size() - m_shownCaption.size());
+    m_shownCaption = ktr(m_caption);
+    setWindowTitle(m_prefix + m_shownCaption);
+}
+
+void TMaintenanceDialog::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange && m_translated)
+        translateForm();
+    QDialog::changeEvent(e);
+}
+
+void TMaintenanceDialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    Languageuse(m_main.UiLanguage());
+    TntFormShow();
+}
+
+} // namespace kestrova

@@ -1,0 +1,100 @@
+#include "maintenance/dialogs/PasswordRules.h"
+
+#include <QCoreApplication>
+
+namespace kestrova {
+
+namespace {
+QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
+} // namespace
+
+bool IsPasswordCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+QString PasswordCharactersOf(const QString& text)
+{
+    QString out;
+    for (QChar c : text)
+        if (IsPasswordCharacter(c))
+            out += c;
+    return out;
+}
+
+QValidator::State PasswordCharacterFilter::validate(QString& input, int& pos) const
+{
+    const QString kept = PasswordCharactersOf(input).left(kPasswordLength);
+    if (kept != input) {
+        // The cursor stays behind the characters kept before it.
+        pos = std::min(int(PasswordCharactersOf(input.left(pos)).size()), int(kept.size()));
+        input = kept;
+    }
+    return Acceptable;
+}
+
+NewPasswordProblem CheckNewPassword(const QString& newPassword, const QString& confirmation)
+{
+    const QString password = newPassword.trimmed();
+    if (password.isEmpty())
+        return NewPasswordProblem::Empty;
+    if (password.size() != kPasswordLength)
+        return NewPasswordProblem::Length;
+    if (password != confirmation.trimmed())
+        return NewPasswordProblem::Mismatch;
+    return NewPasswordProblem::None;
+}
+
+QString PasswordLengthText() { return ktr("Password must be %d digits").replace(QLatin1String("%d"), QString::number(kPasswordLength)); }
+
+QString NewPasswordProblemText(NewPasswordProblem problem)
+{
+    switch (problem) {
+    case NewPasswordProblem::Empty: return ktr("Set a new password can not be empty!");
+    case NewPasswordProblem::Length: return PasswordLengthText();
+    case NewPasswordProblem::Mismatch: return ktr("Enter the new password twice inconsistent, re-enter new password");
+    case NewPasswordProblem::None: break;
+    }
+    return QString();
+}
+
+void ApplySetPasswordResult(Json& screen, const QString& newPassword)
+{
+    screen["Screen_PA1"] = toStd(newPassword);
+    screen["Screen_PA2"] = toStd(newPassword);
+    screen["Screen_PA"] = kPasswordModeEncrypted;
+}
+
+void ApplyClearPasswordResult(Json& screen)
+{
+    screen["Screen_PA1"] = "";
+    screen["Screen_PA2"] = "";
+    screen["Screen_PA"] = kPasswordModeNormal;
+}
+
+void ApplyKnownPassword(Json& screen, const QString& password)
+{
+    screen["Screen_PA1"] = toStd(password);
+    screen["Screen_PA2"] = toStd(password);
+    screen["Screen_PA"] = kPasswordModeEncrypted;
+}
+
+int EncryptionModeValue(bool plainModeChosen, const Json& screen)
+{
+    if (plainModeChosen)
+        return kPasswordModePlain;
+    return jStr(screen, "Screen_PA1").isEmpty() ? kPasswordModeNormal : kPasswordModeEncrypted;
+}
+
+PasswordQuestion PasswordQuestionFor(int replyStatus)
+{
+    switch (replyStatus) {
+    case 22: return PasswordQuestion::SwitchToNormal;
+    case 23: return PasswordQuestion::PasswordSet;
+    case 20: return PasswordQuestion::Mismatch;
+    default: return PasswordQuestion::None;
+    }
+}
+
+} // namespace kestrova

@@ -1,0 +1,70 @@
+#pragma once
+// The "Screen timer setting" dialog: up to three on/off time groups a day
+// for one screen and whether timed switching is used. Every change is
+// stored into the screen's record and saved at once; "Setup" sends the
+// timed power command built from the stored keys, or the cancel command.
+// The rules of the groups are in model/PowerTimerRules.h.
+#include "maintenance/DialogPorts.h"
+#include "maintenance/dialogs/MaintenanceDialog.h"
+#include "model/PowerTimerRules.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTimeEdit;
+class QWidget;
+
+namespace kestrova {
+
+class Ttntfrm_TimerONOFF : public TMaintenanceDialog {
+    Q_OBJECT
+public:
+    explicit Ttntfrm_TimerONOFF(TFrm_Main& owner);
+
+    static QDialog* Create(TFrm_Main& owner, const DialogOpenRequest& request, DialogPort& port);
+
+    void TntFormCreate();
+    // Ticking or unticking group g (0..2): tntchk_TimerONOFF1Click ...
+    void tntchk_TimerONOFFClick(int group);
+    // A changed time of group g: tntdtmpckr_TimerON1Change ... tntdtmpckr_TimerOFF3Change.
+    void tntdtmpckr_TimerChange(int group, bool onTime);
+    void tntradbtn_TimerONOFFClick();
+    void tntradbtn_UnTimerONOFFClick();
+    void tntbtn_Setup_TimerONOFFClick();
+    void tntbtn_CancelClick();
+    void EnableTimerRow(bool enabled, QLabel* hiddenLabel, QTimeEdit* on, QTimeEdit* off, QLabel* offLabel);
+    void EnableTimerGroups(bool enabled);
+    void setStatusText(const QString& text);
+
+    QRadioButton* tntradbtn_TimerONOFF = nullptr;
+    QRadioButton* tntradbtn_UnTimerONOFF = nullptr;
+    QGroupBox* tntgrpbx_Timer = nullptr;
+    std::array<QCheckBox*, kPowerTimerGroups> tntchk_TimerONOFF{};
+    std::array<QTimeEdit*, kPowerTimerGroups> tntdtmpckr_TimerON{};
+    std::array<QTimeEdit*, kPowerTimerGroups> tntdtmpckr_TimerOFF{};
+    std::array<QLabel*, kPowerTimerGroups> tntlbl_TimerON{};  // never visible
+    std::array<QLabel*, kPowerTimerGroups> tntlbl_TimerOFF{};
+    QWidget* tntpnl1 = nullptr;
+    QLabel* img_INfo = nullptr;
+    QLabel* tntlbl_Information = nullptr;
+    QPushButton* tntbtn_Setup_TimerONOFF = nullptr;
+    QPushButton* tntbtn_Cancel = nullptr;
+    QStatusBar* rzstsbr_Devicelist = nullptr;
+    QLabel* rzstspn_Status = nullptr;
+
+protected:
+    void retranslateUi() override;
+    void TntFormShow() override;
+
+private:
+    // The groups as the controls show them.
+    PowerTimerGroups shownGroups() const;
+    void showTime(QTimeEdit* picker, int minutes);
+};
+
+} // namespace kestrova

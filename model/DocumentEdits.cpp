@@ -1,0 +1,363 @@
+// The edit path of the document store: keys of one object, batches within
+// one document, and the structural edits of programs, zones and file entries.
+#include "model/DocumentStore.h"
+
+#include "model/ScreenList.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace kestrova {
+
+// ---- Targets and changes ----------------------------------------------------------
+
+int EditTarget::position() const
+{
+    switch (kind) {
+    case EditTargetKind::Screen: return screen;
+    case EditTargetKind::Program: return program;
+    case EditTargetKind::Zone: return zone;
+    case EditTargetKind::FileEntry: return file;
+    }
+    return -1;
+}
+
+EditTarget EditTarget::at(int pos) const
+{
+    EditTarget t = *this;
+    switch (kind) {
+    case EditTargetKind::Screen: t.screen = pos; break;
+    case EditTargetKind::Program: t.program = pos; break;
+    case EditTargetKind::Zone: t.zone = pos; break;
+    case EditTargetKind::FileEntry: t.file = pos; break;
+    }
+    return t;
+}
+
+bool EditTarget::within(const EditTarget& owner) const
+{
+    if (int(kind) < int(owner.kind) || screen != owner.screen)
+        return false;
+    if (owner.kind >= EditTargetKind::Program && program != owner.program)
+        return false;
+    if (owner.kind >= EditTargetKind::Zone && zone != owner.zone)
+        return false;
+    return owner.kind < EditTargetKind::FileEntry || file == owner.file;
+}
+
+bool DocumentChange::touches(const char* key) const
+{
+    const QString k = QString::fromLatin1(key);
+    for (const QString& written : keys) {
+        if (written == k)
+            return true;
+        // "/Pro_tagFrameSetting/0/..." touches "Pro_tagFrameSetting"
+        if (written.startsWith(QLatin1Char('/')) && written.section(QLatin1Char('/'), 1, 1) == k)
+            return true;
+    }
+    return false;
+}
+
+bool DocumentChange::touchesAny(std::initializer_list<const char*> list) const
+{
+    for (const char* k : list)
+        if (touches(k))
+            return true;
+    return false;
+}
+
+namespace {
+
+// A key ready to be written: a member of the object or a place inside it.
+struct PreparedKey {
+    std::string member;            // a plain member; empty for a path
+    Json::json_pointer pointer;    // the place of a "/..." key
+    bool isPath = false;
+};
+
+// Whether the key can be written into obj; fills how.
+bool prepareKey(const Json& obj, const std::string& key, PreparedKey& out)
+{
+    if (key.empty())
+        return false;
+    if (key[0] != '/') {
+        out.member = key;
+        return true;
+    }
+    try {
+        out.pointer = Json::json_pointer(key);
+        out.isPath = true;
+        const Json::json_pointer parent = out.pointer.parent_pointer();
+        if (!obj.contains(parent))
+            return false;
+        const Json& holder = obj.at(parent);
+        if (holder.is_object())
+            return true;
+        if (!holder.is_array())
+            return false;
+        // An element of an array must exist already: arrays grow through Insert.
+        const std::string& last = out.pointer.back();
+        std::size_t pos = 0;
+        const unsigned long index = std::stoul(last, &pos);
+        return pos == last.size() && index < holder.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+const Json* storedValue(const Json& obj, const PreparedKey& k)
+{
+    if (!k.isPath) {
+        auto it = obj.find(k.member);
+        return it == obj.end() ? nullptr : &*it;
+    }
+    return obj.contains(k.pointer) ? &obj.at(k.pointer) : nullptr;
+}
+
+void writeValue(Json& obj, const PreparedKey& k, const Json& value)
+{
+    if (k.isPath)
+        obj[k.pointer] = value;
+    else
+        obj[k.member] = value;
+}
+
+} // namespace
+
+// ---- Finding what an edit names -------------------------------------------------------
+
+const Json* DocumentStore::object(const EditTarget& t) const
+{
+    switch (t.kind) {
+    case EditTargetKind::Screen:
+        return isScreenValid(t.screen) ? &screenList()[size_t(t.screen)] : nullptr;
+    case EditTargetKind::Program:
+        return t.screen < documentCount() && isProgramValid(t.screen, t.program)
+                   ? &programList(t.screen)[size_t(t.program)]
+                   : nullptr;
+    case EditTargetKind::Zone:
+        return t.screen < documentCount() && isAreaValid(t.screen, t.program, t.zone)
+                   ? &jArr(program(t.screen, t.program), "Pro_lstArea")[size_t(t.zone)]
+                   : nullptr;
+    case EditTargetKind::FileEntry: {
+        const Json* zone = object(EditTarget::Zone(t.screen, t.program, t.zone));
+        if (!zone)
+            return nullptr;
+        const Json& files = jArr(*zone, "Area_lstfile");
+        return t.file >= 0 && size_t(t.file) < files.size() ? &files[size_t(t.file)] : nullptr;
+    }
+    }
+    return nullptr;
+}
+
+Json* DocumentStore::mutableObject(const EditTarget& t) { return const_cast<Json*>(object(t)); }
+
+Json* DocumentStore::arrayOf(const EditTarget& t, bool create)
+{
+    Json* owner = nullptr;
+    const char* key = nullptr;
+    switch (t.kind) {
+    case EditTargetKind::Screen:
+        return nullptr; // screens come and go with the screen list dialog, which reloads
+    case EditTargetKind::Program:
+        if (!isScreenValid(t.screen) || t.screen >= documentCount())
+            return nullptr;
+        owner = &m_docs[size_t(t.screen)];
+        key = "Project";
+        break;
+    case EditTargetKind::Zone:
+        owner = mutableObject(EditTarget::Program(t.screen, t.program));
+        key = "Pro_lstArea";
+        break;
+    case EditTargetKind::FileEntry:
+        owner = mutableObject(EditTarget::Zone(t.screen, t.program, t.zone));
+        key = "Area_lstfile";
+        break;
+    }
+    if (!owner || !owner->is_object())
+        return nullptr;
+    if (create)
+        return &jArrMut(*owner, key);
+    auto it = owner->find(key);
+    return it != owner->end() && it->is_array() ? &*it : nullptr;
+}
+
+QString DocumentStore::ownerPath(const EditTarget& t) const
+{
+    if (t.kind == EditTargetKind::Screen)
+        return screenListPath();
+    return jStr(screen(t.screen), "Screen_ProjectName");
+}
+
+// ---- Saving and telling -----------------------------------------------------------------
+
+// The document a target lies in, as the failed saves are kept.
+QString DocumentStore::saveKey(const EditTarget& t) const
+{
+    return t.kind == EditTargetKind::Screen ? QStringLiteral("screenlist") : QString::number(t.screen);
+}
+
+bool DocumentStore::saveOwner(const EditTarget& t)
+{
+    const QString path = ownerPath(t);
+    QString failure;
+    bool ok = false;
+    QByteArray bytes;
+    if (t.kind == EditTargetKind::Screen) {
+        bytes = ScreenListDocumentBytes(m_screenList);
+        ok = writeDocument(path, bytes, true, &failure);
+        if (ok)
+            m_screenListOnDisk = bytes;
+    } else if (path.isEmpty()) {
+        failure = QCoreApplication::translate("Kestrova", "The programs of screen %1 could not be saved: it has no program document.")
+                      .arg(jStr(screen(t.screen), "Screen_name"));
+    } else {
+        ok = writeDocument(path, dumpJsonBytes(m_docs[size_t(t.screen)]), false, &failure);
+    }
+    const QString key = saveKey(t);
+    if (ok) {
+        m_failingSaves.remove(key);
+        return true;
+    }
+    // Told once; the next failures of the same document stay quiet until it saves again.
+    if (!m_failingSaves.contains(key)) {
+        m_failingSaves.insert(key);
+        warn(failure);
+    }
+    return false;
+}
+
+void DocumentStore::emitChange(DocumentChange change) { Q_EMIT documentChanged(change); }
+
+// ---- Keys -----------------------------------------------------------------------------------
+
+EditResult DocumentStore::Edit(const EditTarget& target, const std::string& key, Json value)
+{
+    return Edit(target, KeyValues{{key, std::move(value)}});
+}
+
+EditResult DocumentStore::Edit(const EditTarget& target, const KeyValues& values)
+{
+    return EditMany({{target, values}});
+}
+
+EditResult DocumentStore::EditMany(const std::vector<std::pair<EditTarget, KeyValues>>& edits)
+{
+    EditResult r;
+    if (edits.empty())
+        return r;
+    // Every target exists, lies in one document, and every key can be written.
+    const EditTarget& first = edits.front().first;
+    const bool screenList = first.kind == EditTargetKind::Screen;
+    std::vector<std::vector<PreparedKey>> prepared(edits.size());
+    for (size_t i = 0; i < edits.size(); ++i) {
+        const EditTarget& t = edits[i].first;
+        if ((t.kind == EditTargetKind::Screen) != screenList || (!screenList && t.screen != first.screen))
+            return r;
+        const Json* obj = object(t);
+        if (!obj || !obj->is_object())
+            return r;
+        for (const auto& [key, value] : edits[i].second) {
+            PreparedKey k;
+            if (!prepareKey(*obj, key, k))
+                return r;
+            prepared[i].push_back(std::move(k));
+        }
+    }
+    // Apply them all.
+    r.applied = true;
+    std::vector<QStringList> changedKeys(edits.size());
+    for (size_t i = 0; i < edits.size(); ++i) {
+        Json& obj = *mutableObject(edits[i].first);
+        for (size_t k = 0; k < prepared[i].size(); ++k) {
+            const Json& value = edits[i].second[k].second;
+            const Json* old = storedValue(obj, prepared[i][k]);
+            if (old && *old == value)
+                continue;
+            writeValue(obj, prepared[i][k], value);
+            changedKeys[i] << QString::fromStdString(edits[i].second[k].first);
+            r.changed = true;
+        }
+    }
+    const bool retry = m_failingSaves.contains(saveKey(first));
+    if (!r.changed && !retry)
+        return r;
+    r.saved = saveOwner(first);
+    for (size_t i = 0; i < edits.size(); ++i) {
+        if (changedKeys[i].isEmpty())
+            continue;
+        DocumentChange c;
+        c.kind = ChangeKind::Keys;
+        c.target = edits[i].first;
+        c.keys = changedKeys[i];
+        c.saved = r.saved;
+        emitChange(c);
+    }
+    return r;
+}
+
+// ---- Structure ---------------------------------------------------------------------------------
+
+EditResult DocumentStore::Insert(const EditTarget& at, Json item)
+{
+    EditResult r;
+    if (!item.is_object())
+        return r;
+    Json* array = arrayOf(at, true);
+    if (!array)
+        return r;
+    int pos = at.position();
+    if (pos < 0 || size_t(pos) > array->size())
+        pos = int(array->size());
+    array->insert(array->begin() + pos, std::move(item));
+    r.applied = r.changed = true;
+    r.position = pos;
+    r.saved = saveOwner(at);
+    DocumentChange c;
+    c.kind = ChangeKind::Added;
+    c.target = at.at(pos);
+    c.saved = r.saved;
+    emitChange(c);
+    return r;
+}
+
+EditResult DocumentStore::Remove(const EditTarget& target)
+{
+    EditResult r;
+    Json* array = arrayOf(target, false);
+    const int pos = target.position();
+    if (!array || pos < 0 || size_t(pos) >= array->size())
+        return r;
+    array->erase(array->begin() + pos);
+    r.applied = r.changed = true;
+    r.saved = saveOwner(target);
+    DocumentChange c;
+    c.kind = ChangeKind::Removed;
+    c.target = target;
+    c.saved = r.saved;
+    emitChange(c);
+    return r;
+}
+
+EditResult DocumentStore::Move(const EditTarget& target, int delta)
+{
+    EditResult r;
+    Json* array = arrayOf(target, false);
+    const int pos = target.position();
+    const int to = pos + delta;
+    if (!array || delta == 0 || pos < 0 || to < 0 || size_t(pos) >= array->size() || size_t(to) >= array->size())
+        return r;
+    std::swap((*array)[size_t(pos)], (*array)[size_t(to)]);
+    r.applied = r.changed = true;
+    r.position = to;
+    r.saved = saveOwner(target);
+    DocumentChange c;
+    c.kind = ChangeKind::Moved;
+    c.target = target;
+    c.movedTo = to;
+    c.saved = r.saved;
+    emitChange(c);
+    return r;
+}
+
+} // namespace kestrova

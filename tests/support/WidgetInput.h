@@ -1,0 +1,45 @@
+#pragma once
+// What the operator does with the keyboard and the mouse, sent to real
+// widgets as events (the tests run offscreen).
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace kestrova::test {
+
+inline void SendKey(QWidget* target, int key, const QString& text = QString(),
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// A left click in the middle of a widget (at a point of it, when given).
+inline void ClickWidget(QWidget* target, QPoint at = QPoint(-1, -1))
+{
+    if (at == QPoint(-1, -1))
+        at = target->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// The operator enters a list and picks an entry with the keys: Home, then Down.
+inline void ChooseByKeys(QComboBox* list, int index)
+{
+    list->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    SendKey(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        SendKey(list, Qt::Key_Down);
+    QCoreApplication::processEvents();
+}
+
+} // namespace kestrova::test
