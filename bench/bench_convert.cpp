@@ -8,6 +8,7 @@
 //                                controller emulator over loopback, in the same run
 #include "BenchMain.h"
 #include "bench/BenchLink.h"
+#include "support/ControllerEmulator.h"
 #include "convert/BorderPatterns.h"
 #include "convert/ProgramFile.h"
 #include "convert/ZoneText.h"
@@ -195,7 +196,8 @@ BENCHMARK(BM_ConvertScreen)->Unit(benchmark::kMillisecond);
 void BM_ConvertAgainstTransfer(benchmark::State& state)
 {
     const QString folder = reference().projectFolder();
-    bench::EmulatorLink link;
+    test::ControllerEmulator emulator;
+    bench::LoopbackLink link(emulator.start() ? emulator.tcpPort() : 0);
     if (!link.isOpen()) {
         state.SkipWithError("no connection to the emulator");
         return;
@@ -222,12 +224,12 @@ void BM_ConvertAgainstTransfer(benchmark::State& state)
         int replyStatus = 0;
         const int result = SendProgramFiles(link.context(), files, reply, replyStatus);
         const auto t2 = Clock::now();
-        if (result != TR_Success || replyStatus != 0 || link.emulator().core().files().size() != kPrograms) {
+        if (result != TR_Success || replyStatus != 0 || emulator.core().files().size() != kPrograms) {
             state.SkipWithError("the transfer failed");
             return;
         }
         state.PauseTiming();
-        link.emulator().core().reset();
+        emulator.core().reset();
         state.ResumeTiming();
         convertSeconds += std::chrono::duration<double>(t1 - t0).count();
         transferSeconds += std::chrono::duration<double>(t2 - t1).count();
