@@ -2,9 +2,15 @@
 // A send task's open TCP medium to a peer on loopback (the controller
 // emulator, or a peer of the benchmark's own) with the default data length
 // (1024: pieces of 1006 bytes), ready for the transfer routines. Its status
-// reports are kept, as a status window would keep them.
+// reports are counted and the last one kept, as a status window would.
 #include "link/FileTransfer.h"
 #include "link/NetTransport.h"
+#include "link/SendEngine.h"
+
+#include <QEventLoop>
+
+#include <functional>
+#include <thread>
 
 namespace kestrova::bench {
 
@@ -42,6 +48,27 @@ public:
     LoopbackLink& operator=(const LoopbackLink&) = delete;
 
     bool isOpen() const { return m_open; }
+    // Runs transfer as a send task runs it: on a thread of its own, every
+    // status report going to a status window on this (the main) thread,
+    // whose events are processed meanwhile. Returns what transfer returned.
+    bool runAsSendTask(const std::function<bool(TransferContext&)>& transfer)
+    {
+        SendStatusFunctionReceiver window([this](int, const tagSendStatus& s) {
+            m_last = s;
+            ++m_reports;
+        });
+        TransferContext context = m_context;
+        context.report = [&window](const tagSendStatus& s) { SendStatusMessage(&window, 0, s); };
+        QEventLoop loop;
+        bool result = false;
+        std::thread task([&] {
+            result = transfer(context);
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loop.exec();
+        task.join();
+        return result;
+    }
     TransferContext& context() { return m_context; }
     tagCommunication& comm() { return m_comm; }
     SendInfoRecord& info() { return m_info; }

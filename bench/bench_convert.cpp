@@ -192,7 +192,9 @@ BENCHMARK(BM_ConvertScreen)->Unit(benchmark::kMillisecond);
 // One send of the reference screen, both halves timed in the same
 // iteration: the conversion of its 8 programs (one batch, as a send task
 // converts them), then the transfer of the 8 files to the controller
-// emulator over loopback TCP. ratio = conversion time / transfer time.
+// emulator over loopback TCP, run as a send task runs it (its own thread,
+// status reports to a window on the main thread). ratio = conversion time /
+// transfer time.
 void BM_ConvertAgainstTransfer(benchmark::State& state)
 {
     const QString folder = reference().projectFolder();
@@ -220,11 +222,13 @@ void BM_ConvertAgainstTransfer(benchmark::State& state)
             }
         }
         const auto t1 = Clock::now();
-        QByteArray reply;
-        int replyStatus = 0;
-        const int result = SendProgramFiles(link.context(), files, reply, replyStatus);
+        const bool sent = link.runAsSendTask([&](TransferContext& context) {
+            QByteArray reply;
+            int replyStatus = 0;
+            return SendProgramFiles(context, files, reply, replyStatus) == TR_Success && replyStatus == 0;
+        });
         const auto t2 = Clock::now();
-        if (result != TR_Success || replyStatus != 0 || emulator.core().files().size() != kPrograms) {
+        if (!sent || emulator.core().files().size() != kPrograms) {
             state.SkipWithError("the transfer failed");
             return;
         }

@@ -9,18 +9,16 @@
 //       full-size frames to the same peer, each with one send and one
 //       receive of its acknowledgement. Both in the same run;
 //       of_bound = bound time / transfer time (1 would be the bound).
-//   BM_SendFileToEmulator - SendFile to the controller emulator (which
-//       records and checks every packet): MiB_per_s.
+//   BM_SendFileToEmulator - SendFile, run the same way, to the controller
+//       emulator (which records and checks every packet): MiB_per_s.
 #include "BenchMain.h"
 #include "bench/BenchLink.h"
 #include "bench/BenchRatio.h"
 #include "link/LinkFrame.h"
-#include "link/SendEngine.h"
 #include "support/ControllerEmulator.h"
 #include "support/EmulatorCore.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -185,25 +183,17 @@ void BM_SendFileAgainstBound(benchmark::State& state)
     const int packets = 1 + (kFileSize + kPiece - 1) / kPiece; // the start packet and the data packets
     const QByteArray fullFrame =
         BuildLinkFrame(link.info(), BuildFileDataPacket(0xA105, "P000", false, 0, file.left(kPiece), 0));
-    long long reports = 0;
-    SendStatusFunctionReceiver window([&](int, const tagSendStatus&) { ++reports; });
-    link.context().report = [&](const tagSendStatus& s) { SendStatusMessage(&window, 0, s); };
     bool ok = true;
     bench::CompareWithBaseline(
         state,
         [&] {
-            QEventLoop loop;
-            std::thread task([&] {
+            ok = link.runAsSendTask([&](TransferContext& context) {
                 QByteArray reply;
                 int replyStatus = 0;
-                const bool sent = SendFile(link.context(), file, QStringLiteral("Send program data"), "P000", 0xA105,
-                                           reply, replyStatus) == TR_Success
-                                  && replyStatus == 0;
-                ok = ok && sent;
-                QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-            });
-            loop.exec();
-            task.join();
+                return SendFile(context, file, QStringLiteral("Send program data"), "P000", 0xA105, reply,
+                                replyStatus) == TR_Success
+                       && replyStatus == 0;
+            }) && ok;
         },
         [&] {
             // On a thread of its own as well, as the transfer runs.
@@ -219,7 +209,7 @@ void BM_SendFileAgainstBound(benchmark::State& state)
     state.counters["of_bound"] = ratio > 0 ? 1.0 / ratio : 0;
     state.counters["MiB_per_s"] = kFileSize / (double(state.counters["work_us"]) * 1e-6) / (1024.0 * 1024.0);
     state.counters["bound_MiB_per_s"] = kFileSize / (double(state.counters["baseline_us"]) * 1e-6) / (1024.0 * 1024.0);
-    state.counters["reports"] = double(reports) / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["reports"] = double(link.reports()) / double(std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_SendFileAgainstBound)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -237,10 +227,12 @@ void BM_SendFileToEmulator(benchmark::State& state)
         QByteArray reply;
         int replyStatus = 0;
         const auto t0 = std::chrono::steady_clock::now();
-        const int r = SendFile(link.context(), file, QStringLiteral("Send program data"), "P000", 0xA105, reply,
-                               replyStatus);
+        const bool sent = link.runAsSendTask([&](TransferContext& context) {
+            return SendFile(context, file, QStringLiteral("Send program data"), "P000", 0xA105, reply, replyStatus)
+                   == TR_Success;
+        });
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (r != TR_Success || replyStatus != 0) {
+        if (!sent || replyStatus != 0) {
             state.SkipWithError("the transfer failed");
             break;
         }

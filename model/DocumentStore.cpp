@@ -307,12 +307,20 @@ void DocumentStore::readAhead(const QStringList& paths)
     // then takes the results in its usual order.
     std::vector<ReadAhead> results(size_t(paths.size()));
     std::atomic<qsizetype> next{0};
+    const QString folder = m_programFolder;
     auto work = [&] {
+        MediaCache found; // each worker looks names up on its own
         for (qsizetype i = next++; i < paths.size(); i = next++) {
             ReadAhead& r = results[size_t(i)];
             try {
                 r.read = readWholeFile(paths[i], r.bytes, &r.error);
                 r.parsed = r.read && parseJsonLenient(r.bytes, r.document);
+                // What the load does next with a valid document, done while it is at hand.
+                if (r.parsed && validProjectDocument(r.document)) {
+                    jArrMut(r.document, "Project");
+                    resolveMediaFiles(r.document, folder, found);
+                    r.prepared = true;
+                }
                 r.done = true;
             } catch (...) {
                 r = ReadAhead(); // read again by readDocument
@@ -331,8 +339,11 @@ void DocumentStore::readAhead(const QStringList& paths)
             m_readAhead.emplace(paths[i], std::move(results[size_t(i)]));
 }
 
-bool DocumentStore::readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw)
+bool DocumentStore::readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw,
+                                 bool* prepared)
 {
+    if (prepared)
+        *prepared = false;
     ReadAhead r;
     if (auto it = m_readAhead.find(path); it != m_readAhead.end()) {
         r = std::move(it->second);
@@ -349,7 +360,9 @@ bool DocumentStore::readDocument(const QString& path, Json& out, bool (*valid)(c
         return false;
     }
     Json& doc = r.document;
-    if (!r.parsed || !valid(doc)) {
+    if (r.prepared && prepared && valid == validProjectDocument) {
+        *prepared = true;
+    } else if (!r.parsed || !valid(doc)) {
         setAsideBadFile(path);
         return false;
     }
@@ -432,9 +445,12 @@ void DocumentStore::loadProjectDocument(int s)
             if (f.path != stored)
                 jSet(scr, "Screen_ProjectName", f.path);
             Json doc;
-            if (QFileInfo(f.path).isFile() && readDocument(f.path, doc, validProjectDocument)) {
-                jArrMut(doc, "Project");
-                resolveMediaFiles(doc);
+            bool prepared = false;
+            if (QFileInfo(f.path).isFile() && readDocument(f.path, doc, validProjectDocument, nullptr, &prepared)) {
+                if (!prepared) {
+                    jArrMut(doc, "Project");
+                    resolveMediaFiles(doc);
+                }
                 m_docs[size_t(s)] = std::move(doc);
                 return;
             }
@@ -481,15 +497,17 @@ void DocumentStore::makeDefaultProjectDocument(int s)
         writeDocument(path, dumpJsonBytes(m_docs[size_t(s)]), false);
 }
 
-void DocumentStore::resolveMediaFiles(Json& document)
+void DocumentStore::resolveMediaFiles(Json& document) { resolveMediaFiles(document, m_programFolder, m_mediaFound); }
+
+void DocumentStore::resolveMediaFiles(Json& document, const QString& programFolder, MediaCache& cache)
 {
     // A name is looked for once per load, however many zones use it, and
     // compared as the document stores it.
-    auto find = [this](const std::string& name) -> const MediaFound& {
-        auto it = m_mediaFound.find(name);
-        if (it == m_mediaFound.end()) {
-            const FoundMedia f = FindMediaFile(m_programFolder, fromStd(name));
-            it = m_mediaFound.emplace(name, MediaFound{f.found, toStd(f.path)}).first;
+    auto find = [&](const std::string& name) -> const MediaFound& {
+        auto it = cache.find(name);
+        if (it == cache.end()) {
+            const FoundMedia f = FindMediaFile(programFolder, fromStd(name));
+            it = cache.emplace(name, MediaFound{f.found, toStd(f.path)}).first;
         }
         return it->second;
     };

@@ -293,8 +293,12 @@ private:
     void warn(const QString& text);
     // Reports a failure itself, or hands its text to *failure when given.
     bool writeDocument(const QString& path, const QByteArray& bytes, bool ownerOnly, QString* failure = nullptr);
-    bool readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw = nullptr);
-    // Reads and parses these documents at once, for the readDocument calls of a load.
+    // prepared: set when the document came read ahead with its media files
+    // resolved already (and is known valid).
+    bool readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw = nullptr,
+                      bool* prepared = nullptr);
+    // Reads and parses these program documents at once, for the readDocument
+    // calls of a load, and resolves the media files of the valid ones.
     void readAhead(const QStringList& paths);
     void setAsideBadFile(const QString& path);
     void loadScreenList();
@@ -325,9 +329,12 @@ private:
         bool found = false;
         std::string path;
     };
-    std::unordered_map<std::string, MediaFound> m_mediaFound; // media names looked for during one load
+    using MediaCache = std::unordered_map<std::string, MediaFound>;
+    static void resolveMediaFiles(Json& document, const QString& programFolder, MediaCache& found);
+    MediaCache m_mediaFound; // media names looked for during one load
     struct ReadAhead {
         bool done = false;
+        bool prepared = false; // valid, "Project" an array, media files resolved
         bool read = false;
         QString error;
         QByteArray bytes;
