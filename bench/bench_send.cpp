@@ -243,7 +243,6 @@ void BM_SendFileToEmulator(benchmark::State& state)
         emulator.core().reset();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(state.iterations() * kFileSize);
     state.counters["MiB_per_s"] = seconds > 0 ? state.iterations() * double(kFileSize) / seconds / (1024.0 * 1024.0) : 0;
 }
 BENCHMARK(BM_SendFileToEmulator)->Unit(benchmark::kMillisecond)->MinTime(2.0);
