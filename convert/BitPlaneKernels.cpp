@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -105,17 +106,36 @@ quint32 packPlain(const PackJob& job)
 }
 
 // Rows that start on a byte (the row length is a multiple of 8), for a
-// packer that turns blocks of K::kPixels pixels into K::kPixels / 8 groups:
-//   K::run(pixels, blocks, out)   whole blocks, each may store up to K::kWide bytes
-//   K::tail(pixels, count, out)   one block of count pixels (a multiple of 8), exact stores
+// packer that turns a block of K::kPixels pixels into the bytes of its
+// K::kPixels / 8 groups: K::groupBytes(pixels) gives them in a word, first
+// byte lowest (the word's other bytes are of no account). Whole words are
+// stored, each running on into the bytes that follow, and the next block's
+// bytes written over that; only at the end of the buffer are stores exact.
 // Blank groups are FFh bytes; a block that runs over the raster's edge is
 // laid out in a small block of its own.
 template <class K>
 quint32 packRows(const PackJob& job)
 {
+    using Word = decltype(std::declval<K&>().groupBytes(nullptr));
+    constexpr qsizetype kWide = sizeof(Word);
     K k(job);
     const int n = job.planes;
     const qsizetype step = qsizetype(K::kPixels / 8) * n;
+    // Whole blocks inside the raster, four at a time for the processor's sake.
+    auto run = [&](const QRgb* p, qint64 blocks, uchar*& o) {
+        for (; blocks >= 4; blocks -= 4, p += 4 * K::kPixels, o += 4 * step) {
+            const Word b0 = k.groupBytes(p), b1 = k.groupBytes(p + K::kPixels), b2 = k.groupBytes(p + 2 * K::kPixels),
+                       b3 = k.groupBytes(p + 3 * K::kPixels);
+            std::memcpy(o, &b0, kWide);
+            std::memcpy(o + step, &b1, kWide);
+            std::memcpy(o + 2 * step, &b2, kWide);
+            std::memcpy(o + 3 * step, &b3, kWide);
+        }
+        for (; blocks > 0; --blocks, p += K::kPixels, o += step) {
+            const Word b = k.groupBytes(p);
+            std::memcpy(o, &b, kWide);
+        }
+    };
     const qsizetype rowBytes = qsizetype(job.rowLength / 8) * n;
     const int lead = job.lead;
     const qint64 end = lead + job.visible;
@@ -138,11 +158,11 @@ quint32 packRows(const PackJob& job)
         while (j < end) {
             if (j >= lead) {
                 qint64 blocks = (end - j) / K::kPixels;
-                // Wide stores may run on into the bytes that follow, never past the buffer.
-                while (blocks > 0 && out + (blocks - 1) * step + std::max<qsizetype>(K::kWide, step) > job.outEnd)
+                // Whole words may run on into the bytes that follow, never past the buffer.
+                while (blocks > 0 && out + (blocks - 1) * step + std::max(kWide, step) > job.outEnd)
                     --blocks;
                 if (blocks > 0) {
-                    k.run(line + (j - lead), int(blocks), out);
+                    run(line + (j - lead), blocks, out);
                     j += blocks * K::kPixels;
                     continue;
                 }
@@ -152,7 +172,10 @@ quint32 packRows(const PackJob& job)
                 const qint64 x = j + t - lead;
                 edge[t] = (t < count && x >= 0 && j + t < end) ? line[x] : 0u;
             }
-            k.tail(edge, count, out);
+            const Word b = k.groupBytes(edge);
+            const qsizetype bytes = qsizetype(count / 8) * n;
+            std::memcpy(out, &b, size_t(bytes));
+            out += bytes;
             j += count;
         }
         if (out < rowEnd)
@@ -169,7 +192,6 @@ quint32 packRows(const PackJob& job)
 // lands in bit 7.
 struct Sse2Block {
     static constexpr int kPixels = 8;
-    static constexpr int kWide = 0; // exact stores
     int n;
     __m128i shift[3];
     __m128i seenv = _mm_setzero_si128();
@@ -179,31 +201,23 @@ struct Sse2Block {
         for (int k = 0; k < 3; ++k)
             shift[k] = _mm_cvtsi32_si128(31 - (8 * job.comp[k] + 7));
     }
-    uchar gather(__m128i hi, __m128i lo, int k) const
+    quint32 gather(__m128i hi, __m128i lo, int k) const
     {
         const int a = _mm_movemask_ps(_mm_castsi128_ps(_mm_sll_epi32(hi, shift[k])));
         const int b = _mm_movemask_ps(_mm_castsi128_ps(_mm_sll_epi32(lo, shift[k])));
-        return uchar(~((a << 4) | b));
+        return quint32(uchar(~((a << 4) | b)));
     }
-    void block(const QRgb* p, uchar* out)
+    quint32 groupBytes(const QRgb* p)
     {
         const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
         seenv = _mm_or_si128(seenv, _mm_or_si128(v0, v1));
         const __m128i r0 = _mm_shuffle_epi32(v0, 0x1B);
         const __m128i r1 = _mm_shuffle_epi32(v1, 0x1B);
+        quint32 bytes = 0;
         for (int k = 0; k < n; ++k)
-            out[k] = gather(r0, r1, k);
-    }
-    void run(const QRgb* p, int blocks, uchar*& out)
-    {
-        for (; blocks > 0; --blocks, p += 8, out += n)
-            block(p, out);
-    }
-    void tail(const QRgb* p, int, uchar*& out)
-    {
-        block(p, out);
-        out += n;
+            bytes |= gather(r0, r1, k) << (8 * k);
+        return bytes;
     }
     quint32 seen() const
     {
@@ -222,7 +236,6 @@ quint32 packSse2(const PackJob& job) { return packRows<Sse2Block>(job); }
 // bytes in order: one movemask gives all n of them.
 struct Avx2Block {
     static constexpr int kPixels = 8;
-    static constexpr int kWide = 4;
     int n;
     __m256i control;
     __m256i pairs;
@@ -240,26 +253,6 @@ struct Avx2Block {
         seenv = _mm256_or_si256(seenv, v);
         const __m256i planes = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(v, control), pairs);
         return ~quint32(_mm256_movemask_epi8(planes));
-    }
-    __attribute__((target("avx2"))) void run(const QRgb* p, int blocks, uchar*& out)
-    {
-        for (; blocks >= 4; blocks -= 4, p += 32, out += 4 * n) {
-            const quint32 b0 = groupBytes(p), b1 = groupBytes(p + 8), b2 = groupBytes(p + 16), b3 = groupBytes(p + 24);
-            std::memcpy(out, &b0, 4);
-            std::memcpy(out + n, &b1, 4);
-            std::memcpy(out + 2 * n, &b2, 4);
-            std::memcpy(out + 3 * n, &b3, 4);
-        }
-        for (; blocks > 0; --blocks, p += 8, out += n) {
-            const quint32 bytes = groupBytes(p);
-            std::memcpy(out, &bytes, 4);
-        }
-    }
-    __attribute__((target("avx2"))) void tail(const QRgb* p, int, uchar*& out)
-    {
-        const quint32 bytes = groupBytes(p);
-        std::memcpy(out, &bytes, size_t(n));
-        out += n;
     }
     __attribute__((target("avx2"))) quint32 seen() const
     {
@@ -279,7 +272,6 @@ __attribute__((target("avx2"), flatten)) quint32 packAvx2(const PackJob& job) { 
 // their order (group 0 planes, then group 1 planes).
 struct Avx512Block {
     static constexpr int kPixels = 16;
-    static constexpr int kWide = 8;
     int n;
     __m512i select;
     __m512i seenv;
@@ -294,29 +286,6 @@ struct Avx512Block {
         const __m512i v = _mm512_loadu_si512(p);
         seenv = _mm512_or_si512(seenv, v);
         return ~quint64(_mm512_movepi8_mask(_mm512_maskz_permutexvar_epi8(~__mmask64(0), select, v)));
-    }
-    __attribute__((target(KESTROVA_AVX512))) void run(const QRgb* p, int blocks, uchar*& out)
-    {
-        const int step = 2 * n;
-        for (; blocks >= 4; blocks -= 4, p += 64, out += 4 * step) {
-            const quint64 b0 = groupBytes(p), b1 = groupBytes(p + 16), b2 = groupBytes(p + 32),
-                          b3 = groupBytes(p + 48);
-            std::memcpy(out, &b0, 8);
-            std::memcpy(out + step, &b1, 8);
-            std::memcpy(out + 2 * step, &b2, 8);
-            std::memcpy(out + 3 * step, &b3, 8);
-        }
-        for (; blocks > 0; --blocks, p += 16, out += step) {
-            const quint64 bytes = groupBytes(p);
-            std::memcpy(out, &bytes, 8);
-        }
-    }
-    __attribute__((target(KESTROVA_AVX512))) void tail(const QRgb* p, int count, uchar*& out)
-    {
-        const quint64 bytes = groupBytes(p);
-        const size_t size = size_t(count / 8) * size_t(n);
-        std::memcpy(out, &bytes, size);
-        out += size;
     }
     __attribute__((target(KESTROVA_AVX512))) quint32 seen() const
     {

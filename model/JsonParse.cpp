@@ -310,20 +310,25 @@ private:
             ++m_p;
             return true;
         }
-        for (;;) {
+        for (bool closed = false; !closed;) {
             skipSpace();
             items.emplace_back();
-            if (!value(items.back(), depth))
-                return false;
-            skipSpace();
-            if (m_p >= m_end)
-                return false;
-            const char c = *m_p++;
-            if (c == ']')
-                return true;
-            if (c != ',')
+            if (!value(items.back(), depth) || !afterElement(']', closed))
                 return false;
         }
+        return true;
+    }
+
+    // After an element of an array or object: a comma (another element
+    // follows) or the closing bracket (closed). False for anything else.
+    bool afterElement(char close, bool& closed)
+    {
+        skipSpace();
+        if (m_p >= m_end)
+            return false;
+        const char c = *m_p++;
+        closed = c == close;
+        return closed || c == ',';
     }
 
     bool object(Json& out, int depth)
@@ -341,7 +346,7 @@ private:
         // program): room for as many members as the last one had, so the
         // list does not grow member by member.
         members.reserve(m_sizeHint[size_t(depth)]);
-        for (;;) {
+        for (bool closed = false; !closed;) {
             skipSpace();
             if (m_p >= m_end || *m_p != '"')
                 return false;
@@ -363,15 +368,7 @@ private:
             ++m_p;
             skipSpace();
             // Deeper values go into their own lists: this one stays put.
-            if (!value(members.back().second, depth))
-                return false;
-            skipSpace();
-            if (m_p >= m_end)
-                return false;
-            const char c = *m_p++;
-            if (c == '}')
-                break;
-            if (c != ',')
+            if (!value(members.back().second, depth) || !afterElement('}', closed))
                 return false;
         }
         m_sizeHint[size_t(depth)] = members.size();
