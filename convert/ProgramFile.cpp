@@ -261,12 +261,14 @@ bool TFrm_parent::readDocument(const QString& path, const Json*& document, QStri
 
 ConversionBatch::ConversionBatch(TFrm_parent* form) : m_form(form ? form : TFrm_parent::instance())
 {
-    ++m_form->m_batchDepth;
+    if (m_form->m_batchDepth++ == 0)
+        m_form->m_batchNumber = ++m_form->m_batchesOpened;
 }
 
 ConversionBatch::~ConversionBatch()
 {
     if (--m_form->m_batchDepth == 0) {
+        m_form->m_batchNumber = 0;
         m_form->m_batchDocuments.clear();
         m_form->m_batchContent.clear();
     }

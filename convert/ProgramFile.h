@@ -44,6 +44,10 @@ public:
     // "Pro_showstyle".
     ConvertResult BuildControllerProgramFile(int screenIndex, int programIndex, int showStyle);
 
+    // The number of the batch that is open (a new one for every outermost
+    // batch of the run), 0 when none is.
+    quint64 batchNumber() const { return m_batchNumber; }
+
 private:
     friend class ConversionBatch;
     bool readDocument(const QString& path, const Json*& document, QString& reason);
@@ -51,6 +55,8 @@ private:
     QString m_projectFolder;
     int m_uiLanguage = 1;
     int m_batchDepth = 0;
+    quint64 m_batchNumber = 0;
+    quint64 m_batchesOpened = 0;
     std::map<QString, Json> m_batchDocuments; // documents read during the open batch (references stay valid)
     ZoneContentCache m_batchContent;          // pages made from zone files during the open batch
 };
