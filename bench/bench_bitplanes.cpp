@@ -1,7 +1,8 @@
-// Bit-plane packing against a plain copy of the same raster memory, and a
-// 2,000-character text zone rendered into page records.
+// Bit-plane packing against a plain copy of the same raster memory (ratio
+// in one run), and a 2,000-character text zone rendered into page records.
 #include "BenchMain.h"
-#include "convert/BitPlanes.h"
+#include "bench/BenchRatio.h"
+#include "convert/BitPlaneKernels.h"
 #include "convert/TextRender.h"
 #include "convert/ZoneText.h"
 
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -33,33 +35,46 @@ QImage fullColourRaster(int w, int h)
     return img;
 }
 
-void BM_PackBitPlanes_FullColour_2048x64(benchmark::State& state)
+// PackBitPlanes (full colour, row unit 8) against a plain copy of the same
+// raster memory. Argument 2 names the packer: -1 is PackBitPlanes with the
+// packer chosen for this processor, 0.. one of AvailablePlanePackers().
+void BM_PackBitPlanes(benchmark::State& state)
 {
-    const QImage raster = fullColourRaster(2048, 64);
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const QList<PlanePacker> packers = AvailablePlanePackers();
+    if (state.range(2) >= packers.size()) {
+        state.SkipWithError("this processor has no such packer");
+        return;
+    }
+    const PlanePacker packer = state.range(2) < 0 ? ChosenPlanePacker() : packers[int(state.range(2))];
+    state.SetLabel(std::string(state.range(2) < 0 ? "PackBitPlanes, " : "") + PlanePackerName(packer));
+    const QImage raster = fullColourRaster(w, h);
     const PlaneFormat format{3, 1, 8, 0};
-    std::vector<uchar> out(PlaneBufferSize(PaddedRowLength(0, 2048, 8), 64, 3));
+    std::vector<uchar> planes(PlaneBufferSize(PaddedRowLength(0, w, 8), h, 3));
+    std::vector<uchar> copy(size_t(raster.sizeInBytes()));
     bool dark = false;
-    for (auto _ : state) {
-        PackBitPlanes(raster, out.data(), qsizetype(out.size()), 0, 2048, 64, format, &dark);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * raster.sizeInBytes());
+    const int batch = std::max(1, (1 << 16) / (w * h));
+    bench::CompareWithBaseline(
+        state,
+        [&] {
+            if (state.range(2) < 0)
+                PackBitPlanes(raster, planes.data(), qsizetype(planes.size()), 0, w, h, format, &dark);
+            else
+                PackBitPlanesUsing(packer, raster, planes.data(), qsizetype(planes.size()), 0, w, h, format, &dark);
+            benchmark::DoNotOptimize(planes.data());
+            benchmark::ClobberMemory();
+        },
+        [&] {
+            std::memcpy(copy.data(), raster.constBits(), copy.size());
+            benchmark::DoNotOptimize(copy.data());
+            benchmark::ClobberMemory();
+        },
+        batch);
 }
-BENCHMARK(BM_PackBitPlanes_FullColour_2048x64);
-
-void BM_CopyRasterMemory_2048x64(benchmark::State& state)
-{
-    const QImage raster = fullColourRaster(2048, 64);
-    std::vector<uchar> out(size_t(raster.sizeInBytes()));
-    for (auto _ : state) {
-        std::memcpy(out.data(), raster.constBits(), out.size());
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * raster.sizeInBytes());
-}
-BENCHMARK(BM_CopyRasterMemory_2048x64);
+BENCHMARK(BM_PackBitPlanes)
+    ->ArgNames({"w", "h", "packer"})
+    ->ArgsProduct({{2048}, {64}, {-1, 0, 1, 2, 3}})
+    ->ArgsProduct({{64}, {32}, {-1, 0, 1, 2, 3}});
 
 QString text2000()
 {

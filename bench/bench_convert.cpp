@@ -2,9 +2,13 @@
 // (type code 99), 2048 x 64 pixels, three colours, 8 graphic programs of 4
 // zones of 512 x 64 each, mixing rich-text pages, a running line, RTF text,
 // BMP and JPEG pictures, half of them with a multi-colour border.
-//   BM_ConvertProgram - one program file (round robin over the 8)
-//   BM_ConvertScreen  - all 8 program files; "per_program" is the mean time of one
+//   BM_ConvertProgram          - one program file on its own (round robin over the 8)
+//   BM_ConvertScreen           - all 8 program files as one send converts them; "per_program"
+//   BM_ConvertAgainstTransfer  - that conversion next to the transfer of the 8 files to the
+//                                controller emulator over loopback, in the same run
 #include "BenchMain.h"
+#include "bench/BenchLink.h"
+#include "support/ControllerEmulator.h"
 #include "convert/BorderPatterns.h"
 #include "convert/ProgramFile.h"
 #include "convert/ZoneText.h"
@@ -22,6 +26,7 @@
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 using namespace kestrova;
@@ -169,6 +174,7 @@ void BM_ConvertScreen(benchmark::State& state)
 {
     const QString folder = reference().projectFolder();
     for (auto _ : state) {
+        ConversionBatch batch; // as one send converts its programs
         for (int p = 0; p < kPrograms; ++p) {
             const ConvertResult r = ConvertProgramToFile(folder, 0, p, ShowStyleNormal);
             if (!r.ok) {
@@ -182,6 +188,65 @@ void BM_ConvertScreen(benchmark::State& state)
         benchmark::Counter(double(state.iterations()) * kPrograms, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ConvertScreen)->Unit(benchmark::kMillisecond);
+
+// One send of the reference screen, both halves timed in the same
+// iteration: the conversion of its 8 programs (one batch, as a send task
+// converts them), then the transfer of the 8 files to the controller
+// emulator over loopback TCP, run as a send task runs it (its own thread,
+// status reports to a window on the main thread). ratio = conversion time /
+// transfer time.
+void BM_ConvertAgainstTransfer(benchmark::State& state)
+{
+    const QString folder = reference().projectFolder();
+    test::ControllerEmulator emulator;
+    bench::LoopbackLink link(emulator.start() ? emulator.tcpPort() : 0);
+    if (!link.isOpen()) {
+        state.SkipWithError("no connection to the emulator");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    double convertSeconds = 0, transferSeconds = 0;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        QList<tagSendInfo> files;
+        {
+            ConversionBatch batch;
+            for (int p = 0; p < kPrograms; ++p) {
+                const ConvertResult r = ConvertProgramToFile(folder, 0, p, ShowStyleNormal);
+                if (!r.ok) {
+                    state.SkipWithError(r.reason.toUtf8().constData());
+                    return;
+                }
+                files << MakeSendInfo(r.bytes, QStringLiteral("Send program data"));
+            }
+        }
+        const auto t1 = Clock::now();
+        const bool sent = link.runAsSendTask([&](TransferContext& context) {
+            QByteArray reply;
+            int replyStatus = 0;
+            return SendProgramFiles(context, files, reply, replyStatus) == TR_Success && replyStatus == 0;
+        });
+        const auto t2 = Clock::now();
+        if (!sent || emulator.core().files().size() != kPrograms) {
+            state.SkipWithError("the transfer failed");
+            return;
+        }
+        state.PauseTiming();
+        emulator.core().reset();
+        state.ResumeTiming();
+        convertSeconds += std::chrono::duration<double>(t1 - t0).count();
+        transferSeconds += std::chrono::duration<double>(t2 - t1).count();
+        for (const tagSendInfo& f : files)
+            bytes += f.file.size();
+    }
+    const double programs = double(state.iterations()) * kPrograms;
+    state.counters["convert_ms"] = convertSeconds / programs * 1e3;
+    state.counters["transfer_ms"] = transferSeconds / programs * 1e3;
+    state.counters["file_KiB"] = double(bytes) / programs / 1024.0;
+    state.counters["ratio"] = transferSeconds > 0 ? convertSeconds / transferSeconds : 0;
+}
+BENCHMARK(BM_ConvertAgainstTransfer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

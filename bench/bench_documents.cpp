@@ -1,7 +1,8 @@
 // Loading and saving a large project: 20 screens, each with 32 programs of
 // 32 zones (the controller limits), every zone with one media file.
-//   BM_LoadProject   - ReadDeviceSP of the whole project folder
+//   BM_LoadProject   - ReadDeviceSP of the whole project folder, next to reading its files
 //   BM_SaveOneEdit   - one edit of a zone key and the save of its program document
+#include "bench/BenchRatio.h"
 #include "model/DocumentStore.h"
 #include "model/FileUtil.h"
 #include "model/Programs.h"
@@ -9,6 +10,7 @@
 #include "model/Zones.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -80,17 +82,41 @@ LargeProject& project()
     return p;
 }
 
+// ReadDeviceSP of a new store, next to reading the bytes of every file of
+// the project folder, in the same run (ratio = load / read). The stores
+// are destroyed outside the timed part.
 void BM_LoadProject(benchmark::State& state)
 {
     const QString root = project().root();
-    for (auto _ : state) {
-        DocumentStore store(root);
-        store.ReadDeviceSP();
-        if (store.screenCount() != kScreens || store.programCount(kScreens - 1) != kPrograms || !store.warnings().isEmpty())
-            state.SkipWithError("project did not load");
-        benchmark::DoNotOptimize(store.areaCount(0, 0));
-    }
+    QStringList files;
+    for (const QFileInfo& f : QDir(root + QStringLiteral("/projectlist")).entryInfoList(QDir::Files))
+        files << f.filePath();
+    qint64 bytes = 0;
+    std::vector<std::unique_ptr<DocumentStore>> loaded;
+    bench::CompareWithBaseline(
+        state,
+        [&] {
+            auto store = std::make_unique<DocumentStore>(root);
+            store->ReadDeviceSP();
+            if (store->screenCount() != kScreens || store->programCount(kScreens - 1) != kPrograms
+                || !store->warnings().isEmpty())
+                state.SkipWithError("project did not load");
+            benchmark::DoNotOptimize(store->areaCount(0, 0));
+            loaded.push_back(std::move(store));
+        },
+        [&] {
+            bytes = 0;
+            for (const QString& f : files) {
+                QByteArray b;
+                readWholeFile(f, b);
+                bytes += b.size();
+                benchmark::DoNotOptimize(b.constData());
+            }
+        },
+        1,
+        [&] { loaded.clear(); });
     state.counters["zones"] = kScreens * kPrograms * kZones;
+    state.counters["MiB"] = double(bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

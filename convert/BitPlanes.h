@@ -29,7 +29,11 @@ PlaneFormat NormalizedPlaneFormat(PlaneFormat format);
 
 // The standard 16-colour palette every raster snaps to.
 const QList<QRgb>& StandardColors16();
+// The nearest of the 16 by squared distance (the first of equally near
+// ones), answered from a table.
 QRgb SnapToStandardColor(QRgb colour);
+// The same rule worked out colour by colour: what the table is checked against.
+QRgb NearestStandardColor(QRgb colour);
 // Converts to Format_RGB32 when needed and snaps every pixel.
 void SnapToStandardColors(QImage& image);
 
@@ -74,6 +78,8 @@ quint32 PlaneBufferSize(quint32 rowLength, int height, int planeCount);
 // green, red for the other pixel order; red, green, blue for three planes).
 // allDark: no counted component of any pixel is on. The format is corrected
 // with NormalizedPlaneFormat first. An empty result means nothing to pack.
+// The work is done by the fastest packer this processor offers
+// (BitPlaneKernels.h); they all give the same bytes.
 QByteArray PackBitPlanes(const QImage& canvas, int leadingColumns, int width, int height,
                          const PlaneFormat& format, bool* allDark = nullptr);
 // The same into a caller-provided buffer; false (and nothing written) when

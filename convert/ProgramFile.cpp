@@ -246,20 +246,50 @@ bool readJsonObject(const QString& path, Json& out, QString& reason)
 
 } // namespace
 
+bool TFrm_parent::readDocument(const QString& path, const Json*& document, QString& reason)
+{
+    if (auto it = m_batchDocuments.find(path); it != m_batchDocuments.end()) {
+        document = &it->second;
+        return true;
+    }
+    Json parsed;
+    if (!readJsonObject(path, parsed, reason))
+        return false;
+    document = &m_batchDocuments.emplace(path, std::move(parsed)).first->second;
+    return true;
+}
+
+ConversionBatch::ConversionBatch(TFrm_parent* form) : m_form(form ? form : TFrm_parent::instance())
+{
+    if (m_form->m_batchDepth++ == 0)
+        m_form->m_batchNumber = ++m_form->m_batchesOpened;
+}
+
+ConversionBatch::~ConversionBatch()
+{
+    if (--m_form->m_batchDepth == 0) {
+        m_form->m_batchNumber = 0;
+        m_form->m_batchDocuments.clear();
+        m_form->m_batchContent.clear();
+    }
+}
+
 ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int programIndex, int showStyle)
 {
     if (QThread::currentThread() != thread())
         return ConvertResult::Failure(tr("A program can only be converted on the main thread."));
 
+    // A conversion on its own is a batch of one.
+    ConversionBatch batch(this);
     QString reason;
     const QString projectFolder = QDir::cleanPath(m_projectFolder);
     const QString programFolder = QDir::cleanPath(projectFolder + QStringLiteral("/.."));
 
     // 1. The screen, read from the saved screen list.
-    Json screenList;
-    if (!readJsonObject(projectFolder + QStringLiteral("/screenlist.json"), screenList, reason))
+    const Json* screenList = nullptr;
+    if (!readDocument(projectFolder + QStringLiteral("/screenlist.json"), screenList, reason))
         return ConvertResult::Failure(reason);
-    const Json& screens = jArr(screenList, "ScreenList");
+    const Json& screens = jArr(*screenList, "ScreenList");
     if (screenIndex < 0 || size_t(screenIndex) >= screens.size() || !screens[size_t(screenIndex)].is_object())
         return ConvertResult::Failure(tr("The screen %1 does not exist.").arg(screenIndex + 1));
     const Json& screenRecord = screens[size_t(screenIndex)];
@@ -275,17 +305,17 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
     const FoundMedia found = FindMediaFile(programFolder, documentPath);
     if (found.found)
         documentPath = found.path;
-    Json document;
-    if (!readJsonObject(documentPath, document, reason))
+    const Json* document = nullptr;
+    if (!readDocument(documentPath, document, reason))
         return ConvertResult::Failure(reason);
-    const Json& programs = jArr(document, "Project");
+    const Json& programs = jArr(*document, "Project");
     const Json* program = programAt(programs, programIndex, reason);
     if (!program)
         return ConvertResult::Failure(reason);
     const int programType = jInt(*program, "Pro_Type");
 
     // 3. The layout objects of this conversion.
-    ConversionContext context(this, programFolder);
+    ConversionContext context(this, programFolder, &m_batchContent);
 
     // 4. Header: type byte, name, length (patched), FF.
     const QString name = ProgramFileName(programIndex, showStyle, programType, &reason);
@@ -321,6 +351,8 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
         return ConvertResult::Failure(
             tr("The program \"%1\" has more zones than the controller can take.").arg(jStr(*program, "Pro_name")));
     putU8(file, carried.size());
+    QList<QByteArray> blocks;
+    qsizetype blockBytes = 0;
     for (int z : carried) {
         ConvertResult block;
         switch (jInt(zones[size_t(z)], "Area_type")) {
@@ -337,8 +369,14 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
         }
         if (!block)
             return block;
-        putU32(file, block.bytes.size());
-        file.append(block.bytes);
+        blockBytes += 4 + block.bytes.size();
+        blocks << std::move(block.bytes);
+    }
+    // The file grows once, to its final size.
+    file.reserve(file.size() + blockBytes + 2);
+    for (const QByteArray& block : blocks) {
+        putU32(file, block.size());
+        file.append(block);
     }
 
     // 10. Length, then the CRC over everything before it.

@@ -1,12 +1,15 @@
 #pragma once
 // The controller program file of one saved program of a screen: header,
 // play schedule, border block, zone blocks and CRC-16. The conversion reads
-// "screenlist.json" and the screen's program document from disk again, so
-// what is sent is always what was last saved.
+// "screenlist.json" and the screen's program document from disk (once per
+// batch of one send), so what is sent is always what was last saved.
 #include "convert/ConvertTypes.h"
+#include "convert/ZoneBlocks.h"
 
 #include <QObject>
 #include <QString>
+
+#include <map>
 
 namespace kestrova {
 
@@ -41,9 +44,39 @@ public:
     // "Pro_showstyle".
     ConvertResult BuildControllerProgramFile(int screenIndex, int programIndex, int showStyle);
 
+    // The number of the batch that is open (a new one for every outermost
+    // batch of the run), 0 when none is.
+    quint64 batchNumber() const { return m_batchNumber; }
+
 private:
+    friend class ConversionBatch;
+    bool readDocument(const QString& path, const Json*& document, QString& reason);
+
     QString m_projectFolder;
     int m_uiLanguage = 1;
+    int m_batchDepth = 0;
+    quint64 m_batchNumber = 0;
+    quint64 m_batchesOpened = 0;
+    std::map<QString, Json> m_batchDocuments; // documents read during the open batch (references stay valid)
+    ZoneContentCache m_batchContent;          // pages made from zone files during the open batch
+};
+
+// The programs of one send are converted from one reading of the saved
+// state: while a batch is open, "screenlist.json" and each program document
+// are read and parsed once, not once per program, and a zone file that
+// another zone already turned into the same pages is not drawn again.
+// Opened on the GUI thread around the conversions of one send (batches may
+// nest).
+class ConversionBatch {
+public:
+    // A batch of the conversion object of the run, or of the given one.
+    explicit ConversionBatch(TFrm_parent* form = nullptr);
+    ~ConversionBatch();
+    ConversionBatch(const ConversionBatch&) = delete;
+    ConversionBatch& operator=(const ConversionBatch&) = delete;
+
+private:
+    TFrm_parent* m_form;
 };
 
 // Entry point of the send task (called on the GUI thread): stores the

@@ -19,8 +19,8 @@ using namespace convert_detail;
 
 // ---- Conversion context ---------------------------------------------------------
 
-ConversionContext::ConversionContext(QObject* owner, const QString& programFolder)
-    : m_document(new QTextDocument(owner)), m_programFolder(programFolder)
+ConversionContext::ConversionContext(QObject* owner, const QString& programFolder, ZoneContentCache* cache)
+    : m_document(new QTextDocument(owner)), m_programFolder(programFolder), m_cache(cache)
 {
     m_document->setObjectName(QStringLiteral("ConversionLayout"));
     m_document->setDocumentMargin(0);
@@ -116,10 +116,49 @@ QByteArray BuildPlaceholderPage(const Json& zone, const ScreenValues& screen)
 
 namespace {
 
+// What the pages of a zone file depend on, beside the file itself.
+QString contentKey(const QString& path, const Json& file, const Json& zone, const ScreenValues& screen)
+{
+    const PlaneFormat f = NormalizedPlaneFormat(screen.format());
+    const int x = std::max(jInt(zone, "Area_X"), 0);
+    const int values[] = {jInt(file, "File_Style"), jInt(file, "File_ShowStyle"), jInt(zone, "Area_Width"),
+                          jInt(zone, "Area_Height"), x % f.rowUnit, jInt(zone, "Area_Stunt") == 7,
+                          f.planeCount, f.pixelOrder, f.rowUnit};
+    QString key = path;
+    for (int v : values)
+        key += QChar(0) + QString::number(v);
+    return key;
+}
+
+// Appends the pages the batch already made from this file for such a zone;
+// false when there are none yet.
+bool appendCached(const ConversionContext& context, const QString& key, ZoneContent& out)
+{
+    if (!context.cache())
+        return false;
+    const auto it = context.cache()->find(key);
+    if (it == context.cache()->end())
+        return false;
+    out.bytes.append(it->second.bytes);
+    out.pageCount += it->second.pageCount;
+    return true;
+}
+
+void appendAndKeep(const ConversionContext& context, const QString& key, ZoneContent made, ZoneContent& out)
+{
+    out.bytes.append(made.bytes);
+    out.pageCount += made.pageCount;
+    if (context.cache())
+        context.cache()->emplace(key, std::move(made));
+}
+
 void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& screen,
                         ConversionContext& context, ZoneContent& out)
 {
     const QString path = context.resolveMedia(jStr(file, "File_Name"));
+    const QString key = contentKey(path, file, zone, screen);
+    if (appendCached(context, key, out))
+        return;
     const int fileStyle = jInt(file, "File_Style");
     const int showStyle = jInt(file, "File_ShowStyle");
     QTextDocument& doc = context.document();
@@ -130,20 +169,21 @@ void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
     // The previews choose the same way (ZonePreview.h).
     const RenderedPages pages =
         RenderText(doc, ChooseTextRendering(showStyle, jInt(zone, "Area_Stunt")), w, h, x, screen.format());
-    out.bytes.append(pages.records);
-    out.pageCount += pages.pageCount;
+    appendAndKeep(context, key, ZoneContent{pages.records, pages.pageCount}, out);
 }
 
 bool appendPicture(const Json& file, const Json& zone, const ScreenValues& screen, ConversionContext& context,
                    ZoneContent& out, QString& reason)
 {
     const QString path = context.resolveMedia(jStr(file, "File_Name"));
+    const QString key = contentKey(path, file, zone, screen);
+    if (appendCached(context, key, out))
+        return true;
     const QByteArray planes = PictureFileToPlanes(path, jInt(zone, "Area_Width"), jInt(zone, "Area_Height"),
                                                   jInt(zone, "Area_X"), screen.format(), &reason);
     if (!reason.isEmpty())
         return false;
-    PageRecord::appendTo(out.bytes, planes);
-    out.pageCount += 1;
+    appendAndKeep(context, key, ZoneContent{PageRecord{planes}.toBytes(), 1}, out);
     return true;
 }
 
@@ -212,6 +252,7 @@ ConvertResult BuildImageTextAreaBlock(const Json& programs, int programIndex, in
         return ConvertResult::Failure(tr("The zone \"%1\" is too large.").arg(jStr(zone, "Area_Name")));
 
     QByteArray b;
+    b.reserve(64 + content.bytes.size());
     putU8(b, 0);
     putU16(b, ZoneLeftUnits(x));
     putU16(b, y);

@@ -10,18 +10,28 @@
 
 #include <QString>
 
+#include <map>
+
 class QObject;
 class QTextDocument;
 
 namespace kestrova {
 
+struct ZoneContent;
+// The pages made from zone files during one batch of conversions, by all
+// that they depend on (the file, its kind and show style, the zone's size,
+// its left edge within a row unit, the effect, the screen's colours).
+using ZoneContentCache = std::map<QString, ZoneContent>;
+
 // The layout objects of one conversion: the off-screen text document every
 // text file of every zone is loaded into in turn, and the program folder
 // against which media paths are resolved. Made afresh for each file built,
-// its document parented to the conversion object.
+// its document parented to the conversion object. With a cache, a file that
+// another zone of the batch already turned into the same pages is not
+// drawn again.
 class ConversionContext {
 public:
-    ConversionContext(QObject* owner, const QString& programFolder);
+    ConversionContext(QObject* owner, const QString& programFolder, ZoneContentCache* cache = nullptr);
     ~ConversionContext();
     ConversionContext(const ConversionContext&) = delete;
     ConversionContext& operator=(const ConversionContext&) = delete;
@@ -32,10 +42,12 @@ public:
     // the same name in the media folders of the program (FindMediaFile);
     // the stored path when it is found nowhere.
     QString resolveMedia(const QString& storedPath) const;
+    ZoneContentCache* cache() const { return m_cache; }
 
 private:
     QTextDocument* m_document;
     QString m_programFolder;
+    ZoneContentCache* m_cache;
 };
 
 // The path of a zone's file: the stored one when the file is there, else the

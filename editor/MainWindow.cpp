@@ -2,6 +2,7 @@
 // question and the notification pop-up.
 #include "editor/MainWindow.h"
 
+#include "convert/ProgramFile.h"
 #include "editor/FileVersion.h"
 #include "editor/Prompt.h"
 #include "link/GprsLayer.h"
@@ -153,12 +154,18 @@ void TFrm_Main::FormCreate()
     config.programFolder = m_programFolder;
     // A send converts the saved documents: they must be what the operator
     // sees. A program whose last save failed is saved again, or not sent.
-    config.converter = [this](const QString& projectFolder, int screen, int program, int showStyle) {
-        if (m_store && !m_store->ensureScreenSaved(screen))
+    // The programs of one send are converted in one batch, during which the
+    // documents cannot change: their screen is checked once per batch.
+    auto checked = std::make_shared<QPair<quint64, int>>(0, -1);
+    config.converter = [this, checked](const QString& projectFolder, int screen, int program, int showStyle) {
+        const quint64 batch = TFrm_parent::instance()->batchNumber();
+        const bool known = batch != 0 && *checked == qMakePair(batch, screen);
+        if (!known && m_store && !m_store->ensureScreenSaved(screen))
             return ConvertResult::Failure(
                 ktr("The program \"%1\" was not sent: its last changes could not be saved.")
                     .arg(m_store->isProgramValid(screen, program) ? jStr(m_store->program(screen, program), "Pro_name")
                                                                   : QString::number(program + 1)));
+        *checked = qMakePair(batch, screen);
         return DefaultProgramConverter(projectFolder, screen, program, showStyle);
     };
     m_sendStates->setConfig(config);

@@ -62,14 +62,25 @@ int sendPackets(TransferContext& ctx, const QByteArray& data, const QString& cap
     int result = TR_NoReply;
     for (int i = 1; i <= n; ++i) {
         const qsizetype offset = qsizetype(i - 1) * piece;
-        const QByteArray packet = makePacket(i - 1, i == n, data.mid(offset, piece), uint32_t(offset));
+        // The piece is read in place; the packet holds the one copy of it.
+        const QByteArray bytes =
+            QByteArray::fromRawData(data.constData() + offset, std::min<qsizetype>(piece, data.size() - offset));
+        const QByteArray packet = makePacket(i - 1, i == n, bytes, uint32_t(offset));
         // The share of packets the controller has acknowledged: packet i
         // counts once its reply has arrived, so 100 comes with the last reply.
         const int before = TransferProgress(i - 1, n);
         const int p = TransferProgress(i, n);
-        const QString label = caption + QStringLiteral("(%1/%2)").arg(i).arg(n);
+        // While all goes well a status goes out when the percentage changes:
+        // with the acknowledgement of a packet that moves it on, and, when
+        // every packet does (at most 100 of them), also as each one leaves.
+        // Texts are made only for what is reported. A failure is always
+        // reported, and so is the rest of that packet.
+        bool shown = p != before;
+        const bool eachPacket = n <= 100;
+        auto label = [&] { return caption + QStringLiteral("(%1/%2)").arg(i).arg(n); };
         for (int attempt = 0;; ++attempt) {
-            setStatus(ctx, before, label + tr("......"));
+            if (shown && (eachPacket || attempt > 0))
+                setStatus(ctx, before, label() + tr("......"));
             SendInfoRecord replyInfo = *ctx.info;
             result = MediumSend(*ctx.comm, *ctx.info, packet, reply, replyInfo);
             if (pause > 0)
@@ -77,10 +88,12 @@ int sendPackets(TransferContext& ctx, const QByteArray& data, const QString& cap
             bool retry = true;
             replyStatus = CheckReplyStatus(reply, kExpectedAck, retry);
             if (result == TR_Success && replyStatus == 0) {
-                setStatus(ctx, p, label + tr(" Successfully!"));
+                if (shown)
+                    setStatus(ctx, p, label() + tr(" Successfully!"));
                 break;
             }
-            setStatus(ctx, before, label + tr(" failed!") + ErrorText(replyStatus));
+            shown = true;
+            setStatus(ctx, before, label() + tr(" failed!") + ErrorText(replyStatus));
             if (attempt >= retries || !retry || stopRequested())
                 return result;
         }

@@ -2,8 +2,10 @@
 // File transfer of a send task: a file written into the controller's file
 // store (a start packet, then data packets), the converted program files of
 // a program send one after another, and dynamic zone data in packets. Every
-// packet is one frame, acknowledged before the next (stop-and-wait), retried
-// "nErrReSendTimes" times, and reported with a percentage.
+// packet is one frame, acknowledged before the next (stop-and-wait) and
+// retried "nErrReSendTimes" times. The percentage of acknowledged packets is
+// reported whenever a packet moves it on (a large file would otherwise cost
+// a status per packet), and every failed attempt is reported.
 #include "link/Medium.h"
 #include "link/SendEngine.h"
 

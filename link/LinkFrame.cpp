@@ -1,8 +1,14 @@
 #include "link/LinkFrame.h"
 
+#include "convert/Crc16.h"
+
 #include <climits>
+#include <cstring>
 #include <mutex>
 #include <random>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kestrova {
 
@@ -27,8 +33,7 @@ void CrcUpdateByte(uint8_t byte, uint16_t& crc)
 
 void CrcUpdate(const uint8_t* buffer, size_t length, uint16_t& crc)
 {
-    for (size_t i = 0; i < length; ++i)
-        CrcUpdateByte(buffer[i], crc);
+    crc = CrcUpdate16(buffer, length, crc);
 }
 
 uint16_t Crc16(const QByteArray& data)
@@ -45,20 +50,58 @@ void AppendCrc16(QByteArray& data)
     data.append(char(crc >> 8));
 }
 
-QByteArray EscapeBody(const QByteArray& body)
+namespace {
+
+// Writes the escaped form of n bytes to out (room for 2n bytes) and returns
+// the end of what it wrote. The four bytes that need escaping are rare in
+// frame data: sixteen bytes are looked at a time and runs without them
+// are copied as they are.
+char* escapeInto(const uint8_t* p, size_t n, char* out)
 {
-    QByteArray out;
-    out.reserve(body.size() + body.size() / 8 + 4);
-    for (char ch : body) {
-        uint8_t c = uint8_t(ch);
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i a5 = _mm_set1_epi8(char(0xA5)), a6 = _mm_set1_epi8(char(0xA6)), x5a = _mm_set1_epi8(0x5A),
+                  x5b = _mm_set1_epi8(0x5B);
+    while (i + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, a5), _mm_cmpeq_epi8(v, a6)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(v, x5a), _mm_cmpeq_epi8(v, x5b)));
+        const unsigned mask = unsigned(_mm_movemask_epi8(hit));
+        if (mask == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+            out += 16;
+            i += 16;
+            continue;
+        }
+        const unsigned plain = unsigned(__builtin_ctz(mask));
+        std::memcpy(out, p + i, plain);
+        out += plain;
+        i += plain;
+        const uint8_t c = p[i++];
+        *out++ = char(c == 0xA5 || c == 0xA6 ? 0xA6 : 0x5B);
+        *out++ = char(c == 0xA5 || c == 0x5A ? 0x02 : 0x01);
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint8_t c = p[i];
         switch (c) {
-        case 0xA5: out.append(char(0xA6)); out.append(char(0x02)); break;
-        case 0xA6: out.append(char(0xA6)); out.append(char(0x01)); break;
-        case 0x5A: out.append(char(0x5B)); out.append(char(0x02)); break;
-        case 0x5B: out.append(char(0x5B)); out.append(char(0x01)); break;
-        default: out.append(ch);
+        case 0xA5: *out++ = char(0xA6); *out++ = char(0x02); break;
+        case 0xA6: *out++ = char(0xA6); *out++ = char(0x01); break;
+        case 0x5A: *out++ = char(0x5B); *out++ = char(0x02); break;
+        case 0x5B: *out++ = char(0x5B); *out++ = char(0x01); break;
+        default: *out++ = char(c);
         }
     }
+    return out;
+}
+
+} // namespace
+
+QByteArray EscapeBody(const QByteArray& body)
+{
+    QByteArray out(body.size() * 2, Qt::Uninitialized);
+    char* end = escapeInto(reinterpret_cast<const uint8_t*>(body.constData()), size_t(body.size()), out.data());
+    out.truncate(end - out.constData());
     return out;
 }
 
@@ -84,22 +127,33 @@ QByteArray UnescapeBody(const QByteArray& in)
     return out;
 }
 
+namespace {
+
+// The 14 header bytes of a frame carrying payloadSize bytes.
+std::array<uint8_t, kFrameHeaderSize> frameHeader(const SendInfoRecord& info, qsizetype payloadSize)
+{
+    std::array<uint8_t, kFrameHeaderSize> h{};
+    h[0] = uint8_t(info.DstAddr & 0xFF);
+    h[1] = uint8_t((info.DstAddr >> 8) & 0xFF);
+    h[2] = uint8_t(info.SrcAddr & 0xFF);
+    h[3] = uint8_t((info.SrcAddr >> 8) & 0xFF);
+    h[10] = uint8_t(info.DeviceType & 0xFF);
+    h[11] = uint8_t(info.ProtocolVer & 0xFF);
+    h[12] = uint8_t(payloadSize & 0xFF);
+    h[13] = uint8_t((payloadSize >> 8) & 0xFF);
+    return h;
+}
+
+} // namespace
+
 QByteArray BuildFrameBody(const SendInfoRecord& info, const QByteArray& payload)
 {
     if (!FitsOneFrame(payload))
         return QByteArray(); // the length field would be cut: the frame is refused
+    const auto header = frameHeader(info, payload.size());
     QByteArray body;
     body.reserve(kFrameHeaderSize + payload.size() + 2);
-    auto u16 = [&body](int v) {
-        body.append(char(v & 0xFF));
-        body.append(char((v >> 8) & 0xFF));
-    };
-    u16(info.DstAddr);
-    u16(info.SrcAddr);
-    body.append(6, char(0));
-    body.append(char(info.DeviceType & 0xFF));
-    body.append(char(info.ProtocolVer & 0xFF));
-    u16(int(payload.size()));
+    body.append(reinterpret_cast<const char*>(header.data()), kFrameHeaderSize);
     body.append(payload);
     AppendCrc16(body);
     return body;
@@ -109,12 +163,24 @@ bool FitsOneFrame(const QByteArray& payload) { return payload.size() <= kMaxFram
 
 QByteArray BuildLinkFrame(const SendInfoRecord& info, const QByteArray& payload)
 {
-    const QByteArray body = BuildFrameBody(info, payload);
-    if (body.isEmpty())
+    if (!FitsOneFrame(payload))
         return QByteArray();
-    QByteArray frame(8, char(kPreambleByte));
-    frame.append(EscapeBody(body));
-    frame.append(char(kEndByte));
+    // Preamble, then header, payload and CRC escaped straight into the frame.
+    const auto header = frameHeader(info, payload.size());
+    const auto* data = reinterpret_cast<const uint8_t*>(payload.constData());
+    uint16_t crc = 0;
+    CrcUpdate(header.data(), header.size(), crc);
+    CrcUpdate(data, size_t(payload.size()), crc);
+    const uint8_t tail[2] = {uint8_t(crc & 0xFF), uint8_t(crc >> 8)};
+
+    QByteArray frame(8 + 2 * (kFrameHeaderSize + payload.size() + 2) + 1, Qt::Uninitialized);
+    char* out = frame.data();
+    std::memset(out, kPreambleByte, 8);
+    out = escapeInto(header.data(), header.size(), out + 8);
+    out = escapeInto(data, size_t(payload.size()), out);
+    out = escapeInto(tail, 2, out);
+    *out++ = char(kEndByte);
+    frame.truncate(out - frame.constData());
     return frame;
 }
 

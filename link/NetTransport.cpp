@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -149,6 +150,10 @@ ReplyReader socketReader(int fd, int connectMode)
             const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
             if (n > 0) {
                 out.append(buf, n);
+                // A waited-for read that brought a reply's end is done: what
+                // may follow stays on the socket for the next look.
+                if (waitMs > 0 && std::memchr(buf, kEndByte, size_t(n)))
+                    return true;
                 continue;
             }
             if (n == 0)
@@ -196,7 +201,8 @@ bool reopenConnection(tagNetwork& net, int waitMs)
     return r == TR_SocketOpened;
 }
 
-// Writes the frame in pieces of unit bytes. Result 11 when all went out.
+// Writes the frame: in pieces of unit bytes to server mode and as datagrams,
+// whole on a TCP connection. Result 11 when all went out.
 int writeFrame(tagNetwork& net, const QByteArray& frame, int unit, int waitMs, bool& anySent)
 {
     anySent = false;
@@ -222,12 +228,12 @@ int writeFrame(tagNetwork& net, const QByteArray& frame, int unit, int waitMs, b
         }
         return TR_Success;
     }
-    for (qsizetype off = 0; off < frame.size(); off += unit) {
-        qsizetype len = std::min<qsizetype>(unit, frame.size() - off);
-        anySent = true; // a piece that fails may have left in part
-        if (!sendAll(net.socket, frame.constData() + off, len, waitMs))
-            return TR_SocketFailed;
-    }
+    // A TCP connection is one stream of bytes: the frame goes out whole in
+    // one write (pieces of a send unit would only cost a system call and a
+    // wake-up of the controller each; they matter for datagrams).
+    anySent = true; // a write that fails may have left in part
+    if (!sendAll(net.socket, frame.constData(), frame.size(), waitMs))
+        return TR_SocketFailed;
     return TR_Success;
 }
 

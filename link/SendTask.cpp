@@ -1,5 +1,6 @@
 #include "link/SendTask.h"
 
+#include "convert/ProgramFile.h"
 #include "link/Payloads.h"
 #include "model/ControllerCatalogue.h"
 
@@ -375,6 +376,8 @@ bool TSendThread::BuildProgramFiles(QList<tagSendInfo>& files, QString& failure)
     const int screenIndex = currentScreenIndex();
     const bool ran = BlockingCallOn(m_list, [job, convert, folder, screenIndex]() {
         try {
+            // The programs of this send are converted from one reading of the documents.
+            ConversionBatch batch;
             for (int k = 0; k < job->programs.size(); ++k) {
                 ConvertResult r = convert(folder, screenIndex, job->programs[k], job->styles[k]);
                 if (!r.ok || r.bytes.isEmpty()) {

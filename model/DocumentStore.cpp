@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -97,12 +99,15 @@ bool IsValidProgramList(const Json& programs)
 {
     if (!isArrayOfObjects(programs))
         return false;
+    KeyFinder fileList("Area_lstfile");
     for (const Json& p : programs) {
         if (!optionalObjectArray(p, "Pro_lstArea") || !optionalObjectArray(p, "Pro_tagFrameSetting"))
             return false;
-        for (const Json& a : jArr(p, "Pro_lstArea"))
-            if (!optionalObjectArray(a, "Area_lstfile"))
+        for (const Json& a : jArr(p, "Pro_lstArea")) {
+            const Json* files = fileList.in(a);
+            if (files && !files->is_null() && !isArrayOfObjects(*files))
                 return false;
+        }
     }
     return true;
 }
@@ -295,18 +300,69 @@ void DocumentStore::setAsideBadFile(const QString& path)
     }
 }
 
-bool DocumentStore::readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw)
+void DocumentStore::readAhead(const QStringList& paths)
 {
-    QByteArray bytes;
-    QString error;
-    if (!readWholeFile(path, bytes, &error)) {
+    // Reading and parsing are the bulk of a load and touch nothing of the
+    // store: each document is done on a worker of its own, and the load
+    // then takes the results in its usual order.
+    std::vector<ReadAhead> results(size_t(paths.size()));
+    std::atomic<qsizetype> next{0};
+    const QString folder = m_programFolder;
+    auto work = [&] {
+        MediaCache found; // each worker looks names up on its own
+        for (qsizetype i = next++; i < paths.size(); i = next++) {
+            ReadAhead& r = results[size_t(i)];
+            try {
+                r.read = readWholeFile(paths[i], r.bytes, &r.error);
+                r.parsed = r.read && parseJsonLenient(r.bytes, r.document);
+                // What the load does next with a valid document, done while it is at hand.
+                if (r.parsed && validProjectDocument(r.document)) {
+                    jArrMut(r.document, "Project");
+                    resolveMediaFiles(r.document, folder, found);
+                    r.prepared = true;
+                }
+                r.done = true;
+            } catch (...) {
+                r = ReadAhead(); // read again by readDocument
+            }
+        }
+    };
+    const int workers = int(std::min<qsizetype>(paths.size(), std::clamp(int(std::thread::hardware_concurrency()), 1, 8)));
+    std::vector<std::thread> threads;
+    for (int t = 1; t < workers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        if (results[size_t(i)].done)
+            m_readAhead.emplace(paths[i], std::move(results[size_t(i)]));
+}
+
+bool DocumentStore::readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw,
+                                 bool* prepared)
+{
+    if (prepared)
+        *prepared = false;
+    ReadAhead r;
+    if (auto it = m_readAhead.find(path); it != m_readAhead.end()) {
+        r = std::move(it->second);
+        m_readAhead.erase(it);
+    } else {
+        r.read = readWholeFile(path, r.bytes, &r.error);
+        r.parsed = r.read && parseJsonLenient(r.bytes, r.document);
+    }
+    QByteArray& bytes = r.bytes;
+    if (!r.read) {
         // Whatever is in it, it is not replaced while it cannot be read.
         m_keepAside.insert(canonical(path));
-        warn(QCoreApplication::translate("Kestrova", "%1 could not be opened: %2").arg(QDir::toNativeSeparators(path), error));
+        warn(QCoreApplication::translate("Kestrova", "%1 could not be opened: %2").arg(QDir::toNativeSeparators(path), r.error));
         return false;
     }
-    Json doc;
-    if (!parseJsonLenient(bytes, doc) || !valid(doc)) {
+    Json& doc = r.document;
+    if (r.prepared && prepared && valid == validProjectDocument) {
+        *prepared = true;
+    } else if (!r.parsed || !valid(doc)) {
         setAsideBadFile(path);
         return false;
     }
@@ -321,6 +377,7 @@ bool DocumentStore::readDocument(const QString& path, Json& out, bool (*valid)(c
 void DocumentStore::ReadDeviceSP()
 {
     m_keepAside.clear();
+    m_mediaFound.clear();
     m_failingSaves.clear();
     const QString folder = projectFolder();
     if (!QDir().mkpath(folder))
@@ -331,9 +388,18 @@ void DocumentStore::ReadDeviceSP()
     const int n = screenCount();
     m_docs.clear();
     if (n > 0) {
+        QStringList documents;
+        for (int s = 0; s < n; ++s) {
+            const QString stored = jStr(screen(s), "Screen_ProjectName");
+            const FoundMedia f = stored.isEmpty() ? FoundMedia() : FindMediaFile(m_programFolder, stored);
+            if (f.found && !documents.contains(f.path))
+                documents << f.path;
+        }
+        readAhead(documents);
         m_docs.resize(size_t(n));
         for (int s = 0; s < n; ++s)
             loadProjectDocument(s);
+        m_readAhead.clear();
     }
 
     // The screen list is written once, and only when it differs from the file.
@@ -342,6 +408,7 @@ void DocumentStore::ReadDeviceSP()
         m_screenListOnDisk = bytes;
 
     loadSharedPrograms();
+    m_mediaFound.clear();
     m_loaded = true;
     Q_EMIT documentsLoaded();
 }
@@ -378,9 +445,12 @@ void DocumentStore::loadProjectDocument(int s)
             if (f.path != stored)
                 jSet(scr, "Screen_ProjectName", f.path);
             Json doc;
-            if (QFileInfo(f.path).isFile() && readDocument(f.path, doc, validProjectDocument)) {
-                jArrMut(doc, "Project");
-                resolveMediaFiles(doc);
+            bool prepared = false;
+            if (QFileInfo(f.path).isFile() && readDocument(f.path, doc, validProjectDocument, nullptr, &prepared)) {
+                if (!prepared) {
+                    jArrMut(doc, "Project");
+                    resolveMediaFiles(doc);
+                }
                 m_docs[size_t(s)] = std::move(doc);
                 return;
             }
@@ -427,28 +497,43 @@ void DocumentStore::makeDefaultProjectDocument(int s)
         writeDocument(path, dumpJsonBytes(m_docs[size_t(s)]), false);
 }
 
-void DocumentStore::resolveMediaFiles(Json& document)
+void DocumentStore::resolveMediaFiles(Json& document) { resolveMediaFiles(document, m_programFolder, m_mediaFound); }
+
+void DocumentStore::resolveMediaFiles(Json& document, const QString& programFolder, MediaCache& cache)
 {
+    // A name is looked for once per load, however many zones use it, and
+    // compared as the document stores it.
+    auto find = [&](const std::string& name) -> const MediaFound& {
+        auto it = cache.find(name);
+        if (it == cache.end()) {
+            const FoundMedia f = FindMediaFile(programFolder, fromStd(name));
+            it = cache.emplace(name, MediaFound{f.found, toStd(f.path)}).first;
+        }
+        return it->second;
+    };
+    KeyFinder kind("Area_type"), fileList("Area_lstfile"), fileName("File_Name");
     for (Json& program : jArrMut(document, "Project")) {
-        const Json* areas = jFind(program, "Pro_lstArea");
+        Json* areas = jFindMut(program, "Pro_lstArea");
         if (!areas || !areas->is_array())
             continue;
-        for (Json& area : program["Pro_lstArea"]) {
-            if (!AreaHasFileList(jInt(area, "Area_type")))
+        for (Json& area : *areas) {
+            if (!AreaHasFileList(kind.intIn(area)))
                 continue;
-            const Json* files = jFind(area, "Area_lstfile");
+            Json* files = fileList.in(area);
             if (!files || !files->is_array())
                 continue;
-            Json& list = area["Area_lstfile"];
+            Json& list = *files;
             for (size_t i = 0; i < list.size();) {
-                const QString name = jStr(list[i], "File_Name");
-                const FoundMedia f = FindMediaFile(m_programFolder, name);
+                const Json* stored = fileName.in(list[i]);
+                const std::string name = stored && stored->is_string() ? stored->get_ref<const std::string&>()
+                                                                        : toStd(fileName.strIn(list[i]));
+                const MediaFound& f = find(name);
                 if (!f.found) {
                     list.erase(i); // the next entry moves into its place
                     continue;
                 }
                 if (f.path != name)
-                    jSet(list[i], "File_Name", f.path);
+                    list[i]["File_Name"] = f.path;
                 ++i;
             }
         }

@@ -23,6 +23,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kestrova {
@@ -290,7 +293,13 @@ private:
     void warn(const QString& text);
     // Reports a failure itself, or hands its text to *failure when given.
     bool writeDocument(const QString& path, const QByteArray& bytes, bool ownerOnly, QString* failure = nullptr);
-    bool readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw = nullptr);
+    // prepared: set when the document came read ahead with its media files
+    // resolved already (and is known valid).
+    bool readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw = nullptr,
+                      bool* prepared = nullptr);
+    // Reads and parses these program documents at once, for the readDocument
+    // calls of a load, and resolves the media files of the valid ones.
+    void readAhead(const QStringList& paths);
     void setAsideBadFile(const QString& path);
     void loadScreenList();
     void loadProjectDocument(int s);
@@ -316,6 +325,23 @@ private:
     std::vector<Json> m_docs;
     Json m_shared = Json::object();
     QSet<QString> m_keepAside; // bad files that could not be renamed: never overwritten
+    struct MediaFound {
+        bool found = false;
+        std::string path;
+    };
+    using MediaCache = std::unordered_map<std::string, MediaFound>;
+    static void resolveMediaFiles(Json& document, const QString& programFolder, MediaCache& found);
+    MediaCache m_mediaFound; // media names looked for during one load
+    struct ReadAhead {
+        bool done = false;
+        bool prepared = false; // valid, "Project" an array, media files resolved
+        bool read = false;
+        QString error;
+        QByteArray bytes;
+        bool parsed = false;
+        Json document;
+    };
+    std::map<QString, ReadAhead> m_readAhead; // documents of the load in progress, read and parsed
     QString m_gprsOnline, m_networkOnline;
     QStringList m_warnings;
     QSet<QString> m_failingSaves; // documents whose last save through the edit path failed (reported once)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace kestrova {
 
@@ -16,6 +17,24 @@ const Json* jFind(const Json& o, std::string_view key)
         return nullptr;
     auto it = o.find(key);
     return it == o.end() ? nullptr : &*it;
+}
+
+Json* jFindMut(Json& o, std::string_view key) { return const_cast<Json*>(jFind(std::as_const(o), key)); }
+
+const Json* KeyFinder::in(const Json& o)
+{
+    if (!o.is_object())
+        return nullptr;
+    const Json::object_t::Container& members = o.get_ref<const Json::object_t&>();
+    if (m_hint < members.size() && members[m_hint].first == m_key)
+        return &members[m_hint].second;
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (members[i].first == m_key) {
+            m_hint = i;
+            return &members[i].second;
+        }
+    }
+    return nullptr;
 }
 
 // A double as an integer, cut toward zero; a value beyond the range of
@@ -75,12 +94,18 @@ long long jInt64(const Json& o, std::string_view key, long long def)
     return jAsInt64(*v, def);
 }
 
-int jInt(const Json& o, std::string_view key, int def)
+// Beyond the range of int the value saturates rather than wrapping round.
+static int readInt(const Json* v, int def)
 {
-    // Beyond the range of int the value saturates rather than wrapping round.
-    const long long v = jInt64(o, key, def);
-    return int(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    if (!v || v->is_null())
+        return def;
+    return int(std::clamp<long long>(jAsInt64(*v, def), std::numeric_limits<int>::min(),
+                                     std::numeric_limits<int>::max()));
 }
+
+int jInt(const Json& o, std::string_view key, int def) { return readInt(jFind(o, key), def); }
+
+int KeyFinder::intIn(const Json& o, int def) { return readInt(in(o), def); }
 
 double jDouble(const Json& o, std::string_view key, double def)
 {
@@ -121,6 +146,12 @@ QString jStr(const Json& o, std::string_view key, const QString& def)
     if (!v || v->is_null())
         return def;
     return jAsStr(*v);
+}
+
+QString KeyFinder::strIn(const Json& o)
+{
+    const Json* v = in(o);
+    return !v || v->is_null() ? QString() : jAsStr(*v);
 }
 
 bool jAsBool(const Json& v)
@@ -229,9 +260,20 @@ std::string dropTrailingCommas(const std::string& in)
 
 bool parseJsonLenient(const QByteArray& text, Json& out, QString* error)
 {
-    std::string s(text.constData(), size_t(text.size()));
-    if (s.size() >= 3 && (unsigned char)s[0] == 0xEF && (unsigned char)s[1] == 0xBB && (unsigned char)s[2] == 0xBF)
-        s.erase(0, 3);
+    const char* begin = text.constData();
+    const char* end = begin + text.size();
+    if (text.startsWith("\xEF\xBB\xBF"))
+        begin += 3;
+    if (parseJsonPlain(begin, end, out))
+        return true;
+    // Other JSON (comments, text outside ASCII) as it stands; the pass that
+    // drops trailing commas only when that fails.
+    Json strict = Json::parse(begin, end, nullptr, false, true);
+    if (!strict.is_discarded()) {
+        out = std::move(strict);
+        return true;
+    }
+    const std::string s(begin, end);
     try {
         Json j = Json::parse(dropTrailingCommas(s), nullptr, true, true);
         out = std::move(j);

@@ -1,4 +1,4 @@
-#include "convert/BitPlanes.h"
+#include "convert/BitPlaneKernels.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -242,5 +242,114 @@ TEST(BitPlanes, MatchesTheRulesOnRandomRasters)
         const QByteArray expected = referencePack(img, x, w, h, n, n == 1 ? 1 : order, a);
         EXPECT_EQ(PackBitPlanes(img, x, w, h, PlaneFormat{n, order, a, 0}).toHex(), expected.toHex())
             << "w=" << w << " h=" << h << " x=" << x << " n=" << n << " order=" << order << " a=" << a;
+    }
+}
+
+TEST(BitPlanes, EveryPackerMatchesThePlainOneOnRandomRasters)
+{
+    const QList<PlanePacker> packers = AvailablePlanePackers();
+    ASSERT_EQ(packers.first(), PlanePacker::Plain);
+    EXPECT_TRUE(packers.contains(ChosenPlanePacker()));
+
+    quint32 seed = 2024;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const QRgb darkish[] = {qRgb(0, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(127, 127, 127)};
+    const int units[] = {8, 16, 24, 32, 12, 20};
+    for (int round = 0; round < 600; ++round) {
+        const PlaneFormat format{1 + int(next() % 3), 1 + int(next() % 2), units[next() % 6], 0};
+        const int a = NormalizedRowUnit(format.rowUnit);
+        // Often a width and left edge on the row unit: rows without blank pixels.
+        const bool whole = next() % 3 == 0;
+        const int w = whole ? a * (1 + int(next() % 12)) : 1 + int(next() % 300), h = 1 + int(next() % 5);
+        // The canvas may be narrower or shorter than what is packed, and of either 32-bit format.
+        const int cw = next() % 4 == 0 ? int(next() % (w + 1)) : w;
+        const int ch = next() % 4 == 0 ? int(next() % (h + 1)) : h;
+        QImage img(qMax(cw, 1), qMax(ch, 1), next() % 2 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        if (cw == 0 || ch == 0)
+            img = QImage();
+        const bool dark = next() % 5 == 0; // colours that leave a single-colour raster dark
+        for (int y = 0; y < img.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                line[x] = dark ? darkish[next() % 4] : QRgb(next() ^ (next() << 24));
+        }
+        const int lead = whole ? a * int(next() % 3) : int(next() % 70);
+        const PlaneFormat f = NormalizedPlaneFormat(format);
+        const qsizetype size = PlaneBufferSize(PaddedRowLength(lead, w, f.rowUnit), h, f.planeCount);
+
+        QByteArray expected(size, '\0');
+        bool expectedDark = false;
+        ASSERT_TRUE(PackBitPlanesUsing(PlanePacker::Plain, img, reinterpret_cast<uchar*>(expected.data()), size,
+                                       lead, w, h, format, &expectedDark));
+        for (PlanePacker packer : packers) {
+            // Bytes after the planes must stay as they were.
+            QByteArray buffer(size + 16, '\x5A');
+            bool gotDark = !expectedDark;
+            ASSERT_TRUE(PackBitPlanesUsing(packer, img, reinterpret_cast<uchar*>(buffer.data()), size, lead, w, h,
+                                           format, &gotDark));
+            const auto where = [&] {
+                return testing::Message() << PlanePackerName(packer) << " w=" << w << " h=" << h << " canvas="
+                                          << cw << "x" << ch << " lead=" << lead << " n=" << format.planeCount
+                                          << " order=" << format.pixelOrder << " a=" << format.rowUnit;
+            };
+            EXPECT_EQ(buffer.left(size).toHex(), expected.toHex()) << where();
+            EXPECT_EQ(buffer.mid(size), QByteArray(16, '\x5A')) << where();
+            EXPECT_EQ(gotDark, expectedDark) << where();
+        }
+    }
+}
+
+TEST(BitPlanes, SnapTableAgreesWithTheNearestColourEverywhere)
+{
+    int mismatches = 0;
+    for (quint32 c = 0; c < (1u << 24); ++c) {
+        const QRgb colour = 0xFF000000u | c;
+        if (SnapToStandardColor(colour) != NearestStandardColor(colour) && ++mismatches <= 5)
+            ADD_FAILURE() << std::hex << colour;
+    }
+    EXPECT_EQ(mismatches, 0);
+    // Alpha does not count.
+    EXPECT_EQ(SnapToStandardColor(qRgba(250, 10, 5, 0)), qRgb(255, 0, 0));
+
+    // Whole images: runs of one colour (as rasters have them) and single
+    // pixels, any alpha, rows of any width.
+    quint32 seed = 5;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 80; ++round) {
+        QImage img(1 + int(next() % 37), 1 + int(next() % 5), QImage::Format_RGB32);
+        QRgb colour = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                if (next() % 6 == 0) {
+                    // A standard colour, components of standard colours in other mixes, or anything.
+                    static const int levels[] = {0, 128, 192, 255};
+                    const quint32 pick = next() % 3;
+                    colour = pick == 0   ? StandardColors16()[int(next() % 16)]
+                             : pick == 1 ? qRgb(levels[next() % 4], levels[next() % 4], levels[next() % 4])
+                                         : QRgb(next());
+                }
+                line[x] = next() % 9 == 0 ? (colour & 0x00FFFFFFu) : colour;
+            }
+        }
+        for (SnapPath path : {SnapPath::Plain, SnapPath::Sse2, SnapPath::Avx2}) {
+            if (!SnapPathAvailable(path))
+                continue;
+            QImage snapped = img;
+            SnapToStandardColorsUsing(path, snapped);
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    ASSERT_EQ(snapped.pixel(x, y), NearestStandardColor(img.pixel(x, y)))
+                        << int(path) << " " << x << "," << y;
+        }
+        QImage snapped = img;
+        SnapToStandardColors(snapped);
+        EXPECT_EQ(snapped.format(), QImage::Format_RGB32);
     }
 }

@@ -137,6 +137,31 @@ void expectLengthAndCrc(const QByteArray& file)
 
 } // namespace
 
+TEST(ProgramFile, FastCrcsAgreeWithTheBytewiseOne)
+{
+    const QByteArray check("123456789");
+    EXPECT_EQ(FileCrc16(check), 0xBB3D); // the CRC-16/ARC check value
+
+    quint32 seed = 99;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    std::vector<uint8_t> data(5000);
+    for (uint8_t& b : data)
+        b = uint8_t(next());
+    for (int round = 0; round < 300; ++round) {
+        // Any start (alignment), any length (whole steps and a rest), any CRC carried in.
+        const size_t start = next() % 16;
+        // Every length around the steps of 16 and 64 bytes, then any.
+        const size_t length = round < 140 ? size_t(round) : next() % (data.size() - start);
+        const uint16_t crc = uint16_t(next());
+        const uint16_t expected = Crc16Bytewise(data.data() + start, length, crc);
+        EXPECT_EQ(CrcUpdateSliced(data.data() + start, length, crc), expected) << start << " " << length;
+        EXPECT_EQ(CrcUpdate16(data.data() + start, length, crc), expected) << start << " " << length;
+    }
+}
+
 TEST(ProgramFile, EmptyProgramIs27Bytes)
 {
     ProgramFolder f;
@@ -210,6 +235,37 @@ TEST(ProgramFile, PlayPeriodsWeekAndDynamicName)
     r2 = f.convert(3, 7);
     ASSERT_TRUE(r2.ok);
     EXPECT_EQ(r2.bytes.mid(1, 4), QByteArray("P003"));
+}
+
+TEST(ProgramFile, OneSendReadsTheDocumentsOnce)
+{
+    ProgramFolder f;
+    f.programs.push_back(ProgramFolder::program());
+    f.programs.push_back(ProgramFolder::program());
+    f.programs[1]["Pro_length"] = 5;
+    f.save();
+    const QString folder = f.projectFolder();
+    {
+        ConversionBatch batch;
+        const ConvertResult first = ConvertProgramToFile(folder, 0, 0, 7);
+        ASSERT_TRUE(first.ok) << first.reason.toStdString();
+        // Saved again during the batch: the batch keeps converting what it read first.
+        f.programs[1]["Pro_length"] = 9;
+        f.save();
+        const ConvertResult second = ConvertProgramToFile(folder, 0, 1, 7);
+        ASSERT_TRUE(second.ok) << second.reason.toStdString();
+        EXPECT_EQ(quint8(second.bytes[10]), 5);
+        // A damaged screen list is not noticed within the batch either.
+        ASSERT_TRUE(writeFileAtomic(folder + "/screenlist.json", "{ damaged"));
+        EXPECT_TRUE(ConvertProgramToFile(folder, 0, 1, 7).ok);
+    }
+    // The next conversion reads the files as they are now.
+    const ConvertResult after = ConvertProgramToFile(folder, 0, 1, 7);
+    EXPECT_FALSE(after.ok);
+    f.save();
+    const ConvertResult saved = ConvertProgramToFile(folder, 0, 1, 7);
+    ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+    EXPECT_EQ(quint8(saved.bytes[10]), 9);
 }
 
 TEST(ProgramFile, FontZoneWithOneTxt)

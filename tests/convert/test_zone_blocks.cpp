@@ -274,6 +274,52 @@ TEST_F(Blocks, TextDocumentsBecomePageRecords)
     EXPECT_EQ(block(z).mid(23), hex("02 00 00 00 00 00"));
 }
 
+TEST_F(Blocks, PagesKeptForTheBatchAreThePagesThatWouldBeMade)
+{
+    // One text document and one picture shared by zones that differ in
+    // everything the pages depend on; some zones repeat another exactly.
+    QTextDocument doc;
+    doc.setHtml("<p style=\"color:#ff0000\">One two three</p><p style=\"color:#00ff00\">four five six seven</p>");
+    const QString txtf = dir.path() + "/shared.txtf";
+    ASSERT_TRUE(SaveZoneRichText(doc, txtf));
+    QImage picture(24, 10, QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 24; ++x)
+            picture.setPixel(x, y, qRgb(x * 10, y * 25, (x * y) % 256));
+    const QString bmp = dir.path() + "/shared.bmp";
+    ASSERT_TRUE(picture.save(bmp, "BMP"));
+
+    struct Variant {
+        int x, w, h, stunt, showStyle, colours, order, unit;
+    } variants[] = {
+        {0, 64, 12, 0, 0, 1, 1, 8},  {64, 64, 12, 0, 0, 1, 1, 8}, // the same pages at another whole unit
+        {3, 64, 12, 0, 0, 1, 1, 8},  {0, 48, 12, 0, 0, 1, 1, 8},  {0, 64, 20, 0, 0, 1, 1, 8},
+        {0, 64, 12, 7, 0, 1, 1, 8},  {0, 64, 12, 0, 1, 1, 1, 8},  {0, 64, 12, 0, 0, 2, 1, 8},
+        {0, 64, 12, 0, 0, 2, 2, 8},  {0, 64, 12, 0, 0, 3, 1, 8},  {0, 64, 12, 0, 0, 3, 1, 16},
+        {8, 64, 12, 0, 0, 3, 1, 16}, {0, 64, 12, 0, 0, 1, 1, 8},
+    };
+    ZoneContentCache kept;
+    ConversionContext batch{&owner, QString(), &kept};
+    for (const Variant& v : variants) {
+        Json z = zone(0, v.x, 0, v.w, v.h);
+        z["Area_Stunt"] = v.stunt;
+        z["Area_lstfile"] = Json::array({fileEntry(txtf, FileStyleTxtf, v.showStyle), fileEntry(bmp, FileStyleBmp)});
+        ScreenValues s;
+        s.planeCount = v.colours;
+        s.pixelOrder = v.order;
+        s.rowUnit = v.unit;
+        QString reason;
+        ZoneContent made, fromBatch;
+        ASSERT_TRUE(BuildZoneContent(z, s, context, ZoneContentRules::ZoneBlock, made, reason));
+        ASSERT_TRUE(BuildZoneContent(z, s, batch, ZoneContentRules::ZoneBlock, fromBatch, reason));
+        EXPECT_EQ(fromBatch.bytes, made.bytes) << v.x << " " << v.w << " " << v.h << " " << v.stunt << " "
+                                               << v.showStyle << " " << v.colours << " " << v.order << " " << v.unit;
+        EXPECT_EQ(fromBatch.pageCount, made.pageCount);
+    }
+    // Repeats were taken from what was kept: fewer entries than zones x files.
+    EXPECT_LT(kept.size(), std::size(variants) * 2);
+}
+
 TEST_F(Blocks, ZoneThatDoesNotFitItsFieldsIsRefused)
 {
     for (const Json& z : {zone(0, -1, 0, 32, 8), zone(0, 0, 70000, 32, 8), zone(0, 0, 0, 60000, 60000)}) {

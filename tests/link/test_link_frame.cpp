@@ -1,5 +1,6 @@
 #include "link/LinkFrame.h"
 
+#include "support/EmulatorCore.h"
 #include "support/HexBytes.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,36 @@ TEST(LinkFrame, EscapingAndPingFrame)
     info.ProtocolVer = 2;
     EXPECT_EQ(BuildLinkFrame(info, hex("A2 00 01 00 00")),
               hex("A5 A5 A5 A5 A5 A5 A5 A5 FE FF 00 00 00 00 00 00 00 00 FE 02 05 00 A2 00 01 00 00 2D 7C 5A"));
+}
+
+TEST(LinkFrame, FramesMatchTheEmulatorsOwnOnRandomPayloads)
+{
+    // The emulator builds, escapes and checks frames with code of its own.
+    quint32 seed = 11;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const uint8_t special[] = {0xA5, 0xA6, 0x5A, 0x5B};
+    for (int round = 0; round < 300; ++round) {
+        QByteArray payload(int(next() % 2100), Qt::Uninitialized);
+        const quint32 density = next() % 4; // none, some, many, only the bytes that need escaping
+        for (char& c : payload)
+            c = char(density == 3 || (density && next() % (density == 1 ? 40 : 3) == 0) ? special[next() % 4]
+                                                                                          : uint8_t(next()));
+        SendInfoRecord info;
+        info.DstAddr = int(next() & 0xFFFF);
+        info.SrcAddr = int(next() & 0xFFFF);
+        info.DeviceType = int(next() & 0xFF);
+        info.ProtocolVer = int(next() & 0xFF);
+        const QByteArray frame = BuildLinkFrame(info, payload);
+        ASSERT_EQ(frame, test::EmulatorCore::BuildFrame(info.DstAddr, info.SrcAddr, info.DeviceType, info.ProtocolVer,
+                                                        payload))
+            << "round " << round << ", " << payload.size() << " bytes";
+        EXPECT_EQ(EscapeBody(payload), test::EmulatorCore::Escape(payload));
+        EXPECT_EQ(UnescapeBody(EscapeBody(payload)), payload);
+        EXPECT_EQ(Crc16(payload), test::EmulatorCore::Crc16(payload));
+    }
 }
 
 TEST(LinkFrame, APayloadTheLengthFieldCannotHoldIsRefusedNotCut)

@@ -316,6 +316,44 @@ TEST_F(SendEndToEnd, ProgressReachesAHundredOnlyWithTheLastReply)
     EXPECT_EQ(TransferProgress(300, 300), 100);
 }
 
+// Beyond 100 packets not every packet moves the percentage: a status goes
+// out when it changes (no text is made for the others), and every failed
+// attempt is still reported, with the rest of its packet.
+TEST_F(SendEndToEnd, ALargeTransferReportsWhenThePercentageChanges)
+{
+    auto packetReports = [this] {
+        QList<QPair<QString, int>> out;
+        for (const auto& r : window.forScreen(0))
+            if (r.text.startsWith("Send program data(") && r.slotState != SlotDone && r.slotState != SlotFailed)
+                out << qMakePair(r.text, r.progress);
+        return out;
+    };
+    fileSizes = {{0, 250 * 1006}}; // 250 packets
+    ASSERT_TRUE(send(CommandId::ProgramSend, {}, "Send", SendKind::Program, Json::array({Program(true, 1)})));
+    auto reports = packetReports();
+    ASSERT_EQ(reports.size(), 100);
+    int last = 0;
+    for (const auto& [text, progress] : reports) {
+        EXPECT_TRUE(text.endsWith(" Successfully!")) << text.toStdString();
+        EXPECT_GT(progress, last) << text.toStdString();
+        last = progress;
+    }
+    EXPECT_EQ(reports.last(), qMakePair(QStringLiteral("Send program data(250/250) Successfully!"), 100));
+
+    // Packet 3 (index 2) refused once with a status that may be repeated: its
+    // failure, its next attempt and its success are reported although it
+    // moves nothing (3 of 250 is 1%, as 2 of 250 is).
+    emu.core().reset();
+    emu.core().addFault({0xA106, 2, 1, FaultAction::Refuse, 3});
+    ASSERT_TRUE(send(CommandId::ProgramSend, {}, "Send", SendKind::Program, Json::array({Program(true, 1)})));
+    reports = packetReports();
+    const qsizetype failed = reports.indexOf(qMakePair(QStringLiteral("Send program data(3/250) failed!Error:3"), 1));
+    ASSERT_GE(failed, 0);
+    EXPECT_EQ(reports.value(failed + 1), qMakePair(QStringLiteral("Send program data(3/250)......"), 1));
+    EXPECT_EQ(reports.value(failed + 2), qMakePair(QStringLiteral("Send program data(3/250) Successfully!"), 1));
+    EXPECT_EQ(reports.size(), 103);
+}
+
 TEST_F(SendEndToEnd, ACommandTooLongForOneFrameIsRefusedBeforeAnythingIsSent)
 {
     QByteArray payload = hex("A3 00 01 00 00");

@@ -314,6 +314,55 @@ TEST_F(StoreTest, MovedDocumentsAndMissingMediaFiles)
     EXPECT_EQ(lost.warnings().size(), 1);
 }
 
+// The program documents of a load are read and prepared side by side: the
+// result is that of reading them one after another.
+TEST_F(StoreTest, ManyDocumentsLoadAsOneByOne)
+{
+    constexpr int kScreens = 12;
+    std::vector<Json> overrides;
+    for (int s = 0; s < kScreens; ++s) {
+        // Screens 10 and 11 share the document of screen 2.
+        const int owner = s >= 10 ? 2 : s;
+        overrides.push_back(Json{{"Com_address", s + 1},
+                                 {"Screen_ProjectName", toStd(project(QStringLiteral("doc%1.pj").arg(owner)))}});
+    }
+    const Json list = screenList(overrides);
+    writeJson(project(QStringLiteral("screenlist.json")), list);
+    write(root() + QStringLiteral("Documents/here.bmp"), "1");
+    for (int s = 0; s < 10; ++s) {
+        Json doc = DefaultProjectDocument(QStringLiteral("1.0"), list["ScreenList"][size_t(s)]);
+        doc["Project"][0]["Pro_name"] = toStd(QStringLiteral("Program of %1").arg(s));
+        Json zone = DefaultAreaItem(AreaTemplateInput{});
+        for (const char* f : {"D:\\media\\here.bmp", "D:\\media\\gone.bmp"})
+            zone["Area_lstfile"].push_back({{"File_Name", f}, {"File_Style", 7}});
+        doc["Project"][0]["Pro_lstArea"] = Json::array({zone});
+        if (s == 5)
+            write(project(QStringLiteral("doc5.pj")), "{ damaged");
+        else if (s == 7)
+            write(project(QStringLiteral("doc7.pj")), "// written by hand\n" + dumpJsonBytes(doc)); // not plain JSON
+        else
+            writeJson(project(QStringLiteral("doc%1.pj").arg(s)), doc);
+    }
+
+    DocumentStore store(root());
+    store.ReadDeviceSP();
+    ASSERT_EQ(store.screenCount(), kScreens);
+    EXPECT_EQ(store.warnings().size(), 1) << store.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(asideFiles(QStringLiteral("doc5.pj")).size(), 1);
+    for (int s = 0; s < kScreens; ++s) {
+        const int owner = s >= 10 ? 2 : s;
+        if (owner == 5) {
+            EXPECT_EQ(jStr(store.screen(s), "Screen_ProjectName"), project(QStringLiteral("QVLED6.pj")));
+            continue;
+        }
+        EXPECT_EQ(jStr(store.screen(s), "Screen_ProjectName"), project(QStringLiteral("doc%1.pj").arg(owner))) << s;
+        EXPECT_EQ(jStr(store.program(s, 0), "Pro_name"), QStringLiteral("Program of %1").arg(owner)) << s;
+        const Json& files = store.area(s, 0, 0)["Area_lstfile"];
+        ASSERT_EQ(files.size(), 1u) << s;
+        EXPECT_EQ(jStr(files[0], "File_Name"), root() + QStringLiteral("Documents/here.bmp")) << s;
+    }
+}
+
 TEST_F(StoreTest, TreeLayoutOfGroupsAndScreens)
 {
     Json list = screenList({Json{{"ParentIndex", 2}}, Json{{"ParentIndex", 9}}, Json{{"ParentIndex", 0}}, Json{{"ParentIndex", 4}}});

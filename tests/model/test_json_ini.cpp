@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace kestrova;
@@ -56,6 +58,167 @@ TEST(Json, CommentsTrailingCommasAndEscapedOutput)
     Json u;
     u["name"] = toStd(QString::fromUtf8("节目"));
     EXPECT_EQ(dumpJson(u), "{\n  \"name\": \"\\u8282\\u76ee\"\n}");
+}
+
+namespace {
+
+// Same value and same kind of value all the way down (1 unsigned is not 1 signed here).
+bool sameJson(const Json& a, const Json& b)
+{
+    if (a.type() != b.type())
+        return false;
+    if (a.is_object()) {
+        if (a.size() != b.size())
+            return false;
+        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+            if (i.key() != j.key() || !sameJson(i.value(), j.value()))
+                return false;
+        return true;
+    }
+    if (a.is_array()) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!sameJson(a[i], b[i]))
+                return false;
+        return true;
+    }
+    if (a.is_number_float())
+        return std::memcmp(&a.get_ref<const double&>(), &b.get_ref<const double&>(), sizeof(double)) == 0;
+    return a == b;
+}
+
+struct RandomJson {
+    quint32 seed;
+    quint32 next()
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    }
+    std::string key()
+    {
+        static const char* const keys[] = {"Area_X", "Area_lstfile", "k", "", "Pro_name", "a\"b", "\xC3\xA9",
+                                           "key with spaces and more than sixteen"};
+        return keys[next() % 8];
+    }
+    std::string text()
+    {
+        std::string s;
+        const int n = int(next() % 24);
+        for (int i = 0; i < n; ++i) {
+            const quint32 r = next() % 40;
+            if (r < 30)
+                s += char(' ' + next() % 95);
+            else if (r < 34)
+                s += "\n\t\"\\/\b\f\r\x01"[next() % 9];
+            else if (r < 37)
+                s += "\xC3\xA9"; // written escaped, or raw
+            else
+                s += "\xF0\x9F\x98\x80"; // beyond 16 bits: a surrogate pair when escaped
+        }
+        return s;
+    }
+    Json value(int depth)
+    {
+        switch (next() % (depth > 4 ? 6 : 8)) {
+        case 0: return nullptr;
+        case 1: return next() % 2 == 0;
+        case 2: return Json(qint64(next()) - (1 << 23));
+        case 3: return Json(quint64(next()) * 1000003ull * (next() % 3 ? 1 : 0xFFFFFFull));
+        case 4: return Json(double(qint32(next())) / double(1 + next() % 1000) * std::pow(10.0, int(next() % 40) - 20));
+        case 5: return text();
+        case 6: {
+            Json a = Json::array();
+            for (int i = int(next() % 6); i > 0; --i)
+                a.push_back(value(depth + 1));
+            return a;
+        }
+        default: {
+            Json o = Json::object();
+            for (int i = int(next() % 12); i > 0; --i)
+                o[key() + std::to_string(next() % 20)] = value(depth + 1);
+            return o;
+        }
+        }
+    }
+};
+
+} // namespace
+
+TEST(Json, PlainParserGivesWhatNlohmannGives)
+{
+    RandomJson random{17};
+    std::vector<std::string> texts;
+    for (int round = 0; round < 300; ++round) {
+        const Json v = random.value(0);
+        texts.push_back(v.dump(2, ' ', true)); // as the program writes documents
+        texts.push_back(v.dump(-1, ' ', true));
+        texts.push_back(v.dump(1, '\t', false)); // raw UTF-8: left to nlohmann
+    }
+    // Numbers, escapes and repeated keys written by hand.
+    const char* const handWritten[] = {
+        R"({"a": 1, "b": 2, "a": 3})",
+        R"({"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9,"k3":[1]})",
+        // Records of one shape, then one of the same size with a key twice.
+        R"([{"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7,"h":8,"i":9}, {"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7,"h":8,"i":9},
+            {"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7,"h":8,"a":0}, {"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7,"h":8,"i":9}])",
+        R"([0, -0, 1.0, -1.5e3, 2E-2, 18446744073709551615, 18446744073709551616, -9223372036854775808,
+            -9223372036854775809, 1e308, 123456789012345678901234567890])",
+        R"("\ud83d\ude00 \u0041\u00e9\u8282 \/")",
+        " \r\n\t [ ] ",
+        "{}",
+        R"([{}, [[]], {"": {}}])",
+        "true",
+        "null",
+        "-12",
+    };
+    for (const char* t : handWritten)
+        texts.push_back(t);
+
+    int plainTaken = 0;
+    for (const std::string& t : texts) {
+        const Json expected = Json::parse(t);
+        Json fast;
+        if (parseJsonPlain(t.data(), t.data() + t.size(), fast)) {
+            ++plainTaken;
+            EXPECT_TRUE(sameJson(fast, expected)) << t;
+        }
+        Json lenient;
+        ASSERT_TRUE(parseJsonLenient(QByteArray::fromStdString(t), lenient)) << t;
+        EXPECT_TRUE(sameJson(lenient, expected)) << t;
+    }
+    // Everything written escaped takes the plain path.
+    EXPECT_GE(plainTaken, 600);
+
+    // What the plain parser leaves alone; the lenient reading still gives nlohmann's answer.
+    const char* const notPlain[] = {
+        R"({"a": 1,})", "[1, 2 /* two */]", "// note\n{}", R"({"a": 01})", R"({"a": 1e999})",
+        R"("\ud800")", R"("\udc00x")", "\"tab\there\"", "\"caf\xC3\xA9\"", "[1 2]", "", R"({"a" 1})",
+        "nul", "[1,]", R"("\x")",
+    };
+    for (const char* t : notPlain) {
+        Json out = 42;
+        EXPECT_FALSE(parseJsonPlain(t, t + std::strlen(t), out)) << t;
+        EXPECT_EQ(out, 42) << t;
+        const Json strict = Json::parse(t, nullptr, false, true);
+        if (!strict.is_discarded()) {
+            Json lenient;
+            ASSERT_TRUE(parseJsonLenient(QByteArray(t), lenient)) << t;
+            EXPECT_TRUE(sameJson(lenient, strict)) << t;
+        }
+    }
+}
+
+TEST(Json, KeyFinderReadsAsTheAccessorsDo)
+{
+    const Json records = Json::parse(R"([{"a": 1, "b": "x", "c": 3}, {"b": "y", "a": "7", "c": 4}, {"c": 5}, 12,
+                                          {"a": null, "b": 2}])");
+    KeyFinder a("a"), b("b");
+    for (const Json& r : records) {
+        EXPECT_EQ(a.intIn(r, -1), jInt(r, "a", -1)) << r.dump();
+        EXPECT_EQ(b.strIn(r), jStr(r, "b")) << r.dump();
+        EXPECT_EQ(a.in(r), jFind(r, "a")) << r.dump();
+    }
 }
 
 TEST(IniFile, ProfileBehaviour)
