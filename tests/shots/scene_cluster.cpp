@@ -4,6 +4,7 @@
 // unticked, one has only a blank program, one controller refuses every
 // request and the serial screen's port is not there.
 #include "Shots.h"
+#include "SceneWindows.h"
 
 #include "app/Startup.h"
 #include "link/SendEngine.h"
@@ -40,12 +41,7 @@ KESTROVA_SCENE("cluster")
 {
     using namespace kestrova;
     using namespace kestrova::test;
-    shots::writeLanguage(ctx.folder, 1);
-    MainWindowOptions o;
-    o.programFolder = ctx.folder;
-    o.probeSerialPorts = false;
-    static KestrovaForms forms = CreateKestrovaForms(o);
-    TFrm_Main& w = *forms.mainWindow;
+    TFrm_Main& w = kestrova::shots::SceneMainWindow(ctx, 1);
 
     DocumentStore& st = w.store();
     st.groupList().push_back(MakeGroupRecord(0, 1, 0, QStringLiteral("Main hall")));

@@ -3,6 +3,7 @@
 // humidity reading, a plain text), one of them selected in the designer
 // with its handles.
 #include "Shots.h"
+#include "SceneWindows.h"
 
 #include "app/Startup.h"
 #include "convert/ZoneBlocks.h"
@@ -78,12 +79,7 @@ QString writePicture(const QString& folder)
 
 KESTROVA_SCENE("designer")
 {
-    shots::writeLanguage(ctx.folder, 1);
-    MainWindowOptions o;
-    o.programFolder = ctx.folder;
-    o.probeSerialPorts = false;
-    static KestrovaForms forms = CreateKestrovaForms(o);
-    TFrm_Main& w = *forms.mainWindow;
+    TFrm_Main& w = kestrova::shots::SceneMainWindow(ctx, 1);
     DocumentStore& store = w.store();
     const QString docs = w.documentsFolder();
     QDir().mkpath(docs);

@@ -1,5 +1,6 @@
 // The main window as a new operator first sees it, in English.
 #include "Shots.h"
+#include "SceneWindows.h"
 
 #include "app/Startup.h"
 
@@ -8,12 +9,8 @@
 
 KESTROVA_SCENE("main-window")
 {
-    kestrova::shots::writeLanguage(ctx.folder, 1);
-    kestrova::MainWindowOptions o;
-    o.programFolder = ctx.folder;
-    o.probeSerialPorts = false;
-    static kestrova::KestrovaForms forms = kestrova::CreateKestrovaForms(o);
-    forms.mainWindow->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    forms.mainWindow->show();
-    ctx.target = forms.mainWindow.get();
+    kestrova::TFrm_Main& w = kestrova::shots::SceneMainWindow(ctx, 1);
+    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    w.show();
+    ctx.target = &w;
 }

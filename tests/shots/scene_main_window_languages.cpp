@@ -4,6 +4,7 @@
 // a program of a font zone and a dynamic zone (their names come from the
 // language's catalogue).
 #include "Shots.h"
+#include "SceneWindows.h"
 
 #include "app/Startup.h"
 #include "model/DocumentStore.h"
@@ -25,12 +26,7 @@ struct ProjectNames {
 void languageScene(kestrova::shots::ShotContext& ctx, int language, const ProjectNames& names)
 {
     using namespace kestrova;
-    shots::writeLanguage(ctx.folder, language);
-    MainWindowOptions o;
-    o.programFolder = ctx.folder;
-    o.probeSerialPorts = false;
-    static KestrovaForms forms = CreateKestrovaForms(o);
-    TFrm_Main& w = *forms.mainWindow;
+    TFrm_Main& w = kestrova::shots::SceneMainWindow(ctx, language);
 
     DocumentStore& st = w.store();
     st.groupList().push_back(MakeGroupRecord(0, 1, 0, QString::fromUtf8(names.group)));

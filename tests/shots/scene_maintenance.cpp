@@ -2,6 +2,7 @@
 // answered the firmware query, and a firmware file for the screen's
 // controller type passed its check and is ready to be written.
 #include "Shots.h"
+#include "SceneWindows.h"
 
 #include "app/Startup.h"
 #include "link/LinkFrame.h"
@@ -43,12 +44,7 @@ QByteArray firmwareFile(int wType)
 KESTROVA_SCENE("maintenance")
 {
     using namespace kestrova;
-    shots::writeLanguage(ctx.folder, 1);
-    MainWindowOptions o;
-    o.programFolder = ctx.folder;
-    o.probeSerialPorts = false;
-    static KestrovaForms forms = CreateKestrovaForms(o);
-    TFrm_Main& main = *forms.mainWindow;
+    TFrm_Main& main = kestrova::shots::SceneMainWindow(ctx, 1);
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     main.show();
 

@@ -1,6 +1,7 @@
 // The property sheets: a program with its play time, days and a border on
 // its sheet, below the design surface that shows the border.
 #include "Shots.h"
+#include "SceneWindows.h"
 
 #include "app/Startup.h"
 #include "editor/MainWindow.h"
@@ -16,12 +17,7 @@ using namespace kestrova;
 
 KESTROVA_SCENE("sheets")
 {
-    shots::writeLanguage(ctx.folder, 1);
-    MainWindowOptions o;
-    o.programFolder = ctx.folder;
-    o.probeSerialPorts = false;
-    static KestrovaForms forms = CreateKestrovaForms(o);
-    TFrm_Main& w = *forms.mainWindow;
+    TFrm_Main& w = kestrova::shots::SceneMainWindow(ctx, 1);
     DocumentStore& store = w.store();
 
     // A two-colour screen of 192 x 64, a program that plays 30 s on weekdays

@@ -63,8 +63,9 @@ int main(int argc, char** argv)
     ShotContext ctx;
     ctx.folder = base.path();
     // The scene runs inside the event loop, so a scene may open a modal
-    // dialog (its exec() keeps running while the grab below fires).
-    QTimer::singleShot(ctx.settleMs + 200, [&] {
+    // dialog (its exec() keeps running while the grab below fires); the
+    // grab is timed from the end of the scene, with the settle time it set.
+    auto grab = [&] {
         QWidget* w = ctx.target;
         if (!w)
             w = QApplication::activeModalWidget();
@@ -88,7 +89,10 @@ int main(int argc, char** argv)
         }
         std::fflush(nullptr);
         ::_exit(rc); // the scene's windows and nested loops are simply left
+    };
+    QTimer::singleShot(0, [&] {
+        scenes()[argv[1]](ctx);
+        QTimer::singleShot(ctx.settleMs + 200, grab);
     });
-    QTimer::singleShot(0, [&] { scenes()[argv[1]](ctx); });
     return app.exec();
 }
