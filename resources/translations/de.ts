@@ -1492,6 +1492,10 @@
         <translation>Bitte zuerst einen Bildschirm im Projektbaum auswählen.</translation>
     </message>
     <message>
+        <source>Kestrova 2016</source>
+        <translation>Kestrova 2016</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Sammelversand verwalten</translation>
     </message>
@@ -3260,10 +3264,6 @@ Editor schließen, ohne zu speichern? Der Text geht verloren.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>Der Ordner konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

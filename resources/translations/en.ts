@@ -1492,6 +1492,10 @@
         <translation>Please select a screen in the project tree first.</translation>
     </message>
     <message>
+        <source>Kestrova 2016</source>
+        <translation>Kestrova 2016</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Cluster send management</translation>
     </message>
@@ -3260,10 +3264,6 @@ Close the editor without saving it? The text will be lost.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>The folder could not be created.</translation>
-    </message>
-    <message>
-        <source>Kestrova 2016</source>
-        <translation>Kestrova 2016</translation>
     </message>
     <message>
         <source>tntradbtn_TimerONOFF</source>

@@ -1492,6 +1492,10 @@
         <translation>Seleccione primero una pantalla en el árbol del proyecto.</translation>
     </message>
     <message>
+        <source>Kestrova 2016</source>
+        <translation>Kestrova 2016</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Gestión de envío en grupo</translation>
     </message>
@@ -3260,10 +3264,6 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>No se pudo crear la carpeta.</translation>
-    </message>
-    <message>
-        <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,10 @@
         <translation>Veuillez d'abord sélectionner un écran dans l'arborescence du projet.</translation>
     </message>
     <message>
+        <source>Kestrova 2016</source>
+        <translation>Kestrova 2016</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Gestion de l'envoi groupé</translation>
     </message>
@@ -3260,10 +3264,6 @@ Fermer l'éditeur sans l'enregistrer ? Le texte sera perdu.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>Le dossier n'a pas pu être créé.</translation>
-    </message>
-    <message>
-        <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,10 @@
         <translation>먼저 프로젝트 트리에서 화면을 선택하십시오.</translation>
     </message>
     <message>
+        <source>Kestrova 2016</source>
+        <translation>Kestrova 2016</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>다중 화면 전송 관리</translation>
     </message>
@@ -3260,10 +3264,6 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>폴더를 만들 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,10 @@
         <translation>Lūdzu, vispirms atlasiet ekrānu projekta kokā.</translation>
     </message>
     <message>
+        <source>Kestrova 2016</source>
+        <translation>Kestrova 2016</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Grupas sūtīšanas pārvaldība</translation>
     </message>
@@ -3260,10 +3264,6 @@ Aizvērt redaktoru, nesaglabājot? Teksts tiks zaudēts.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>Mapi nevarēja izveidot.</translation>
-    </message>
-    <message>
-        <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,10 @@
         <translation>Selecione primeiro uma tela na árvore do projeto.</translation>
     </message>
     <message>
+        <source>Kestrova 2016</source>
+        <translation>Kestrova 2016</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Gerenciamento de envio em grupo</translation>
     </message>
@@ -3260,10 +3264,6 @@ Fechar o editor sem salvar? O texto será perdido.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>Não foi possível criar a pasta.</translation>
-    </message>
-    <message>
-        <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,10 @@
         <translation>Сначала выберите экран в дереве проекта.</translation>
     </message>
     <message>
+        <source>Kestrova 2016</source>
+        <translation>Kestrova 2016</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Управление групповой отправкой</translation>
     </message>
@@ -3260,10 +3264,6 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>Не удалось создать папку.</translation>
-    </message>
-    <message>
-        <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

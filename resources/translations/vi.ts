@@ -1492,6 +1492,10 @@
         <translation>Vui lòng chọn một màn hình trong cây dự án trước.</translation>
     </message>
     <message>
+        <source>Kestrova 2016</source>
+        <translation>Kestrova 2016</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Quản lý gửi theo nhóm</translation>
     </message>
@@ -3260,10 +3264,6 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>Không thể tạo thư mục.</translation>
-    </message>
-    <message>
-        <source>Kestrova 2016</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
