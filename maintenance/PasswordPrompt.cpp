@@ -55,7 +55,10 @@ int MaintenancePasswordPrompt(const QString& caption, const QString& text, QStri
     // 1. The form, owned by the application.
     QDialog form(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     form.setObjectName(QStringLiteral("MaintenancePasswordPrompt"));
-    QFont font(QStringLiteral("Tahoma"));
+    // "Tahoma", falling back to the faces of the interface language, so
+    // texts of every language show their glyphs.
+    QFont font = QApplication::font();
+    font.setFamilies(QStringList{QStringLiteral("Tahoma")} + QApplication::font().families());
     font.setPixelSize(11); // 8 points at 96 dpi
     form.setFont(font);
     form.setWindowTitle(caption);

@@ -119,7 +119,17 @@ TEST(PasswordPrompt, TheLayoutUnitsAndTheDialog)
     EXPECT_EQ(MulDivRound(-5, 1, 2), -3);
     EXPECT_EQ(MulDivRound(13, 14, 8), 23); // 22.75
     EXPECT_EQ(MulDivRound(1, 1, 0), 0);
-    QFont font(QStringLiteral("Tahoma"));
+    // The prompt's face is "Tahoma", then the faces of the interface language.
+    const QFont appFont = QApplication::font();
+    QFont interfaceFont = appFont;
+    interfaceFont.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Thai")});
+    QApplication::setFont(interfaceFont);
+    struct RestoreFont {
+        QFont font;
+        ~RestoreFont() { QApplication::setFont(font); }
+    } restore{appFont};
+    QFont font = interfaceFont;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Thai")});
     font.setPixelSize(11);
     const QSize unit = MeasureAverageCharSize(font);
     QString letters;
@@ -137,6 +147,7 @@ TEST(PasswordPrompt, TheLayoutUnitsAndTheDialog)
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->objectName(), QStringLiteral("MaintenancePasswordPrompt"));
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Password..."));
+        EXPECT_EQ(form->font().families(), font.families());
         EXPECT_EQ(form->width(), MulDivRound(unit.width(), 180, 4));
         auto* edit = form->findChild<QLineEdit*>(QStringLiteral("tntedt_Password"));
         ASSERT_NE(edit, nullptr);
