@@ -18,8 +18,8 @@ namespace kestrova {
 
 void TFrm_Main::installFileLists()
 {
-    for (const ZoneFileListSpec& spec : ZoneFileListSpecs())
-        m_fileLists[int(spec.sheet)] = new TZoneFileList(*this, spec, this);
+    for (const ZoneFileListTraits& traits : ZoneFileListTraitsTable())
+        m_fileLists[int(traits.sheet)] = new TZoneFileList(*this, traits, this);
     if (auto* dot = findChild<QPushButton*>(QStringLiteral("tntbtn_AreaDY2_Dot"))) {
         connect(dot, &QPushButton::clicked, this, [this] { tntbtn_AreaDY2_DotClick(); });
         dot->setEnabled(true);

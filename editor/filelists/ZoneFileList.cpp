@@ -45,9 +45,9 @@ constexpr OfferedKind kOffered[] = {
 
 } // namespace
 
-const QList<ZoneFileListSpec>& ZoneFileListSpecs()
+const QList<ZoneFileListTraits>& ZoneFileListTraitsTable()
 {
-    static const QList<ZoneFileListSpec> specs = {
+    static const QList<ZoneFileListTraits> table = {
         {ZoneSheet::TW2, "lst_TW2_FileList", "tlbtn_TW2_OpenList", "tlbtn_TW2_Text", "tlbtn_TW2_SingleText",
          "tlbtn_TW2_UpList", "tlbtn_TW2_DownList", "tlbtn_TW2_DelFile", kRichText, kRichSubtitle, true,
          {FileStyleTxtf, FileStyleTxts, FileStyleTxt, FileStyleRtf, FileStyleBmp, FileStyleJpg, FileStyleGif},
@@ -67,20 +67,20 @@ const QList<ZoneFileListSpec>& ZoneFileListSpecs()
          nullptr, nullptr, nullptr, "tnttlbtn_AreaDY2_DelFile", kPlainText, kPlainText, false, {FileStyleTxt},
          {"tntcbb_AreaDY2_ShowStyle", "tntcbb_AreaDY2_ShowSpeed", "rzspnedt_AreaDY2_StayTime"}},
     };
-    return specs;
+    return table;
 }
 
-TZoneFileList::TZoneFileList(TFrm_Main& main, const ZoneFileListSpec& spec, QObject* parent)
-    : QObject(parent), m_main(main), m_spec(spec)
+TZoneFileList::TZoneFileList(TFrm_Main& main, const ZoneFileListTraits& traits, QObject* parent)
+    : QObject(parent), m_main(main), m_traits(traits)
 {
-    m_list = sheet()->control<QListWidget>(spec.list);
+    m_list = sheet()->control<QListWidget>(traits.list);
     Q_ASSERT(m_list);
     // The list's click handler is the sheet's; its double click opens the entry.
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { DblClick(); });
     const std::pair<const char*, void (TZoneFileList::*)()> buttons[] = {
-        {spec.open, &TZoneFileList::OpenListClick}, {spec.text, &TZoneFileList::TextClick},
-        {spec.subtitle, &TZoneFileList::SubtitleClick}, {spec.up, &TZoneFileList::UpListClick},
-        {spec.down, &TZoneFileList::DownListClick}, {spec.del, &TZoneFileList::DelFileClick}};
+        {traits.open, &TZoneFileList::OpenListClick}, {traits.text, &TZoneFileList::TextClick},
+        {traits.subtitle, &TZoneFileList::SubtitleClick}, {traits.up, &TZoneFileList::UpListClick},
+        {traits.down, &TZoneFileList::DownListClick}, {traits.del, &TZoneFileList::DelFileClick}};
     for (const auto& [name, handler] : buttons) {
         if (QAction* a = action(name)) {
             connect(a, &QAction::triggered, this, handler);
@@ -89,7 +89,7 @@ TZoneFileList::TZoneFileList(TFrm_Main& main, const ZoneFileListSpec& spec, QObj
     }
     // The tool bar keeps every button in sight (captions under the icons
     // make it wider in some languages): the sheet grows with it.
-    if (QAction* a = action(spec.open))
+    if (QAction* a = action(traits.open))
         for (QObject* o : a->associatedObjects())
             if (auto* bar = qobject_cast<QToolBar*>(o))
                 m_bar = bar;
@@ -107,7 +107,7 @@ bool TZoneFileList::eventFilter(QObject* watched, QEvent* e)
     return QObject::eventFilter(watched, e);
 }
 
-TZoneSheet* TZoneFileList::sheet() const { return m_main.zoneSheet(m_spec.sheet); }
+TZoneSheet* TZoneFileList::sheet() const { return m_main.zoneSheet(m_traits.sheet); }
 
 QAction* TZoneFileList::action(const char* name) const
 {
@@ -119,14 +119,14 @@ bool TZoneFileList::showsItsZone() const
     const EditContext& e = m_main.editContext();
     const DocumentStore& store = m_main.store();
     return store.isAreaValid(e.screen, e.program, e.zone)
-        && SheetOfAreaType(jInt(store.area(e.screen, e.program, e.zone), "Area_type")) == m_spec.sheet;
+        && SheetOfAreaType(jInt(store.area(e.screen, e.program, e.zone), "Area_type")) == m_traits.sheet;
 }
 
 QString TZoneFileList::openFilter() const
 {
     QStringList entries, all;
     for (const OfferedKind& k : kOffered) {
-        if (!m_spec.offered.contains(k.style))
+        if (!m_traits.offered.contains(k.style))
             continue;
         entries << QStringLiteral("%1 (%2)").arg(QLatin1String(k.label), QLatin1String(k.patterns));
         all << QString::fromLatin1(k.patterns);
@@ -158,7 +158,7 @@ void TZoneFileList::refresh()
     const Json& zone = m_main.store().area(e.screen, e.program, e.zone);
     const Json& files = jArr(zone, "Area_lstfile");
     // A dynamic zone 2 of dot data holds a picture, which is no page.
-    const bool picture = m_spec.sheet == ZoneSheet::Dynamic2 && jInt(zone, "AreaDY2_DataType") != 0;
+    const bool picture = m_traits.sheet == ZoneSheet::Dynamic2 && jInt(zone, "AreaDY2_DataType") != 0;
     const int row = m_list->currentRow();
     {
         const QSignalBlocker hold(m_list);
@@ -251,7 +251,7 @@ void TZoneFileList::AddTextFile(int s, int p, int z, bool subtitle)
     DocumentStore& store = m_main.store();
     if (!store.isAreaValid(s, p, z))
         return;
-    const NewTextFileKind& kind = subtitle ? m_spec.subtitleFile : m_spec.textFile;
+    const NewTextFileKind& kind = subtitle ? m_traits.subtitleFile : m_traits.textFile;
     // The name: the counter's value, raised at once and kept in "Setup.ini";
     // a name a file has already is passed over.
     FileNameCounters& counters = m_main.fileNameCounters();
@@ -279,7 +279,7 @@ bool TZoneFileList::openEditor(int s, int p, int z, const QString& path, int mod
     const int width = jInt(area, "Area_Width"), height = jInt(area, "Area_Height");
     const int color = jInt(store.screen(s), "Screen_color");
     const EditContext& e = m_main.editContext();
-    if (m_spec.richEditors) {
+    if (m_traits.richEditors) {
         m_main.modleshow();
         const auto show = subtitle ? &PreviewLayer::showtxtsform : &PreviewLayer::showtxtfform;
         (m_main.previewLayer().*show)(mode, m_main.UiLanguage(), color, path, e.editorLeft, e.editorTop, width,
@@ -311,14 +311,14 @@ void TZoneFileList::openEntry(int row)
     e.file = row;
     const int style = jInt(*entry, "File_Style"), show = jInt(*entry, "File_ShowStyle");
     const bool subtitle = style == FileStyleTxts && show == 1;
-    const bool editable = m_spec.richEditors ? (style == FileStyleTxtf && show == 0) || subtitle
+    const bool editable = m_traits.richEditors ? (style == FileStyleTxtf && show == 0) || subtitle
                                              : style == FileStyleTxt && show == 0;
     if (!editable)
         return; // other entries have no editor
     const QString path = ResolveMediaPath(m_main.programFolder(), jStr(*entry, "File_Name"));
     // A rich-text editor's answer redraws the zone; after the plain one the
     // zone shows the text as it was saved.
-    if (openEditor(s, p, z, path, 1, subtitle) && !m_spec.richEditors && m_list->currentRow() == row)
+    if (openEditor(s, p, z, path, 1, subtitle) && !m_traits.richEditors && m_list->currentRow() == row)
         Click();
 }
 
@@ -376,7 +376,7 @@ void TZoneFileList::DelFileClick()
 
 void TZoneFileList::disableEffects()
 {
-    for (const char* name : m_spec.effects)
+    for (const char* name : m_traits.effects)
         if (QWidget* w = sheet()->control(name))
             w->setEnabled(false);
 }

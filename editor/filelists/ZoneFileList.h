@@ -38,7 +38,7 @@ struct NewTextFileKind {
 };
 
 // One member of the family.
-struct ZoneFileListSpec {
+struct ZoneFileListTraits {
     ZoneSheet sheet;
     const char* list;
     // Tool bar actions by name (nullptr: the member has none).
@@ -58,9 +58,9 @@ struct ZoneFileListSpec {
 class TZoneFileList : public QObject {
     Q_OBJECT
 public:
-    TZoneFileList(TFrm_Main& main, const ZoneFileListSpec& spec, QObject* parent = nullptr);
+    TZoneFileList(TFrm_Main& main, const ZoneFileListTraits& traits, QObject* parent = nullptr);
 
-    const ZoneFileListSpec& spec() const { return m_spec; }
+    const ZoneFileListTraits& traits() const { return m_traits; }
     QListWidget* list() const { return m_list; }
 
     // ---- the operations; screen, program, zone name the zone the sheet shows ----
@@ -123,12 +123,12 @@ private:
     void disableEffects();
 
     TFrm_Main& m_main;
-    ZoneFileListSpec m_spec;
+    ZoneFileListTraits m_traits;
     QListWidget* m_list = nullptr;
     QToolBar* m_bar = nullptr;
 };
 
 // The four members: TW2, TW, Dynamic, Dynamic2.
-const QList<ZoneFileListSpec>& ZoneFileListSpecs();
+const QList<ZoneFileListTraits>& ZoneFileListTraitsTable();
 
 } // namespace kestrova

@@ -18,10 +18,10 @@ namespace kestrova {
 
 #define N(text) QT_TRANSLATE_NOOP("Kestrova", text)
 
-TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec, QWidget* parent)
-    : TZoneSheet(main, spec.kind, spec.sheet, parent), m_spec(spec)
+TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetTraits& traits, QWidget* parent)
+    : TZoneSheet(main, traits.kind, traits.sheet, parent), m_traits(traits)
 {
-    const QString prefix = QString::fromLatin1(spec.prefix);
+    const QString prefix = QString::fromLatin1(traits.prefix);
 
     QGroupBox* data = group(keep(QStringLiteral("tntgrpbx_%1_Data").arg(prefix)), N("Sensor"));
     buildNameRow(data, keep(QStringLiteral("tntedt%1_Name").arg(prefix)),
@@ -34,12 +34,12 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
     const char* color = keep(controlName("clcombx", "Color"));
     const char* alarmColor = keep(controlName("clcombx", "Threshold"));
     addLabelled(data, label(keep(controlName("tntlbl", "SensorType")), N("Sensor type"), data),
-                list(type, spec.sensorTypes, false, data));
-    addLabelled(data, label(keep(controlName("tntlbl", "Unit")), N("Unit"), data), list(unit, spec.units, true, data));
-    QComboBox* modes = list(mode, spec.modes, true, data);
-    modes->setEnabled(spec.modeEnabled);
+                list(type, traits.sensorTypes, false, data));
+    addLabelled(data, label(keep(controlName("tntlbl", "Unit")), N("Unit"), data), list(unit, traits.units, true, data));
+    QComboBox* modes = list(mode, traits.modes, true, data);
+    modes->setEnabled(traits.modeEnabled);
     addLabelled(data, label(keep(controlName("tntlbl", "Mode")), N("Value type"), data), modes);
-    if (spec.correctionKey) {
+    if (traits.correctionKey) {
         // The correction, typed or stepped by 0.1 within -5 to 5.
         auto* row = new QWidget(data);
         auto* h = new QHBoxLayout(row);
@@ -60,9 +60,9 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
     addToBody(data);
     QGroupBox* alarm = group(keep(QStringLiteral("tntgrpbx_%1_Alarm").arg(prefix)), N("Alarm"));
     addLabelled(alarm, label(keep(controlName("tntlbl", "Case")), N("Condition"), alarm),
-                list(cases, spec.cases, true, alarm));
+                list(cases, traits.cases, true, alarm));
     addLabelled(alarm, label(keep(controlName("tntlbl", "Threshold")), N("Threshold"), alarm),
-                spin(threshold, spec.thresholdMin, spec.thresholdMax, alarm));
+                spin(threshold, traits.thresholdMin, traits.thresholdMax, alarm));
     addLabelled(alarm, label(keep(controlName("tntlbl", "Color")), N("Normal color"), alarm),
                 colorList(color, alarm));
     addLabelled(alarm, label(keep(controlName("tntlbl", "ThresholdColor")), N("Threshold Color"), alarm),
@@ -80,14 +80,14 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
     fonts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     fonts->setMinimumContentsLength(14);
     addLabelled(text, label(keep(controlName("tntlbl", "Font")), N("Font"), text), fonts);
-    TRzSpinEditEx* sizes = spin(size, spec.sizeMin, spec.sizeMax, text);
-    sizes->setValue(spec.sizeStart);
+    TRzSpinEditEx* sizes = spin(size, traits.sizeMin, traits.sizeMax, text);
+    sizes->setValue(traits.sizeStart);
     addLabelled(text, label(keep(controlName("tntlbl", "StaticSize")), N("Size"), text), sizes);
     QLabel* staticColorLabel = label(keep(controlName("tntlbl", "StaticColor")), N("Text color"), text);
     TColorComboBox* staticColors = colorList(staticColor, text);
     addLabelled(text, staticColorLabel, staticColors);
-    staticColorLabel->setVisible(spec.staticColorShown);
-    staticColors->setVisible(spec.staticColorShown);
+    staticColorLabel->setVisible(traits.staticColorShown);
+    staticColors->setVisible(traits.staticColorShown);
     auto* styles = new QWidget(text);
     auto* styleRow = new QHBoxLayout(styles);
     styleRow->setContentsMargins(0, 0, 0, 0);
@@ -114,32 +114,32 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
     // The table. Every data control marks the zone image changed and redraws it.
     const unsigned data_ = RowSetsChanged | RowRedraws;
     addRow({.control = type, .key = "Area_SensorType", .kind = RowKind::ListIndex, .flags = data_});
-    addRow({.control = unit, .key = spec.unitKey, .kind = RowKind::ListIndex, .flags = data_});
-    addRow({.control = mode, .key = spec.modeKey, .kind = RowKind::ListIndex, .flags = data_});
+    addRow({.control = unit, .key = traits.unitKey, .kind = RowKind::ListIndex, .flags = data_});
+    addRow({.control = mode, .key = traits.modeKey, .kind = RowKind::ListIndex, .flags = data_});
     // The correction's change has a handler of its own (CorrectionChange),
     // which ends in the writer.
-    if (spec.correctionKey)
+    if (traits.correctionKey)
         addRow({.control = keep(controlName("tntedt", "Correction")),
-                .key = spec.correctionKey,
+                .key = traits.correctionKey,
                 .kind = RowKind::Real,
                 .flags = data_});
-    addRow({.control = cases, .key = spec.caseKey, .kind = RowKind::ListIndex, .flags = data_});
+    addRow({.control = cases, .key = traits.caseKey, .kind = RowKind::ListIndex, .flags = data_});
     addRow({.control = threshold,
-            .key = spec.thresholdKey,
+            .key = traits.thresholdKey,
             .kind = RowKind::Number,
-            .min = spec.thresholdMin,
-            .max = spec.thresholdMax,
+            .min = traits.thresholdMin,
+            .max = traits.thresholdMax,
             .flags = data_});
     // The static text takes the normal colour (the writer adds it).
-    addRow({.control = color, .key = spec.colorKey, .kind = RowKind::ColorList, .flags = data_});
-    addRow({.control = alarmColor, .key = spec.alarmColorKey, .kind = RowKind::ColorList, .flags = data_});
+    addRow({.control = color, .key = traits.colorKey, .kind = RowKind::ColorList, .flags = data_});
+    addRow({.control = alarmColor, .key = traits.alarmColorKey, .kind = RowKind::ColorList, .flags = data_});
     addRow({.control = staticText, .key = "Area_StaticText", .kind = RowKind::Text, .flags = data_});
     addRow({.control = font, .key = "Area_StaticFont", .kind = RowKind::ListText, .flags = data_});
     addRow({.control = size,
             .key = "Area_StaticSize",
             .kind = RowKind::Number,
-            .min = spec.sizeMin,
-            .max = spec.sizeMax,
+            .min = traits.sizeMin,
+            .max = traits.sizeMax,
             .flags = data_});
     // The static colour list shows the static colour; its change only runs
     // the writer, which stores the normal colour as the static colour.
@@ -151,7 +151,7 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec,
 
 QString TSensorZoneSheet::controlName(const char* kind, const char* part) const
 {
-    return QStringLiteral("%1_%2_%3").arg(QLatin1String(kind), QLatin1String(m_spec.prefix), QLatin1String(part));
+    return QStringLiteral("%1_%2_%3").arg(QLatin1String(kind), QLatin1String(m_traits.prefix), QLatin1String(part));
 }
 
 const char* TSensorZoneSheet::keep(const QString& name)

@@ -17,7 +17,7 @@ class QLineEdit;
 
 namespace kestrova {
 
-struct SensorSheetSpec {
+struct SensorSheetTraits {
     ZoneSheet kind;
     const char* sheet;         // "tntbsht_Temperature"
     const char* prefix;        // "AreaTmp": the controls are named with it
@@ -42,7 +42,7 @@ struct SensorSheetSpec {
 class TSensorZoneSheet : public TZoneSheet {
     Q_OBJECT
 public:
-    TSensorZoneSheet(TFrm_Main& main, const SensorSheetSpec& spec, QWidget* parent = nullptr);
+    TSensorZoneSheet(TFrm_Main& main, const SensorSheetTraits& traits, QWidget* parent = nullptr);
     // The font list: the system's font names (InitCombFontList).
     void setFontNames(const QStringList& families);
     // The control of the sheet named "<kind>_<prefix>_<part>" ("tntcbb", "SensorType").
@@ -77,7 +77,7 @@ private:
     // A control name kept for the rows of the table.
     const char* keep(const QString& name);
     std::deque<QByteArray> m_names;
-    SensorSheetSpec m_spec;
+    SensorSheetTraits m_traits;
 };
 
 } // namespace kestrova

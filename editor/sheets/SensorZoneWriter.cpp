@@ -33,12 +33,12 @@ bool TSensorZoneSheet::isDataRow(const SheetRow& row) const
 
 bool TSensorZoneSheet::isCorrectionRow(const SheetRow& row) const
 {
-    return m_spec.correctionKey && Named(row, controlName("tntedt", "Correction"));
+    return m_traits.correctionKey && Named(row, controlName("tntedt", "Correction"));
 }
 
 QLineEdit* TSensorZoneSheet::correctionField() const
 {
-    return m_spec.correctionKey ? control<QLineEdit>(controlName("tntedt", "Correction").toLatin1().constData())
+    return m_traits.correctionKey ? control<QLineEdit>(controlName("tntedt", "Correction").toLatin1().constData())
                                 : nullptr;
 }
 
@@ -69,7 +69,7 @@ KeyValues TSensorZoneSheet::dataEdit() const
 {
     // All keys of the group, or none: a correction that is not a number stores nothing.
     double correction = 0;
-    if (m_spec.correctionKey && !ParseRealText(correctionField()->text(), correction))
+    if (m_traits.correctionKey && !ParseRealText(correctionField()->text(), correction))
         return {};
     const QString staticColor = controlName("clcombx", "Static");
     KeyValues kv;
@@ -77,8 +77,8 @@ KeyValues TSensorZoneSheet::dataEdit() const
         if (!isDataRow(r) || Named(r, staticColor))
             continue;
         if (isCorrectionRow(r)) {
-            kv.emplace_back(m_spec.correctionKey, correction);
-            kv.emplace_back(m_spec.correctionSignKey, CorrectionSign(correction));
+            kv.emplace_back(m_traits.correctionKey, correction);
+            kv.emplace_back(m_traits.correctionSignKey, CorrectionSign(correction));
             continue;
         }
         // A value the list cannot show (no item selected) stays as stored;
@@ -92,11 +92,11 @@ KeyValues TSensorZoneSheet::dataEdit() const
     // The static text takes the normal colour, as it is stored after this edit.
     Json normal;
     for (const auto& [key, value] : kv)
-        if (key == m_spec.colorKey)
+        if (key == m_traits.colorKey)
             normal = value;
     if (normal.is_null())
         if (const Json* zone = m_main.store().object(target()))
-            normal = jInt(*zone, m_spec.colorKey);
+            normal = jInt(*zone, m_traits.colorKey);
     kv.emplace_back("Area_StaticColor", normal);
     return kv;
 }
@@ -125,7 +125,7 @@ bool TSensorZoneSheet::correctionReady()
 
 void TSensorZoneSheet::CorrectionChange()
 {
-    if (m_spec.correctionKey)
+    if (m_traits.correctionKey)
         if (const SheetRow* r = row(controlName("tntedt", "Correction").toLatin1().constData()))
             RowChange(*r);
 }

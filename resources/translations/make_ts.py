@@ -1881,9 +1881,9 @@ def _load_row_modules():
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".py") or name.startswith("_"):
             continue
-        spec = importlib.util.spec_from_file_location("kestrova_rows_" + name[:-3], os.path.join(folder, name))
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location("kestrova_rows_" + name[:-3], os.path.join(folder, name))
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
         rows.extend(module.ROWS)
         qt_rows.extend(getattr(module, "QT_ROWS", []))
         english.update(getattr(module, "ENGLISH_TEXTS", {}))

@@ -39,7 +39,7 @@ void put32(QByteArray& b, qint64 v)
 
 // A BMP file: the rows are given top row first, each row already encoded
 // (its unpadded bytes); padding bytes are EEh so that reading them shows.
-struct BmpSpec {
+struct BmpLayout {
     int width = 0;
     int height = 0; // as written in the header (negative: top-down)
     int bpp = 24;
@@ -50,7 +50,7 @@ struct BmpSpec {
     qint64 offsetOverride = -1;
 };
 
-QByteArray makeBmp(const BmpSpec& s)
+QByteArray makeBmp(const BmpLayout& s)
 {
     QByteArray extra;
     for (quint32 m : s.masks)
@@ -105,7 +105,7 @@ QByteArray row24(const QList<QRgb>& pixels)
 // A 24-bit BMP of a picture.
 QByteArray bmpOf(const QImage& img)
 {
-    BmpSpec s;
+    BmpLayout s;
     s.width = img.width();
     s.height = img.height();
     for (int y = 0; y < img.height(); ++y) {
@@ -248,7 +248,7 @@ TEST(Pictures, LoadBmpRowsStridesByDepth)
 TEST(Pictures, BmpFilesDecodeWithTheirRealColours)
 {
     // Top-down: the first row in the file is the top row.
-    BmpSpec top;
+    BmpLayout top;
     top.width = 2;
     top.height = -2;
     top.rowsTopFirst = {row24({qRgb(255, 0, 0), qRgb(0, 255, 0)}), row24({qRgb(0, 0, 255), qRgb(9, 9, 9)})};
@@ -258,14 +258,14 @@ TEST(Pictures, BmpFilesDecodeWithTheirRealColours)
     EXPECT_EQ(img.pixel(1, 0), qRgb(0, 255, 0));
     EXPECT_EQ(img.pixel(0, 1), qRgb(0, 0, 255));
 
-    BmpSpec bottom = top;
+    BmpLayout bottom = top;
     bottom.height = 2;
     img = decode(makeBmp(bottom));
     EXPECT_EQ(img.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(img.pixel(0, 1), qRgb(0, 0, 255));
 
     // 8 bits with a colour table of its own, not the standard palette.
-    BmpSpec pal;
+    BmpLayout pal;
     pal.width = 3;
     pal.height = 1;
     pal.bpp = 8;
@@ -277,7 +277,7 @@ TEST(Pictures, BmpFilesDecodeWithTheirRealColours)
     EXPECT_EQ(img.pixel(2, 0), qRgb(12, 34, 56));
 
     // 4 bits, colour table.
-    BmpSpec nib = pal;
+    BmpLayout nib = pal;
     nib.bpp = 4;
     nib.rowsTopFirst = {QByteArray::fromHex("1020")};
     img = decode(makeBmp(nib));
@@ -286,7 +286,7 @@ TEST(Pictures, BmpFilesDecodeWithTheirRealColours)
     EXPECT_EQ(img.pixel(2, 0), qRgb(0, 200, 100));
 
     // 16 bits with 5-6-5 bit fields.
-    BmpSpec bf;
+    BmpLayout bf;
     bf.width = 2;
     bf.height = 1;
     bf.bpp = 16;
@@ -303,7 +303,7 @@ TEST(Pictures, BmpFilesDecodeWithTheirRealColours)
 
 TEST(Pictures, BmpHeadersAreChecked)
 {
-    BmpSpec good;
+    BmpLayout good;
     good.width = 4;
     good.height = 2;
     good.rowsTopFirst = {row24({0, 0, 0, 0}), row24({0, 0, 0, 0})};
