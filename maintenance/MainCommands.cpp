@@ -29,6 +29,31 @@ QString programName(int programIndex) { return QStringLiteral("P%1").arg(program
 
 } // namespace
 
+int CountSelectedPrograms(const Json& programs)
+{
+    int n = 0;
+    if (programs.is_array())
+        for (const Json& p : programs)
+            if (jBool(p, "Pro_SelectStatus"))
+                ++n;
+    return n;
+}
+
+const char* ProgramSendRefusal(const Json& programs)
+{
+    const int ticked = CountSelectedPrograms(programs);
+    if (ticked == 0)
+        return QT_TRANSLATE_NOOP("Kestrova", "The screen is not selected under the current program, please "
+                                             "re-select the program you want to send then send!");
+    int blank = 0;
+    for (const Json& p : programs)
+        if (jBool(p, "Pro_SelectStatus") && jArr(p, "Pro_lstArea").empty())
+            ++blank;
+    if (blank == ticked)
+        return QT_TRANSLATE_NOOP("Kestrova", "Program selected by the screen is blank, please re-edit before sending!");
+    return nullptr;
+}
+
 TMainCommands::TMainCommands(TFrm_Main& window, TSendStatusHandler& status, TAccessGates& gates)
     : m_window(window), m_status(status), m_gates(gates), m_clock([] { return QDateTime::currentDateTime(); })
 {
@@ -148,21 +173,10 @@ int TMainCommands::CheckProgramSend()
     QString src;
     const int screen = screenNode ? GetNodeScreenIndex(screenNode, store.screenList(), src) : -1;
     const int ticked = screenNode && screen >= 0 ? m_window.UpdateProgramSelectStatus(screen, screenNode) : 0;
-    // 3.
-    if (ticked == 0) {
-        info(m_window, "The screen is not selected under the current program, please re-select the program you "
-                       "want to send then send!");
-        return -1;
-    }
-    // 4. Only blank programs ticked.
-    int blank = 0;
-    for (int p = 0; p < store.programCount(screen); ++p) {
-        const Json& program = store.program(screen, p);
-        if (jBool(program, "Pro_SelectStatus") && jArr(program, "Pro_lstArea").empty())
-            ++blank;
-    }
-    if (blank == ticked) {
-        info(m_window, "Program selected by the screen is blank, please re-edit before sending!");
+    // 3. Nothing ticked; 4. only blank programs ticked.
+    const Json none = Json::array();
+    if (const char* refusal = ProgramSendRefusal(ticked > 0 ? store.programList(screen) : none)) {
+        info(m_window, refusal);
         return -1;
     }
     // 5.

@@ -12,6 +12,7 @@
 // A busy slot refuses in StartSend, which reports the refusal itself.
 #include "link/Payloads.h"
 #include "link/SendInfo.h"
+#include "model/Json.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -47,6 +48,13 @@ struct CommandRequest {
     };
     Steps steps = Steps::All;
 };
+
+// `CountSelectedPrograms`: the programs whose "Pro_SelectStatus" is true.
+int CountSelectedPrograms(const Json& programs);
+// Why the ticked programs of a screen cannot be sent: the English source of
+// the message (nothing ticked, or only blank programs ticked); null when
+// they can.
+const char* ProgramSendRefusal(const Json& programs);
 
 class TMainCommands {
 public:

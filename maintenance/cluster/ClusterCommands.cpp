@@ -88,31 +88,6 @@ bool BuildClusterRequest(int type, const Json& screenList, int screenIndex, cons
     return false;
 }
 
-int CountSelectedPrograms(const Json& programs)
-{
-    int n = 0;
-    if (programs.is_array())
-        for (const Json& p : programs)
-            if (jBool(p, "Pro_SelectStatus"))
-                ++n;
-    return n;
-}
-
-const char* ProgramSendRefusal(const Json& programs)
-{
-    const int ticked = CountSelectedPrograms(programs);
-    if (ticked == 0)
-        return QT_TRANSLATE_NOOP("Kestrova", "The screen is not selected under the current program, please "
-                                             "re-select the program you want to send then send!");
-    int blank = 0;
-    for (const Json& p : programs)
-        if (jBool(p, "Pro_SelectStatus") && jArr(p, "Pro_lstArea").empty())
-            ++blank;
-    if (blank == ticked)
-        return QT_TRANSLATE_NOOP("Kestrova", "Program selected by the screen is blank, please re-edit before sending!");
-    return nullptr;
-}
-
 QString ClusterAddressText(const Json& screen)
 {
     switch (jInt(screen, "Screen_SendMode")) {

@@ -1,9 +1,9 @@
 #pragma once
 // The commands of the cluster send and what each screen's request is made
 // of, without widgets: the six command types of the list, the request of
-// one screen (CommandId, SendKind, caption and payload from its record),
-// the checks of a program send, and the address a row of the sending list
-// shows.
+// one screen (CommandId, SendKind, caption and payload from its record)
+// and the address a row of the sending list shows. A program send is
+// checked as the main window's (ProgramSendRefusal, MainCommands.h).
 #include "link/Payloads.h"
 #include "model/Json.h"
 
@@ -51,13 +51,6 @@ struct ClusterRequest {
 //   set, else the cancel command, as the timed power dialog does.
 bool BuildClusterRequest(int type, const Json& screenList, int screenIndex, const QDateTime& now,
                          ClusterRequest& out, QString* error = nullptr);
-
-// `CountSelectedPrograms`: the programs whose "Pro_SelectStatus" is true.
-int CountSelectedPrograms(const Json& programs);
-// Why the ticked programs of a screen cannot be sent: the English source of
-// the message (nothing ticked, or only blank programs ticked); null when
-// they can.
-const char* ProgramSendRefusal(const Json& programs);
 
 // The address column of the sending list: by "Screen_SendMode", 0
 // "Com_address" in decimal, 1 "Gprs_id", 2 "Net_IP", 4 "Screen_WiFi_NetIP",
