@@ -24,20 +24,6 @@ namespace {
 QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 } // namespace
 
-namespace {
-
-QLineEdit* passwordEdit(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(kPasswordEditBuffer); // the filter keeps six
-    e->setEchoMode(QLineEdit::Password);
-    e->setValidator(new PasswordCharacterFilter(e));
-    return e;
-}
-
-} // namespace
-
 Ttntfrm_Encryption::Ttntfrm_Encryption(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "tntfrm_Encryption", QT_TRANSLATE_NOOP("Kestrova", "Screen Encryption"))
 {
@@ -45,9 +31,9 @@ Ttntfrm_Encryption::Ttntfrm_Encryption(TFrm_Main& owner)
     tntlbl_OldPassword = makeLabel("tntlbl_OldPassword");
     tntlbl_NewPassword = makeLabel("tntlbl_NewPassword");
     tntlbl_NewPassword2 = makeLabel("tntlbl_NewPassword2");
-    tntedt_OldPassword = passwordEdit(this, "tntedt_OldPassword");
-    tntedt_NewPassword = passwordEdit(this, "tntedt_NewPassword");
-    tntedt_NewPassword2 = passwordEdit(this, "tntedt_NewPassword2");
+    tntedt_OldPassword = makePasswordEdit("tntedt_OldPassword");
+    tntedt_NewPassword = makePasswordEdit("tntedt_NewPassword");
+    tntedt_NewPassword2 = makePasswordEdit("tntedt_NewPassword2");
     grid->addWidget(tntlbl_OldPassword, 0, 0);
     grid->addWidget(tntedt_OldPassword, 0, 1);
     grid->addWidget(tntlbl_NewPassword, 1, 0);

@@ -3,6 +3,7 @@
 #include "editor/MainWindow.h"
 #include "link/SendEngine.h"
 #include "maintenance/MaintenancePlugin.h"
+#include "maintenance/dialogs/PasswordRules.h"
 #include "model/DocumentStore.h"
 
 #include <QCoreApplication>
@@ -110,6 +111,16 @@ QLineEdit* TMaintenanceDialog::makeReadOnlyEdit(const char* name, QWidget* paren
     auto* e = new QLineEdit(parent ? parent : this);
     e->setObjectName(QString::fromLatin1(name));
     e->setReadOnly(true);
+    return e;
+}
+
+QLineEdit* TMaintenanceDialog::makePasswordEdit(const char* name, QWidget* parent)
+{
+    auto* e = new QLineEdit(parent ? parent : this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(kPasswordEditBuffer); // the filter keeps six
+    e->setEchoMode(QLineEdit::Password);
+    e->setValidator(new PasswordCharacterFilter(e));
     return e;
 }
 

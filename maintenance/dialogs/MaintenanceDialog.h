@@ -66,6 +66,8 @@ protected:
     QPushButton* makeButton(const char* name, QWidget* parent = nullptr);
     QLabel* makeLabel(const char* name, QWidget* parent = nullptr);
     QLineEdit* makeReadOnlyEdit(const char* name, QWidget* parent = nullptr);
+    // A controller password edit: echoes dots and keeps six password characters.
+    QLineEdit* makePasswordEdit(const char* name, QWidget* parent = nullptr);
     // A label whose English source text is translated with the form.
     QLabel* translatedLabel(const char* text, QWidget* parent = nullptr);
     // The buttons of a row, at its right end.

@@ -23,11 +23,7 @@ QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", t
 Ttntfrm_Modi_ScreenPassword::Ttntfrm_Modi_ScreenPassword(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "tntfrm_Modi_ScreenPassword", QT_TRANSLATE_NOOP("Kestrova", "Enter the password"))
 {
-    tntedt_ScreenPassword = new QLineEdit(this);
-    tntedt_ScreenPassword->setObjectName(QStringLiteral("tntedt_ScreenPassword"));
-    tntedt_ScreenPassword->setMaxLength(kPasswordEditBuffer); // the filter keeps six
-    tntedt_ScreenPassword->setEchoMode(QLineEdit::Password);
-    tntedt_ScreenPassword->setValidator(new PasswordCharacterFilter(tntedt_ScreenPassword));
+    tntedt_ScreenPassword = makePasswordEdit("tntedt_ScreenPassword");
     tntbtn_Setup = makeButton("tntbtn_Setup");
     tntbtn_Close = makeButton("tntbtn_Close");
     auto* layout = new QVBoxLayout(this);
