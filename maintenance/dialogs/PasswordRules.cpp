@@ -75,9 +75,8 @@ void ApplyClearPasswordResult(Json& screen)
 
 void ApplyKnownPassword(Json& screen, const QString& password)
 {
-    screen["Screen_PA1"] = toStd(password);
-    screen["Screen_PA2"] = toStd(password);
-    screen["Screen_PA"] = kPasswordModeEncrypted;
+    // The record takes a password the controller has like a confirmed new one.
+    ApplySetPasswordResult(screen, password);
 }
 
 int EncryptionModeValue(bool plainModeChosen, const Json& screen)
