@@ -137,13 +137,10 @@ void Ttntfrm_AdjustLight::tntbtn_AdjustLightClick()
 {
     const Json screens = store().screenList();
     const int index = ScreenIndex;
-    CommandRequest r;
-    r.commandId = CommandId::Brightness;
-    r.caption = ktr("Send brightness adjustment command");
-    r.build = [screens, index](CommandPayload& out, QString* error) {
-        return BuildBrightnessCmd(screens, index, out, error);
-    };
-    sendCommand(r);
+    sendCommand(CommandId::Brightness, ktr("Send brightness adjustment command"),
+                [screens, index](CommandPayload& out, QString* error) {
+                    return BuildBrightnessCmd(screens, index, out, error);
+                });
 }
 
 void Ttntfrm_AdjustLight::tntbtn_CancelClick() { close(); }

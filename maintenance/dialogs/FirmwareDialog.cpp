@@ -228,16 +228,6 @@ void TFrm_Firmware::setControlColour(const QColor& colour)
 
 // ---- the commands ------------------------------------------------------------------
 
-void TFrm_Firmware::sendSimple(int commandId, const QString& caption,
-                               const std::function<bool(CommandPayload&, QString*)>& build)
-{
-    CommandRequest r;
-    r.commandId = commandId;
-    r.caption = caption;
-    r.build = build;
-    sendCommand(r);
-}
-
 void TFrm_Firmware::writeFirmware(int commandId, const QString& caption)
 {
     if (!m_checked.ok())
@@ -256,7 +246,7 @@ void TFrm_Firmware::writeFirmware(int commandId, const QString& caption)
 
 void TFrm_Firmware::tntbtn_Firmware_QueryClick()
 {
-    sendSimple(CommandId::FirmwareQuery, ktr("Check the current firmware"),
+    sendCommand(CommandId::FirmwareQuery, ktr("Check the current firmware"),
                [](CommandPayload& out, QString* error) { return BuildFirmwareQueryCmd(out, error); });
 }
 
@@ -267,20 +257,20 @@ void TFrm_Firmware::tntbtn_Firmware_DownloadClick()
 
 void TFrm_Firmware::tntbtn_Factory_ResetClick()
 {
-    sendSimple(CommandId::FactoryReset, ktr("Restore the Factory settings"), [](CommandPayload& out, QString* error) {
+    sendCommand(CommandId::FactoryReset, ktr("Restore the Factory settings"), [](CommandPayload& out, QString* error) {
         return BuildFirmwareActivateCmd(QStringLiteral("F000"), out, error);
     });
 }
 
 void TFrm_Firmware::tntbtn_ReadCopyrightClick()
 {
-    sendSimple(CommandId::ReadCopyright, ktr("Copyright information"),
+    sendCommand(CommandId::ReadCopyright, ktr("Copyright information"),
                [](CommandPayload& out, QString* error) { return BuildReadCopyrightCmd(out, error); });
 }
 
 void TFrm_Firmware::tntbtn_Firmware_ActivateClick()
 {
-    sendSimple(CommandId::FirmwareActivate, ktr("Activate the firmware"), [](CommandPayload& out, QString* error) {
+    sendCommand(CommandId::FirmwareActivate, ktr("Activate the firmware"), [](CommandPayload& out, QString* error) {
         return BuildFirmwareActivateCmd(QStringLiteral("F001"), out, error);
     });
 }
@@ -303,7 +293,7 @@ void TFrm_Firmware::tntbtn_Format_ExternalFlashClick()
                                     "re-initialize the controller BOOT upgrade, continue?"),
                           Prompt::Icon::Warning))
         return;
-    sendSimple(CommandId::FormatExternalFlash, ktr("Wipe External Flash"),
+    sendCommand(CommandId::FormatExternalFlash, ktr("Wipe External Flash"),
                [](CommandPayload& out, QString* error) { return BuildFormatExternalFlashCmd(out, error); });
 }
 

@@ -85,8 +85,6 @@ private:
     void enableUpdate(bool on);
     void setControlColour(const QColor& colour);
     void writeFirmware(int commandId, const QString& caption);
-    void sendSimple(int commandId, const QString& caption,
-                    const std::function<bool(CommandPayload&, QString*)>& build);
 
     FirmwareImage m_checked;
 };

@@ -65,6 +65,16 @@ bool TMaintenanceDialog::sendCommand(const CommandRequest& request)
     return plugin && plugin->commands().RunPattern(ScreenIndex, request);
 }
 
+bool TMaintenanceDialog::sendCommand(int commandId, const QString& caption,
+                                     std::function<bool(CommandPayload& out, QString* error)> build)
+{
+    CommandRequest r;
+    r.commandId = commandId;
+    r.caption = caption;
+    r.build = std::move(build);
+    return sendCommand(r);
+}
+
 void TMaintenanceDialog::showPreparedStatus(const QString& text)
 {
     TMaintenancePlugin* plugin = MaintenancePluginOf(m_main);

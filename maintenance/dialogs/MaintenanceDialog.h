@@ -55,6 +55,9 @@ protected:
     void storeKey(std::string_view key, const Json& value);
     // Runs a request by the command pattern for the dialog's screen.
     bool sendCommand(const CommandRequest& request);
+    // The same for a request that is only its CommandId, caption and payload.
+    bool sendCommand(int commandId, const QString& caption,
+                     std::function<bool(CommandPayload& out, QString* error)> build);
     // Marks the screen's slot prepared (unless a request still runs there)
     // and sends the main window a status text that completes nothing.
     void showPreparedStatus(const QString& text);

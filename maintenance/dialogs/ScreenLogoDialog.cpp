@@ -130,10 +130,7 @@ void Ttntfrm_ScreenLOGO::tntedt_LOGO_NameChange() { storeKey("Screen_LOGOInfo", 
 void Ttntfrm_ScreenLOGO::tntbtn_SetupClick()
 {
     const Json record = screen();
-    CommandRequest r;
-    r.commandId = CommandId::WriteFile;
-    r.caption = ktr("Send LOGO information");
-    r.build = [record](CommandPayload& out, QString* error) {
+    sendCommand(CommandId::WriteFile, ktr("Send LOGO information"), [record](CommandPayload& out, QString* error) {
         const ConvertResult logo = BuildLogoFile(record);
         if (!logo.ok || logo.bytes.isEmpty()) {
             if (error)
@@ -143,17 +140,14 @@ void Ttntfrm_ScreenLOGO::tntbtn_SetupClick()
         }
         out = logo.bytes;
         return true;
-    };
-    sendCommand(r);
+    });
 }
 
 void Ttntfrm_ScreenLOGO::tntbtn_DeleteLOGOClick()
 {
-    CommandRequest r;
-    r.commandId = CommandId::DeleteFile;
-    r.caption = ktr("Send delete LOGO command");
-    r.build = [](CommandPayload& out, QString* error) { return BuildDeleteFileCmd(QStringLiteral("LOGO"), out, error); };
-    sendCommand(r);
+    sendCommand(CommandId::DeleteFile, ktr("Send delete LOGO command"), [](CommandPayload& out, QString* error) {
+        return BuildDeleteFileCmd(QStringLiteral("LOGO"), out, error);
+    });
 }
 
 void Ttntfrm_ScreenLOGO::tntbtn_CloseClick() { close(); }

@@ -71,11 +71,8 @@ void Ttntfrm_ScreenStatus::retranslateUi()
 
 void Ttntfrm_ScreenStatus::tntbtn_CheckScreenStatusClick()
 {
-    CommandRequest r;
-    r.commandId = CommandId::ScreenStatus;
-    r.caption = ktr("Check the screen state");
-    r.build = [](CommandPayload& out, QString* error) { return BuildScreenStatusCmd(out, error); };
-    sendCommand(r);
+    sendCommand(CommandId::ScreenStatus, ktr("Check the screen state"),
+                [](CommandPayload& out, QString* error) { return BuildScreenStatusCmd(out, error); });
 }
 
 void Ttntfrm_ScreenStatus::WMScreenStatus(const QByteArray& reply) { SetStatusData(reply); }

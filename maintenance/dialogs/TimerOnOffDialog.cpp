@@ -144,22 +144,18 @@ void Ttntfrm_TimerONOFF::tntradbtn_UnTimerONOFFClick()
 
 void Ttntfrm_TimerONOFF::tntbtn_Setup_TimerONOFFClick()
 {
-    CommandRequest r;
-    if (tntradbtn_TimerONOFF->isChecked()) {
-        // Built from the stored keys when it is sent.
-        const Json screens = store().screenList();
-        const int index = ScreenIndex;
-        r.commandId = CommandId::TimerPower;
-        r.caption = ktr("Sending timing on/off command");
-        r.build = [screens, index](CommandPayload& out, QString* error) {
-            return BuildTimerPowerCmd(screens, index, out, error);
-        };
-    } else {
-        r.commandId = CommandId::TimerPowerCancel;
-        r.caption = ktr("Sending cancel timing on/off command");
-        r.build = [](CommandPayload& out, QString* error) { return BuildTimerPowerCancelCmd(out, error); };
+    if (!tntradbtn_TimerONOFF->isChecked()) {
+        sendCommand(CommandId::TimerPowerCancel, ktr("Sending cancel timing on/off command"),
+                    [](CommandPayload& out, QString* error) { return BuildTimerPowerCancelCmd(out, error); });
+        return;
     }
-    sendCommand(r);
+    // Built from the stored keys when it is sent.
+    const Json screens = store().screenList();
+    const int index = ScreenIndex;
+    sendCommand(CommandId::TimerPower, ktr("Sending timing on/off command"),
+                [screens, index](CommandPayload& out, QString* error) {
+                    return BuildTimerPowerCmd(screens, index, out, error);
+                });
 }
 
 void Ttntfrm_TimerONOFF::tntbtn_CancelClick() { close(); }
