@@ -26,13 +26,6 @@ namespace {
 
 QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
-QRadioButton* namedRadio(QWidget* parent, const char* name)
-{
-    auto* r = new QRadioButton(parent);
-    r->setObjectName(QString::fromLatin1(name));
-    return r;
-}
-
 } // namespace
 
 QWidget* TFrm_MuliSelectSend::makeSettingsPage()
@@ -44,8 +37,8 @@ QWidget* TFrm_MuliSelectSend::makeSettingsPage()
     // boxes enabled and every picker disabled.
     tntgrpbx_TimerONOFF = new QGroupBox(page);
     tntgrpbx_TimerONOFF->setObjectName(QStringLiteral("tntgrpbx_TimerONOFF"));
-    tntradbtn_TimerONOFF = namedRadio(tntgrpbx_TimerONOFF, "tntradbtn_TimerONOFF");
-    tntradbtn_UnTimerONOFF = namedRadio(tntgrpbx_TimerONOFF, "tntradbtn_UnTimerONOFF");
+    tntradbtn_TimerONOFF = makeRadio("tntradbtn_TimerONOFF", tntgrpbx_TimerONOFF);
+    tntradbtn_UnTimerONOFF = makeRadio("tntradbtn_UnTimerONOFF", tntgrpbx_TimerONOFF);
     tntradbtn_UnTimerONOFF->setChecked(true);
     timerBox = std::make_unique<TPowerTimerBox>(tntgrpbx_TimerONOFF);
     timerBox->rowClicked = [this](int g) { tntchk_TimerONOFFClick(g); };
@@ -53,11 +46,7 @@ QWidget* TFrm_MuliSelectSend::makeSettingsPage()
     tntlbl_Information = makeLabel("tntlbl_Information", tntgrpbx_TimerONOFF);
     tntbtn_Setup_TimerONOFF = makeButton("tntbtn_Setup_TimerONOFF", tntgrpbx_TimerONOFF);
     auto* timer = new QGridLayout(tntgrpbx_TimerONOFF);
-    auto* timerModes = new QHBoxLayout;
-    timerModes->addWidget(tntradbtn_TimerONOFF);
-    timerModes->addWidget(tntradbtn_UnTimerONOFF);
-    timerModes->addStretch(1);
-    timer->addLayout(timerModes, 0, 0, 1, 2);
+    timer->addLayout(leftRow({tntradbtn_TimerONOFF, tntradbtn_UnTimerONOFF}), 0, 0, 1, 2);
     timer->addWidget(timerBox->tntgrpbx_Timer, 1, 0);
     timer->addWidget(tntlbl_Information, 1, 1, Qt::AlignTop);
     timer->addLayout(buttonRow({tntbtn_Setup_TimerONOFF}), 2, 0, 1, 2);
@@ -67,8 +56,8 @@ QWidget* TFrm_MuliSelectSend::makeSettingsPage()
     // "00", every level bar at 15.
     tntgrpbx_Light = new QGroupBox(page);
     tntgrpbx_Light->setObjectName(QStringLiteral("tntgrpbx_Light"));
-    tntradbtn_ManualLight = namedRadio(tntgrpbx_Light, "tntradbtn_ManualLight");
-    tntradbtn_TimerLight = namedRadio(tntgrpbx_Light, "tntradbtn_TimerLight");
+    tntradbtn_ManualLight = makeRadio("tntradbtn_ManualLight", tntgrpbx_Light);
+    tntradbtn_TimerLight = makeRadio("tntradbtn_TimerLight", tntgrpbx_Light);
     tntradbtn_TimerLight->setChecked(true);
     lightPanels = std::make_unique<TBrightnessPanels>(
         tntgrpbx_Light, [this](const char* text, QWidget* parent) { return translatedLabel(text, parent); });
@@ -78,11 +67,7 @@ QWidget* TFrm_MuliSelectSend::makeSettingsPage()
         lightPanels->showRow(r, BrightnessRow{false, 0, 0, kBrightnessMaxLevel});
     tntbtn_AdjustLight = makeButton("tntbtn_AdjustLight", tntgrpbx_Light);
     auto* light = new QVBoxLayout(tntgrpbx_Light);
-    auto* lightModes = new QHBoxLayout;
-    lightModes->addWidget(tntradbtn_ManualLight);
-    lightModes->addWidget(tntradbtn_TimerLight);
-    lightModes->addStretch(1);
-    light->addLayout(lightModes);
+    light->addLayout(leftRow({tntradbtn_ManualLight, tntradbtn_TimerLight}));
     light->addWidget(lightPanels->tntpnl_Light);
     light->addLayout(buttonRow({tntbtn_AdjustLight}));
 

@@ -27,15 +27,10 @@ Ttntfrm_AdjustLight::Ttntfrm_AdjustLight(TFrm_Main& owner)
 {
     TntGroupBox1 = new QGroupBox(this);
     TntGroupBox1->setObjectName(QStringLiteral("TntGroupBox1"));
-    tntradbtn_ManualLight = new QRadioButton(TntGroupBox1);
-    tntradbtn_ManualLight->setObjectName(QStringLiteral("tntradbtn_ManualLight"));
-    tntradbtn_TimerLight = new QRadioButton(TntGroupBox1);
-    tntradbtn_TimerLight->setObjectName(QStringLiteral("tntradbtn_TimerLight"));
+    tntradbtn_ManualLight = makeRadio("tntradbtn_ManualLight", TntGroupBox1);
+    tntradbtn_TimerLight = makeRadio("tntradbtn_TimerLight", TntGroupBox1);
     tntradbtn_TimerLight->setChecked(true);
-    auto* modes = new QHBoxLayout(TntGroupBox1);
-    modes->addWidget(tntradbtn_ManualLight);
-    modes->addWidget(tntradbtn_TimerLight);
-    modes->addStretch(1);
+    TntGroupBox1->setLayout(leftRow({tntradbtn_ManualLight, tntradbtn_TimerLight}));
 
     lightPanels = std::make_unique<TBrightnessPanels>(
         this, [this](const char* text, QWidget* parent) { return translatedLabel(text, parent); });

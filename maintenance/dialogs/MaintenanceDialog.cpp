@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QPalette>
 #include <QStatusBar>
 
@@ -116,6 +117,13 @@ QLabel* TMaintenanceDialog::makeLabel(const char* name, QWidget* parent)
     return l;
 }
 
+QRadioButton* TMaintenanceDialog::makeRadio(const char* name, QWidget* parent)
+{
+    auto* r = new QRadioButton(parent ? parent : this);
+    r->setObjectName(QString::fromLatin1(name));
+    return r;
+}
+
 QLineEdit* TMaintenanceDialog::makeReadOnlyEdit(const char* name, QWidget* parent)
 {
     auto* e = new QLineEdit(parent ? parent : this);
@@ -147,6 +155,15 @@ QHBoxLayout* TMaintenanceDialog::buttonRow(std::initializer_list<QWidget*> butto
     row->addStretch(1);
     for (QWidget* b : buttons)
         row->addWidget(b);
+    return row;
+}
+
+QHBoxLayout* TMaintenanceDialog::leftRow(std::initializer_list<QWidget*> controls)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* c : controls)
+        row->addWidget(c);
+    row->addStretch(1);
     return row;
 }
 

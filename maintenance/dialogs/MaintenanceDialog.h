@@ -22,6 +22,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QStatusBar;
 
 namespace kestrova {
@@ -68,6 +69,7 @@ protected:
     // not act as default buttons, so Enter in an edit presses nothing.
     QPushButton* makeButton(const char* name, QWidget* parent = nullptr);
     QLabel* makeLabel(const char* name, QWidget* parent = nullptr);
+    QRadioButton* makeRadio(const char* name, QWidget* parent = nullptr);
     QLineEdit* makeReadOnlyEdit(const char* name, QWidget* parent = nullptr);
     // A controller password edit: echoes dots and keeps six password characters.
     QLineEdit* makePasswordEdit(const char* name, QWidget* parent = nullptr);
@@ -75,6 +77,8 @@ protected:
     QLabel* translatedLabel(const char* text, QWidget* parent = nullptr);
     // The buttons of a row, at its right end.
     static QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons);
+    // The controls of a row, at its left end (a pair of mode buttons).
+    static QHBoxLayout* leftRow(std::initializer_list<QWidget*> controls);
 
     // The form's own texts; called when it is created (by the subclass's
     // TntFormCreate), when it is shown and when the language changes.

@@ -28,15 +28,10 @@ Ttntfrm_TimerONOFF::Ttntfrm_TimerONOFF(TFrm_Main& owner)
 {
     auto* top = new QWidget(this);
     top->setObjectName(QStringLiteral("tntpnl_Top"));
-    tntradbtn_TimerONOFF = new QRadioButton(top);
-    tntradbtn_TimerONOFF->setObjectName(QStringLiteral("tntradbtn_TimerONOFF"));
-    tntradbtn_UnTimerONOFF = new QRadioButton(top);
-    tntradbtn_UnTimerONOFF->setObjectName(QStringLiteral("tntradbtn_UnTimerONOFF"));
+    tntradbtn_TimerONOFF = makeRadio("tntradbtn_TimerONOFF", top);
+    tntradbtn_UnTimerONOFF = makeRadio("tntradbtn_UnTimerONOFF", top);
     tntradbtn_UnTimerONOFF->setChecked(true);
-    auto* topLayout = new QHBoxLayout(top);
-    topLayout->addWidget(tntradbtn_TimerONOFF);
-    topLayout->addWidget(tntradbtn_UnTimerONOFF);
-    topLayout->addStretch(1);
+    top->setLayout(leftRow({tntradbtn_TimerONOFF, tntradbtn_UnTimerONOFF}));
 
     timerBox = std::make_unique<TPowerTimerBox>(this);
     timerBox->rowClicked = [this](int g) { tntchk_TimerONOFFClick(g); };
