@@ -95,8 +95,7 @@ void TFrm_MuliSelectSend::retranslateSettings()
     tntradbtn_TimerONOFF->setText(ktr("Set timing on/off"));
     tntradbtn_UnTimerONOFF->setText(ktr("Cancel timing on/off"));
     timerBox->retranslate();
-    tntlbl_Information->setText(QStringLiteral("\n") + ktr("Each two time group") + QStringLiteral("\n")
-                                + ktr("can not be nested"));
+    tntlbl_Information->setText(TPowerTimerBox::NestingNote());
     tntbtn_Setup_TimerONOFF->setText(ktr("Save"));
     tntgrpbx_Light->setTitle(ktr("Brightness adjustment"));
     tntradbtn_ManualLight->setText(ktr("Manual adjustment"));

@@ -76,6 +76,11 @@ void TPowerTimerBox::retranslate()
     }
 }
 
+QString TPowerTimerBox::NestingNote()
+{
+    return QStringLiteral("\n") + ktr("Each two time group") + QStringLiteral("\n") + ktr("can not be nested");
+}
+
 QTimeEdit* TPowerTimerBox::picker(int group, bool onTime) const
 {
     return onTime ? tntdtmpckr_TimerON[size_t(group)] : tntdtmpckr_TimerOFF[size_t(group)];

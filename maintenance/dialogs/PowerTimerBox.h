@@ -6,6 +6,8 @@
 // cluster command settings each show one; what a change stores is theirs.
 #include "model/PowerTimerRules.h"
 
+#include <QString>
+
 #include <array>
 #include <functional>
 
@@ -29,6 +31,8 @@ public:
     std::function<void(int group, bool onTime)> timeChanged;
 
     void retranslate();
+    // The note shown beside the box: time groups must not overlap (translated).
+    static QString NestingNote();
 
     // The rows as the controls show them.
     PowerTimerGroups shownGroups() const;

@@ -76,8 +76,7 @@ void Ttntfrm_TimerONOFF::retranslateUi()
     tntradbtn_TimerONOFF->setText(ktr("Set timing on/off"));
     tntradbtn_UnTimerONOFF->setText(ktr("Cancel timing on/off"));
     timerBox->retranslate();
-    tntlbl_Information->setText(QStringLiteral("\n") + ktr("Each two time group") + QStringLiteral("\n")
-                                + ktr("can not be nested"));
+    tntlbl_Information->setText(TPowerTimerBox::NestingNote());
     tntbtn_Setup_TimerONOFF->setText(ktr("Setup"));
     tntbtn_Cancel->setText(ktr("Close"));
 }
