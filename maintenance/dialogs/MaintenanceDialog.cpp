@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QPalette>
 #include <QStatusBar>
 
@@ -130,6 +131,15 @@ QLineEdit* TMaintenanceDialog::makeReadOnlyEdit(const char* name, QWidget* paren
     e->setObjectName(QString::fromLatin1(name));
     e->setReadOnly(true);
     return e;
+}
+
+QSpinBox* TMaintenanceDialog::makeSpinBox(const char* name, int from, int to, int value, QWidget* parent)
+{
+    auto* s = new QSpinBox(parent ? parent : this);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setRange(from, to);
+    s->setValue(value);
+    return s;
 }
 
 QLineEdit* TMaintenanceDialog::makePasswordEdit(const char* name, QWidget* parent)

@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QStatusBar;
 
 namespace kestrova {
@@ -71,6 +72,7 @@ protected:
     QLabel* makeLabel(const char* name, QWidget* parent = nullptr);
     QRadioButton* makeRadio(const char* name, QWidget* parent = nullptr);
     QLineEdit* makeReadOnlyEdit(const char* name, QWidget* parent = nullptr);
+    QSpinBox* makeSpinBox(const char* name, int from, int to, int value, QWidget* parent = nullptr);
     // A controller password edit: echoes dots and keeps six password characters.
     QLineEdit* makePasswordEdit(const char* name, QWidget* parent = nullptr);
     // A label whose English source text is translated with the form.

@@ -44,23 +44,16 @@ Ttntfrm_ScreenLOGO::Ttntfrm_ScreenLOGO(TFrm_Main& owner)
     tntgrpbx_LOGOEnabled->setObjectName(QStringLiteral("tntgrpbx_LOGOEnabled"));
     tntgrpbx_StartLOGO = new QGroupBox(tntgrpbx_LOGOEnabled);
     tntgrpbx_StartLOGO->setObjectName(QStringLiteral("tntgrpbx_StartLOGO"));
-    auto spin = [](QWidget* parent, const char* name, int value) {
-        auto* s = new QSpinBox(parent);
-        s->setObjectName(QString::fromLatin1(name));
-        s->setRange(1, 255);
-        s->setValue(value);
-        return s;
-    };
     auto row = [this](QFormLayout* form, const char* text, QWidget* field) {
         form->addRow(translatedLabel(text, field->parentWidget()), field);
     };
-    rzspnedt_LogoWidth = spin(tntgrpbx_StartLOGO, "rzspnedt_LogoWidth", 1);
-    rzspnedt_LogoHeight = spin(tntgrpbx_StartLOGO, "rzspnedt_LogoHeight", 1);
+    rzspnedt_LogoWidth = makeSpinBox("rzspnedt_LogoWidth", 1, 255, 1, tntgrpbx_StartLOGO);
+    rzspnedt_LogoHeight = makeSpinBox("rzspnedt_LogoHeight", 1, 255, 1, tntgrpbx_StartLOGO);
     auto* sizeForm = new QFormLayout(tntgrpbx_StartLOGO);
     row(sizeForm, QT_TRANSLATE_NOOP("Kestrova", "Width"), rzspnedt_LogoWidth);
     row(sizeForm, QT_TRANSLATE_NOOP("Kestrova", "Height"), rzspnedt_LogoHeight);
 
-    rzspnedt_Holdtime = spin(tntgrpbx_LOGOEnabled, "rzspnedt_Holdtime", 4);
+    rzspnedt_Holdtime = makeSpinBox("rzspnedt_Holdtime", 1, 255, 4, tntgrpbx_LOGOEnabled);
     tntedt_LOGO_Name = new QLineEdit(tntgrpbx_LOGOEnabled);
     tntedt_LOGO_Name->setObjectName(QStringLiteral("tntedt_LOGO_Name"));
     tntedt_LOGO_Name->setText(QStringLiteral("Tessmark"));
