@@ -67,8 +67,6 @@ void Ttntfrm_AdjustLight::retranslateUi()
     tntbtn_Cancel->setText(ktr("Close"));
 }
 
-void Ttntfrm_AdjustLight::setStatusText(const QString& text) { rzstspn_Status->setText(text); }
-
 void Ttntfrm_AdjustLight::TntFormShow()
 {
     // Loading writes nothing back.

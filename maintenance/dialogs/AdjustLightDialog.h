@@ -43,7 +43,6 @@ public:
     void tntbtn_AdjustLightClick();
     void tntbtn_CancelClick();
     void EnableLightRow(int row, bool enabled);
-    void setStatusText(const QString& text);
 
     QGroupBox* TntGroupBox1 = nullptr;
     QRadioButton* tntradbtn_ManualLight = nullptr;

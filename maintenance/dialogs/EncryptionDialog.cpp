@@ -93,8 +93,6 @@ void Ttntfrm_Encryption::retranslateUi()
     tntbtn_Close->setText(ktr("Close"));
 }
 
-void Ttntfrm_Encryption::setStatusText(const QString& text) { tntstsbr_StatusPanel->setText(text); }
-
 void Ttntfrm_Encryption::useTypedPassword(CommandRequest& request)
 {
     const auto key = ReadPasswordKeyConstant(mainWindow().programFolder());

@@ -31,8 +31,6 @@ public:
     // Called by the send-status handler after the controller confirmed.
     void SetPasswordResult(int screenIndex);
     void ClearPasswordResult(int screenIndex);
-    // The status panel of the dialog's requests.
-    void setStatusText(const QString& text);
 
     QLabel* tntlbl_OldPassword = nullptr;
     QLabel* tntlbl_NewPassword = nullptr;

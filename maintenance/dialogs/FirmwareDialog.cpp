@@ -154,8 +154,6 @@ void TFrm_Firmware::retranslateUi()
     tntbtn_Factory_Reset->setText(ktr("Restore the Factory settings"));
 }
 
-void TFrm_Firmware::setStatusText(const QString& text) { rzstspn_Status->setText(text); }
-
 void TFrm_Firmware::SumBytes(const QByteArray& buffer, int count, uint32_t& sum) { sum = SumFirmwareBytes(buffer, count); }
 
 // ---- the file --------------------------------------------------------------------

@@ -47,7 +47,6 @@ public:
     // TFrm_Firmware.SumBytes.
     static void SumBytes(const QByteArray& buffer, int count, uint32_t& sum);
 
-    void setStatusText(const QString& text);
     // The image that passed the last check (empty when the last file was refused).
     const QByteArray& checkedImage() const { return m_checked.image; }
 

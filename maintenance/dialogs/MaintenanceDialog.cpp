@@ -100,7 +100,14 @@ QStatusBar* TMaintenanceDialog::makeStatusBar(const char* barName, const char* p
     p.setColor(QPalette::WindowText, Qt::blue);
     pane->setPalette(p);
     bar->addWidget(pane, 1);
+    m_statusPane = pane;
     return bar;
+}
+
+void TMaintenanceDialog::setStatusText(const QString& text)
+{
+    if (m_statusPane)
+        m_statusPane->setText(text);
 }
 
 QPushButton* TMaintenanceDialog::makeButton(const char* name, QWidget* parent)

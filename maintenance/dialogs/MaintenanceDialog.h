@@ -44,6 +44,10 @@ public:
     // catalogue of UiLanguage for the whole program) and translates the form again.
     void Languageuse(int language);
 
+    // Writes the dialog's status pane (the one of makeStatusBar; nothing
+    // without one).
+    void setStatusText(const QString& text);
+
 protected:
     TFrm_Main& mainWindow() const { return m_main; }
     DocumentStore& store() const;
@@ -64,7 +68,7 @@ protected:
     // and sends the main window a status text that completes nothing.
     void showPreparedStatus(const QString& text);
 
-    // A status bar with one pane, both named.
+    // A status bar with one pane, both named; the pane is the dialog's status pane.
     QStatusBar* makeStatusBar(const char* barName, const char* paneName, QLabel*& pane);
     // Named controls of the form (parent: the form when null). Buttons do
     // not act as default buttons, so Enter in an edit presses nothing.
@@ -98,6 +102,7 @@ private:
 
     TFrm_Main& m_main;
     const char* m_caption;
+    QLabel* m_statusPane = nullptr;
     QString m_prefix;       // the screen's name and "----", put before the caption by the opener
     QString m_shownCaption; // the translated caption last set
     QList<QPair<QLabel*, const char*>> m_translatedLabels;

@@ -96,8 +96,6 @@ void Ttntfrm_ScreenLOGO::retranslateUi()
     tntbtn_Close->setText(ktr("Close"));
 }
 
-void Ttntfrm_ScreenLOGO::setStatusText(const QString& text) { rzstspn_Status->setText(text); }
-
 void Ttntfrm_ScreenLOGO::TntFormShow()
 {
     // Loading writes nothing back: the stored values stay as they are even

@@ -44,7 +44,6 @@ public:
     void tntbtn_DeleteLOGOClick();
     void tntbtn_CloseClick();
     void TntFormClose();
-    void setStatusText(const QString& text);
 
     QGroupBox* tntgrpbx_LOGOEnabled = nullptr;
     QGroupBox* tntgrpbx_StartLOGO = nullptr;

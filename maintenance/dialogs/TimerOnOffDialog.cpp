@@ -81,8 +81,6 @@ void Ttntfrm_TimerONOFF::retranslateUi()
     tntbtn_Cancel->setText(ktr("Close"));
 }
 
-void Ttntfrm_TimerONOFF::setStatusText(const QString& text) { rzstspn_Status->setText(text); }
-
 void Ttntfrm_TimerONOFF::TntFormShow()
 {
     // Loading writes nothing back.

@@ -40,7 +40,6 @@ public:
     void tntbtn_CancelClick();
     void EnableTimerRow(int group, bool enabled);
     void EnableTimerGroups(bool enabled);
-    void setStatusText(const QString& text);
 
     QRadioButton* tntradbtn_TimerONOFF = nullptr;
     QRadioButton* tntradbtn_UnTimerONOFF = nullptr;
