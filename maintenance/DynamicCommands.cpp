@@ -42,10 +42,8 @@ TDynamicCommands::TDynamicCommands(TFrm_Main& window, TMainCommands& commands)
 bool TDynamicCommands::dynamic2Target(int& screen, int& program, int& zone) const
 {
     screen = m_commands.TargetScreen();
-    if (screen < 0) {
-        info(m_window, "Please select a screen in the project tree first.");
+    if (m_commands.refuseWithoutScreen(screen))
         return false;
-    }
     const DocumentStore& store = m_window.store();
     const EditContext& edit = m_window.editContext();
     if (edit.screen == screen && store.isAreaValid(edit.screen, edit.program, edit.zone)
@@ -64,14 +62,6 @@ bool TDynamicCommands::pageTarget(int& page, int& screen, int& program, int& zon
     page = list ? list->currentRow() : -1;
     // No page row chosen: nothing to do, nothing to say.
     return page >= 0 && dynamic2Target(screen, program, zone);
-}
-
-bool TDynamicCommands::refuseOverlap(int screen) const
-{
-    if (screen < 0 || m_window.store().screenHasOverlap(screen) != 1)
-        return false;
-    info(m_window, "The selected area within the overlap on this screen,please re-edit!");
-    return true;
 }
 
 void TDynamicCommands::SendDynamicProgram()
@@ -95,7 +85,7 @@ void TDynamicCommands::SendDynamicProgram()
 void TDynamicCommands::SendDynamicAreaData(bool deleteAll)
 {
     const int screen = m_commands.TargetScreen();
-    if (refuseOverlap(screen))
+    if (m_commands.refuseOverlap(screen))
         return;
     const DocumentStore& store = m_window.store();
     CommandRequest r;
@@ -166,7 +156,7 @@ void TDynamicCommands::UpdateDynamic2Dot()
 void TDynamicCommands::DeleteDynamic2()
 {
     const int screen = m_commands.TargetScreen();
-    if (refuseOverlap(screen))
+    if (m_commands.refuseOverlap(screen))
         return;
     CommandRequest r;
     r.commandId = CommandId::DeleteDynamicArea2;

@@ -42,8 +42,6 @@ private:
     // "Area_lstfile") with the target of dynamic2Target; false without a
     // selected row (silently) or without that target.
     bool pageTarget(int& page, int& screen, int& program, int& zone) const;
-    // True (after telling the operator) when zones of the screen's ticked programs overlap.
-    bool refuseOverlap(int screen) const;
 
     TFrm_Main& m_window;
     TMainCommands& m_commands;

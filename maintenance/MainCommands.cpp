@@ -74,6 +74,14 @@ bool TMainCommands::refuseWithoutScreen(int screenIndex) const
     return true;
 }
 
+bool TMainCommands::refuseOverlap(int screenIndex) const
+{
+    if (screenIndex < 0 || m_window.store().screenHasOverlap(screenIndex) != 1)
+        return false;
+    info(m_window, "The selected area within the overlap on this screen,please re-edit!");
+    return true;
+}
+
 int TMainCommands::TargetScreen() const
 {
     QString src;
@@ -180,11 +188,7 @@ int TMainCommands::CheckProgramSend()
         return -1;
     }
     // 5.
-    if (store.screenHasOverlap(screen) == 1) {
-        info(m_window, "The selected area within the overlap on this screen,please re-edit!");
-        return -1;
-    }
-    return screen;
+    return refuseOverlap(screen) ? -1 : screen;
 }
 
 void TMainCommands::SendPrograms()

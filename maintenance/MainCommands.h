@@ -77,6 +77,12 @@ public:
     // overlap. The screen, or -1 after a refusal.
     int CheckProgramSend();
 
+    // True (after telling the operator) when no screen owns the selection.
+    bool refuseWithoutScreen(int screenIndex) const;
+    // True (after telling the operator) when zones of the screen's ticked
+    // programs overlap; false for -1.
+    bool refuseOverlap(int screenIndex) const;
+
     // ---- the commands ----
     void ResiveTime();
     void SendPrograms();
@@ -108,8 +114,6 @@ public:
 
 private:
     bool validScreen(int screenIndex) const;
-    // True (after telling the operator) when no screen owns the selection.
-    bool refuseWithoutScreen(int screenIndex) const;
     QString screenSrc(int screenIndex) const;
     QTreeWidgetItem* selectedScreenNode() const;
     bool startRequest(int screenIndex, const SendInfoRecord& info, int commandId, uint8_t sendKind,
