@@ -93,9 +93,8 @@ void Ttntfrm_Encryption::retranslateUi()
     tntbtn_Close->setText(ktr("Close"));
 }
 
-void Ttntfrm_Encryption::useTypedPassword(CommandRequest& request)
+void Ttntfrm_Encryption::useTypedPassword(CommandRequest& request, const std::array<uint8_t, 6>& key)
 {
-    const auto key = ReadPasswordKeyConstant(mainWindow().programFolder());
     const QString typed = tntedt_OldPassword->text();
     request.adjustRecord = [key, typed](SendInfoRecord& record) { MixPasswordKey(key, typed, record); };
     request.emptyFirstStatus = true;
@@ -117,7 +116,7 @@ void Ttntfrm_Encryption::tntbtn_OKClick()
     r.build = [oldPassword, newPassword, key](CommandPayload& out, QString* error) {
         return BuildSetPasswordCmd(oldPassword, newPassword, key, out, error);
     };
-    useTypedPassword(r);
+    useTypedPassword(r, key);
     // The new password waits here until the controller confirms it.
     m_pendingPassword = newPassword;
     m_pendingScreen = ScreenIndex;
@@ -141,7 +140,7 @@ void Ttntfrm_Encryption::tntbtn_DeleteClick()
     r.build = [screens, key](CommandPayload& out, QString* error) {
         return BuildClearPasswordCmd(screens, 0, key, out, error);
     };
-    useTypedPassword(r);
+    useTypedPassword(r, key);
     sendCommand(r);
 }
 

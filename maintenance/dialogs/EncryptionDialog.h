@@ -51,8 +51,9 @@ protected:
     void retranslateUi() override;
 
 private:
-    // The record of a request: the password bytes of the old password typed here.
-    void useTypedPassword(CommandRequest& request);
+    // The record of a request: the password bytes of the old password typed
+    // here, mixed with the key the payload was built with.
+    void useTypedPassword(CommandRequest& request, const std::array<uint8_t, 6>& key);
 
     QString m_pendingPassword; // sent with the last set-password command, not yet confirmed
     int m_pendingScreen = -1;
