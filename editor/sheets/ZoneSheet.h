@@ -42,6 +42,9 @@ public:
     // and the zone image is redrawn with it.
     virtual void ShowFile(int file);
 
+    // Enables the effect controls for a zone with files (or disables them all).
+    void enableEffects(bool withFiles);
+
     void retranslate() override;
 
 protected:
@@ -103,8 +106,6 @@ protected:
     void fillFileList(const Json& files, int file);
     // Fills the file list from the zone and runs the file-entry loader.
     void loadFileList(const Json& zone, int file);
-    // Enables the effect controls for a zone with files (or disables them all).
-    void enableEffects(bool withFiles);
     // Brings the zone image up to date after a change (the place-and-redraw
     // operation of the sheet: ModiTWAreaProper, ModiTemperatureAreaProper, ...).
     virtual void updateImage();
