@@ -326,26 +326,24 @@ QGroupBox* TZoneSheet::buildStateGroup(const StateControls& n)
 
 void TZoneSheet::setStuntCodes(const QList<int>& codes)
 {
+    m_stuntCodes = codes;
+    fillEffectList();
+}
+
+void TZoneSheet::fillEffectList()
+{
     if (!m_hasEffects || !m_effects.controllerEffects)
         return;
-    m_stuntCodes = codes;
-    auto* effect = control<QComboBox>(m_effects.effect);
-    const QSignalBlocker hold(effect);
     QStringList names;
-    for (int code : codes)
+    for (int code : m_stuntCodes)
         names << TranslatedStuntName(code);
-    setItems(effect, names);
+    setItems(control<QComboBox>(m_effects.effect), names);
 }
 
 void TZoneSheet::retranslate()
 {
     TPropertySheet::retranslate();
-    if (m_hasEffects && m_effects.controllerEffects) {
-        QStringList names;
-        for (int code : m_stuntCodes)
-            names << TranslatedStuntName(code);
-        setItems(control<QComboBox>(m_effects.effect), names);
-    }
+    fillEffectList();
 }
 
 } // namespace kestrova

@@ -127,6 +127,9 @@ protected:
     bool m_hasEffects = false;
 
 private:
+    // The effect list from the controller's effects, in the language in use.
+    void fillEffectList();
+
     QList<int> m_stuntCodes;
 };
 
