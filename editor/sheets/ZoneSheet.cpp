@@ -326,6 +326,9 @@ QGroupBox* TZoneSheet::buildStateGroup(const StateControls& n)
 
 void TZoneSheet::setStuntCodes(const QList<int>& codes)
 {
+    // Every zone shown asks again: the same controller's list stays as it is.
+    if (codes == m_stuntCodes)
+        return;
     m_stuntCodes = codes;
     fillEffectList();
 }

@@ -29,7 +29,8 @@ public:
     // beyond the list: the first entry). The EditContext names the zone already.
     virtual void load(int screen, int program, int zone, int file);
     // The entry effects of the screen's controller ("Stunt_List" codes), for
-    // the sheets whose effect list follows the controller (FillShowStyleLists).
+    // the sheets whose effect list follows the controller (FillShowStyleLists);
+    // the list is refilled only when the codes differ from the last ones.
     void setStuntCodes(const QList<int>& codes);
     // The selected row of the sheet's file list, -1 when none (or no list).
     int fileRow() const;
