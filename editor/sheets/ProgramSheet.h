@@ -98,6 +98,9 @@ private:
     void switchContentType(bool font);
     int checkedFrameMode() const; // -1 when no mode button is checked
     void setFrameMode(int mode);   // checks the mode's button (none for another value)
+    // The border panel off (every control disabled) or on (the mode buttons
+    // the screen's colours allow and the effect, speed and step lists).
+    void enableBorderPanel(bool on);
     int screenColor() const;
 
     std::function<QDate()> m_today;
