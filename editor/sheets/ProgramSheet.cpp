@@ -395,29 +395,27 @@ void TProgramSheet::ModiProjectProper(int s, int p, QTreeWidgetItem*)
 
 void TProgramSheet::tntchk_Pro_LifespanClick() { clickWrite(); }
 
-void TProgramSheet::checkDates()
-{
-    if (ctx().loading)
-        return;
-    auto* from = control<QDateEdit>("tntdtmpckr_Pro_LifespanStart");
-    auto* to = control<QDateEdit>("tntdtmpckr_Pro_LifespanStop");
-    if (to->date() < from->date()) {
-        prompt().message(&m_main, ktr("The begin date must be earlier than the end date!"));
-        // Whichever picker changed, the start is the one corrected.
-        quietly(from, [&](QDateEdit* d) { d->setDate(to->date()); });
-    }
-    write();
-}
+void TProgramSheet::checkDates() { checkPeriod(true); }
 
-void TProgramSheet::checkTimes()
+void TProgramSheet::checkTimes() { checkPeriod(false); }
+
+void TProgramSheet::checkPeriod(bool dates)
 {
     if (ctx().loading)
         return;
-    auto* from = control<QTimeEdit>("tntdtmpckr_Pro_PlayPeriodSettingStart");
-    auto* to = control<QTimeEdit>("tntdtmpckr_Pro_PlayPeriodSettingStop");
-    if (to->time() < from->time()) {
-        prompt().message(&m_main, ktr("The begin time must be earlier than the end time!"));
-        quietly(from, [&](QTimeEdit* t) { t->setTime(to->time()); });
+    auto* from =
+        control<QDateTimeEdit>(dates ? "tntdtmpckr_Pro_LifespanStart" : "tntdtmpckr_Pro_PlayPeriodSettingStart");
+    auto* to = control<QDateTimeEdit>(dates ? "tntdtmpckr_Pro_LifespanStop" : "tntdtmpckr_Pro_PlayPeriodSettingStop");
+    if (dates ? to->date() < from->date() : to->time() < from->time()) {
+        prompt().message(&m_main, dates ? ktr("The begin date must be earlier than the end date!")
+                                        : ktr("The begin time must be earlier than the end time!"));
+        // Whichever picker changed, the start is the one corrected.
+        quietly(from, [&](QDateTimeEdit* e) {
+            if (dates)
+                e->setDate(to->date());
+            else
+                e->setTime(to->time());
+        });
     }
     write();
 }

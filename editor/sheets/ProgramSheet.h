@@ -90,6 +90,9 @@ private:
     void clickWrite();
     void checkDates();
     void checkTimes();
+    // A start after the end (of the play dates, or else of the daily period)
+    // is told and set to the end; then the writer runs. Nothing while loading.
+    void checkPeriod(bool dates);
     // The "Manual" choice: asks for a bitmap (reuse: a stored existing file
     // is taken without asking); false when it fell back to single colour.
     void chooseBorderBitmap(bool reuse, bool focusOnCancel);
