@@ -117,14 +117,6 @@ private:
     const QList<QImage>& (*m_patterns)();
 };
 
-QStringList oneToEight()
-{
-    QStringList out;
-    for (int i = 1; i <= 8; ++i)
-        out << QString::number(i);
-    return out;
-}
-
 // The height of a bitmap file, at most 8; 0 when it cannot be read.
 int bitmapHeight(const QString& path)
 {
@@ -165,8 +157,8 @@ void TProgramSheet::buildBorder()
     const std::tuple<const char*, const char*, const char*, QStringList, bool> lists[] = {
         {"tntlbl_Pro_FrameStunt", N("Display method"), "tntcbb_Pro_FrameStunt", FrameStuntNameTable(), true},
         {"tntlbl_Pro_FrameSpeed", N("Moving speed"), "sptcombx_Pro_FrameSpeed", SpeedNameTable(), true},
-        {"tntlbl_Pro_FrameStep", N("Move steps"), "tntcbb_Pro_FrameStep", oneToEight(), false},
-        {"tntlbl_Pro_FrameWidth", N("Width"), "spnedt_Pro_FrameWidth", oneToEight(), false}};
+        {"tntlbl_Pro_FrameStep", N("Move steps"), "tntcbb_Pro_FrameStep", numbers(1, 8), false},
+        {"tntlbl_Pro_FrameWidth", N("Width"), "spnedt_Pro_FrameWidth", numbers(1, 8), false}};
     // Two halves: effect, speed and step on the left, the pattern on the right.
     int r = 0;
     for (const auto& [labelName, text, name, items, translated] : lists) {
@@ -255,8 +247,7 @@ void TProgramSheet::FillFrameColorLists()
         auto* list = control<QComboBox>(name);
         const QSignalBlocker hold(list);
         list->clear();
-        for (int i = 1; i <= count; ++i)
-            list->addItem(QString::number(i));
+        list->addItems(numbers(1, count));
         list->setCurrentIndex(0);
     }
 }

@@ -332,6 +332,14 @@ void TPropertySheet::setItems(QComboBox* list, const QStringList& items)
     fitList(list);
 }
 
+QStringList TPropertySheet::numbers(int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i);
+    return out;
+}
+
 void TPropertySheet::retranslate()
 {
     for (QWidget* w : findChildren<QWidget*>()) {

@@ -127,6 +127,8 @@ protected:
     QPlainTextEdit* memo(const char* name, QWidget* parent = nullptr);
     // Refills a list's items keeping its selection, signals blocked.
     static void setItems(QComboBox* list, const QStringList& items);
+    // The whole numbers from..to as the items of a list.
+    static QStringList numbers(int from, int to);
     // The control joins the sheet's editing gate.
     void watch(QWidget* control);
 

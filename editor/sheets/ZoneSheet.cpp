@@ -26,18 +26,6 @@ namespace kestrova {
 
 #define N(text) QT_TRANSLATE_NOOP("Kestrova", text)
 
-namespace {
-
-QStringList numbers(int from, int to)
-{
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << QString::number(i);
-    return out;
-}
-
-} // namespace
-
 TZoneSheet::TZoneSheet(TFrm_Main& main, ZoneSheet kind, const char* name, QWidget* parent)
     : TPropertySheet(main, name, parent), m_kind(kind)
 {
