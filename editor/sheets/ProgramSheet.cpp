@@ -203,8 +203,6 @@ void TProgramSheet::ShowProjectProper(int s, int p, int showFlag)
     const LoadingScope loading(ctx().loading);
     if (showFlag == 1)
         m_main.PropertyPage->setCurrentIndex(2);
-    if (QTreeWidgetItem* node = m_main.projectTree()->currentItem())
-        m_main.tntlbl_Attirb_Name->setText(node->text(0));
     m_main.SetNavigation(s, NodeKind::ProgramKind6);
     const Json& program = store.program(s, p);
     loadRows(program, rowContext(s));
@@ -215,13 +213,13 @@ void TProgramSheet::ShowProjectProper(int s, int p, int showFlag)
                        m_main.tntmntm_ScreenStatus})
         a->setEnabled(true);
     m_main.tntbtn_LockProgram->setEnabled(true);
-    m_main.tntlbl_Attirb_Name->setText(jStr(store.program(s, p), "Pro_name"));
+    m_main.tntlbl_Attirb_Name->setText(jStr(program, "Pro_name"));
     // Normal or dynamic (a shared program shows "Normal").
-    const bool dynamic = jInt(store.program(s, p), "Pro_showstyle") == 24;
+    const bool dynamic = jInt(program, "Pro_showstyle") == 24;
     quietly(control<QComboBox>("tntcomb_ProgramType"), [&](QComboBox* c) { c->setCurrentIndex(dynamic ? 1 : 0); });
     control<QWidget>("tntbtn_Send_DynamicProgram")->setVisible(dynamic);
     // Font or graphic program; any other value checks neither.
-    const int type = jInt(store.program(s, p), "Pro_Type");
+    const int type = jInt(program, "Pro_Type");
     m_contentType->setExclusive(false);
     quietly(control<QRadioButton>("radbtn_FontProgram"), [&](QRadioButton* b) { b->setChecked(type == 0); });
     quietly(control<QRadioButton>("radbtn_GraphicProgram"), [&](QRadioButton* b) { b->setChecked(type == 1); });
