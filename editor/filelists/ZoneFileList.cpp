@@ -150,13 +150,12 @@ void TZoneFileList::refresh()
     const EditContext& e = m_main.editContext();
     const Json& zone = m_main.store().area(e.screen, e.program, e.zone);
     const Json& files = jArr(zone, "Area_lstfile");
-    // A dynamic zone 2 of dot data holds a picture, which is no page.
-    const bool picture = m_traits.sheet == ZoneSheet::Dynamic2 && jInt(zone, "AreaDY2_DataType") != 0;
+    const bool entries = sheet()->listsEntries(zone);
     const int row = m_list->currentRow();
     {
         const QSignalBlocker hold(m_list);
         m_list->clear();
-        if (!picture)
+        if (entries)
             for (const Json& entry : files)
                 m_list->addItem(jStr(entry, "File_Name"));
         if (row >= 0 && m_list->count() > 0)

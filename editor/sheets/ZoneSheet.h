@@ -34,6 +34,9 @@ public:
     void setStuntCodes(const QList<int>& codes);
     // The selected row of the sheet's file list, -1 when none (or no list).
     int fileRow() const;
+    // Whether the file list shows the zone's entries as its rows (a dynamic
+    // zone 2 of dot data holds a picture, which is no page).
+    virtual bool listsEntries(const Json& zone) const { return true; }
     // The sheet's "Text" tool button, which a zone of its kind shows the first time (nullptr: none).
     virtual QAction* textButton() const { return nullptr; }
 
