@@ -136,8 +136,7 @@ void TFrm_Main::ShowAreaProper(int screen, int program, int zone, int file)
     tntlbl_Attirb_Name->setText(jStr(area, "Area_Name"));
     // A kind no sheet shows gets the empty page: no sheet of another zone
     // stays open on this one.
-    const bool withSheet = type == 0 || type == 1 || (type >= 3 && type <= 7);
-    if (!withSheet) {
+    if (!IsAreaKind(type)) {
         PropertyPage->setCurrentIndex(kNoSheetPage);
         return;
     }

@@ -48,24 +48,17 @@ constexpr OfferedKind kOffered[] = {
 const QList<ZoneFileListTraits>& ZoneFileListTraitsTable()
 {
     static const QList<ZoneFileListTraits> table = {
-        {ZoneSheet::TW2, "lst_TW2_FileList", "tlbtn_TW2_OpenList", "tlbtn_TW2_Text", "tlbtn_TW2_SingleText",
-         "tlbtn_TW2_UpList", "tlbtn_TW2_DownList", "tlbtn_TW2_DelFile", kRichText, kRichSubtitle, true,
-         {FileStyleTxtf, FileStyleTxts, FileStyleTxt, FileStyleRtf, FileStyleBmp, FileStyleJpg, FileStyleGif},
-         {"cbb_TW2_ShowStyle", "cbb_TW2_ShowSpeed", "rzspnedt_TW2_StayTime", "cbb_TW2_ClearStyle",
-          "lbl_TW2_ClearStyle", "rzspnedt_TW2_RepeatTimes"}},
-        {ZoneSheet::TW, "tntlst_AreaTw_FileList", "tnttlbtn_AreaBmpText_OpenList", "tnttlbtn_AreaBmpText_Text",
-         nullptr, "tnttlbtn_AreaBmpText_UpList", "tnttlbtn_AreaBmpText_DownList", "tnttlbtn_AreaBmpText_DelFile",
-         kPlainText, kPlainText, false, {FileStyleTxt, FileStyleRtf, FileStyleBmp, FileStyleJpg},
-         {"tntcbb_AreaTw_ShowStyle", "sptcombx_AreaTw_ShowSpeed", "rzspnedt_AreaTw_StayTime",
-          "tntcbb_AreaTw_ClearStyle", "tntlbl_AreaTw_ClearStyle", "rzspnedt_AreaTw_RepeatTimes"}},
-        {ZoneSheet::Dynamic, "tntlst_AreaDY_FileList", "tnttlbtn_AreaDY_OpenList", "tnttlbtn_AreaDY_Text", nullptr,
-         "tnttlbtn_AreaDY_UpList", "tnttlbtn_AreaDY_DownList", "tnttlbtn_AreaDY_DelFile", kPlainText, kPlainText,
-         false, {FileStyleTxt, FileStyleBmp, FileStyleJpg},
-         {"tntcomb_AreaDY_ShowStyle", "tntcomb_AreaDY_ShowSpeed", "rzspnedt_AreaDY_StayTime",
-          "tntcomb_AreaDY_ClearStyle", "tntlbl_AreaDY_ClearStyle", "rzspnedt_AreaDY_RepeatTimes"}},
-        {ZoneSheet::Dynamic2, "tntlstbox_AreaDY2_FileList", "tnttlbtn_AreaDY2_OpenList", "tnttlbtn_AreaDY2_Text",
-         nullptr, nullptr, nullptr, "tnttlbtn_AreaDY2_DelFile", kPlainText, kPlainText, false, {FileStyleTxt},
-         {"tntcbb_AreaDY2_ShowStyle", "tntcbb_AreaDY2_ShowSpeed", "rzspnedt_AreaDY2_StayTime"}},
+        {ZoneSheet::TW2, "tlbtn_TW2_OpenList", "tlbtn_TW2_Text", "tlbtn_TW2_SingleText", "tlbtn_TW2_UpList",
+         "tlbtn_TW2_DownList", "tlbtn_TW2_DelFile", kRichText, kRichSubtitle, true,
+         {FileStyleTxtf, FileStyleTxts, FileStyleTxt, FileStyleRtf, FileStyleBmp, FileStyleJpg, FileStyleGif}},
+        {ZoneSheet::TW, "tnttlbtn_AreaBmpText_OpenList", "tnttlbtn_AreaBmpText_Text", nullptr,
+         "tnttlbtn_AreaBmpText_UpList", "tnttlbtn_AreaBmpText_DownList", "tnttlbtn_AreaBmpText_DelFile", kPlainText,
+         kPlainText, false, {FileStyleTxt, FileStyleRtf, FileStyleBmp, FileStyleJpg}},
+        {ZoneSheet::Dynamic, "tnttlbtn_AreaDY_OpenList", "tnttlbtn_AreaDY_Text", nullptr, "tnttlbtn_AreaDY_UpList",
+         "tnttlbtn_AreaDY_DownList", "tnttlbtn_AreaDY_DelFile", kPlainText, kPlainText, false,
+         {FileStyleTxt, FileStyleBmp, FileStyleJpg}},
+        {ZoneSheet::Dynamic2, "tnttlbtn_AreaDY2_OpenList", "tnttlbtn_AreaDY2_Text", nullptr, nullptr, nullptr,
+         "tnttlbtn_AreaDY2_DelFile", kPlainText, kPlainText, false, {FileStyleTxt}},
     };
     return table;
 }
@@ -73,7 +66,7 @@ const QList<ZoneFileListTraits>& ZoneFileListTraitsTable()
 TZoneFileList::TZoneFileList(TFrm_Main& main, const ZoneFileListTraits& traits, QObject* parent)
     : QObject(parent), m_main(main), m_traits(traits)
 {
-    m_list = sheet()->control<QListWidget>(traits.list);
+    m_list = sheet()->control<QListWidget>(SheetInfo(traits.sheet).fileList);
     Q_ASSERT(m_list);
     // The list's click handler is the sheet's; its double click opens the entry.
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { DblClick(); });
@@ -157,13 +150,12 @@ void TZoneFileList::refresh()
     const EditContext& e = m_main.editContext();
     const Json& zone = m_main.store().area(e.screen, e.program, e.zone);
     const Json& files = jArr(zone, "Area_lstfile");
-    // A dynamic zone 2 of dot data holds a picture, which is no page.
-    const bool picture = m_traits.sheet == ZoneSheet::Dynamic2 && jInt(zone, "AreaDY2_DataType") != 0;
+    const bool entries = sheet()->listsEntries(zone);
     const int row = m_list->currentRow();
     {
         const QSignalBlocker hold(m_list);
         m_list->clear();
-        if (!picture)
+        if (entries)
             for (const Json& entry : files)
                 m_list->addItem(jStr(entry, "File_Name"));
         if (row >= 0 && m_list->count() > 0)
@@ -371,14 +363,7 @@ void TZoneFileList::DelFileClick()
     if (m_list->currentRow() >= 0)
         DeleteFile(e.screen, e.program, e.zone, m_list->currentRow());
     if (m_list->count() == 0)
-        disableEffects();
-}
-
-void TZoneFileList::disableEffects()
-{
-    for (const char* name : m_traits.effects)
-        if (QWidget* w = sheet()->control(name))
-            w->setEnabled(false);
+        sheet()->enableEffects(false);
 }
 
 } // namespace kestrova

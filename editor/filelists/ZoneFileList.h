@@ -37,10 +37,10 @@ struct NewTextFileKind {
     bool subtitle;         // counted by ncurtxtsOrd (else ncurtxtfOrd), edited as a subtitle
 };
 
-// One member of the family.
+// One member of the family. Its list is the sheet's file list (SheetInfo),
+// and an emptied list disables the sheet's effect group.
 struct ZoneFileListTraits {
     ZoneSheet sheet;
-    const char* list;
     // Tool bar actions by name (nullptr: the member has none).
     const char* open;
     const char* text;
@@ -52,7 +52,6 @@ struct ZoneFileListTraits {
     NewTextFileKind subtitleFile; // what "Subtitle" makes (when the member has the button)
     bool richEditors;             // its text files are edited by the rich-text editors (else the plain one)
     QList<int> offered;           // the `FileStyle`s "Open" offers
-    QList<const char*> effects;   // the effect controls disabled when the list becomes empty
 };
 
 class TZoneFileList : public QObject {
@@ -120,7 +119,6 @@ private:
     // for the image/text zone, else the plain one unless one is open.
     // Whether an editor was shown.
     bool openEditor(int screen, int program, int zone, const QString& path, int mode, bool subtitle);
-    void disableEffects();
 
     TFrm_Main& m_main;
     ZoneFileListTraits m_traits;

@@ -146,6 +146,8 @@ void TDynamic2ZoneSheet::documentChanged(const DocumentChange& change)
         showDataTypePage();
 }
 
+bool TDynamic2ZoneSheet::listsEntries(const Json& zone) const { return jInt(zone, "AreaDY2_DataType") == 0; }
+
 void TDynamic2ZoneSheet::load(int screen, int program, int zone, int file)
 {
     const DocumentStore& store = m_main.store();
@@ -155,8 +157,7 @@ void TDynamic2ZoneSheet::load(int screen, int program, int zone, int file)
     loadRows(area, rowContext(screen));
     const Json& files = jArr(area, "Area_lstfile");
     const int n = int(files.size());
-    const bool dotData = jInt(area, "AreaDY2_DataType") != 0;
-    // Text pages in the page list; a picture is not a page.
+    const bool dotData = !listsEntries(area);
     fillFileList(dotData ? Json::array() : files, file);
     enableEffects(n > 0);
     // The picture of dot data (and nothing of another zone when there is none).

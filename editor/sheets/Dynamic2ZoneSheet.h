@@ -14,6 +14,8 @@ class TDynamic2ZoneSheet : public TZoneSheet {
 public:
     explicit TDynamic2ZoneSheet(TFrm_Main& main, QWidget* parent = nullptr);
     void load(int screen, int program, int zone, int file) override;
+    // Text pages only: the picture of dot data is no page.
+    bool listsEntries(const Json& zone) const override;
     // A data type changed through another path: the inner page follows it.
     void documentChanged(const DocumentChange& change) override;
 

@@ -203,8 +203,6 @@ void TProgramSheet::ShowProjectProper(int s, int p, int showFlag)
     const LoadingScope loading(ctx().loading);
     if (showFlag == 1)
         m_main.PropertyPage->setCurrentIndex(2);
-    if (QTreeWidgetItem* node = m_main.projectTree()->currentItem())
-        m_main.tntlbl_Attirb_Name->setText(node->text(0));
     m_main.SetNavigation(s, NodeKind::ProgramKind6);
     const Json& program = store.program(s, p);
     loadRows(program, rowContext(s));
@@ -215,13 +213,13 @@ void TProgramSheet::ShowProjectProper(int s, int p, int showFlag)
                        m_main.tntmntm_ScreenStatus})
         a->setEnabled(true);
     m_main.tntbtn_LockProgram->setEnabled(true);
-    m_main.tntlbl_Attirb_Name->setText(jStr(store.program(s, p), "Pro_name"));
+    m_main.tntlbl_Attirb_Name->setText(jStr(program, "Pro_name"));
     // Normal or dynamic (a shared program shows "Normal").
-    const bool dynamic = jInt(store.program(s, p), "Pro_showstyle") == 24;
+    const bool dynamic = jInt(program, "Pro_showstyle") == 24;
     quietly(control<QComboBox>("tntcomb_ProgramType"), [&](QComboBox* c) { c->setCurrentIndex(dynamic ? 1 : 0); });
     control<QWidget>("tntbtn_Send_DynamicProgram")->setVisible(dynamic);
     // Font or graphic program; any other value checks neither.
-    const int type = jInt(store.program(s, p), "Pro_Type");
+    const int type = jInt(program, "Pro_Type");
     m_contentType->setExclusive(false);
     quietly(control<QRadioButton>("radbtn_FontProgram"), [&](QRadioButton* b) { b->setChecked(type == 0); });
     quietly(control<QRadioButton>("radbtn_GraphicProgram"), [&](QRadioButton* b) { b->setChecked(type == 1); });
@@ -395,29 +393,27 @@ void TProgramSheet::ModiProjectProper(int s, int p, QTreeWidgetItem*)
 
 void TProgramSheet::tntchk_Pro_LifespanClick() { clickWrite(); }
 
-void TProgramSheet::checkDates()
-{
-    if (ctx().loading)
-        return;
-    auto* from = control<QDateEdit>("tntdtmpckr_Pro_LifespanStart");
-    auto* to = control<QDateEdit>("tntdtmpckr_Pro_LifespanStop");
-    if (to->date() < from->date()) {
-        prompt().message(&m_main, ktr("The begin date must be earlier than the end date!"));
-        // Whichever picker changed, the start is the one corrected.
-        quietly(from, [&](QDateEdit* d) { d->setDate(to->date()); });
-    }
-    write();
-}
+void TProgramSheet::checkDates() { checkPeriod(true); }
 
-void TProgramSheet::checkTimes()
+void TProgramSheet::checkTimes() { checkPeriod(false); }
+
+void TProgramSheet::checkPeriod(bool dates)
 {
     if (ctx().loading)
         return;
-    auto* from = control<QTimeEdit>("tntdtmpckr_Pro_PlayPeriodSettingStart");
-    auto* to = control<QTimeEdit>("tntdtmpckr_Pro_PlayPeriodSettingStop");
-    if (to->time() < from->time()) {
-        prompt().message(&m_main, ktr("The begin time must be earlier than the end time!"));
-        quietly(from, [&](QTimeEdit* t) { t->setTime(to->time()); });
+    auto* from =
+        control<QDateTimeEdit>(dates ? "tntdtmpckr_Pro_LifespanStart" : "tntdtmpckr_Pro_PlayPeriodSettingStart");
+    auto* to = control<QDateTimeEdit>(dates ? "tntdtmpckr_Pro_LifespanStop" : "tntdtmpckr_Pro_PlayPeriodSettingStop");
+    if (dates ? to->date() < from->date() : to->time() < from->time()) {
+        prompt().message(&m_main, dates ? ktr("The begin date must be earlier than the end date!")
+                                        : ktr("The begin time must be earlier than the end time!"));
+        // Whichever picker changed, the start is the one corrected.
+        quietly(from, [&](QDateTimeEdit* e) {
+            if (dates)
+                e->setDate(to->date());
+            else
+                e->setTime(to->time());
+        });
     }
     write();
 }

@@ -90,6 +90,9 @@ private:
     void clickWrite();
     void checkDates();
     void checkTimes();
+    // A start after the end (of the play dates, or else of the daily period)
+    // is told and set to the end; then the writer runs. Nothing while loading.
+    void checkPeriod(bool dates);
     // The "Manual" choice: asks for a bitmap (reuse: a stored existing file
     // is taken without asking); false when it fell back to single colour.
     void chooseBorderBitmap(bool reuse, bool focusOnCancel);
@@ -98,6 +101,9 @@ private:
     void switchContentType(bool font);
     int checkedFrameMode() const; // -1 when no mode button is checked
     void setFrameMode(int mode);   // checks the mode's button (none for another value)
+    // The border panel off (every control disabled) or on (the mode buttons
+    // the screen's colours allow and the effect, speed and step lists).
+    void enableBorderPanel(bool on);
     int screenColor() const;
 
     std::function<QDate()> m_today;

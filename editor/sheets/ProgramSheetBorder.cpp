@@ -117,14 +117,6 @@ private:
     const QList<QImage>& (*m_patterns)();
 };
 
-QStringList oneToEight()
-{
-    QStringList out;
-    for (int i = 1; i <= 8; ++i)
-        out << QString::number(i);
-    return out;
-}
-
 // The height of a bitmap file, at most 8; 0 when it cannot be read.
 int bitmapHeight(const QString& path)
 {
@@ -136,6 +128,13 @@ int bitmapHeight(const QString& path)
 }
 
 bool fileExists(const QString& path) { return !path.trimmed().isEmpty() && QFileInfo(path).isFile(); }
+
+// Selects an item of a list without running its change signals (-1 for an item it does not have).
+void selectQuietly(QComboBox* list, int item)
+{
+    const QSignalBlocker hold(list);
+    list->setCurrentIndex(item >= 0 && item < list->count() ? item : -1);
+}
 
 } // namespace
 
@@ -158,8 +157,8 @@ void TProgramSheet::buildBorder()
     const std::tuple<const char*, const char*, const char*, QStringList, bool> lists[] = {
         {"tntlbl_Pro_FrameStunt", N("Display method"), "tntcbb_Pro_FrameStunt", FrameStuntNameTable(), true},
         {"tntlbl_Pro_FrameSpeed", N("Moving speed"), "sptcombx_Pro_FrameSpeed", SpeedNameTable(), true},
-        {"tntlbl_Pro_FrameStep", N("Move steps"), "tntcbb_Pro_FrameStep", oneToEight(), false},
-        {"tntlbl_Pro_FrameWidth", N("Width"), "spnedt_Pro_FrameWidth", oneToEight(), false}};
+        {"tntlbl_Pro_FrameStep", N("Move steps"), "tntcbb_Pro_FrameStep", numbers(1, 8), false},
+        {"tntlbl_Pro_FrameWidth", N("Width"), "spnedt_Pro_FrameWidth", numbers(1, 8), false}};
     // Two halves: effect, speed and step on the left, the pattern on the right.
     int r = 0;
     for (const auto& [labelName, text, name, items, translated] : lists) {
@@ -248,8 +247,7 @@ void TProgramSheet::FillFrameColorLists()
         auto* list = control<QComboBox>(name);
         const QSignalBlocker hold(list);
         list->clear();
-        for (int i = 1; i <= count; ++i)
-            list->addItem(QString::number(i));
+        list->addItems(numbers(1, count));
         list->setCurrentIndex(0);
     }
 }
@@ -257,6 +255,32 @@ void TProgramSheet::FillFrameColorLists()
 int TProgramSheet::screenColor() const
 {
     return m_main.store().isScreenValid(ctx().screen) ? jInt(m_main.store().screen(ctx().screen), "Screen_color") : 0;
+}
+
+void TProgramSheet::enableBorderPanel(bool on)
+{
+    if (!on) {
+        for (const char* name : {"tntradbtn_Pro_FrameSingleColor", "tntradbtn_Pro_FrameMuliColor",
+                                 "tntradbtn_Pro_FrameOther",       "tntcomb_Pro_FrameSingleColor",
+                                 "colcomb_Pro_FrameSingleColor",   "tntcomb_Pro_FrameMuliColor",
+                                 "tntedt_Pro_FrameOther",          "tntspnbtn_Pro_FrameOther",
+                                 "spnedt_Pro_FrameWidth",          "tntcbb_Pro_FrameStunt",
+                                 "tntcbb_Pro_FrameStep",           "sptcombx_Pro_FrameSpeed",
+                                 "tntlbl_Pro_FrameWidth",          "tntlbl_Pro_FrameStunt",
+                                 "tntlbl_Pro_FrameStep",           "tntlbl_Pro_FrameSpeed",
+                                 "tntlbl_Pro_FrameColor"})
+            control(name)->setEnabled(false);
+        return;
+    }
+    control("tntradbtn_Pro_FrameSingleColor")->setEnabled(true);
+    control("tntradbtn_Pro_FrameOther")->setEnabled(true);
+    const int color = screenColor();
+    if (color == 1 || color == 2 || color == 3)
+        control("tntradbtn_Pro_FrameMuliColor")->setEnabled(color != 1);
+    for (const char* name : {"spnedt_Pro_FrameWidth", "tntcbb_Pro_FrameStunt", "tntcbb_Pro_FrameStep",
+                             "sptcombx_Pro_FrameSpeed", "tntlbl_Pro_FrameWidth", "tntlbl_Pro_FrameStunt",
+                             "tntlbl_Pro_FrameStep", "tntlbl_Pro_FrameSpeed"})
+        control(name)->setEnabled(true);
 }
 
 int TProgramSheet::checkedFrameMode() const { return m_frameModes->checkedId(); }
@@ -295,44 +319,20 @@ void TProgramSheet::loadBorder(int, const Json& program)
     }
     const int mode = jInt(frame, "Pro_Frame_DispMode");
     setFrameMode(mode);
-    auto select = [this](const char* name, int item) {
-        auto* list = control<QComboBox>(name);
-        const QSignalBlocker hold(list);
-        list->setCurrentIndex(item >= 0 && item < list->count() ? item : -1);
-    };
     if (mode == 0) {
         auto* color = control<TColorComboBox>("colcomb_Pro_FrameSingleColor");
         const QSignalBlocker hold(color);
         color->selectColorIndex(jInt(frame, "Pro_Frame_DispColor"));
-        select("tntcomb_Pro_FrameSingleColor", jInt(frame, "Pro_Frame_DispLine"));
+        selectQuietly(control<QComboBox>("tntcomb_Pro_FrameSingleColor"), jInt(frame, "Pro_Frame_DispLine"));
     } else if (mode == 1) {
-        select("tntcomb_Pro_FrameMuliColor", jInt(frame, "Pro_Frame_DispLine"));
+        selectQuietly(control<QComboBox>("tntcomb_Pro_FrameMuliColor"), jInt(frame, "Pro_Frame_DispLine"));
     }
-    const char* const all[] = {"tntradbtn_Pro_FrameSingleColor", "tntradbtn_Pro_FrameMuliColor",
-                               "tntradbtn_Pro_FrameOther",       "tntcomb_Pro_FrameSingleColor",
-                               "colcomb_Pro_FrameSingleColor",   "tntcomb_Pro_FrameMuliColor",
-                               "tntedt_Pro_FrameOther",          "tntspnbtn_Pro_FrameOther",
-                               "spnedt_Pro_FrameWidth",          "tntcbb_Pro_FrameStunt",
-                               "tntcbb_Pro_FrameStep",           "sptcombx_Pro_FrameSpeed",
-                               "tntlbl_Pro_FrameWidth",          "tntlbl_Pro_FrameStunt",
-                               "tntlbl_Pro_FrameStep",           "tntlbl_Pro_FrameSpeed",
-                               "tntlbl_Pro_FrameColor"};
-    if (!on) {
-        for (const char* name : all)
-            control(name)->setEnabled(false);
-    } else {
-        control("tntradbtn_Pro_FrameSingleColor")->setEnabled(true);
-        control("tntradbtn_Pro_FrameOther")->setEnabled(true);
-        const int color = screenColor();
-        if (color == 1 || color == 2 || color == 3)
-            control("tntradbtn_Pro_FrameMuliColor")->setEnabled(color != 1);
+    enableBorderPanel(on);
+    if (on) {
+        // Only the controls of the stored mode.
         for (const char* name : {"tntcomb_Pro_FrameSingleColor", "tntcomb_Pro_FrameMuliColor",
                                  "colcomb_Pro_FrameSingleColor", "tntedt_Pro_FrameOther", "tntspnbtn_Pro_FrameOther"})
             control(name)->setEnabled(false);
-        for (const char* name : {"spnedt_Pro_FrameWidth", "tntcbb_Pro_FrameStunt", "tntcbb_Pro_FrameStep",
-                                 "sptcombx_Pro_FrameSpeed", "tntlbl_Pro_FrameWidth", "tntlbl_Pro_FrameStunt",
-                                 "tntlbl_Pro_FrameStep", "tntlbl_Pro_FrameSpeed"})
-            control(name)->setEnabled(true);
         EnableFrameModeControls(mode);
     }
     // Every controller draws a program's border: the box is always offered.
@@ -364,21 +364,11 @@ KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p)
         if (color->currentIndex() >= 0)
             frame["Pro_Frame_DispColor"] = color->colorIndex();
     };
-    if (!control<QCheckBox>("tntchk_Pro_Frame")->isChecked()) {
-        for (const char* name : {"tntradbtn_Pro_FrameSingleColor", "tntradbtn_Pro_FrameMuliColor",
-                                 "tntradbtn_Pro_FrameOther", "tntcomb_Pro_FrameSingleColor",
-                                 "colcomb_Pro_FrameSingleColor", "tntcomb_Pro_FrameMuliColor", "tntedt_Pro_FrameOther",
-                                 "tntspnbtn_Pro_FrameOther", "tntcbb_Pro_FrameStep", "tntcbb_Pro_FrameStunt",
-                                 "spnedt_Pro_FrameWidth", "sptcombx_Pro_FrameSpeed", "tntlbl_Pro_FrameStep",
-                                 "tntlbl_Pro_FrameStunt", "tntlbl_Pro_FrameWidth", "tntlbl_Pro_FrameSpeed",
-                                 "tntlbl_Pro_FrameColor"})
-            control(name)->setEnabled(false);
+    const bool on = control<QCheckBox>("tntchk_Pro_Frame")->isChecked();
+    enableBorderPanel(on);
+    if (!on) {
         // The disabled lists keep showing the stored values.
-        auto show = [this](const char* name, int item) {
-            auto* list = control<QComboBox>(name);
-            const QSignalBlocker hold(list);
-            list->setCurrentIndex(item >= 0 && item < list->count() ? item : -1);
-        };
+        auto show = [this](const char* name, int item) { selectQuietly(control<QComboBox>(name), item); };
         show("spnedt_Pro_FrameWidth", 0);
         show("tntcbb_Pro_FrameStunt", jInt(stored, "Pro_Frame_DispStype"));
         show("tntcbb_Pro_FrameStep", jInt(stored, "Pro_Frame_MoveStep") - 1);
@@ -402,15 +392,6 @@ KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p)
             break;
         }
     } else {
-        control("tntradbtn_Pro_FrameSingleColor")->setEnabled(true);
-        control("tntradbtn_Pro_FrameOther")->setEnabled(true);
-        const int screen = screenColor();
-        if (screen == 1 || screen == 2 || screen == 3)
-            control("tntradbtn_Pro_FrameMuliColor")->setEnabled(screen != 1);
-        for (const char* name : {"tntcbb_Pro_FrameStep", "tntcbb_Pro_FrameStunt", "spnedt_Pro_FrameWidth",
-                                 "sptcombx_Pro_FrameSpeed", "tntlbl_Pro_FrameStep", "tntlbl_Pro_FrameStunt",
-                                 "tntlbl_Pro_FrameWidth", "tntlbl_Pro_FrameSpeed"})
-            control(name)->setEnabled(true);
         frame["Pro_Frame_DispFlag"] = 1;
         frame["Pro_Frame_DispStype"] = index("tntcbb_Pro_FrameStunt");
         frame["Pro_Frame_MoveStep"] = index("tntcbb_Pro_FrameStep") + 1;

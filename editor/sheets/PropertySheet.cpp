@@ -29,6 +29,15 @@ const char* const kCaptionProperty = "kestrovaText";
 
 QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
+// The items of a translated list in the language in use.
+QStringList translatedItems(const QStringList& items)
+{
+    QStringList shown;
+    for (const QString& i : items)
+        shown << ktr(i.toUtf8().constData());
+    return shown;
+}
+
 // A list as wide as its items up to about fourteen characters; its pop-up
 // shows the whole of every item.
 void fitList(QComboBox* list)
@@ -241,15 +250,9 @@ QComboBox* TPropertySheet::list(const char* name, QWidget* parent)
 QComboBox* TPropertySheet::list(const char* name, const QStringList& items, bool translated, QWidget* parent)
 {
     QComboBox* c = list(name, parent);
-    if (translated) {
+    if (translated)
         m_translatedLists.push_back({c, items});
-        QStringList shown;
-        for (const QString& i : items)
-            shown << ktr(i.toUtf8().constData());
-        c->addItems(shown);
-    } else {
-        c->addItems(items);
-    }
+    c->addItems(translated ? translatedItems(items) : items);
     fitList(c);
     return c;
 }
@@ -329,6 +332,14 @@ void TPropertySheet::setItems(QComboBox* list, const QStringList& items)
     fitList(list);
 }
 
+QStringList TPropertySheet::numbers(int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i);
+    return out;
+}
+
 void TPropertySheet::retranslate()
 {
     for (QWidget* w : findChildren<QWidget*>()) {
@@ -336,14 +347,9 @@ void TPropertySheet::retranslate()
         if (text.isValid())
             applyCaption(w, ktr(text.toString().toUtf8().constData()));
     }
-    for (const TranslatedList& t : m_translatedLists) {
-        if (!t.list)
-            continue;
-        QStringList shown;
-        for (const QString& i : t.items)
-            shown << ktr(i.toUtf8().constData());
-        setItems(t.list, shown);
-    }
+    for (const TranslatedList& t : m_translatedLists)
+        if (t.list)
+            setItems(t.list, translatedItems(t.items));
 }
 
 } // namespace kestrova

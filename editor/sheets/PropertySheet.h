@@ -17,6 +17,7 @@
 //    the store's documentChanged(), and so does the sheet (documentChanged
 //    below reloads the rows a change touched while the operator is not
 //    working in the sheet).
+#include "editor/controls/EditingGate.h" // LoadingScope
 #include "editor/sheets/SheetRows.h"
 #include "model/DocumentEdit.h"
 
@@ -41,25 +42,15 @@ class QToolButton;
 
 namespace kestrova {
 
-class EditingGate;
 class TFrm_Main;
 class TRzSpinEditEx;
 class TColorComboBox;
 struct EditContext;
 
 // Sets the editing flag for a scope and gives back what it was (a click of a
-// check box or button, which has no focus of its own to give it).
-class EditingScope {
-public:
-    explicit EditingScope(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
-    ~EditingScope() { m_flag = m_was; }
-    EditingScope(const EditingScope&) = delete;
-    EditingScope& operator=(const EditingScope&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_was;
-};
+// check box or button, which has no focus of its own to give it): the same
+// holder as the loading flag's.
+using EditingScope = LoadingScope;
 
 class TPropertySheet : public QWidget {
     Q_OBJECT
@@ -136,6 +127,8 @@ protected:
     QPlainTextEdit* memo(const char* name, QWidget* parent = nullptr);
     // Refills a list's items keeping its selection, signals blocked.
     static void setItems(QComboBox* list, const QStringList& items);
+    // The whole numbers from..to as the items of a list.
+    static QStringList numbers(int from, int to);
     // The control joins the sheet's editing gate.
     void watch(QWidget* control);
 

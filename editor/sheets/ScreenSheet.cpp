@@ -128,8 +128,10 @@ void TScreenSheet::load(int screen)
     const Json& s = store.screen(screen);
     control<QLabel>("tntlbl_ControlValue")->setText(store.controllerOf(screen).record.name());
     control<QLabel>("tntlbl_DimensionsValue")->setText(ScreenDimensionsText(s));
-    control<QLabel>("tntlbl_SendModeValue")
-        ->setText(ScreenSendModeText(s, m_main.programFolder(), LocalIPAddress()));
+    // The PC's address (a walk over its interfaces) is the default server of
+    // the GPRS mode only.
+    const QString defaultServerIp = jInt(s, "Screen_SendMode") == 1 ? LocalIPAddress() : QString();
+    control<QLabel>("tntlbl_SendModeValue")->setText(ScreenSendModeText(s, m_main.programFolder(), defaultServerIp));
     control<QLabel>("tntlbl_MemoryValue")->setText(ScreenMemoryText(s));
     control<QLabel>("tntlbl_ProjectValue")->setText(jStr(s, "Screen_ProjectName"));
 }

@@ -26,18 +26,6 @@ namespace kestrova {
 
 #define N(text) QT_TRANSLATE_NOOP("Kestrova", text)
 
-namespace {
-
-QStringList numbers(int from, int to)
-{
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << QString::number(i);
-    return out;
-}
-
-} // namespace
-
 TZoneSheet::TZoneSheet(TFrm_Main& main, ZoneSheet kind, const char* name, QWidget* parent)
     : TPropertySheet(main, name, parent), m_kind(kind)
 {
@@ -326,26 +314,27 @@ QGroupBox* TZoneSheet::buildStateGroup(const StateControls& n)
 
 void TZoneSheet::setStuntCodes(const QList<int>& codes)
 {
-    if (!m_hasEffects || !m_effects.controllerEffects)
+    // Every zone shown asks again: the same controller's list stays as it is.
+    if (codes == m_stuntCodes)
         return;
     m_stuntCodes = codes;
-    auto* effect = control<QComboBox>(m_effects.effect);
-    const QSignalBlocker hold(effect);
+    fillEffectList();
+}
+
+void TZoneSheet::fillEffectList()
+{
+    if (!m_hasEffects || !m_effects.controllerEffects)
+        return;
     QStringList names;
-    for (int code : codes)
+    for (int code : m_stuntCodes)
         names << TranslatedStuntName(code);
-    setItems(effect, names);
+    setItems(control<QComboBox>(m_effects.effect), names);
 }
 
 void TZoneSheet::retranslate()
 {
     TPropertySheet::retranslate();
-    if (m_hasEffects && m_effects.controllerEffects) {
-        QStringList names;
-        for (int code : m_stuntCodes)
-            names << TranslatedStuntName(code);
-        setItems(control<QComboBox>(m_effects.effect), names);
-    }
+    fillEffectList();
 }
 
 } // namespace kestrova

@@ -29,10 +29,14 @@ public:
     // beyond the list: the first entry). The EditContext names the zone already.
     virtual void load(int screen, int program, int zone, int file);
     // The entry effects of the screen's controller ("Stunt_List" codes), for
-    // the sheets whose effect list follows the controller (FillShowStyleLists).
+    // the sheets whose effect list follows the controller (FillShowStyleLists);
+    // the list is refilled only when the codes differ from the last ones.
     void setStuntCodes(const QList<int>& codes);
     // The selected row of the sheet's file list, -1 when none (or no list).
     int fileRow() const;
+    // Whether the file list shows the zone's entries as its rows (a dynamic
+    // zone 2 of dot data holds a picture, which is no page).
+    virtual bool listsEntries(const Json& zone) const { return true; }
     // The sheet's "Text" tool button, which a zone of its kind shows the first time (nullptr: none).
     virtual QAction* textButton() const { return nullptr; }
 
@@ -41,6 +45,9 @@ public:
     // entry (file 0 or more), the entry becomes the EditContext's edited file
     // and the zone image is redrawn with it.
     virtual void ShowFile(int file);
+
+    // Enables the effect controls for a zone with files (or disables them all).
+    void enableEffects(bool withFiles);
 
     void retranslate() override;
 
@@ -103,8 +110,6 @@ protected:
     void fillFileList(const Json& files, int file);
     // Fills the file list from the zone and runs the file-entry loader.
     void loadFileList(const Json& zone, int file);
-    // Enables the effect controls for a zone with files (or disables them all).
-    void enableEffects(bool withFiles);
     // Brings the zone image up to date after a change (the place-and-redraw
     // operation of the sheet: ModiTWAreaProper, ModiTemperatureAreaProper, ...).
     virtual void updateImage();
@@ -126,6 +131,9 @@ protected:
     bool m_hasEffects = false;
 
 private:
+    // The effect list from the controller's effects, in the language in use.
+    void fillEffectList();
+
     QList<int> m_stuntCodes;
 };
 
