@@ -3,6 +3,7 @@
 #include "model/DocumentStore.h"
 #include "model/Programs.h"
 #include "model/ScreenList.h"
+#include "model/Tables.h"
 #include "screens/DeviceList.h"
 #include "screens/logic/NewScreen.h"
 
@@ -207,13 +208,12 @@ void TScreenParametersPage::formShow()
 
 void TScreenParametersPage::FillFixedLists()
 {
-    tntcbb_Device_SendMode->addItems(
-        {ktr("Serial communication"), ktr("Network Communication"), ktr("GPRS Communication")});
-    Device_Color->addItems({ColorTypeName(1), ColorTypeName(2), ColorTypeName(3)});
-    Device_DA->addItems({ktr("Negative"), ktr("Positive")});
-    Device_OE->addItems({ktr("Low"), ktr("High")});
-    Device_RowOrder->addItems({ktr("Normal"), QStringLiteral("+1"), QStringLiteral("-1")});
-    Device_MirrorMode->addItems({ktr("Normal"), ktr("Mirror")});
+    tntcbb_Device_SendMode->addItems(TranslatedNames(CommunicationNameTable()));
+    Device_Color->addItems(TranslatedNames(ColorTypeNameTable()));
+    Device_DA->addItems(TranslatedNames(DataPolarityNameTable()));
+    Device_OE->addItems(TranslatedNames(OEPolarityNameTable()));
+    Device_RowOrder->addItems(TranslatedNames(RowOrderNameTable()));
+    Device_MirrorMode->addItems(TranslatedNames(DataFlowNameTable()));
 }
 
 void TScreenParametersPage::FillControllerCombo()
