@@ -16,9 +16,9 @@
 #include "screens/DeviceCommand.h"
 #include "screens/DeviceListPage.h"
 #include "screens/DeviceListRequest.h"
+#include "screens/FormDialog.h"
 
 #include <QDateTime>
-#include <QDialog>
 #include <QList>
 #include <functional>
 
@@ -45,7 +45,7 @@ class TScreenParametersPage;
 // `DeviceListMode`.
 enum DeviceListModeValue { DeviceListNormal = 0, DeviceListSerialSingle = 1 };
 
-class TFrm_DeviceList : public QDialog {
+class TFrm_DeviceList : public TFormDialog {
     Q_OBJECT
 public:
     TFrm_DeviceList(TFrm_Main& owner, int deviceListMode, QWidget* parent = nullptr);
@@ -59,11 +59,11 @@ public:
 
     // ---- creation, show and close (DeviceList.cpp) ----
     void FormCreate();
-    void TntFormShow();
+    void TntFormShow() override;
     // The close query of the pages; false keeps the dialog open.
-    bool TntFormCloseQuery();
+    bool TntFormCloseQuery() override;
     // Reconciles the program documents and lets the main window reload.
-    void TntFormClose();
+    void TntFormClose() override;
     void TntButton2Click() { close(); }
     // Translation follows the main window's language, which cannot change
     // while this modal dialog is open: the dialog is translated as it is made.
@@ -170,8 +170,6 @@ public:
     QLabel* lbl_AREA = nullptr;
 
 protected:
-    void done(int result) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -194,8 +192,6 @@ private:
     std::function<QDateTime()> m_clock;
     int m_busy = 0;              // loading or storing: the change handlers stay still
     bool m_saveFailureShown = false;
-    bool m_closed = false;
-    bool m_shown = false;
 };
 
 // Holds the dialog's change handlers still while the editor's own code

@@ -23,7 +23,7 @@ const char* const kLanOneControllerNote =
 } // namespace
 
 TFrm_EthernetSetMAC::TFrm_EthernetSetMAC(TFrm_DeviceList& owner, int screenIndex, QWidget* parent)
-    : QDialog(parent ? parent : &owner), m_owner(owner), m_screen(screenIndex)
+    : TFormDialog(parent ? parent : &owner), m_owner(owner), m_screen(screenIndex)
 {
     setObjectName(QStringLiteral("Frm_EthernetSetMAC"));
     const QString name = owner.store().isScreenValid(screenIndex)
@@ -77,15 +77,6 @@ void TFrm_EthernetSetMAC::createControls()
     connect(tmr_MAC, &QTimer::timeout, this, [this] { tmr_MACTimer(); });
     connect(tntbtn_AutoCreate, &QPushButton::clicked, this, [this] { tntbtn_AutoCreateClick(); });
     connect(tntbtn_EthernetSetMAC, &QPushButton::clicked, this, [this] { tntbtn_EthernetSetMACClick(); });
-}
-
-void TFrm_EthernetSetMAC::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        TntFormShow();
-    }
 }
 
 void TFrm_EthernetSetMAC::TntFormShow()
@@ -181,12 +172,6 @@ void TFrm_EthernetSetMAC::tntbtn_EthernetSetMACClick()
         return BuildMacSetCmd(owner.store().screenList(), screenId, out, error);
     };
     owner.RunDeviceCommand(m_screen, command);
-}
-
-void TFrm_EthernetSetMAC::done(int result)
-{
-    TntFormClose();
-    QDialog::done(result);
 }
 
 void TFrm_EthernetSetMAC::TntFormClose()

@@ -50,7 +50,7 @@ QString ServerModeStatusText(bool running, const QString& ip, int port)
 
 Ttntfrm_SocketAdvancedConfig::Ttntfrm_SocketAdvancedConfig(TFrm_DeviceList& owner, int screenIndex,
                                                            QWidget* parent)
-    : QDialog(parent ? parent : &owner), m_owner(owner), m_screen(screenIndex)
+    : TFormDialog(parent ? parent : &owner), m_owner(owner), m_screen(screenIndex)
 {
     setObjectName(QStringLiteral("tntfrm_SocketAdvancedConfig"));
     const QString name = owner.store().isScreenValid(screenIndex)
@@ -165,15 +165,6 @@ void Ttntfrm_SocketAdvancedConfig::connectFields()
     connect(tntradbtn_NET_ServerMode, &QRadioButton::clicked, this, [this] { tntradbtn_NET_ServerModeClick(); });
     connect(tntbtn_EthernetSetIP, &QPushButton::clicked, this, [this] { tntbtn_EthernetSetIPClick(); });
     connect(tntbtn_Start, &QPushButton::clicked, this, [this] { tntbtn_StartClick(); });
-}
-
-void Ttntfrm_SocketAdvancedConfig::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        TntFormShow();
-    }
 }
 
 bool Ttntfrm_SocketAdvancedConfig::serverMode() const
@@ -329,17 +320,6 @@ void Ttntfrm_SocketAdvancedConfig::tntbtn_StartClick()
     main.RefreshOnlineMonitor();
     if (!running)
         prompt().message(this, text, Prompt::Icon::Warning);
-}
-
-void Ttntfrm_SocketAdvancedConfig::done(int result)
-{
-    if (!m_closed) {
-        if (!TntFormCloseQuery())
-            return;
-        m_closed = true;
-        TntFormClose();
-    }
-    QDialog::done(result);
 }
 
 void Ttntfrm_SocketAdvancedConfig::TntFormClose()
