@@ -13,7 +13,6 @@
 //   DeviceCommand.cpp     the controller commands of the dialog and its network dialogs
 #include "model/ControllerCatalogue.h"
 #include "model/Json.h"
-#include "screens/DeviceCommand.h"
 #include "screens/DeviceListPage.h"
 #include "screens/DeviceListRequest.h"
 #include "screens/FormDialog.h"
@@ -129,7 +128,7 @@ public:
     // ---- controller commands of the dialog and its network dialogs ----
     // Runs the command for the screen as a request the main window owns;
     // false (and the status pane says so) when nothing started.
-    bool RunDeviceCommand(int screenIndex, const DeviceCommand& command);
+    bool RunDeviceCommand(const DeviceListRequest& request);
     // A widget for the row below the pages, after the ones added before.
     void addFooterWidget(QWidget* widget);
 
