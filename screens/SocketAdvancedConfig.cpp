@@ -302,15 +302,7 @@ void Ttntfrm_SocketAdvancedConfig::TntFormClose()
     // The screen node of the main window's selection shows the server mode.
     TFrm_Main& main = m_owner.owner();
     if (TProjectTree* tree = main.projectTree(); tree && m_owner.store().isScreenValid(m_screen)) {
-        QTreeWidgetItem* node = tree->currentItem();
-        const int kind = nodeKind(node);
-        if (isProgramKind(kind))
-            node = node->parent();
-        else if (isZoneKind(kind))
-            node = node->parent() ? node->parent()->parent() : nullptr;
-        else if (!isScreenKind(kind))
-            node = nullptr;
-        if (node)
+        if (QTreeWidgetItem* node = ScreenNodeOf(tree->currentItem()))
             setNodeKind(node, serverMode() ? NodeKind::ScreenOffline : NodeKind::ScreenOnline);
     }
     m_owner.SetMainStatusText(QString());
