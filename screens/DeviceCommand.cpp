@@ -6,20 +6,14 @@
 
 namespace kestrova {
 
-bool TFrm_DeviceList::RunDeviceCommand(int screenIndex, const DeviceCommand& command)
+bool TFrm_DeviceList::RunDeviceCommand(const DeviceListRequest& request)
 {
     if (!requestRunner) {
-        const QString text = command.caption + ktrNet(" failed!");
+        const QString text = request.caption + ktrNet(" failed!");
         SetStatusText(text);
         prompt().message(this, text, Prompt::Icon::Warning);
         return false;
     }
-    DeviceListRequest request;
-    request.screenIndex = screenIndex;
-    request.commandId = command.commandId;
-    request.sendKind = command.sendKind;
-    request.caption = command.caption;
-    request.build = command.build;
     return requestRunner(request);
 }
 

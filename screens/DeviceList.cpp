@@ -48,7 +48,7 @@ QToolButton* toolButton(QToolBar* bar, const char* name, const char* hint, const
 } // namespace
 
 TFrm_DeviceList::TFrm_DeviceList(TFrm_Main& owner, int deviceListMode, QWidget* parent)
-    : QDialog(parent ? parent : &owner), m_owner(owner),
+    : TFormDialog(parent ? parent : &owner), m_owner(owner),
       m_deviceListMode(deviceListMode == DeviceListSerialSingle ? DeviceListSerialSingle : DeviceListNormal)
 {
     setObjectName(QStringLiteral("Frm_DeviceList"));
@@ -232,15 +232,6 @@ void TFrm_DeviceList::FillSerialPorts(QComboBox* list)
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
-void TFrm_DeviceList::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        TntFormShow();
-    }
-}
-
 void TFrm_DeviceList::TntFormShow()
 {
     Languageuse(m_owner.UiLanguage());
@@ -264,17 +255,6 @@ bool TFrm_DeviceList::TntFormCloseQuery()
         if (!page->canClose())
             return false;
     return true;
-}
-
-void TFrm_DeviceList::done(int result)
-{
-    if (!m_closed) {
-        if (!TntFormCloseQuery())
-            return;
-        m_closed = true;
-        TntFormClose();
-    }
-    QDialog::done(result);
 }
 
 void TFrm_DeviceList::TntFormClose()

@@ -13,12 +13,11 @@
 //   DeviceCommand.cpp     the controller commands of the dialog and its network dialogs
 #include "model/ControllerCatalogue.h"
 #include "model/Json.h"
-#include "screens/DeviceCommand.h"
 #include "screens/DeviceListPage.h"
 #include "screens/DeviceListRequest.h"
+#include "screens/FormDialog.h"
 
 #include <QDateTime>
-#include <QDialog>
 #include <QList>
 #include <functional>
 
@@ -45,7 +44,7 @@ class TScreenParametersPage;
 // `DeviceListMode`.
 enum DeviceListModeValue { DeviceListNormal = 0, DeviceListSerialSingle = 1 };
 
-class TFrm_DeviceList : public QDialog {
+class TFrm_DeviceList : public TFormDialog {
     Q_OBJECT
 public:
     TFrm_DeviceList(TFrm_Main& owner, int deviceListMode, QWidget* parent = nullptr);
@@ -59,11 +58,11 @@ public:
 
     // ---- creation, show and close (DeviceList.cpp) ----
     void FormCreate();
-    void TntFormShow();
+    void TntFormShow() override;
     // The close query of the pages; false keeps the dialog open.
-    bool TntFormCloseQuery();
+    bool TntFormCloseQuery() override;
     // Reconciles the program documents and lets the main window reload.
-    void TntFormClose();
+    void TntFormClose() override;
     void TntButton2Click() { close(); }
     // Translation follows the main window's language, which cannot change
     // while this modal dialog is open: the dialog is translated as it is made.
@@ -129,7 +128,7 @@ public:
     // ---- controller commands of the dialog and its network dialogs ----
     // Runs the command for the screen as a request the main window owns;
     // false (and the status pane says so) when nothing started.
-    bool RunDeviceCommand(int screenIndex, const DeviceCommand& command);
+    bool RunDeviceCommand(const DeviceListRequest& request);
     // A widget for the row below the pages, after the ones added before.
     void addFooterWidget(QWidget* widget);
 
@@ -170,8 +169,6 @@ public:
     QLabel* lbl_AREA = nullptr;
 
 protected:
-    void done(int result) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -194,8 +191,6 @@ private:
     std::function<QDateTime()> m_clock;
     int m_busy = 0;              // loading or storing: the change handlers stay still
     bool m_saveFailureShown = false;
-    bool m_closed = false;
-    bool m_shown = false;
 };
 
 // Holds the dialog's change handlers still while the editor's own code

@@ -34,6 +34,20 @@ QTreeWidgetItem* newNode(QTreeWidget* tree, QTreeWidgetItem* parent)
     return parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
 }
 
+// A new group node under parent (at the top level without one) and its
+// record at that level, the tree's signals held.
+QTreeWidgetItem* newGroupNode(QTreeWidget* tree, Json& groupList, QTreeWidgetItem* parent, int level,
+                              const QString& name)
+{
+    const QSignalBlocker quiet(tree);
+    QTreeWidgetItem* added = newNode(tree, parent);
+    const int id = AppendGroupRecord(groupList, level, parent ? nodeGroupId(parent) : 0, name);
+    added->setText(0, name);
+    setNodeKind(added, NodeKind::Group);
+    added->setData(0, NodeRole::GroupId, id);
+    return added;
+}
+
 } // namespace
 
 void TFrm_DeviceList::connectTree()
@@ -171,16 +185,8 @@ void TFrm_DeviceList::tnttlbtn_AddGroupClick()
 
     // Beside the reference group: under its parent, or at the top level.
     QTreeWidgetItem* parent = reference ? reference->parent() : nullptr;
-    QTreeWidgetItem* added = nullptr;
-    {
-        const QSignalBlocker quiet(tnttree_ScreenList);
-        added = newNode(tnttree_ScreenList, parent);
-        const int id = AppendGroupRecord(store().groupList(), groupDepth(parent) + (parent ? 1 : 0),
-                                         parent ? nodeGroupId(parent) : 0, name);
-        added->setText(0, name);
-        setNodeKind(added, NodeKind::Group);
-        added->setData(0, NodeRole::GroupId, id);
-    }
+    QTreeWidgetItem* added = newGroupNode(tnttree_ScreenList, store().groupList(), parent,
+                                          parent ? groupDepth(parent) + 1 : 0, name);
     selectNode(added);
     SaveScreenList();
     tnttree_ScreenListClick();
@@ -199,15 +205,8 @@ void TFrm_DeviceList::tnttlbtn_AddSubGroupClick()
                          Prompt::Icon::Information);
     } else {
         ++GroupNameCounter;
-        QTreeWidgetItem* added = nullptr;
-        {
-            const QSignalBlocker quiet(tnttree_ScreenList);
-            added = newNode(tnttree_ScreenList, node);
-            const int id = AppendGroupRecord(store().groupList(), groupDepth(node) + 1, nodeGroupId(node), name);
-            added->setText(0, name);
-            setNodeKind(added, NodeKind::Group);
-            added->setData(0, NodeRole::GroupId, id);
-        }
+        QTreeWidgetItem* added =
+            newGroupNode(tnttree_ScreenList, store().groupList(), node, groupDepth(node) + 1, name);
         node->setExpanded(true);
         selectNode(added);
     }

@@ -1,6 +1,5 @@
 #include "screens/EthernetSetMac.h"
 
-#include "editor/Prompt.h"
 #include "link/Payloads.h"
 #include "model/DocumentStore.h"
 #include "screens/DeviceList.h"
@@ -16,20 +15,11 @@
 
 namespace kestrova {
 
-namespace {
-const char* const kLanOneControllerNote =
-    "Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN "
-    "controller is set to the current IP address.";
-} // namespace
-
 TFrm_EthernetSetMAC::TFrm_EthernetSetMAC(TFrm_DeviceList& owner, int screenIndex, QWidget* parent)
-    : QDialog(parent ? parent : &owner), m_owner(owner), m_screen(screenIndex)
+    : TFormDialog(parent ? parent : &owner), m_owner(owner), m_screen(screenIndex)
 {
     setObjectName(QStringLiteral("Frm_EthernetSetMAC"));
-    const QString name = owner.store().isScreenValid(screenIndex)
-        ? jStr(owner.store().screen(screenIndex), "Screen_name")
-        : QString();
-    setWindowTitle(name + QStringLiteral("----") + ktrNet("MAC Address"));
+    setWindowTitle(ScreenDialogTitle(owner, screenIndex, QT_TRANSLATE_NOOP("Kestrova", "MAC Address")));
     createControls();
 }
 
@@ -54,11 +44,7 @@ void TFrm_EthernetSetMAC::createControls()
     fields->addStretch(1);
     root->addLayout(fields);
 
-    tntlbl_Status = Named(new QLabel(ktrNet(kLanOneControllerNote), this), "tntlbl_Status");
-    tntlbl_Status->setWordWrap(true);
-    QPalette blue = tntlbl_Status->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    tntlbl_Status->setPalette(blue);
+    tntlbl_Status = BlueNote(kLanOneControllerNote, this, "tntlbl_Status");
     root->addWidget(tntlbl_Status);
 
     auto* buttons = new QHBoxLayout;
@@ -77,15 +63,6 @@ void TFrm_EthernetSetMAC::createControls()
     connect(tmr_MAC, &QTimer::timeout, this, [this] { tmr_MACTimer(); });
     connect(tntbtn_AutoCreate, &QPushButton::clicked, this, [this] { tntbtn_AutoCreateClick(); });
     connect(tntbtn_EthernetSetMAC, &QPushButton::clicked, this, [this] { tntbtn_EthernetSetMACClick(); });
-}
-
-void TFrm_EthernetSetMAC::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        TntFormShow();
-    }
 }
 
 void TFrm_EthernetSetMAC::TntFormShow()
@@ -166,27 +143,16 @@ void TFrm_EthernetSetMAC::tmr_MACTimer()
 
 void TFrm_EthernetSetMAC::tntbtn_EthernetSetMACClick()
 {
-    for (int i = 0; i < 2; ++i)
-        if (!prompt().confirm(this, ktrNet(kLanOneControllerNote), Prompt::Icon::Warning))
-            return;
-    if (!m_owner.store().isScreenValid(m_screen))
+    if (!ConfirmLanCommand(this) || !m_owner.store().isScreenValid(m_screen))
         return;
     TFrm_DeviceList& owner = m_owner;
     const QString screenId = jStr(owner.store().screen(m_screen), "Screen_src");
-    DeviceCommand command;
-    command.commandId = CommandId::MacSet;
-    command.sendKind = SendKind::None;
-    command.caption = ktrNet("Send command to set the screen MAC information");
-    command.build = [&owner, screenId](CommandPayload& out, QString* error) {
-        return BuildMacSetCmd(owner.store().screenList(), screenId, out, error);
-    };
-    owner.RunDeviceCommand(m_screen, command);
-}
-
-void TFrm_EthernetSetMAC::done(int result)
-{
-    TntFormClose();
-    QDialog::done(result);
+    owner.RunDeviceCommand(MakeDeviceListRequest(
+        m_screen, CommandId::MacSet, SendKind::None, ktrNet("Send command to set the screen MAC information"),
+        [&owner, screenId](CommandPayload& out, QString* error) {
+            return BuildMacSetCmd(owner.store().screenList(), screenId, out, error);
+        },
+        false));
 }
 
 void TFrm_EthernetSetMAC::TntFormClose()

@@ -5,7 +5,8 @@
 // rests for five seconds), "Setup" sends it to the controller (0xA406)
 // after two confirmations. Opened modally by the parameters dialog for the
 // screen selected there.
-#include <QDialog>
+#include "screens/FormDialog.h"
+
 #include <QString>
 
 #include <array>
@@ -19,7 +20,7 @@ namespace kestrova {
 
 class TFrm_DeviceList;
 
-class TFrm_EthernetSetMAC : public QDialog {
+class TFrm_EthernetSetMAC : public TFormDialog {
     Q_OBJECT
 public:
     // The count-down of "Auto Refresh", in ticks of one second.
@@ -29,7 +30,7 @@ public:
 
     int ScreenIndex() const { return m_screen; }
 
-    void TntFormShow();
+    void TntFormShow() override;
     // The dialog is translated as it is made: the language cannot change
     // while it is open (it is modal over the parameters dialog).
     void Languageuse(int) {}
@@ -40,7 +41,7 @@ public:
     void tntbtn_AutoCreateClick();
     void tmr_MACTimer();
     void tntbtn_EthernetSetMACClick();
-    void TntFormClose();
+    void TntFormClose() override;
 
     std::array<QLineEdit*, 6> tntedt_MAC_Num{};
     QLabel* tntlbl_Status = nullptr;
@@ -48,10 +49,6 @@ public:
     QPushButton* tntbtn_AutoCreate = nullptr;
     QTimer* tmr_MAC = nullptr;
     int MacCountdown = 0;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
 
 private:
     void createControls();
@@ -62,7 +59,6 @@ private:
     QString m_normalCaption; // of "Auto Refresh"
     QString m_unit;          // the translated "s"
     bool m_showing = false;  // ShowMac fills the fields: their changes store nothing
-    bool m_shown = false;
 };
 
 } // namespace kestrova

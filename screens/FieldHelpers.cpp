@@ -70,6 +70,21 @@ void FieldExitGuard::watch(QWidget* field, std::function<void()> onExit)
     new ExitFilter(field, m_alive, std::move(onExit));
 }
 
+bool ConfirmLanCommand(QWidget* owner)
+{
+    for (int i = 0; i < 2; ++i)
+        if (!prompt().confirm(owner, ktrNet(kLanOneControllerNote), Prompt::Icon::Warning))
+            return false;
+    return true;
+}
+
+QString ScreenDialogTitle(const TFrm_DeviceList& dialog, int screen, const char* caption)
+{
+    const QString name = dialog.store().isScreenValid(screen) ? jStr(dialog.store().screen(screen), "Screen_name")
+                                                              : QString();
+    return name + QStringLiteral("----") + ktrNet(caption);
+}
+
 void RejectField(QLineEdit* field, const QString& storedText)
 {
     field->setText(storedText);

@@ -41,6 +41,25 @@ inline QLabel* TextLabel(const char* text, QWidget* parent, const char* name = n
         label->setObjectName(QString::fromLatin1(name));
     return label;
 }
+// A word-wrapped label with a translated text in blue.
+inline QLabel* BlueNote(const char* text, QWidget* parent, const char* name)
+{
+    QLabel* label = TextLabel(text, parent, name);
+    label->setWordWrap(true);
+    QPalette blue = label->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(blue);
+    return label;
+}
+
+// The warning before a command that reaches every controller of the LAN.
+inline constexpr const char* kLanOneControllerNote =
+    QT_TRANSLATE_NOOP("Kestrova", "Be sure to use this feature, the LAN is only one controller! Otherwise, it will "
+                                  "put all of the LAN controller is set to the current IP address.");
+// Asks twice with that warning; true when the operator confirmed both times.
+bool ConfirmLanCommand(QWidget* owner);
+// The caption of a dialog for one screen: its name, "----" and the translated caption.
+QString ScreenDialogTitle(const TFrm_DeviceList& dialog, int screen, const char* caption);
 // A line edit that takes only the characters that pass the test.
 QLineEdit* FilteredEdit(QWidget* parent, const char* name, int maxLength, bool (*allowed)(QChar));
 // A spin field whose typed text is brought into its range when it is left:

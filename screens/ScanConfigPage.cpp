@@ -506,12 +506,7 @@ void TScanConfigPage::WMScanSetResult(int screen, int result)
     DocumentStore& store = dialog().store();
     if (result == 1 && done) {
         // The screen that was written to, found again by its identifier.
-        int s = store.isScreenValid(screen) && jStr(store.screen(screen), "Screen_src") == done->screenSrc ? screen
-                                                                                                           : -1;
-        for (int i = 0; s < 0 && i < store.screenCount(); ++i)
-            if (jStr(store.screen(i), "Screen_src") == done->screenSrc)
-                s = i;
-        if (s >= 0) {
+        if (const int s = store.indexOfScreen(done->screenSrc); s >= 0) {
             Json& record = store.screen(s);
             record["Screen_scanstyle"] = done->scanStyle;
             record["Screen_scandata"] = done->position;

@@ -3,7 +3,9 @@
 #include "model/DocumentStore.h"
 #include "model/Programs.h"
 #include "model/ScreenList.h"
+#include "model/Tables.h"
 #include "screens/DeviceList.h"
+#include "screens/FieldHelpers.h"
 #include "screens/logic/NewScreen.h"
 
 #include <QComboBox>
@@ -22,21 +24,6 @@ namespace kestrova {
 namespace {
 
 QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QLabel* fieldLabel(const char* name, const char* text, QWidget* parent)
-{
-    auto* l = new QLabel(ktr(text), parent);
-    if (name)
-        l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 // The position of a list, or the stored value when the list has no selection.
 int positionOr(const QComboBox* list, int stored) { return list->currentIndex() >= 0 ? list->currentIndex() : stored; }
@@ -64,54 +51,54 @@ void TScreenParametersPage::createControls()
     auto* page = new QHBoxLayout(this);
 
     // The controller and the panel.
-    tntgrpbx_Control = named(new QGroupBox(ktr("Controller"), this), "tntgrpbx_Control");
+    tntgrpbx_Control = Named(new QGroupBox(ktr("Controller"), this), "tntgrpbx_Control");
     auto* grid = new QGridLayout(tntgrpbx_Control);
-    Device_Control = named(new QComboBox(tntgrpbx_Control), "Device_Control");
-    tntedt_Device_FLASH = named(new QLineEdit(tntgrpbx_Control), "tntedt_Device_FLASH");
+    Device_Control = Named(new QComboBox(tntgrpbx_Control), "Device_Control");
+    tntedt_Device_FLASH = Named(new QLineEdit(tntgrpbx_Control), "tntedt_Device_FLASH");
     tntedt_Device_FLASH->setReadOnly(true);
-    Device_Name = named(new QLineEdit(tntgrpbx_Control), "Device_Name");
+    Device_Name = Named(new QLineEdit(tntgrpbx_Control), "Device_Name");
     Device_Name->setMaxLength(64);
-    Device_Place = named(new QLineEdit(tntgrpbx_Control), "Device_Place");
+    Device_Place = Named(new QLineEdit(tntgrpbx_Control), "Device_Place");
     Device_Place->setMaxLength(255);
-    tntcbb_Screen_Address = named(new QComboBox(tntgrpbx_Control), "tntcbb_Screen_Address");
-    tntcbb_Device_SendMode = named(new QComboBox(tntgrpbx_Control), "tntcbb_Device_SendMode");
-    Device_Width = named(new QSpinBox(tntgrpbx_Control), "Device_Width");
-    Device_Height = named(new QSpinBox(tntgrpbx_Control), "Device_Height");
+    tntcbb_Screen_Address = Named(new QComboBox(tntgrpbx_Control), "tntcbb_Screen_Address");
+    tntcbb_Device_SendMode = Named(new QComboBox(tntgrpbx_Control), "tntcbb_Device_SendMode");
+    Device_Width = Named(new QSpinBox(tntgrpbx_Control), "Device_Width");
+    Device_Height = Named(new QSpinBox(tntgrpbx_Control), "Device_Height");
     Device_Width->setRange(kSizeFieldMinimum, kFreeMaxWidth);
     Device_Height->setRange(kSizeFieldMinimum, kFreeMaxHeight);
     Device_Width->setSingleStep(kFreeSizeStep);
     Device_Height->setSingleStep(kFreeSizeStep);
-    Device_Color = named(new QComboBox(tntgrpbx_Control), "Device_Color");
-    tntlbl_Device_Pixel = fieldLabel("tntlbl_Device_Pixel", "Pixel order", tntgrpbx_Control);
-    Device_Pixel = named(new QComboBox(tntgrpbx_Control), "Device_Pixel");
+    Device_Color = Named(new QComboBox(tntgrpbx_Control), "Device_Color");
+    tntlbl_Device_Pixel = TextLabel("Pixel order", tntgrpbx_Control, "tntlbl_Device_Pixel");
+    Device_Pixel = Named(new QComboBox(tntgrpbx_Control), "Device_Pixel");
     Device_Pixel->addItem(ktr("I  (R+G)"));
     Device_Pixel->addItem(ktr("II (G+R)"));
-    tntlbl_Device_DA = fieldLabel("tntlbl_Device_DA", "Data polarity", tntgrpbx_Control);
-    Device_DA = named(new QComboBox(tntgrpbx_Control), "Device_DA");
-    tntlbl_Device_OE = fieldLabel("tntlbl_Device_OE", "OE polarity", tntgrpbx_Control);
-    Device_OE = named(new QComboBox(tntgrpbx_Control), "Device_OE");
-    tntlbl_MirrorMode = fieldLabel("tntlbl_MirrorMode", "Data flow", tntgrpbx_Control);
-    Device_MirrorMode = named(new QComboBox(tntgrpbx_Control), "Device_MirrorMode");
-    tntlbl_RowOrder = fieldLabel("tntlbl_RowOrder", "Row order", tntgrpbx_Control);
-    Device_RowOrder = named(new QComboBox(tntgrpbx_Control), "Device_RowOrder");
-    tntlbl_Freq = fieldLabel("tntlbl_Freq", "Scan frequency", tntgrpbx_Control);
-    Device_Freq = named(new QComboBox(tntgrpbx_Control), "Device_Freq");
-    tntlbl_OEFront = fieldLabel("tntlbl_OEFront", "Line blanking", tntgrpbx_Control);
-    tntcomb_OEFront = named(new QComboBox(tntgrpbx_Control), "tntcomb_OEFront");
-    tntbtbtn_SwitchMode = named(new QToolButton(tntgrpbx_Control), "tntbtbtn_SwitchMode");
+    tntlbl_Device_DA = TextLabel("Data polarity", tntgrpbx_Control, "tntlbl_Device_DA");
+    Device_DA = Named(new QComboBox(tntgrpbx_Control), "Device_DA");
+    tntlbl_Device_OE = TextLabel("OE polarity", tntgrpbx_Control, "tntlbl_Device_OE");
+    Device_OE = Named(new QComboBox(tntgrpbx_Control), "Device_OE");
+    tntlbl_MirrorMode = TextLabel("Data flow", tntgrpbx_Control, "tntlbl_MirrorMode");
+    Device_MirrorMode = Named(new QComboBox(tntgrpbx_Control), "Device_MirrorMode");
+    tntlbl_RowOrder = TextLabel("Row order", tntgrpbx_Control, "tntlbl_RowOrder");
+    Device_RowOrder = Named(new QComboBox(tntgrpbx_Control), "Device_RowOrder");
+    tntlbl_Freq = TextLabel("Scan frequency", tntgrpbx_Control, "tntlbl_Freq");
+    Device_Freq = Named(new QComboBox(tntgrpbx_Control), "Device_Freq");
+    tntlbl_OEFront = TextLabel("Line blanking", tntgrpbx_Control, "tntlbl_OEFront");
+    tntcomb_OEFront = Named(new QComboBox(tntgrpbx_Control), "tntcomb_OEFront");
+    tntbtbtn_SwitchMode = Named(new QToolButton(tntgrpbx_Control), "tntbtbtn_SwitchMode");
     tntbtbtn_SwitchMode->hide();
 
     // Two fields a row, each after its label.
     const std::pair<QWidget*, QWidget*> fields[] = {
-        {fieldLabel(nullptr, "Controller type", tntgrpbx_Control), Device_Control},
-        {fieldLabel(nullptr, "Memory", tntgrpbx_Control), tntedt_Device_FLASH},
-        {fieldLabel(nullptr, "Screen name", tntgrpbx_Control), Device_Name},
-        {fieldLabel(nullptr, "Location", tntgrpbx_Control), Device_Place},
-        {fieldLabel(nullptr, "Address", tntgrpbx_Control), tntcbb_Screen_Address},
-        {fieldLabel(nullptr, "Communication mode", tntgrpbx_Control), tntcbb_Device_SendMode},
-        {fieldLabel(nullptr, "Width", tntgrpbx_Control), Device_Width},
-        {fieldLabel(nullptr, "Height", tntgrpbx_Control), Device_Height},
-        {fieldLabel(nullptr, "Color type", tntgrpbx_Control), Device_Color},
+        {TextLabel("Controller type", tntgrpbx_Control), Device_Control},
+        {TextLabel("Memory", tntgrpbx_Control), tntedt_Device_FLASH},
+        {TextLabel("Screen name", tntgrpbx_Control), Device_Name},
+        {TextLabel("Location", tntgrpbx_Control), Device_Place},
+        {TextLabel("Address", tntgrpbx_Control), tntcbb_Screen_Address},
+        {TextLabel("Communication mode", tntgrpbx_Control), tntcbb_Device_SendMode},
+        {TextLabel("Width", tntgrpbx_Control), Device_Width},
+        {TextLabel("Height", tntgrpbx_Control), Device_Height},
+        {TextLabel("Color type", tntgrpbx_Control), Device_Color},
         {tntlbl_Device_Pixel, Device_Pixel},
         {tntlbl_Device_DA, Device_DA},
         {tntlbl_Device_OE, Device_OE},
@@ -135,13 +122,13 @@ void TScreenParametersPage::createControls()
         list->setMinimumContentsLength(16);
 
     // The serial port of a serial screen.
-    tntgrpbx_Send_Comm = named(new QGroupBox(ktr("Serial port"), this), "tntgrpbx_Send_Comm");
+    tntgrpbx_Send_Comm = Named(new QGroupBox(ktr("Serial port"), this), "tntgrpbx_Send_Comm");
     auto* comm = new QGridLayout(tntgrpbx_Send_Comm);
-    tntcbb_Device_Comm = named(new QComboBox(tntgrpbx_Send_Comm), "tntcbb_Device_Comm");
-    Device_Baud = named(new QComboBox(tntgrpbx_Send_Comm), "Device_Baud");
-    comm->addWidget(fieldLabel(nullptr, "Port", tntgrpbx_Send_Comm), 0, 0);
+    tntcbb_Device_Comm = Named(new QComboBox(tntgrpbx_Send_Comm), "tntcbb_Device_Comm");
+    Device_Baud = Named(new QComboBox(tntgrpbx_Send_Comm), "Device_Baud");
+    comm->addWidget(TextLabel("Port", tntgrpbx_Send_Comm), 0, 0);
     comm->addWidget(tntcbb_Device_Comm, 0, 1);
-    comm->addWidget(fieldLabel(nullptr, "Baud rate", tntgrpbx_Send_Comm), 0, 2);
+    comm->addWidget(TextLabel("Baud rate", tntgrpbx_Send_Comm), 0, 2);
     comm->addWidget(Device_Baud, 0, 3);
     comm->setColumnStretch(1, 1);
     comm->setColumnStretch(3, 1);
@@ -153,13 +140,13 @@ void TScreenParametersPage::createControls()
     page->addLayout(left, 3);
 
     // What the controller type can do.
-    tntgrpbx_Performance = named(new QGroupBox(ktr("Controller performance"), this), "tntgrpbx_Performance");
+    tntgrpbx_Performance = Named(new QGroupBox(ktr("Controller performance"), this), "tntgrpbx_Performance");
     auto* perf = new QVBoxLayout(tntgrpbx_Performance);
-    tntlbl_ControlType = named(new QLabel(tntgrpbx_Performance), "tntlbl_ControlType");
+    tntlbl_ControlType = Named(new QLabel(tntgrpbx_Performance), "tntlbl_ControlType");
     QFont bold = tntlbl_ControlType->font();
     bold.setBold(true);
     tntlbl_ControlType->setFont(bold);
-    tntlbl_Control_Memo = named(new QLabel(tntgrpbx_Performance), "tntlbl_Control_Memo");
+    tntlbl_Control_Memo = Named(new QLabel(tntgrpbx_Performance), "tntlbl_Control_Memo");
     tntlbl_Control_Memo->setWordWrap(true);
     tntlbl_Control_Memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     perf->addWidget(tntlbl_ControlType);
@@ -207,13 +194,12 @@ void TScreenParametersPage::formShow()
 
 void TScreenParametersPage::FillFixedLists()
 {
-    tntcbb_Device_SendMode->addItems(
-        {ktr("Serial communication"), ktr("Network Communication"), ktr("GPRS Communication")});
-    Device_Color->addItems({ColorTypeName(1), ColorTypeName(2), ColorTypeName(3)});
-    Device_DA->addItems({ktr("Negative"), ktr("Positive")});
-    Device_OE->addItems({ktr("Low"), ktr("High")});
-    Device_RowOrder->addItems({ktr("Normal"), QStringLiteral("+1"), QStringLiteral("-1")});
-    Device_MirrorMode->addItems({ktr("Normal"), ktr("Mirror")});
+    tntcbb_Device_SendMode->addItems(TranslatedNames(CommunicationNameTable()));
+    Device_Color->addItems(TranslatedNames(ColorTypeNameTable()));
+    Device_DA->addItems(TranslatedNames(DataPolarityNameTable()));
+    Device_OE->addItems(TranslatedNames(OEPolarityNameTable()));
+    Device_RowOrder->addItems(TranslatedNames(RowOrderNameTable()));
+    Device_MirrorMode->addItems(TranslatedNames(DataFlowNameTable()));
 }
 
 void TScreenParametersPage::FillControllerCombo()

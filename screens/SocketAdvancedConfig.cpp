@@ -24,24 +24,6 @@
 
 namespace kestrova {
 
-namespace {
-
-const char* const kLanOneControllerNote =
-    "Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN "
-    "controller is set to the current IP address.";
-
-QLabel* blueNote(const char* text, const char* name, QWidget* parent)
-{
-    QLabel* label = TextLabel(text, parent, name);
-    label->setWordWrap(true);
-    QPalette blue = label->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(blue);
-    return label;
-}
-
-} // namespace
-
 QString ServerModeStatusText(bool running, const QString& ip, int port)
 {
     return running ? ktrNet("Server mode is running (IP:%1; port:%2)").arg(ip).arg(port)
@@ -50,13 +32,11 @@ QString ServerModeStatusText(bool running, const QString& ip, int port)
 
 Ttntfrm_SocketAdvancedConfig::Ttntfrm_SocketAdvancedConfig(TFrm_DeviceList& owner, int screenIndex,
                                                            QWidget* parent)
-    : QDialog(parent ? parent : &owner), m_owner(owner), m_screen(screenIndex)
+    : TFormDialog(parent ? parent : &owner), m_owner(owner), m_screen(screenIndex)
 {
     setObjectName(QStringLiteral("tntfrm_SocketAdvancedConfig"));
-    const QString name = owner.store().isScreenValid(screenIndex)
-        ? jStr(owner.store().screen(screenIndex), "Screen_name")
-        : QString();
-    setWindowTitle(name + QStringLiteral("----") + ktrNet("Controller IP configuration"));
+    setWindowTitle(
+        ScreenDialogTitle(owner, screenIndex, QT_TRANSLATE_NOOP("Kestrova", "Controller IP configuration")));
     createControls();
     connectFields();
 }
@@ -128,10 +108,10 @@ void Ttntfrm_SocketAdvancedConfig::createControls()
     beat->addWidget(tntedt_Network_ID, 1, 1);
     root->addWidget(tntgrpbx_Heartbeat);
 
-    tntlbl_MessageStr = blueNote(kLanOneControllerNote, "tntlbl_MessageStr", this);
-    tntlbl_Waring = blueNote("'Server IP address' is the server in the Internet network IP address. 'Server port' "
+    tntlbl_MessageStr = BlueNote(kLanOneControllerNote, this, "tntlbl_MessageStr");
+    tntlbl_Waring = BlueNote("'Server IP address' is the server in the Internet network IP address. 'Server port' "
                              "must be 'Network server configuration' window 'Port' parameter the same!",
-                             "tntlbl_Waring", this);
+                             this, "tntlbl_Waring");
     root->addWidget(tntlbl_MessageStr);
     root->addWidget(tntlbl_Waring);
 
@@ -165,15 +145,6 @@ void Ttntfrm_SocketAdvancedConfig::connectFields()
     connect(tntradbtn_NET_ServerMode, &QRadioButton::clicked, this, [this] { tntradbtn_NET_ServerModeClick(); });
     connect(tntbtn_EthernetSetIP, &QPushButton::clicked, this, [this] { tntbtn_EthernetSetIPClick(); });
     connect(tntbtn_Start, &QPushButton::clicked, this, [this] { tntbtn_StartClick(); });
-}
-
-void Ttntfrm_SocketAdvancedConfig::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        TntFormShow();
-    }
 }
 
 bool Ttntfrm_SocketAdvancedConfig::serverMode() const
@@ -291,10 +262,7 @@ bool Ttntfrm_SocketAdvancedConfig::TntFormCloseQuery()
 
 void Ttntfrm_SocketAdvancedConfig::tntbtn_EthernetSetIPClick()
 {
-    for (int i = 0; i < 2; ++i)
-        if (!prompt().confirm(this, tntlbl_MessageStr->text(), Prompt::Icon::Warning))
-            return;
-    if (!m_owner.store().isScreenValid(m_screen))
+    if (!ConfirmLanCommand(this) || !m_owner.store().isScreenValid(m_screen))
         return;
     // The command carries the addresses as stored: each must be one.
     const Json& s = m_owner.store().screen(m_screen);
@@ -305,14 +273,12 @@ void Ttntfrm_SocketAdvancedConfig::tntbtn_EthernetSetIPClick()
     }
     TFrm_DeviceList& owner = m_owner;
     const QString screenId = jStr(s, "Screen_src");
-    DeviceCommand command;
-    command.commandId = CommandId::NetworkSet;
-    command.sendKind = SendKind::None;
-    command.caption = ktrNet("Sending the Set IP address command");
-    command.build = [&owner, screenId](CommandPayload& out, QString* error) {
-        return BuildNetworkSetCmd(owner.store().screenList(), screenId, out, error);
-    };
-    owner.RunDeviceCommand(m_screen, command);
+    owner.RunDeviceCommand(MakeDeviceListRequest(
+        m_screen, CommandId::NetworkSet, SendKind::None, ktrNet("Sending the Set IP address command"),
+        [&owner, screenId](CommandPayload& out, QString* error) {
+            return BuildNetworkSetCmd(owner.store().screenList(), screenId, out, error);
+        },
+        false));
 }
 
 void Ttntfrm_SocketAdvancedConfig::tntbtn_StartClick()
@@ -331,31 +297,12 @@ void Ttntfrm_SocketAdvancedConfig::tntbtn_StartClick()
         prompt().message(this, text, Prompt::Icon::Warning);
 }
 
-void Ttntfrm_SocketAdvancedConfig::done(int result)
-{
-    if (!m_closed) {
-        if (!TntFormCloseQuery())
-            return;
-        m_closed = true;
-        TntFormClose();
-    }
-    QDialog::done(result);
-}
-
 void Ttntfrm_SocketAdvancedConfig::TntFormClose()
 {
     // The screen node of the main window's selection shows the server mode.
     TFrm_Main& main = m_owner.owner();
     if (TProjectTree* tree = main.projectTree(); tree && m_owner.store().isScreenValid(m_screen)) {
-        QTreeWidgetItem* node = tree->currentItem();
-        const int kind = nodeKind(node);
-        if (isProgramKind(kind))
-            node = node->parent();
-        else if (isZoneKind(kind))
-            node = node->parent() ? node->parent()->parent() : nullptr;
-        else if (!isScreenKind(kind))
-            node = nullptr;
-        if (node)
+        if (QTreeWidgetItem* node = ScreenNodeOf(tree->currentItem()))
             setNodeKind(node, serverMode() ? NodeKind::ScreenOffline : NodeKind::ScreenOnline);
     }
     m_owner.SetMainStatusText(QString());

@@ -8,8 +8,7 @@
 // "Start the server" starts the server mode of this computer at the
 // server address and port. Opened modally by the parameters dialog.
 #include "screens/FieldHelpers.h"
-
-#include <QDialog>
+#include "screens/FormDialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -23,7 +22,7 @@ namespace kestrova {
 
 class TFrm_DeviceList;
 
-class Ttntfrm_SocketAdvancedConfig : public QDialog {
+class Ttntfrm_SocketAdvancedConfig : public TFormDialog {
     Q_OBJECT
 public:
     Ttntfrm_SocketAdvancedConfig(TFrm_DeviceList& owner, int screenIndex, QWidget* parent = nullptr);
@@ -33,7 +32,7 @@ public:
     // connection mode here; the parameters dialog gives 0.
     int ModeSwitchAllowed = 0;
 
-    void TntFormShow() { LoadNetwork(); }
+    void TntFormShow() override { LoadNetwork(); }
     // The dialog is translated as it is made: the language cannot change
     // while it is open (it is modal over the parameters dialog).
     void Languageuse(int) {}
@@ -50,10 +49,10 @@ public:
     bool tntedt_StaticIP_GatewayExit() { return checkAddress(tntedt_StaticIP_Gateway, false); }
     bool tntedt_ServerMode_WAN_IPExit() { return checkAddress(tntedt_ServerMode_WAN_IP, false); }
     bool tntedt_Network_IDExit() { return checkNetworkId(false); }
-    bool TntFormCloseQuery();
+    bool TntFormCloseQuery() override;
     void tntbtn_EthernetSetIPClick();
     void tntbtn_StartClick();
-    void TntFormClose();
+    void TntFormClose() override;
 
     // The controls (member names are their object names).
     QGroupBox* tntgrpbx_ConnectMode = nullptr;
@@ -79,10 +78,6 @@ public:
     QPushButton* tntbtn_EthernetSetIP = nullptr;
     QStatusBar* rzstsbr_Status = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-
 private:
     void createControls();
     void connectFields();
@@ -94,8 +89,6 @@ private:
     TFrm_DeviceList& m_owner;
     int m_screen;
     bool m_loading = false;
-    bool m_shown = false;
-    bool m_closed = false;
     FieldExitGuard m_exits;
 };
 

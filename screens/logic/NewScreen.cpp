@@ -1,6 +1,7 @@
 #include "screens/logic/NewScreen.h"
 
 #include "model/ScreenList.h"
+#include "screens/logic/NetworkChecks.h"
 
 #include <QSet>
 
@@ -49,12 +50,7 @@ Json NewScreenRecord(const NewScreenInput& in)
     const int a = in.address;
     const Json* m = in.model;
     // m / x: the model screen's value when there is one, else x.
-    auto mi = [m](const char* key, int fallback) -> Json {
-        if (m && jFind(*m, key))
-            return (*m)[key];
-        return fallback;
-    };
-    auto ms = [m](const char* key, const char* fallback) -> Json {
+    auto mi = [m](const char* key, Json fallback) -> Json {
         if (m && jFind(*m, key))
             return (*m)[key];
         return fallback;
@@ -106,7 +102,7 @@ Json NewScreenRecord(const NewScreenInput& in)
     s["Net_IP"] = toStd(QStringLiteral("192.168.0.%1").arg(qint64(a) + 1));
     s["Net_ConnnectMode"] = mi("Net_ConnnectMode", 0);
     s["Net_ServerMode"] = mi("Net_ServerMode", 0);
-    s["Net_ServerIP"] = ms("Net_ServerIP", "192.168.0.10");
+    s["Net_ServerIP"] = mi("Net_ServerIP", "192.168.0.10");
     s["Net_ServerPort"] = mi("Net_ServerPort", 6001);
     s["Net_ServerAccessPassword"] = "";
     s["Net_ServerHeartBeatInterval"] = mi("Net_ServerHeartBeatInterval", 20);
@@ -114,7 +110,7 @@ Json NewScreenRecord(const NewScreenInput& in)
     s["Net_port"] = 5005;
     s["Net_gateway"] = "192.168.0.1";
     s["Network_ID"] = toStd(padded("QV-NET", a, 6));
-    s["Net_mac"] = toStd(QStringLiteral("00-FF-FE") + MakeMacSuffix(in.now));
+    s["Net_mac"] = toStd(MakeAutoMac(in.now));
     AppendScreenRecordTail(s, ScreenRecordTail{{"06:30", "10:30", "16:30", "18:30"}, true});
     return s;
 }

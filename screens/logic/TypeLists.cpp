@@ -1,5 +1,7 @@
 #include "screens/logic/TypeLists.h"
 
+#include "model/Tables.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -7,8 +9,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 // The catalogue's frequency names are translated where they are words.
 [[maybe_unused]] const char* const kFrequencyWords[] = {QT_TRANSLATE_NOOP("Kestrova", "Default")};
@@ -22,27 +22,9 @@ int clampSide(long long v) { return int(std::clamp<long long>(v, 1, kLargestScre
 
 } // namespace
 
-QString SendModeName(int sendMode)
-{
-    switch (sendMode) {
-    case 0: return ktr("Serial communication");
-    case 1: return ktr("GPRS communication");
-    case 2: return ktr("Network communication");
-    case 3: return ktr("USB storage device");
-    case 4: return ktr("WiFi communication");
-    default: return QString();
-    }
-}
+QString SendModeName(int sendMode) { return translated(SendModeNameTable().value(sendMode)); }
 
-QString ColorTypeName(int colorType)
-{
-    switch (colorType) {
-    case 1: return ktr("Single color");
-    case 2: return ktr("Two colors");
-    case 3: return ktr("Three colors");
-    default: return QString();
-    }
-}
+QString ColorTypeName(int colorType) { return translated(ColorTypeNameTable().value(colorType - 1)); }
 
 ListFill ControllerListFill(const ControllerTypeTable& table, int entryIndex)
 {
@@ -96,7 +78,7 @@ ListFill FrequencyListFill(const ControllerTypeRecord& type, int position)
 ListFill OEFrontListFill(int position)
 {
     ListFill f;
-    f.items << ktr("Normal") << ktr("Mode1") << ktr("Mode2");
+    f.items = TranslatedNames(OEFrontNameTable());
     f.selected = (position >= 0 && position < f.items.size()) ? position : 0;
     return f;
 }
