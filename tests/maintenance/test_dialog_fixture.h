@@ -113,16 +113,6 @@ protected:
         QTest::keyClicks(e, text);
     }
 
-    // The frames of one command the emulator took.
-    QList<ReceivedFrame> framesOf(int command)
-    {
-        QList<ReceivedFrame> out;
-        for (const ReceivedFrame& f : emu.core().frames())
-            if (f.command == command)
-                out << f;
-        return out;
-    }
-
     // "screenlist.json" as it is on disk, and one screen of it.
     QByteArray screenListBytes() const
     {
