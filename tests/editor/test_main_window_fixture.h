@@ -6,6 +6,7 @@
 #include "editor/MainWindow.h"
 #include "editor/ProjectTree.h"
 #include "model/DocumentStore.h"
+#include "model/FileUtil.h"
 #include "model/IniFile.h"
 #include "model/Language.h"
 #include "model/ScreenList.h"
@@ -252,13 +253,24 @@ inline void layoutProgram(TFrm_Main& w, int width, int height, int border, const
     w.ReadDeviceSP();
 }
 
+// The program document file of a screen: its bytes, and as read back.
+inline QByteArray documentBytes(TFrm_Main& w, int screen = 0)
+{
+    QByteArray b;
+    readWholeFile(jStr(w.store().screen(screen), "Screen_ProjectName"), b);
+    return b;
+}
+inline Json documentOnDisk(TFrm_Main& w, int screen = 0)
+{
+    Json j;
+    parseJsonLenient(documentBytes(w, screen), j);
+    return j;
+}
+
 // The zone as its program document file holds it.
 inline Json zoneOnDisk(TFrm_Main& w, int z, int screen = 0, int program = 0)
 {
-    QFile f(jStr(w.store().screen(screen), "Screen_ProjectName"));
-    Json j;
-    if (f.open(QIODevice::ReadOnly))
-        parseJsonLenient(f.readAll(), j);
+    const Json j = documentOnDisk(w, screen);
     const Json& zones = jArr(jArr(j, "Project")[size_t(program)], "Pro_lstArea");
     return size_t(z) < zones.size() ? zones[size_t(z)] : Json::object();
 }

@@ -48,12 +48,6 @@ protected:
         }
         pump();
     }
-    QByteArray docBytes(TFrm_Main& w)
-    {
-        QByteArray b;
-        readWholeFile(jStr(w.store().screen(0), "Screen_ProjectName"), b);
-        return b;
-    }
 };
 
 } // namespace
@@ -147,7 +141,7 @@ TEST_F(GeometryFieldsTest, TheDynamicSheetsKeepTheFormsLimits)
 TEST_F(GeometryFieldsTest, ValuesSetWithoutTheOperatorAreNotWritten)
 {
     auto w = shown(64, 32, 0, {{1, QRect(4, 4, 20, 10)}});
-    const QByteArray before = docBytes(*w);
+    const QByteArray before = documentBytes(*w);
     // The sheet was filled by the click: the fields show the zone, the file is as it was.
     EXPECT_EQ(w->rzspnedt_AreaTw_X->text(), QStringLiteral("4"));
     EXPECT_EQ(w->rzspnedt_AreaTw_Width->text(), QStringLiteral("20"));
@@ -156,7 +150,7 @@ TEST_F(GeometryFieldsTest, ValuesSetWithoutTheOperatorAreNotWritten)
     pump();
     w->rzspnedt_AreaTw_X->setText(QStringLiteral("30"));
     pump();
-    EXPECT_EQ(docBytes(*w), before);
+    EXPECT_EQ(documentBytes(*w), before);
     EXPECT_EQ(w->AreaImages()[0]->geometry(), QRect(4, 4, 20, 10));
     // A drag on the surface shows in the fields.
     dragOnSurface(*w, QPoint(10, 8), QPoint(16, 10));
