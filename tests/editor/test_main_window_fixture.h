@@ -3,6 +3,7 @@
 // layer answered by fakes, and helpers that drive its project tree.
 #include "support/FakeGprs.h"
 #include "support/FakePrompt.h"
+#include "support/WidgetInput.h"
 #include "editor/MainWindow.h"
 #include "editor/ProjectTree.h"
 #include "model/DocumentStore.h"
@@ -281,11 +282,13 @@ inline QRect geometryOnDisk(TFrm_Main& w, int z, int screen = 0, int program = 0
     return QRect(jInt(a, "Area_X"), jInt(a, "Area_Y"), jInt(a, "Area_Width"), jInt(a, "Area_Height"));
 }
 
-inline QAction* action(TFrm_Main& w, const char* name)
+// A control (or action) of the window, found by its name.
+template <class T = QWidget>
+T* named(TFrm_Main& w, const char* name)
 {
-    auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
-    EXPECT_NE(a, nullptr) << name;
-    return a;
+    return FindNamed<T>(&w, name);
 }
+
+inline QAction* action(TFrm_Main& w, const char* name) { return named<QAction>(w, name); }
 
 } // namespace kestrova::test

@@ -146,12 +146,4 @@ inline Json programOnDisk(TFrm_Main& w, int program = 0, int screen = 0)
     return size_t(program) < programs.size() ? programs[size_t(program)] : Json::object();
 }
 
-template <class T = QWidget>
-T* named(TFrm_Main& w, const char* name)
-{
-    auto* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
 } // namespace kestrova::test

@@ -25,12 +25,7 @@ protected:
         clickNode(*w, treeOf(*w)->topLevelItem(0)->child(0)->child(0));
         return w;
     }
-    TRzSpinEditEx* field(TFrm_Main& w, const char* name)
-    {
-        auto* f = w.findChild<TRzSpinEditEx*>(QString::fromLatin1(name));
-        EXPECT_NE(f, nullptr) << name;
-        return f;
-    }
+    TRzSpinEditEx* field(TFrm_Main& w, const char* name) { return named<TRzSpinEditEx>(w, name); }
     // Focus into the field, select its text and type over it (an empty text
     // clears it with Backspace).
     void typeInto(TRzSpinEditEx* f, const QString& text)

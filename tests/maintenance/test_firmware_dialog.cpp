@@ -203,8 +203,7 @@ protected:
         f.write(bytes);
         return p;
     }
-    static QString text(QWidget* d, const char* name) { return d->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); }
-    static bool enabled(QWidget* d, const char* name) { return d->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(); }
+    static bool enabled(QWidget* d, const char* name) { return control(d, name)->isEnabled(); }
     QList<QPair<int, QString>> countdowns;
 };
 

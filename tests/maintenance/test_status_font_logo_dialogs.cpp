@@ -34,8 +34,6 @@ QByteArray statusReply(int power, int brightness, int font, int firmware, const 
 
 const QByteArray kClock = QByteArray::fromHex("1620091514300502"); // 2016-09-15 14:30:05, Tuesday
 
-QString text(QWidget* d, const char* name) { return d->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); }
-
 } // namespace
 
 // ---- screen status -------------------------------------------------------------------

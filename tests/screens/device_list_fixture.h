@@ -48,9 +48,13 @@ protected:
     template <class W = QWidget>
     W* control(const char* name) const
     {
-        W* c = dialog->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return FindNamed<W>(dialog.get(), name);
+    }
+    // A page of the dialog, found by its name.
+    template <class P>
+    P& pageNamed(const char* name) const
+    {
+        return *control<P>(name);
     }
 
     // The operator enters a field (and leaves the one before).
