@@ -3,6 +3,7 @@
 // layer answered by fakes, and helpers that drive its project tree.
 #include "support/FakeGprs.h"
 #include "support/FakePrompt.h"
+#include "support/JsonFiles.h"
 #include "support/WidgetInput.h"
 #include "editor/MainWindow.h"
 #include "editor/ProjectTree.h"
@@ -75,15 +76,7 @@ protected:
 
     QString path(const QString& rel) const { return dir.filePath(rel); }
 
-    Json readJson(const QString& rel) const
-    {
-        QFile f(path(rel));
-        if (!f.open(QIODevice::ReadOnly))
-            return Json();
-        Json j;
-        parseJsonLenient(f.readAll(), j);
-        return j;
-    }
+    Json readJson(const QString& rel) const { return ReadJsonFile(path(rel)); }
 
     // Three screens in the group "Hall": A (the default QV-M20 screen,
     // serial), B (QV-M15, serial) and C (QV-M19, GPRS id "12": offline).
@@ -263,9 +256,7 @@ inline QByteArray documentBytes(TFrm_Main& w, int screen = 0)
 }
 inline Json documentOnDisk(TFrm_Main& w, int screen = 0)
 {
-    Json j;
-    parseJsonLenient(documentBytes(w, screen), j);
-    return j;
+    return ReadJsonFile(jStr(w.store().screen(screen), "Screen_ProjectName"));
 }
 
 // The zone as its program document file holds it.
