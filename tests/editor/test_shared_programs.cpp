@@ -8,6 +8,7 @@
 #include "editor/surface/Designer.h"
 #include "model/FileUtil.h"
 #include "model/SharedPrograms.h"
+#include "support/Translated.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,7 +22,6 @@ using namespace kestrova::test;
 
 namespace {
 
-QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
 const char* const kLock = "The program has been shared lock, for editing,the canceled programs sharing";
 
 QStringList childTexts(QTreeWidgetItem* node)

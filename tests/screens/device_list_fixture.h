@@ -5,6 +5,7 @@
 #include "editor/test_main_window_fixture.h"
 #include "screens/DeviceList.h"
 #include "screens/ScreenParametersPage.h"
+#include "support/Translated.h"
 #include "support/WidgetInput.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@
 #include <QToolButton>
 
 namespace kestrova::test {
-
-inline QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
 
 class DeviceListTest : public MainWindowTest {
 protected:
