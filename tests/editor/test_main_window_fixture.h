@@ -151,12 +151,7 @@ inline void clickNode(TFrm_Main& w, QTreeWidgetItem* node, bool onTickBox = fals
     tree->scrollToItem(node);
     const QRect r = tree->visualItemRect(node);
     const QPoint pos = onTickBox ? tree->stateImageRect(node).center() : QPoint(r.left() + 40, r.center().y());
-    QMouseEvent press(QEvent::MouseButtonPress, pos, tree->viewport()->mapToGlobal(pos), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tree->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, tree->viewport()->mapToGlobal(pos), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(tree->viewport(), &release);
+    ClickWidget(tree->viewport(), pos);
     pump();
 }
 
@@ -206,11 +201,7 @@ inline void dragOnSurface(TFrm_Main& w, const QPoint& from, const QPoint& to, in
 
 inline void keyOnSurface(TFrm_Main& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWidget* o = surfaceOverlay(w);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(o, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(o, &release);
+    SendKey(surfaceOverlay(w), key, QString(), modifiers);
     pump();
 }
 

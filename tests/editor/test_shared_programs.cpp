@@ -68,13 +68,7 @@ private:
 void clickTickBox(TProjectTree* tree, QTreeWidgetItem* node)
 {
     tree->scrollToItem(node);
-    const QPoint pos = tree->stateImageRect(node).center();
-    QMouseEvent press(QEvent::MouseButtonPress, pos, tree->viewport()->mapToGlobal(pos), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tree->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, tree->viewport()->mapToGlobal(pos), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(tree->viewport(), &release);
+    ClickWidget(tree->viewport(), tree->stateImageRect(node).center());
 }
 
 QTreeWidgetItem* dialogNode(Ttntfrm_SharedProg_SelScreen& d, const QString& text)

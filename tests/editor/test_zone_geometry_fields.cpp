@@ -2,7 +2,7 @@
 // operator types: the text is corrected into the room inside the screen and
 // its border, the zone on disk and its image follow, and values the sheet
 // loader puts into the fields are never written back.
-#include "test_main_window_fixture.h"
+#include "test_sheet_fixture.h"
 
 #include "editor/controls/SpinEditEx.h"
 #include "model/FileUtil.h"
@@ -30,17 +30,7 @@ protected:
     // clears it with Backspace).
     void typeInto(TRzSpinEditEx* f, const QString& text)
     {
-        f->setFocus(Qt::MouseFocusReason);
-        pump();
-        f->findChild<QLineEdit*>()->selectAll();
-        if (text.isEmpty()) {
-            QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-            QApplication::sendEvent(f, &back);
-        }
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(f, &press);
-        }
+        operate(f, Input::type(text));
         pump();
     }
 };
