@@ -27,12 +27,6 @@ protected:
         return w;
     }
     QTreeWidgetItem* programNode(TFrm_Main& w) { return treeOf(w)->topLevelItem(0)->child(0); }
-    QByteArray docBytes(TFrm_Main& w)
-    {
-        QByteArray b;
-        readWholeFile(jStr(w.store().screen(0), "Screen_ProjectName"), b);
-        return b;
-    }
     QRect image(TFrm_Main& w, int z) { return w.AreaImages().value(z) ? w.AreaImages()[z]->geometry() : QRect(); }
     int saves = 0;
     void countSaves(TFrm_Main& w)
@@ -50,13 +44,13 @@ TEST_F(DesignerTest, ADragMovesTheZoneAndIsSavedOnceAtTheRelease)
 {
     auto w = twoZones();
     countSaves(*w);
-    const QByteArray before = docBytes(*w);
+    const QByteArray before = documentBytes(*w);
     // Press inside zone 0, move in steps: the image follows, the file does not yet.
     pressOnSurface(*w, QPoint(15, 8));
     for (int i = 1; i <= 5; ++i)
         mouseOnSurface(*w, QEvent::MouseMove, QPoint(15 + 3 * i, 8 + i), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(image(*w, 0), QRect(25, 9, 20, 10));
-    EXPECT_EQ(docBytes(*w), before);
+    EXPECT_EQ(documentBytes(*w), before);
     releaseOnSurface(*w, QPoint(30, 13));
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(geometryOnDisk(*w, 0), QRect(25, 9, 20, 10));
@@ -113,21 +107,21 @@ TEST_F(DesignerTest, HandlesResizeFromTheirSideAndEscPutsTheZoneBack)
     EXPECT_EQ(geometryOnDisk(*w, 1), QRect(54, 6, 46, 1));
 
     // Esc during a drag: the zone goes back, nothing is stored.
-    const QByteArray before = docBytes(*w);
+    const QByteArray before = documentBytes(*w);
     pressOnSurface(*w, QPoint(15, 8));
     mouseOnSurface(*w, QEvent::MouseMove, QPoint(40, 12), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(image(*w, 0), QRect(35, 8, 20, 10));
     keyOnSurface(*w, Qt::Key_Escape);
     releaseOnSurface(*w, QPoint(40, 12));
     EXPECT_EQ(image(*w, 0), QRect(10, 4, 20, 10));
-    EXPECT_EQ(docBytes(*w), before);
+    EXPECT_EQ(documentBytes(*w), before);
 }
 
 TEST_F(DesignerTest, ARubberBandOverTwoZonesLeavesTheFirstSelected)
 {
     auto w = twoZones();
     clickOnSurface(*w, image(*w, 1).center()); // zone 1 selected and on top
-    const QByteArray before = docBytes(*w);
+    const QByteArray before = documentBytes(*w);
     dragOnSurface(*w, QPoint(2, 30), QPoint(100, 1));
     const QList<QWidget*> sel = w->LMDDesigner->selection();
     ASSERT_EQ(sel.size(), 1);
@@ -135,13 +129,13 @@ TEST_F(DesignerTest, ARubberBandOverTwoZonesLeavesTheFirstSelected)
     EXPECT_EQ(w->SelectedAreaImage(), w->AreaImages()[0]);
     EXPECT_EQ(treeOf(*w)->currentItem(), programNode(*w)->child(0));
     EXPECT_EQ(w->editContext().zone, 0);
-    EXPECT_EQ(docBytes(*w), before);
+    EXPECT_EQ(documentBytes(*w), before);
 
     // A click on the empty panel while a zone node is selected: the program's sheet.
     clickOnSurface(*w, QPoint(110, 28));
     EXPECT_EQ(treeOf(*w)->currentItem(), programNode(*w));
     EXPECT_EQ(w->PropertyPage->currentIndex(), 2);
-    EXPECT_EQ(docBytes(*w), before);
+    EXPECT_EQ(documentBytes(*w), before);
 }
 
 TEST_F(DesignerTest, ArrowKeysMoveAZoneUpToItsNeighbourOrTheEdge)
@@ -177,9 +171,9 @@ TEST_F(DesignerTest, DeleteSpaceAndTabOnTheSurface)
 {
     auto w = twoZones();
     // Space does nothing.
-    const QByteArray before = docBytes(*w);
+    const QByteArray before = documentBytes(*w);
     keyOnSurface(*w, Qt::Key_Space);
-    EXPECT_EQ(docBytes(*w), before);
+    EXPECT_EQ(documentBytes(*w), before);
 
     // Tab selects the next zone, whose tree node is clicked.
     keyOnSurface(*w, Qt::Key_Tab);
@@ -208,7 +202,7 @@ TEST_F(DesignerTest, ASharedProgramRefusesMovesSizesAndAlignment)
     w->ReadDeviceSP();
     clickNode(*w, treeOf(*w)->topLevelItem(0)->child(0)->child(0));
     ASSERT_TRUE(w->LMDDesigner->isLocked());
-    const QByteArray before = docBytes(*w);
+    const QByteArray before = documentBytes(*w);
     dragOnSurface(*w, QPoint(15, 8), QPoint(50, 20));
     EXPECT_EQ(image(*w, 0), QRect(10, 4, 20, 10));
     const QRect handle = w->LMDDesigner->handleRect(w->AreaImages()[0], TDesigner::BottomRight);
@@ -216,7 +210,7 @@ TEST_F(DesignerTest, ASharedProgramRefusesMovesSizesAndAlignment)
     keyOnSurface(*w, Qt::Key_Right);
     EXPECT_FALSE(w->LMDDesigner->moveComponent(w->AreaImages()[0], QPoint(40, 4)));
     EXPECT_EQ(image(*w, 0), QRect(10, 4, 20, 10));
-    EXPECT_EQ(docBytes(*w), before);
+    EXPECT_EQ(documentBytes(*w), before);
     // The zone can still be selected; a normal program unlocks again.
     EXPECT_EQ(w->LMDDesigner->firstSelected(), w->AreaImages()[0]);
     w->store().Edit(EditTarget::Program(0, 0), "Pro_showstyle", 7);

@@ -49,18 +49,7 @@ protected:
         return file;
     }
 
-    QListWidget* listOf(TFrm_Main& w, const char* name)
-    {
-        auto* list = w.findChild<QListWidget*>(QString::fromLatin1(name));
-        EXPECT_NE(list, nullptr) << name;
-        return list;
-    }
-    static QWidget* widget(TFrm_Main& w, const char* name)
-    {
-        auto* c = w.findChild<QWidget*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
+    QListWidget* listOf(TFrm_Main& w, const char* name) { return named<QListWidget>(w, name); }
     static QStringList rows(QListWidget* list)
     {
         QStringList out;

@@ -5,6 +5,7 @@
 #include "link/ServerMode.h"
 #include "support/SendTestKit.h"
 #include "support/ServerModeClient.h"
+#include "support/Translated.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -16,8 +17,6 @@ using namespace kestrova;
 using namespace kestrova::test;
 
 namespace {
-
-inline QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
 
 // Takes the files the desktop is asked to open.
 class OpenedFiles : public QObject {

@@ -34,10 +34,7 @@ protected:
     }
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& text = QString())
     {
-        QKeyEvent press(QEvent::KeyPress, k, m, text);
-        QApplication::sendEvent(edit, &press);
-        QKeyEvent release(QEvent::KeyRelease, k, m, text);
-        QApplication::sendEvent(edit, &release);
+        SendKey(edit, k, text, m);
     }
     void type(const QString& text)
     {

@@ -11,6 +11,7 @@
 #include "support/ControllerEmulator.h"
 #include "support/SendTestKit.h"
 #include "model/Language.h"
+#include "support/Translated.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -21,10 +22,6 @@
 
 using namespace kestrova;
 using namespace kestrova::test;
-
-namespace {
-QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
-} // namespace
 
 TEST_F(MainWindowTest, FirstStartWritesTheDefaultsAndShowsTheDefaultProject)
 {

@@ -3,9 +3,12 @@
 // layer answered by fakes, and helpers that drive its project tree.
 #include "support/FakeGprs.h"
 #include "support/FakePrompt.h"
+#include "support/JsonFiles.h"
+#include "support/WidgetInput.h"
 #include "editor/MainWindow.h"
 #include "editor/ProjectTree.h"
 #include "model/DocumentStore.h"
+#include "model/FileUtil.h"
 #include "model/IniFile.h"
 #include "model/Language.h"
 #include "model/ScreenList.h"
@@ -73,15 +76,7 @@ protected:
 
     QString path(const QString& rel) const { return dir.filePath(rel); }
 
-    Json readJson(const QString& rel) const
-    {
-        QFile f(path(rel));
-        if (!f.open(QIODevice::ReadOnly))
-            return Json();
-        Json j;
-        parseJsonLenient(f.readAll(), j);
-        return j;
-    }
+    Json readJson(const QString& rel) const { return ReadJsonFile(path(rel)); }
 
     // Three screens in the group "Hall": A (the default QV-M20 screen,
     // serial), B (QV-M15, serial) and C (QV-M19, GPRS id "12": offline).
@@ -156,12 +151,7 @@ inline void clickNode(TFrm_Main& w, QTreeWidgetItem* node, bool onTickBox = fals
     tree->scrollToItem(node);
     const QRect r = tree->visualItemRect(node);
     const QPoint pos = onTickBox ? tree->stateImageRect(node).center() : QPoint(r.left() + 40, r.center().y());
-    QMouseEvent press(QEvent::MouseButtonPress, pos, tree->viewport()->mapToGlobal(pos), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tree->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, tree->viewport()->mapToGlobal(pos), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(tree->viewport(), &release);
+    ClickWidget(tree->viewport(), pos);
     pump();
 }
 
@@ -211,11 +201,7 @@ inline void dragOnSurface(TFrm_Main& w, const QPoint& from, const QPoint& to, in
 
 inline void keyOnSurface(TFrm_Main& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWidget* o = surfaceOverlay(w);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(o, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(o, &release);
+    SendKey(surfaceOverlay(w), key, QString(), modifiers);
     pump();
 }
 
@@ -252,13 +238,22 @@ inline void layoutProgram(TFrm_Main& w, int width, int height, int border, const
     w.ReadDeviceSP();
 }
 
+// The program document file of a screen: its bytes, and as read back.
+inline QByteArray documentBytes(TFrm_Main& w, int screen = 0)
+{
+    QByteArray b;
+    readWholeFile(jStr(w.store().screen(screen), "Screen_ProjectName"), b);
+    return b;
+}
+inline Json documentOnDisk(TFrm_Main& w, int screen = 0)
+{
+    return ReadJsonFile(jStr(w.store().screen(screen), "Screen_ProjectName"));
+}
+
 // The zone as its program document file holds it.
 inline Json zoneOnDisk(TFrm_Main& w, int z, int screen = 0, int program = 0)
 {
-    QFile f(jStr(w.store().screen(screen), "Screen_ProjectName"));
-    Json j;
-    if (f.open(QIODevice::ReadOnly))
-        parseJsonLenient(f.readAll(), j);
+    const Json j = documentOnDisk(w, screen);
     const Json& zones = jArr(jArr(j, "Project")[size_t(program)], "Pro_lstArea");
     return size_t(z) < zones.size() ? zones[size_t(z)] : Json::object();
 }
@@ -269,11 +264,13 @@ inline QRect geometryOnDisk(TFrm_Main& w, int z, int screen = 0, int program = 0
     return QRect(jInt(a, "Area_X"), jInt(a, "Area_Y"), jInt(a, "Area_Width"), jInt(a, "Area_Height"));
 }
 
-inline QAction* action(TFrm_Main& w, const char* name)
+// A control (or action) of the window, found by its name.
+template <class T = QWidget>
+T* named(TFrm_Main& w, const char* name)
 {
-    auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
-    EXPECT_NE(a, nullptr) << name;
-    return a;
+    return FindNamed<T>(&w, name);
 }
+
+inline QAction* action(TFrm_Main& w, const char* name) { return named<QAction>(w, name); }
 
 } // namespace kestrova::test

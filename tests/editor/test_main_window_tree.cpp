@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include "model/Language.h"
+#include "support/Translated.h"
 #include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
@@ -15,8 +16,6 @@ using namespace kestrova;
 using namespace kestrova::test;
 
 namespace {
-QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
-
 QStringList visibleItems(TFrm_Main& w)
 {
     w.tntpmn_ProjectPopup();

@@ -6,6 +6,7 @@
 #include "model/FileUtil.h"
 #include "model/ProgramOps.h"
 #include "model/Programs.h"
+#include "support/Translated.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,8 +15,6 @@ using namespace kestrova;
 using namespace kestrova::test;
 
 namespace {
-
-QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
 
 QByteArray bytesOf(const QString& path)
 {

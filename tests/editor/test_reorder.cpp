@@ -6,6 +6,7 @@
 #include "editor/ProgramReorder.h"
 #include "editor/surface/PanelImage.h"
 #include "model/FileUtil.h"
+#include "support/Translated.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -14,8 +15,6 @@ using namespace kestrova;
 using namespace kestrova::test;
 
 namespace {
-
-QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
 
 QStringList childTexts(QTreeWidgetItem* node)
 {

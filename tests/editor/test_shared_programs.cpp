@@ -8,6 +8,7 @@
 #include "editor/surface/Designer.h"
 #include "model/FileUtil.h"
 #include "model/SharedPrograms.h"
+#include "support/Translated.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,7 +22,6 @@ using namespace kestrova::test;
 
 namespace {
 
-QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
 const char* const kLock = "The program has been shared lock, for editing,the canceled programs sharing";
 
 QStringList childTexts(QTreeWidgetItem* node)
@@ -68,13 +68,7 @@ private:
 void clickTickBox(TProjectTree* tree, QTreeWidgetItem* node)
 {
     tree->scrollToItem(node);
-    const QPoint pos = tree->stateImageRect(node).center();
-    QMouseEvent press(QEvent::MouseButtonPress, pos, tree->viewport()->mapToGlobal(pos), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tree->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, tree->viewport()->mapToGlobal(pos), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(tree->viewport(), &release);
+    ClickWidget(tree->viewport(), tree->stateImageRect(node).center());
 }
 
 QTreeWidgetItem* dialogNode(Ttntfrm_SharedProg_SelScreen& d, const QString& text)

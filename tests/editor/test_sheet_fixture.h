@@ -141,27 +141,9 @@ inline Json valueAt(const Json& object, const std::string& key)
 // The program as its program document file holds it.
 inline Json programOnDisk(TFrm_Main& w, int program = 0, int screen = 0)
 {
-    QFile f(jStr(w.store().screen(screen), "Screen_ProjectName"));
-    Json j;
-    if (f.open(QIODevice::ReadOnly))
-        parseJsonLenient(f.readAll(), j);
+    const Json j = documentOnDisk(w, screen);
     const Json& programs = jArr(j, "Project");
     return size_t(program) < programs.size() ? programs[size_t(program)] : Json::object();
-}
-
-inline QByteArray documentBytes(TFrm_Main& w, int screen = 0)
-{
-    QByteArray b;
-    readWholeFile(jStr(w.store().screen(screen), "Screen_ProjectName"), b);
-    return b;
-}
-
-template <class T = QWidget>
-T* named(TFrm_Main& w, const char* name)
-{
-    auto* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
 }
 
 } // namespace kestrova::test

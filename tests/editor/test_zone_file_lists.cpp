@@ -48,7 +48,7 @@ TEST_F(FileListTest, TwoPicturesAndATextReorderedAreSentInThatOrder)
     EXPECT_EQ(list->currentRow(), 1); // the new entry is selected and shown
     EXPECT_EQ(w->editContext().file, 1);
     EXPECT_EQ(jInt(jArr(zoneOnDisk(*w, 0), "Area_lstfile")[1], "File_Style"), 7);
-    EXPECT_TRUE(widget(*w, "tntcbb_AreaTw_ShowStyle")->isEnabled());
+    EXPECT_TRUE(named(*w, "tntcbb_AreaTw_ShowStyle")->isEnabled());
 
     // "Text": a new file, made at once, written in the editor.
     const QString text = docs + "Text1_0.txt";
@@ -124,7 +124,7 @@ TEST_F(FileListTest, DeletingSelectsTheEntryTheOperatorExpects)
     EXPECT_TRUE(entriesOnDisk(*w).isEmpty());
     EXPECT_EQ(w->editContext().file, -1);
     for (const char* c : {"tntcbb_AreaTw_ShowStyle", "sptcombx_AreaTw_ShowSpeed", "rzspnedt_AreaTw_StayTime"})
-        EXPECT_FALSE(widget(*w, c)->isEnabled()) << c;
+        EXPECT_FALSE(named(*w, c)->isEnabled()) << c;
     auto* image = static_cast<TAreaImage*>(w->AreaImages().value(0));
     EXPECT_GT(LitPixels(image->Picture, qRgb(255, 0, 0), 1), 0); // the red name
     // The copies stay in "Documents": other zones may show them.

@@ -2,7 +2,7 @@
 // operator types: the text is corrected into the room inside the screen and
 // its border, the zone on disk and its image follow, and values the sheet
 // loader puts into the fields are never written back.
-#include "test_main_window_fixture.h"
+#include "test_sheet_fixture.h"
 
 #include "editor/controls/SpinEditEx.h"
 #include "model/FileUtil.h"
@@ -25,34 +25,13 @@ protected:
         clickNode(*w, treeOf(*w)->topLevelItem(0)->child(0)->child(0));
         return w;
     }
-    TRzSpinEditEx* field(TFrm_Main& w, const char* name)
-    {
-        auto* f = w.findChild<TRzSpinEditEx*>(QString::fromLatin1(name));
-        EXPECT_NE(f, nullptr) << name;
-        return f;
-    }
+    TRzSpinEditEx* field(TFrm_Main& w, const char* name) { return named<TRzSpinEditEx>(w, name); }
     // Focus into the field, select its text and type over it (an empty text
     // clears it with Backspace).
     void typeInto(TRzSpinEditEx* f, const QString& text)
     {
-        f->setFocus(Qt::MouseFocusReason);
+        operate(f, Input::type(text));
         pump();
-        f->findChild<QLineEdit*>()->selectAll();
-        if (text.isEmpty()) {
-            QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-            QApplication::sendEvent(f, &back);
-        }
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(f, &press);
-        }
-        pump();
-    }
-    QByteArray docBytes(TFrm_Main& w)
-    {
-        QByteArray b;
-        readWholeFile(jStr(w.store().screen(0), "Screen_ProjectName"), b);
-        return b;
     }
 };
 
@@ -147,7 +126,7 @@ TEST_F(GeometryFieldsTest, TheDynamicSheetsKeepTheFormsLimits)
 TEST_F(GeometryFieldsTest, ValuesSetWithoutTheOperatorAreNotWritten)
 {
     auto w = shown(64, 32, 0, {{1, QRect(4, 4, 20, 10)}});
-    const QByteArray before = docBytes(*w);
+    const QByteArray before = documentBytes(*w);
     // The sheet was filled by the click: the fields show the zone, the file is as it was.
     EXPECT_EQ(w->rzspnedt_AreaTw_X->text(), QStringLiteral("4"));
     EXPECT_EQ(w->rzspnedt_AreaTw_Width->text(), QStringLiteral("20"));
@@ -156,7 +135,7 @@ TEST_F(GeometryFieldsTest, ValuesSetWithoutTheOperatorAreNotWritten)
     pump();
     w->rzspnedt_AreaTw_X->setText(QStringLiteral("30"));
     pump();
-    EXPECT_EQ(docBytes(*w), before);
+    EXPECT_EQ(documentBytes(*w), before);
     EXPECT_EQ(w->AreaImages()[0]->geometry(), QRect(4, 4, 20, 10));
     // A drag on the surface shows in the fields.
     dragOnSurface(*w, QPoint(10, 8), QPoint(16, 10));

@@ -5,6 +5,7 @@
 #include "test_sheet_fixture.h"
 
 #include "model/Zones.h"
+#include "support/ConvertFixtures.h"
 
 #include <QAbstractItemView>
 
@@ -25,11 +26,7 @@ protected:
         layoutProgram(*w, 128, 64, 0, {{kind, QRect(0, 0, 64, 32)}});
         if (AreaHasFileList(kind)) {
             EXPECT_TRUE(st.Edit(EditTarget::Zone(0, 0, 0), "Area_lstfile",
-                                Json::array({{{"File_Name", toStd(path(QStringLiteral("Documents/a.txt")))},
-                                              {"File_Style", 5},
-                                              {"File_ShowStyle", 0},
-                                              {"File_PageCount", 0},
-                                              {"File_lstDataList", Json::array()}}}))
+                                Json::array({MakeZoneFileEntry(path(QStringLiteral("Documents/a.txt")), 5)}))
                             .applied);
         }
         selectZone(*w);

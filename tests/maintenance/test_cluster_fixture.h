@@ -117,14 +117,7 @@ protected:
     }
 
     // The payloads of one command an emulator took.
-    QList<QByteArray> payloadsOf(int s, int command)
-    {
-        QList<QByteArray> out;
-        for (const ReceivedFrame& f : emuOf(s).core().frames())
-            if (f.command == command)
-                out << f.payload;
-        return out;
-    }
+    QList<QByteArray> payloadsOf(int s, int command) { return emuOf(s).core().payloadsOf(command); }
 
     QDateTime clock = QDateTime(QDate(2024, 5, 26), QTime(9, 15, 30)); // a Sunday
     std::vector<std::unique_ptr<ControllerEmulator>> extra;

@@ -181,10 +181,7 @@ TEST_F(DeviceListLinkTest, TheAutomaticDetectionWritesEveryItemOfTheModeInTurn)
     // the first at once, the second a tick (3 s) after the first was taken, then the end
     ASSERT_TRUE(WaitFor([&] { return !p.AutoDetectRunning; }, 60000));
     pump();
-    QList<QByteArray> written;
-    for (const ReceivedFrame& f : emu.core().frames())
-        if (f.command == 0xA105)
-            written << f.payload;
+    const QList<QByteArray> written = emu.core().payloadsOf(0xA105);
     EXPECT_EQ(written.size(), 2);
     const std::optional<ReceivedFile> last = emu.core().file("S000");
     ASSERT_TRUE(last.has_value());

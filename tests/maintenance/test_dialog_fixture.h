@@ -9,6 +9,7 @@
 #include "maintenance/DialogPorts.h"
 #include "maintenance/dialogs/MaintenanceDialogs.h"
 #include "maintenance/dialogs/SecondDelay.h"
+#include "support/WidgetInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,9 +84,13 @@ protected:
     template <class T = QWidget>
     static T* control(QWidget* window, const char* name)
     {
-        T* c = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return FindNamed<T>(window, name);
+    }
+    // The text of an edit.
+    static QString text(QWidget* window, const char* name)
+    {
+        auto* e = control<QLineEdit>(window, name);
+        return e ? e->text() : QString();
     }
 
     // A click of the mouse on a button.
@@ -111,16 +116,6 @@ protected:
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Backspace);
         QTest::keyClicks(e, text);
-    }
-
-    // The frames of one command the emulator took.
-    QList<ReceivedFrame> framesOf(int command)
-    {
-        QList<ReceivedFrame> out;
-        for (const ReceivedFrame& f : emu.core().frames())
-            if (f.command == command)
-                out << f;
-        return out;
     }
 
     // "screenlist.json" as it is on disk, and one screen of it.

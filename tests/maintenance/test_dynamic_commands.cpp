@@ -68,16 +68,6 @@ protected:
         ASSERT_TRUE(w->store().Edit(EditTarget::Zone(0, program, zone), "Area_lstfile", files).applied);
     }
 
-    // The payloads of the frames of a command that reached the controller.
-    QList<QByteArray> payloadsOf(int command)
-    {
-        QList<QByteArray> out;
-        for (const ReceivedFrame& f : emu.core().frames())
-            if (f.command == command)
-                out << f.payload;
-        return out;
-    }
-
     // Runs a command and waits for the screen's request to end.
     void press(const std::function<void()>& command)
     {
@@ -103,7 +93,7 @@ TEST_F(DynamicCommandsTest, SendDynamicAndDeleteAllCarryTheScreensDynamicZones)
     // No dynamic zone: a count of 0, sent all the same; the delete always the same bytes.
     press([&] { trigger("tnttlbtn_SendDynamic"); });
     press([&] { trigger("tntmntm_DeleteAllDynamicZone"); });
-    EXPECT_EQ(payloadsOf(CommandId::DynamicAreaData),
+    EXPECT_EQ(emu.core().payloadsOf(CommandId::DynamicAreaData),
               (QList<QByteArray>{hex("A3 06 01 02 00 00 00"), hex("A3 06 01 02 00 FF 00")}))
         << statusText().toStdString();
     EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
@@ -119,7 +109,7 @@ TEST_F(DynamicCommandsTest, SendDynamicAndDeleteAllCarryTheScreensDynamicZones)
     ASSERT_TRUE(expected.ok) << expected.reason.toStdString();
     ASSERT_EQ(expected.bytes.mid(5, 2), hex("00 01")); // one zone
     press([&] { trigger("tnttlbtn_SendDynamic"); });
-    EXPECT_EQ(payloadsOf(CommandId::DynamicAreaData).value(2), expected.bytes);
+    EXPECT_EQ(emu.core().payloadsOf(CommandId::DynamicAreaData).value(2), expected.bytes);
 
     // Zones that overlap in a ticked program: refused, nothing sent.
     place(1, 16, 0, 32, 16);
@@ -140,11 +130,12 @@ TEST_F(DynamicCommandsTest, Dynamic2PropertiesAndDeleteGoToTheScreenOfTheTree)
     press([&] { trigger("tnttlbtn_Send_SetDyanmic2"); });
     CommandPayload properties;
     ASSERT_TRUE(BuildDynamicArea2Cmd(w->store().programList(0), 0, kDynamic2Zone, properties));
-    EXPECT_EQ(payloadsOf(CommandId::DynamicArea2), QList<QByteArray>{properties}) << statusText().toStdString();
+    EXPECT_EQ(emu.core().payloadsOf(CommandId::DynamicArea2), QList<QByteArray>{properties})
+        << statusText().toStdString();
     EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
 
     press([&] { trigger("tntpopmntm_DeleteDY2"); });
-    EXPECT_EQ(payloadsOf(CommandId::DeleteDynamicArea2), QList<QByteArray>{hex("A4 04 01 00 00")});
+    EXPECT_EQ(emu.core().payloadsOf(CommandId::DeleteDynamicArea2), QList<QByteArray>{hex("A4 04 01 00 00")});
     EXPECT_EQ(said(), "");
 }
 
@@ -218,9 +209,10 @@ TEST_F(DynamicCommandsTest, PageCommandsSendTheSelectedPage)
     press([&] { trigger("tntpopmntm_DeleteDY2CurrPage"); });
     const ConvertResult page = BuildDynamicArea2PageData(w->store().programList(0), 0, kDynamic2Zone, 1);
     ASSERT_TRUE(page.ok);
-    EXPECT_EQ(payloadsOf(CommandId::DynamicArea2PageData), QList<QByteArray>{page.bytes}) << statusText().toStdString();
+    EXPECT_EQ(emu.core().payloadsOf(CommandId::DynamicArea2PageData), QList<QByteArray>{page.bytes})
+        << statusText().toStdString();
     EXPECT_EQ(page.bytes.right(3), QByteArray("two"));
-    EXPECT_EQ(payloadsOf(CommandId::DeleteDynamicArea2Page), QList<QByteArray>{hex("A4 09 01 00 00 01")});
+    EXPECT_EQ(emu.core().payloadsOf(CommandId::DeleteDynamicArea2Page), QList<QByteArray>{hex("A4 09 01 00 00 01")});
     EXPECT_EQ(said(), "");
 }
 

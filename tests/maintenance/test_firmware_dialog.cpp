@@ -203,8 +203,7 @@ protected:
         f.write(bytes);
         return p;
     }
-    static QString text(QWidget* d, const char* name) { return d->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); }
-    static bool enabled(QWidget* d, const char* name) { return d->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(); }
+    static bool enabled(QWidget* d, const char* name) { return control(d, name)->isEnabled(); }
     QList<QPair<int, QString>> countdowns;
 };
 
@@ -235,8 +234,8 @@ TEST_F(FirmwareDialogTest, QueryCheckAndUpdateReachTheController)
         // the firmware query and its reply
         click(d, "tntbtn_Firmware_Query");
         ASSERT_TRUE(waitIdle());
-        ASSERT_EQ(framesOf(0xA204).size(), 1);
-        EXPECT_EQ(framesOf(0xA204)[0].payload.toHex(), QByteArray("a204010500"));
+        ASSERT_EQ(emu.core().framesOf(0xA204).size(), 1);
+        EXPECT_EQ(emu.core().framesOf(0xA204)[0].payload.toHex(), QByteArray("a204010500"));
         EXPECT_EQ(text(d, "tntedt_Query_FileName"), QStringLiteral("QVM1"));
         EXPECT_EQ(text(d, "tntedt_Query_FirmwareVersion"), QStringLiteral("V21050117"));
         EXPECT_EQ(text(d, "tntedt_Query_FirmwareDatetime"), QString::fromLatin1(kDate));
@@ -286,8 +285,8 @@ TEST_F(FirmwareDialogTest, QueryCheckAndUpdateReachTheController)
         EXPECT_TRUE(written->complete);
         EXPECT_EQ(written->data, image); // without the marker, trailer kept
         // then the written firmware is activated
-        ASSERT_FALSE(framesOf(0xA205).isEmpty());
-        EXPECT_EQ(framesOf(0xA205).last().payload, QByteArray::fromHex("A205010900") + "F001");
+        ASSERT_FALSE(emu.core().framesOf(0xA205).isEmpty());
+        EXPECT_EQ(emu.core().framesOf(0xA205).last().payload, QByteArray::fromHex("A205010900") + "F001");
         EXPECT_EQ(emu.core().commands().last(), 0xA205);
     });
     trigger("tntmntm_Firmware");
@@ -311,7 +310,7 @@ TEST_F(FirmwareDialogTest, FactoryResetAndCopyrightWithTheFactoryCode)
         click(d, "tntbtn_Factory_Reset");
         ASSERT_TRUE(waitIdle());
         // "F000" is activated, then the firmware is asked for after the restart
-        EXPECT_EQ(framesOf(0xA205).last().payload, QByteArray::fromHex("A205010900") + "F000");
+        EXPECT_EQ(emu.core().framesOf(0xA205).last().payload, QByteArray::fromHex("A205010900") + "F000");
         EXPECT_EQ(emu.core().commands().last(), 0xA204);
         EXPECT_EQ(text(d, "tntedt_FactoryReset_File"), QStringLiteral("QVF0"));
         EXPECT_EQ(text(d, "tntedt_FactoryReset_Version"), QStringLiteral("V10000001"));

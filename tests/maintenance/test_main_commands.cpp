@@ -12,20 +12,6 @@
 using namespace kestrova;
 using namespace kestrova::test;
 
-namespace {
-
-// The frames of one command the emulator took.
-QList<ReceivedFrame> framesOf(ControllerEmulator& emu, int command)
-{
-    QList<ReceivedFrame> out;
-    for (const ReceivedFrame& f : emu.core().frames())
-        if (f.command == command)
-            out << f;
-    return out;
-}
-
-} // namespace
-
 TEST_F(MaintenanceWindowTest, SendDeliversTheTickedProgramAndReportsIt)
 {
     open();
@@ -143,7 +129,7 @@ TEST_F(MaintenanceWindowTest, LockScreenStoresTheLockAndTurnsTheButton)
     trigger("tnttlbtn_Nonvolatile");
     ASSERT_TRUE(waitIdle());
     EXPECT_TRUE(statusText().endsWith(T(" Successfully!"))) << statusText().toStdString();
-    const QList<ReceivedFrame> frames = framesOf(emu, 0xA20D);
+    const QList<ReceivedFrame> frames = emu.core().framesOf(0xA20D);
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0].payload.toHex(), QByteArray("a20d02000001"));
     EXPECT_TRUE(jBool(w->store().screen(0), "Screen_LockScreen"));
@@ -160,8 +146,8 @@ TEST_F(MaintenanceWindowTest, LockScreenStoresTheLockAndTurnsTheButton)
     emu.core().reset();
     trigger("tnttlbtn_Nonvolatile");
     ASSERT_TRUE(waitIdle());
-    ASSERT_EQ(framesOf(emu, 0xA20D).size(), 1);
-    EXPECT_EQ(framesOf(emu, 0xA20D)[0].payload.toHex(), QByteArray("a20d02000000"));
+    ASSERT_EQ(emu.core().framesOf(0xA20D).size(), 1);
+    EXPECT_EQ(emu.core().framesOf(0xA20D)[0].payload.toHex(), QByteArray("a20d02000000"));
     EXPECT_FALSE(jBool(w->store().screen(0), "Screen_LockScreen"));
     EXPECT_EQ(w->tnttlbtn_Nonvolatile->text(), T("Lock Screen"));
 }
@@ -240,7 +226,7 @@ TEST_F(MaintenanceWindowTest, TheAccessCodeGatesTheDangerousCommands)
             EXPECT_TRUE(file->crcOk && file->lengthOk);
             EXPECT_EQ(MaintenancePluginOf(*w)->commands().CurrentScreenSrc(), jStr(w->store().screen(0), "Screen_src"));
         } else {
-            EXPECT_EQ(framesOf(emu, c.command).size(), 1);
+            EXPECT_EQ(emu.core().framesOf(c.command).size(), 1);
         }
     }
     // a cancelled prompt or a refused confirmation sends nothing and says nothing
@@ -285,7 +271,7 @@ TEST_F(MaintenanceWindowTest, ABusyScreenRefusesButItsRunningRequestStillComplet
     EXPECT_TRUE(statusText().endsWith(T(" Successfully!"))) << statusText().toStdString();
     EXPECT_TRUE(jBool(w->store().screen(0), "Screen_LockScreen"));
     EXPECT_EQ(w->tnttlbtn_Nonvolatile->text(), T("Unlock Screen"));
-    EXPECT_EQ(framesOf(emu, 0xA200).size(), 1); // the handshake of the lock only
+    EXPECT_EQ(emu.core().framesOf(0xA200).size(), 1); // the handshake of the lock only
     EXPECT_FALSE(logLines().filter(T("Is to the LED communication, please try again later!")).isEmpty());
 }
 

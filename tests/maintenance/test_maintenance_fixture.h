@@ -16,6 +16,7 @@
 #include "support/FakeGprs.h"
 #include "support/FakePrompt.h"
 #include "support/SendTestKit.h"
+#include "support/Translated.h"
 #include "support/TransportScreens.h"
 
 #include <QAction>
@@ -30,8 +31,6 @@
 #include <memory>
 
 namespace kestrova::test {
-
-inline QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
 
 class MaintenanceWindowTest : public ::testing::Test {
 protected:

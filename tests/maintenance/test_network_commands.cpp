@@ -81,15 +81,6 @@ protected:
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
-    QList<ReceivedFrame> framesOf(int command)
-    {
-        QList<ReceivedFrame> found;
-        for (const ReceivedFrame& f : emu.core().frames())
-            if (f.command == command)
-                found << f;
-        return found;
-    }
-
     std::unique_ptr<TFrm_DeviceList> dialog;
     TNetSetupPage* page = nullptr;
 };
@@ -117,7 +108,7 @@ TEST_F(NetworkCommands, MacAndNetworkSettingsReachTheControllerByBroadcast)
     EXPECT_TRUE(mac.endsWith(QStringLiteral("-7e"))) << mac.toStdString();
     CommandPayload expected;
     ASSERT_TRUE(BuildMacSetCmd(w->store().screenList(), jStr(w->store().screen(0), "Screen_src"), expected));
-    QList<ReceivedFrame> frames = framesOf(CommandId::MacSet);
+    QList<ReceivedFrame> frames = emu.core().framesOf(CommandId::MacSet);
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0].payload, expected);
     EXPECT_EQ(frames[0].payload.right(1), QByteArray("\x7e"));
@@ -131,7 +122,7 @@ TEST_F(NetworkCommands, MacAndNetworkSettingsReachTheControllerByBroadcast)
     ASSERT_TRUE(waitIdle(0, 30000));
     EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone) << statusText().toStdString();
     ASSERT_TRUE(BuildNetworkSetCmd(w->store().screenList(), jStr(w->store().screen(0), "Screen_src"), expected));
-    frames = framesOf(CommandId::NetworkSet);
+    frames = emu.core().framesOf(CommandId::NetworkSet);
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0].payload, expected);
     EXPECT_EQ(frames[0].payload.mid(14, 4), QByteArray::fromHex("7F0000FE"));
@@ -144,7 +135,7 @@ TEST_F(NetworkCommands, MacAndNetworkSettingsReachTheControllerByBroadcast)
         ClickAsOperator(d.tntbtn_EthernetSetIP);
     });
     ASSERT_TRUE(waitIdle(0, 30000));
-    EXPECT_EQ(framesOf(CommandId::NetworkSet).size(), 1);
+    EXPECT_EQ(emu.core().framesOf(CommandId::NetworkSet).size(), 1);
     ASSERT_EQ(prompt.messages.size(), 3);
     EXPECT_TRUE(prompt.messages[2].startsWith(T("Server IP address"))) << prompt.messages[2].toStdString();
 }

@@ -87,7 +87,7 @@ TEST_F(PasswordDialogTest, SettingUsesTheTypedOldPasswordAndStoresTheNewOneOnlyO
         click(d, "tntbtn_OK");
         ASSERT_TRUE(waitIdle());
         EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
-        const QList<ReceivedFrame> sent = framesOf(0xA210);
+        const QList<ReceivedFrame> sent = emu.core().framesOf(0xA210);
         ASSERT_EQ(sent.size(), 1);
         CommandPayload expected;
         ASSERT_TRUE(BuildSetPasswordCmd(QStringLiteral("typed1"), QStringLiteral("New123"), key(), expected));
@@ -114,7 +114,7 @@ TEST_F(PasswordDialogTest, DeletingSendsTheTypedPasswordAndEmptiesTheKeysOnceCon
         type(d, "tntedt_NewPassword", QStringLiteral("123456"));
         click(d, "tntbtn_Delete");
         ASSERT_TRUE(waitIdle());
-        const QList<ReceivedFrame> sent = framesOf(0xA211);
+        const QList<ReceivedFrame> sent = emu.core().framesOf(0xA211);
         ASSERT_EQ(sent.size(), 1);
         const PasswordKey k = key();
         const QByteArray expected = QByteArray::fromHex("A2110600")

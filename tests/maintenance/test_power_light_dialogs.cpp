@@ -82,7 +82,7 @@ TEST_F(PowerLightDialogTest, TimedPowerStoresEveryChangeAndSendsTheStoredGroups)
         prompt.messages.clear();
         click(d, "tntbtn_Setup_TimerONOFF");
         ASSERT_TRUE(waitIdle());
-        EXPECT_TRUE(framesOf(0xA301).isEmpty());
+        EXPECT_TRUE(emu.core().framesOf(0xA301).isEmpty());
         ASSERT_EQ(prompt.messages.size(), 1);
         EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("18:xx"))) << prompt.messages[0].toStdString();
 
@@ -91,8 +91,8 @@ TEST_F(PowerLightDialogTest, TimedPowerStoresEveryChangeAndSendsTheStoredGroups)
         picker(d, "tntdtmpckr_TimerON", 3)->setTime(QTime(19, 0));
         click(d, "tntbtn_Setup_TimerONOFF");
         ASSERT_TRUE(waitIdle());
-        ASSERT_EQ(framesOf(0xA301).size(), 1);
-        EXPECT_EQ(framesOf(0xA301)[0].payload.toHex(),
+        ASSERT_EQ(emu.core().framesOf(0xA301).size(), 1);
+        EXPECT_EQ(emu.core().framesOf(0xA301)[0].payload.toHex(),
                   QByteArray::fromHex("A301010D0003" "06001200" "12001300" "19002400").toHex());
         EXPECT_EQ(pane(d), statusText()); // no brightness dialog is open
 
@@ -104,7 +104,8 @@ TEST_F(PowerLightDialogTest, TimedPowerStoresEveryChangeAndSendsTheStoredGroups)
         emu.core().reset();
         click(d, "tntbtn_Setup_TimerONOFF");
         ASSERT_TRUE(waitIdle());
-        EXPECT_EQ(framesOf(0xA301)[0].payload.toHex(), QByteArray::fromHex("A3010109000206001200" "19002400").toHex());
+        EXPECT_EQ(emu.core().framesOf(0xA301)[0].payload.toHex(),
+                  QByteArray::fromHex("A3010109000206001200" "19002400").toHex());
 
         // "Cancel timing on/off": stored, every row disabled, the cancel command sent
         toggle(d, "tntradbtn_UnTimerONOFF");
@@ -114,8 +115,8 @@ TEST_F(PowerLightDialogTest, TimedPowerStoresEveryChangeAndSendsTheStoredGroups)
         emu.core().reset();
         click(d, "tntbtn_Setup_TimerONOFF");
         ASSERT_TRUE(waitIdle());
-        ASSERT_EQ(framesOf(0xA308).size(), 1);
-        EXPECT_EQ(framesOf(0xA308)[0].payload.toHex(), QByteArray("a308010000"));
+        ASSERT_EQ(emu.core().framesOf(0xA308).size(), 1);
+        EXPECT_EQ(emu.core().framesOf(0xA308)[0].payload.toHex(), QByteArray("a308010000"));
         EXPECT_EQ(pane(d), statusText());
         EXPECT_TRUE(statusText().endsWith(T(" Successfully!")));
     });
@@ -140,8 +141,8 @@ TEST_F(PowerLightDialogTest, SetupWithNoGroupTickedSendsAnEmptyList)
         toggle(d, "tntchk_TimerONOFF2");
         click(d, "tntbtn_Setup_TimerONOFF");
         ASSERT_TRUE(waitIdle());
-        ASSERT_EQ(framesOf(0xA301).size(), 1);
-        EXPECT_EQ(framesOf(0xA301)[0].payload.toHex(), QByteArray("a30101010000"));
+        ASSERT_EQ(emu.core().framesOf(0xA301).size(), 1);
+        EXPECT_EQ(emu.core().framesOf(0xA301)[0].payload.toHex(), QByteArray("a30101010000"));
     });
     trigger("tntmntm_Send_TimerONOFF");
     EXPECT_EQ(shownBodies, 1);
@@ -200,11 +201,12 @@ TEST_F(PowerLightDialogTest, BrightnessStoresEveryChangeAndSendsTheStoredSetting
 
         click(d, "tntbtn_AdjustLight");
         ASSERT_TRUE(waitIdle());
-        ASSERT_EQ(framesOf(0xA302).size(), 1); // the brightness payload opens with A3 02
+        ASSERT_EQ(emu.core().framesOf(0xA302).size(), 1); // the brightness payload opens with A3 02
         QByteArray levels(48, char(10));
         for (int s = 13; s < 37; ++s)
             levels[s] = char(3);
-        EXPECT_EQ(framesOf(0xA302)[0].payload.toHex(), (QByteArray::fromHex("A302013200" "0200") + levels).toHex());
+        EXPECT_EQ(emu.core().framesOf(0xA302)[0].payload.toHex(),
+                  (QByteArray::fromHex("A302013200" "0200") + levels).toHex());
         EXPECT_EQ(pane(d), statusText());
 
         // manual: the bar at its right end stores 15, "Setup" sends it
@@ -220,8 +222,8 @@ TEST_F(PowerLightDialogTest, BrightnessStoresEveryChangeAndSendsTheStoredSetting
         emu.core().reset();
         click(d, "tntbtn_AdjustLight");
         ASSERT_TRUE(waitIdle());
-        ASSERT_EQ(framesOf(0xA302).size(), 1);
-        EXPECT_EQ(framesOf(0xA302)[0].payload.toHex(), QByteArray("a30201020001" "0f"));
+        ASSERT_EQ(emu.core().framesOf(0xA302).size(), 1);
+        EXPECT_EQ(emu.core().framesOf(0xA302)[0].payload.toHex(), QByteArray("a30201020001" "0f"));
         EXPECT_TRUE(pane(d).endsWith(T(" Successfully!")));
     });
     trigger("tnttlbtn_AdjustLight");

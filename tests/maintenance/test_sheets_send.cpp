@@ -7,6 +7,7 @@
 
 #include "convert/BorderPatterns.h"
 #include "convert/ProgramFile.h"
+#include "support/ConvertFixtures.h"
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -33,11 +34,7 @@ TEST_F(SheetsSendTest, TheControllerReceivesWhatTheSheetsShow)
     text.close();
     ASSERT_TRUE(w->store()
                     .Edit(EditTarget::Zone(0, 0, 0), "Area_lstfile",
-                          Json::array({{{"File_Name", toStd(text.fileName())},
-                                        {"File_Style", 5},
-                                        {"File_ShowStyle", 0},
-                                        {"File_PageCount", 0},
-                                        {"File_lstDataList", Json::array()}}}))
+                          Json::array({MakeZoneFileEntry(text.fileName(), 5)}))
                     .applied);
 
     // The program: its name, two minutes of play on weekdays, a border.

@@ -34,8 +34,6 @@ QByteArray statusReply(int power, int brightness, int font, int firmware, const 
 
 const QByteArray kClock = QByteArray::fromHex("1620091514300502"); // 2016-09-15 14:30:05, Tuesday
 
-QString text(QWidget* d, const char* name) { return d->findChild<QLineEdit*>(QString::fromLatin1(name))->text(); }
-
 } // namespace
 
 // ---- screen status -------------------------------------------------------------------
@@ -84,8 +82,8 @@ TEST_F(DialogTest, TheScreenStatusDialogShowsTheControllersReply)
                                         + T("Check the screen state"));
         click(d, "tntbtn_CheckScreenStatus");
         ASSERT_TRUE(waitIdle());
-        ASSERT_EQ(framesOf(0xA202).size(), 1);
-        EXPECT_EQ(framesOf(0xA202)[0].payload.toHex(), QByteArray("a202010000"));
+        ASSERT_EQ(emu.core().framesOf(0xA202).size(), 1);
+        EXPECT_EQ(emu.core().framesOf(0xA202)[0].payload.toHex(), QByteArray("a202010000"));
         EXPECT_EQ(text(d, "tntedt_curPowerStatus"), T("Power on"));
         EXPECT_EQ(text(d, "tntedt_curBrightness"), QStringLiteral("12"));
         EXPECT_EQ(text(d, "tntedt_FontStatus"), T("Normal"));
@@ -213,7 +211,7 @@ TEST_F(DialogTest, TheFontDialogSendsTheFontFileItDescribes)
         EXPECT_EQ(sent->data, expected);
         EXPECT_EQ(uint8_t(sent->data[9]), 0);  // width 256
         EXPECT_EQ(uint8_t(sent->data[10]), 12);
-        EXPECT_EQ(framesOf(0xA105).last().dstAddr, 0xFFFE); // a network screen
+        EXPECT_EQ(emu.core().framesOf(0xA105).last().dstAddr, 0xFFFE); // a network screen
 
         // a file that is gone by the time it is sent: refused, nothing sent
         ASSERT_TRUE(QFile::remove(fontPath));
@@ -290,8 +288,8 @@ TEST_F(DialogTest, TheStartLogoIsStoredSentAndDeleted)
 
         click(d, "tntbtn_DeleteLOGO");
         ASSERT_TRUE(waitIdle());
-        ASSERT_EQ(framesOf(0xA101).size(), 1);
-        EXPECT_EQ(framesOf(0xA101)[0].payload, QByteArray::fromHex("A10101000001004C4F474F"));
+        ASSERT_EQ(emu.core().framesOf(0xA101).size(), 1);
+        EXPECT_EQ(emu.core().framesOf(0xA101)[0].payload, QByteArray::fromHex("A10101000001004C4F474F"));
         click(d, "tntbtn_Close");
     });
     trigger("tntmntm_LOGOconfiguration1");

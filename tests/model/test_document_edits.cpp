@@ -3,6 +3,7 @@
 #include "model/DocumentStore.h"
 #include "model/FileUtil.h"
 #include "model/Zones.h"
+#include "support/JsonFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace kestrova;
+using kestrova::test::ReadJsonFile;
 
 namespace {
 
@@ -28,15 +30,7 @@ protected:
         store->takeWarnings();
     }
     QString docPath() const { return jStr(store->screen(0), "Screen_ProjectName"); }
-    Json onDisk(const QString& path) const
-    {
-        QByteArray b;
-        Json j;
-        if (readWholeFile(path, b))
-            parseJsonLenient(b, j);
-        return j;
-    }
-    Json diskZone(int z) const { return onDisk(docPath())["Project"][0]["Pro_lstArea"][size_t(z)]; }
+    Json diskZone(int z) const { return ReadJsonFile(docPath())["Project"][0]["Pro_lstArea"][size_t(z)]; }
 
     QTemporaryDir dir;
     std::unique_ptr<DocumentStore> store;
@@ -96,7 +90,7 @@ TEST_F(EditPathTest, AnEditIsStoredWholeOrNotAtAll)
         EXPECT_EQ(store->projectDocument(0), before) << c.what;
     }
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(onDisk(docPath()), before);
+    EXPECT_EQ(ReadJsonFile(docPath()), before);
 
     // A nested key whose parent is there: the border block of the program.
     const EditResult r = store->Edit(EditTarget::Program(0, 0), {{"/Pro_tagFrameSetting/0/Pro_Frame_DispFlag", 1},
@@ -104,13 +98,13 @@ TEST_F(EditPathTest, AnEditIsStoredWholeOrNotAtAll)
     ASSERT_TRUE(r.saved);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_TRUE(changes[0].touches("Pro_tagFrameSetting"));
-    EXPECT_EQ(onDisk(docPath())["Project"][0]["Pro_tagFrameSetting"][0]["Pro_Frame_DispWidth"], 3);
+    EXPECT_EQ(ReadJsonFile(docPath())["Project"][0]["Pro_tagFrameSetting"][0]["Pro_Frame_DispWidth"], 3);
 }
 
 TEST_F(EditPathTest, ScreensEditTheScreenListAndBatchesStayInOneDocument)
 {
     ASSERT_TRUE(store->Edit(EditTarget::Screen(0), "Screen_name", "Gate").saved);
-    EXPECT_EQ(onDisk(store->screenListPath())["ScreenList"][0]["Screen_name"], "Gate");
+    EXPECT_EQ(ReadJsonFile(store->screenListPath())["ScreenList"][0]["Screen_name"], "Gate");
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].target.kind, EditTargetKind::Screen);
 

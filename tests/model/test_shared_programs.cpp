@@ -7,6 +7,7 @@
 #include "model/ProgramOps.h"
 #include "model/Programs.h"
 #include "model/SharedPrograms.h"
+#include "support/JsonFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,17 +17,9 @@
 #include <gtest/gtest.h>
 
 using namespace kestrova;
+using kestrova::test::ReadJsonFile;
 
 namespace {
-
-Json readFile(const QString& path)
-{
-    QByteArray bytes;
-    Json j;
-    if (readWholeFile(path, bytes))
-        parseJsonLenient(bytes, j);
-    return j;
-}
 
 QStringList srcs(const Json& shareList)
 {
@@ -78,7 +71,7 @@ protected:
 
     QString src(int s) const { return jStr(store->screen(s), "Screen_src"); }
     QString idOf(int s, int p) const { return jStr(store->program(s, p), "Pro_idname"); }
-    Json fileOf(int s) const { return readFile(jStr(store->screen(s), "Screen_ProjectName")); }
+    Json fileOf(int s) const { return ReadJsonFile(jStr(store->screen(s), "Screen_ProjectName")); }
 
     // Program "Entrance" of screen 0 shared with the given screens.
     ShareOutcome shareFrom0(const QList<ShareCandidate>& order)
@@ -169,7 +162,7 @@ TEST_F(SharedDocs, SharingReachesTheListedScreensOnly)
     EXPECT_EQ(jInt(store->program(3, 0), "Pro_showstyle"), 7);
     EXPECT_EQ(fileOf(3), before3);
 
-    const Json shared = readFile(store->sharedProgramPath());
+    const Json shared = ReadJsonFile(store->sharedProgramPath());
     ASSERT_EQ(shared["SharedProgram"].size(), 1u);
     EXPECT_EQ(jStr(shared["SharedProgram"][0], "Pro_idname"), id);
     EXPECT_EQ(srcs(shared["SharedProgram"][0]["Pro_ShareList"]), (QStringList{src(0), src(1)}));
@@ -231,7 +224,7 @@ TEST_F(SharedDocs, UnsharingKeepsTheSourceAndDeletesTheOtherCopies)
     EXPECT_NE(idOf(1, 0), id);
     EXPECT_EQ(names(store->programList(2)), (QStringList{"Program-1", "Program-2"}));
     EXPECT_EQ(fileOf(2)["Project"].size(), 2u);
-    EXPECT_TRUE(readFile(store->sharedProgramPath())["SharedProgram"].empty());
+    EXPECT_TRUE(ReadJsonFile(store->sharedProgramPath())["SharedProgram"].empty());
 }
 
 TEST_F(SharedDocs, WithoutItsEntryTheProgramsOwnListIsUsed)
@@ -307,7 +300,7 @@ TEST_F(SharedDocs, MovesStopAtTheEdgesAndWriteNothingThere)
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(MoveProgramItem(*store, 0, 0, +1));
     EXPECT_EQ(names(store->programList(0)), (QStringList{"Program-2", "Program-1", "Program-3"}));
-    EXPECT_EQ(names(readFile(path)["Project"]), (QStringList{"Program-2", "Program-1", "Program-3"}));
+    EXPECT_EQ(names(ReadJsonFile(path)["Project"]), (QStringList{"Program-2", "Program-1", "Program-3"}));
 
     ASSERT_TRUE(store->AddArea(0, 1, 1).added);
     ASSERT_TRUE(store->AddArea(0, 1, 3).added);
@@ -315,7 +308,7 @@ TEST_F(SharedDocs, MovesStopAtTheEdgesAndWriteNothingThere)
     EXPECT_TRUE(MoveAreaItem(*store, 0, 1, 1, -1));
     EXPECT_EQ(jInt(store->area(0, 1, 0), "Area_type"), 3);
     EXPECT_TRUE(DeleteAreaItem(*store, 0, 1, 0));
-    EXPECT_EQ(jInt(readFile(path)["Project"][1]["Pro_lstArea"][0], "Area_type"), 1);
+    EXPECT_EQ(jInt(ReadJsonFile(path)["Project"][1]["Pro_lstArea"][0], "Area_type"), 1);
 }
 
 TEST_F(SharedDocs, ProgramFilesAreCheckedAgainstTheScreen)

@@ -5,6 +5,7 @@
 #include "editor/test_main_window_fixture.h"
 #include "screens/DeviceList.h"
 #include "screens/ScreenParametersPage.h"
+#include "support/Translated.h"
 #include "support/WidgetInput.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@
 #include <QToolButton>
 
 namespace kestrova::test {
-
-inline QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
 
 class DeviceListTest : public MainWindowTest {
 protected:
@@ -48,9 +47,13 @@ protected:
     template <class W = QWidget>
     W* control(const char* name) const
     {
-        W* c = dialog->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return FindNamed<W>(dialog.get(), name);
+    }
+    // A page of the dialog, found by its name.
+    template <class P>
+    P& pageNamed(const char* name) const
+    {
+        return *control<P>(name);
     }
 
     // The operator enters a field (and leaves the one before).

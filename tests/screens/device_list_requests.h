@@ -44,14 +44,6 @@ protected:
         };
     }
 
-    template <class P>
-    P& pageNamed(const char* name) const
-    {
-        P* p = dialog->findChild<P*>(QString::fromLatin1(name));
-        EXPECT_NE(p, nullptr) << name;
-        return *p;
-    }
-
     void clickRow(QListWidget* list, int row)
     {
         QListWidgetItem* item = list->item(row);

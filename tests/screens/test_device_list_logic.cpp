@@ -10,6 +10,7 @@
 #include "screens/logic/ScreenGroups.h"
 #include "screens/logic/TypeLists.h"
 #include "support/SendTestKit.h"
+#include "support/Translated.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -20,8 +21,6 @@ using namespace kestrova;
 using namespace kestrova::test;
 
 namespace {
-
-QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
 
 ControllerTypeRecord typeNamed(const QString& name)
 {

@@ -28,16 +28,9 @@ namespace {
 
 class NetworkPagesTest : public NetworkScreensTest {
 protected:
-    template <class P>
-    P& pageOf(const char* name) const
-    {
-        auto* p = dialog->findChild<P*>(QString::fromLatin1(name));
-        EXPECT_NE(p, nullptr) << name;
-        return *p;
-    }
-    TNetSetupPage& net() const { return pageOf<TNetSetupPage>("tntbsht_NetSetup"); }
-    TWiFiSetupPage& wifi() const { return pageOf<TWiFiSetupPage>("tntbsht_WiFiSetup"); }
-    TGprsSetupPage& gprsPage() const { return pageOf<TGprsSetupPage>("tntbsht_GPRSSetup"); }
+    TNetSetupPage& net() const { return pageNamed<TNetSetupPage>("tntbsht_NetSetup"); }
+    TWiFiSetupPage& wifi() const { return pageNamed<TWiFiSetupPage>("tntbsht_WiFiSetup"); }
+    TGprsSetupPage& gprsPage() const { return pageNamed<TGprsSetupPage>("tntbsht_GPRSSetup"); }
 
     bool tabShown(const char* name) const
     {

@@ -9,6 +9,7 @@
 #include "model/Programs.h"
 #include "screens/logic/Reconcile.h"
 #include "screens/logic/ScreenGroups.h"
+#include "support/JsonFiles.h"
 #include "support/SendTestKit.h"
 
 #include <QDir>
@@ -54,15 +55,6 @@ protected:
             ASSERT_GE(store.programCount(s), 1);
     }
 
-    Json readFile(const QString& path) const
-    {
-        QByteArray bytes;
-        Json j;
-        if (readWholeFile(path, bytes))
-            parseJsonLenient(bytes, j);
-        return j;
-    }
-
     QString docPath(int s) const { return jStr(store.screen(s), "Screen_ProjectName"); }
 
     QTemporaryDir dir;
@@ -88,12 +80,12 @@ TEST_F(Reconcile, ADocumentThatStillFitsTakesTheNewSizeAndKeepsItsPrograms)
     EXPECT_TRUE(out.backups.isEmpty());
     EXPECT_TRUE(out.problems.isEmpty());
     EXPECT_TRUE(out.saved);
-    const Json d0 = readFile(paths[0]);
+    const Json d0 = ReadJsonFile(paths[0]);
     EXPECT_EQ(jInt(d0, "Screen_Width"), 512);
     EXPECT_EQ(jInt(d0, "Screen_Height"), 128);
     EXPECT_EQ(jInt(d0, "Screen_color"), 2);
     EXPECT_EQ(jStr(jArr(d0, "Project")[0], "Pro_name"), programName);
-    EXPECT_FALSE(jFind(readFile(paths[1]), "stale")); // the unchanged screen's document is written again
+    EXPECT_FALSE(jFind(ReadJsonFile(paths[1]), "stale")); // the unchanged screen's document is written again
     EXPECT_EQ(docPath(0), paths[0]);
     EXPECT_TRUE(ReconcileReportText(out).isEmpty());
 }
@@ -113,18 +105,18 @@ TEST_F(Reconcile, ADocumentThatNoLongerFitsIsKeptAsABackupAndTheScreenStartsAnew
     const QString backup0 = out.backups[0].backupPath;
     EXPECT_EQ(QFileInfo(backup0).fileName(), QStringLiteral("QVLED1.backup-20240512-091530.pj"));
     EXPECT_EQ(QFileInfo(backup0).absolutePath(), QFileInfo(old0).absolutePath());
-    EXPECT_EQ(jStr(jArr(readFile(backup0), "Project")[0], "Pro_name"), QStringLiteral("Morning"));
+    EXPECT_EQ(jStr(jArr(ReadJsonFile(backup0), "Project")[0], "Pro_name"), QStringLiteral("Morning"));
     EXPECT_TRUE(QFileInfo::exists(out.backups[1].backupPath));
     // each screen has a new default document in a file of its own
     EXPECT_FALSE(docPath(0).isEmpty());
     EXPECT_NE(docPath(0), docPath(1));
-    const Json fresh = readFile(docPath(0));
+    const Json fresh = ReadJsonFile(docPath(0));
     EXPECT_EQ(jInt(fresh, "Screen_Width"), jInt(store.screen(0), "Screen_Width"));
     EXPECT_EQ(jArr(fresh, "Project").size(), 1u);
     EXPECT_NE(jStr(jArr(fresh, "Project")[0], "Pro_name"), QStringLiteral("Morning"));
-    EXPECT_EQ(jInt(readFile(docPath(1)), "Screen_control"), 81);
+    EXPECT_EQ(jInt(ReadJsonFile(docPath(1)), "Screen_control"), 81);
     // the screen list on disk names them, and the operator is told where the old programs are
-    const Json list = readFile(store.screenListPath());
+    const Json list = ReadJsonFile(store.screenListPath());
     EXPECT_EQ(jStr(jArr(list, "ScreenList")[0], "Screen_ProjectName"), docPath(0));
     const QString report = ReconcileReportText(out);
     EXPECT_TRUE(report.contains(QDir::toNativeSeparators(backup0))) << report.toStdString();
@@ -164,9 +156,9 @@ TEST_F(Reconcile, NewScreensNeverTakeAnotherScreensOrAnOrphanedDocument)
     EXPECT_FALSE(b.isEmpty());
     EXPECT_NE(QFileInfo(a).canonicalFilePath(), QFileInfo(kept).canonicalFilePath());
     EXPECT_NE(QFileInfo(b).canonicalFilePath(), QFileInfo(orphan).canonicalFilePath());
-    EXPECT_TRUE(jFind(readFile(orphan), "orphan")); // left as it was
-    EXPECT_FALSE(jFind(readFile(b), "orphan"));
-    EXPECT_EQ(jArr(readFile(a), "Project").size(), 1u);
+    EXPECT_TRUE(jFind(ReadJsonFile(orphan), "orphan")); // left as it was
+    EXPECT_FALSE(jFind(ReadJsonFile(b), "orphan"));
+    EXPECT_EQ(jArr(ReadJsonFile(a), "Project").size(), 1u);
 
     store.ReadDeviceSP();
     EXPECT_EQ(store.documentCount(), 4);
@@ -206,7 +198,7 @@ TEST_F(Reconcile, ABackupNeverReplacesAnEarlierOne)
     const ReconcileOutcome out = ReconcileProjects(store, kNow);
     ASSERT_EQ(out.backups.size(), 1);
     EXPECT_EQ(QFileInfo(out.backups[0].backupPath).fileName(), QStringLiteral("QVLED1.backup-20240512-091530-3.pj"));
-    EXPECT_EQ(jInt(readFile(folder.filePath(QStringLiteral("QVLED1.backup-20240512-091530.pj"))), "earlier"), 1);
-    EXPECT_EQ(jInt(readFile(folder.filePath(QStringLiteral("QVLED1.backup-20240512-091530-2.pj"))), "earlier"), 2);
-    EXPECT_EQ(jArr(readFile(out.backups[0].backupPath), "Project").size(), 1u);
+    EXPECT_EQ(jInt(ReadJsonFile(folder.filePath(QStringLiteral("QVLED1.backup-20240512-091530.pj"))), "earlier"), 1);
+    EXPECT_EQ(jInt(ReadJsonFile(folder.filePath(QStringLiteral("QVLED1.backup-20240512-091530-2.pj"))), "earlier"), 2);
+    EXPECT_EQ(jArr(ReadJsonFile(out.backups[0].backupPath), "Project").size(), 1u);
 }

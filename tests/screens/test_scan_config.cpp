@@ -6,6 +6,7 @@
 #include "model/Language.h"
 #include "screens/logic/ScanConfig.h"
 #include "support/ScanConfigGenerator.h"
+#include "support/Translated.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,8 +19,6 @@ using namespace kestrova;
 using namespace kestrova::test;
 
 namespace {
-
-QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
 
 // Lists that already hold something, to see that a refusal leaves them.
 ScanItemLists sentinelLists()

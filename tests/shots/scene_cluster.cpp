@@ -90,8 +90,7 @@ KESTROVA_SCENE("cluster")
         if (s != 1 && st.programCount(s) > 0 && st.areaCount(s, 0) == 0)
             st.AddArea(s, 0, 1); // the entrance keeps a blank program
     w.sendStateList().setConfig(MakeTestConfig(ctx.folder, emulators()[0].get()));
-    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    w.show();
+    kestrova::shots::ShowOverTheScreen(w);
 
     // Once the dialog is up: the info desk unticked, then "Start".
     QTimer::singleShot(250, [] {

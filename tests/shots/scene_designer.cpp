@@ -92,32 +92,25 @@ KESTROVA_SCENE("designer")
                                            {"/Pro_tagFrameSetting/0/Pro_Frame_DispMode", 1},
                                            {"/Pro_tagFrameSetting/0/Pro_Frame_DispLine", 13},
                                            {"/Pro_tagFrameSetting/0/Pro_Frame_DispWidth", 4}});
-    const int kinds[] = {0, 0, 3, 4, 6};
-    const QRect places[] = {{4, 4, 200, 52}, {4, 58, 200, 34}, {214, 6, 160, 20}, {214, 30, 160, 20}, {214, 58, 166, 34}};
     const QString txt = docs + QStringLiteral("Text1_1.txt");
     writeFileAtomic(txt, QByteArray("Doors open 7 pm"));
     const Json files[] = {fileEntry(writeGreeting(docs), FileStyleTxtf), fileEntry(writePicture(docs), FileStyleBmp),
                           Json(), Json(), fileEntry(txt, FileStyleTxt)};
-    for (int i = 0; i < 5; ++i) {
-        const AddResult r = store.AddArea(0, 0, kinds[i]);
-        store.Edit(EditTarget::Zone(0, 0, r.zone), {{"Area_X", places[i].x()},
-                                                     {"Area_Y", places[i].y()},
-                                                     {"Area_Width", places[i].width()},
-                                                     {"Area_Height", places[i].height()}});
+    const QList<int> zones = kestrova::shots::AddSceneZones(store, {{0, QRect(4, 4, 200, 52)},
+                                                                    {0, QRect(4, 58, 200, 34)},
+                                                                    {3, QRect(214, 6, 160, 20)},
+                                                                    {4, QRect(214, 30, 160, 20)},
+                                                                    {6, QRect(214, 58, 166, 34)}});
+    for (int i = 0; i < zones.size(); ++i)
         if (!files[i].is_null())
-            store.Insert(EditTarget::FileEntry(0, 0, r.zone, -1), files[i]);
-    }
+            store.Insert(EditTarget::FileEntry(0, 0, zones[i], -1), files[i]);
     store.Edit(EditTarget::Zone(0, 0, 2), {{"Area_StaticText", "Hall"}, {"Area_StaticColor", 7}, {"Area_TemperatureColor", 3}});
     store.Edit(EditTarget::Zone(0, 0, 3), {{"Area_StaticText", "Air"}, {"Area_StaticColor", 7}, {"Area_HumidityColor", 6}});
     w.ReadDeviceSP();
-    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    w.show();
+    kestrova::shots::ShowOverTheScreen(w);
     // The text zone, selected as the operator's click does it.
     QTreeWidget* tree = w.projectTree();
-    tree->setCurrentItem(tree->topLevelItem(0));
-    w.TntTree_ProjectClick();
-    QTreeWidgetItem* zone = tree->topLevelItem(0)->child(0)->child(0);
-    tree->setCurrentItem(zone);
-    w.TntTree_ProjectClick();
+    kestrova::shots::SelectSceneNode(w, tree->topLevelItem(0));
+    kestrova::shots::SelectSceneNode(w, tree->topLevelItem(0)->child(0)->child(0));
     ctx.target = &w;
 }

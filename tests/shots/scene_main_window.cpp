@@ -4,13 +4,9 @@
 
 #include "app/Startup.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 KESTROVA_SCENE("main-window")
 {
     kestrova::TFrm_Main& w = kestrova::shots::SceneMainWindow(ctx, 1);
-    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    w.show();
+    kestrova::shots::ShowOverTheScreen(w);
     ctx.target = &w;
 }

@@ -41,12 +41,10 @@ void languageScene(kestrova::shots::ShotContext& ctx, int language, const Projec
     st.saveScreenList();
     w.ReadDeviceSP();
 
-    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    w.show();
+    kestrova::shots::ShowOverTheScreen(w);
     // A program on the second screen with a font zone and a dynamic zone.
     if (QTreeWidgetItem* screen = w.GetScreenNode(w.TntTree_Project, 1)) {
-        w.TntTree_Project->setCurrentItem(screen);
-        w.TntTree_ProjectClick();
+        kestrova::shots::SelectSceneNode(w, screen);
         w.tnttlbtn_NormalProgram->trigger();
         w.tnttlbtn_Font->trigger();
         w.tnttlbtn_Area_Dynamic->trigger();
@@ -60,10 +58,8 @@ void languageScene(kestrova::shots::ShotContext& ctx, int language, const Projec
         dynamic["Area_Width"] = width / 2;
         st.SaveScreenProjectDoc(1);
         // Shown again: another program, then the dynamic zone.
-        w.TntTree_Project->setCurrentItem(screen->child(0));
-        w.TntTree_ProjectClick();
-        w.TntTree_Project->setCurrentItem(screen->child(program)->child(1));
-        w.TntTree_ProjectClick();
+        kestrova::shots::SelectSceneNode(w, screen->child(0));
+        kestrova::shots::SelectSceneNode(w, screen->child(program)->child(1));
     }
     ctx.target = &w;
 }

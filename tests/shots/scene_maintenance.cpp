@@ -45,8 +45,7 @@ KESTROVA_SCENE("maintenance")
 {
     using namespace kestrova;
     TFrm_Main& main = kestrova::shots::SceneMainWindow(ctx, 1);
-    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    main.show();
+    kestrova::shots::ShowOverTheScreen(main);
 
     const int control = jInt(main.store().screen(0), "Screen_control");
     const int wType = FindControllerType(main.store().catalogue(), control).record.wControllerType();

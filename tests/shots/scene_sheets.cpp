@@ -32,21 +32,10 @@ KESTROVA_SCENE("sheets")
                                            {"/Pro_tagFrameSetting/0/Pro_Frame_DispMode", 1},
                                            {"/Pro_tagFrameSetting/0/Pro_Frame_DispLine", 8},
                                            {"/Pro_tagFrameSetting/0/Pro_Frame_DispWidth", 3}});
-    const QRect places[] = {{3, 3, 120, 58}, {126, 3, 63, 58}};
-    const int kinds[] = {1, 3};
-    for (int i = 0; i < 2; ++i) {
-        const AddResult r = store.AddArea(0, 0, kinds[i]);
-        store.Edit(EditTarget::Zone(0, 0, r.zone), {{"Area_X", places[i].x()},
-                                                     {"Area_Y", places[i].y()},
-                                                     {"Area_Width", places[i].width()},
-                                                     {"Area_Height", places[i].height()}});
-    }
+    kestrova::shots::AddSceneZones(store, {{1, QRect(3, 3, 120, 58)}, {3, QRect(126, 3, 63, 58)}});
     w.ReadDeviceSP();
-    w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    w.show();
+    kestrova::shots::ShowOverTheScreen(w);
     // The program, selected as the operator's click does it.
-    QTreeWidget* tree = w.projectTree();
-    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
-    w.TntTree_ProjectClick();
+    kestrova::shots::SelectSceneNode(w, w.projectTree()->topLevelItem(0)->child(0));
     ctx.target = &w;
 }

@@ -408,6 +408,24 @@ int EmulatorCore::countOf(int command) const
     return n;
 }
 
+QList<ReceivedFrame> EmulatorCore::framesOf(int command) const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<ReceivedFrame> out;
+    for (const auto& f : m_frames)
+        if (f.command == command)
+            out << f;
+    return out;
+}
+
+QList<QByteArray> EmulatorCore::payloadsOf(int command) const
+{
+    QList<QByteArray> out;
+    for (const ReceivedFrame& f : framesOf(command))
+        out << f.payload;
+    return out;
+}
+
 int EmulatorCore::badFrames() const
 {
     QMutexLocker lock(&m_mutex);

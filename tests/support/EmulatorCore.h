@@ -136,6 +136,8 @@ public:
     QList<ReceivedFrame> frames() const;       // every frame taken, in order
     QList<int> commands() const;               // their commands
     int countOf(int command) const;
+    QList<ReceivedFrame> framesOf(int command) const; // the frames of one command, in order
+    QList<QByteArray> payloadsOf(int command) const;  // their payloads
     int badFrames() const;                     // frames dropped for a bad CRC or length
     QList<ReceivedFile> files() const;         // in the order their start packets came
     std::optional<ReceivedFile> file(const QByteArray& name) const;

@@ -1,13 +1,26 @@
 #pragma once
 // What the operator does with the keyboard and the mouse, sent to real
-// widgets as events (the tests run offscreen).
+// widgets as events (the tests run offscreen), and the controls found by
+// their object names.
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 namespace kestrova::test {
+
+// The child of parent with that object name; a failure of the test when
+// there is none (then null).
+template <class T = QWidget>
+T* FindNamed(const QObject* parent, const char* name)
+{
+    T* c = parent->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
 
 inline void SendKey(QWidget* target, int key, const QString& text = QString(),
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)

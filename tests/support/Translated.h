@@ -1,0 +1,11 @@
+#pragma once
+// A text of the interface in the language in force, as the program's
+// catalogue gives it.
+#include <QCoreApplication>
+#include <QString>
+
+namespace kestrova::test {
+
+inline QString T(const char* s) { return QCoreApplication::translate("Kestrova", s); }
+
+} // namespace kestrova::test
