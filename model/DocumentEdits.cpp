@@ -2,11 +2,6 @@
 // one document, and the structural edits of programs, zones and file entries.
 #include "model/DocumentStore.h"
 
-#include "model/ScreenList.h"
-
-#include <QCoreApplication>
-#include <QDir>
-
 namespace kestrova {
 
 // ---- Targets and changes ----------------------------------------------------------
@@ -182,13 +177,6 @@ Json* DocumentStore::arrayOf(const EditTarget& t, bool create)
     return it != owner->end() && it->is_array() ? &*it : nullptr;
 }
 
-QString DocumentStore::ownerPath(const EditTarget& t) const
-{
-    if (t.kind == EditTargetKind::Screen)
-        return screenListPath();
-    return jStr(screen(t.screen), "Screen_ProjectName");
-}
-
 // ---- Saving and telling -----------------------------------------------------------------
 
 // The document a target lies in, as the failed saves are kept.
@@ -199,21 +187,9 @@ QString DocumentStore::saveKey(const EditTarget& t) const
 
 bool DocumentStore::saveOwner(const EditTarget& t)
 {
-    const QString path = ownerPath(t);
     QString failure;
-    bool ok = false;
-    QByteArray bytes;
-    if (t.kind == EditTargetKind::Screen) {
-        bytes = ScreenListDocumentBytes(m_screenList);
-        ok = writeDocument(path, bytes, true, &failure);
-        if (ok)
-            m_screenListOnDisk = bytes;
-    } else if (path.isEmpty()) {
-        failure = QCoreApplication::translate("Kestrova", "The programs of screen %1 could not be saved: it has no program document.")
-                      .arg(jStr(screen(t.screen), "Screen_name"));
-    } else {
-        ok = writeDocument(path, dumpJsonBytes(m_docs[size_t(t.screen)]), false, &failure);
-    }
+    const bool ok = t.kind == EditTargetKind::Screen ? writeScreenList(&failure)
+                                                     : writeProjectDocument(t.screen, &failure);
     const QString key = saveKey(t);
     if (ok) {
         m_failingSaves.remove(key);
