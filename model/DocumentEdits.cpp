@@ -205,6 +205,18 @@ bool DocumentStore::saveOwner(const EditTarget& t)
 
 void DocumentStore::emitChange(DocumentChange change) { Q_EMIT documentChanged(change); }
 
+void DocumentStore::saveStructural(EditResult& r, ChangeKind kind, const EditTarget& target, int movedTo)
+{
+    r.applied = r.changed = true;
+    r.saved = saveOwner(target);
+    DocumentChange c;
+    c.kind = kind;
+    c.target = target;
+    c.movedTo = movedTo;
+    c.saved = r.saved;
+    emitChange(c);
+}
+
 // ---- Keys -----------------------------------------------------------------------------------
 
 EditResult DocumentStore::Edit(const EditTarget& target, const std::string& key, Json value)
@@ -286,14 +298,8 @@ EditResult DocumentStore::Insert(const EditTarget& at, Json item)
     if (pos < 0 || size_t(pos) > array->size())
         pos = int(array->size());
     array->insert(array->begin() + pos, std::move(item));
-    r.applied = r.changed = true;
     r.position = pos;
-    r.saved = saveOwner(at);
-    DocumentChange c;
-    c.kind = ChangeKind::Added;
-    c.target = at.at(pos);
-    c.saved = r.saved;
-    emitChange(c);
+    saveStructural(r, ChangeKind::Added, at.at(pos));
     return r;
 }
 
@@ -305,13 +311,7 @@ EditResult DocumentStore::Remove(const EditTarget& target)
     if (!array || pos < 0 || size_t(pos) >= array->size())
         return r;
     array->erase(array->begin() + pos);
-    r.applied = r.changed = true;
-    r.saved = saveOwner(target);
-    DocumentChange c;
-    c.kind = ChangeKind::Removed;
-    c.target = target;
-    c.saved = r.saved;
-    emitChange(c);
+    saveStructural(r, ChangeKind::Removed, target);
     return r;
 }
 
@@ -324,15 +324,8 @@ EditResult DocumentStore::Move(const EditTarget& target, int delta)
     if (!array || delta == 0 || pos < 0 || to < 0 || size_t(pos) >= array->size() || size_t(to) >= array->size())
         return r;
     std::swap((*array)[size_t(pos)], (*array)[size_t(to)]);
-    r.applied = r.changed = true;
     r.position = to;
-    r.saved = saveOwner(target);
-    DocumentChange c;
-    c.kind = ChangeKind::Moved;
-    c.target = target;
-    c.movedTo = to;
-    c.saved = r.saved;
-    emitChange(c);
+    saveStructural(r, ChangeKind::Moved, target, to);
     return r;
 }
 

@@ -319,6 +319,9 @@ private:
     QString saveKey(const EditTarget& target) const;
     bool saveOwner(const EditTarget& target);
     void emitChange(DocumentChange change);
+    // The end of Insert, Remove and Move: marks r applied, saves the
+    // target's document and reports the change.
+    void saveStructural(EditResult& r, ChangeKind kind, const EditTarget& target, int movedTo = -1);
 
     QString m_programFolder;
     const ControllerTypeTable& m_catalogue;
