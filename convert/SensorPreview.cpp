@@ -20,7 +20,7 @@ constexpr int kMaxPreviewSide = 8192;
 
 QString SensorSampleText(const Json& zone, int areaType, int uiLanguage)
 {
-    if (areaType == kTemperatureAreaType) {
+    if (areaType == AreaTemperature) {
         QString text = jInt64(zone, "Area_TemperatureMode") != 0 ? QStringLiteral(" +25.0") : QStringLiteral(" +25");
         const bool celsius = jInt64(zone, "Area_TemperatureUnit") == 0;
         if (uiLanguage == 2)
@@ -29,7 +29,7 @@ QString SensorSampleText(const Json& zone, int areaType, int uiLanguage)
             text += celsius ? QStringLiteral(" C") : QStringLiteral(" F");
         return text;
     }
-    if (areaType == kHumidityAreaType)
+    if (areaType == AreaHumidity)
         return (jInt64(zone, "Area_HumidityMode") != 0 ? QStringLiteral(" 25.0") : QStringLiteral(" 25"))
             + QStringLiteral("%RH");
     return QString();
@@ -55,7 +55,7 @@ QImage RenderSensorPreview(const Json& zone, int areaType, int uiLanguage)
     p.setFont(font);
     p.setPen(ColorIndexToQColor(jInt(zone, "Area_StaticColor")));
     p.drawText(0, fm.ascent(), staticText);
-    const char* colorKey = areaType == kTemperatureAreaType ? "Area_TemperatureColor" : "Area_HumidityColor";
+    const char* colorKey = areaType == AreaTemperature ? "Area_TemperatureColor" : "Area_HumidityColor";
     p.setPen(ColorIndexToQColor(jInt(zone, colorKey)));
     p.drawText(w1, fm.ascent(), sample);
     return picture;

@@ -3,6 +3,7 @@
 // zone's static text followed by a sample reading with its unit, in the
 // zone's static font and colours on black, as wide and as high as the text.
 #include "model/Json.h"
+#include "model/Zones.h" // AreaType
 
 #include <QFont>
 #include <QImage>
@@ -10,9 +11,9 @@
 
 namespace kestrova {
 
-// "Area_type" of the two sensor zones with a preview.
-constexpr int kTemperatureAreaType = 3;
-constexpr int kHumidityAreaType = 4;
+// "Area_type" of the two sensor zones with a preview, as AreaType gives them.
+constexpr int kTemperatureAreaType = AreaTemperature;
+constexpr int kHumidityAreaType = AreaHumidity;
 
 // The sample reading and its unit. Temperature: " +25", or " +25.0" when
 // "Area_TemperatureMode" is non-zero, then with UiLanguage 2 "℃" or "℉",

@@ -109,8 +109,8 @@ bool LoadZoneTextDocument(QTextDocument& doc, const QString& path, int fileStyle
     QByteArray data;
     bool loaded = false;
     switch (fileStyle) {
-    case kFileStyleTxtf:
-    case kFileStyleTxts:
+    case FileStyleTxtf:
+    case FileStyleTxts:
         loaded = readZoneFile(path, data) && ReadZoneRichText(data, doc);
         if (loaded && showStyle == 1) {
             // One running line: paragraphs are not wrapped.
@@ -119,10 +119,10 @@ bool LoadZoneTextDocument(QTextDocument& doc, const QString& path, int fileStyle
             doc.setDefaultTextOption(option);
         }
         break;
-    case kFileStyleRtf:
+    case FileStyleRtf:
         loaded = readZoneFile(path, data) && LooksLikeRtf(data) && ImportRtf(data, doc);
         break;
-    case kFileStyleTxt:
+    case FileStyleTxt:
         if (readZoneFile(path, data)) {
             QString text = decodeZoneText(data);
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

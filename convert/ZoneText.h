@@ -3,17 +3,19 @@
 // the previews, chosen by the file's "File_Style": ".txtf" and ".txts" (our
 // rich-text format: Qt rich text HTML written by our editors), ".txt" (a BOM
 // decides, otherwise GBK) and ".rtf" (our RTF reader).
+#include "model/ZoneFiles.h" // FileStyleValue
+
 #include <QString>
 
 class QTextDocument;
 
 namespace kestrova {
 
-// "File_Style" values of the text files.
-constexpr int kFileStyleTxtf = 2;
-constexpr int kFileStyleTxts = 3;
-constexpr int kFileStyleTxt = 5;
-constexpr int kFileStyleRtf = 6;
+// "File_Style" values of the text files, as FileStyleValue gives them.
+constexpr int kFileStyleTxtf = FileStyleTxtf;
+constexpr int kFileStyleTxts = FileStyleTxts;
+constexpr int kFileStyleTxt = FileStyleTxt;
+constexpr int kFileStyleRtf = FileStyleRtf;
 
 // Clears the document and gives it the settings every zone document has:
 // no margins, the default face at 12 points without antialiasing, wrapping

@@ -2,11 +2,6 @@
 // one document, and the structural edits of programs, zones and file entries.
 #include "model/DocumentStore.h"
 
-#include "model/ScreenList.h"
-
-#include <QCoreApplication>
-#include <QDir>
-
 namespace kestrova {
 
 // ---- Targets and changes ----------------------------------------------------------
@@ -182,13 +177,6 @@ Json* DocumentStore::arrayOf(const EditTarget& t, bool create)
     return it != owner->end() && it->is_array() ? &*it : nullptr;
 }
 
-QString DocumentStore::ownerPath(const EditTarget& t) const
-{
-    if (t.kind == EditTargetKind::Screen)
-        return screenListPath();
-    return jStr(screen(t.screen), "Screen_ProjectName");
-}
-
 // ---- Saving and telling -----------------------------------------------------------------
 
 // The document a target lies in, as the failed saves are kept.
@@ -199,21 +187,9 @@ QString DocumentStore::saveKey(const EditTarget& t) const
 
 bool DocumentStore::saveOwner(const EditTarget& t)
 {
-    const QString path = ownerPath(t);
     QString failure;
-    bool ok = false;
-    QByteArray bytes;
-    if (t.kind == EditTargetKind::Screen) {
-        bytes = ScreenListDocumentBytes(m_screenList);
-        ok = writeDocument(path, bytes, true, &failure);
-        if (ok)
-            m_screenListOnDisk = bytes;
-    } else if (path.isEmpty()) {
-        failure = QCoreApplication::translate("Kestrova", "The programs of screen %1 could not be saved: it has no program document.")
-                      .arg(jStr(screen(t.screen), "Screen_name"));
-    } else {
-        ok = writeDocument(path, dumpJsonBytes(m_docs[size_t(t.screen)]), false, &failure);
-    }
+    const bool ok = t.kind == EditTargetKind::Screen ? writeScreenList(&failure)
+                                                     : writeProjectDocument(t.screen, &failure);
     const QString key = saveKey(t);
     if (ok) {
         m_failingSaves.remove(key);
@@ -228,6 +204,18 @@ bool DocumentStore::saveOwner(const EditTarget& t)
 }
 
 void DocumentStore::emitChange(DocumentChange change) { Q_EMIT documentChanged(change); }
+
+void DocumentStore::saveStructural(EditResult& r, ChangeKind kind, const EditTarget& target, int movedTo)
+{
+    r.applied = r.changed = true;
+    r.saved = saveOwner(target);
+    DocumentChange c;
+    c.kind = kind;
+    c.target = target;
+    c.movedTo = movedTo;
+    c.saved = r.saved;
+    emitChange(c);
+}
 
 // ---- Keys -----------------------------------------------------------------------------------
 
@@ -310,14 +298,8 @@ EditResult DocumentStore::Insert(const EditTarget& at, Json item)
     if (pos < 0 || size_t(pos) > array->size())
         pos = int(array->size());
     array->insert(array->begin() + pos, std::move(item));
-    r.applied = r.changed = true;
     r.position = pos;
-    r.saved = saveOwner(at);
-    DocumentChange c;
-    c.kind = ChangeKind::Added;
-    c.target = at.at(pos);
-    c.saved = r.saved;
-    emitChange(c);
+    saveStructural(r, ChangeKind::Added, at.at(pos));
     return r;
 }
 
@@ -329,13 +311,7 @@ EditResult DocumentStore::Remove(const EditTarget& target)
     if (!array || pos < 0 || size_t(pos) >= array->size())
         return r;
     array->erase(array->begin() + pos);
-    r.applied = r.changed = true;
-    r.saved = saveOwner(target);
-    DocumentChange c;
-    c.kind = ChangeKind::Removed;
-    c.target = target;
-    c.saved = r.saved;
-    emitChange(c);
+    saveStructural(r, ChangeKind::Removed, target);
     return r;
 }
 
@@ -348,15 +324,8 @@ EditResult DocumentStore::Move(const EditTarget& target, int delta)
     if (!array || delta == 0 || pos < 0 || to < 0 || size_t(pos) >= array->size() || size_t(to) >= array->size())
         return r;
     std::swap((*array)[size_t(pos)], (*array)[size_t(to)]);
-    r.applied = r.changed = true;
     r.position = to;
-    r.saved = saveOwner(target);
-    DocumentChange c;
-    c.kind = ChangeKind::Moved;
-    c.target = target;
-    c.movedTo = to;
-    c.saved = r.saved;
-    emitChange(c);
+    saveStructural(r, ChangeKind::Moved, target, to);
     return r;
 }
 

@@ -661,25 +661,33 @@ const Json& DocumentStore::sharedPrograms() const { return jArr(m_shared, "Share
 
 // ---- Saving --------------------------------------------------------------------------
 
-bool DocumentStore::saveScreenList()
+bool DocumentStore::saveScreenList() { return writeScreenList(nullptr); }
+
+bool DocumentStore::writeScreenList(QString* failure)
 {
     const QByteArray bytes = ScreenListDocumentBytes(m_screenList);
-    if (!writeDocument(screenListPath(), bytes, true))
+    if (!writeDocument(screenListPath(), bytes, true, failure))
         return false;
     m_screenListOnDisk = bytes;
     return true;
 }
 
-bool DocumentStore::SaveScreenProjectDoc(int s)
+bool DocumentStore::SaveScreenProjectDoc(int s) { return writeProjectDocument(s, nullptr); }
+
+bool DocumentStore::writeProjectDocument(int s, QString* failure)
 {
     if (!isScreenValid(s) || s >= documentCount())
         return false;
     const QString path = jStr(screen(s), "Screen_ProjectName");
     if (path.isEmpty()) {
-        warn(QCoreApplication::translate("Kestrova", "The programs of screen %1 could not be saved: it has no program document.").arg(jStr(screen(s), "Screen_name")));
+        const QString text = QCoreApplication::translate("Kestrova", "The programs of screen %1 could not be saved: it has no program document.").arg(jStr(screen(s), "Screen_name"));
+        if (failure)
+            *failure = text;
+        else
+            warn(text);
         return false;
     }
-    return writeDocument(path, dumpJsonBytes(m_docs[size_t(s)]), false);
+    return writeDocument(path, dumpJsonBytes(m_docs[size_t(s)]), false, failure);
 }
 
 bool DocumentStore::saveSharedPrograms() { return writeDocument(sharedProgramPath(), dumpJsonBytes(m_shared), false); }

@@ -293,6 +293,10 @@ private:
     void warn(const QString& text);
     // Reports a failure itself, or hands its text to *failure when given.
     bool writeDocument(const QString& path, const QByteArray& bytes, bool ownerOnly, QString* failure = nullptr);
+    // saveScreenList and SaveScreenProjectDoc, handing a failure's text to
+    // *failure when given (the edit path reports it once per document).
+    bool writeScreenList(QString* failure);
+    bool writeProjectDocument(int s, QString* failure);
     // prepared: set when the document came read ahead with its media files
     // resolved already (and is known valid).
     bool readDocument(const QString& path, Json& out, bool (*valid)(const Json&), QByteArray* raw = nullptr,
@@ -312,10 +316,12 @@ private:
     // The edit path (DocumentEdits.cpp)
     Json* mutableObject(const EditTarget& target);
     Json* arrayOf(const EditTarget& target, bool create);
-    QString ownerPath(const EditTarget& target) const;
     QString saveKey(const EditTarget& target) const;
     bool saveOwner(const EditTarget& target);
     void emitChange(DocumentChange change);
+    // The end of Insert, Remove and Move: marks r applied, saves the
+    // target's document and reports the change.
+    void saveStructural(EditResult& r, ChangeKind kind, const EditTarget& target, int movedTo = -1);
 
     QString m_programFolder;
     const ControllerTypeTable& m_catalogue;

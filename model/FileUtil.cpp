@@ -21,11 +21,18 @@ namespace {
 // this, and six characters.
 constexpr const char* kSaveMarker = ".kestrova-save-";
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+// What a new file is made with: readable by all, writable by its owner.
+constexpr QFileDevice::Permissions kNewFilePermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
-} // namespace
+QString systemError(int code = errno) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-namespace {
+bool fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
 
 // Writes data into a temporary file beside target (flushed to the disk and
 // closed); the caller renames or links it into place.
@@ -57,25 +64,21 @@ bool writeBeside(const QString& target, const QByteArray& data, QFileDevice::Per
 
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error, bool ownerOnly)
 {
-    auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     // A symbolic link stays one: what it points at is written.
     const QFileInfo link(path);
     const QString target = link.isSymLink() ? link.symLinkTarget() : path;
     const QFileInfo info(target);
-    const QFileDevice::Permissions permissions = ownerOnly ? (QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        : info.exists() ? QFile::permissions(target)
-                        : (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                           | QFileDevice::ReadOther);
+    QFileDevice::Permissions permissions = kNewFilePermissions;
+    if (ownerOnly)
+        permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    else if (info.exists())
+        permissions = QFile::permissions(target);
     QTemporaryFile tmp;
     QString why;
     if (!writeBeside(target, data, permissions, tmp, why))
-        return fail(why);
+        return fail(error, why);
     if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return fail(systemError());
+        return fail(error, systemError());
     tmp.setAutoRemove(false); // it is the file now
     return true;
 }
@@ -86,38 +89,22 @@ bool writeNewFileAtomic(const QString& path, const QByteArray& data, bool* exist
         *existed = false;
     QTemporaryFile tmp;
     QString why;
-    if (!writeBeside(path, data,
-                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther,
-                     tmp, why)) {
-        if (error)
-            *error = why;
-        return false;
-    }
+    if (!writeBeside(path, data, kNewFilePermissions, tmp, why))
+        return fail(error, why);
     // A hard link takes the name only when no file has it; the temporary
     // name goes when the file object does.
     if (::link(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
         return true;
     const int code = errno;
-    if (code == EEXIST) {
+    // The name is taken; or the file system has no hard links and a rename,
+    // which Qt refuses over an existing file, stands in.
+    if (code == EEXIST || QFile::exists(path)) {
         if (existed)
             *existed = true;
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(code));
-        return false;
+        return fail(error, systemError(EEXIST));
     }
-    // A file system without hard links: a rename, which Qt refuses over an existing file.
-    if (QFile::exists(path)) {
-        if (existed)
-            *existed = true;
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(EEXIST));
-        return false;
-    }
-    if (!QFile::rename(tmp.fileName(), path)) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(code));
-        return false;
-    }
+    if (!QFile::rename(tmp.fileName(), path))
+        return fail(error, systemError(code));
     tmp.setAutoRemove(false);
     return true;
 }

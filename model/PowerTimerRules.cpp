@@ -52,29 +52,22 @@ void WritePowerTimerTime(Json& screen, int group, bool onTime, int minutes)
 
 int PowerTimerStartTime(const PowerTimerGroups& groups, int group)
 {
-    const PowerTimerGroup& g0 = groups[0];
-    const PowerTimerGroup& g1 = groups[1];
-    const PowerTimerGroup& g2 = groups[2];
-    switch (group) {
-    case 0:
-        if (g1.use)
-            return g1.on;
-        if (g2.use)
-            return g2.on;
-        break;
-    case 1:
-        if (g0.use)
-            return g0.off;
-        if (g2.use)
-            return g2.on;
-        break;
-    case 2:
-        if (g1.use)
-            return g1.off;
-        if (g0.use)
-            return g0.off;
-        break;
-    default: break;
+    // Per group, the two times tried in turn: whose, and whether its on time.
+    struct Source {
+        int group;
+        bool on;
+    };
+    static constexpr Source kSources[kPowerTimerGroups][2] = {
+        {{1, true}, {2, true}},
+        {{0, false}, {2, true}},
+        {{1, false}, {0, false}},
+    };
+    if (group < 0 || group >= kPowerTimerGroups)
+        return kPowerTimerDefaultMinutes;
+    for (const Source& source : kSources[group]) {
+        const PowerTimerGroup& g = groups[size_t(source.group)];
+        if (g.use)
+            return source.on ? g.on : g.off;
     }
     return kPowerTimerDefaultMinutes;
 }

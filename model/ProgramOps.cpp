@@ -64,15 +64,6 @@ void DeleteArrayItems(Json& array, int position, int count)
     array.erase(array.begin() + position, array.begin() + std::ptrdiff_t(end));
 }
 
-bool SwapArrayItems(Json& array, int a, int b)
-{
-    if (!array.is_array() || a < 0 || b < 0 || size_t(a) >= array.size() || size_t(b) >= array.size())
-        return false;
-    if (a != b)
-        std::swap(array[size_t(a)], array[size_t(b)]);
-    return true;
-}
-
 // ---- Deleting and reordering ------------------------------------------------------
 
 ProgramDeleteResult DeleteProgram(DocumentStore& store, int s, int p)

@@ -27,8 +27,6 @@ void DeleteArrayItems(QList<T>& list, int position, int count)
     const qsizetype n = std::min<qsizetype>(count, list.size() - position);
     list.remove(position, n);
 }
-// Exchanges the items at a and b; false (nothing changed) when either is out of range.
-bool SwapArrayItems(Json& array, int a, int b);
 
 // ---- Deleting and reordering ------------------------------------------------------
 
