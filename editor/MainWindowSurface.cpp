@@ -224,14 +224,13 @@ namespace {
 // The geometry keys whose stored reading differs from the image (a missing
 // key reads as 0, as everywhere), so that drawing a zone where it stands
 // writes nothing.
-KeyValues geometryEdits(const Json& area, const QRect& g, int d, bool withSize)
+KeyValues geometryEdits(const Json& area, const QRect& g, int d)
 {
     KeyValues out;
-    const std::pair<const char*, int> values[] = {
-        {"Area_X", g.x() + d}, {"Area_Y", g.y() + d}, {"Area_Width", g.width()}, {"Area_Height", g.height()}};
-    for (int i = 0; i < (withSize ? 4 : 2); ++i)
-        if (jInt(area, values[i].first) != values[i].second)
-            out.emplace_back(values[i].first, values[i].second);
+    const int values[] = {g.x() + d, g.y() + d, g.width(), g.height()};
+    for (int i = 0; i < 4; ++i)
+        if (jInt(area, kAreaGeometryKeys[i]) != values[i])
+            out.emplace_back(kAreaGeometryKeys[i], values[i]);
     return out;
 }
 
@@ -242,7 +241,7 @@ void TFrm_Main::ModiAreaSizeProper(int screen, int program, int zone, QWidget* i
     if (!image || !m_store->isAreaValid(screen, program, zone))
         return;
     const KeyValues edits =
-        geometryEdits(m_store->area(screen, program, zone), image->geometry(), frameWidthOf(screen, program), true);
+        geometryEdits(m_store->area(screen, program, zone), image->geometry(), frameWidthOf(screen, program));
     if (!edits.empty())
         m_store->Edit(EditTarget::Zone(screen, program, zone), edits);
 }
