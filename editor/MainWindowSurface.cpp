@@ -297,8 +297,8 @@ void TFrm_Main::LMDDesignerChange()
     selectTreeNode(zoneNode(n.screen, n.program, n.zone));
     // The file entry: the selection of the zone kind's file list (the sensor zones have none).
     const int type = jInt(m_store->area(n.screen, n.program, n.zone), "Area_type");
-    const bool withFiles = type == 0 || type == 1 || type == 6 || type == 7;
-    ShowAreaProper(n.screen, n.program, n.zone, withFiles ? fileListRow(SheetInfo(SheetOfAreaType(type)).fileList) : -1);
+    ShowAreaProper(n.screen, n.program, n.zone,
+                   AreaHasFileList(type) ? fileListRow(SheetInfo(SheetOfAreaType(type)).fileList) : -1);
 }
 
 void TFrm_Main::LMDDesignerChangeSelection()
