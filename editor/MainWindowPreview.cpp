@@ -193,7 +193,7 @@ void TFrm_Main::LoadAreaBitmapFromCopyData(const QByteArray& payload, unsigned d
     PutPictureIntoImage(img, picture);
     TDesignSurface::drawOutline(img);
     // A size answer sizes the zone being drawn, never one an older context names.
-    if (dataKind != 13 && dataKind != 14 && dataKind != 17)
+    if (dataKind != kCopyDataTxtfPreview && dataKind != kCopyDataTxtsPreview && dataKind != kCopyDataOtherPreview)
         return;
     const SelectedAreaContextState& d = m_drawingArea;
     if (d.screen >= 0 && d.program >= 0 && d.zone >= 0 && m_store->isAreaValid(d.screen, d.program, d.zone))
