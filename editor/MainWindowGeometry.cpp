@@ -10,7 +10,6 @@
 #include "model/DocumentStore.h"
 
 #include <QBoxLayout>
-#include <QListWidget>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
@@ -177,7 +176,7 @@ void TFrm_Main::AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field, bo
         return;
     if ((m_edit.editing || finishing) && !m_edit.loading)
         m_store->Edit(EditTarget::Zone(s, p, z), kAreaGeometryKeys[int(field)], e->value());
-    ModiAreaLocateProper(s, p, fileListRow(SheetInfo(sheet).fileList), z);
+    ModiAreaLocateProper(s, p, fileListRow(sheet), z);
 }
 
 void TFrm_Main::ModiAreaLocateProper(int screen, int program, int file, int zone)

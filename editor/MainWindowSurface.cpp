@@ -6,6 +6,7 @@
 #include "editor/MainWindow.h"
 
 #include "editor/controls/SpinEditEx.h"
+#include "editor/filelists/ZoneFileList.h"
 #include "editor/surface/DesignSurface.h"
 #include "editor/surface/ProgramFrame.h"
 #include "model/DocumentStore.h"
@@ -281,10 +282,10 @@ AreaImageName TFrm_Main::takeAreaContext(const TAreaImage* image)
     return n;
 }
 
-int TFrm_Main::fileListRow(const char* listName) const
+int TFrm_Main::fileListRow(ZoneSheet sheet) const
 {
-    const auto* list = listName ? findChild<QListWidget*>(QString::fromLatin1(listName)) : nullptr;
-    return list ? list->currentRow() : -1;
+    const TZoneFileList* files = m_fileLists[int(sheet)];
+    return files && files->list() ? files->list()->currentRow() : -1;
 }
 
 void TFrm_Main::LMDDesignerChange()
@@ -298,7 +299,7 @@ void TFrm_Main::LMDDesignerChange()
     // The file entry: the selection of the zone kind's file list (the sensor zones have none).
     const int type = jInt(m_store->area(n.screen, n.program, n.zone), "Area_type");
     ShowAreaProper(n.screen, n.program, n.zone,
-                   AreaHasFileList(type) ? fileListRow(SheetInfo(SheetOfAreaType(type)).fileList) : -1);
+                   AreaHasFileList(type) ? fileListRow(SheetOfAreaType(type)) : -1);
 }
 
 void TFrm_Main::LMDDesignerChangeSelection()
@@ -324,7 +325,7 @@ void TFrm_Main::LMDDesignerChangeSelection()
             return;
         QTreeWidgetItem* node = zoneNode(n.screen, n.program, n.zone);
         selectTreeNode(node);
-        ShowAreaProper(n.screen, n.program, n.zone, first->Tag() == 1 ? fileListRow("tntlst_AreaTw_FileList") : -1);
+        ShowAreaProper(n.screen, n.program, n.zone, first->Tag() == 1 ? fileListRow(ZoneSheet::TW) : -1);
         SetSharedLock(node && node->parent() && nodeKind(node->parent()) == NodeKind::ProgramShared);
         return;
     }
@@ -413,7 +414,7 @@ void TFrm_Main::LMDDesignerDblClick()
     if (PropertyPage->currentIndex() != 3)
         return;
     // The font zone's file list opens the selected entry on its double click.
-    if (auto* list = findChild<QListWidget*>(QStringLiteral("tntlst_AreaTw_FileList")))
+    if (QListWidget* list = m_fileLists[int(ZoneSheet::TW)] ? m_fileLists[int(ZoneSheet::TW)]->list() : nullptr)
         if (QListWidgetItem* item = list->currentItem())
             Q_EMIT list->itemDoubleClicked(item);
 }
