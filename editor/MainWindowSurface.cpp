@@ -122,7 +122,8 @@ void TFrm_Main::ShowFirstProject(int screen, int program)
         SetScreenLocateAndSize(screen, -1);
         return;
     }
-    // 4.
+    // 4. The screen placed, its border drawn at the screen's size. The zones
+    //    drawn below leave the border as it is, so it is drawn this once.
     SetScreenLocateAndSize(screen, program);
     const int count = m_store->areaCount(screen, program);
     if (count > 0)
@@ -133,9 +134,6 @@ void TFrm_Main::ShowFirstProject(int screen, int program)
         const bool firstFile = AreaHasFileList(jInt(area, "Area_type")) && !jArr(area, "Area_lstfile").empty();
         DrawAreaData(screen, program, z, firstFile ? 0 : -1, m_surface->image(z));
     }
-    // 6.
-    const Json& scr = m_store->screen(screen);
-    DrawProgramFrame(screen, program, 0, jInt(scr, "Screen_Width"), jInt(scr, "Screen_Height"), ScreenPanel);
 }
 
 void TFrm_Main::prepareZoneImage(int screen, int program, int zone, int last)
