@@ -488,7 +488,7 @@ private:
     // The zone a zone image shows, made the selected area context; not valid
     // when the name names no zone.
     AreaImageName takeAreaContext(const TAreaImage* image);
-    int fileListRow(const char* listName) const; // the selected row of a sheet's file list, -1 when none
+    int fileListRow(ZoneSheet sheet) const; // the selected row of the sheet's file list, -1 when none
     QTreeWidgetItem* zoneNode(int screen, int program, int zone) const;
     void selectTreeNode(QTreeWidgetItem* node);
     void alignSelected(AlignDirection direction);

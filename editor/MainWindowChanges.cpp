@@ -26,7 +26,7 @@ void TFrm_Main::DocumentChanged(const DocumentChange& c)
     const EditTarget& t = c.target;
     const bool shown = t.screen == m_shownScreen && t.program == m_shownProgram;
     switch (t.kind) {
-    case EditTargetKind::Zone:
+    case EditTargetKind::Zone: {
         if (c.kind != ChangeKind::Keys) {
             zoneStructureChanged(c);
             return;
@@ -34,22 +34,23 @@ void TFrm_Main::DocumentChanged(const DocumentChange& c)
         if (shown && c.touchesAny({"Area_X", "Area_Y", "Area_Width", "Area_Height", "Area_type"}))
             TDesignSurface::place(m_surface->image(t.zone), m_store->area(t.screen, t.program, t.zone),
                                   frameWidthOf(t.screen, t.program));
+        const bool edited = t == EditTarget::Zone(m_edit.screen, m_edit.program, m_edit.zone);
         if (c.touches("Area_Name")) {
             const QString name = jStr(m_store->area(t.screen, t.program, t.zone), "Area_Name");
             if (QTreeWidgetItem* node = zoneNode(t.screen, t.program, t.zone))
                 node->setText(0, name);
-            if (t == EditTarget::Zone(m_edit.screen, m_edit.program, m_edit.zone))
+            if (edited)
                 tntlbl_Attirb_Name->setText(name);
         }
         // The sheet of the zone follows, unless the operator is typing into it.
-        if (t.screen == m_edit.screen && t.program == m_edit.program && t.zone == m_edit.zone && !m_edit.editing
-            && c.touchesAny({"Area_X", "Area_Y", "Area_Width", "Area_Height"}))
+        if (edited && !m_edit.editing && c.touchesAny({"Area_X", "Area_Y", "Area_Width", "Area_Height"}))
             loadAreaGeometry(t.screen, t.program, t.zone);
         if (auto* sheet = qobject_cast<TPropertySheet*>(PropertyPage->currentWidget()))
             sheet->documentChanged(c);
         if (c.touches("Area_lstfile"))
             zoneFilesChanged(c);
         return;
+    }
     case EditTargetKind::Program:
         if (c.kind != ChangeKind::Keys)
             return;

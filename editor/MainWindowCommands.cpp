@@ -69,7 +69,7 @@ void TFrm_Main::AddArea(int kind)
     // 2.-4. Refusals: a shared program, the controller's zone limit (counted
     //       on the design surface when it shows this program), the program type.
     const bool shown = m_shownScreen == s && m_shownProgram == p;
-    const AddResult r = m_store->AddArea(s, p, kind, shown ? int(AreaImages().size()) : -1);
+    const AddResult r = m_store->AddArea(s, p, kind, shown ? m_surface->imageCount() : -1);
     if (!r.added) {
         if (!r.refusal.isEmpty())
             prompt().message(this, r.refusal, Prompt::Icon::Information);

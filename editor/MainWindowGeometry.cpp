@@ -10,24 +10,12 @@
 #include "model/DocumentStore.h"
 
 #include <QBoxLayout>
-#include <QListWidget>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
 namespace kestrova {
 
 namespace {
-
-const char* geometryKey(GeometryField f)
-{
-    switch (f) {
-    case GeometryField::X: return "Area_X";
-    case GeometryField::Y: return "Area_Y";
-    case GeometryField::Width: return "Area_Width";
-    case GeometryField::Height: return "Area_Height";
-    }
-    return "Area_X";
-}
 
 // Writes a corrected value into a field without running its handler.
 void putValue(TRzSpinEditEx* e, int v)
@@ -85,10 +73,9 @@ void TFrm_Main::loadAreaGeometry(int screen, int program, int zone)
     TZoneGeometryFields* fields = m_geometry[int(SheetOfAreaType(jInt(a, "Area_type")))];
     const LoadingScope loading(m_edit.loading);
     // A stored value is shown within the field's range; the handlers do not run.
-    const char* keys[] = {"Area_X", "Area_Y", "Area_Width", "Area_Height"};
     for (GeometryField f : kGeometryFields) {
         const QSignalBlocker hold(fields->field(f));
-        fields->field(f)->setValue(jInt(a, keys[int(f)]));
+        fields->field(f)->setValue(jInt(a, kAreaGeometryKeys[int(f)]));
     }
 }
 
@@ -188,8 +175,8 @@ void TFrm_Main::AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field, bo
     if (s < 0 || p < 0 || z < 0)
         return;
     if ((m_edit.editing || finishing) && !m_edit.loading)
-        m_store->Edit(EditTarget::Zone(s, p, z), geometryKey(field), e->value());
-    ModiAreaLocateProper(s, p, fileListRow(SheetInfo(sheet).fileList), z);
+        m_store->Edit(EditTarget::Zone(s, p, z), kAreaGeometryKeys[int(field)], e->value());
+    ModiAreaLocateProper(s, p, fileListRow(sheet), z);
 }
 
 void TFrm_Main::ModiAreaLocateProper(int screen, int program, int file, int zone)

@@ -14,31 +14,11 @@
 #include "editor/surface/DesignSurface.h"
 #include "model/DocumentStore.h"
 
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
 
 namespace kestrova {
-
-namespace {
-
-// The zone DrawAreaData is drawing, for the layer's answers during the call;
-// the one before comes back after it (a redraw may run inside another).
-class DrawingScope {
-public:
-    DrawingScope(SelectedAreaContextState& slot, SelectedAreaContextState now) : m_slot(slot), m_before(slot)
-    {
-        m_slot = now;
-    }
-    ~DrawingScope() { m_slot = m_before; }
-    DrawingScope(const DrawingScope&) = delete;
-    DrawingScope& operator=(const DrawingScope&) = delete;
-
-private:
-    SelectedAreaContextState& m_slot;
-    SelectedAreaContextState m_before;
-};
-
-} // namespace
 
 // ---- DrawAreaData -----------------------------------------------------------------------
 
@@ -55,7 +35,9 @@ void TFrm_Main::DrawAreaData(int screen, int program, int zone, int file, QWidge
     const Json& files = jArr(area, "Area_lstfile");
     // -1 stands for the first entry; so does an index past the entries.
     const int f = file < 0 || size_t(file) >= files.size() ? 0 : file;
-    const DrawingScope drawing(m_drawingArea, {screen, program, zone, f});
+    // The zone being drawn, for the layer's answers during the call; the one
+    // before comes back after it (a redraw may run inside another).
+    const QScopedValueRollback drawing(m_drawingArea, SelectedAreaContextState{screen, program, zone, f});
     const int type = img->Tag();
     switch (type) {
     case 0:
@@ -211,7 +193,7 @@ void TFrm_Main::LoadAreaBitmapFromCopyData(const QByteArray& payload, unsigned d
     PutPictureIntoImage(img, picture);
     TDesignSurface::drawOutline(img);
     // A size answer sizes the zone being drawn, never one an older context names.
-    if (dataKind != 13 && dataKind != 14 && dataKind != 17)
+    if (dataKind != kCopyDataTxtfPreview && dataKind != kCopyDataTxtsPreview && dataKind != kCopyDataOtherPreview)
         return;
     const SelectedAreaContextState& d = m_drawingArea;
     if (d.screen >= 0 && d.program >= 0 && d.zone >= 0 && m_store->isAreaValid(d.screen, d.program, d.zone))

@@ -6,6 +6,7 @@
 #include "editor/MainWindow.h"
 
 #include "editor/controls/SpinEditEx.h"
+#include "editor/filelists/ZoneFileList.h"
 #include "editor/surface/DesignSurface.h"
 #include "editor/surface/ProgramFrame.h"
 #include "model/DocumentStore.h"
@@ -121,7 +122,8 @@ void TFrm_Main::ShowFirstProject(int screen, int program)
         SetScreenLocateAndSize(screen, -1);
         return;
     }
-    // 4.
+    // 4. The screen placed, its border drawn at the screen's size. The zones
+    //    drawn below leave the border as it is, so it is drawn this once.
     SetScreenLocateAndSize(screen, program);
     const int count = m_store->areaCount(screen, program);
     if (count > 0)
@@ -132,9 +134,6 @@ void TFrm_Main::ShowFirstProject(int screen, int program)
         const bool firstFile = AreaHasFileList(jInt(area, "Area_type")) && !jArr(area, "Area_lstfile").empty();
         DrawAreaData(screen, program, z, firstFile ? 0 : -1, m_surface->image(z));
     }
-    // 6.
-    const Json& scr = m_store->screen(screen);
-    DrawProgramFrame(screen, program, 0, jInt(scr, "Screen_Width"), jInt(scr, "Screen_Height"), ScreenPanel);
 }
 
 void TFrm_Main::prepareZoneImage(int screen, int program, int zone, int last)
@@ -224,14 +223,13 @@ namespace {
 // The geometry keys whose stored reading differs from the image (a missing
 // key reads as 0, as everywhere), so that drawing a zone where it stands
 // writes nothing.
-KeyValues geometryEdits(const Json& area, const QRect& g, int d, bool withSize)
+KeyValues geometryEdits(const Json& area, const QRect& g, int d)
 {
     KeyValues out;
-    const std::pair<const char*, int> values[] = {
-        {"Area_X", g.x() + d}, {"Area_Y", g.y() + d}, {"Area_Width", g.width()}, {"Area_Height", g.height()}};
-    for (int i = 0; i < (withSize ? 4 : 2); ++i)
-        if (jInt(area, values[i].first) != values[i].second)
-            out.emplace_back(values[i].first, values[i].second);
+    const int values[] = {g.x() + d, g.y() + d, g.width(), g.height()};
+    for (int i = 0; i < 4; ++i)
+        if (jInt(area, kAreaGeometryKeys[i]) != values[i])
+            out.emplace_back(kAreaGeometryKeys[i], values[i]);
     return out;
 }
 
@@ -242,7 +240,7 @@ void TFrm_Main::ModiAreaSizeProper(int screen, int program, int zone, QWidget* i
     if (!image || !m_store->isAreaValid(screen, program, zone))
         return;
     const KeyValues edits =
-        geometryEdits(m_store->area(screen, program, zone), image->geometry(), frameWidthOf(screen, program), true);
+        geometryEdits(m_store->area(screen, program, zone), image->geometry(), frameWidthOf(screen, program));
     if (!edits.empty())
         m_store->Edit(EditTarget::Zone(screen, program, zone), edits);
 }
@@ -282,10 +280,10 @@ AreaImageName TFrm_Main::takeAreaContext(const TAreaImage* image)
     return n;
 }
 
-int TFrm_Main::fileListRow(const char* listName) const
+int TFrm_Main::fileListRow(ZoneSheet sheet) const
 {
-    const auto* list = listName ? findChild<QListWidget*>(QString::fromLatin1(listName)) : nullptr;
-    return list ? list->currentRow() : -1;
+    const TZoneFileList* files = m_fileLists[int(sheet)];
+    return files && files->list() ? files->list()->currentRow() : -1;
 }
 
 void TFrm_Main::LMDDesignerChange()
@@ -298,8 +296,8 @@ void TFrm_Main::LMDDesignerChange()
     selectTreeNode(zoneNode(n.screen, n.program, n.zone));
     // The file entry: the selection of the zone kind's file list (the sensor zones have none).
     const int type = jInt(m_store->area(n.screen, n.program, n.zone), "Area_type");
-    const bool withFiles = type == 0 || type == 1 || type == 6 || type == 7;
-    ShowAreaProper(n.screen, n.program, n.zone, withFiles ? fileListRow(SheetInfo(SheetOfAreaType(type)).fileList) : -1);
+    ShowAreaProper(n.screen, n.program, n.zone,
+                   AreaHasFileList(type) ? fileListRow(SheetOfAreaType(type)) : -1);
 }
 
 void TFrm_Main::LMDDesignerChangeSelection()
@@ -325,7 +323,7 @@ void TFrm_Main::LMDDesignerChangeSelection()
             return;
         QTreeWidgetItem* node = zoneNode(n.screen, n.program, n.zone);
         selectTreeNode(node);
-        ShowAreaProper(n.screen, n.program, n.zone, first->Tag() == 1 ? fileListRow("tntlst_AreaTw_FileList") : -1);
+        ShowAreaProper(n.screen, n.program, n.zone, first->Tag() == 1 ? fileListRow(ZoneSheet::TW) : -1);
         SetSharedLock(node && node->parent() && nodeKind(node->parent()) == NodeKind::ProgramShared);
         return;
     }
@@ -414,7 +412,7 @@ void TFrm_Main::LMDDesignerDblClick()
     if (PropertyPage->currentIndex() != 3)
         return;
     // The font zone's file list opens the selected entry on its double click.
-    if (auto* list = findChild<QListWidget*>(QStringLiteral("tntlst_AreaTw_FileList")))
+    if (QListWidget* list = m_fileLists[int(ZoneSheet::TW)] ? m_fileLists[int(ZoneSheet::TW)]->list() : nullptr)
         if (QListWidgetItem* item = list->currentItem())
             Q_EMIT list->itemDoubleClicked(item);
 }

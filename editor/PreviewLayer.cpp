@@ -4,11 +4,10 @@
 #include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
 #include "editor/Prompt.h"
+#include "editor/controls/WindowPlace.h"
 #include "editor/preview/RichTextEditor.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -170,10 +169,7 @@ void PreviewLayer::showEditor(bool subtitle, int screenColor, const QString& pat
     });
     // Where the window asked, but whole on the screen.
     editor->adjustSize();
-    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen ? screen->availableGeometry() : QRect(left, top, editor->width(), editor->height());
-    editor->move(std::clamp(left, room.left(), std::max(room.left(), room.right() - editor->width())),
-                 std::clamp(top, room.top(), std::max(room.top(), room.bottom() - editor->height())));
+    MoveWithinScreen(editor, left, top);
     m_editor = editor.data();
     editor->exec();
     m_editor = nullptr;

@@ -147,7 +147,7 @@ void TFrm_Main::deleteProgramAndNode(QTreeWidgetItem* node, int s, int p)
     if (!r.deleted)
         return;
     m_treeClick.lastShownProgram = -1;
-    if (!AreaImages().isEmpty()) {
+    if (m_surface->imageCount() > 0) {
         SelectAreaImage(-1);
         ClearAllAreaImage();
     }

@@ -1,22 +1,19 @@
 #include "editor/controls/ColorComboBox.h"
 
+#include "model/Tables.h"
+
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
+
+#include <iterator>
 
 namespace kestrova {
 
 namespace {
 
-struct Swatch {
-    const char* name;
-    QRgb rgb;
-};
-const Swatch kSwatches[] = {
-    {"clRed", qRgb(255, 0, 0)},    {"clLime", qRgb(0, 255, 0)},   {"clYellow", qRgb(255, 255, 0)},
-    {"clBlue", qRgb(0, 0, 255)},   {"clFuchsia", qRgb(255, 0, 255)}, {"clAqua", qRgb(0, 255, 255)},
-    {"clWhite", qRgb(255, 255, 255)},
-};
+// The item names, in colour index order (item i is colour index i + 1).
+const char* const kColorNames[] = {"clRed", "clLime", "clYellow", "clBlue", "clFuchsia", "clAqua", "clWhite"};
 
 // Fills the item's rectangle with the brush its state gives (the selection
 // colour for a selected item) and draws the swatch inside it.
@@ -51,18 +48,19 @@ public:
 
 QStringList ColorModelItems(int colorModel)
 {
-    switch (colorModel) {
-    case 2: return {"clRed", "clLime", "clYellow"};
-    case 3: return {"clRed", "clLime", "clYellow", "clBlue", "clFuchsia", "clAqua", "clWhite"};
-    default: return {"clRed"};
-    }
+    const int count = colorModel == 2 ? 3 : colorModel == 3 ? 7 : 1;
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << QString::fromLatin1(kColorNames[i]);
+    return items;
 }
 
 QColor SwatchColor(const QString& itemName)
 {
-    for (const Swatch& s : kSwatches)
-        if (itemName == QLatin1String(s.name))
-            return QColor(s.rgb);
+    // The colour of the index the item stands for, as the sign shows it.
+    for (int i = 0; i < int(std::size(kColorNames)); ++i)
+        if (itemName == QLatin1String(kColorNames[i]))
+            return ColorIndexToQColor(i + 1);
     return QColor(Qt::black);
 }
 

@@ -42,28 +42,13 @@ protected:
             auto* m = static_cast<QInputMethodEvent*>(e);
             return !m->preeditString().isEmpty() || !admitted(m->commitString());
         }
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            // The middle button pastes the selection of the window system.
-            return static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton;
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            e->ignore();
-            return true;
-        case QEvent::ContextMenu: {
+        case QEvent::ContextMenu:
             // The edit's own menu without paste.
-            QMenu* menu = edit->createStandardContextMenu();
-            for (QAction* a : menu->actions())
-                if (a->objectName() == QLatin1String("edit-paste"))
-                    a->setVisible(false);
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+            PopupEditMenuWithout(edit, static_cast<QContextMenuEvent*>(e)->globalPos(),
+                                 {QStringLiteral("edit-paste")});
             return true;
-        }
         default:
-            return false;
+            return RefuseMousePasteOrDrop(e);
         }
     }
 
@@ -84,6 +69,34 @@ void AdmitOnlyKeys(QLineEdit* edit, const QString& characters)
 {
     if (edit)
         new KeyFilter(edit, characters);
+}
+
+bool RefuseMousePasteOrDrop(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // The middle button pastes the selection of the window system.
+        return static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        e->ignore();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PopupEditMenuWithout(QLineEdit* edit, const QPoint& globalPos, const QStringList& hidden)
+{
+    QMenu* menu = edit->createStandardContextMenu();
+    for (QAction* a : menu->actions())
+        if (hidden.contains(a->objectName()))
+            a->setVisible(false);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
 }
 
 } // namespace kestrova

@@ -1,11 +1,11 @@
 #include "editor/controls/SpinEditEx.h"
 
+#include "editor/controls/KeyFilter.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QStyleOptionSpinBox>
 #include <algorithm>
 
@@ -178,38 +178,16 @@ void TRzSpinEditEx::inputMethodEvent(QInputMethodEvent* e)
 void TRzSpinEditEx::contextMenuEvent(QContextMenuEvent* e)
 {
     // The edit's own menu without cut and paste.
-    QMenu* menu = lineEdit()->createStandardContextMenu();
-    for (QAction* a : menu->actions()) {
-        const QString n = a->objectName();
-        if (n == QLatin1String("edit-cut") || n == QLatin1String("edit-paste") || n == QLatin1String("edit-undo")
-            || n == QLatin1String("edit-redo"))
-            a->setVisible(false);
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(e->globalPos());
+    PopupEditMenuWithout(lineEdit(), e->globalPos(),
+                         {QStringLiteral("edit-cut"), QStringLiteral("edit-paste"), QStringLiteral("edit-undo"),
+                          QStringLiteral("edit-redo")});
     e->accept();
 }
 
 bool TRzSpinEditEx::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == lineEdit()) {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            // The middle button pastes the selection of the window system.
-            if (static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton)
-                return true;
-            break;
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            e->ignore();
-            return true;
-        default:
-            break;
-        }
-    }
+    if (watched == lineEdit() && RefuseMousePasteOrDrop(e))
+        return true;
     return QAbstractSpinBox::eventFilter(watched, e);
 }
 

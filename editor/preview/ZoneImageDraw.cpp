@@ -62,16 +62,10 @@ void DrawAreaOutlineAndRims(TAreaImage* image, const Json& area)
         const AreaRim rim = DecodeAreaRim(jInt64(area, keys[edge]));
         if (!rim.on || rim.thickness <= 0)
             continue;
-        const QColor colour = ColorIndexToQColor(rim.colorIndex);
+        // The rim's t lines as one band along its edge.
         const int t = rim.thickness;
-        for (int i = 1; i <= t; ++i) {
-            switch (edge) {
-            case 0: p.fillRect(QRect(i - 1, 0, 1, h), colour); break;
-            case 1: p.fillRect(QRect(0, i - 1, w, 1), colour); break;
-            case 2: p.fillRect(QRect(w - t + i - 1, 0, 1, h), colour); break;
-            case 3: p.fillRect(QRect(0, h - t + i - 1, w, 1), colour); break;
-            }
-        }
+        const QRect band[] = {QRect(0, 0, t, h), QRect(0, 0, w, t), QRect(w - t, 0, t, h), QRect(0, h - t, w, t)};
+        p.fillRect(band[edge], ColorIndexToQColor(rim.colorIndex));
     }
     p.end();
     image->update();

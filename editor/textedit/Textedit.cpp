@@ -1,18 +1,17 @@
 #include "editor/textedit/Textedit.h"
 
 #include "editor/Prompt.h"
+#include "editor/controls/WindowPlace.h"
 #include "model/ZoneTextFile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -139,13 +138,7 @@ void Ttntfrm_Textedit::buildUi()
     setFixedSize(472, 332);
 }
 
-void Ttntfrm_Textedit::setPlace(int left, int top)
-{
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen ? screen->availableGeometry() : QRect(left, top, width(), height());
-    move(std::clamp(left, room.left(), std::max(room.left(), room.right() - width())),
-         std::clamp(top, room.top(), std::max(room.top(), room.bottom() - height())));
-}
+void Ttntfrm_Textedit::setPlace(int left, int top) { MoveWithinScreen(this, left, top); }
 
 // ---- opening -------------------------------------------------------------------------------------
 
