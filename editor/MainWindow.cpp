@@ -14,6 +14,7 @@
 #include "model/DocumentStore.h"
 #include "model/FileUtil.h"
 #include "model/Language.h"
+#include "model/Translate.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,10 +27,6 @@
 #include <QTimer>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 TFrm_Main::TFrm_Main(const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent), m_options(options)

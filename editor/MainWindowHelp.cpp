@@ -3,6 +3,7 @@
 #include "editor/MainWindow.h"
 
 #include "editor/Prompt.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,10 +12,6 @@
 #include <QUrl>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 void TFrm_Main::OpenHelpFile(const QString& fileName)
 {

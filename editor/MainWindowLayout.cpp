@@ -3,6 +3,7 @@
 #include "editor/MainWindow.h"
 
 #include "editor/sheets/PropertySheet.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -21,8 +22,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 QLabel* heading(const QString& name)
 {

@@ -7,6 +7,7 @@
 #include "editor/TreeIcons.h"
 #include "model/DocumentStore.h"
 #include "model/Language.h"
+#include "model/Translate.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -26,8 +27,6 @@ namespace {
 
 const char* const kTextProperty = "kestrovaText"; // English source of the caption
 const char* const kHintProperty = "kestrovaHint"; // English source of the hint
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 QMenu* makeMenu(QWidget* parent, const char* name, const char* caption)
 {

@@ -6,6 +6,7 @@
 
 #include "editor/ProjectTree.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,10 +15,6 @@
 #include <QPushButton>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 // ---- the WM_SENDSTATUS receiver ----------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "editor/sheets/ScreenSheet.h"
 #include "editor/sheets/TemperatureZoneSheet.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 #include "model/Zones.h"
 
 #include <QAction>
@@ -28,8 +29,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 const char* const kTextProperty = "kestrovaText";
 const char* const kHintProperty = "kestrovaHint";

@@ -11,6 +11,7 @@
 #include "model/DocumentStore.h"
 #include "model/ScreenList.h"
 #include "model/TextCodec.h"
+#include "model/Translate.h"
 #include "model/Zones.h"
 
 #include <QAction>
@@ -24,7 +25,6 @@
 namespace kestrova {
 
 namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 // The summary of a group on its page: label and value rows.
 void showGroupSummary(QWidget* page, const QList<QPair<QString, QString>>& rows)

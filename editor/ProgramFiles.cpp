@@ -7,6 +7,7 @@
 #include "editor/Prompt.h"
 #include "model/DocumentStore.h"
 #include "model/ProgramOps.h"
+#include "model/Translate.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,8 +18,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 QString projectFileFilter() { return ktr("Project Files (*.pj)") + QStringLiteral(";;") + ktr("All files (*)"); }
 

@@ -7,6 +7,7 @@
 #include "model/DocumentStore.h"
 #include "model/ProgramOps.h"
 #include "model/Programs.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QTreeWidget>
@@ -14,8 +15,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 const char* const kSharedLockText = "The program has been shared lock, for editing,the canceled programs sharing";
 

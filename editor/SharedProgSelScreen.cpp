@@ -4,6 +4,7 @@
 #include "editor/ProjectTree.h"
 #include "model/DocumentStore.h"
 #include "model/SharedPrograms.h"
+#include "model/Translate.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -16,8 +17,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 void setSubtreeState(QTreeWidgetItem* node, int state)
 {

@@ -9,6 +9,7 @@
 #include "model/Overlap.h"
 #include "model/Programs.h"
 #include "model/SharedPrograms.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -18,8 +19,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 const char* const kSharedLockText = "The program has been shared lock, for editing,the canceled programs sharing";
 

@@ -6,14 +6,11 @@
 #include "maintenance/AccessCodes.h"
 #include "maintenance/PasswordPrompt.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 TAccessGates::TAccessGates(TFrm_Main& window) : m_window(window) {}
 

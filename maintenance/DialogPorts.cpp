@@ -3,6 +3,7 @@
 #include "editor/MainWindow.h"
 #include "editor/Prompt.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -13,8 +14,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 std::array<DialogPort*, kMaintenanceDialogCount> g_open{};
 std::array<DialogFactory, kMaintenanceDialogCount> g_factories{};

@@ -5,6 +5,7 @@
 #include "editor/Prompt.h"
 #include "maintenance/MainCommands.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -12,8 +13,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 void info(TFrm_Main& w, const char* text) { prompt().message(&w, ktr(text), Prompt::Icon::Information); }
 

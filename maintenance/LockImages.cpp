@@ -1,5 +1,7 @@
 #include "maintenance/LockImages.h"
 
+#include "model/Translate.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QIconEngine>
@@ -10,8 +12,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 void drawPadlock(QPainter& p, const QRectF& r, bool open)
 {

@@ -11,6 +11,7 @@
 #include "model/DocumentStore.h"
 #include "model/FileUtil.h"
 #include "model/Settings.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,8 +19,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 void info(TFrm_Main& w, const char* text) { prompt().message(&w, ktr(text), Prompt::Icon::Information); }
 

@@ -1,5 +1,7 @@
 #include "maintenance/PasswordPrompt.h"
 
+#include "model/Translate.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -15,8 +17,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 PasswordPromptFunction& promptFunction()
 {

@@ -7,6 +7,7 @@
 #include "model/ControllerCatalogue.h"
 #include "model/DocumentStore.h"
 #include "model/TextCodec.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -16,8 +17,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 DialogPort* open(MaintenanceDialog kind) { return OpenDialogPort(kind); }
 

@@ -1,6 +1,7 @@
 #include "maintenance/StatusLog.h"
 
 #include "model/TextCodec.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +12,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 // The locale's long time format without the time zone (the log keeps local
 // wall-clock times, as the status bar shows them).

@@ -8,6 +8,7 @@
 #include "link/SendEngine.h"
 #include "link/SerialPorts.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 #include "screens/ScreenParametersPage.h"
 #include "screens/logic/Reconcile.h"
 
@@ -31,8 +32,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 QToolButton* toolButton(QToolBar* bar, const char* name, const char* hint, const QIcon& icon)
 {

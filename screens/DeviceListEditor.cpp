@@ -7,6 +7,7 @@
 #include "editor/ProjectTree.h"
 #include "editor/Prompt.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 #include "screens/ScreenParametersPage.h"
 
 #include <QApplication>
@@ -23,8 +24,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 const char* const kSerialNote = "The current model, the computer serial port can only connect a screen!";
 const char* const kNetworkNote =

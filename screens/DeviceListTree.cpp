@@ -10,6 +10,7 @@
 #include "model/DocumentStore.h"
 #include "model/IdStamp.h"
 #include "model/Programs.h"
+#include "model/Translate.h"
 #include "screens/ScreenParametersPage.h"
 #include "screens/logic/NewScreen.h"
 #include "screens/logic/ScreenGroups.h"
@@ -24,8 +25,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 QString withNumber(const char* text, int n) { return ktr(text).replace(QLatin1String("%d"), QString::number(n)); }
 

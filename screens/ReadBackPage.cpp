@@ -5,6 +5,7 @@
 #include "link/ParamFiles.h"
 #include "model/DocumentStore.h"
 #include "model/Tables.h"
+#include "model/Translate.h"
 #include "screens/DeviceList.h"
 #include "screens/ScreenParametersPage.h"
 #include "screens/logic/ScanConfig.h"
@@ -21,8 +22,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 // The entry of an editor list; the number itself when the list has no such entry.
 QString entryOf(const QComboBox* list, int index)

@@ -5,6 +5,7 @@
 #include "link/ParamFiles.h"
 #include "model/DocumentStore.h"
 #include "model/Tables.h"
+#include "model/Translate.h"
 #include "screens/DeviceList.h"
 #include "screens/ScreenParametersPage.h"
 #include "screens/logic/ScanConfig.h"
@@ -31,8 +32,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 // The radios: object name and caption with its item count, in file order.
 const std::pair<const char*, const char*> kModeRadios[] = {

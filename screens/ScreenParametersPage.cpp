@@ -4,6 +4,7 @@
 #include "model/Programs.h"
 #include "model/ScreenList.h"
 #include "model/Tables.h"
+#include "model/Translate.h"
 #include "screens/DeviceList.h"
 #include "screens/FieldHelpers.h"
 #include "screens/logic/NewScreen.h"
@@ -22,8 +23,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 // The position of a list, or the stored value when the list has no selection.
 int positionOr(const QComboBox* list, int stored) { return list->currentIndex() >= 0 ? list->currentIndex() : stored; }

@@ -8,6 +8,7 @@
 #include "editor/textedit/Textedit.h"
 #include "model/DocumentStore.h"
 #include "model/Settings.h"
+#include "model/Translate.h"
 #include "model/ZoneFiles.h"
 
 #include <QAction>
@@ -24,8 +25,6 @@ namespace kestrova {
 #define N(text) QT_TRANSLATE_NOOP("Kestrova", text)
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 constexpr NewTextFileKind kPlainText{N("Text"), ".txt", false};
 constexpr NewTextFileKind kRichText{N("Text"), ".txtf", false};

@@ -6,6 +6,7 @@
 #include "editor/controls/ColorComboBox.h"
 #include "model/FileUtil.h"
 #include "model/Tables.h"
+#include "model/Translate.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -29,8 +30,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 constexpr int kDefaultPointSize = 12;
 constexpr int kViewMargin = 4;

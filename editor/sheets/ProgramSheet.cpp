@@ -7,6 +7,7 @@
 #include "model/DocumentStore.h"
 #include "model/Programs.h"
 #include "model/Tables.h"
+#include "model/Translate.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -31,8 +32,6 @@ namespace kestrova {
 #define N(text) QT_TRANSLATE_NOOP("Kestrova", text)
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 const char* const kDays[] = {"tntchk_Pro_Mon", "tntchk_Pro_Tues", "tntchk_Pro_Wed", "tntchk_Pro_Thu",
                              "tntchk_Pro_Fri", "tntchk_Pro_Sat",  "tntchk_Pro_Sun"};

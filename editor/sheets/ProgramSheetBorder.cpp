@@ -13,6 +13,7 @@
 #include "model/DocumentStore.h"
 #include "model/Programs.h"
 #include "model/Tables.h"
+#include "model/Translate.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,8 +36,6 @@ namespace kestrova {
 #define N(text) QT_TRANSLATE_NOOP("Kestrova", text)
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 const char* const kFramePath = "/Pro_tagFrameSetting/0/";
 

@@ -5,6 +5,7 @@
 #include "editor/controls/EditingGate.h"
 #include "editor/controls/SpinEditEx.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,8 +27,6 @@ namespace kestrova {
 namespace {
 
 const char* const kCaptionProperty = "kestrovaText";
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 // The items of a translated list in the language in use.
 QStringList translatedItems(const QStringList& items)

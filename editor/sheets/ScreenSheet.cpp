@@ -5,6 +5,7 @@
 #include "model/DocumentStore.h"
 #include "model/Settings.h"
 #include "model/Tables.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -17,8 +18,6 @@ namespace kestrova {
 #define N(text) QT_TRANSLATE_NOOP("Kestrova", text)
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 QString wifiText(const Json& s, bool ap)
 {

@@ -2,6 +2,7 @@
 
 #include "editor/Prompt.h"
 #include "editor/controls/WindowPlace.h"
+#include "model/Translate.h"
 #include "model/ZoneTextFile.h"
 
 #include <QComboBox>
@@ -25,8 +26,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 QPointer<Ttntfrm_Textedit> g_openEditor; // the unit's global editor reference
 

@@ -1,14 +1,13 @@
 #include "maintenance/cluster/ClusterCommands.h"
 
 #include "model/PowerTimerRules.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 struct CommandType {
     const char* entry;

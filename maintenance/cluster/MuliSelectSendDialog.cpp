@@ -9,6 +9,7 @@
 #include "maintenance/cluster/ProgressCellDelegate.h"
 #include "model/DocumentStore.h"
 #include "model/Settings.h"
+#include "model/Translate.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,8 +32,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 enum Column { ColTime = 0, ColName = 1, ColAddress = 2, ColStatus = 3, ColProgress = 4, ColumnCount = 5 };
 

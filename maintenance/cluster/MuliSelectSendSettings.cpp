@@ -7,6 +7,7 @@
 
 #include "editor/MainWindow.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -21,12 +22,6 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
-
-namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-
-} // namespace
 
 QWidget* TFrm_MuliSelectSend::makeSettingsPage()
 {

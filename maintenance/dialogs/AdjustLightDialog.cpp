@@ -3,6 +3,7 @@
 #include "editor/MainWindow.h"
 #include "link/Payloads.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -17,10 +18,6 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 Ttntfrm_AdjustLight::Ttntfrm_AdjustLight(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "tntfrm_AdjustLight", QT_TRANSLATE_NOOP("Kestrova", "Brightness adjustment"))

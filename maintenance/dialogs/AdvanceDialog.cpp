@@ -5,6 +5,7 @@
 #include "editor/Prompt.h"
 #include "model/DocumentStore.h"
 #include "model/Settings.h"
+#include "model/Translate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,10 +16,6 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 TFrm_Advance::TFrm_Advance(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "Frm_Advance", QT_TRANSLATE_NOOP("Kestrova", "Sensors Configurations"))

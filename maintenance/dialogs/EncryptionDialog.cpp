@@ -7,6 +7,7 @@
 #include "maintenance/dialogs/PasswordRules.h"
 #include "model/DocumentStore.h"
 #include "model/Settings.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
@@ -19,10 +20,6 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 Ttntfrm_Encryption::Ttntfrm_Encryption(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "tntfrm_Encryption", QT_TRANSLATE_NOOP("Kestrova", "Screen Encryption"))

@@ -5,6 +5,7 @@
 #include "link/Payloads.h"
 #include "model/ControllerCatalogue.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -19,10 +20,6 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 TFrm_Firmware::TFrm_Firmware(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "Frm_Firmware", QT_TRANSLATE_NOOP("Kestrova", "Firmware Maintenance"))

@@ -4,6 +4,7 @@
 #include "editor/Prompt.h"
 #include "link/ParamFiles.h"
 #include "maintenance/dialogs/FontDownloadRules.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
@@ -19,10 +20,6 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 TFrm_Fontconfiguration::TFrm_Fontconfiguration(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "Frm_Fontconfiguration", QT_TRANSLATE_NOOP("Kestrova", "Font configuration"))

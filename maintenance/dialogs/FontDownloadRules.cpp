@@ -1,14 +1,12 @@
 #include "maintenance/dialogs/FontDownloadRules.h"
 
+#include "model/Translate.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 FontTypeState FontTypeRule(const QString& type, int currentEncoding)
 {

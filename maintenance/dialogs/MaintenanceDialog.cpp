@@ -5,6 +5,7 @@
 #include "maintenance/MaintenancePlugin.h"
 #include "maintenance/dialogs/PasswordRules.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -19,10 +20,6 @@
 #include <QStatusBar>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 TMaintenanceDialog::TMaintenanceDialog(TFrm_Main& owner, const char* formName, const char* caption)
     : QDialog(&owner), m_main(owner), m_caption(caption)

@@ -1,12 +1,10 @@
 #include "maintenance/dialogs/PasswordRules.h"
 
+#include "model/Translate.h"
+
 #include <QCoreApplication>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 bool IsPasswordCharacter(QChar c)
 {

@@ -1,6 +1,7 @@
 #include "maintenance/dialogs/PowerTimerBox.h"
 
 #include "editor/Prompt.h"
+#include "model/Translate.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -13,8 +14,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 QString indexed(const char* stem, int group) { return QString::fromLatin1(stem) + QString::number(group + 1); }
 

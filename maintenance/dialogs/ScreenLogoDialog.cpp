@@ -4,6 +4,7 @@
 #include "editor/MainWindow.h"
 #include "link/Payloads.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -18,10 +19,6 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 LogoSettings LogoSettingsOf(const Json& screen)
 {

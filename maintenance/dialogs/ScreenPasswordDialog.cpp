@@ -5,6 +5,7 @@
 #include "link/SendEngine.h"
 #include "maintenance/dialogs/PasswordRules.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QApplication>
@@ -15,10 +16,6 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 Ttntfrm_Modi_ScreenPassword::Ttntfrm_Modi_ScreenPassword(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "tntfrm_Modi_ScreenPassword", QT_TRANSLATE_NOOP("Kestrova", "Enter the password"))

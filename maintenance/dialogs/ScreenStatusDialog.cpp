@@ -3,6 +3,7 @@
 #include "editor/MainWindow.h"
 #include "link/Payloads.h"
 #include "maintenance/dialogs/ScreenStatusReply.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -13,10 +14,6 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 Ttntfrm_ScreenStatus::Ttntfrm_ScreenStatus(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "tntfrm_ScreenStatus", QT_TRANSLATE_NOOP("Kestrova", "Check the screen state"))

@@ -1,12 +1,13 @@
 #include "maintenance/dialogs/ScreenStatusReply.h"
 
+#include "model/Translate.h"
+
 #include <QCoreApplication>
 
 namespace kestrova {
 
 namespace {
 
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 int byteAt(const QByteArray& b, int i) { return uint8_t(b[i]); }
 QString hex2(int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); }
 

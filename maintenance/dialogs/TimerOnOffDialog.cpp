@@ -3,6 +3,7 @@
 #include "editor/MainWindow.h"
 #include "link/Payloads.h"
 #include "model/DocumentStore.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QApplication>
@@ -18,10 +19,6 @@
 #include <QVBoxLayout>
 
 namespace kestrova {
-
-namespace {
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-} // namespace
 
 Ttntfrm_TimerONOFF::Ttntfrm_TimerONOFF(TFrm_Main& owner)
     : TMaintenanceDialog(owner, "tntfrm_TimerONOFF", QT_TRANSLATE_NOOP("Kestrova", "Screen timer setting"))

@@ -2,14 +2,13 @@
 
 #include "model/ScreenList.h"
 #include "model/Tables.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 int findClash(const Json& screenList, int self, const char* key, const QString& text, ClashScope scope,
               bool (*matchingMode)(const Json&))

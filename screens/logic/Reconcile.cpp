@@ -2,6 +2,7 @@
 
 #include "model/DocumentStore.h"
 #include "model/Programs.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,8 +13,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 QString canonical(const QString& path)
 {

@@ -1,6 +1,7 @@
 #include "screens/logic/ScanConfig.h"
 
 #include "model/TextCodec.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,8 +12,6 @@
 namespace kestrova {
 
 namespace {
-
-QString ktr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 bool fail(QString* error, const QString& text)
 {
