@@ -23,8 +23,9 @@ bool stopRequested()
     return t && t->isInterruptionRequested();
 }
 
-// Reads what has arrived already, without waiting.
-bool readWaiting(ReplyLedger& ledger, const ReplyReader& read)
+// Reads what has arrived already, without waiting; each whole reply in it
+// pays one owed reply.
+bool takeWaiting(ReplyLedger& ledger, const ReplyReader& read)
 {
     for (int i = 0; i < kMaxImmediateReads; ++i) {
         const qsizetype before = ledger.pending.size();
@@ -33,6 +34,9 @@ bool readWaiting(ReplyLedger& ledger, const ReplyReader& read)
         if (ledger.pending.size() == before)
             break;
     }
+    QByteArray reply;
+    while (CutReply(ledger.pending, reply))
+        ledger.owed = std::max(0, ledger.owed - 1);
     return true;
 }
 
@@ -83,11 +87,9 @@ TakeResult TakeReply(ReplyLedger& ledger, const ReplyReader& read, int waitMs, i
 
 CatchUpResult CatchUp(ReplyLedger& ledger, const ReplyReader& read, int waitMs, int sliceMs, bool awaitOwed)
 {
-    if (!readWaiting(ledger, read))
+    if (!takeWaiting(ledger, read))
         return CatchUpResult::Failed;
     QByteArray reply;
-    while (CutReply(ledger.pending, reply))
-        ledger.owed = std::max(0, ledger.owed - 1);
     while (awaitOwed && ledger.owed > 0) {
         switch (TakeReply(ledger, read, waitMs, sliceMs, reply)) {
         case TakeResult::Reply:
@@ -100,10 +102,8 @@ CatchUpResult CatchUp(ReplyLedger& ledger, const ReplyReader& read, int waitMs, 
         }
     }
     // Whatever else came answers nothing we wait for.
-    if (!readWaiting(ledger, read))
+    if (!takeWaiting(ledger, read))
         return CatchUpResult::Failed;
-    while (CutReply(ledger.pending, reply))
-        ledger.owed = std::max(0, ledger.owed - 1);
     ledger.pending.clear();
     return CatchUpResult::InStep;
 }
