@@ -1,9 +1,9 @@
 #include "link/ReplyLedger.h"
 
 #include "link/LinkFrame.h"
+#include "link/LinkWaits.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <algorithm>
 
@@ -16,12 +16,6 @@ constexpr qsizetype kMaxUnended = 65536;
 // Reads of what is already there, at most this many in a row (a line that
 // never stops talking must not hold the sender for ever).
 constexpr int kMaxImmediateReads = 64;
-
-bool stopRequested()
-{
-    QThread* t = QThread::currentThread();
-    return t && t->isInterruptionRequested();
-}
 
 // Reads what has arrived already, without waiting; each whole reply in it
 // pays one owed reply.
@@ -72,7 +66,7 @@ TakeResult TakeReply(ReplyLedger& ledger, const ReplyReader& read, int waitMs, i
             return TakeResult::Incomplete;
         }
         const qint64 left = qint64(waitMs) - clock.elapsed();
-        if (left <= 0 || stopRequested())
+        if (left <= 0 || StopRequested())
             break;
         if (!read(ledger.pending, int(std::min<qint64>(left, sliceMs)))) {
             if (CutReply(ledger.pending, reply))
