@@ -18,14 +18,7 @@ static ReplyReader deviceReader(const QString& deviceId)
 {
     std::shared_ptr<GprsLayer> layer = CurrentGprsLayer();
     const QByteArray id = GprsText(deviceId);
-    // One look per poll; when it brought nothing, the pause before the next.
-    return [layer, id](QByteArray& out, int waitMs) {
-        const QByteArray got = layer->qvrecv(id).left(kGprsRecvBufferSize);
-        out.append(got);
-        if (got.isEmpty() && waitMs > 0)
-            SleepInterruptible(waitMs);
-        return true;
-    };
+    return PollingReader([layer, id] { return layer->qvrecv(id).left(kGprsRecvBufferSize); });
 }
 
 TakeResult GprsReadReply(tagGPRS& gprs, int waitMs, int intervalMs, QByteArray& reply)

@@ -161,14 +161,7 @@ ReplyReader socketReader(int fd, int connectMode)
 
 ReplyReader serverReader(const QString& networkId)
 {
-    // One look per poll; when it brought nothing, the pause before the next.
-    return [networkId](QByteArray& out, int waitMs) {
-        const QByteArray got = ServerRecvFrom(networkId);
-        out.append(got);
-        if (got.isEmpty() && waitMs > 0 && !StopRequested())
-            QThread::msleep(ulong(waitMs));
-        return true;
-    };
+    return PollingReader([networkId] { return ServerRecvFrom(networkId); });
 }
 
 ReplyReader replyReader(const tagNetwork& net)
