@@ -4,10 +4,12 @@
 // (1024: pieces of 1006 bytes), ready for the transfer routines. Its status
 // reports are counted and the last one kept, as a status window would.
 #include "link/FileTransfer.h"
-#include "link/NetTransport.h"
+#include "link/Medium.h"
+#include "link/Payloads.h"
 #include "link/SendEngine.h"
 
 #include <QEventLoop>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <thread>
@@ -18,19 +20,23 @@ class LoopbackLink {
 public:
     explicit LoopbackLink(int port)
     {
-        m_comm.kind = MediumNetwork;
-        m_comm.net.connectMode = NetTcp;
-        m_comm.net.ip = QStringLiteral("127.0.0.1");
-        m_comm.net.port = port;
-        m_comm.net.replyWait = 15000;
-        m_comm.net.errReSendTimes = 1;
-        m_comm.net.dataLen = 1024;
-        m_open = port > 0
-                 && OpenSocket(NetTcp, m_comm.net.ip, port, m_comm.net.socket, m_comm.net.settings) == TR_SocketOpened;
         m_info.DstAddr = 0xFFFE;
         m_info.DeviceType = 0x41;
         m_info.ProtocolVer = 3;
-        m_info.DataLen = 1024;
+        // Opened as a send task opens a network screen's medium. Its folder
+        // has no "SysSetup.ini", so it takes the defaults: data length 1024,
+        // reply wait 15 s, one repetition.
+        Json screen = Json::object();
+        screen["Net_ConnnectMode"] = int(NetTcp);
+        screen["Net_ServerMode"] = 0;
+        screen["Net_IP"] = "127.0.0.1";
+        screen["Net_port"] = port;
+        NetTransportSettings loopback;
+        loopback.broadcastAddress = QStringLiteral("127.0.0.1");
+        const QString sysSetup = m_folder.filePath(QStringLiteral("SysSetup.ini"));
+        m_open = port > 0
+                 && OpenMedium(MediumNetwork, CommandId::ProgramSend, m_info, sysSetup, screen, m_comm, 0, loopback)
+                        == TR_SocketOpened;
         m_context.comm = &m_comm;
         m_context.info = &m_info;
         m_context.status = &m_status;
@@ -39,11 +45,7 @@ public:
             ++m_reports;
         };
     }
-    ~LoopbackLink()
-    {
-        if (m_open)
-            CloseSocket(m_comm.net.socket);
-    }
+    ~LoopbackLink() { CloseMedium(MediumNetwork, m_comm); }
     LoopbackLink(const LoopbackLink&) = delete;
     LoopbackLink& operator=(const LoopbackLink&) = delete;
 
@@ -75,6 +77,7 @@ public:
     long long reports() const { return m_reports; }
 
 private:
+    QTemporaryDir m_folder;
     tagCommunication m_comm;
     SendInfoRecord m_info;
     tagSendStatus m_status;

@@ -7,6 +7,7 @@
 //
 // Counters: batch_ms (one run of 20 screens), run_ms (the whole run), and
 // ratio = run_ms / (n / 20 * batch_ms).
+#include "BenchMain.h"
 #include "link/SendEngine.h"
 #include "maintenance/cluster/ClusterDispatcher.h"
 #include "model/Settings.h"
@@ -148,11 +149,4 @@ BENCHMARK(BM_ClusterSend)->Arg(100)->Arg(200)->Iterations(5)->UseManualTime()->U
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    EnsureGuiApp();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kestrova::bench::RunQtBenchmarks<QApplication>(argc, argv); }

@@ -5,37 +5,25 @@
 //   BM_DragRelease     the end of a drag: one edit of the four geometry keys and the save
 //   BM_PlainSave       baseline: the same program document written, nothing else
 #include "BenchMain.h"
-#include "editor/MainWindow.h"
+#include "bench/BenchWindow.h"
 #include "editor/surface/DesignSurface.h"
-#include "model/DocumentStore.h"
-#include "support/FakePrompt.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace kestrova;
+using namespace kestrova::bench;
 
 namespace {
 
-constexpr int kWidth = 2048, kHeight = 64, kZones = 32;
-
-struct BigProgram {
-    QTemporaryDir dir;
-    test::FakePrompt prompt;
-    std::unique_ptr<TFrm_Main> window;
+struct BigProgram : BenchWindow {
     QWidget* overlay = nullptr;
 
     BigProgram()
     {
-        MainWindowOptions o;
-        o.programFolder = dir.path();
-        o.probeSerialPorts = false;
-        o.registerHotKey = false;
-        window = std::make_unique<TFrm_Main>(o);
+        makeLargeScreen();
         DocumentStore& st = window->store();
-        st.Edit(EditTarget::Screen(0), {{"Screen_Width", kWidth}, {"Screen_Height", kHeight}, {"Screen_color", 3}});
         st.AddArea(0, 0, 1);
         const Json zone = st.area(0, 0, 0);
         for (int z = 1; z < kZones; ++z) // beyond the controller's zone limit: straight into the document

@@ -8,28 +8,24 @@
 //                                 16 text zones (".txtf", ".txt"), 8 picture zones, 8 sensor zones
 //   BM_ShowProgram_32Placeholders baseline: the same 32 zones without files (their names on black)
 #include "BenchMain.h"
+#include "bench/BenchWindow.h"
 #include "convert/BitPlanes.h"
 #include "convert/ZoneBlocks.h"
 #include "convert/ZoneText.h"
-#include "editor/MainWindow.h"
-#include "model/DocumentStore.h"
 #include "model/FileUtil.h"
 #include "support/ConvertFixtures.h"
-#include "support/FakePrompt.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTreeWidget>
 
 using namespace kestrova;
+using namespace kestrova::bench;
 
 namespace {
-
-constexpr int kWidth = 2048, kHeight = 64, kZones = 32;
 
 QString text2000()
 {
@@ -39,19 +35,11 @@ QString text2000()
     return text.left(2000);
 }
 
-struct Previews {
-    QTemporaryDir dir;
-    test::FakePrompt prompt;
-    std::unique_ptr<TFrm_Main> window;
+struct Previews : BenchWindow {
     QString txtf, txt, bmp;
 
     Previews()
     {
-        MainWindowOptions o;
-        o.programFolder = dir.path();
-        o.probeSerialPorts = false;
-        o.registerHotKey = false;
-        window = std::make_unique<TFrm_Main>(o);
         QDir().mkpath(window->documentsFolder());
         const QString docs = window->documentsFolder();
         QTextDocument doc;
@@ -74,8 +62,8 @@ struct Previews {
     // The program: a graphic program of 32 zones, with or without their files.
     void layout(bool withFiles)
     {
+        makeLargeScreen();
         DocumentStore& st = window->store();
-        st.Edit(EditTarget::Screen(0), {{"Screen_Width", kWidth}, {"Screen_Height", kHeight}, {"Screen_color", 3}});
         st.Edit(EditTarget::Program(0, 0), "Pro_Type", 1);
         while (st.areaCount(0, 0) > 0)
             st.Remove(EditTarget::Zone(0, 0, 0));

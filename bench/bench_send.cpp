@@ -17,6 +17,7 @@
 #include "link/LinkFrame.h"
 #include "support/ControllerEmulator.h"
 #include "support/EmulatorCore.h"
+#include "support/TransportScreens.h"
 
 #include <QCoreApplication>
 
@@ -37,22 +38,6 @@ namespace {
 
 constexpr int kFileSize = 256 * 1024;
 constexpr int kPiece = 1006;
-
-QByteArray programFile(int size)
-{
-    QByteArray f;
-    f.append(char(0));
-    f.append("P000", 4);
-    f.append(4, char(0));
-    f.append(char(0xFF));
-    for (int i = 0; f.size() < size - 2; ++i)
-        f.append(char((i * 131) & 0xFF));
-    const uint32_t len = uint32_t(size);
-    for (int k = 0; k < 4; ++k)
-        f[5 + k] = char((len >> (8 * k)) & 0xFF);
-    AppendCrc16(f);
-    return f;
-}
 
 // A peer on 127.0.0.1 that answers every frame (every end byte 5Ah it
 // reads) at once with the same acknowledgement, on any number of
@@ -179,7 +164,7 @@ void BM_SendFileAgainstBound(benchmark::State& state)
         state.SkipWithError("no connection to the peer");
         return;
     }
-    const QByteArray file = programFile(kFileSize);
+    const QByteArray file = test::MakeProgramFileBytes(0, kFileSize);
     const int packets = 1 + (kFileSize + kPiece - 1) / kPiece; // the start packet and the data packets
     const QByteArray fullFrame =
         BuildLinkFrame(link.info(), BuildFileDataPacket(0xA105, "P000", false, 0, file.left(kPiece), 0));
@@ -221,7 +206,7 @@ void BM_SendFileToEmulator(benchmark::State& state)
         state.SkipWithError("the emulator did not start");
         return;
     }
-    const QByteArray file = programFile(kFileSize);
+    const QByteArray file = test::MakeProgramFileBytes(0, kFileSize);
     double seconds = 0;
     for (auto _ : state) {
         QByteArray reply;

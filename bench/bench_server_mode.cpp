@@ -8,6 +8,7 @@
 // ended in success (tasks_ok) and the files that arrived intact at their
 // own controller (files_intact: length, CRC, order of the packets and every
 // byte compared), each out of 255.
+#include "BenchMain.h"
 #include "link/Payloads.h"
 #include "link/ServerMode.h"
 #include "model/Settings.h"
@@ -17,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include <memory>
@@ -144,11 +146,4 @@ BENCHMARK(BM_ServerModeProgramTo255)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    EnsureGuiApp();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kestrova::bench::RunQtBenchmarks<QApplication>(argc, argv); }

@@ -1,19 +1,14 @@
 #include "link/FileTransfer.h"
 
+#include "link/LinkWaits.h"
+
 #include <QCoreApplication>
-#include <QThread>
 
 namespace kestrova {
 
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-
-bool stopRequested()
-{
-    QThread* t = QThread::currentThread();
-    return t && t->isInterruptionRequested();
-}
 
 void appendU16(QByteArray& b, uint32_t v)
 {
@@ -41,12 +36,6 @@ void setStatus(TransferContext& ctx, int progress, const QString& text, bool sen
     ctx.status->Text = text;
     if (send && ctx.report)
         ctx.report(*ctx.status);
-}
-
-void sleepInterruptible(int ms)
-{
-    for (int left = ms; left > 0 && !stopRequested(); left -= 20)
-        QThread::msleep(ulong(std::min(left, 20)));
 }
 
 // Sends the packets of a transfer (the data part of SendFile, all of
@@ -84,7 +73,7 @@ int sendPackets(TransferContext& ctx, const QByteArray& data, const QString& cap
             SendInfoRecord replyInfo = *ctx.info;
             result = MediumSend(*ctx.comm, *ctx.info, packet, reply, replyInfo);
             if (pause > 0)
-                sleepInterruptible(pause);
+                SleepInterruptible(pause);
             bool retry = true;
             replyStatus = CheckReplyStatus(reply, kExpectedAck, retry);
             if (result == TR_Success && replyStatus == 0) {
@@ -94,10 +83,10 @@ int sendPackets(TransferContext& ctx, const QByteArray& data, const QString& cap
             }
             shown = true;
             setStatus(ctx, before, label() + tr(" failed!") + ErrorText(replyStatus));
-            if (attempt >= retries || !retry || stopRequested())
+            if (attempt >= retries || !retry || StopRequested())
                 return result;
         }
-        if (stopRequested() && i < n) {
+        if (StopRequested() && i < n) {
             replyStatus = kReplyStatusNoReply;
             return TR_NoReply;
         }
@@ -210,7 +199,7 @@ int SendFile(TransferContext& ctx, const QByteArray& file, const QString& captio
         replyStatus = CheckReplyStatus(reply, kExpectedAck, retry);
         if (result == TR_Success && replyStatus == 0)
             break;
-        if (attempt >= retries || !retry || stopRequested()) {
+        if (attempt >= retries || !retry || StopRequested()) {
             setStatus(ctx, 0, caption + tr(" failed!") + ErrorText(replyStatus));
             return result;
         }

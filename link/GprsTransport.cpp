@@ -1,6 +1,7 @@
 #include "link/GprsTransport.h"
 
 #include "link/GprsLayer.h"
+#include "link/LinkWaits.h"
 #include "link/NetTransport.h"
 #include "link/SerialTransport.h"
 
@@ -8,36 +9,16 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkInterface>
-#include <QThread>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace kestrova {
-
-// The send task that runs us was asked to stop (the program closes).
-static bool stopRequested() { return QThread::currentThread()->isInterruptionRequested(); }
-
-// Sleeps in short slices so that a stop request ends the pause early.
-static void sleepMs(int ms)
-{
-    for (int left = ms; left > 0 && !stopRequested(); left -= 20)
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(left, 20)));
-}
 
 static ReplyReader deviceReader(const QString& deviceId)
 {
     std::shared_ptr<GprsLayer> layer = CurrentGprsLayer();
     const QByteArray id = GprsText(deviceId);
-    // One look per poll; when it brought nothing, the pause before the next.
-    return [layer, id](QByteArray& out, int waitMs) {
-        const QByteArray got = layer->qvrecv(id).left(kGprsRecvBufferSize);
-        out.append(got);
-        if (got.isEmpty() && waitMs > 0)
-            sleepMs(waitMs);
-        return true;
-    };
+    return PollingReader([layer, id] { return layer->qvrecv(id).left(kGprsRecvBufferSize); });
 }
 
 TakeResult GprsReadReply(tagGPRS& gprs, int waitMs, int intervalMs, QByteArray& reply)
@@ -63,7 +44,7 @@ int GprsSend(tagGPRS& gprs, const SendInfoRecord& info, const QByteArray& payloa
         if (CatchUp(gprs.ledger, deviceReader(gprs.gprsId), gprs.replyWait, kGprsPollInterval, awaitOwed)
             != CatchUpResult::InStep)
             gprs.ledger.reset();
-        if (stopRequested())
+        if (StopRequested())
             return TR_SocketFailed;
         const int unit = gprs.unitSize > 0 ? gprs.unitSize : int(frame.size());
         for (qsizetype at = 0; at < frame.size(); at += unit) {
@@ -71,8 +52,8 @@ int GprsSend(tagGPRS& gprs, const SendInfoRecord& info, const QByteArray& payloa
                 return TR_WriteRefused;
             if (at == 0)
                 ++gprs.ledger.owed;
-            sleepMs(gprs.unitTime);
-            if (stopRequested())
+            SleepInterruptible(gprs.unitTime);
+            if (StopRequested())
                 return TR_SocketFailed;
         }
         QByteArray received;

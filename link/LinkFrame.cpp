@@ -36,19 +36,10 @@ void CrcUpdate(const uint8_t* buffer, size_t length, uint16_t& crc)
     crc = CrcUpdate16(buffer, length, crc);
 }
 
-uint16_t Crc16(const QByteArray& data)
-{
-    uint16_t crc = 0;
-    CrcUpdate(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()), crc);
-    return crc;
-}
+// The frames' CRC is the files' CRC.
+uint16_t Crc16(const QByteArray& data) { return FileCrc16(data); }
 
-void AppendCrc16(QByteArray& data)
-{
-    uint16_t crc = Crc16(data);
-    data.append(char(crc & 0xFF));
-    data.append(char(crc >> 8));
-}
+void AppendCrc16(QByteArray& data) { AppendFileCrc16(data); }
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "link/NetTransport.h"
 
+#include "link/LinkWaits.h"
 #include "link/ServerMode.h"
 
 #include <QElapsedTimer>
@@ -21,12 +22,6 @@ namespace {
 
 // Waits are cut into slices so that a stop request ends them early.
 constexpr int kWaitSliceMs = 50;
-
-bool stopRequested()
-{
-    QThread* t = QThread::currentThread();
-    return t && t->isInterruptionRequested();
-}
 
 bool toAddress(const QString& ip, int port, sockaddr_in& addr)
 {
@@ -54,7 +49,7 @@ bool waitReady(int fd, short events, int waitMs)
     QElapsedTimer timer;
     timer.start();
     for (;;) {
-        if (stopRequested())
+        if (StopRequested())
             return false;
         qint64 left = waitMs - timer.elapsed();
         if (left <= 0)
@@ -166,14 +161,7 @@ ReplyReader socketReader(int fd, int connectMode)
 
 ReplyReader serverReader(const QString& networkId)
 {
-    // One look per poll; when it brought nothing, the pause before the next.
-    return [networkId](QByteArray& out, int waitMs) {
-        const QByteArray got = ServerRecvFrom(networkId);
-        out.append(got);
-        if (got.isEmpty() && waitMs > 0 && !stopRequested())
-            QThread::msleep(ulong(waitMs));
-        return true;
-    };
+    return PollingReader([networkId] { return ServerRecvFrom(networkId); });
 }
 
 ReplyReader replyReader(const tagNetwork& net)
@@ -307,7 +295,7 @@ int SocketSend(tagNetwork& net, const SendInfoRecord& info, const QByteArray& pa
     case CatchUpResult::Failed:
         return TR_SocketFailed;
     case CatchUpResult::OutOfStep:
-        if (stopRequested() || !reopenConnection(net, wait))
+        if (StopRequested() || !reopenConnection(net, wait))
             return net.serverMode ? TR_WriteRefused : TR_SocketFailed;
         break;
     }

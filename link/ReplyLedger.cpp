@@ -1,9 +1,9 @@
 #include "link/ReplyLedger.h"
 
 #include "link/LinkFrame.h"
+#include "link/LinkWaits.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <algorithm>
 
@@ -17,14 +17,9 @@ constexpr qsizetype kMaxUnended = 65536;
 // never stops talking must not hold the sender for ever).
 constexpr int kMaxImmediateReads = 64;
 
-bool stopRequested()
-{
-    QThread* t = QThread::currentThread();
-    return t && t->isInterruptionRequested();
-}
-
-// Reads what has arrived already, without waiting.
-bool readWaiting(ReplyLedger& ledger, const ReplyReader& read)
+// Reads what has arrived already, without waiting; each whole reply in it
+// pays one owed reply.
+bool takeWaiting(ReplyLedger& ledger, const ReplyReader& read)
 {
     for (int i = 0; i < kMaxImmediateReads; ++i) {
         const qsizetype before = ledger.pending.size();
@@ -33,6 +28,9 @@ bool readWaiting(ReplyLedger& ledger, const ReplyReader& read)
         if (ledger.pending.size() == before)
             break;
     }
+    QByteArray reply;
+    while (CutReply(ledger.pending, reply))
+        ledger.owed = std::max(0, ledger.owed - 1);
     return true;
 }
 
@@ -68,7 +66,7 @@ TakeResult TakeReply(ReplyLedger& ledger, const ReplyReader& read, int waitMs, i
             return TakeResult::Incomplete;
         }
         const qint64 left = qint64(waitMs) - clock.elapsed();
-        if (left <= 0 || stopRequested())
+        if (left <= 0 || StopRequested())
             break;
         if (!read(ledger.pending, int(std::min<qint64>(left, sliceMs)))) {
             if (CutReply(ledger.pending, reply))
@@ -83,11 +81,9 @@ TakeResult TakeReply(ReplyLedger& ledger, const ReplyReader& read, int waitMs, i
 
 CatchUpResult CatchUp(ReplyLedger& ledger, const ReplyReader& read, int waitMs, int sliceMs, bool awaitOwed)
 {
-    if (!readWaiting(ledger, read))
+    if (!takeWaiting(ledger, read))
         return CatchUpResult::Failed;
     QByteArray reply;
-    while (CutReply(ledger.pending, reply))
-        ledger.owed = std::max(0, ledger.owed - 1);
     while (awaitOwed && ledger.owed > 0) {
         switch (TakeReply(ledger, read, waitMs, sliceMs, reply)) {
         case TakeResult::Reply:
@@ -100,10 +96,8 @@ CatchUpResult CatchUp(ReplyLedger& ledger, const ReplyReader& read, int waitMs, 
         }
     }
     // Whatever else came answers nothing we wait for.
-    if (!readWaiting(ledger, read))
+    if (!takeWaiting(ledger, read))
         return CatchUpResult::Failed;
-    while (CutReply(ledger.pending, reply))
-        ledger.owed = std::max(0, ledger.owed - 1);
     ledger.pending.clear();
     return CatchUpResult::InStep;
 }

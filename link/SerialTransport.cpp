@@ -1,11 +1,11 @@
 #include "link/SerialTransport.h"
 
+#include "link/LinkWaits.h"
 #include "link/NetTransport.h"
 #include "link/SerialPorts.h"
 
 #include <QElapsedTimer>
 #include <QSerialPort>
-#include <QThread>
 
 #include <algorithm>
 #include <mutex>
@@ -274,7 +274,7 @@ int SerialSend(tagSerialComm& comm, const SendInfoRecord& info, const QByteArray
         case CatchUpResult::OutOfStep:
             // A reply that did not come may come later still: the port is
             // opened afresh (its buffers dropped) before anything is sent.
-            if (QThread::currentThread()->isInterruptionRequested() || !SerialOpen(comm)) {
+            if (StopRequested() || !SerialOpen(comm)) {
                 if (comm.lastError.isEmpty())
                     comm.lastError = QStringLiteral("serial line out of step");
                 return TR_Error;

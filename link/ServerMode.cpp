@@ -1,10 +1,10 @@
 #include "link/ServerMode.h"
 
 #include "link/LinkFrame.h"
+#include "link/LinkWaits.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
-#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -512,8 +512,7 @@ bool ServerWaitOnline(const QString& networkId, int waitMs)
     for (;;) {
         if (server().isOnline(networkId))
             return true;
-        QThread* self = QThread::currentThread();
-        if (clock.elapsed() >= waitMs || (self && self->isInterruptionRequested()))
+        if (clock.elapsed() >= waitMs || StopRequested())
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(kOnlinePollMs));
     }
