@@ -1,5 +1,6 @@
-// Bit-plane packing against a plain copy of the same raster memory (ratio
-// in one run), and a 2,000-character text zone rendered into page records.
+// Bit-plane packing against a plain copy of the same raster memory, and a
+// 2,000-character text zone rendered into page records against Qt drawing
+// the same document into plain images (each ratio measured in one run).
 #include "BenchMain.h"
 #include "bench/BenchRatio.h"
 #include "convert/BitPlaneKernels.h"
@@ -9,10 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace kestrova;
@@ -89,32 +93,67 @@ QString text2000()
     return text;
 }
 
+// Baseline of the paged render: the same document laid out by Qt at the
+// zone's width and drawn page by page into a plain image.
 void BM_RenderPagedText_2000Chars(benchmark::State& state)
 {
     QTextDocument doc;
     PrepareZoneDocument(doc);
     doc.setPlainText(text2000());
+    std::unique_ptr<QTextDocument> plainDoc(doc.clone());
+    plainDoc->setTextWidth(192);
+    QImage image = ZoneRaster::makeImage(192, 32);
     int pages = 0;
-    for (auto _ : state) {
-        const RenderedPages r = RenderPagedText(doc, 192, 32, 0, PlaneFormat{3, 1, 8, 0});
-        pages = r.pageCount;
-        benchmark::DoNotOptimize(r.records.constData());
-    }
+    bench::CompareWithBaseline(
+        state,
+        [&] {
+            const RenderedPages r = RenderPagedText(doc, 192, 32, 0, PlaneFormat{3, 1, 8, 0});
+            pages = r.pageCount;
+            benchmark::DoNotOptimize(r.records.constData());
+        },
+        [&] {
+            plainDoc->markContentsDirty(0, plainDoc->characterCount());
+            const int plainPages = int(std::ceil(plainDoc->size().height() / 32));
+            for (int page = 0; page < plainPages; ++page) {
+                image.fill(Qt::black);
+                QPainter painter(&image);
+                painter.translate(0, -page * 32);
+                plainDoc->drawContents(&painter, QRectF(0, page * 32, 192, 32));
+            }
+            benchmark::DoNotOptimize(image.constBits());
+        });
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_RenderPagedText_2000Chars)->Unit(benchmark::kMillisecond);
 
+// Baseline of the scrolling render: the same document laid out by Qt on one
+// line and drawn once into a plain image of its whole width.
 void BM_RenderScrollingText_2000Chars(benchmark::State& state)
 {
     QTextDocument doc;
     PrepareZoneDocument(doc);
     doc.setPlainText(text2000());
+    std::unique_ptr<QTextDocument> plainDoc(doc.clone());
+    QTextOption noWrap = plainDoc->defaultTextOption();
+    noWrap.setWrapMode(QTextOption::NoWrap);
+    plainDoc->setDefaultTextOption(noWrap);
     int pages = 0;
-    for (auto _ : state) {
-        const RenderedPages r = RenderScrollingText(doc, 192, 32, 0, PlaneFormat{3, 1, 8, 0});
-        pages = r.pageCount;
-        benchmark::DoNotOptimize(r.records.constData());
-    }
+    bench::CompareWithBaseline(
+        state,
+        [&] {
+            const RenderedPages r = RenderScrollingText(doc, 192, 32, 0, PlaneFormat{3, 1, 8, 0});
+            pages = r.pageCount;
+            benchmark::DoNotOptimize(r.records.constData());
+        },
+        [&] {
+            plainDoc->markContentsDirty(0, plainDoc->characterCount());
+            const QSizeF size = plainDoc->size();
+            QImage image = ZoneRaster::makeImage(int(std::ceil(size.width())), 32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            plainDoc->drawContents(&painter, QRectF(0, 0, size.width(), 32));
+            benchmark::DoNotOptimize(image.constBits());
+        });
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_RenderScrollingText_2000Chars)->Unit(benchmark::kMillisecond);

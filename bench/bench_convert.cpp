@@ -2,12 +2,14 @@
 // (type code 99), 2048 x 64 pixels, three colours, 8 graphic programs of 4
 // zones of 512 x 64 each, mixing rich-text pages, a running line, RTF text,
 // BMP and JPEG pictures, half of them with a multi-colour border.
-//   BM_ConvertProgram          - one program file on its own (round robin over the 8)
-//   BM_ConvertScreen           - all 8 program files as one send converts them; "per_program"
+//   BM_ConvertScreen           - all 8 program files as one send converts them (one batch),
+//                                next to the same 8 converted each on its own, in the same run;
+//                                "work_us"/"baseline_us" per program, ratio = batch / on its own
 //   BM_ConvertAgainstTransfer  - that conversion next to the transfer of the 8 files to the
 //                                controller emulator over loopback, in the same run
 #include "BenchMain.h"
 #include "bench/BenchLink.h"
+#include "bench/BenchRatio.h"
 #include "support/ControllerEmulator.h"
 #include "convert/BorderPatterns.h"
 #include "convert/ProgramFile.h"
@@ -151,41 +153,30 @@ ReferenceScreen& reference()
     return screen;
 }
 
-void BM_ConvertProgram(benchmark::State& state)
-{
-    const QString folder = reference().projectFolder();
-    int p = 0;
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        const ConvertResult r = ConvertProgramToFile(folder, 0, p, ShowStyleNormal);
-        if (!r.ok) {
-            state.SkipWithError(r.reason.toUtf8().constData());
-            break;
-        }
-        bytes += r.bytes.size();
-        benchmark::DoNotOptimize(r.bytes.constData());
-        p = (p + 1) % kPrograms;
-    }
-    state.SetBytesProcessed(bytes);
-}
-BENCHMARK(BM_ConvertProgram)->Unit(benchmark::kMillisecond);
-
 void BM_ConvertScreen(benchmark::State& state)
 {
     const QString folder = reference().projectFolder();
-    for (auto _ : state) {
-        ConversionBatch batch; // as one send converts its programs
-        for (int p = 0; p < kPrograms; ++p) {
+    bool ok = true;
+    const auto convertAll = [&] {
+        for (int p = 0; p < kPrograms && ok; ++p) {
             const ConvertResult r = ConvertProgramToFile(folder, 0, p, ShowStyleNormal);
             if (!r.ok) {
                 state.SkipWithError(r.reason.toUtf8().constData());
-                return;
+                ok = false;
             }
             benchmark::DoNotOptimize(r.bytes.constData());
         }
-    }
-    state.counters["per_program"] =
-        benchmark::Counter(double(state.iterations()) * kPrograms, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    };
+    bench::CompareWithBaseline(
+        state,
+        [&] {
+            ConversionBatch batch; // as one send converts its programs
+            convertAll();
+        },
+        convertAll);
+    // Per program rather than per round of 8.
+    state.counters["work_us"] = double(state.counters["work_us"]) / kPrograms;
+    state.counters["baseline_us"] = double(state.counters["baseline_us"]) / kPrograms;
 }
 BENCHMARK(BM_ConvertScreen)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,13 @@
-// The design surface under a large program: 32 zones on a 2048 x 64 screen.
-//   BM_DragStep        one mouse move of a drag on the designer, with the repaint it causes
-//   BM_PlainWidgetMove baseline: a plain child widget moved by a pixel on a panel of the same
-//                      size with 32 siblings, with its repaint
-//   BM_DragRelease     the end of a drag: one edit of the four geometry keys and the save
-//   BM_PlainSave       baseline: the same program document written, nothing else
+// The design surface under a large program: 32 zones on a 2048 x 64 screen,
+// each figure beside a plain baseline measured in the same run (work_us,
+// baseline_us, ratio).
+//   BM_DragStep     one mouse move of a drag on the designer, with the repaint it causes;
+//                   baseline: a plain child widget moved by a pixel on a panel of the same
+//                   size with 32 siblings, with its repaint
+//   BM_DragRelease  the end of a drag: one edit of the four geometry keys and the save;
+//                   baseline: the same program document written, nothing else
 #include "BenchMain.h"
+#include "BenchRatio.h"
 #include "bench/BenchWindow.h"
 #include "editor/surface/DesignSurface.h"
 
@@ -54,9 +57,33 @@ BigProgram& program()
     return p;
 }
 
+// A plain panel of the same size as the screen with 32 child widgets, shown
+// in its own window.
+struct PlainPanel {
+    QWidget top;
+    QList<QWidget*> children;
+
+    PlainPanel()
+    {
+        top.resize(1400, 600);
+        auto* panel = new QWidget(&top);
+        panel->setGeometry(0, 0, kWidth, kHeight);
+        panel->setAutoFillBackground(true);
+        for (int z = 0; z < kZones; ++z) {
+            auto* c = new QWidget(panel);
+            c->setAutoFillBackground(true);
+            c->setGeometry(z * 64, 0, 60, 64);
+            children << c;
+        }
+        top.show();
+        QApplication::processEvents();
+    }
+};
+
 void BM_DragStep(benchmark::State& state)
 {
     BigProgram& p = program();
+    PlainPanel plain;
     // Zone 4 (in view) taken and moved back and forth by a pixel.
     QWidget* image = p.window->AreaImages()[4];
     const int x0 = image->x();
@@ -65,11 +92,17 @@ void BM_DragStep(benchmark::State& state)
     p.mouse(QEvent::MouseMove, start + QPoint(4, 0), Qt::LeftButton);
     if (image->x() != x0 + 4)
         state.SkipWithError("the zone does not follow the mouse");
-    int step = 0;
-    for (auto _ : state) {
-        p.mouse(QEvent::MouseMove, start + QPoint(4 + (step++ & 1), 0), Qt::LeftButton);
-        QApplication::processEvents();
-    }
+    int step = 0, plainStep = 0;
+    CompareWithBaseline(
+        state,
+        [&] {
+            p.mouse(QEvent::MouseMove, start + QPoint(4 + (step++ & 1), 0), Qt::LeftButton);
+            QApplication::processEvents();
+        },
+        [&] {
+            plain.children[4]->move(4 * 64 + 4 + (plainStep++ & 1), 0);
+            QApplication::processEvents();
+        });
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier); // Esc puts the zone back
     QApplication::sendEvent(p.overlay, &esc);
     p.mouse(QEvent::MouseButtonRelease, start + QPoint(4, 0), Qt::NoButton);
@@ -77,51 +110,21 @@ void BM_DragStep(benchmark::State& state)
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainWidgetMove(benchmark::State& state)
-{
-    program(); // the same application state
-    QWidget top;
-    top.resize(1400, 600);
-    QWidget panel(&top);
-    panel.setGeometry(0, 0, kWidth, kHeight);
-    panel.setAutoFillBackground(true);
-    QList<QWidget*> children;
-    for (int z = 0; z < kZones; ++z) {
-        auto* c = new QWidget(&panel);
-        c->setAutoFillBackground(true);
-        c->setGeometry(z * 64, 0, 60, 64);
-        children << c;
-    }
-    top.show();
-    QApplication::processEvents();
-    int step = 0;
-    for (auto _ : state) {
-        children[4]->move(4 * 64 + 4 + (step++ & 1), 0);
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_PlainWidgetMove)->Unit(benchmark::kMicrosecond);
-
 void BM_DragRelease(benchmark::State& state)
 {
     BigProgram& p = program();
     DocumentStore& st = p.window->store();
     int step = 0;
-    for (auto _ : state) {
-        const int x = 16 * 64 + 2 + (step++ & 1);
-        st.Edit(EditTarget::Zone(0, 0, 16), {{"Area_X", x}, {"Area_Y", 0}, {"Area_Width", 60}, {"Area_Height", 64}});
-    }
+    CompareWithBaseline(
+        state,
+        [&] {
+            const int x = 16 * 64 + 2 + (step++ & 1);
+            st.Edit(EditTarget::Zone(0, 0, 16),
+                    {{"Area_X", x}, {"Area_Y", 0}, {"Area_Width", 60}, {"Area_Height", 64}});
+        },
+        [&] { benchmark::DoNotOptimize(st.SaveScreenProjectDoc(0)); });
 }
 BENCHMARK(BM_DragRelease)->Unit(benchmark::kMicrosecond);
-
-void BM_PlainSave(benchmark::State& state)
-{
-    BigProgram& p = program();
-    DocumentStore& st = p.window->store();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(st.SaveScreenProjectDoc(0));
-}
-BENCHMARK(BM_PlainSave)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // Loading and saving a large project: 20 screens, each with 32 programs of
 // 32 zones (the controller limits), every zone with one media file.
 //   BM_LoadProject   - ReadDeviceSP of the whole project folder, next to reading its files
-//   BM_SaveOneEdit   - one edit of a zone key and the save of its program document
+//   BM_SaveOneEdit   - one edit of a zone key and the save of its program document, next to
+//                      a plain synced write of the same bytes
 #include "bench/BenchRatio.h"
 #include "model/DocumentStore.h"
 #include "model/FileUtil.h"
@@ -10,10 +11,13 @@
 #include "model/Zones.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <unistd.h>
+#include <vector>
 
 using namespace kestrova;
 
@@ -120,17 +124,34 @@ void BM_LoadProject(benchmark::State& state)
 }
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Saving after one edit (one zone key, that screen's program document),
+// against a plain write of the same document's bytes to a file beside it,
+// synced to disk as the save is.
 void BM_SaveOneEdit(benchmark::State& state)
 {
     DocumentStore store(project().root());
     store.ReadDeviceSP();
-    int n = 0;
-    for (auto _ : state) {
-        const int s = n % kScreens;
-        store.area(s, 7, 3)["Area_Showtime"] = 10 + (n++ % 5);
-        if (!store.SaveScreenProjectDoc(s))
-            state.SkipWithError("save failed");
+    std::vector<QByteArray> bytes;
+    for (int s = 0; s < kScreens; ++s) {
+        QFile f(jStr(store.screen(s), "Screen_ProjectName"));
+        bytes.push_back(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
     }
+    int n = 0, plainN = 0;
+    bench::CompareWithBaseline(
+        state,
+        [&] {
+            const int s = n % kScreens;
+            store.area(s, 7, 3)["Area_Showtime"] = 10 + (n++ % 5);
+            if (!store.SaveScreenProjectDoc(s))
+                state.SkipWithError("save failed");
+        },
+        [&] {
+            const int s = plainN++ % kScreens;
+            QFile f(jStr(store.screen(s), "Screen_ProjectName") + QStringLiteral(".plain"));
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes[size_t(s)]) != bytes[size_t(s)].size()
+                || !f.flush() || ::fsync(f.handle()) != 0)
+                state.SkipWithError("plain write failed");
+        });
 }
 BENCHMARK(BM_SaveOneEdit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,13 +1,16 @@
-// Zone previews on the design surface.
+// Zone previews on the design surface, each beside a plain baseline measured in
+// the same run (work_us, baseline_us, ratio).
 //   BM_TextZonePreview_2000Chars  DrawAreaData of an image/text zone (192 x 32, full colour) whose
 //                                 ".txtf" holds 2,000 characters: layout, page 1, colours, the
-//                                 bitmap answer of the preview layer
-//   BM_PlainTextDraw_2000Chars    baseline: the same 2,000 characters drawn word-wrapped into a
-//                                 192 x 32 image with one QPainter::drawText
+//                                 bitmap answer of the preview layer; baseline: the same 2,000
+//                                 characters drawn word-wrapped into a 192 x 32 image with one
+//                                 QPainter::drawText
 //   BM_ShowProgram_32Previews     ShowFirstProject of a program of 32 zones on a 2048 x 64 screen:
-//                                 16 text zones (".txtf", ".txt"), 8 picture zones, 8 sensor zones
-//   BM_ShowProgram_32Placeholders baseline: the same 32 zones without files (their names on black)
+//                                 16 text zones (".txtf", ".txt"), 8 picture zones, 8 sensor zones;
+//                                 baseline: a second program of the same 32 zones without files
+//                                 (their names on black)
 #include "BenchMain.h"
+#include "BenchRatio.h"
 #include "bench/BenchWindow.h"
 #include "convert/BitPlanes.h"
 #include "convert/ZoneBlocks.h"
@@ -59,8 +62,9 @@ struct Previews : BenchWindow {
         window->show();
     }
 
-    // The program: a graphic program of 32 zones, with or without their files.
-    void layout(bool withFiles)
+    // Program 0: a graphic program of 32 zones with their files; program 1:
+    // the same zones without files.
+    void layout()
     {
         makeLargeScreen();
         DocumentStore& st = window->store();
@@ -79,14 +83,22 @@ struct Previews : BenchWindow {
             zone["Area_Width"] = 60;
             zone["Area_Height"] = z % 4 == 3 ? 20 : 64;
             zone["Area_lstfile"] = Json::array();
-            if (withFiles && z % 4 == 0)
+            if (z % 4 == 0)
                 zone["Area_lstfile"].push_back(test::MakeZoneFileEntry(txtf, FileStyleTxtf, 0));
-            if (withFiles && z % 4 == 1)
+            if (z % 4 == 1)
                 zone["Area_lstfile"].push_back(test::MakeZoneFileEntry(txt, FileStyleTxt, 0));
-            if (withFiles && z % 4 == 2)
+            if (z % 4 == 2)
                 zone["Area_lstfile"].push_back(test::MakeZoneFileEntry(bmp, FileStyleBmp, 0));
             st.Insert(EditTarget::Zone(0, 0, z), zone);
         }
+        while (st.programCount(0) > 1)
+            st.Remove(EditTarget::Program(0, 1));
+        Json placeholders = st.program(0, 0);
+        placeholders["Pro_id"] = st.program(0, 0).value("Pro_id", 0) + 1;
+        placeholders["Pro_name"] = "Placeholders";
+        for (Json& zone : placeholders["Pro_lstArea"])
+            zone["Area_lstfile"] = Json::array();
+        st.Insert(EditTarget::Program(0, 1), placeholders);
         window->ReadDeviceSP();
         window->ShowFirstProject(0, 0);
         QApplication::processEvents();
@@ -102,51 +114,40 @@ Previews& previews()
 void BM_TextZonePreview_2000Chars(benchmark::State& state)
 {
     Previews& p = previews();
-    p.layout(true);
+    p.layout();
     DocumentStore& st = p.window->store();
     st.Edit(EditTarget::Zone(0, 0, 0), {{"Area_Width", 192}, {"Area_Height", 32}});
     QWidget* image = p.window->AreaImages().value(0);
     image->resize(192, 32);
-    for (auto _ : state)
-        p.window->DrawAreaData(0, 0, 0, 0, image);
+    const QString text = text2000();
+    QImage plain = ZoneRaster::makeImage(192, 32);
+    CompareWithBaseline(
+        state, [&] { p.window->DrawAreaData(0, 0, 0, 0, image); },
+        [&] {
+            plain.fill(Qt::black);
+            QPainter painter(&plain);
+            painter.setPen(QColor(255, 255, 0));
+            painter.drawText(QRect(0, 0, 192, 32), Qt::TextWordWrap, text);
+        });
 }
 BENCHMARK(BM_TextZonePreview_2000Chars)->Unit(benchmark::kMillisecond);
-
-void BM_PlainTextDraw_2000Chars(benchmark::State& state)
-{
-    previews(); // the same application state
-    const QString text = text2000();
-    QImage image = ZoneRaster::makeImage(192, 32);
-    for (auto _ : state) {
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setPen(QColor(255, 255, 0));
-        painter.drawText(QRect(0, 0, 192, 32), Qt::TextWordWrap, text);
-    }
-}
-BENCHMARK(BM_PlainTextDraw_2000Chars)->Unit(benchmark::kMillisecond);
 
 void BM_ShowProgram_32Previews(benchmark::State& state)
 {
     Previews& p = previews();
-    p.layout(true);
-    for (auto _ : state) {
-        p.window->ShowFirstProject(0, 0);
-        QApplication::processEvents();
-    }
+    p.layout();
+    CompareWithBaseline(
+        state,
+        [&] {
+            p.window->ShowFirstProject(0, 0);
+            QApplication::processEvents();
+        },
+        [&] {
+            p.window->ShowFirstProject(0, 1);
+            QApplication::processEvents();
+        });
 }
 BENCHMARK(BM_ShowProgram_32Previews)->Unit(benchmark::kMillisecond);
-
-void BM_ShowProgram_32Placeholders(benchmark::State& state)
-{
-    Previews& p = previews();
-    p.layout(false);
-    for (auto _ : state) {
-        p.window->ShowFirstProject(0, 0);
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_ShowProgram_32Placeholders)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

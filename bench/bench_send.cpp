@@ -10,7 +10,9 @@
 //       receive of its acknowledgement. Both in the same run;
 //       of_bound = bound time / transfer time (1 would be the bound).
 //   BM_SendFileToEmulator - SendFile, run the same way, to the controller
-//       emulator (which records and checks every packet): MiB_per_s.
+//       emulator (which records and checks every packet): MiB_per_s. Next to
+//       it, in the same run, the same transfer to the peer that answers at
+//       once; ratio = emulator time / that time (the emulator's own cost).
 #include "BenchMain.h"
 #include "bench/BenchLink.h"
 #include "bench/BenchRatio.h"
@@ -202,33 +204,33 @@ void BM_SendFileToEmulator(benchmark::State& state)
 {
     test::ControllerEmulator emulator;
     bench::LoopbackLink link(emulator.start() ? emulator.tcpPort() : 0);
-    if (!link.isOpen()) {
-        state.SkipWithError("the emulator did not start");
+    AckingPeer peer;
+    bench::LoopbackLink plain(peer.port());
+    if (!link.isOpen() || !plain.isOpen()) {
+        state.SkipWithError("the emulator or the peer did not start");
         return;
     }
     const QByteArray file = test::MakeProgramFileBytes(0, kFileSize);
-    double seconds = 0;
-    for (auto _ : state) {
-        QByteArray reply;
-        int replyStatus = 0;
-        const auto t0 = std::chrono::steady_clock::now();
-        const bool sent = link.runAsSendTask([&](TransferContext& context) {
+    const auto send = [&file](bench::LoopbackLink& to) {
+        return to.runAsSendTask([&](TransferContext& context) {
+            QByteArray reply;
+            int replyStatus = 0;
             return SendFile(context, file, QStringLiteral("Send program data"), "P000", 0xA105, reply, replyStatus)
-                   == TR_Success;
+                       == TR_Success
+                   && replyStatus == 0;
         });
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (!sent || replyStatus != 0) {
-            state.SkipWithError("the transfer failed");
-            break;
-        }
-        state.PauseTiming();
-        const auto f = emulator.core().file("P000");
-        if (!f || !f->crcOk || !f->lengthOk)
-            state.SkipWithError("the file did not arrive whole");
-        emulator.core().reset();
-        state.ResumeTiming();
-    }
-    state.counters["MiB_per_s"] = seconds > 0 ? state.iterations() * double(kFileSize) / seconds / (1024.0 * 1024.0) : 0;
+    };
+    bool ok = true;
+    bench::CompareWithBaseline(
+        state, [&] { ok = send(link) && ok; }, [&] { ok = send(plain) && ok; }, 1,
+        [&] {
+            const auto f = emulator.core().file("P000");
+            ok = ok && f && f->crcOk && f->lengthOk;
+            emulator.core().reset();
+        });
+    if (!ok)
+        state.SkipWithError("the file did not arrive whole");
+    state.counters["MiB_per_s"] = kFileSize / (double(state.counters["work_us"]) * 1e-6) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_SendFileToEmulator)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

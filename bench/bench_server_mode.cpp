@@ -7,7 +7,9 @@
 // time to connect and announce all controllers (connect_ms), the tasks that
 // ended in success (tasks_ok) and the files that arrived intact at their
 // own controller (files_intact: length, CRC, order of the packets and every
-// byte compared), each out of 255.
+// byte compared), each out of 255. Baseline, measured in the same run: the
+// same program sent to one controller alone (single_ms); ratio = the whole
+// round / that single send (255 would be no gain from sending at once).
 #include "BenchMain.h"
 #include "link/Payloads.h"
 #include "link/ServerMode.h"
@@ -99,21 +101,33 @@ void BM_ServerModeProgramTo255(benchmark::State& state)
     }
 
     const Json programs = Json::array({ MakeTickedProgram() });
+    const auto startSend = [&](int i) {
+        const SendInfoRecord info = PrepareSendInfo(screens[size_t(i)], kDefaultPasswordKey);
+        StartSend(1, i, &window, list, 2, info, CommandId::ProgramSend, SendKind::Program, "Send", {}, &window, 0,
+                  QString(), screens[size_t(i)], programs);
+    };
+    const auto waitForAll = [&list] { WaitFor([&list] { return list.runningCount() == 0; }, 120000); };
     int tasksOk = 0;
     int filesIntact = 0;
+    double singleMs = 0, roundMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        window.clear();
+        QElapsedTimer clock;
+        clock.start();
+        startSend(0); // the baseline: one controller alone
+        waitForAll();
+        singleMs += double(clock.nsecsElapsed()) / 1e6;
         for (auto& c : controllers)
             c->core->reset();
         window.clear();
         state.ResumeTiming();
 
-        for (int i = 0; i < count; ++i) {
-            const SendInfoRecord info = PrepareSendInfo(screens[size_t(i)], kDefaultPasswordKey);
-            StartSend(1, i, &window, list, 2, info, CommandId::ProgramSend, SendKind::Program, "Send", {}, &window, 0,
-                      QString(), screens[size_t(i)], programs);
-        }
-        WaitFor([&list] { return list.runningCount() == 0; }, 120000);
+        clock.start();
+        for (int i = 0; i < count; ++i)
+            startSend(i);
+        waitForAll();
+        roundMs += double(clock.nsecsElapsed()) / 1e6;
 
         state.PauseTiming();
         tasksOk = 0;
@@ -128,6 +142,8 @@ void BM_ServerModeProgramTo255(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["connect_ms"] = connectMs;
+    state.counters["single_ms"] = singleMs / double(state.iterations());
+    state.counters["ratio"] = singleMs > 0 ? roundMs / singleMs : 0;
     state.counters["tasks_ok"] = tasksOk;
     state.counters["files_intact"] = filesIntact;
     state.counters["controllers"] = count;
