@@ -11,10 +11,6 @@
 
 namespace kestrova {
 
-// "Area_type" of the two sensor zones with a preview, as AreaType gives them.
-constexpr int kTemperatureAreaType = AreaTemperature;
-constexpr int kHumidityAreaType = AreaHumidity;
-
 // The sample reading and its unit. Temperature: " +25", or " +25.0" when
 // "Area_TemperatureMode" is non-zero, then with UiLanguage 2 "℃" or "℉",
 // with any other language " C" or " F" ("Area_TemperatureUnit" 0 Celsius).

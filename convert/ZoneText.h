@@ -11,12 +11,6 @@ class QTextDocument;
 
 namespace kestrova {
 
-// "File_Style" values of the text files, as FileStyleValue gives them.
-constexpr int kFileStyleTxtf = FileStyleTxtf;
-constexpr int kFileStyleTxts = FileStyleTxts;
-constexpr int kFileStyleTxt = FileStyleTxt;
-constexpr int kFileStyleRtf = FileStyleRtf;
-
 // Clears the document and gives it the settings every zone document has:
 // no margins, the default face at 12 points without antialiasing, wrapping
 // on, vertical placement centred.

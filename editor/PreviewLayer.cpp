@@ -101,7 +101,7 @@ void PreviewLayer::Openotherfile(const QString& fileName, int width, int height,
         return;
     const int style = FileStyleOfName(fileName);
     // The other files: plain text, RTF and pictures; the layer's own formats have their parts.
-    if (style == 0 || style == kFileStyleTxtf || style == kFileStyleTxts)
+    if (style == 0 || style == FileStyleTxtf || style == FileStyleTxts)
         return;
     answerPreview(m_otherTarget, kCopyDataOtherPreview,
                   RenderZoneFilePreview(fileName, style, 0, effect, width, height, screenColor, screenPixels), width,
@@ -114,7 +114,7 @@ void PreviewLayer::Opentxtffile(const QString& fileName, int screenColor, int wi
     if (!txtfReady())
         return;
     answerPreview(window, kCopyDataTxtfPreview,
-                  RenderZoneFilePreview(fileName, kFileStyleTxtf, 0, effect, width, height, screenColor,
+                  RenderZoneFilePreview(fileName, FileStyleTxtf, 0, effect, width, height, screenColor,
                                         screenPixels),
                   width, height);
 }
@@ -124,7 +124,7 @@ void PreviewLayer::Opentxtsfile(const QString& fileName, int screenColor, int wi
     if (!txtsReady())
         return;
     answerPreview(m_txtsTarget, kCopyDataTxtsPreview,
-                  RenderZoneFilePreview(fileName, kFileStyleTxts, 1, 0, width, height, screenColor, screenPixels),
+                  RenderZoneFilePreview(fileName, FileStyleTxts, 1, 0, width, height, screenColor, screenPixels),
                   width, height);
 }
 

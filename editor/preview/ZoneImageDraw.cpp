@@ -91,14 +91,14 @@ void drawSensorPreview(int areaType, TAreaImage* image, int x, int y, const Json
 void DrawTemperaturePreview(TAreaImage* image, int x, int y, int, int, const Json& area, int frameWidth,
                             int screenWidth, int screenHeight, int uiLanguage, int& outWidth, int& outHeight)
 {
-    drawSensorPreview(kTemperatureAreaType, image, x, y, area, frameWidth, screenWidth, screenHeight, uiLanguage,
+    drawSensorPreview(AreaTemperature, image, x, y, area, frameWidth, screenWidth, screenHeight, uiLanguage,
                       outWidth, outHeight);
 }
 
 void DrawHumidityPreview(TAreaImage* image, int x, int y, int, int, const Json& area, int frameWidth,
                          int screenWidth, int screenHeight, int uiLanguage, int& outWidth, int& outHeight)
 {
-    drawSensorPreview(kHumidityAreaType, image, x, y, area, frameWidth, screenWidth, screenHeight, uiLanguage,
+    drawSensorPreview(AreaHumidity, image, x, y, area, frameWidth, screenWidth, screenHeight, uiLanguage,
                       outWidth, outHeight);
 }
 

@@ -331,19 +331,19 @@ TEST(ZoneText, LoadingByFileStyle)
         bool loaded;
         QString text;
     } cases[] = {
-        {utf16le, kFileStyleTxt, true, QString::fromUtf8("中\nAB\nC")},
-        {utf16be, kFileStyleTxt, true, QString::fromUtf8("中\nA")},
-        {utf8, kFileStyleTxt, true, QString::fromUtf8("中\nA")},
-        {gbk, kFileStyleTxt, true, QString::fromUtf8("中\nA")},
-        {rtf, kFileStyleRtf, true, "OPEN 24 HOURS\nFresh coffee, tea and cake\nold price"},
-        {txtf, kFileStyleTxtf, true, "Sale today\nsecond"},
-        {txtf, kFileStyleTxts, true, "Sale today\nsecond"},
-        {notRtf, kFileStyleRtf, false, "NIL"},           // no "{\rtf"
-        {binary, kFileStyleTxts, false, "NIL"},          // not our rich text
-        {dir.filePath("missing.txt"), kFileStyleTxt, false, "NIL"},
-        {dir.filePath("missing.rtf"), kFileStyleRtf, false, "NIL"},
+        {utf16le, FileStyleTxt, true, QString::fromUtf8("中\nAB\nC")},
+        {utf16be, FileStyleTxt, true, QString::fromUtf8("中\nA")},
+        {utf8, FileStyleTxt, true, QString::fromUtf8("中\nA")},
+        {gbk, FileStyleTxt, true, QString::fromUtf8("中\nA")},
+        {rtf, FileStyleRtf, true, "OPEN 24 HOURS\nFresh coffee, tea and cake\nold price"},
+        {txtf, FileStyleTxtf, true, "Sale today\nsecond"},
+        {txtf, FileStyleTxts, true, "Sale today\nsecond"},
+        {notRtf, FileStyleRtf, false, "NIL"},           // no "{\rtf"
+        {binary, FileStyleTxts, false, "NIL"},          // not our rich text
+        {dir.filePath("missing.txt"), FileStyleTxt, false, "NIL"},
+        {dir.filePath("missing.rtf"), FileStyleRtf, false, "NIL"},
         {utf8, 7, false, "NIL"},                         // a picture style
-        {QString(), kFileStyleTxtf, false, "NIL"},
+        {QString(), FileStyleTxtf, false, "NIL"},
     };
     for (const Case& c : cases) {
         QTextDocument doc;
@@ -356,19 +356,19 @@ TEST(ZoneText, LoadingByFileStyle)
     // Our rich text keeps its colours and its vertical placement; one running
     // line turns wrapping off.
     QTextDocument doc;
-    ASSERT_TRUE(LoadZoneTextDocument(doc, txtf, kFileStyleTxtf, 1));
+    ASSERT_TRUE(LoadZoneTextDocument(doc, txtf, FileStyleTxtf, 1));
     EXPECT_EQ(DocumentVShift(doc), 2);
     EXPECT_EQ(doc.defaultTextOption().wrapMode(), QTextOption::NoWrap);
     EXPECT_EQ(runs(doc, 0).value(0).format.foreground().color(), QColor(0, 255, 0));
-    ASSERT_TRUE(LoadZoneTextDocument(doc, txtf, kFileStyleTxtf, 0));
+    ASSERT_TRUE(LoadZoneTextDocument(doc, txtf, FileStyleTxtf, 0));
     EXPECT_NE(doc.defaultTextOption().wrapMode(), QTextOption::NoWrap);
     // An RTF file with one running line still wraps (only our own format is told not to).
-    ASSERT_TRUE(LoadZoneTextDocument(doc, rtf, kFileStyleRtf, 1));
+    ASSERT_TRUE(LoadZoneTextDocument(doc, rtf, FileStyleRtf, 1));
     EXPECT_NE(doc.defaultTextOption().wrapMode(), QTextOption::NoWrap);
     EXPECT_EQ(DocumentVShift(doc), 0);
 
     // The "NIL" document: red, 9 points.
-    ASSERT_FALSE(LoadZoneTextDocument(doc, notRtf, kFileStyleRtf));
+    ASSERT_FALSE(LoadZoneTextDocument(doc, notRtf, FileStyleRtf));
     const QTextCharFormat nil = runs(doc, 0).value(0).format;
     EXPECT_EQ(nil.foreground().color(), QColor(255, 0, 0));
     EXPECT_DOUBLE_EQ(nil.font().pointSizeF(), 9.0);

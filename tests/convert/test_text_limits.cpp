@@ -121,7 +121,7 @@ TEST(TextLimits, HostileSizesInOurRichTextAreHeldToASaneRange)
         QTextDocument doc;
         QElapsedTimer t;
         t.start();
-        ASSERT_TRUE(LoadZoneTextDocument(doc, path, kFileStyleTxtf));
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf));
         EXPECT_LT(t.elapsed(), kBoundMs) << html;
         expectWithinLimits(doc, html);
         for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
