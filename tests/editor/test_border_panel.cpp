@@ -7,7 +7,10 @@
 #include "convert/ConvertTypes.h"
 #include "convert/ProgramFile.h"
 #include "editor/sheets/ProgramSheet.h"
+#include "editor/surface/PanelImage.h"
+#include "editor/surface/ProgramFrame.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRadioButton>
 
@@ -205,4 +208,40 @@ TEST_F(BorderPanelTest, StoredValuesTheListsCannotShowAreKeptAndReachTheControll
         ASSERT_TRUE(file.ok) << file.reason.toStdString();
         EXPECT_TRUE(file.bytes.contains(block.bytes)) << block.bytes.left(4).toHex().toStdString();
     }
+}
+
+TEST_F(BorderPanelTest, AStoredBorderOfAMillionRowsIsDrawnAndInsetAtMostEightDeep)
+{
+    // A bitmap border whose file is gone, 1,000,000 rows deep as the document holds it.
+    QElapsedTimer clock;
+    clock.start();
+    auto w = withBorder(3, {{"Pro_Frame_DispFlag", 1}, {"Pro_Frame_DispMode", 2},
+                            {"Pro_Frame_DispOtherFile", "/no/such/border.bmp"}, {"Pro_Frame_DispWidth", 1000000}});
+    EXPECT_EQ(w->ScreenPanel->Glyph().size(), QSize(128, 64));
+    EXPECT_EQ(w->DesignPanel->geometry(), QRect(8, 8, 112, 48));
+    EXPECT_EQ(geometryOnDisk(*w, 0), QRect(20, 20, 40, 20));
+    // An accepted edit: the stored width stays; the design area, the limits
+    // of the position fields and the zone are those of a border of 8.
+    operate(named(*w, "tntedtPro_Name"), Input::type(QStringLiteral("Edge")));
+    EXPECT_EQ(frameOnDisk(*w)["Pro_Frame_DispWidth"], 1000000);
+    EXPECT_EQ(w->DesignPanel->geometry(), QRect(8, 8, 112, 48));
+    EXPECT_EQ(geometryOnDisk(*w, 0), QRect(20, 20, 40, 20));
+    clickNode(*w, treeOf(*w)->topLevelItem(0)->child(0)->child(0));
+    EXPECT_EQ(w->rzspnedt_AreaTw_X->Min(), 8);
+    // A new zone starts inside that border.
+    const AddResult added = w->store().AddArea(0, 0, 1);
+    ASSERT_TRUE(added.added);
+    EXPECT_EQ(geometryOnDisk(*w, added.zone).topLeft(), QPoint(8, 8));
+    // With a pattern, the screen shows the edges of a border 8 rows deep.
+    ASSERT_TRUE(w->store()
+                    .Edit(EditTarget::Program(0, 0),
+                          {{"/Pro_tagFrameSetting/0/Pro_Frame_DispMode", 1}, {"/Pro_tagFrameSetting/0/Pro_Frame_DispLine", 6}})
+                    .applied);
+    Json eight = w->store().program(0, 0);
+    eight["Pro_tagFrameSetting"][0]["Pro_Frame_DispWidth"] = 8;
+    EXPECT_EQ(w->ScreenPanel->Glyph(), DrawProgramFrameImage(eight, 128, 64, w->programFolder()));
+    EXPECT_EQ(frameOnDisk(*w)["Pro_Frame_DispWidth"], 1000000);
+    // Showing and editing took no time worth speaking of (a drawing that
+    // grows with the stored number takes many seconds and hundreds of MiB).
+    EXPECT_LT(clock.elapsed(), 60000);
 }
