@@ -482,8 +482,8 @@ private:
     // MainWindowSheets.cpp
     void createSheets();
     // MainWindowSurface.cpp, MainWindowGeometry.cpp, MainWindowChanges.cpp
-    int frameWidthOf(int screen, int program) const; // "Pro_Frame_DispWidth"
-    int borderOf(int screen, int program) const;     // the border offset b
+    int frameWidthOf(int screen, int program) const; // "Pro_Frame_DispWidth", held to 0..8
+    int borderOf(int screen, int program) const;     // the border offset b (0 with the border off)
     TAreaImage* selectedZoneImage() const;            // the designer's first selection, when a zone image
     // The zone a zone image shows, made the selected area context; not valid
     // when the name names no zone.

@@ -10,6 +10,7 @@
 #include "editor/surface/DesignSurface.h"
 #include "editor/surface/ProgramFrame.h"
 #include "model/DocumentStore.h"
+#include "model/Programs.h"
 #include "model/Zones.h"
 
 #include <QListWidget>
@@ -20,20 +21,22 @@ namespace kestrova {
 
 // ---- small lookups ----------------------------------------------------------------
 
+// Both are held to the depth the surface draws (0..8), so a zone image is
+// placed and its place stored back with one and the same offset.
 int TFrm_Main::frameWidthOf(int screen, int program) const
 {
-    const Json& frames = jArr(m_store->program(screen, program), "Pro_tagFrameSetting");
-    return frames.empty() ? 0 : jInt(frames[0], "Pro_Frame_DispWidth");
+    return FrameWidthOfProgram(m_store->program(screen, program));
 }
 
 int TFrm_Main::borderOf(int screen, int program) const
 {
     if (!m_store->isProgramValid(screen, program))
         return 0;
-    const Json& frames = jArr(m_store->program(screen, program), "Pro_tagFrameSetting");
+    const Json& item = m_store->program(screen, program);
+    const Json& frames = jArr(item, "Pro_tagFrameSetting");
     if (frames.empty() || jInt(frames[0], "Pro_Frame_DispFlag") == 0)
         return 0;
-    return std::max(0, jInt(frames[0], "Pro_Frame_DispWidth"));
+    return FrameWidthOfProgram(item);
 }
 
 TAreaImage* TFrm_Main::selectedZoneImage() const { return qobject_cast<TAreaImage*>(LMDDesigner->firstSelected()); }

@@ -797,8 +797,8 @@ AddResult DocumentStore::AddArea(int s, int p, int kind, int shownZoneCount)
     }
 
     const Json& scr = screen(s);
-    const Json& frames = jArr(prog, "Pro_tagFrameSetting");
-    const int border = frames.empty() ? 0 : jInt(frames[0], "Pro_Frame_DispWidth");
+    // The design area's inset, as the surface places it.
+    const int border = FrameWidthOfProgram(prog);
     const int width = jInt(scr, "Screen_Width");
     const int height = jInt(scr, "Screen_Height");
     const AreaKindInfo info = AreaKind(kind);

@@ -3,6 +3,7 @@
 #include "model/IdStamp.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -67,6 +68,17 @@ Json DefaultFrameSetting(const Json& screen)
     f["Pro_Frame_DispColor"] = 1;
     f["Pro_Frame_DispMode"] = DefaultFrameMode(color);
     return f;
+}
+
+int BoundedFrameWidth(const Json& frame)
+{
+    return std::clamp(jInt(frame, "Pro_Frame_DispWidth"), 0, kMaxFrameWidth);
+}
+
+int FrameWidthOfProgram(const Json& program)
+{
+    const Json& frames = jArr(program, "Pro_tagFrameSetting");
+    return frames.empty() ? 0 : BoundedFrameWidth(frames[0]);
 }
 
 Json MakePeriodSetting(int staHour, int staMinute, int staSecond, int endHour, int endMinute, int endSecond)

@@ -35,6 +35,17 @@ int DefaultFrameMode(int screenColor);
 // `DefaultFrameSetting`: the border block of a new program for this screen.
 Json DefaultFrameSetting(const Json& screen);
 
+// The deepest border the editor draws: the border panel offers 1 to 8 rows
+// and holds a bitmap border to 8.
+inline constexpr int kMaxFrameWidth = 8;
+// "Pro_Frame_DispWidth" of a border block (element 0 of
+// "Pro_tagFrameSetting" for FrameWidthOfProgram; 0 without one) held to
+// 0..kMaxFrameWidth: the depth of the border the design surface draws and
+// the inset of its design area, whatever the document holds. The stored
+// value itself is left as it is.
+int BoundedFrameWidth(const Json& frame);
+int FrameWidthOfProgram(const Json& program);
+
 // `PeriodSetting`: one daily play period.
 Json MakePeriodSetting(int staHour, int staMinute, int staSecond, int endHour, int endMinute, int endSecond);
 

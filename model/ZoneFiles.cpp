@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace kestrova {
 
 int FileStyleOfName(const QString& fileName)
@@ -99,10 +101,15 @@ QString NewZoneTextFilePath(const QString& documentsFolder, const QString& word,
     QString stem = word;
     stem.replace(QLatin1Char('/'), QLatin1Char('_'));
     const QDir into(documentsFolder);
+    // The counter runs over 0..2147483647: a value below 0 (from a damaged
+    // "Setup.ini") starts at 0, and after the largest value it starts at 0
+    // again.
+    if (counter < 0)
+        counter = 0;
     for (;;) {
         const QString path =
             into.filePath(QStringLiteral("%1%2_%3%4").arg(stem).arg(comAddress).arg(counter).arg(extension));
-        ++counter;
+        counter = counter == std::numeric_limits<int>::max() ? 0 : counter + 1;
         const QFileInfo there(path);
         if (!there.exists() && !there.isSymLink())
             return path;

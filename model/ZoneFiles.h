@@ -59,8 +59,9 @@ DocumentsPlacement PlaceInDocuments(const QString& chosenPath, const QString& do
 // translated "Text" or "Subtitle"), the screen's "Com_address", "_", the
 // counter and the extension (".txt", ".txtf", ".txts"). The counter's value
 // is used and then raised by one; a name that a file already has is passed
-// over (the counter goes on), so no existing file is ever taken. A "/" in
-// the word becomes "_".
+// over (the counter goes on), so no existing file is ever taken. The counter
+// never goes below 0: a negative one starts at 0, and after 2147483647 it
+// starts at 0 again. A "/" in the word becomes "_".
 QString NewZoneTextFilePath(const QString& documentsFolder, const QString& word, int comAddress,
                             const QString& extension, int& counter);
 

@@ -419,11 +419,17 @@ void TProgramSheet::checkPeriod(bool dates)
 
 void TProgramSheet::tntrabtn_Pro_TimespanLengthClick()
 {
-    // Time play starts with 255 seconds and one run.
     const EditingScope editing(ctx().editing);
-    quietly(control<TRzSpinEditEx>("rzspnedt_Pro_TimespanLength"),
-            [](TRzSpinEditEx* e) { e->setText(QStringLiteral("255")); });
-    quietly(control<TRzSpinEditEx>("rzspnedt_Pro_PlayTimes"), [](TRzSpinEditEx* e) { e->setText(QStringLiteral("1")); });
+    // Switching from order play to time play starts with 255 seconds and one
+    // run; a click on "Time Play" while the program already plays by time
+    // keeps its play time and count.
+    const Json* program = m_main.store().object(target());
+    if (program && jInt(*program, "Pro_length") == 0) {
+        quietly(control<TRzSpinEditEx>("rzspnedt_Pro_TimespanLength"),
+                [](TRzSpinEditEx* e) { e->setText(QStringLiteral("255")); });
+        quietly(control<TRzSpinEditEx>("rzspnedt_Pro_PlayTimes"),
+                [](TRzSpinEditEx* e) { e->setText(QStringLiteral("1")); });
+    }
     write();
 }
 

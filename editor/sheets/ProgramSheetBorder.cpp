@@ -350,6 +350,12 @@ KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p)
     const Json stored = frames.empty() ? DefaultFrameSetting(store.screen(s)) : frames[0];
     Json frame = stored;
     auto index = [this](const char* name) { return control<QComboBox>(name)->currentIndex(); };
+    // A list without a selection (a stored value it cannot show: an effect,
+    // speed, step or pattern beyond its items) keeps the stored key.
+    auto putIndex = [&](const char* key, const char* name, int offset) {
+        if (const int i = index(name); i >= 0)
+            frame[key] = i + offset;
+    };
     auto* color = control<TColorComboBox>("colcomb_Pro_FrameSingleColor");
     const int checkedMode = checkedFrameMode();
     auto putColor = [&] {
@@ -379,10 +385,10 @@ KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p)
         switch (jInt(frame, "Pro_Frame_DispMode")) {
         case 0:
             putColor();
-            frame["Pro_Frame_DispLine"] = index("tntcomb_Pro_FrameSingleColor");
+            putIndex("Pro_Frame_DispLine", "tntcomb_Pro_FrameSingleColor", 0);
             break;
         case 1:
-            frame["Pro_Frame_DispLine"] = index("tntcomb_Pro_FrameMuliColor");
+            putIndex("Pro_Frame_DispLine", "tntcomb_Pro_FrameMuliColor", 0);
             break;
         case 2:
             frame["Pro_Frame_DispOtherFile"] = toStd(control<QLineEdit>("tntedt_Pro_FrameOther")->text());
@@ -392,28 +398,29 @@ KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p)
         }
     } else {
         frame["Pro_Frame_DispFlag"] = 1;
-        frame["Pro_Frame_DispStype"] = index("tntcbb_Pro_FrameStunt");
-        frame["Pro_Frame_MoveStep"] = index("tntcbb_Pro_FrameStep") + 1;
-        frame["Pro_Frame_DispWidth"] = index("spnedt_Pro_FrameWidth") + 1;
-        frame["Pro_Frame_DispSpeed"] = index("sptcombx_Pro_FrameSpeed");
+        putIndex("Pro_Frame_DispStype", "tntcbb_Pro_FrameStunt", 0);
+        putIndex("Pro_Frame_MoveStep", "tntcbb_Pro_FrameStep", 1);
+        putIndex("Pro_Frame_DispWidth", "spnedt_Pro_FrameWidth", 1);
+        putIndex("Pro_Frame_DispSpeed", "sptcombx_Pro_FrameSpeed", 0);
         if (checkedMode >= 0)
             frame["Pro_Frame_DispMode"] = checkedMode;
-        // The width is the height of the pattern (1 without one).
+        // The width is the height of the pattern (1 without one); a pattern
+        // the list cannot show is the stored one.
         auto patternHeight = [](const QList<QImage>& patterns, int i) {
             return i >= 0 && i < patterns.size() && !patterns[i].isNull() ? patterns[i].height() : 1;
         };
         switch (const int mode = jInt(frame, "Pro_Frame_DispMode")) {
         case 0: {
             putColor();
-            const int line = index("tntcomb_Pro_FrameSingleColor");
-            frame["Pro_Frame_DispLine"] = line;
+            putIndex("Pro_Frame_DispLine", "tntcomb_Pro_FrameSingleColor", 0);
+            const int line = jInt(frame, "Pro_Frame_DispLine");
             frame["Pro_Frame_DispWidth"] = patternHeight(SingleColorPatterns(), line);
             EnableFrameModeControls(mode);
             break;
         }
         case 1: {
-            const int line = index("tntcomb_Pro_FrameMuliColor");
-            frame["Pro_Frame_DispLine"] = line;
+            putIndex("Pro_Frame_DispLine", "tntcomb_Pro_FrameMuliColor", 0);
+            const int line = jInt(frame, "Pro_Frame_DispLine");
             frame["Pro_Frame_DispWidth"] = patternHeight(MuliColorPatterns(), line);
             EnableFrameModeControls(mode);
             break;
@@ -465,7 +472,14 @@ void TProgramSheet::tntradbtn_Pro_FrameSingleColorClick()
 {
     EnableFrameModeControls(0);
     const EditingScope editing(ctx().editing);
-    m_frameSwitchedOn = true;
+    // Only a switch to single colour gives a colour list without a selection
+    // its first colour; a click on the mode the border already has keeps the
+    // stored colour.
+    int storedMode = -1;
+    if (const Json* program = m_main.store().object(target()))
+        if (const Json& frames = jArr(*program, "Pro_tagFrameSetting"); !frames.empty())
+            storedMode = jInt(frames[0], "Pro_Frame_DispMode");
+    m_frameSwitchedOn = storedMode != 0;
     write();
 }
 

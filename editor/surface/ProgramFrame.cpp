@@ -4,6 +4,7 @@
 #include "convert/BorderPatterns.h"
 #include "convert/Pictures.h"
 #include "model/DocumentStore.h"
+#include "model/Programs.h"
 
 #include <QFile>
 #include <QPainter>
@@ -83,8 +84,9 @@ QImage ProgramFramePattern(const Json& frame, const QString& programFolder)
                     return picture.convertToFormat(QImage::Format_RGB32);
             }
         }
-        // A file that is not there, or is no bitmap, gives a black strip.
-        return blackPattern(jInt(frame, "Pro_Frame_DispWidth"));
+        // A file that is not there, or is no bitmap, gives a black strip
+        // as deep as the border (at most 8 rows).
+        return blackPattern(BoundedFrameWidth(frame));
     }
     default:
         return QImage();
@@ -93,7 +95,7 @@ QImage ProgramFramePattern(const Json& frame, const QString& programFolder)
 
 QImage ProgramFrameStrip(const QImage& pattern, int depth)
 {
-    ZoneRaster strip(32, std::max(1, depth));
+    ZoneRaster strip(32, std::clamp(depth, 1, kMaxFrameWidth));
     strip.stretchFrom(pattern);
     strip.snapToStandardColors();
     return strip.image().convertToFormat(QImage::Format_RGB32);
@@ -109,7 +111,9 @@ QImage DrawProgramFrameImage(const Json& program, int width, int height, const Q
     if (frames.empty())
         return canvas;
     const Json& frame = frames[0];
-    const int depth = jInt(frame, "Pro_Frame_DispWidth");
+    // The depth within 1..8 whatever the document holds: the strip, the
+    // turned tiles and the edges never grow with the stored number.
+    const int depth = BoundedFrameWidth(frame);
     if (jInt(frame, "Pro_Frame_DispFlag") == 0 || depth <= 0)
         return canvas;
     const QImage pattern = ProgramFramePattern(frame, programFolder);

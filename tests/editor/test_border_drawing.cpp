@@ -151,3 +151,29 @@ TEST_F(BorderDrawingTest, AManualBitmapIsSqueezedIntoTheStrip)
     EXPECT_EQ(drawn.pixel(20, 0), qRgb(0, 0, 255));
     EXPECT_EQ(drawn.pixel(20, 5), qRgb(0, 0, 0));
 }
+
+TEST_F(BorderDrawingTest, AStoredWidthBeyondEightIsDrawnEightRowsDeep)
+{
+    // What a document may hold: 9 to 1,000,000 rows are drawn as 8, none
+    // and below as no border. The stored number never sizes a bitmap.
+    QTemporaryDir dir;
+    auto frameOf = [](Json& p) -> Json& { return p["Pro_tagFrameSetting"][0]; };
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        Json eight = program(mode, 6, 8, 2);
+        frameOf(eight)["Pro_Frame_DispOtherFile"] = "/no/such/border.bmp";
+        const QImage expected = DrawProgramFrameImage(eight, 96, 32, dir.path());
+        for (int stored : {9, 1000000, 2147483647}) {
+            SCOPED_TRACE(stored);
+            Json deep = eight;
+            frameOf(deep)["Pro_Frame_DispWidth"] = stored;
+            EXPECT_LE(ProgramFramePattern(frameOf(deep), dir.path()).height(), 8);
+            EXPECT_EQ(differences(DrawProgramFrameImage(deep, 96, 32, dir.path()), expected), 0);
+        }
+    }
+    Json three = program(1, 6, 3);
+    EXPECT_EQ(ProgramFrameStrip(ProgramFramePattern(frameOf(three), QString()), 1000000).size(), QSize(32, 8));
+    QImage black(96, 32, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    EXPECT_EQ(differences(DrawProgramFrameImage(program(1, 6, -1000000), 96, 32, QString()), black), 0);
+}

@@ -4,8 +4,13 @@
 #include "test_sheet_fixture.h"
 
 #include "convert/BorderPatterns.h"
+#include "convert/ConvertTypes.h"
+#include "convert/ProgramFile.h"
 #include "editor/sheets/ProgramSheet.h"
+#include "editor/surface/PanelImage.h"
+#include "editor/surface/ProgramFrame.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRadioButton>
 
@@ -144,4 +149,99 @@ TEST_F(BorderPanelTest, AColourTheScreenCannotShowIsKeptUntilTheSingleColourBord
     operate(named(*w, "tntchk_Pro_Frame"), Input::click());
     EXPECT_EQ(frameOnDisk(*w)["Pro_Frame_DispColor"], 1);
     EXPECT_EQ(named<QComboBox>(*w, "colcomb_Pro_FrameSingleColor")->currentIndex(), 0);
+}
+
+TEST_F(BorderPanelTest, AClickOnTheModeTheBorderHasKeepsAColourTheScreenCannotShow)
+{
+    auto w = withBorder(2, {{"Pro_Frame_DispFlag", 1}, {"Pro_Frame_DispMode", 0}, {"Pro_Frame_DispColor", 4},
+                            {"Pro_Frame_DispLine", 2}});
+    auto* single = named<QRadioButton>(*w, "tntradbtn_Pro_FrameSingleColor");
+    ASSERT_TRUE(single->isChecked());
+    operate(single, Input::click());
+    EXPECT_EQ(frameOnDisk(*w)["Pro_Frame_DispColor"], 4);
+    EXPECT_EQ(named<QComboBox>(*w, "colcomb_Pro_FrameSingleColor")->currentIndex(), -1);
+    // A change from "Suit" to single colour takes the first colour the screen has.
+    operate(named(*w, "tntradbtn_Pro_FrameMuliColor"), Input::click());
+    EXPECT_EQ(frameOnDisk(*w)["Pro_Frame_DispColor"], 4);
+    operate(single, Input::click());
+    EXPECT_EQ(frameOnDisk(*w)["Pro_Frame_DispMode"], 0);
+    EXPECT_EQ(frameOnDisk(*w)["Pro_Frame_DispColor"], 1);
+}
+
+TEST_F(BorderPanelTest, StoredValuesTheListsCannotShowAreKeptAndReachTheController)
+{
+    struct Case {
+        const char* name;
+        KeyValues frame;
+    };
+    const Case cases[] = {
+        {"effect, speed and step",
+         {{"Pro_Frame_DispFlag", 1}, {"Pro_Frame_DispMode", 1}, {"Pro_Frame_DispLine", 3},
+          {"Pro_Frame_DispWidth", MuliColorPatterns()[3].height()}, {"Pro_Frame_DispStype", 9},
+          {"Pro_Frame_DispSpeed", 30}, {"Pro_Frame_MoveStep", 12}}},
+        {"single-colour pattern",
+         {{"Pro_Frame_DispFlag", 1}, {"Pro_Frame_DispMode", 0}, {"Pro_Frame_DispLine", 99},
+          {"Pro_Frame_DispColor", 2}, {"Pro_Frame_DispWidth", 1}, {"Pro_Frame_DispStype", 2},
+          {"Pro_Frame_DispSpeed", 4}, {"Pro_Frame_MoveStep", 3}}},
+        {"multi-colour pattern of a border that is off",
+         {{"Pro_Frame_DispFlag", 0}, {"Pro_Frame_DispMode", 1}, {"Pro_Frame_DispLine", 99},
+          {"Pro_Frame_DispWidth", 0}}},
+        {"width of a bitmap border whose file is gone",
+         {{"Pro_Frame_DispFlag", 1}, {"Pro_Frame_DispMode", 2}, {"Pro_Frame_DispOtherFile", "/no/such/border.bmp"},
+          {"Pro_Frame_DispWidth", 20}, {"Pro_Frame_DispStype", 1}, {"Pro_Frame_DispSpeed", 5},
+          {"Pro_Frame_MoveStep", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = withBorder(3, c.frame);
+        const Json stored = programOnDisk(*w);
+        const ConvertResult block =
+            BuildBorderBlock(stored, ReadScreenValues(w->store().screen(0)), w->programFolder());
+        ASSERT_TRUE(block.ok) << block.reason.toStdString();
+        // The operator renames the program: the writer reads the whole sheet back.
+        operate(named(*w, "tntedtPro_Name"), Input::type(QStringLiteral("Edge")));
+        const Json after = programOnDisk(*w);
+        ASSERT_EQ(after["Pro_name"], "Edge");
+        EXPECT_EQ(after["Pro_tagFrameSetting"], stored["Pro_tagFrameSetting"]);
+        // What the controller gets is the stored border (effect, speed, width, planes).
+        const ConvertResult file = ConvertProgramToFile(w->projectFolder(), 0, 0, 7);
+        ASSERT_TRUE(file.ok) << file.reason.toStdString();
+        EXPECT_TRUE(file.bytes.contains(block.bytes)) << block.bytes.left(4).toHex().toStdString();
+    }
+}
+
+TEST_F(BorderPanelTest, AStoredBorderOfAMillionRowsIsDrawnAndInsetAtMostEightDeep)
+{
+    // A bitmap border whose file is gone, 1,000,000 rows deep as the document holds it.
+    QElapsedTimer clock;
+    clock.start();
+    auto w = withBorder(3, {{"Pro_Frame_DispFlag", 1}, {"Pro_Frame_DispMode", 2},
+                            {"Pro_Frame_DispOtherFile", "/no/such/border.bmp"}, {"Pro_Frame_DispWidth", 1000000}});
+    EXPECT_EQ(w->ScreenPanel->Glyph().size(), QSize(128, 64));
+    EXPECT_EQ(w->DesignPanel->geometry(), QRect(8, 8, 112, 48));
+    EXPECT_EQ(geometryOnDisk(*w, 0), QRect(20, 20, 40, 20));
+    // An accepted edit: the stored width stays; the design area, the limits
+    // of the position fields and the zone are those of a border of 8.
+    operate(named(*w, "tntedtPro_Name"), Input::type(QStringLiteral("Edge")));
+    EXPECT_EQ(frameOnDisk(*w)["Pro_Frame_DispWidth"], 1000000);
+    EXPECT_EQ(w->DesignPanel->geometry(), QRect(8, 8, 112, 48));
+    EXPECT_EQ(geometryOnDisk(*w, 0), QRect(20, 20, 40, 20));
+    clickNode(*w, treeOf(*w)->topLevelItem(0)->child(0)->child(0));
+    EXPECT_EQ(w->rzspnedt_AreaTw_X->Min(), 8);
+    // A new zone starts inside that border.
+    const AddResult added = w->store().AddArea(0, 0, 1);
+    ASSERT_TRUE(added.added);
+    EXPECT_EQ(geometryOnDisk(*w, added.zone).topLeft(), QPoint(8, 8));
+    // With a pattern, the screen shows the edges of a border 8 rows deep.
+    ASSERT_TRUE(w->store()
+                    .Edit(EditTarget::Program(0, 0),
+                          {{"/Pro_tagFrameSetting/0/Pro_Frame_DispMode", 1}, {"/Pro_tagFrameSetting/0/Pro_Frame_DispLine", 6}})
+                    .applied);
+    Json eight = w->store().program(0, 0);
+    eight["Pro_tagFrameSetting"][0]["Pro_Frame_DispWidth"] = 8;
+    EXPECT_EQ(w->ScreenPanel->Glyph(), DrawProgramFrameImage(eight, 128, 64, w->programFolder()));
+    EXPECT_EQ(frameOnDisk(*w)["Pro_Frame_DispWidth"], 1000000);
+    // Showing and editing took no time worth speaking of (a drawing that
+    // grows with the stored number takes many seconds and hundreds of MiB).
+    EXPECT_LT(clock.elapsed(), 60000);
 }

@@ -145,6 +145,45 @@ TEST_F(ProgramSheetTest, WhatTheSheetStoresShowsInTheTreeTheCaptionAndTheSurface
     EXPECT_EQ(geometryOnDisk(*w, 0), QRect(depth, depth, 64, 32)); // pushed inside the border
 }
 
+TEST_F(ProgramSheetTest, TheButtonOfThePlayModeTheProgramHasKeepsItsTimeAndCount)
+{
+    // A program that plays 600 seconds by time (and keeps 9 runs for order play).
+    auto w = withProgram({{"Pro_length", 600}, {"Pro_times", 9}});
+    auto* timed = named<QRadioButton>(*w, "tntrabtn_Pro_TimespanLength");
+    auto* order = named<QRadioButton>(*w, "tntrabtn_Pro_TimeSpanAuto");
+    ASSERT_TRUE(timed->isChecked());
+    // "Time Play" pressed with Space, then clicked: the play time and count
+    // stay, nothing is asked.
+    focusControl(timed);
+    SendKey(timed, Qt::Key_Space, QStringLiteral(" "));
+    pump();
+    EXPECT_EQ(programOnDisk(*w)["Pro_length"], 600);
+    EXPECT_EQ(programOnDisk(*w)["Pro_times"], 9);
+    operate(timed, Input::click());
+    EXPECT_EQ(programOnDisk(*w)["Pro_length"], 600);
+    EXPECT_EQ(programOnDisk(*w)["Pro_times"], 9);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    EXPECT_EQ(named<TRzSpinEditEx>(*w, "rzspnedt_Pro_TimespanLength")->text(), QStringLiteral("600"));
+    EXPECT_EQ(named<TRzSpinEditEx>(*w, "rzspnedt_Pro_PlayTimes")->text(), QStringLiteral("9"));
+    // The controller gets 600 seconds (58 02) and 9 runs after the 10 header bytes.
+    ConvertResult file = ConvertProgramToFile(w->projectFolder(), 0, 0, 7);
+    ASSERT_TRUE(file.ok) << file.reason.toStdString();
+    EXPECT_EQ(file.bytes.mid(10, 3).toHex(), QByteArray("580209"));
+
+    // Order play, clicked twice, keeps the count.
+    operate(order, Input::click());
+    operate(order, Input::click());
+    EXPECT_EQ(programOnDisk(*w)["Pro_length"], 0);
+    EXPECT_EQ(programOnDisk(*w)["Pro_times"], 9);
+    // Back to time play: a change of the play mode starts at 255 seconds and one run.
+    operate(timed, Input::click());
+    EXPECT_EQ(programOnDisk(*w)["Pro_length"], 255);
+    EXPECT_EQ(programOnDisk(*w)["Pro_times"], 1);
+    file = ConvertProgramToFile(w->projectFolder(), 0, 0, 7);
+    ASSERT_TRUE(file.ok);
+    EXPECT_EQ(file.bytes.mid(10, 3).toHex(), QByteArray("ff0001"));
+}
+
 TEST_F(ProgramSheetTest, FillingTheSheetStoresNothing)
 {
     auto w = withProgram();

@@ -268,6 +268,40 @@ TEST_F(FileListTest, TextAndSubtitleOfAnImageTextZoneAreCountedAndPassExistingFi
     EXPECT_EQ(entriesOnDisk(*font), QStringList{docs + "Text2_2.txt"});
 }
 
+TEST_F(FileListTest, TheCountersOfNewFileNamesStartAgainAtZeroAfterTheLargestValue)
+{
+    // Both counters at the largest value "Setup.ini" can hold.
+    writeSetup(QStringLiteral("Other"), QStringLiteral("Language"), QStringLiteral("1"));
+    writeSetup(QStringLiteral("Other"), QStringLiteral("ncurtxtfOrd"), QStringLiteral("2147483647"));
+    writeSetup(QStringLiteral("Other"), QStringLiteral("ncurtxtsOrd"), QStringLiteral("2147483647"));
+    auto w = zoneOf(0);
+    const QString docs = w->documentsFolder();
+    auto save = [&](const char* button) {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = true;
+                if (auto* edit = d->findChild<QTextEdit*>(QStringLiteral("rte_Text")))
+                    QTest::keyClicks(edit, QStringLiteral("Hello"));
+                if (auto* done = d->findChild<QPushButton*>(QStringLiteral("rte_Save")))
+                    QTest::mouseClick(done, Qt::LeftButton);
+            }
+        });
+        clickAction(*w, button);
+        EXPECT_TRUE(opened) << button;
+    };
+    save("tlbtn_TW2_Text");
+    EXPECT_EQ(counterInSetup(dir.path(), "ncurtxtfOrd"), 0);
+    save("tlbtn_TW2_Text");
+    save("tlbtn_TW2_SingleText");
+    EXPECT_EQ(entriesOnDisk(*w), (QStringList{docs + "Text1_2147483647.txtf", docs + "Text1_0.txtf",
+                                              docs + "Subtitle1_2147483647.txts"}));
+    EXPECT_EQ(counterInSetup(dir.path(), "ncurtxtfOrd"), 1);
+    EXPECT_EQ(counterInSetup(dir.path(), "ncurtxtsOrd"), 0);
+    for (const QString& name : entriesOnDisk(*w))
+        EXPECT_TRUE(QFileInfo::exists(name)) << name.toStdString();
+}
+
 TEST_F(FileListTest, ADoubleClickOpensOnlyAPlainTextEntry)
 {
     auto w = zoneOf(1);

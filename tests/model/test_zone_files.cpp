@@ -197,6 +197,38 @@ TEST_F(ZoneFilesTest, NewTextFileNamesPassTheNamesFilesHave)
     EXPECT_EQ(counter, 5);
 }
 
+TEST_F(ZoneFilesTest, TheNewTextFileCounterNeverGoesBelowZero)
+{
+    // The counter as "Setup.ini" may hold it, the name it gives and the counter after it.
+    struct Case {
+        int counter;
+        const char* name;
+        int after;
+    };
+    const Case cases[] = {
+        {2147483647, "Text1_2147483647.txt", 0}, // the largest value: then 0 again
+        {2147483646, "Text1_2147483646.txt", 2147483647},
+        {-1, "Text1_0.txt", 1},          // a damaged file: from 0
+        {-2147483647 - 1, "Text1_0.txt", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counter);
+        int counter = c.counter;
+        EXPECT_EQ(NewZoneTextFilePath(docs(), QStringLiteral("Text"), 1, QStringLiteral(".txt"), counter),
+                  docs() + QString::fromLatin1(c.name));
+        EXPECT_EQ(counter, c.after);
+    }
+    // Past the largest value the names still pass the files there are.
+    write(QStringLiteral("Documents/Text1_2147483647.txt"), "kept last");
+    write(QStringLiteral("Documents/Text1_0.txt"), "kept first");
+    int counter = 2147483647;
+    EXPECT_EQ(NewZoneTextFilePath(docs(), QStringLiteral("Text"), 1, QStringLiteral(".txt"), counter),
+              docs() + QStringLiteral("Text1_1.txt"));
+    EXPECT_EQ(counter, 2);
+    EXPECT_EQ(bytesOf(docs() + QStringLiteral("Text1_2147483647.txt")), "kept last");
+    EXPECT_EQ(bytesOf(docs() + QStringLiteral("Text1_0.txt")), "kept first");
+}
+
 TEST(ZoneTextFile, WrittenAsUtf16WithCrLf)
 {
     EXPECT_EQ(EncodeZoneTextFile(QString()), QByteArray("\xFF\xFE", 2));
