@@ -118,15 +118,15 @@ TEST_F(DynamicCommandsTest, SendDynamicAndDeleteAllCarryTheScreensDynamicZones)
     const QString zones = T("The zones \"%1\" and \"%2\" of the program \"%3\" overlap.")
                               .arg(jStr(st.area(0, 0, 0), "Area_Name"), jStr(st.area(0, 0, 1), "Area_Name"),
                                    jStr(st.program(0, 0), "Pro_name"));
-    const std::pair<const char*, const char*> commands[] = {{"tnttlbtn_SendDynamic", "Send dynamci area data"},
-                                                            {"tntmntm_DeleteAllDynamicZone", "Send dynamci area data"},
-                                                            {"tntpopmntm_DeleteDY2", "Delete the Class 2 dynamic area"}};
+    const std::pair<const char*, const char*> commands[] = {
+        {"tnttlbtn_SendDynamic", "Send dynamci area data"},
+        {"tntmntm_DeleteAllDynamicZone", "Send dynamci area data"},
+        {"tntpopmntm_DeleteDY2", "Delete the Class 2 dynamic area"}};
+    const QString message = T("The selected area within the overlap on this screen,please re-edit!") + "\n" + zones;
     for (const auto& [command, caption] : commands) {
         press([&] { trigger(command); });
-        EXPECT_EQ(said(),
-                  (T("The selected area within the overlap on this screen,please re-edit!") + "\n" + zones).toStdString())
-            << command;
-        EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T(caption), zones)) << command;
+        EXPECT_EQ(said(), message.toStdString()) << command;
+        EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T(caption), zones)) << statusText().toStdString();
     }
     EXPECT_EQ(emu.core().frames().size(), frames);
 }
@@ -178,7 +178,7 @@ TEST_F(DynamicCommandsTest, ZoneCommandsRefuseWithoutAnEditedDynamic2ZoneOfTheSc
                 pageList()->setCurrentRow(0); // the page commands need a page row
             press([&] { trigger(command); });
             EXPECT_EQ(said(), refusal.toStdString()) << command;
-            EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T(caption), refusal)) << command;
+            EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T(caption), refusal)) << statusText().toStdString();
         }
         press([&] { w->tntbtn_AreaDY2_SendDotClick(); });
         EXPECT_EQ(said(), refusal.toStdString());

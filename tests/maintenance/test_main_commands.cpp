@@ -338,7 +338,8 @@ TEST_F(MaintenanceWindowTest, LockProgramLocksTheCurrentProgramByNameAndUnlocksI
     EXPECT_EQ(w->sendStateList().slot(0).state, SlotPreparing);
     const QString noProgram = T("Please select a program in the project tree first.");
     EXPECT_EQ(prompt.messages, QStringList{noProgram});
-    EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T("Send lock program command"), noProgram));
+    EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T("Send lock program command"), noProgram))
+        << statusText().toStdString();
 }
 
 TEST_F(MaintenanceWindowTest, TheSendChecksStopBeforeAnythingIsSent)
@@ -426,7 +427,7 @@ TEST_F(MaintenanceWindowTest, ARefusedSendReplacesTheLastSuccessInTheStatusPane)
     pump();
     EXPECT_EQ(prompt.messages,
               QStringList{T("The selected area within the overlap on this screen,please re-edit!") + "\n" + overlap});
-    EXPECT_EQ(statusText(), refused(overlap));
+    EXPECT_EQ(statusText(), refused(overlap)) << statusText().toStdString();
 
     // Every other refusal of the send replaces what the pane showed, too.
     const QString notSelected = T("The screen is not selected under the current program, please re-select the "
@@ -459,12 +460,12 @@ TEST_F(MaintenanceWindowTest, ARefusedSendReplacesTheLastSuccessInTheStatusPane)
         ClickWidget(sendButton);
         pump();
         EXPECT_EQ(prompt.messages, QStringList{c.reason});
-        EXPECT_EQ(statusText(), refused(c.reason));
+        EXPECT_EQ(statusText(), refused(c.reason)) << statusText().toStdString();
     }
     // A command of the pattern without a screen.
     w->rzstspn_SendMessage->setText(T("Send Ping command") + T(" Successfully!"));
     trigger("tntmntm_Send_Ping");
-    EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T("Send Ping command"), noScreen));
+    EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T("Send Ping command"), noScreen)) << statusText().toStdString();
     EXPECT_EQ(emu.core().files().size(), 1); // nothing more was sent
 }
 
@@ -628,7 +629,7 @@ TEST_F(MaintenanceWindowTest, WithoutAScreenNoCommandActsOnAnyScreen)
             (w.get()->*command)();
             pump();
             EXPECT_EQ(prompt.messages, QStringList{noScreen});
-            EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T(caption), noScreen));
+            EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T(caption), noScreen)) << statusText().toStdString();
             EXPECT_EQ(codes.size(), 1); // no access code was asked for
             EXPECT_EQ(w->sendStateList().slot(0).state, before);
             EXPECT_FALSE(w->sendStateList().isBusy(0));
