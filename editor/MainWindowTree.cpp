@@ -9,6 +9,7 @@
 #include "link/SendEngine.h"
 #include "link/ServerMode.h"
 #include "model/DocumentStore.h"
+#include "model/Overlap.h"
 #include "model/ScreenList.h"
 #include "model/TextCodec.h"
 #include "model/Translate.h"
@@ -73,8 +74,7 @@ void TFrm_Main::buildProjectTree()
     QTreeWidgetItem* last = nullptr;
     for (int s = 0; s < m_store->screenCount(); ++s) {
         const Json& screen = m_store->screen(s);
-        const int parentNode = s < int(layout.screenParent.size()) ? layout.screenParent[size_t(s)] : -1;
-        const int parentId = parentNode < 0 ? -1 : layout.groups[size_t(parentNode)].absoluteIndex;
+        const int parentId = layout.screenGroupId(s);
         const int kind = ScreenNodeKind(screen, m_gprsOnlineText, m_networkOnlineText);
         QTreeWidgetItem* screenNode =
             ShowScreenNode(TntTree_Project, parentId, jBool(screen, "Screen_SelectStatus"), kind,
@@ -246,8 +246,12 @@ bool TFrm_Main::overlapGuard(QTreeWidgetItem* node)
     m_edit.program = lastProgram;
     QTreeWidgetItem* back = TntTree_Project->nodeOf(m_treeClick.returnNode);
     QString text = ktr("The program %s overlap within the zone, please re-edit!");
-    if (lastScreen >= 0 && lastProgram >= 0)
+    if (lastScreen >= 0 && lastProgram >= 0) {
         text.replace(QStringLiteral("%s"), jStr(m_store->program(lastScreen, lastProgram), "Pro_name"));
+        const Json& programs = m_store->programList(lastScreen);
+        if (const auto overlap = FindProgramOverlap(programs, lastProgram))
+            text += QStringLiteral("\n") + DescribeOverlap(programs, *overlap);
+    }
     if (back) {
         TntTree_Project->setCurrentItem(back);
         back->setSelected(true);

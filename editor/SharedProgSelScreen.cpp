@@ -147,13 +147,16 @@ void Ttntfrm_SharedProg_SelScreen::LoadScreenTree()
         const int parentId = g.parentNode < 0 ? 0 : layout.groups[size_t(g.parentNode)].absoluteIndex;
         AddGroupNode(tnttree_ScreenList, parentId, NodeKind::Group, g.absoluteIndex, g.text);
     }
-    // The screens that match the source screen; one whose group has no node is left out.
+    // The screens that match the source screen, where the project tree shows
+    // them: one whose group has no node stands at the top level.
     const Json& screens = store.screenList();
     for (int i : MatchingShareScreens(screens, SourceScreen)) {
         const Json& scr = screens[size_t(i)];
         const int group = jInt(scr, "ParentIndex");
-        AddScreenNode(tnttree_ScreenList, group == 0 ? -1 : group, NodeKind::ScreenOnline, group,
-                      jStr(scr, "Screen_name"), jStr(scr, "Screen_src"));
+        if (!AddScreenNode(tnttree_ScreenList, layout.screenGroupId(i), NodeKind::ScreenOnline, group,
+                           jStr(scr, "Screen_name"), jStr(scr, "Screen_src")))
+            AddScreenNode(tnttree_ScreenList, -1, NodeKind::ScreenOnline, group, jStr(scr, "Screen_name"),
+                          jStr(scr, "Screen_src"));
     }
     tnttree_ScreenList->expandAll();
 }

@@ -57,8 +57,10 @@ void TFrm_Main::tntmntm_SetShareProgramClick()
     if (!node)
         return;
     // 2. Its zones must be apart.
-    if (ProgramHasOverlap(m_store->programList(s), p)) {
-        prompt().message(this, ktr("The selected area within the overlap on this program,please re-edit!"),
+    if (const auto overlap = FindProgramOverlap(m_store->programList(s), p)) {
+        prompt().message(this,
+                         ktr("The selected area within the overlap on this program,please re-edit!")
+                             + QStringLiteral("\n") + DescribeOverlap(m_store->programList(s), *overlap),
                          Prompt::Icon::Information);
         return;
     }

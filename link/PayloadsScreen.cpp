@@ -4,6 +4,7 @@
 #include "link/Payloads.h"
 #include "link/PayloadsInternal.h"
 #include "model/BrightnessRules.h"
+#include "model/ScreenList.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -258,7 +259,8 @@ bool BuildNetworkSetCmd(const Json& screenList, const QString& screenId, Command
     if (!InU16(heartBeat))
         return Fail(out, error, tr("The heartbeat interval %1 is not valid.").arg(heartBeat));
     PutU16(b, heartBeat);
-    if (!ZeroPaddedText(jStr(*s, "Network_ID"), 12, b))
+    // The very form server mode matches the controller's announcement against.
+    if (!NetworkIdField(jStr(*s, "Network_ID"), b))
         return Fail(out, error, tr("The network id must be at most 12 printable characters."));
 
     FixedPayload({0xA4, 0x05, 0x01, 0x00, 0x00}, out, nullptr);

@@ -2,6 +2,7 @@
 
 #include "link/LinkFrame.h"
 #include "link/LinkWaits.h"
+#include "model/ScreenList.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -526,7 +527,7 @@ void ServerModeAgeNow() { server().ageNow(); }
 
 bool ServerNetworkIdMatches(const QString& slotId, const QString& requested)
 {
-    return !slotId.isEmpty() && requested.contains(slotId);
+    return NetworkIdMatches(slotId, requested);
 }
 
 void ParseServerModeLookUp(const QByteArray& d, tagServerModeLookUpRecord& record)

@@ -60,8 +60,10 @@ struct tagServerModeLookUpRecord {
 };
 void ParseServerModeLookUp(const QByteArray& d, tagServerModeLookUpRecord& record);
 
-// A network id matches a slot when the slot is online with a non-empty id
-// that occurs in the requested text. An empty id never matches.
+// A network id matches a slot when the slot is online and the id it
+// announced is the requested id by NetworkIdMatches (model/ScreenList.h): the
+// two equal in the form the program writes into a controller, never one
+// inside the other. An empty id never matches.
 bool ServerNetworkIdMatches(const QString& slotId, const QString& requested);
 
 // The state of one connected slot (for tests and the status display).

@@ -14,8 +14,6 @@ namespace kestrova {
 
 namespace {
 
-void info(TFrm_Main& w, const char* text) { prompt().message(&w, ktr(text), Prompt::Icon::Information); }
-
 // The bytes of a conversion as a payload builder hands them over.
 bool takeResult(const ConvertResult& r, CommandPayload& out, QString* error)
 {
@@ -38,10 +36,10 @@ TDynamicCommands::TDynamicCommands(TFrm_Main& window, TMainCommands& commands)
 {
 }
 
-bool TDynamicCommands::dynamic2Target(int& screen, int& program, int& zone) const
+bool TDynamicCommands::dynamic2Target(const QString& caption, int& screen, int& program, int& zone) const
 {
     screen = m_commands.TargetScreen();
-    if (m_commands.refuseWithoutScreen(screen))
+    if (m_commands.refuseWithoutScreen(screen, caption))
         return false;
     const DocumentStore& store = m_window.store();
     const EditContext& edit = m_window.editContext();
@@ -51,28 +49,29 @@ bool TDynamicCommands::dynamic2Target(int& screen, int& program, int& zone) cons
         zone = edit.zone;
         return true;
     }
-    info(m_window, "Please select a Class 2 dynamic area of this screen first.");
+    m_commands.refuse(caption, ktr("Please select a Class 2 dynamic area of this screen first."));
     return false;
 }
 
-bool TDynamicCommands::pageTarget(int& page, int& screen, int& program, int& zone) const
+bool TDynamicCommands::pageTarget(const QString& caption, int& page, int& screen, int& program, int& zone) const
 {
     const auto* list = m_window.findChild<QListWidget*>(QStringLiteral("tntlstbox_AreaDY2_FileList"));
     page = list ? list->currentRow() : -1;
     // No page row chosen: nothing to do, nothing to say.
-    return page >= 0 && dynamic2Target(screen, program, zone);
+    return page >= 0 && dynamic2Target(caption, screen, program, zone);
 }
 
 void TDynamicCommands::SendDynamicProgram()
 {
-    const int screen = m_commands.CheckProgramSend();
+    const QString caption = ktr("Send program data");
+    const int screen = m_commands.CheckProgramSend(caption);
     if (screen < 0)
         return;
     // The send task converts the ticked dynamic programs that have zones.
     CommandRequest r;
     r.commandId = CommandId::ProgramSend;
     r.sendKind = SendKind::DynamicPrograms;
-    r.caption = ktr("Send program data");
+    r.caption = caption;
     r.steps = CommandRequest::Steps::NoSendingText;
     r.build = [](CommandPayload& out, QString*) {
         out.clear();
@@ -84,13 +83,14 @@ void TDynamicCommands::SendDynamicProgram()
 void TDynamicCommands::SendDynamicAreaData(bool deleteAll)
 {
     const int screen = m_commands.TargetScreen();
-    if (m_commands.refuseOverlap(screen))
+    const QString caption = ktr("Send dynamci area data");
+    if (m_commands.refuseOverlap(screen, caption))
         return;
     const DocumentStore& store = m_window.store();
     CommandRequest r;
     r.commandId = CommandId::DynamicAreaData;
     r.sendKind = SendKind::Program;
-    r.caption = ktr("Send dynamci area data");
+    r.caption = caption;
     r.steps = CommandRequest::Steps::Quiet;
     r.build = [&store, screen, deleteAll](CommandPayload& out, QString* error) {
         return takeResult(BuildDynamicAreaData(store, screen, deleteAll), out, error);
@@ -100,13 +100,14 @@ void TDynamicCommands::SendDynamicAreaData(bool deleteAll)
 
 void TDynamicCommands::SetDynamic2Properties()
 {
+    const QString caption = ktr("Set the class 2 dynamic area properties");
     int screen = -1, program = -1, zone = -1;
-    if (!dynamic2Target(screen, program, zone))
+    if (!dynamic2Target(caption, screen, program, zone))
         return;
     const Json programs = m_window.store().programList(screen);
     CommandRequest r;
     r.commandId = CommandId::DynamicArea2;
-    r.caption = ktr("Set the class 2 dynamic area properties");
+    r.caption = caption;
     r.build = [programs, program, zone](CommandPayload& out, QString* error) {
         return BuildDynamicArea2Cmd(programs, program, zone, out, error);
     };
@@ -115,14 +116,15 @@ void TDynamicCommands::SetDynamic2Properties()
 
 void TDynamicCommands::UpdateCurrentPage()
 {
+    const QString caption = ktr("Update the Class 2 dynamic area of this page data");
     int page = -1, screen = -1, program = -1, zone = -1;
-    if (!pageTarget(page, screen, program, zone))
+    if (!pageTarget(caption, page, screen, program, zone))
         return;
     const Json programs = m_window.store().programList(screen);
     const QString folder = m_window.programFolder();
     CommandRequest r;
     r.commandId = CommandId::DynamicArea2PageData;
-    r.caption = ktr("Update the Class 2 dynamic area of this page data");
+    r.caption = caption;
     r.build = [programs, program, zone, page, folder](CommandPayload& out, QString* error) {
         return takeResult(BuildDynamicArea2PageData(programs, program, zone, page, folder), out, error);
     };
@@ -131,13 +133,14 @@ void TDynamicCommands::UpdateCurrentPage()
 
 void TDynamicCommands::UpdateDynamic2Dot()
 {
+    const QString caption = ktr("Update dynamic information");
     int screen = -1, program = -1, zone = -1;
-    if (!dynamic2Target(screen, program, zone))
+    if (!dynamic2Target(caption, screen, program, zone))
         return;
     const DocumentStore& store = m_window.store();
     // The picture is the zone's first entry.
     if (jArr(store.area(screen, program, zone), "Area_lstfile").empty()) {
-        info(m_window, "Please choose a picture for the Class 2 dynamic area first.");
+        m_commands.refuse(caption, ktr("Please choose a picture for the Class 2 dynamic area first."));
         return;
     }
     const Json programs = store.programList(screen);
@@ -145,7 +148,7 @@ void TDynamicCommands::UpdateDynamic2Dot()
     const QString folder = m_window.programFolder();
     CommandRequest r;
     r.commandId = CommandId::DynamicArea2DotData;
-    r.caption = ktr("Update dynamic information");
+    r.caption = caption;
     r.build = [programs, screenRecord, program, zone, folder](CommandPayload& out, QString* error) {
         return takeResult(BuildDynamicArea2DotData(programs, screenRecord, program, zone, 0, folder), out, error);
     };
@@ -155,11 +158,12 @@ void TDynamicCommands::UpdateDynamic2Dot()
 void TDynamicCommands::DeleteDynamic2()
 {
     const int screen = m_commands.TargetScreen();
-    if (m_commands.refuseOverlap(screen))
+    const QString caption = ktr("Delete the Class 2 dynamic area");
+    if (m_commands.refuseOverlap(screen, caption))
         return;
     CommandRequest r;
     r.commandId = CommandId::DeleteDynamicArea2;
-    r.caption = ktr("Delete the Class 2 dynamic area");
+    r.caption = caption;
     r.steps = CommandRequest::Steps::Quiet;
     r.build = [](CommandPayload& out, QString* error) { return BuildDeleteDynamicArea2Cmd(out, error); };
     m_commands.RunPattern(screen, r);
@@ -167,12 +171,13 @@ void TDynamicCommands::DeleteDynamic2()
 
 void TDynamicCommands::DeleteDynamic2Page()
 {
+    const QString caption = ktr("Delete screen the Class 2 dynamic area this page data");
     int page = -1, screen = -1, program = -1, zone = -1;
-    if (!pageTarget(page, screen, program, zone))
+    if (!pageTarget(caption, page, screen, program, zone))
         return;
     CommandRequest r;
     r.commandId = CommandId::DeleteDynamicArea2Page;
-    r.caption = ktr("Delete screen the Class 2 dynamic area this page data");
+    r.caption = caption;
     r.build = [page](CommandPayload& out, QString* error) {
         return BuildDeleteDynamicArea2PageCmd(uint8_t(page), out, error);
     };

@@ -16,6 +16,8 @@
 // The commands that send a dynamic zone 2's data or one of its pages refuse
 // (and say so) unless the zone being edited is an existing dynamic zone 2
 // of the screen they go to.
+#include <QString>
+
 namespace kestrova {
 
 class TFrm_Main;
@@ -36,12 +38,12 @@ public:
 private:
     // The screen of the selected node and the program and zone of the
     // dynamic zone 2 being edited, when it is one of that screen's; false
-    // (after telling the operator) otherwise.
-    bool dynamic2Target(int& screen, int& program, int& zone) const;
+    // (after refusing the request of that caption) otherwise.
+    bool dynamic2Target(const QString& caption, int& screen, int& program, int& zone) const;
     // The selected row of the dynamic zone 2's page list (a position in its
     // "Area_lstfile") with the target of dynamic2Target; false without a
     // selected row (silently) or without that target.
-    bool pageTarget(int& page, int& screen, int& program, int& zone) const;
+    bool pageTarget(const QString& caption, int& page, int& screen, int& program, int& zone) const;
 
     TFrm_Main& m_window;
     TMainCommands& m_commands;

@@ -10,6 +10,7 @@
 #include "maintenance/SendStatusHandler.h"
 #include "model/DocumentStore.h"
 #include "model/FileUtil.h"
+#include "model/Overlap.h"
 #include "model/Settings.h"
 #include "model/Translate.h"
 
@@ -65,19 +66,31 @@ QString TMainCommands::screenSrc(int screenIndex) const
     return validScreen(screenIndex) ? jStr(m_window.store().screen(screenIndex), "Screen_src") : QString();
 }
 
-bool TMainCommands::refuseWithoutScreen(int screenIndex) const
+void TMainCommands::refuse(const QString& caption, const QString& message, const QString& statusReason) const
+{
+    m_status.ShowRefusal(caption, statusReason.isEmpty() ? message : statusReason);
+    prompt().message(&m_window, message, Prompt::Icon::Information);
+}
+
+bool TMainCommands::refuseWithoutScreen(int screenIndex, const QString& caption) const
 {
     if (validScreen(screenIndex))
         return false;
-    info(m_window, "Please select a screen in the project tree first.");
+    refuse(caption, ktr("Please select a screen in the project tree first."));
     return true;
 }
 
-bool TMainCommands::refuseOverlap(int screenIndex) const
+bool TMainCommands::refuseOverlap(int screenIndex, const QString& caption) const
 {
     if (screenIndex < 0 || m_window.store().screenHasOverlap(screenIndex) != 1)
         return false;
-    info(m_window, "The selected area within the overlap on this screen,please re-edit!");
+    const Json& programs = m_window.store().programList(screenIndex);
+    const std::optional<ZoneOverlap> overlap = FindScreenOverlap(programs);
+    const QString zones = overlap ? DescribeOverlap(programs, *overlap) : QString();
+    refuse(caption,
+           ktr("The selected area within the overlap on this screen,please re-edit!")
+               + (zones.isEmpty() ? QString() : QStringLiteral("\n") + zones),
+           zones);
     return true;
 }
 
@@ -122,7 +135,7 @@ bool TMainCommands::startRequest(int screenIndex, const SendInfoRecord& record, 
 
 bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request, QObject* owner)
 {
-    if (refuseWithoutScreen(screenIndex))
+    if (refuseWithoutScreen(screenIndex, request.caption))
         return false;
     // 1. The record.
     SendInfoRecord record = PrepareRecord(screenIndex);
@@ -172,7 +185,7 @@ void TMainCommands::ResiveTime()
     RunPattern(TargetScreen(), r);
 }
 
-int TMainCommands::CheckProgramSend()
+int TMainCommands::CheckProgramSend(const QString& caption)
 {
     DocumentStore& store = m_window.store();
     // 1.-2. The screen node and its ticks.
@@ -183,23 +196,23 @@ int TMainCommands::CheckProgramSend()
     // 3. Nothing ticked; 4. only blank programs ticked.
     const Json none = Json::array();
     if (const char* refusal = ProgramSendRefusal(ticked > 0 ? store.programList(screen) : none)) {
-        info(m_window, refusal);
+        refuse(caption, ktr(refusal));
         return -1;
     }
     // 5.
-    return refuseOverlap(screen) ? -1 : screen;
+    return refuseOverlap(screen, caption) ? -1 : screen;
 }
 
 void TMainCommands::SendPrograms()
 {
-    const int screen = CheckProgramSend();
+    const QString caption = ktr("Send program data");
+    const int screen = CheckProgramSend(caption);
     if (screen < 0)
         return;
     // 6. Steps 1 and 6 of the pattern.
     const SendInfoRecord record = PrepareRecord(screen);
     TSendStatusHandler::Preparing preparing(m_status, screen);
-    startRequest(screen, record, CommandId::ProgramSend, SendKind::Program, ktr("Send program data"),
-                 CommandPayload());
+    startRequest(screen, record, CommandId::ProgramSend, SendKind::Program, caption, CommandPayload());
 }
 
 void TMainCommands::Ping()
@@ -215,7 +228,7 @@ void TMainCommands::SendParameter()
 {
     // The screen is known before the code is asked for: without one nothing is asked and nothing sent.
     const int screen = TargetScreen();
-    if (refuseWithoutScreen(screen))
+    if (refuseWithoutScreen(screen, ktr("Send parameter data")))
         return;
     if (m_gates.AskCode({AccessCode::ServiceA, AccessCode::ServiceB}) == AccessCode::None)
         return;
@@ -239,7 +252,7 @@ void TMainCommands::SendParameter()
 void TMainCommands::SystemReset()
 {
     const int screen = TargetScreen();
-    if (refuseWithoutScreen(screen))
+    if (refuseWithoutScreen(screen, ktr("Send reset command")))
         return;
     if (m_gates.AskCode({AccessCode::ServiceA}) == AccessCode::None)
         return;
@@ -266,7 +279,7 @@ void TMainCommands::PowerSwitch(bool on)
 void TMainCommands::Format()
 {
     const int screen = TargetScreen();
-    if (refuseWithoutScreen(screen))
+    if (refuseWithoutScreen(screen, ktr("Send format command")))
         return;
     if (m_gates.AskCode({AccessCode::ServiceA}) == AccessCode::None)
         return;
@@ -302,7 +315,7 @@ void TMainCommands::Nonvolatile()
 void TMainCommands::LockProgram()
 {
     const int screen = TargetScreen();
-    if (refuseWithoutScreen(screen))
+    if (refuseWithoutScreen(screen, ktr("Send lock program command")))
         return;
     // Steps 1 to 3 first.
     const SendInfoRecord record = PrepareRecord(screen);
@@ -312,8 +325,11 @@ void TMainCommands::LockProgram()
         list.setState(screen, SlotPreparing);
     m_window.WMSendStatus(screen, 0, ktr("Sending Program..."));
     const int program = m_window.editContext().program;
-    if (program < 0)
-        return; // no current program: the slot stays prepared
+    if (program < 0) {
+        // No current program: nothing to lock (the slot stays prepared).
+        refuse(ktr("Send lock program command"), ktr("Please select a program in the project tree first."));
+        return;
+    }
     const QString name = programName(program);
     const bool lock = jStr(m_window.store().screen(screen), "Screen_LockProgram") != name;
     const QString caption = lock ? ktr("Send lock program command") : ktr("Send unlock program command");

@@ -74,14 +74,18 @@ public:
     // The checks of a program send, in order, each refusal told: the screen
     // of the selected node, the ticks of its programs (stored and saved
     // first, also when it then refuses), not only blank programs ticked, no
-    // overlap. The screen, or -1 after a refusal.
-    int CheckProgramSend();
+    // overlap. The screen, or -1 after a refusal. caption: the request's.
+    int CheckProgramSend(const QString& caption);
 
-    // True (after telling the operator) when no screen owns the selection.
-    bool refuseWithoutScreen(int screenIndex) const;
-    // True (after telling the operator) when zones of the screen's ticked
-    // programs overlap; false for -1.
-    bool refuseOverlap(int screenIndex) const;
+    // A command refused before anything was started: the operator is told
+    // why in a message box, and the status pane says that the request
+    // (caption) was refused and why (statusReason, the message when empty).
+    void refuse(const QString& caption, const QString& message, const QString& statusReason = QString()) const;
+    // True (after the refusal) when no screen owns the selection.
+    bool refuseWithoutScreen(int screenIndex, const QString& caption) const;
+    // True (after the refusal, which names the two zones) when zones of the
+    // screen's ticked programs overlap; false for -1.
+    bool refuseOverlap(int screenIndex, const QString& caption) const;
 
     // ---- the commands ----
     void ResiveTime();

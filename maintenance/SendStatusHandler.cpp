@@ -43,6 +43,15 @@ void TSendStatusHandler::ShowSendProgress()
     }
 }
 
+void TSendStatusHandler::ShowRefusal(const QString& caption, const QString& reason)
+{
+    if (!m_window.rzstspn_SendMessage)
+        return;
+    // One line: a message box text may run over several.
+    const QString why = reason.simplified();
+    m_window.rzstspn_SendMessage->setText(caption.isEmpty() ? why : ktr("%1 refused: %2").arg(caption, why));
+}
+
 void TSendStatusHandler::toPane(DialogPort* port, const QString& text)
 {
     if (port && port->setStatusText)

@@ -22,6 +22,10 @@ public:
     void WMSendStatus(int screenIndex, const tagSendStatus& status);
     // StartSend asks for the progress bar.
     void ShowSendProgress();
+    // A command refused before anything was started (caption: the request's
+    // caption; reason: why): the status pane says so, so that it never goes
+    // on showing the result of an earlier request.
+    void ShowRefusal(const QString& caption, const QString& reason);
 
     // While a command handler prepares and starts a request for a screen,
     // the messages for that screen are its own status texts or the refusal

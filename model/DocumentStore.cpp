@@ -156,24 +156,41 @@ bool IsScreenNodeKind(int k) { return k == 3 || k == 23; }
 bool IsProgramNodeKind(int k) { return (k >= 6 && k <= 9) || k == 24; }
 bool IsZoneNodeKind(int k) { return (k >= 10 && k <= 16) || (k >= 19 && k <= 22) || k == 25 || k == 26; }
 
+namespace {
+
+QStringList onlineListEntries(const QString& listText)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,;|\\x{0}]+"));
+    return listText.split(separators, Qt::SkipEmptyParts);
+}
+
+} // namespace
+
 bool OnlineListHas(const QString& listText, const QString& id)
 {
     const QString wanted = id.trimmed();
     if (wanted.isEmpty())
         return false;
-    static const QRegularExpression separators(QStringLiteral("[\\s,;|\\x{0}]+"));
-    return listText.split(separators, Qt::SkipEmptyParts).contains(wanted);
+    return onlineListEntries(listText).contains(wanted);
+}
+
+bool NetworkOnlineListHas(const QString& listText, const QString& screenId)
+{
+    for (const QString& entry : onlineListEntries(listText))
+        if (NetworkIdMatches(entry, screenId))
+            return true;
+    return false;
 }
 
 int ScreenNodeKind(const Json& screen, const QString& gprsOnline, const QString& networkOnline)
 {
-    const auto occurs = [](const QString& id, const QString& text) { return OnlineListHas(text, id); };
     const int mode = jInt(screen, "Screen_SendMode");
     const int serverMode = jInt(screen, "Net_ServerMode");
     const bool online = mode == SendModeSerial || mode == SendModeWiFi
-        || (mode == SendModeGprs && occurs(jStr(screen, "Gprs_id"), gprsOnline))
+        || (mode == SendModeGprs && OnlineListHas(gprsOnline, jStr(screen, "Gprs_id")))
         || (mode == SendModeNetwork && serverMode == 0)
-        || (mode == SendModeNetwork && serverMode == 1 && occurs(jStr(screen, "Network_ID"), networkOnline));
+        || (mode == SendModeNetwork && serverMode == 1
+            && NetworkOnlineListHas(networkOnline, jStr(screen, "Network_ID")));
     return online ? NodeScreenOnline : NodeScreenOffline;
 }
 
@@ -189,6 +206,14 @@ int ProjectTreeLayout::groupNodeOf(int absoluteIndex) const
         if (groups[i].absoluteIndex == absoluteIndex)
             return int(i);
     return -1;
+}
+
+int ProjectTreeLayout::screenGroupId(int s) const
+{
+    if (s < 0 || s >= int(screenParent.size()))
+        return -1;
+    const int node = screenParent[size_t(s)];
+    return node < 0 || node >= int(groups.size()) ? -1 : groups[size_t(node)].absoluteIndex;
 }
 
 ProjectTreeLayout BuildProjectTreeLayout(const Json& doc)

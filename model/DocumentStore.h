@@ -81,10 +81,16 @@ enum NodeCheckStateValue { NodeUnticked = 4, NodeTicked = 5 };
 // id that only occurs inside a longer entry is not online ("12" is not in
 // "3123"), and an empty id never is.
 bool OnlineListHas(const QString& listText, const QString& id);
+// Whether an entry of the network online list text (the ids that controllers
+// connected in server mode announced, separated as above) is the controller
+// of a screen whose "Network_ID" is screenId, by the rule the send uses
+// (NetworkIdMatches, model/ScreenList.h).
+bool NetworkOnlineListHas(const QString& listText, const QString& screenId);
 // Online (3) or offline (23) by the screen's send mode and the online texts
 // of the GPRS list timer: serial and WiFi screens are online; GPRS screens
 // when their "Gprs_id" is an entry of the GPRS list; network screens unless
-// in server mode, then when their "Network_ID" is an entry of the network list.
+// in server mode, then when the network list holds the controller of their
+// "Network_ID" (NetworkOnlineListHas).
 int ScreenNodeKind(const Json& screen, const QString& gprsOnlineText = QString(),
                    const QString& networkOnlineText = QString());
 // "Pro_showstyle" when it is 6, 7, 8, 9 or 24, else NodeNoKind.
@@ -111,6 +117,10 @@ struct ProjectTreeLayout {
     std::vector<int> screenParent;
     // Position in groups of the first node with that group id, -1 when none.
     int groupNodeOf(int absoluteIndex) const;
+    // The group id ("AbsoluteIndex") of the node screen s stands under, -1
+    // for the top level (also for a screen whose group has no node). Every
+    // tree of groups and screens places its screens by this.
+    int screenGroupId(int s) const;
 };
 ProjectTreeLayout BuildProjectTreeLayout(const Json& screenListDocument);
 

@@ -5,6 +5,10 @@
 // a pixel. Zones that only touch do not overlap.
 #include "model/Json.h"
 
+#include <QString>
+
+#include <optional>
+
 namespace kestrova {
 
 struct ZoneRect {
@@ -12,6 +16,24 @@ struct ZoneRect {
 };
 ZoneRect AreaRect(const Json& area);
 bool RectsOverlap(const ZoneRect& a, const ZoneRect& b);
+
+// Two zones of one program that overlap: the program's position in the
+// "Project" array and the positions of the two zones in its "Pro_lstArea"
+// (first < second).
+struct ZoneOverlap {
+    int program = -1;
+    int first = -1;
+    int second = -1;
+};
+// The first overlapping pair of zones of program p (pairs taken in array
+// order); none when no zones overlap or p is out of range.
+std::optional<ZoneOverlap> FindProgramOverlap(const Json& programs, int p);
+// The first overlapping pair of the ticked programs ("Pro_SelectStatus"
+// true), programs taken in array order; none when none overlaps.
+std::optional<ZoneOverlap> FindScreenOverlap(const Json& programs);
+// The overlap in the operator's words, the zones and the program named as
+// the project tree shows them ("Area_Name", "Pro_name"), translated.
+QString DescribeOverlap(const Json& programs, const ZoneOverlap& overlap);
 
 // 1 when two zones of program p of a screen's "Project" array overlap, else 0
 // (0 as well for a program index out of range).

@@ -248,4 +248,29 @@ QString MakeMacSuffix(const QDateTime& t)
     return out;
 }
 
+// ---- Network ids ------------------------------------------------------------------
+
+bool NetworkIdField(const QString& id, QByteArray& bytes)
+{
+    if (id.size() > kNetworkIdWidth)
+        return false;
+    for (QChar c : id) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return false;
+    }
+    QByteArray b = id.toLatin1();
+    while (b.size() < kNetworkIdWidth)
+        b.append('0');
+    bytes.append(b);
+    return true;
+}
+
+bool NetworkIdMatches(const QString& announcedId, const QString& screenId)
+{
+    if (announcedId.isEmpty() || screenId.isEmpty())
+        return false;
+    QByteArray announced, wanted;
+    return NetworkIdField(announcedId, announced) && NetworkIdField(screenId, wanted) && announced == wanted;
+}
+
 } // namespace kestrova

@@ -79,4 +79,22 @@ bool WriteScreenListDocument(const Json& document, const QString& path, QString*
 // each written "-HH" (nine characters).
 QString MakeMacSuffix(const QDateTime& t);
 
+// ---- Network ids ----
+
+// The width of the network id field of a controller.
+inline constexpr int kNetworkIdWidth = 12;
+// A "Network_ID" as the network setting command (A405h) writes it into a
+// controller: at most 12 printable ASCII characters, followed by the
+// character "0" until it has 12. False (nothing appended) when the id does
+// not fit that field.
+bool NetworkIdField(const QString& id, QByteArray& bytes);
+// Whether the controller that announced itself with announcedId (its text up
+// to the first zero byte) is the controller of a screen whose "Network_ID" is
+// screenId. Both are taken in the form of the field the program writes, and
+// the two must be equal: an id never matches inside a longer one, and the
+// padding makes no difference ("NET0042" is the controller that announces
+// "NET004200000"). An empty id, or one that does not fit the field, matches
+// nothing. The one rule of server mode: the send and the online monitor.
+bool NetworkIdMatches(const QString& announcedId, const QString& screenId);
+
 } // namespace kestrova

@@ -215,14 +215,17 @@ void TFrm_MuliSelectSend::LoadScreenTree()
         const int parentId = g.parentNode < 0 ? 0 : layout.groups[size_t(g.parentNode)].absoluteIndex;
         AddGroupNode(tnttree_ScreenList, parentId, NodeKind::Group, g.absoluteIndex, g.text);
     }
-    // Screens in list order: at the top level, or under the first node of
-    // their group (left out when their group has no node).
+    // Screens in list order, where the project tree shows them: under the
+    // first node of their group, or at the top level (also when their group
+    // has no node).
     const Json& screens = st.screenList();
     for (size_t i = 0; i < screens.size(); ++i) {
         const Json& s = screens[i];
         const int group = jInt(s, "ParentIndex");
-        AddScreenNode(tnttree_ScreenList, group == 0 ? -1 : group, NodeKind::ScreenOnline, group,
-                      jStr(s, "Screen_name"), jStr(s, "Screen_src"));
+        if (!AddScreenNode(tnttree_ScreenList, layout.screenGroupId(int(i)), NodeKind::ScreenOnline, group,
+                           jStr(s, "Screen_name"), jStr(s, "Screen_src")))
+            AddScreenNode(tnttree_ScreenList, -1, NodeKind::ScreenOnline, group, jStr(s, "Screen_name"),
+                          jStr(s, "Screen_src"));
     }
     tnttree_ScreenList->expandAll();
 }
@@ -254,7 +257,7 @@ void TFrm_MuliSelectSend::SaveScreenSelection()
 {
     DocumentStore& st = store();
     Json& screens = st.screenList();
-    // A screen the tree does not show (its group has no node) is not ticked:
+    // A screen the tree does not show is not ticked:
     // a tick it kept from an earlier run must not send to it unseen.
     std::vector<bool> ticked(screens.size(), false);
     for (QTreeWidgetItem* node : allNodes(tnttree_ScreenList)) {

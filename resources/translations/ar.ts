@@ -3160,6 +3160,18 @@
         <translation>لم يُرسل البرنامج "%1": تعذّر حفظ آخر تغييراته.</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>تم رفض %1: %2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>المنطقتان "%1" و"%2" في البرنامج "%3" متداخلتان.</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>يرجى أولاً تحديد برنامج في شجرة المشروع.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>الملفات التي تعرضها المنطقة</translation>
     </message>

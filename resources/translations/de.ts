@@ -3160,6 +3160,18 @@
         <translation>Das Programm „%1“ wurde nicht gesendet: Seine letzten Änderungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>Die Zonen „%1“ und „%2“ des Programms „%3“ überlappen sich.</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>Bitte zuerst ein Programm im Projektbaum auswählen.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Dateien, die ein Bereich zeigt</translation>
     </message>

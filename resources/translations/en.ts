@@ -3160,6 +3160,18 @@
         <translation>The program "%1" was not sent: its last changes could not be saved.</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 refused: %2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>The zones "%1" and "%2" of the program "%3" overlap.</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>Please select a program in the project tree first.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Files a zone shows</translation>
     </message>

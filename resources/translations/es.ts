@@ -3160,6 +3160,18 @@
         <translation>El programa «%1» no se envió: no se pudieron guardar sus últimos cambios.</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 rechazado: %2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>Las zonas «%1» y «%2» del programa «%3» se superponen.</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>Seleccione primero un programa en el árbol del proyecto.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Archivos que muestra una zona</translation>
     </message>

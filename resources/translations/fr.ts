@@ -3160,6 +3160,18 @@
         <translation>Le programme « %1 » n'a pas été envoyé : ses dernières modifications n'ont pas pu être enregistrées.</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 refusé : %2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>Les zones « %1 » et « %2 » du programme « %3 » se chevauchent.</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>Veuillez d'abord sélectionner un programme dans l'arborescence du projet.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Fichiers affichables dans une zone</translation>
     </message>

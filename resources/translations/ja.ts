@@ -3160,6 +3160,18 @@
         <translation>番組「%1」は送信されませんでした: 最後の変更を保存できませんでした。</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 は拒否されました: %2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>プログラム「%3」のエリア「%1」と「%2」が重なっています。</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>先にプロジェクトツリーでプログラムを選択してください。</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>エリアで表示できるファイル</translation>
     </message>

@@ -3160,6 +3160,18 @@
         <translation>프로그램 "%1"을(를) 보내지 않았습니다: 마지막 변경 내용을 저장할 수 없습니다.</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 거부됨: %2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>프로그램 "%3"의 영역 "%1"과(와) "%2"이(가) 겹칩니다.</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>먼저 프로젝트 트리에서 프로그램을 선택하십시오.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>영역에 표시할 수 있는 파일</translation>
     </message>

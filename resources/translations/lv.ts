@@ -3160,6 +3160,18 @@
         <translation>Programma “%1” netika nosūtīta: tās pēdējās izmaiņas nevarēja saglabāt.</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 atteikts: %2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>Programmas "%3" zonas "%1" un "%2" pārklājas.</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>Lūdzu, vispirms atlasiet programmu projekta kokā.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Faili, ko zona var rādīt</translation>
     </message>

@@ -3160,6 +3160,18 @@
         <translation>O programa "%1" não foi enviado: suas últimas alterações não puderam ser salvas.</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 recusado: %2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>As zonas "%1" e "%2" do programa "%3" se sobrepõem.</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>Selecione primeiro um programa na árvore do projeto.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Arquivos que uma zona exibe</translation>
     </message>

@@ -3160,6 +3160,18 @@
         <translation>Программа «%1» не отправлена: её последние изменения не удалось сохранить.</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 отклонено: %2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>Зоны «%1» и «%2» программы «%3» перекрываются.</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>Сначала выберите программу в дереве проекта.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Файлы, которые показывает зона</translation>
     </message>

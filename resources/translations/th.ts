@@ -3160,6 +3160,18 @@
         <translation>ไม่ได้ส่งรายการ "%1": ไม่สามารถบันทึกการเปลี่ยนแปลงล่าสุดได้</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 ถูกปฏิเสธ: %2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>โซน "%1" และ "%2" ของรายการ "%3" ซ้อนทับกัน</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>โปรดเลือกรายการในแผนผังโครงการก่อน</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>ไฟล์ที่โซนแสดงได้</translation>
     </message>

@@ -3160,6 +3160,18 @@
         <translation>Chương trình "%1" chưa được gửi: không thể lưu các thay đổi gần nhất.</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 bị từ chối: %2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>Các vùng "%1" và "%2" của chương trình "%3" bị chồng lên nhau.</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>Vui lòng chọn một chương trình trong cây dự án trước.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Tệp mà vùng hiển thị được</translation>
     </message>

@@ -3160,6 +3160,18 @@
         <translation>节目“%1”未发送:其最近的修改无法保存。</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 被拒绝：%2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>节目“%3”中的区域“%1”和“%2”重叠。</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>请先在项目树中选择一个节目。</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>区域可显示的文件</translation>
     </message>

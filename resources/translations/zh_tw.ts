@@ -3160,6 +3160,18 @@
         <translation>節目「%1」未發送:其最近的修改無法儲存。</translation>
     </message>
     <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 被拒絕：%2</translation>
+    </message>
+    <message>
+        <source>The zones "%1" and "%2" of the program "%3" overlap.</source>
+        <translation>節目「%3」中的區域「%1」和「%2」重疊。</translation>
+    </message>
+    <message>
+        <source>Please select a program in the project tree first.</source>
+        <translation>請先在專案樹中選擇一個節目。</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>區域可顯示的檔案</translation>
     </message>

@@ -196,6 +196,23 @@ TEST_F(HelpFontsOnlineTest, OnlineMonitorFollowsGprsDevicesAndServerModeConnecti
     w->tmr_GPRSListTimer();
     EXPECT_EQ(kinds(), "off off off ");
 
+    // A controller that announces the id as the program writes it into the
+    // controller (padded with "0" to 12 characters) is the controller of
+    // "NET0042", as for the send; still not of "0042".
+    ServerModeClient padded;
+    ASSERT_TRUE(padded.connectTo(ServerListenPort()));
+    ASSERT_TRUE(padded.announce("NET004200000"));
+    ASSERT_TRUE(WaitFor([] {
+        for (const ServerSlotInfo& slot : ServerConnectedSlots())
+            if (slot.online)
+                return true;
+        return false;
+    }, 10000));
+    w->tmr_GPRSListTimer();
+    EXPECT_EQ(kinds(), "off on off ");
+    padded.close();
+    ASSERT_TRUE(WaitFor([] { return ServerConnectedSlots().empty(); }, 10000));
+
     // Neither the server mode nor the GPRS server runs: the monitor stops.
     StopServer();
     w->RefreshOnlineMonitor();

@@ -351,9 +351,12 @@ TEST_F(MainWindowTest, LeavingAnOverlappingProgramIsRefused)
     // to another screen: refused, back to the node that was left
     clickNode(*w, findNode(*w, QStringLiteral("A")));
     ASSERT_EQ(prompt.messages.size(), 1);
+    const QString program = jStr(w->store().program(1, 0), "Pro_name");
     EXPECT_EQ(prompt.messages[0],
-              T("The program %s overlap within the zone, please re-edit!")
-                  .replace(QStringLiteral("%s"), jStr(w->store().program(1, 0), "Pro_name")));
+              T("The program %s overlap within the zone, please re-edit!").replace(QStringLiteral("%s"), program)
+                  + "\n"
+                  + T("The zones \"%1\" and \"%2\" of the program \"%3\" overlap.")
+                        .arg(b->child(0)->child(0)->text(0), second->text(0), program));
     EXPECT_EQ(treeOf(*w)->currentItem(), b->child(0));
     EXPECT_EQ(w->editContext().screen, 1);
     EXPECT_EQ(w->editContext().program, 0);

@@ -138,11 +138,12 @@ TEST_F(SharedProgramsTest, TheDialogListsTheMatchingScreensUnderTheirGroups)
     d.SourceScreen = 2;
     d.LoadScreenTree();
     TProjectTree* tree = d.tnttree_ScreenList;
-    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
     QTreeWidgetItem* hall = tree->topLevelItem(0);
     EXPECT_EQ(hall->text(0), QStringLiteral("Hall"));
     EXPECT_EQ(childTexts(hall), QStringList{"S0"});
-    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("S1")); // not the source, not S3, not S4
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("S1")); // not the source, not S4
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), QStringLiteral("S3")); // its group is gone: at the top level
     for (QTreeWidgetItem* n : allNodes(tree))
         EXPECT_EQ(nodeState(n), NodeCheckState::Ticked);
     EXPECT_EQ(nodeKind(hall->child(0)), NodeKind::ScreenOnline);
@@ -159,6 +160,45 @@ TEST_F(SharedProgramsTest, TheDialogListsTheMatchingScreensUnderTheirGroups)
         EXPECT_EQ(nodeState(n), NodeCheckState::Unticked);
     EXPECT_EQ(d.objectName(), QStringLiteral("tntfrm_SharedProg_SelScreen"));
     EXPECT_EQ(d.size(), QSize(307, 452));
+}
+
+// A screen whose group is gone stands at the top level of the project tree;
+// the sharing dialog shows it there too, and it can carry the program.
+TEST_F(SharedProgramsTest, AScreenWhoseGroupIsGoneIsListedWhereTheTreeShowsItAndCarriesTheProgram)
+{
+    auto w = open();
+    makeScreens(*w);
+    DocumentStore& st = w->store();
+    st.groupList().push_back(MakeGroupRecord(0, 1, 0, QStringLiteral("Hall")));
+    st.screen(0)["ParentIndex"] = 1;
+    st.screen(3)["ParentIndex"] = 9; // a group that is gone
+    ASSERT_TRUE(st.saveScreenList());
+    w->ReadDeviceSP();
+    QStringList topLevel;
+    for (int i = 0; i < w->projectTree()->topLevelItemCount(); ++i)
+        topLevel << w->projectTree()->topLevelItem(i)->text(0);
+    ASSERT_EQ(topLevel, (QStringList{"Hall", "S1", "S2", "S3", "S4"}));
+
+    clickNode(*w, w->GetScreenNode(w->projectTree(), 2)->child(0));
+    QStringList dialogTopLevel;
+    DialogDriver driver([&](Ttntfrm_SharedProg_SelScreen& d) {
+        for (int i = 0; i < d.tnttree_ScreenList->topLevelItemCount(); ++i)
+            dialogTopLevel << d.tnttree_ScreenList->topLevelItem(i)->text(0);
+        clickTickBox(d.tnttree_ScreenList, dialogNode(d, QStringLiteral("S1")));
+        d.tntbtn_OK->click();
+    });
+    action(*w, "tntmntm_SetShareProgram")->trigger();
+    ASSERT_EQ(driver.shown, 1);
+    EXPECT_EQ(dialogTopLevel, (QStringList{"Hall", "S1", "S3"}));
+
+    const QStringList want{"SC0", "SC2", "SC3"};
+    EXPECT_EQ(srcs(jArr(st.program(2, 0), "Pro_ShareList")), want);
+    EXPECT_EQ(srcs(readJson(QStringLiteral("projectlist/ShareProgram.pj"))["SharedProgram"][0]["Pro_ShareList"]), want);
+    const Json onDisk = documentOnDisk(*w, 3);
+    ASSERT_EQ(onDisk["Project"].size(), 2u);
+    EXPECT_EQ(jStr(onDisk["Project"][1], "Pro_name"), QStringLiteral("Entrance"));
+    EXPECT_EQ(jInt(onDisk["Project"][1], "Pro_showstyle"), 8);
+    EXPECT_EQ(childTexts(w->GetScreenNode(w->projectTree(), 3)), (QStringList{"Program-1", "Entrance"}));
 }
 
 TEST_F(SharedProgramsTest, SharingToTwoOfThreeScreensAndUnsharingIt)
@@ -322,7 +362,13 @@ TEST_F(SharedProgramsTest, ChecksBeforeTheDialogAndACancelledDialog)
     prompt.messages.clear();
     w->tntmntm_SetShareProgramClick();
     EXPECT_EQ(driver.shown, 1);
-    EXPECT_EQ(prompt.messages, QStringList{T("The selected area within the overlap on this program,please re-edit!")});
+    QTreeWidgetItem* entrance = w->GetScreenNode(w->projectTree(), 2)->child(0);
+    ASSERT_EQ(entrance->childCount(), 2);
+    EXPECT_EQ(prompt.messages,
+              QStringList{T("The selected area within the overlap on this program,please re-edit!") + "\n"
+                          + T("The zones \"%1\" and \"%2\" of the program \"%3\" overlap.")
+                                .arg(entrance->child(0)->text(0), entrance->child(1)->text(0),
+                                     QStringLiteral("Entrance"))});
 }
 
 TEST_F(SharedProgramsTest, WithEveryScreenUntickedTheSourceAloneSharesIt)

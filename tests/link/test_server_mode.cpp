@@ -2,6 +2,7 @@
 // and are reached by it; idle ones are closed; the table has 255 slots.
 #include "link/NetTransport.h"
 #include "link/ServerMode.h"
+#include "model/ScreenList.h"
 #include "support/ServerModeClient.h"
 
 #include "support/HexBytes.h"
@@ -159,13 +160,36 @@ TEST(ServerModeLookUp, FieldsAreTakenAsFarAsTheAnnouncementReaches)
     EXPECT_TRUE(none.ip.isEmpty());
 }
 
+// Whole ids, each in the form the program writes into a controller (12
+// characters, padded with "0"): one id inside another never matches.
 TEST(ServerModeLookUp, NetworkIdMatching)
 {
-    EXPECT_TRUE(ServerNetworkIdMatches("000000000002", "000000000002"));
-    EXPECT_FALSE(ServerNetworkIdMatches("000000000002", "00000000002")); // the screen's id is shorter
-    EXPECT_FALSE(ServerNetworkIdMatches("000000000002", "000000000001"));
-    EXPECT_FALSE(ServerNetworkIdMatches("", ""));
-    EXPECT_FALSE(ServerNetworkIdMatches("", "000000000002"));
+    struct Case {
+        const char* announced;
+        const char* screen;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"000000000002", "000000000002", true},
+        {"000000000002", "00000000002", false},  // the screen's id is shorter
+        {"000000000002", "000000000001", false},
+        {"0042", "NET0042", false},              // inside the screen's id
+        {"NET0042", "0042", false},              // the screen's id inside the controller's
+        {"NET0042", "NET0042", true},
+        {"NET004200000", "NET0042", true},       // the field as written: padding decides nothing
+        {"NET0042", "NET004200000", true},
+        {"NET00420", "NET0042", true},
+        {"NET0042000001", "NET0042000001", false}, // does not fit the field
+        {"NET0042", "NET00421", false},
+        {"net0042", "NET0042", false},
+        {"", "", false},
+        {"", "000000000002", false},
+        {"000000000000", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ServerNetworkIdMatches(c.announced, c.screen), c.matches) << c.announced << " / " << c.screen;
+        EXPECT_EQ(NetworkIdMatches(c.announced, c.screen), c.matches) << c.announced << " / " << c.screen;
+    }
 }
 
 TEST_F(ServerMode, EachControllerIsReachedByItsNetworkId)

@@ -3,6 +3,7 @@
 // network ids, and the send tasks reach each one by its screen's id.
 #include "link/Payloads.h"
 #include "link/ServerMode.h"
+#include "model/ScreenList.h"
 #include "support/SendTestKit.h"
 #include "support/ServerModeClient.h"
 #include "support/TransportScreens.h"
@@ -92,6 +93,60 @@ TEST_F(ServerModeSend, EachScreenReachesItsOwnController)
     EXPECT_TRUE(files[0].complete && files[0].lengthOk && files[0].crcOk && files[0].sequenceOk);
     EXPECT_EQ(files[0].data, MakeProgramFileBytes(0, 6000));
     EXPECT_TRUE(second.core->files().isEmpty());
+}
+
+// Two controllers whose ids overlap ("0042" lies inside "NET0042"): each
+// command reaches only the controller of its own screen, whichever of the
+// two connected first. A controller that announces the id as the program
+// wrote it into the controller ("NET0042" padded to its field) is the
+// controller of the screen "NET0042".
+TEST_F(ServerModeSend, ControllersWhoseIdsOverlapGetOnlyTheirOwnCommands)
+{
+    EmulatedController shortId, longId;
+    ASSERT_TRUE(shortId.connect(ServerListenPort(), "0042"));
+    ASSERT_TRUE(waitOnline(1));
+    ASSERT_TRUE(longId.connect(ServerListenPort(), "NET0042"));
+    ASSERT_TRUE(waitOnline(2));
+
+    struct Case {
+        int screenIndex;
+        const char* networkId;
+        EmulatedController* owner;
+        EmulatedController* other;
+    };
+    const Case cases[] = {{1, "NET0042", &longId, &shortId}, {0, "0042", &shortId, &longId}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.networkId);
+        c.owner->core->reset();
+        c.other->core->reset();
+        const Json screen = MakeServerModeScreen(QString::fromLatin1(c.networkId), 1500);
+        CommandPayload brightness;
+        ASSERT_TRUE(BuildBrightnessCmd(Json::array({screen}), 0, brightness));
+        ASSERT_TRUE(send(c.screenIndex, screen, CommandId::Brightness, brightness));
+        // the handshake, then the brightness payload
+        const QList<ReceivedFrame> frames = c.owner->core->frames();
+        ASSERT_EQ(frames.size(), 2);
+        EXPECT_EQ(frames[0].command, CommandId::Ping);
+        EXPECT_EQ(frames[1].payload, brightness);
+        EXPECT_TRUE(c.other->core->frames().isEmpty());
+    }
+
+    // The long id's controller comes back announcing its padded field.
+    longId.client.close();
+    ASSERT_TRUE(waitOnline(1));
+    EmulatedController padded;
+    QByteArray field;
+    ASSERT_TRUE(NetworkIdField("NET0042", field));
+    ASSERT_EQ(field, QByteArray("NET004200000"));
+    ASSERT_TRUE(padded.connect(ServerListenPort(), field));
+    ASSERT_TRUE(waitOnline(2));
+    const Json screen = MakeServerModeScreen(QStringLiteral("NET0042"), 1500);
+    shortId.core->reset();
+    CommandPayload status;
+    ASSERT_TRUE(BuildScreenStatusCmd(status));
+    ASSERT_TRUE(send(1, screen, CommandId::ScreenStatus, status));
+    EXPECT_EQ(padded.core->commands(), (QList<int>{CommandId::Ping, CommandId::ScreenStatus}));
+    EXPECT_TRUE(shortId.core->commands().isEmpty());
 }
 
 TEST_F(ServerModeSend, ScreensWithoutAConnectedControllerFail)

@@ -246,7 +246,10 @@ TEST_F(ClusterTest, StopWhilePausedWithNothingInFlightEndsTheRun)
     EXPECT_TRUE(emuOf(1).core().frames().isEmpty());
 }
 
-TEST_F(ClusterTest, GroupsTickTheirScreensAndAScreenTheTreeDoesNotShowIsNeverSent)
+// The dialog's tree places the screens as the project tree does: a screen
+// whose group is gone stands at the top level, ticked like every node, and
+// is sent to with the others.
+TEST_F(ClusterTest, GroupsTickTheirScreensAndAScreenWhoseGroupIsGoneStandsAtTheTopLevel)
 {
     openWithDialogs();
     addScreens(3);
@@ -261,24 +264,40 @@ TEST_F(ClusterTest, GroupsTickTheirScreensAndAScreenTheTreeDoesNotShowIsNeverSen
     st.groupList().push_back(group);
     st.screen(1)["ParentIndex"] = 1;
     st.screen(2)["ParentIndex"] = 1;
-    st.screen(3)["ParentIndex"] = 9;                   // a group that is not there
-    st.screen(3)["Screen_MuliSendSelectStatus"] = true; // ticked in an earlier run
+    st.screen(3)["ParentIndex"] = 9; // a group that is not there
     ASSERT_TRUE(st.saveScreenList());
+    w->ReadDeviceSP();
+    const auto topLevel = [](QTreeWidget* tree) {
+        QStringList texts;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            texts << tree->topLevelItem(i)->text(0);
+        return texts;
+    };
+    const QStringList projectTopLevel = topLevel(w->projectTree());
+    ASSERT_EQ(projectTopLevel, (QStringList{"G1", jStr(st.screen(0), "Screen_name"), "S3"}));
     withCluster([&](TFrm_MuliSelectSend& d) {
+        EXPECT_EQ(topLevel(d.tnttree_ScreenList), projectTopLevel);
         QTreeWidgetItem* g1 = node(d, QStringLiteral("G1"));
         ASSERT_NE(g1, nullptr);
         ASSERT_EQ(g1->childCount(), 2);
-        EXPECT_EQ(node(d, QStringLiteral("S3")), nullptr);
+        QTreeWidgetItem* s3 = node(d, QStringLiteral("S3"));
+        ASSERT_NE(s3, nullptr);
+        EXPECT_EQ(s3->parent(), nullptr);
+        EXPECT_EQ(nodeState(s3), NodeCheckState::Ticked);
         clickTick(d, g1);
         EXPECT_EQ(nodeState(node(d, QStringLiteral("S1"))), NodeCheckState::Unticked);
         EXPECT_EQ(nodeState(node(d, QStringLiteral("S2"))), NodeCheckState::Unticked);
         chooseType(d, 1);
         press(d.tnttlbtn_Start);
         ASSERT_TRUE(waitRunEnd(d));
-        EXPECT_EQ(d.Adv_NowSend->rowCount(), 1);
+        EXPECT_EQ(d.Adv_NowSend->rowCount(), 2);
+        EXPECT_EQ(cell(d, 1, 1), QStringLiteral("S3"));
     });
-    EXPECT_EQ(payloadsOf(0, 0xA300).size(), 1);
-    for (int s : {1, 2, 3}) {
+    for (int s : {0, 3}) {
+        EXPECT_EQ(payloadsOf(s, 0xA300).size(), 1) << s;
+        EXPECT_EQ(savedScreen(s)["Screen_MuliSendSelectStatus"], true) << s;
+    }
+    for (int s : {1, 2}) {
         EXPECT_TRUE(emuOf(s).core().frames().isEmpty()) << s;
         EXPECT_EQ(savedScreen(s)["Screen_MuliSendSelectStatus"], false) << s;
     }

@@ -194,3 +194,26 @@ TEST_F(ClusterSettingsTest, SaveStoresTheBrightnessIntoTheTickedScreens)
     });
     EXPECT_EQ(payloadsOf(1, 0xA302), QList<QByteArray>{QByteArray::fromHex("a3020102000104")});
 }
+
+// A screen whose group is gone stands in the tab's tree at the top level, as
+// in the project tree, and takes the settings with the other ticked screens.
+TEST_F(ClusterSettingsTest, AScreenWhoseGroupIsGoneTakesTheSettings)
+{
+    openWithDialogs();
+    addScreens(1);
+    w->store().screen(1)["ParentIndex"] = 9; // no such group
+    ASSERT_TRUE(w->store().saveScreenList());
+    withCluster([&](TFrm_MuliSelectSend& d) {
+        d.tntpgcntrl_Send->setCurrentIndex(1);
+        ASSERT_EQ(d.tnttree_ScreenList->topLevelItemCount(), 2);
+        EXPECT_EQ(d.tnttree_ScreenList->topLevelItem(1)->text(0), QStringLiteral("S1"));
+        toggle(&d, "tntradbtn_ManualLight");
+        d.findChild<QSlider*>(QStringLiteral("tntrckbr_ManualLight"))->setValue(6);
+        click(&d, "tntbtn_AdjustLight");
+    });
+    for (int s : {0, 1}) {
+        EXPECT_EQ(savedScreen(s)["Screen_MuliSendSelectStatus"], true) << s;
+        EXPECT_EQ(savedScreen(s)["Screen_AdjustLightMode"], 0) << s;
+        EXPECT_EQ(savedScreen(s)["Screen_Light"], 6) << s;
+    }
+}

@@ -111,13 +111,22 @@ TEST_F(DynamicCommandsTest, SendDynamicAndDeleteAllCarryTheScreensDynamicZones)
     press([&] { trigger("tnttlbtn_SendDynamic"); });
     EXPECT_EQ(emu.core().payloadsOf(CommandId::DynamicAreaData).value(2), expected.bytes);
 
-    // Zones that overlap in a ticked program: refused, nothing sent.
+    // Zones that overlap in a ticked program: refused with the two zones
+    // named, nothing sent, and the status pane says so.
     place(1, 16, 0, 32, 16);
     const int frames = emu.core().frames().size();
-    for (const char* command : {"tnttlbtn_SendDynamic", "tntmntm_DeleteAllDynamicZone", "tntpopmntm_DeleteDY2"}) {
+    const QString zones = T("The zones \"%1\" and \"%2\" of the program \"%3\" overlap.")
+                              .arg(jStr(st.area(0, 0, 0), "Area_Name"), jStr(st.area(0, 0, 1), "Area_Name"),
+                                   jStr(st.program(0, 0), "Pro_name"));
+    const std::pair<const char*, const char*> commands[] = {
+        {"tnttlbtn_SendDynamic", "Send dynamci area data"},
+        {"tntmntm_DeleteAllDynamicZone", "Send dynamci area data"},
+        {"tntpopmntm_DeleteDY2", "Delete the Class 2 dynamic area"}};
+    const QString message = T("The selected area within the overlap on this screen,please re-edit!") + "\n" + zones;
+    for (const auto& [command, caption] : commands) {
         press([&] { trigger(command); });
-        EXPECT_EQ(said(), T("The selected area within the overlap on this screen,please re-edit!").toStdString())
-            << command;
+        EXPECT_EQ(said(), message.toStdString()) << command;
+        EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T(caption), zones)) << statusText().toStdString();
     }
     EXPECT_EQ(emu.core().frames().size(), frames);
 }
@@ -160,15 +169,20 @@ TEST_F(DynamicCommandsTest, ZoneCommandsRefuseWithoutAnEditedDynamic2ZoneOfTheSc
     for (const auto& situation : arrange) {
         selectNode(zoneNode(kDynamic2Zone));
         situation();
-        for (const char* command : {"tnttlbtn_Send_SetDyanmic2", "tntpopmntm_UpdateCurrent",
-                                    "tntpopmntm_DeleteDY2CurrPage"}) {
+        const std::pair<const char*, const char*> commands[] = {
+            {"tnttlbtn_Send_SetDyanmic2", "Set the class 2 dynamic area properties"},
+            {"tntpopmntm_UpdateCurrent", "Update the Class 2 dynamic area of this page data"},
+            {"tntpopmntm_DeleteDY2CurrPage", "Delete screen the Class 2 dynamic area this page data"}};
+        for (const auto& [command, caption] : commands) {
             if (pageList()->count() > 0)
                 pageList()->setCurrentRow(0); // the page commands need a page row
             press([&] { trigger(command); });
             EXPECT_EQ(said(), refusal.toStdString()) << command;
+            EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T(caption), refusal)) << statusText().toStdString();
         }
         press([&] { w->tntbtn_AreaDY2_SendDotClick(); });
         EXPECT_EQ(said(), refusal.toStdString());
+        EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T("Update dynamic information"), refusal));
         w->ReadDeviceSP();
         if (w->store().areaCount(0, 0) < 3) {
             ASSERT_TRUE(w->store().AddArea(0, 0, 7).added);
@@ -229,6 +243,9 @@ TEST_F(DynamicCommandsTest, UpdateDynamicInformationSendsThePictureInPackets)
     prompt.messages.clear();
     ClickWidget(send);
     EXPECT_EQ(said(), T("Please choose a picture for the Class 2 dynamic area first.").toStdString());
+    EXPECT_EQ(statusText(), T("%1 refused: %2")
+                                .arg(T("Update dynamic information"),
+                                     T("Please choose a picture for the Class 2 dynamic area first.")));
     EXPECT_TRUE(emu.core().frames().isEmpty());
 
     QDir().mkpath(path(QStringLiteral("Documents")));

@@ -5,9 +5,13 @@
 #include "convert/ProgramFile.h"
 #include "model/FileUtil.h"
 #include "model/ScreenList.h"
+#include "support/WidgetInput.h"
 
 #include <QEvent>
 #include <QPushButton>
+#include <QToolBar>
+
+#include <functional>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -323,13 +327,19 @@ TEST_F(MaintenanceWindowTest, LockProgramLocksTheCurrentProgramByNameAndUnlocksI
     EXPECT_EQ(jStr(w->store().screen(0), "Screen_LockProgram"), QString());
     EXPECT_EQ(qobject_cast<QPushButton*>(w->tntbtn_LockProgram)->text(), T("Lock Program"));
 
-    // without a current program nothing is sent and the slot stays prepared
+    // without a current program nothing is sent, the slot stays prepared,
+    // and the refusal is told
     emu.core().reset();
     w->editContext().program = -1;
+    prompt.messages.clear();
     w->tntbtn_LockProgramClick();
     pump();
     EXPECT_TRUE(emu.core().frames().isEmpty());
     EXPECT_EQ(w->sendStateList().slot(0).state, SlotPreparing);
+    const QString noProgram = T("Please select a program in the project tree first.");
+    EXPECT_EQ(prompt.messages, QStringList{noProgram});
+    EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T("Send lock program command"), noProgram))
+        << statusText().toStdString();
 }
 
 TEST_F(MaintenanceWindowTest, TheSendChecksStopBeforeAnythingIsSent)
@@ -368,8 +378,9 @@ TEST_F(MaintenanceWindowTest, TheSendChecksStopBeforeAnythingIsSent)
     screen = screenNode(0);
     setNodeState(screen->child(0), NodeCheckState::Ticked);
     trigger("tnttlbtn_Send_Program");
-    EXPECT_EQ(prompt.messages,
-              QStringList{T("The selected area within the overlap on this screen,please re-edit!")});
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(prompt.messages[0].startsWith(T("The selected area within the overlap on this screen,please re-edit!")))
+        << prompt.messages[0].toStdString();
     EXPECT_TRUE(emu.core().frames().isEmpty());
     EXPECT_NE(w->sendStateList().slot(0).state, SlotPreparing); // checks come before any slot is touched
 
@@ -378,6 +389,84 @@ TEST_F(MaintenanceWindowTest, TheSendChecksStopBeforeAnythingIsSent)
     w->projectTree()->setCurrentItem(nullptr);
     trigger("tnttlbtn_Send_Program");
     EXPECT_EQ(prompt.messages, QStringList{notSelected});
+}
+
+// A send refused before it starts says so in the status pane, with its
+// reason: the pane never goes on reading the success of an earlier send. An
+// overlap names its two zones as the project tree shows them.
+TEST_F(MaintenanceWindowTest, ARefusedSendReplacesTheLastSuccessInTheStatusPane)
+{
+    open();
+    DocumentStore& st = w->store();
+    ASSERT_TRUE(st.AddArea(0, 0, 1).added);
+    const std::pair<const char*, int> zones[] = {{"Clock", 0}, {"Banner", 40}};
+    for (int z = 0; z < 2; ++z)
+        ASSERT_TRUE(st.Edit(EditTarget::Zone(0, 0, z), {{"Area_Name", zones[z].first}, {"Area_X", zones[z].second},
+                                                        {"Area_Y", 0}, {"Area_Width", 32}, {"Area_Height", 16}})
+                        .applied);
+    w->ReadDeviceSP();
+    selectScreen(0);
+    auto* sendButton = w->tntlbr_Main->widgetForAction(w->tnttlbtn_Send_Program);
+    ASSERT_NE(sendButton, nullptr);
+    const auto refused = [](const QString& reason) { return T("%1 refused: %2").arg(T("Send program data"), reason); };
+
+    ClickWidget(sendButton);
+    ASSERT_TRUE(waitIdle());
+    ASSERT_TRUE(statusText().endsWith(T(" Successfully!"))) << statusText().toStdString();
+    ASSERT_EQ(emu.core().files().size(), 1);
+
+    // The zones now overlap: refused, the two zones named as the tree shows them.
+    ASSERT_TRUE(st.Edit(EditTarget::Zone(0, 0, 1), "Area_X", 20).applied);
+    QTreeWidgetItem* program = screenNode(0)->child(0);
+    ASSERT_EQ(program->childCount(), 2);
+    const QString overlap = T("The zones \"%1\" and \"%2\" of the program \"%3\" overlap.")
+                                .arg(program->child(0)->text(0), program->child(1)->text(0), program->text(0));
+    EXPECT_TRUE(overlap.contains(QStringLiteral("\"Clock\"")) && overlap.contains(QStringLiteral("\"Banner\"")));
+    prompt.messages.clear();
+    ClickWidget(sendButton);
+    pump();
+    EXPECT_EQ(prompt.messages,
+              QStringList{T("The selected area within the overlap on this screen,please re-edit!") + "\n" + overlap});
+    EXPECT_EQ(statusText(), refused(overlap)) << statusText().toStdString();
+
+    // Every other refusal of the send replaces what the pane showed, too.
+    const QString notSelected = T("The screen is not selected under the current program, please re-select the "
+                                  "program you want to send then send!");
+    const QString blank = T("Program selected by the screen is blank, please re-edit before sending!");
+    const QString noScreen = T("Please select a screen in the project tree first.");
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"nothing ticked", [&] { setNodeState(screenNode(0)->child(0), NodeCheckState::Unticked); }, notSelected},
+        {"only a blank program ticked",
+         [&] {
+             ASSERT_TRUE(st.AddProgram(0).added);
+             w->ReadDeviceSP();
+             selectScreen(0);
+             setNodeState(screenNode(0)->child(0), NodeCheckState::Unticked);
+             setNodeState(screenNode(0)->child(1), NodeCheckState::Ticked);
+         },
+         blank},
+        {"no node selected", [&] { w->projectTree()->setCurrentItem(nullptr); }, notSelected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->rzstspn_SendMessage->setText(T("Send program data") + QStringLiteral("(1/1)") + T(" Successfully!"));
+        prompt.messages.clear();
+        c.arrange();
+        ClickWidget(sendButton);
+        pump();
+        EXPECT_EQ(prompt.messages, QStringList{c.reason});
+        EXPECT_EQ(statusText(), refused(c.reason)) << statusText().toStdString();
+    }
+    // A command of the pattern without a screen.
+    w->rzstspn_SendMessage->setText(T("Send Ping command") + T(" Successfully!"));
+    trigger("tntmntm_Send_Ping");
+    EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T("Send Ping command"), noScreen)) << statusText().toStdString();
+    EXPECT_EQ(emu.core().files().size(), 1); // nothing more was sent
 }
 
 TEST_F(MaintenanceWindowTest, OneNonEmptyProgramAmongBlankOnesIsSent)
@@ -510,30 +599,37 @@ TEST_F(MaintenanceWindowTest, WithoutAScreenNoCommandActsOnAnyScreen)
     w->projectTree()->addTopLevelItem(&stray);
 
     const QString noScreen = T("Please select a screen in the project tree first.");
-    const std::pair<const char*, void (TFrm_Main::*)()> commands[] = {
-        {"Correct Time", &TFrm_Main::tnttlbtn_ResiveTimeClick},
-        {"Ping", &TFrm_Main::tntmntm_Send_PingClick},
-        {"Turn On", &TFrm_Main::tnttlbtn_PowerONClick},
-        {"Turn Off", &TFrm_Main::tnttlbtn_PowerOFFClick},
-        {"Lock Screen", &TFrm_Main::tntmntm_LockScreenClick},
-        {"Lock Screen button", &TFrm_Main::tnttlbtn_NonvolatileClick},
-        {"Lock Program", &TFrm_Main::tntbtn_LockProgramClick},
-        {"Format", &TFrm_Main::tntmntm_FormatClick},
-        {"Controller Reset", &TFrm_Main::tntmntm_Send_SystemResetClick},
-        {"Reset Screen Parameters", &TFrm_Main::tntmntm_Send_ParameterClick},
+    struct Command {
+        const char* name;
+        void (TFrm_Main::*run)();
+        const char* caption;
+    };
+    const Command commands[] = {
+        {"Correct Time", &TFrm_Main::tnttlbtn_ResiveTimeClick, "Sending correct time command"},
+        {"Ping", &TFrm_Main::tntmntm_Send_PingClick, "Send Ping command"},
+        {"Turn On", &TFrm_Main::tnttlbtn_PowerONClick, "Send turn on command"},
+        {"Turn Off", &TFrm_Main::tnttlbtn_PowerOFFClick, "Send turn off command"},
+        {"Lock Screen", &TFrm_Main::tntmntm_LockScreenClick, "Send lock screen command"},
+        {"Lock Screen button", &TFrm_Main::tnttlbtn_NonvolatileClick, "Send lock screen command"},
+        {"Lock Program", &TFrm_Main::tntbtn_LockProgramClick, "Send lock program command"},
+        {"Format", &TFrm_Main::tntmntm_FormatClick, "Send format command"},
+        {"Controller Reset", &TFrm_Main::tntmntm_Send_SystemResetClick, "Send reset command"},
+        {"Reset Screen Parameters", &TFrm_Main::tntmntm_Send_ParameterClick, "Send parameter data"},
     };
     for (QTreeWidgetItem* node : {group, static_cast<QTreeWidgetItem*>(nullptr), &stray}) {
         w->projectTree()->setCurrentItem(node);
         w->editContext().program = 0;
         EXPECT_EQ(MaintenancePluginOf(*w)->commands().TargetScreen(), -1);
-        for (const auto& [name, command] : commands) {
+        for (const auto& [name, command, caption] : commands) {
             SCOPED_TRACE(std::string(name) + (node ? " over " + node->text(0).toStdString() : " without a node"));
             prompt.messages.clear();
             codes = {QStringLiteral("503")};
             const uint8_t before = w->sendStateList().slot(0).state;
+            w->rzstspn_SendMessage->setText(T("Send Ping command") + T(" Successfully!")); // an earlier success
             (w.get()->*command)();
             pump();
             EXPECT_EQ(prompt.messages, QStringList{noScreen});
+            EXPECT_EQ(statusText(), T("%1 refused: %2").arg(T(caption), noScreen)) << statusText().toStdString();
             EXPECT_EQ(codes.size(), 1); // no access code was asked for
             EXPECT_EQ(w->sendStateList().slot(0).state, before);
             EXPECT_FALSE(w->sendStateList().isBusy(0));

@@ -418,6 +418,22 @@ TEST_F(StoreTest, NodeKinds)
         EXPECT_EQ(ScreenNodeKind(s, QString::fromLatin1(c.gprs), QString::fromLatin1(c.net)), c.kind) << c.mode << " " << c.server;
     }
     EXPECT_EQ(ScreenNodeKind(Json{{"Screen_SendMode", 1}, {"Gprs_id", ""}}, QStringLiteral("anything")), 23);
+    // A server-mode screen is online when a connected controller is its
+    // controller by the rule of the send: the whole id, in the form written
+    // into the controller (padded with "0" to 12 characters).
+    const struct {
+        const char *id, *net;
+        int kind;
+    } server[] = {
+        {"NET0042", "NET0042", 3}, {"NET0042", "a;NET004200000", 3}, {"NET0042", "0042", 23},
+        {"0042", "NET0042", 23},   {"0042", "NET004200000", 23},     {"0042", "004200000000 x", 3},
+        {"", "000000000000", 23},  {"NET0042", "", 23},
+    };
+    for (const auto& c : server) {
+        Json s = {{"Screen_SendMode", 2}, {"Net_ServerMode", 1}, {"Network_ID", c.id}};
+        EXPECT_EQ(ScreenNodeKind(s, QString(), QString::fromLatin1(c.net)), c.kind) << c.id << " in " << c.net;
+        EXPECT_EQ(NetworkOnlineListHas(QString::fromLatin1(c.net), QString::fromLatin1(c.id)), c.kind == 3);
+    }
     EXPECT_TRUE(OnlineListHas(QStringLiteral("5; 12 ,7|9"), QStringLiteral("12")));
     EXPECT_TRUE(OnlineListHas(QStringLiteral("12"), QStringLiteral(" 12 ")));
     EXPECT_FALSE(OnlineListHas(QStringLiteral("3123"), QStringLiteral("12")));
