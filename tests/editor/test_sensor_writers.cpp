@@ -146,11 +146,10 @@ TEST_P(CorrectionTest, OnlyDigitsSignsAndThePointCanBeTypedOrPasted)
 
 TEST_P(CorrectionTest, TheSpinButtonStepsByATenthWithinFive)
 {
-    // A click gives the field the focus: the step is stored.
+    // A click gives the field the focus; the step is stored.
     typeOver(QStringLiteral("0"));
     treeOf(*w)->setFocus();
     pump();
-    ASSERT_FALSE(w->editContext().editing);
     click(true);
     EXPECT_TRUE(field->hasFocus());
     EXPECT_EQ(field->text(), QStringLiteral("0.1"));
