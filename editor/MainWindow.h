@@ -54,7 +54,6 @@ namespace kestrova {
 class ControllerTypeTable;
 class ControllerTypeRecord;
 class DocumentStore;
-class EditingGate;
 class GprsLayer;
 class TAreaImage;
 class TDesignSurface;
@@ -87,7 +86,9 @@ struct TreeClickState {
     TreeNodeHandle returnNode; // empty: none
 };
 
-// What the property sheets show and edit.
+// What the property sheets show and edit. A change of a sheet's control is
+// the operator's, and is stored, unless loading is set: the program fills
+// its controls inside a LoadingScope on it (editor/controls/LoadingScope.h).
 struct EditContext {
     int screen = -1;
     int program = -1;
@@ -96,7 +97,6 @@ struct EditContext {
     int editorLeft = 0;
     int editorTop = 0;
     bool changed = false;
-    bool editing = false;
     bool loading = false;
 };
 
@@ -233,10 +233,11 @@ public:
     void SetAreaProper(int screen, int border);
     void SetAreaInputVaild(int flag, int screen, int program);
     // The change handler of every position and size field: corrects the
-    // field's text once, writes the zone through the edit path while the
-    // operator edits, and places and redraws the zone image. A number below
-    // the field's minimum waits while the operator is still typing it (the
-    // "1" of "10") and is corrected when the field is left (finishing).
+    // field's text once, writes the zone through the edit path unless the
+    // change is a loader's, and places and redraws the zone image. A number
+    // below the field's minimum waits while the operator is still typing it
+    // in the field (the "1" of "10") and is corrected when the field is left
+    // (finishing).
     void AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field, bool finishing = false);
     // The place-and-redraw writer of the zone sheets.
     void ModiAreaLocateProper(int screen, int program, int file, int zone);
@@ -698,7 +699,7 @@ private:
     TProgramSheet* m_programSheet = nullptr;
     TZoneSheet* m_zoneSheets[7] = {};
     TZoneFileList* m_fileLists[7] = {}; // by ZoneSheet; the four kinds with files
-    EditingGate* m_geometryGate = nullptr;
+    bool m_geometryStoring = false; // a position or size field is storing its own change
     int m_shownScreen = -1;   // the screen the design surface shows
     int m_shownProgram = -1;  // the program it shows
     bool m_sharedLock = false;

@@ -42,8 +42,9 @@ void TFrm_Main::DocumentChanged(const DocumentChange& c)
             if (edited)
                 tntlbl_Attirb_Name->setText(name);
         }
-        // The sheet of the zone follows, unless the operator is typing into it.
-        if (edited && !m_edit.editing && c.touchesAny({"Area_X", "Area_Y", "Area_Width", "Area_Height"}))
+        // The sheet of the zone follows; a position or size field that stores
+        // what the operator typed keeps its text as typed.
+        if (edited && !m_geometryStoring && c.touchesAny({"Area_X", "Area_Y", "Area_Width", "Area_Height"}))
             loadAreaGeometry(t.screen, t.program, t.zone);
         if (auto* sheet = qobject_cast<TPropertySheet*>(PropertyPage->currentWidget()))
             sheet->documentChanged(c);

@@ -4,12 +4,14 @@
 #include "editor/MainWindow.h"
 
 #include "editor/controls/ColorComboBox.h"
-#include "editor/controls/EditingGate.h"
+#include "editor/controls/LoadingScope.h"
 #include "editor/controls/SpinEditEx.h"
 #include "editor/surface/DesignSurface.h"
 #include "model/DocumentStore.h"
+#include "model/Zones.h"
 
 #include <QBoxLayout>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
@@ -28,15 +30,6 @@ void putValue(TRzSpinEditEx* e, int v)
 
 void TFrm_Main::createGeometryFields()
 {
-    // One editing gate for all the fields: the shared enter and exit handlers.
-    m_geometryGate = new EditingGate(
-        [this](bool entered) {
-            if (entered)
-                m_edit.editing = m_edit.changed = true;
-            else
-                m_edit.editing = false;
-        },
-        this);
     TRzSpinEditEx** members[7][4] = {
         {&rzspnedt_TW2_X, &rzspnedt_TW2_Y, &rzspnedt_TW2_Width, &rzspnedt_TW2_Height},
         {&rzspnedt_AreaTw_X, &rzspnedt_AreaTw_Y, &rzspnedt_AreaTw_Width, &rzspnedt_AreaTw_Height},
@@ -51,10 +44,8 @@ void TFrm_Main::createGeometryFields()
         auto* fields = new TZoneGeometryFields(sheet, page);
         static_cast<QBoxLayout*>(page->layout())->insertWidget(0, fields);
         m_geometry[int(sheet)] = fields;
-        for (GeometryField f : kGeometryFields) {
+        for (GeometryField f : kGeometryFields)
             *members[int(sheet)][int(f)] = fields->field(f);
-            m_geometryGate->watch(fields->field(f));
-        }
         connect(fields, &TZoneGeometryFields::fieldChanged, this,
                 [this, sheet](GeometryField f) { AreaGeometryFieldChange(sheet, f); });
         connect(fields, &TZoneGeometryFields::fieldFinished, this, [this, sheet](GeometryField f) {
@@ -83,15 +74,20 @@ void TFrm_Main::loadAreaGeometry(int screen, int program, int zone)
 
 void TFrm_Main::SetAreaProper(int screen, int border)
 {
+    const LoadingScope loading(m_edit.loading);
     const Json& scr = m_store->screen(screen);
     const int color = jInt(scr, "Screen_color");
-    // The colour pickers of the border and of the sensor zones.
+    // The colour pickers of the border and of the sensor zones. Their new
+    // items (and the first one a refilled list selects) are no choice of the
+    // operator: a sheet shows its object's colours when it is filled.
     for (const char* name : {"colcomb_Pro_FrameSingleColor", "clcombx_AreaTmp_Color", "clcombx_AreaTmp_Static",
                              "clcombx_AreaTmp_Threshold", "clcombx_AreaHum_Color", "clcombx_AreaHum_Static",
                              "clcombx_AreaHum_Threshold", "clcombx_AreaNos_Color", "clcombx_AreaNos_Static",
                              "clcombx_AreaNos_Threshold"})
-        if (auto* picker = findChild<TColorComboBox*>(QString::fromLatin1(name)))
+        if (auto* picker = findChild<TColorComboBox*>(QString::fromLatin1(name))) {
+            const QSignalBlocker hold(picker);
             picker->setColorModel(color);
+        }
     const int w = jInt(scr, "Screen_Width"), h = jInt(scr, "Screen_Height");
     for (ZoneSheet sheet : {ZoneSheet::TW, ZoneSheet::Temperature, ZoneSheet::Humidity, ZoneSheet::Noise}) {
         TZoneGeometryFields* g = m_geometry[int(sheet)];
@@ -108,6 +104,7 @@ void TFrm_Main::SetAreaInputVaild(int, int screen, int)
 {
     if (!m_store->isScreenValid(screen))
         return;
+    const LoadingScope loading(m_edit.loading);
     const Json& scr = m_store->screen(screen);
     const int sw = jInt(scr, "Screen_Width"), sh = jInt(scr, "Screen_Height");
     const int b = DesignPanel->x();
@@ -143,8 +140,9 @@ void TFrm_Main::AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field, bo
     TRzSpinEditEx* e = g->field(field);
     const bool position = field == GeometryField::X || field == GeometryField::Y;
     // The first digits of a number may lie below the minimum ("1" of "10"
-    // with a border of 2): while the operator types, they wait.
-    if (!finishing && m_edit.editing && e->hasFocus() && e->textIsNumber() && e->value() < e->Min())
+    // with a border of 2): while the operator types in the field, they wait
+    // for the rest and are corrected when the field is left.
+    if (!finishing && e->hasFocus() && e->textIsNumber() && e->value() < e->Min())
         return;
     // 1. The text is corrected once; writing it back does not run this handler
     //    again, so two limits can never chase each other.
@@ -174,8 +172,16 @@ void TFrm_Main::AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field, bo
     const int s = m_edit.screen, p = m_edit.program, z = m_edit.zone;
     if (s < 0 || p < 0 || z < 0)
         return;
-    if ((m_edit.editing || finishing) && !m_edit.loading)
-        m_store->Edit(EditTarget::Zone(s, p, z), kAreaGeometryKeys[int(field)], e->value());
+    // The operator's change is stored, whatever holds the focus; a value a
+    // loader sets only places the image. Only the sheet of the zone's kind
+    // writes into it.
+    if (!m_edit.loading && m_store->isAreaValid(s, p, z)) {
+        const int type = jInt(m_store->area(s, p, z), "Area_type");
+        if (IsAreaKind(type) && SheetOfAreaType(type) == sheet) {
+            const QScopedValueRollback storing(m_geometryStoring, true);
+            m_store->Edit(EditTarget::Zone(s, p, z), kAreaGeometryKeys[int(field)], e->value());
+        }
+    }
     ModiAreaLocateProper(s, p, fileListRow(sheet), z);
 }
 

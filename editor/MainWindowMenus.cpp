@@ -5,6 +5,7 @@
 #include "convert/ProgramFile.h"
 #include "editor/InterfaceFont.h"
 #include "editor/TreeIcons.h"
+#include "editor/controls/LoadingScope.h"
 #include "model/DocumentStore.h"
 #include "model/Language.h"
 #include "model/Translate.h"
@@ -372,6 +373,8 @@ void TFrm_Main::connectCommands()
 
 void TFrm_Main::retranslateUi()
 {
+    // Lists refilled in the language keep what they show; nothing is stored.
+    const LoadingScope loading(m_edit.loading);
     setWindowTitle(ktr("Kestrova 2016"));
     const auto actions = findChildren<QAction*>();
     for (QAction* a : actions) {
@@ -458,6 +461,7 @@ void TFrm_Main::Languageuse(int language)
     // The catalogue (0: chosen by the system's language); installing it sends
     // a language change event, which translates the window again and turns
     // the layout direction to the language's.
+    const LoadingScope loading(m_edit.loading);
     const int resolved = SwitchLanguage(language);
     // The text face falls back to fonts that have the language's glyphs.
     ApplyInterfaceFont(resolved);

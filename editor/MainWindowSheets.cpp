@@ -3,6 +3,7 @@
 // a zone (each sheet is a class of editor/sheets/).
 #include "editor/MainWindow.h"
 
+#include "editor/controls/LoadingScope.h"
 #include "editor/sheets/Dynamic2ZoneSheet.h"
 #include "editor/sheets/DynamicZoneSheet.h"
 #include "editor/sheets/FontZoneSheet.h"
@@ -95,6 +96,7 @@ void TFrm_Main::ShowScreenProper(int screen, int program)
 {
     if (!m_store->isScreenValid(screen))
         return;
+    const LoadingScope loading(m_edit.loading);
     const Json& s = m_store->screen(screen);
     PropertyPage->setCurrentIndex(1);
     // The surface: the screen, its design area inside the border of the program.
@@ -125,6 +127,7 @@ void TFrm_Main::ShowAreaProper(int screen, int program, int zone, int file)
 {
     if (!m_store->isAreaValid(screen, program, zone))
         return;
+    const LoadingScope loading(m_edit.loading);
     SetNavigation(screen, NodeKind::ZoneFont);
     const Json& area = m_store->area(screen, program, zone);
     const int type = jInt(area, "Area_type");
@@ -150,16 +153,22 @@ void TFrm_Main::ShowAreaProper(int screen, int program, int zone, int file)
 
 void TFrm_Main::FillShowStyleLists(int screenControl)
 {
+    const LoadingScope loading(m_edit.loading);
     const ControllerTypeMatch match = FindControllerType(m_store->catalogue(), screenControl);
     const QList<int> codes = match.record.stuntList();
     for (ZoneSheet sheet : {ZoneSheet::TW, ZoneSheet::Dynamic, ZoneSheet::TW2})
         m_zoneSheets[int(sheet)]->setStuntCodes(codes);
 }
 
-void TFrm_Main::FillFrameColorLists() { m_programSheet->FillFrameColorLists(); }
+void TFrm_Main::FillFrameColorLists()
+{
+    const LoadingScope loading(m_edit.loading);
+    m_programSheet->FillFrameColorLists();
+}
 
 void TFrm_Main::InitCombFontList()
 {
+    const LoadingScope loading(m_edit.loading);
     const QStringList families = QFontDatabase::families();
     for (ZoneSheet sheet : {ZoneSheet::Temperature, ZoneSheet::Humidity, ZoneSheet::Noise})
         static_cast<TSensorZoneSheet*>(m_zoneSheets[int(sheet)])->setFontNames(families);

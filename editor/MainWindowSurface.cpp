@@ -5,6 +5,7 @@
 // points that tie them to the documents, the tree and the sheets.
 #include "editor/MainWindow.h"
 
+#include "editor/controls/LoadingScope.h"
 #include "editor/controls/SpinEditEx.h"
 #include "editor/filelists/ZoneFileList.h"
 #include "editor/surface/DesignSurface.h"
@@ -97,6 +98,9 @@ void TFrm_Main::ClearAllAreaImage() { m_surface->clearImages(); }
 
 void TFrm_Main::ShowFirstProject(int screen, int program)
 {
+    // The surface and the limits and colours of the sheets for the screen:
+    // nothing of it is an edit.
+    const LoadingScope loading(m_edit.loading);
     m_shownScreen = screen;
     m_shownProgram = program;
     if (!m_store->isScreenValid(screen) || screen >= m_store->documentCount()) {
@@ -163,6 +167,7 @@ void TFrm_Main::CreateAreaImages(int screen, int program, int count)
 
 void TFrm_Main::SetScreenLocateAndSize(int screen, int program)
 {
+    const LoadingScope loading(m_edit.loading);
     const Json& scr = m_store->screen(screen);
     const int width = jInt(scr, "Screen_Width");
     const int height = jInt(scr, "Screen_Height");

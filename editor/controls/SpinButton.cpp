@@ -25,6 +25,15 @@ TSpinButton::TSpinButton(const QString& name, QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void TSpinButton::setFocusControl(QWidget* field)
+{
+    m_focus = field;
+    // A press looks for a widget to take the focus from the button upwards;
+    // with the field as the button's proxy it stops at the button when the
+    // field has the focus already.
+    setFocusProxy(field);
+}
+
 void TSpinButton::clicked(bool up)
 {
     if (m_focus && m_focus->isEnabled() && !m_focus->hasFocus())

@@ -1,8 +1,9 @@
 #pragma once
 // TSpinButton: a pair of small arrow buttons, up above down, beside the
 // field it steps (its focus control). A click of either half first gives
-// the focus to that field, so the field's sheet counts it as being edited,
-// then reports the click; held down, a half repeats.
+// the focus to that field, then reports the click; held down, a half
+// repeats. A press on the button never takes the focus away from the field
+// it steps: stepping is working in the field, not leaving it.
 #include <QPointer>
 #include <QWidget>
 
@@ -17,7 +18,7 @@ public:
     explicit TSpinButton(const QString& name, QWidget* parent = nullptr);
 
     QWidget* FocusControl() const { return m_focus; }
-    void setFocusControl(QWidget* field) { m_focus = field; }
+    void setFocusControl(QWidget* field);
     QToolButton* upButton() const { return m_up; }
     QToolButton* downButton() const { return m_down; }
 

@@ -141,8 +141,7 @@ void TDynamic2ZoneSheet::showDataTypePage()
 void TDynamic2ZoneSheet::documentChanged(const DocumentChange& change)
 {
     TZoneSheet::documentChanged(change);
-    if (change.kind == ChangeKind::Keys && change.target == target() && change.touches("AreaDY2_DataType")
-        && !ctx().editing)
+    if (change.kind == ChangeKind::Keys && change.target == target() && change.touches("AreaDY2_DataType"))
         showDataTypePage();
 }
 

@@ -2,7 +2,6 @@
 
 #include "editor/MainWindow.h"
 #include "editor/Prompt.h"
-#include "editor/controls/EditingGate.h"
 #include "editor/controls/SpinEditEx.h"
 #include "model/DocumentStore.h"
 #include "model/Programs.h"
@@ -130,7 +129,6 @@ void TProgramSheet::buildSchedule()
         picker->setObjectName(QString::fromLatin1(name));
         picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         picker->setDateRange(kFirstDate, kLastDate);
-        watch(picker);
         dateGrid->addWidget(label(labelName, text, dates), r, 0);
         dateGrid->addWidget(picker, r, 1);
         connect(picker, &QDateEdit::dateChanged, this, [this] { checkDates(); });
@@ -143,7 +141,6 @@ void TProgramSheet::buildSchedule()
         auto* picker = new QTimeEdit(dates);
         picker->setObjectName(QString::fromLatin1(name));
         picker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-        watch(picker);
         dateGrid->addWidget(label(labelName, text, dates), r, 2);
         dateGrid->addWidget(picker, r, 3);
         connect(picker, &QTimeEdit::timeChanged, this, [this] { checkTimes(); });
@@ -307,12 +304,6 @@ void TProgramSheet::write()
     ModiProjectProper(ctx().screen, ctx().program, node);
 }
 
-void TProgramSheet::clickWrite()
-{
-    const EditingScope editing(ctx().editing);
-    write();
-}
-
 void TProgramSheet::ModiProjectProper(int s, int p, QTreeWidgetItem*)
 {
     // 1.-2. Always, even while loading: the numbers within their ranges.
@@ -324,7 +315,8 @@ void TProgramSheet::ModiProjectProper(int s, int p, QTreeWidgetItem*)
     KeyValues extraFrame;
     std::swap(extraFrame, m_extraFrameKeys);
     const bool switchedOn = std::exchange(m_frameSwitchedOn, false);
-    if (!ctx().editing || ctx().loading || !store.isProgramValid(s, p))
+    // The operator's change, whatever holds the focus; nothing a loader sets.
+    if (ctx().loading || !store.isProgramValid(s, p))
         return;
     const Json& program = store.program(s, p);
     KeyValues kv;
@@ -385,12 +377,12 @@ void TProgramSheet::ModiProjectProper(int s, int p, QTreeWidgetItem*)
     if (formerDynamic >= 0 && formerDynamic != p && store.isProgramValid(s, formerDynamic))
         edits.push_back({EditTarget::Program(s, formerDynamic), {{"Pro_showstyle", 7}}});
     edits.push_back({EditTarget::Program(s, p), kv});
-    store.EditMany(edits);
+    storeEdits(edits);
 }
 
 // ---- the handlers ------------------------------------------------------------------------------------
 
-void TProgramSheet::tntchk_Pro_LifespanClick() { clickWrite(); }
+void TProgramSheet::tntchk_Pro_LifespanClick() { write(); }
 
 void TProgramSheet::checkDates() { checkPeriod(true); }
 
@@ -419,7 +411,6 @@ void TProgramSheet::checkPeriod(bool dates)
 
 void TProgramSheet::tntrabtn_Pro_TimespanLengthClick()
 {
-    const EditingScope editing(ctx().editing);
     // Switching from order play to time play starts with 255 seconds and one
     // run; a click on "Time Play" while the program already plays by time
     // keeps its play time and count.
@@ -486,7 +477,7 @@ void TProgramSheet::switchContentType(bool font)
                 [](QRadioButton* b) { b->setChecked(true); });
         return;
     }
-    clickWrite();
+    write();
 }
 
 } // namespace kestrova

@@ -40,9 +40,9 @@ public:
     // the sheet becomes the shown page). Repairs a stored end date that does
     // not exist or lies before the start (start plus a year, stored).
     void ShowProjectProper(int screen, int program, int showFlag);
-    // The writer: the whole sheet into program p of screen s (only while the
-    // operator edits: editing set, loading clear). node is the program's tree
-    // node; the tree follows the change signal.
+    // The writer: the whole sheet into program p of screen s (the
+    // operator's change: nothing while loading is set). node is the
+    // program's tree node; the tree follows the change signal.
     void ModiProjectProper(int screen, int program, QTreeWidgetItem* node = nullptr);
 
     // ---- the handlers of the sheet ----
@@ -51,10 +51,10 @@ public:
     void tntdtmpckr_Pro_LifespanStopChange() { checkDates(); }
     void tntdtmpckr_Pro_PlayPeriodSettingStartChange() { checkTimes(); }
     void tntdtmpckr_Pro_PlayPeriodSettingStopChange() { checkTimes(); }
-    void tntchk_Pro_MonClick() { clickWrite(); }
-    void tntchk_Pro_PlayPeriodSettingClick() { clickWrite(); }
-    void tntchk_Pro_WeekClick() { clickWrite(); }
-    void tntrabtn_Pro_TimeSpanAutoClick() { clickWrite(); }
+    void tntchk_Pro_MonClick() { write(); }
+    void tntchk_Pro_PlayPeriodSettingClick() { write(); }
+    void tntchk_Pro_WeekClick() { write(); }
+    void tntrabtn_Pro_TimeSpanAutoClick() { write(); }
     void tntrabtn_Pro_TimespanLengthClick();
     void tntcomb_ProgramTypeChange();
     void radbtn_FontProgramClick();
@@ -85,9 +85,8 @@ private:
     void loadSchedule(int screen, int program, const Json& item);
     void loadBorder(int screen, const Json& item);
     void enableSchedule();
-    // The writer for the EditContext's program (a click: with editing set for it).
+    // The writer for the EditContext's program.
     void write();
-    void clickWrite();
     void checkDates();
     void checkTimes();
     // A start after the end (of the play dates, or else of the daily period)

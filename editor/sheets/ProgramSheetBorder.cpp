@@ -183,10 +183,8 @@ void TProgramSheet::buildBorder()
     single->setChecked(true);
     auto* singlePatterns = new PatternList(&SingleColorPatterns, frame);
     singlePatterns->setObjectName(QStringLiteral("tntcomb_Pro_FrameSingleColor"));
-    watch(singlePatterns);
     auto* multiPatterns = new PatternList(&MuliColorPatterns, frame);
     multiPatterns->setObjectName(QStringLiteral("tntcomb_Pro_FrameMuliColor"));
-    watch(multiPatterns);
     TColorComboBox* color = colorList("colcomb_Pro_FrameSingleColor", frame);
     grid->setColumnMinimumWidth(2, 12);
     grid->addWidget(single, 0, 3);
@@ -458,7 +456,6 @@ KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p)
 
 void TProgramSheet::tntchk_Pro_FrameClick()
 {
-    const EditingScope editing(ctx().editing);
     if (control<QCheckBox>("tntchk_Pro_Frame")->isChecked()) {
         auto* width = control<QComboBox>("spnedt_Pro_FrameWidth");
         const QSignalBlocker hold(width);
@@ -471,7 +468,6 @@ void TProgramSheet::tntchk_Pro_FrameClick()
 void TProgramSheet::tntradbtn_Pro_FrameSingleColorClick()
 {
     EnableFrameModeControls(0);
-    const EditingScope editing(ctx().editing);
     // Only a switch to single colour gives a colour list without a selection
     // its first colour; a click on the mode the border already has keeps the
     // stored colour.
@@ -486,20 +482,17 @@ void TProgramSheet::tntradbtn_Pro_FrameSingleColorClick()
 void TProgramSheet::tntradbtn_Pro_FrameMuliColorClick()
 {
     EnableFrameModeControls(1);
-    const EditingScope editing(ctx().editing);
     write();
 }
 
 void TProgramSheet::tntradbtn_Pro_FrameOtherClick()
 {
-    const EditingScope editing(ctx().editing);
     chooseBorderBitmap(true, true);
     write();
 }
 
 void TProgramSheet::tntspnbtn_Pro_FrameOtherClick()
 {
-    const EditingScope editing(ctx().editing);
     chooseBorderBitmap(false, false);
     write();
 }

@@ -2,7 +2,6 @@
 
 #include "editor/MainWindow.h"
 #include "editor/controls/ColorComboBox.h"
-#include "editor/controls/EditingGate.h"
 #include "editor/controls/SpinEditEx.h"
 #include "model/DocumentStore.h"
 #include "model/Translate.h"
@@ -17,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -64,7 +64,6 @@ void applyCaption(QWidget* w, const QString& text)
 TPropertySheet::TPropertySheet(TFrm_Main& main, const char* name, QWidget* parent) : QWidget(parent), m_main(main)
 {
     setObjectName(QString::fromLatin1(name));
-    m_gate = new EditingGate([this](bool entered) { editingEntered(entered); }, this);
     auto* column = new QVBoxLayout(this);
     column->setObjectName(objectName() + QStringLiteral("_Layout"));
     column->setContentsMargins(4, 8, 4, 4);
@@ -93,8 +92,6 @@ const SheetRow* TPropertySheet::row(const char* control) const
     return nullptr;
 }
 
-void TPropertySheet::editingEntered(bool entered) { ctx().editing = entered; }
-
 bool TPropertySheet::targetExists() const { return m_main.store().object(target()) != nullptr; }
 
 RowContext TPropertySheet::rowContext(int screen) const
@@ -110,7 +107,6 @@ void TPropertySheet::addRow(SheetRow row)
     Q_ASSERT_X(c, "TPropertySheet::addRow", row.control);
     m_rows.push_back(std::move(row));
     const size_t index = m_rows.size() - 1;
-    const bool click = qobject_cast<QAbstractButton*>(c) != nullptr;
     if (auto* spin = qobject_cast<TRzSpinEditEx*>(c))
         connect(spin, &TRzSpinEditEx::editingFinished, this, [this, index, spin] {
             if (spin->textIsNumber() && spin->value() < spin->Min()) {
@@ -119,15 +115,7 @@ void TPropertySheet::addRow(SheetRow row)
                 m_finishing = false;
             }
         });
-    OnRowChanged(c, m_rows[index], this, [this, index, click] {
-        if (click) {
-            // A check box or button has no focus of its own to open the gate.
-            const EditingScope editing(ctx().editing);
-            RowChange(m_rows[index]);
-        } else {
-            RowChange(m_rows[index]);
-        }
-    });
+    OnRowChanged(c, m_rows[index], this, [this, index] { RowChange(m_rows[index]); });
 }
 
 void TPropertySheet::loadRows(const Json& object, const RowContext& context, const DocumentChange* only)
@@ -157,7 +145,7 @@ KeyValues TPropertySheet::rowEdit(const SheetRow& row) const
 
 bool TPropertySheet::waitsForTyping(const SheetRow& row) const
 {
-    if (row.kind != RowKind::Number || m_finishing || !ctx().editing)
+    if (row.kind != RowKind::Number || m_finishing)
         return false;
     auto* spin = control<TRzSpinEditEx>(row.control);
     return spin && spin->hasFocus() && spin->textIsNumber() && spin->value() < spin->Min();
@@ -173,18 +161,31 @@ void TPropertySheet::RowChange(const SheetRow& row)
     EditContext& c = ctx();
     if (row.has(RowSetsChanged))
         c.changed = true;
-    if (!row.has(RowLoadOnly) && (c.editing || m_finishing) && !c.loading && targetExists()) {
+    // The operator's change, whatever holds the focus; nothing a loader sets.
+    if (!row.has(RowLoadOnly) && !c.loading && targetIsEdited()) {
         const KeyValues kv = changeEdit(row);
         if (!kv.empty())
-            m_main.store().Edit(target(), kv);
+            storeEdit(kv);
     }
     if (row.hook)
         row.hook();
 }
 
+void TPropertySheet::storeEdit(const KeyValues& values)
+{
+    const QScopedValueRollback storing(m_storing, true);
+    m_main.store().Edit(target(), values);
+}
+
+void TPropertySheet::storeEdits(const std::vector<std::pair<EditTarget, KeyValues>>& edits)
+{
+    const QScopedValueRollback storing(m_storing, true);
+    m_main.store().EditMany(edits);
+}
+
 void TPropertySheet::documentChanged(const DocumentChange& change)
 {
-    if (change.kind != ChangeKind::Keys || !(change.target == target()) || ctx().editing || ctx().loading)
+    if (change.kind != ChangeKind::Keys || !(change.target == target()) || m_storing || ctx().loading)
         return;
     if (const Json* object = m_main.store().object(target()))
         loadRows(*object, rowContext(change.target.screen), &change);
@@ -210,8 +211,6 @@ void TPropertySheet::addToBody(QWidget* w, bool fill)
     column->addWidget(w);
     column->addStretch(1);
 }
-
-void TPropertySheet::watch(QWidget* control) { m_gate->watch(control); }
 
 void TPropertySheet::caption(QWidget* w, const char* text)
 {
@@ -242,7 +241,6 @@ QComboBox* TPropertySheet::list(const char* name, QWidget* parent)
     auto* c = new QComboBox(parent ? parent : this);
     c->setObjectName(QString::fromLatin1(name));
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    watch(c);
     return c;
 }
 
@@ -261,7 +259,6 @@ TColorComboBox* TPropertySheet::colorList(const char* name, QWidget* parent)
     auto* c = new TColorComboBox(parent ? parent : this);
     c->setObjectName(QString::fromLatin1(name));
     c->setMinimumWidth(70);
-    watch(c);
     return c;
 }
 
@@ -271,7 +268,6 @@ TRzSpinEditEx* TPropertySheet::spin(const char* name, int min, int max, QWidget*
     s->setObjectName(QString::fromLatin1(name));
     s->setRange(min, max);
     s->setValue(min);
-    watch(s);
     return s;
 }
 
@@ -282,7 +278,6 @@ QLineEdit* TPropertySheet::edit(const char* name, int maxLength, QWidget* parent
     e->setMinimumWidth(120);
     if (maxLength > 0)
         e->setMaxLength(maxLength);
-    watch(e);
     return e;
 }
 
@@ -317,7 +312,6 @@ QPlainTextEdit* TPropertySheet::memo(const char* name, QWidget* parent)
     auto* m = new QPlainTextEdit(parent ? parent : this);
     m->setObjectName(QString::fromLatin1(name));
     m->setTabChangesFocus(true);
-    watch(m);
     return m;
 }
 

@@ -1,23 +1,23 @@
 #pragma once
 // A sheet of the property area (one page of PropertyPage): its controls,
-// named as the system names them, its table of rows (SheetRows.h), its
-// editing gate and the one loader and writer of those rows.
+// named as the system names them, its table of rows (SheetRows.h) and the
+// one loader and writer of those rows.
 //
 // The rules every sheet keeps:
 //  - Filling a control stores nothing: the loader sets every control with
 //    its signals blocked and holds the EditContext's loading flag in a
-//    LoadingScope for the whole filling.
-//  - The editing flag comes from the sheet's editing gate: a control of the
-//    sheet that takes the focus sets it, leaving clears it (focus moved by a
-//    list's pop-up or a message box does not count). A check box or button
-//    sets it itself for its click (EditingScope).
-//  - A row's writer (RowChange) stores only while editing is set, loading
-//    is clear and the EditContext names an existing object; it makes one
-//    call of the edit path and refreshes nothing itself. The views follow
-//    the store's documentChanged(), and so does the sheet (documentChanged
-//    below reloads the rows a change touched while the operator is not
-//    working in the sheet).
-#include "editor/controls/EditingGate.h" // LoadingScope
+//    LoadingScope for the whole filling. So does everything else the
+//    program puts into a control (lists refilled, ranges and colours of
+//    another screen, the refresh after a change of the documents).
+//  - Every other change of a control is the operator's: a row's writer
+//    (RowChange) stores it unless loading is set, whichever window or
+//    widget holds the input focus, when the EditContext names an existing
+//    object the sheet edits; it makes one call of the edit path and
+//    refreshes nothing itself. The views follow the store's
+//    documentChanged(), and so does the sheet (documentChanged below
+//    reloads the rows a change touched, except the sheet's own edit, whose
+//    controls show what was stored already).
+#include "editor/controls/LoadingScope.h"
 #include "editor/sheets/SheetRows.h"
 #include "model/DocumentEdit.h"
 
@@ -47,11 +47,6 @@ class TRzSpinEditEx;
 class TColorComboBox;
 struct EditContext;
 
-// Sets the editing flag for a scope and gives back what it was (a click of a
-// check box or button, which has no focus of its own to give it): the same
-// holder as the loading flag's.
-using EditingScope = LoadingScope;
-
 class TPropertySheet : public QWidget {
     Q_OBJECT
 public:
@@ -70,8 +65,7 @@ public:
     // Captions and translated lists in the language in use.
     virtual void retranslate();
     // A change of the documents: reloads the rows whose keys it touched when
-    // it concerns the object the sheet shows and the operator is not working
-    // in the sheet.
+    // it concerns the object the sheet shows and is not the sheet's own edit.
     virtual void documentChanged(const DocumentChange& change);
 
 protected:
@@ -79,14 +73,19 @@ protected:
     virtual EditTarget target() const = 0;
     // The generic writer of a row: see the rules above.
     virtual void RowChange(const SheetRow& row);
-    // A number the operator is still typing that lies below its minimum (the
-    // "1" of "10" with a minimum of 6) waits for the rest; it is corrected
-    // when the operator leaves the control.
+    // A number the operator is still typing in the control that lies below
+    // its minimum (the "1" of "10" with a minimum of 6) waits for the rest;
+    // it is corrected when the operator leaves the control.
     bool waitsForTyping(const SheetRow& row) const;
-    // What the gate tells: a control of the sheet took (true) or left the focus.
-    virtual void editingEntered(bool entered);
     // Whether the object the target names exists.
     bool targetExists() const;
+    // Whether the sheet may write into the object the target names: it
+    // exists (a zone sheet: and is a zone of the sheet's kind).
+    virtual bool targetIsEdited() const { return targetExists(); }
+    // One edit of the target through the edit path; the sheet does not
+    // reload its rows from the change it made itself.
+    void storeEdit(const KeyValues& values);
+    void storeEdits(const std::vector<std::pair<EditTarget, KeyValues>>& edits);
     // The controller type of the shown screen, for the effect lists.
     RowContext rowContext(int screen) const;
 
@@ -129,16 +128,14 @@ protected:
     static void setItems(QComboBox* list, const QStringList& items);
     // The whole numbers from..to as the items of a list.
     static QStringList numbers(int from, int to);
-    // The control joins the sheet's editing gate.
-    void watch(QWidget* control);
 
     TFrm_Main& m_main;
     EditContext& ctx() const;
 
 private:
     std::vector<SheetRow> m_rows;
-    EditingGate* m_gate = nullptr;
     bool m_finishing = false; // a number corrected as the operator leaves it
+    bool m_storing = false;   // the sheet's own edit is being stored
     QBoxLayout* m_body = nullptr;
     struct TranslatedList {
         QPointer<QComboBox> list;

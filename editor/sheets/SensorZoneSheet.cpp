@@ -53,6 +53,7 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetTraits& tra
         button->setFocusControl(field);
         connect(button, &TSpinButton::UpClick, this, &TSensorZoneSheet::CorrectionUpClick);
         connect(button, &TSpinButton::DownClick, this, &TSensorZoneSheet::CorrectionDownClick);
+        connect(field, &QLineEdit::editingFinished, this, &TSensorZoneSheet::CorrectionExit);
         h->addWidget(field, 1);
         h->addWidget(button);
         addLabelled(data, label(keep(controlName("tntlbl", "Correction")), N("Correction"), data), row);

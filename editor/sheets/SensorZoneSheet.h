@@ -8,7 +8,9 @@
 // The writer of the data group (ModiTemperatureDataProper and its twins,
 // SensorZoneWriter.cpp) stores the whole group in one edit whenever one of
 // its controls changes, so the static text colour always follows the
-// normal colour and the correction's sign follows the correction.
+// normal colour and the correction's sign follows the correction. A
+// correction that is not a number yet keeps its stored value and blocks
+// none of the other keys.
 #include "editor/sheets/ZoneSheet.h"
 
 #include <deque>
@@ -55,6 +57,9 @@ public:
     void CorrectionChange();
     void CorrectionUpClick() { CorrectionStep(1); }
     void CorrectionDownClick() { CorrectionStep(-1); }
+    // Leaving the correction field: a text that is not a number (a lone "-")
+    // gives way to the stored correction.
+    void CorrectionExit();
 
 protected:
     void RowChange(const SheetRow& row) override;
@@ -69,7 +74,8 @@ private:
     // yet a number, or when a corrected text was written back (whose own
     // change ran the writer).
     bool correctionReady();
-    // The edit of the whole data group; empty when the correction is not a number.
+    // The edit of the whole data group (without the correction while its
+    // text is not a number).
     KeyValues dataEdit() const;
     // The static size and threshold texts within their ranges.
     void fixNumberTexts();

@@ -67,18 +67,21 @@ KeyValues TSensorZoneSheet::changeEdit(const SheetRow& r) const
 
 KeyValues TSensorZoneSheet::dataEdit() const
 {
-    // All keys of the group, or none: a correction that is not a number stores nothing.
+    // Every key of the group. A correction text that is not a number yet
+    // ("-" while a negative value is typed) keeps the stored correction and
+    // its sign; the other keys are stored all the same.
     double correction = 0;
-    if (m_traits.correctionKey && !ParseRealText(correctionField()->text(), correction))
-        return {};
+    const bool correctionIsNumber = m_traits.correctionKey && ParseRealText(correctionField()->text(), correction);
     const QString staticColor = controlName("clcombx", "Static");
     KeyValues kv;
     for (const SheetRow& r : rows()) {
         if (!isDataRow(r) || Named(r, staticColor))
             continue;
         if (isCorrectionRow(r)) {
-            kv.emplace_back(m_traits.correctionKey, correction);
-            kv.emplace_back(m_traits.correctionSignKey, CorrectionSign(correction));
+            if (correctionIsNumber) {
+                kv.emplace_back(m_traits.correctionKey, correction);
+                kv.emplace_back(m_traits.correctionSignKey, CorrectionSign(correction));
+            }
             continue;
         }
         // A value the list cannot show (no item selected) stays as stored;
@@ -121,6 +124,22 @@ bool TSensorZoneSheet::correctionReady()
         return true;
     field->setText(corrected); // its change runs the writer
     return false;
+}
+
+void TSensorZoneSheet::CorrectionExit()
+{
+    // A text left behind that is not a number shows the stored correction
+    // again: the field never shows a value the zone does not hold.
+    QLineEdit* field = correctionField();
+    double v = 0;
+    if (!field || ParseRealText(field->text(), v))
+        return;
+    const SheetRow* r = row(controlName("tntedt", "Correction").toLatin1().constData());
+    const Json* zone = m_main.store().object(target());
+    if (r && zone) {
+        const LoadingScope loading(ctx().loading);
+        LoadRow(field, *r, *zone, rowContext(ctx().screen));
+    }
 }
 
 void TSensorZoneSheet::CorrectionChange()

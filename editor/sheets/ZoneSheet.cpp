@@ -2,11 +2,11 @@
 
 #include "editor/MainWindow.h"
 #include "editor/TreeIcons.h"
-#include "editor/controls/EditingGate.h"
 #include "editor/controls/ListBoxExtent.h"
 #include "editor/controls/SpinEditEx.h"
 #include "model/DocumentStore.h"
 #include "model/Tables.h"
+#include "model/Zones.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,18 +33,22 @@ TZoneSheet::TZoneSheet(TFrm_Main& main, ZoneSheet kind, const char* name, QWidge
 
 EditTarget TZoneSheet::target() const { return EditTarget::Zone(ctx().screen, ctx().program, ctx().zone); }
 
-void TZoneSheet::editingEntered(bool entered)
+bool TZoneSheet::targetIsEdited() const
 {
-    // The shared enter handler of the zone panels: editing and changed.
-    ctx().editing = entered;
-    if (entered)
-        ctx().changed = true;
+    const Json* zone = m_main.store().object(target());
+    if (!zone)
+        return false;
+    const int type = jInt(*zone, "Area_type");
+    return IsAreaKind(type) && SheetOfAreaType(type) == m_kind;
 }
 
 void TZoneSheet::RowChange(const SheetRow& row)
 {
     if (waitsForTyping(row))
         return;
+    // The operator changed the zone: its image is brought up to date.
+    if (!ctx().loading)
+        ctx().changed = true;
     TPropertySheet::RowChange(row);
     if (row.has(RowRedraws) && targetExists())
         updateImage();
@@ -62,6 +66,7 @@ void TZoneSheet::load(int screen, int program, int zone, int file)
     const DocumentStore& store = m_main.store();
     if (!store.isAreaValid(screen, program, zone))
         return;
+    const LoadingScope loading(ctx().loading);
     const Json& area = store.area(screen, program, zone);
     loadRows(area, rowContext(screen));
     if (m_files)
@@ -192,7 +197,6 @@ QGroupBox* TZoneSheet::buildFileGroup(const char* listName, QToolBar* bar)
     m_files->setObjectName(QString::fromLatin1(listName));
     m_files->setMinimumWidth(220);
     m_files->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    watch(m_files);
     column->addWidget(m_files, 1);
     // The list's click handler: the entry's effect settings and the zone redrawn with it.
     connect(m_files, &QListWidget::itemClicked, this, [this] { ShowFile(m_files->currentRow()); });

@@ -5,9 +5,9 @@
 // the image update after a change (the zone image placed from the stored
 // geometry and redrawn, ModiAreaLocateProper of the main window).
 //
-// The gate of a zone sheet sets both editing and changed when a control
-// takes the focus (the shared enter handler of the zone panels), so the
-// first change after entering a control redraws the zone image.
+// Every change the operator makes on a zone sheet marks the zone image
+// changed, so a change of a row that redraws brings the image up to date.
+// A zone sheet writes only into a zone of its own kind.
 #include "editor/sheets/PropertySheet.h"
 #include "editor/sheets/ZoneGeometryFields.h"
 
@@ -53,8 +53,8 @@ public:
 
 protected:
     EditTarget target() const override;
+    bool targetIsEdited() const override;
     void RowChange(const SheetRow& row) override;
-    void editingEntered(bool entered) override;
 
     // ---- building the common parts (the names as the sheet's kind has them) ----
     struct EffectControls {

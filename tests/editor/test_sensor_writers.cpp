@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QToolButton>
 
+#include <deque>
 #include <set>
 
 using namespace kestrova;
@@ -24,13 +25,14 @@ struct Correction {
     const char* button;
     const char* key;
     const char* signKey;
+    const char* caseKey;
 };
 
 const Correction kCorrections[] = {
     {"Temperature", 3, "tntedt_AreaTmp_Correction", "btn_AreaTmp_Correction", "Area_TemperatureCondition",
-     "Area_TemperatureCorrectionPol"},
+     "Area_TemperatureCorrectionPol", "Area_TemperatureThreshPol"},
     {"Humidity", 4, "tntedt_AreaHum_Correction", "btn_AreaHum_Correction", "Area_HumidityCondition",
-     "Area_HumidityConditionPol"},
+     "Area_HumidityConditionPol", "Area_HumidityThreshPol"},
 };
 
 void PrintTo(const Correction& c, std::ostream* os) { *os << c.name; }
@@ -61,6 +63,15 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
         pump();
     }
+    // Another control of the sheet: "spbbtn_" and "_Bold" give "spbbtn_AreaTmp_Bold".
+    const char* sheetControl(const char* kind, const char* part)
+    {
+        QString name = QString::fromLatin1(GetParam().field);
+        name.replace(QStringLiteral("tntedt_"), QLatin1String(kind))
+            .replace(QStringLiteral("_Correction"), QLatin1String(part));
+        names.push_back(name.toLatin1());
+        return names.back().constData();
+    }
     std::pair<Json, Json> stored()
     {
         const Json z = zoneOnDisk(*w, 0);
@@ -68,6 +79,7 @@ protected:
     }
     std::unique_ptr<TFrm_Main> w;
     QLineEdit* field = nullptr;
+    std::deque<QByteArray> names;
 };
 
 using Stored = std::pair<Json, Json>;
@@ -97,7 +109,7 @@ TEST_P(CorrectionTest, ATypedCorrectionIsLimitedAndStoredWithItsSign)
     EXPECT_EQ(field->text(), QStringLiteral("-2.5"));
 }
 
-TEST_P(CorrectionTest, ATextThatIsNotYetANumberStoresNothingAndTellsNothing)
+TEST_P(CorrectionTest, ATextThatIsNotYetANumberKeepsTheStoredCorrectionAndTellsNothing)
 {
     typeOver(QStringLiteral("1"));
     const QByteArray before = documentBytes(*w);
@@ -107,18 +119,54 @@ TEST_P(CorrectionTest, ATextThatIsNotYetANumberStoresNothingAndTellsNothing)
         EXPECT_EQ(field->text(), QString::fromLatin1(partial));
         EXPECT_EQ(documentBytes(*w), before) << partial;
     }
-    // All keys of the group or none: a style button while the text is "-" stores nothing.
-    typeOver(QStringLiteral("-"));
-    const QString bold = QString::fromLatin1(GetParam().field).replace(QStringLiteral("tntedt_"), QStringLiteral("spbbtn_")).replace(QStringLiteral("_Correction"), QStringLiteral("_Bold"));
-    operate(named(*w, bold.toLatin1().constData()), Input::click());
-    EXPECT_EQ(documentBytes(*w), before);
     EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join('|').toStdString();
-    // Finished, the whole group is stored, the bold style with it.
+    // A style button while the text is "-": the style is stored, the
+    // correction keeps its stored value and the field what is being typed.
+    typeOver(QStringLiteral("-"));
+    operate(named(*w, sheetControl("spbbtn_", "_Bold")), Input::click());
+    EXPECT_EQ(zoneOnDisk(*w, 0)["Area_StaticBold"], 1);
+    EXPECT_EQ(stored(), Stored(1.0, 0));
+    EXPECT_EQ(field->text(), QStringLiteral("-"));
+    // Finished, the number is stored.
     focusControl(field);
     QTest::keyClick(field, Qt::Key_2);
     pump();
     EXPECT_EQ(stored(), Stored(-2.0, 1));
     EXPECT_EQ(zoneOnDisk(*w, 0)["Area_StaticBold"], 1);
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join('|').toStdString();
+}
+
+TEST_P(CorrectionTest, AnUnfinishedCorrectionLeftBehindLosesNoOtherEdit)
+{
+    typeOver(QStringLiteral("1.5"));
+    // "-" typed, then the operator clicks elsewhere: the field shows the
+    // stored correction again.
+    typeOver(QStringLiteral("-"));
+    treeOf(*w)->setFocus(Qt::MouseFocusReason);
+    pump();
+    EXPECT_EQ(field->text(), QStringLiteral("1.5"));
+    // Every other key the operator changes is stored.
+    PickFromPopup(named<QComboBox>(*w, sheetControl("tntcbb_", "_Case")), 1);
+    operate(named(*w, sheetControl("spbbtn_", "_Bold")), Input::click());
+    operate(named(*w, sheetControl("tntedt_", "_Static")), Input::type(QStringLiteral("Now ")));
+    const Json zone = zoneOnDisk(*w, 0);
+    EXPECT_EQ(zone[GetParam().caseKey], 1);
+    EXPECT_EQ(zone["Area_StaticBold"], 1);
+    EXPECT_EQ(zone["Area_StaticText"], "Now ");
+    EXPECT_EQ(stored(), Stored(1.5, 0));
+    // The same, with the "-" still in the field while the others change.
+    typeOver(QStringLiteral("-"));
+    operate(named(*w, sheetControl("spbbtn_", "_Italic")), Input::click());
+    EXPECT_EQ(zoneOnDisk(*w, 0)["Area_StaticItalic"], 1);
+    EXPECT_EQ(stored(), Stored(1.5, 0));
+    // Shown again, the zone is as stored.
+    storeAndReshow(*w, {});
+    EXPECT_EQ(field->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(named<QComboBox>(*w, sheetControl("tntcbb_", "_Case"))->currentIndex(), 1);
+    EXPECT_TRUE(named<QAbstractButton>(*w, sheetControl("spbbtn_", "_Bold"))->isChecked());
+    EXPECT_TRUE(named<QAbstractButton>(*w, sheetControl("spbbtn_", "_Italic"))->isChecked());
+    EXPECT_EQ(named<QLineEdit>(*w, sheetControl("tntedt_", "_Static"))->text(), QStringLiteral("Now "));
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join('|').toStdString();
 }
 
 TEST_P(CorrectionTest, OnlyDigitsSignsAndThePointCanBeTypedOrPasted)
@@ -146,11 +194,10 @@ TEST_P(CorrectionTest, OnlyDigitsSignsAndThePointCanBeTypedOrPasted)
 
 TEST_P(CorrectionTest, TheSpinButtonStepsByATenthWithinFive)
 {
-    // A click gives the field the focus: the step is stored.
+    // A click gives the field the focus; the step is stored.
     typeOver(QStringLiteral("0"));
     treeOf(*w)->setFocus();
     pump();
-    ASSERT_FALSE(w->editContext().editing);
     click(true);
     EXPECT_TRUE(field->hasFocus());
     EXPECT_EQ(field->text(), QStringLiteral("0.1"));

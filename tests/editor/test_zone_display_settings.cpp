@@ -304,7 +304,6 @@ TEST_F(ZoneSheetTest, ADynamicZone2ChangesItsDataTypeAndPageCount)
     // A type changed through another path: the inner page follows.
     treeOf(*w)->setFocus();
     pump();
-    ASSERT_FALSE(w->editContext().editing);
     ASSERT_TRUE(w->store().Edit(EditTarget::Zone(0, 0, 0), "AreaDY2_DataType", 1).applied);
     EXPECT_EQ(type->currentIndex(), 1);
     EXPECT_EQ(inner->currentWidget()->objectName(), QStringLiteral("tntbsht_AreaDY2_Dot"));

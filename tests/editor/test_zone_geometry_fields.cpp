@@ -1,9 +1,10 @@
 // The position and size fields of the zone sheets, typed into as the
 // operator types: the text is corrected into the room inside the screen and
-// its border, the zone on disk and its image follow, and values the sheet
-// loader puts into the fields are never written back.
+// its border, the zone on disk and its image follow, and values a loader
+// puts into the fields are never written back.
 #include "test_sheet_fixture.h"
 
+#include "editor/controls/LoadingScope.h"
 #include "editor/controls/SpinEditEx.h"
 #include "model/FileUtil.h"
 
@@ -123,17 +124,18 @@ TEST_F(GeometryFieldsTest, TheDynamicSheetsKeepTheFormsLimits)
     EXPECT_EQ(geometryOnDisk(*w, 0).width(), 8192);
 }
 
-TEST_F(GeometryFieldsTest, ValuesSetWithoutTheOperatorAreNotWritten)
+TEST_F(GeometryFieldsTest, ValuesALoaderSetsAreNotWritten)
 {
     auto w = shown(64, 32, 0, {{1, QRect(4, 4, 20, 10)}});
     const QByteArray before = documentBytes(*w);
     // The sheet was filled by the click: the fields show the zone, the file is as it was.
     EXPECT_EQ(w->rzspnedt_AreaTw_X->text(), QStringLiteral("4"));
     EXPECT_EQ(w->rzspnedt_AreaTw_Width->text(), QStringLiteral("20"));
-    // A text set from code while no field has the focus moves nothing and stores nothing.
-    w->TntTree_Project->setFocus();
-    pump();
-    w->rzspnedt_AreaTw_X->setText(QStringLiteral("30"));
+    // A text the program sets while it loads moves nothing and stores nothing.
+    {
+        const LoadingScope loading(w->editContext().loading);
+        w->rzspnedt_AreaTw_X->setText(QStringLiteral("30"));
+    }
     pump();
     EXPECT_EQ(documentBytes(*w), before);
     EXPECT_EQ(w->AreaImages()[0]->geometry(), QRect(4, 4, 20, 10));
