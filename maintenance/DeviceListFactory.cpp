@@ -18,6 +18,7 @@ void ConnectDeviceListCommands(TFrm_Main& owner, TFrm_DeviceList& dialog)
         c.caption = r.caption;
         c.build = r.build;
         c.adjustRecord = r.adjustRecord;
+        c.onConfirmed = r.onConfirmed;
         return plugin->commands().RunPattern(r.screenIndex, c, r.ownedByDialog ? d : nullptr);
     };
 }

@@ -53,6 +53,8 @@ bool OpenMaintenanceDialog(TFrm_Main& owner, MaintenanceDialog kind, const Dialo
         return false;
     if (!port.window)
         port.window = dialog.get();
+    if (request.screenIndex >= 0 && owner.store().isScreenValid(request.screenIndex))
+        port.screenSrc = jStr(owner.store().screen(request.screenIndex), "Screen_src");
     if (captionWithScreen && request.screenIndex >= 0 && owner.store().isScreenValid(request.screenIndex)) {
         const QString name = jStr(owner.store().screen(request.screenIndex), "Screen_name");
         dialog->setWindowTitle(name + QStringLiteral("----") + dialog->windowTitle());

@@ -55,6 +55,10 @@ enum class AccessCode { None, ServiceA, ServiceB, Factory };
 // optional; a missing one is skipped.
 struct DialogPort {
     QPointer<QWidget> window; // the dialog itself
+    // The "Screen_src" of the screen the dialog works on, set by the opener;
+    // replies of another screen's requests are not handed to it. Empty: the
+    // dialog takes the replies of every screen.
+    QString screenSrc;
     // Writes its status pane (the text already in the ANSI code page's range).
     std::function<void(const QString& text)> setStatusText;
     // A synchronous window message: WM_SCANSETRESULT (wParam the screen,
@@ -64,9 +68,13 @@ struct DialogPort {
     std::function<void(int message, int wParam, int lParam, const QByteArray& reply)> windowMessage;
     // TFrm_DeviceList.ReceiveReadBack.
     std::function<void(const QByteArray& reply)> receiveReadBack;
-    // Ttntfrm_Encryption: SetPasswordResult and ClearPasswordResult.
+    // Ttntfrm_Encryption: SetPasswordResult and ClearPasswordResult, after
+    // the record took the confirmed change.
     std::function<void(int screenIndex)> setPasswordResult;
     std::function<void(int screenIndex)> clearPasswordResult;
+    // A query whose reply the dialog shows failed (its CommandId): what it
+    // shows of an earlier reply is no longer current.
+    std::function<void(int commandId)> requestFailed;
 };
 
 // The open dialog of a kind; null when it is not shown.

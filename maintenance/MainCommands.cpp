@@ -164,7 +164,28 @@ bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request, Q
     if (reports)
         m_window.WMSendStatus(screenIndex, 0, ktr("Completed data converting!"));
     // 6.-7.
-    return startRequest(screenIndex, record, request.commandId, request.sendKind, request.caption, payload, owner);
+    if (!startRequest(screenIndex, record, request.commandId, request.sendKind, request.caption, payload, owner))
+        return false;
+    awaitResult(screenIndex, request.commandId, request.sendKind, request.onConfirmed);
+    return true;
+}
+
+void TMainCommands::awaitResult(int screenIndex, int commandId, uint8_t sendKind, const KeyValues& values)
+{
+    if (values.empty())
+        return;
+    m_status.results().Register(PendingResult{screenSrc(screenIndex), commandId, sendKind, values});
+}
+
+const Json* TMainCommands::pendingValue(int screenIndex, int commandId, const char* key) const
+{
+    const PendingResult* waiting = m_status.results().Waiting(screenSrc(screenIndex));
+    if (!waiting || waiting->commandId != commandId)
+        return nullptr;
+    for (const auto& [k, v] : waiting->values)
+        if (k == key)
+            return &v;
+    return nullptr;
 }
 
 // ---- the commands --------------------------------------------------------------
@@ -299,10 +320,10 @@ void TMainCommands::LockScreen(bool lock)
     r.commandId = CommandId::LockScreen;
     r.caption = lock ? ktr("Send lock screen command") : ktr("Send unlock screen command");
     r.build = [lock](CommandPayload& out, QString* error) { return BuildLockScreenCmd(lock ? 1 : 0, 0, out, error); };
-    // The pending state belongs to this screen only; a refused request
-    // leaves the pending state of the request that still runs.
-    if (RunPattern(screen, r))
-        m_pendingLockScreen.insert(screenSrc(screen), lock);
+    // The lock state belongs to this request of this screen; a refused
+    // request leaves the one of the request that still runs.
+    r.onConfirmed = {{"Screen_LockScreen", lock}};
+    RunPattern(screen, r);
 }
 
 void TMainCommands::Nonvolatile()
@@ -343,7 +364,7 @@ void TMainCommands::LockProgram()
     }
     m_window.WMSendStatus(screen, 0, ktr("Completed data converting!"));
     if (startRequest(screen, record, CommandId::LockProgram, SendKind::None, caption, payload))
-        m_pendingLockProgram.insert(screenSrc(screen), lock ? name : QString());
+        awaitResult(screen, CommandId::LockProgram, SendKind::None, {{"Screen_LockProgram", lock ? toStd(name) : ""}});
 }
 
 void TMainCommands::ConvertOnly(bool writeFile)
@@ -398,14 +419,14 @@ void TMainCommands::ConvertOnly(bool writeFile)
 
 // ---- lock done -------------------------------------------------------------------
 
+// The lock state a confirmed lock command asked for is in the screen's
+// record already (the send-status handler wrote it as the request's result);
+// what remains is the button.
+
 void TMainCommands::WMLockScreenDone(int screenIndex, int lParam)
 {
     if (lParam != 1 || !validScreen(screenIndex))
         return;
-    const QString src = screenSrc(screenIndex);
-    if (!m_pendingLockScreen.contains(src))
-        return; // no lock command of this window asked for it
-    m_window.store().Edit(EditTarget::Screen(screenIndex), "Screen_LockScreen", m_pendingLockScreen.take(src));
     // The button shows the lock of the screen being edited; a lock that ends
     // after the operator moved to another screen must not show on it.
     if (m_window.editContext().screen == screenIndex)
@@ -416,11 +437,6 @@ void TMainCommands::WMLockProgramDone(int screenIndex, int lParam)
 {
     if (lParam != 1 || !validScreen(screenIndex))
         return;
-    const QString src = screenSrc(screenIndex);
-    if (!m_pendingLockProgram.contains(src))
-        return;
-    m_window.store().Edit(EditTarget::Screen(screenIndex), "Screen_LockProgram",
-                          toStd(m_pendingLockProgram.take(src)));
     const int program = m_window.editContext().program;
     if (program >= 0 && m_window.editContext().screen == screenIndex)
         m_window.UpdateLockProgramButton(screenIndex, program);
@@ -428,18 +444,18 @@ void TMainCommands::WMLockProgramDone(int screenIndex, int lParam)
 
 bool TMainCommands::PendingLockScreen(int screenIndex, bool* has) const
 {
-    const QString src = screenSrc(screenIndex);
+    const Json* v = pendingValue(screenIndex, CommandId::LockScreen, "Screen_LockScreen");
     if (has)
-        *has = m_pendingLockScreen.contains(src);
-    return m_pendingLockScreen.value(src, false);
+        *has = v != nullptr;
+    return v && jAsBool(*v);
 }
 
 QString TMainCommands::PendingLockProgram(int screenIndex, bool* has) const
 {
-    const QString src = screenSrc(screenIndex);
+    const Json* v = pendingValue(screenIndex, CommandId::LockProgram, "Screen_LockProgram");
     if (has)
-        *has = m_pendingLockProgram.contains(src);
-    return m_pendingLockProgram.value(src);
+        *has = v != nullptr;
+    return v ? jAsStr(*v) : QString();
 }
 
 } // namespace kestrova

@@ -10,12 +10,16 @@
 //  5. "Completed data converting!";
 //  6. StartSend with the main window as owner and status window.
 // A busy slot refuses in StartSend, which reports the refusal itself.
+// A request whose confirmation changes the screen's record registers those
+// keys with the send-status handler once StartSend has taken it (a refused
+// request registers nothing); the handler writes them when the request ends
+// confirmed (RequestResults.h).
 #include "link/Payloads.h"
 #include "link/SendInfo.h"
+#include "model/DocumentEdit.h"
 #include "model/Json.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -40,6 +44,8 @@ struct CommandRequest {
     std::function<void(SendInfoRecord& record)> adjustRecord;
     // Step 3 sends an empty text in place of "Sending Program...".
     bool emptyFirstStatus = false;
+    // The keys the screen's record takes when the controller confirms the request.
+    KeyValues onConfirmed;
     // The steps the request takes (some requests report less).
     enum class Steps {
         All,           // 1 to 6
@@ -106,8 +112,8 @@ public:
     void WMLockScreenDone(int screenIndex, int lParam);
     void WMLockProgramDone(int screenIndex, int lParam);
 
-    // The lock state the last lock command of a screen asked for (kept per
-    // screen, by "Screen_src"); has is false when none is pending.
+    // The lock state a running lock command of a screen asked for (a result
+    // waiting for its request, by "Screen_src"); has is false when none waits.
     bool PendingLockScreen(int screenIndex, bool* has = nullptr) const;
     QString PendingLockProgram(int screenIndex, bool* has = nullptr) const;
     // The screen identifier of the last "Reset Screen Parameters".
@@ -122,12 +128,14 @@ private:
     QTreeWidgetItem* selectedScreenNode() const;
     bool startRequest(int screenIndex, const SendInfoRecord& info, int commandId, uint8_t sendKind,
                       const QString& caption, const CommandPayload& payload, QObject* owner = nullptr);
+    // Registers what a started request stores when it is confirmed.
+    void awaitResult(int screenIndex, int commandId, uint8_t sendKind, const KeyValues& values);
+    // The value of key that the result waiting for the screen's request of commandId holds.
+    const Json* pendingValue(int screenIndex, int commandId, const char* key) const;
 
     TFrm_Main& m_window;
     TSendStatusHandler& m_status;
     TAccessGates& m_gates;
-    QHash<QString, bool> m_pendingLockScreen;
-    QHash<QString, QString> m_pendingLockProgram;
     QString m_currentScreenSrc;
     std::function<QDateTime()> m_clock;
 };

@@ -20,6 +20,13 @@ namespace {
 
 DialogPort* open(MaintenanceDialog kind) { return OpenDialogPort(kind); }
 
+// Whether a dialog shows the screen a reply belongs to (a dialog that names
+// no screen takes every reply of its kind).
+bool showsScreen(const DialogPort* port, const QString& screenSrc)
+{
+    return port && (port->screenSrc.isEmpty() || port->screenSrc == screenSrc);
+}
+
 } // namespace
 
 TSendStatusHandler::TSendStatusHandler(TFrm_Main& window) : m_window(window), m_log(window.logFolder())
@@ -144,6 +151,11 @@ void TSendStatusHandler::complete(int screenIndex, const tagSendThread& slot, co
     DialogPort* device = open(MaintenanceDialog::DeviceList);
     DialogPort* firmware = open(MaintenanceDialog::Firmware);
 
+    // What the request registered for its screen is written first, so that
+    // the dialogs told below see the record as the controller now has it.
+    if (ended)
+        m_results.Finish(m_window.store(), slot.screenId, id, slot.sendKind, done);
+
     switch (id) {
     case CommandId::ProgramSend:
         if (ended)
@@ -206,10 +218,15 @@ void TSendStatusHandler::complete(int screenIndex, const tagSendThread& slot, co
             const int message = id == CommandId::ScreenStatus ? WM_SCREENSTATUS
                 : id == CommandId::FirmwareQuery              ? WM_FIRMWAREINFO
                                                               : WM_FACTORYFIRMWAREINFO;
-            if (DialogPort* port = open(target); port && port->windowMessage)
+            if (DialogPort* port = open(target); showsScreen(port, slot.screenId) && port->windowMessage)
                 port->windowMessage(message, int(reply.size()), 0, reply);
             hideBar();
         } else if (failed) {
+            // What the dialog shows of an earlier reply is no longer the controller's state.
+            const MaintenanceDialog target =
+                id == CommandId::ScreenStatus ? MaintenanceDialog::ScreenStatus : MaintenanceDialog::Firmware;
+            if (DialogPort* port = open(target); showsScreen(port, slot.screenId) && port->requestFailed)
+                port->requestFailed(id);
             closingSteps(screenIndex, slot);
         }
         // In every state the text goes to the firmware and parameters panes.

@@ -4,8 +4,12 @@
 // completes a request whose slot has ended by its CommandId and SendKind
 // (hands the controller's reply to the dialog that asked, writes that
 // dialog's status pane, starts the boot countdown, runs the password
-// questions) and appends one line per message to the status log.
+// questions) and appends one line per message to the status log. It also
+// finishes the results tied to requests (RequestResults.h): a request that
+// ends confirmed writes what it registered into its screen's record, before
+// any dialog hears of its end.
 #include "link/SendEngine.h"
+#include "maintenance/RequestResults.h"
 #include "maintenance/StatusLog.h"
 
 #include <QString>
@@ -44,6 +48,8 @@ public:
     };
 
     TSendStatusLog& log() { return m_log; }
+    // The results waiting for the end of their request.
+    TRequestResults& results() { return m_results; }
 
 private:
     void complete(int screenIndex, const tagSendThread& slot, const QString& text);
@@ -56,6 +62,7 @@ private:
 
     TFrm_Main& m_window;
     TSendStatusLog m_log;
+    TRequestResults m_results;
     int m_preparingScreen = -1;
 };
 

@@ -6,6 +6,7 @@
 // converting!", StartSend with the main window as the status window).
 #include "link/Payloads.h"
 #include "link/SendInfo.h"
+#include "model/DocumentEdit.h"
 
 #include <QString>
 
@@ -25,6 +26,11 @@ struct DeviceListRequest {
     // The dialog owns the slot, so that the reply is handed back to it;
     // otherwise the main window does.
     bool ownedByDialog = false;
+    // The keys the screen's record takes when the controller confirms the
+    // request. They are tied to this request and its screen: the runner
+    // hands them to whoever sees the request end, which writes them whether
+    // or not the dialog is still open (nothing when the request is refused).
+    KeyValues onConfirmed;
 };
 
 // Runs a request; false when nothing was started.

@@ -353,7 +353,7 @@ void TScanConfigPage::nodeSelected(QTreeWidgetItem*, int s)
 
 // ---- writing ------------------------------------------------------------------------------------
 
-bool TScanConfigPage::SendScanItem(int mode, int position, int origin)
+bool TScanConfigPage::SendScanItem(int mode, int position)
 {
     TFrm_DeviceList& d = dialog();
     const int s = d.selectedScreen();
@@ -361,19 +361,18 @@ bool TScanConfigPage::SendScanItem(int mode, int position, int origin)
     if (s < 0 || !found)
         return false;
     const tagScreenFlowItem item = *found;
-    const DeviceListRequest r = MakeDeviceListRequest(
+    DeviceListRequest r = MakeDeviceListRequest(
         s, CommandId::WriteFile, SendKind::ScanFile, ktr("Set the screen scan parameters"),
         [item, position](CommandPayload& out, QString* error) {
             return BuildScanSettingFile(item, position, out, error);
         },
         d.DeviceListMode() == DeviceListSerialSingle);
-    // What the result stores is the item written, whatever is selected when it comes.
-    const std::optional<PendingWrite> before = m_pending;
-    m_pending = PendingWrite{jStr(d.store().screen(s), "Screen_src"), ScanStyleOfMode(mode), position, origin};
-    if (!d.RunRequest(r)) {
-        m_pending = before;
-        return false;
-    }
+    // What a confirmed write stores is the item written, on the screen written
+    // to, whatever is selected when the result comes.
+    r.onConfirmed = {{"Screen_scanstyle", ScanStyleOfMode(mode)}, {"Screen_scandata", position}};
+    if (!d.RunRequest(r))
+        return false; // refused (a busy slot): no result will come
+    m_waiting.insert(jStr(d.store().screen(s), "Screen_src"));
     return true;
 }
 
@@ -382,9 +381,10 @@ void TScanConfigPage::tntbtn_ScreenScanClick()
     lockForWrite(true);
     ScanSendOrigin = 1;
     const int position = tntlst_FlowItemList->currentRow();
-    // Nothing started (no item, a busy slot): no result will come, so the page is usable again at once.
-    if (tntlst_FlowItemList->count() == 0 || position < 0 || !SendScanItem(checkedMode(), position, 1))
-        lockForWrite(bool(m_pending));
+    // Nothing started (no item, a busy slot): no result will come for this
+    // press, so the page is usable again once no earlier write of it waits.
+    if (tntlst_FlowItemList->count() == 0 || position < 0 || !SendScanItem(checkedMode(), position))
+        lockForWrite(writeWaiting());
 }
 
 void TScanConfigPage::tntbtn_QuicklyScanClick()
@@ -395,7 +395,7 @@ void TScanConfigPage::tntbtn_QuicklyScanClick()
     const int mode = entry == 1 || entry == 2 ? kModeFour : kModeSixteen;
     const int position = entry == 2 ? 1 : 0;
     if (!lists().item(mode, position)) {
-        lockForWrite(bool(m_pending));
+        lockForWrite(writeWaiting());
         prompt().message(&dialog(),
                          ktr("The scan configuration file has no item for \"%1\".")
                              .arg(tntcomb_QuicklyScan->currentText()),
@@ -415,9 +415,9 @@ void TScanConfigPage::tntbtn_QuicklyScanClick()
         tntlst_FlowItemListClick();
     };
     show(mode, position);
-    if (!SendScanItem(mode, position, 1)) {
+    if (!SendScanItem(mode, position)) {
         show(previousMode, previousPosition); // the operator's mode and item stay
-        lockForWrite(bool(m_pending));
+        lockForWrite(writeWaiting());
     }
 }
 
@@ -445,13 +445,13 @@ void TScanConfigPage::tntbtn_Auto_DetectClick()
     tmr_Auto_Detect->stop();
     tmr_Auto_Detect->setInterval(rzspnedt_Auto_Dectect->value() * 1000);
     if (tntlst_FlowItemList->count() == 0) {
-        lockForWrite(false);
+        lockForWrite(writeWaiting());
         return;
     }
     selectItem(0);
     tntlst_FlowItemListClick();
     // The first item goes at once; refused (a busy slot), it goes again at the next tick.
-    m_autoNext = SendScanItem(checkedMode(), 0, 2) ? 1 : 0;
+    m_autoNext = SendScanItem(checkedMode(), 0) ? 1 : 0;
     tntbtn_Auto_Detect->setText(ktr("End"));
     tmr_Auto_Detect->start();
     AutoDetectRunning = true;
@@ -466,7 +466,7 @@ void TScanConfigPage::tmr_Auto_DetectTimer()
         return;
     }
     // The next item only after the result of the one before it.
-    if (m_pending)
+    if (writeWaiting())
         return;
     if (m_autoNext >= tntlst_FlowItemList->count()) {
         stopAutoDetect();
@@ -474,7 +474,7 @@ void TScanConfigPage::tmr_Auto_DetectTimer()
     }
     selectItem(m_autoNext);
     tntlst_FlowItemListClick();
-    if (SendScanItem(checkedMode(), m_autoNext, 2))
+    if (SendScanItem(checkedMode(), m_autoNext))
         ++m_autoNext;
 }
 
@@ -501,18 +501,14 @@ void TScanConfigPage::scanSetResult(int screen, int result) { WMScanSetResult(sc
 
 void TScanConfigPage::WMScanSetResult(int screen, int result)
 {
-    const std::optional<PendingWrite> done = std::exchange(m_pending, std::nullopt);
-    DocumentStore& store = dialog().store();
-    if (result == 1 && done) {
-        // The screen that was written to, found again by its identifier.
-        if (const int s = store.indexOfScreen(done->screenSrc); s >= 0) {
-            Json& record = store.screen(s);
-            record["Screen_scanstyle"] = done->scanStyle;
-            record["Screen_scandata"] = done->position;
-            dialog().SaveScreenList();
-        }
-    }
-    if ((done ? done->origin : ScanSendOrigin) == 1)
+    Q_UNUSED(result); // a confirmed write is stored by whoever saw its request end
+    const DocumentStore& store = dialog().store();
+    const QString src = store.isScreenValid(screen) ? jStr(store.screen(screen), "Screen_src") : QString();
+    if (!m_waiting.remove(src))
+        return; // not a write of this page
+    // A write by hand gives the controls back once nothing of this page is
+    // on its way; during a detection they stay as they are.
+    if (!AutoDetectRunning && m_waiting.isEmpty())
         lockForWrite(false);
 }
 

@@ -6,11 +6,17 @@
 // to the selected screen's controller as the scan setting file "S000": the
 // chosen one ("Set Scan"), every one of a mode in turn ("Automatic
 // detection") or a preset one (the quick scan). A write the controller
-// accepted is stored as the screen's "Screen_scanstyle" and "Screen_scandata".
+// accepted is stored as the screen's "Screen_scanstyle" and "Screen_scandata":
+// each write carries the mode and item it wrote as its result, which the
+// send-status handler stores on the screen written to when the controller
+// confirms it, whatever this page shows or selects by then, and also when
+// the dialog has been closed. The page itself only waits for its writes.
 #include "screens/DeviceListPage.h"
 
+#include <QSet>
+#include <QString>
+
 #include <array>
-#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -61,8 +67,12 @@ public:
     void tntbtn_ScreenScanClick();
     void tntbtn_QuicklyScanClick();
     void tntbtbtn_SwitchModeClick();
-    // WM_SCANSETRESULT: result 1 success, 0 failure.
+    // WM_SCANSETRESULT: result 1 success, 0 failure. The result itself is
+    // stored already; the page is usable again once none of its writes
+    // waits (and no detection runs).
     void WMScanSetResult(int screen, int result);
+    // Whether a scan setting file this page started is still on its way.
+    bool writeWaiting() const { return !m_waiting.isEmpty(); }
 
     // The section whose radio is checked; -1 when none is.
     int checkedMode() const;
@@ -92,14 +102,6 @@ public:
     QPushButton* tntbtn_QuicklyScan = nullptr;
 
 private:
-    // A scan setting file on its way to a controller.
-    struct PendingWrite {
-        QString screenSrc;
-        int scanStyle = 0;
-        int position = 0;
-        int origin = 1;
-    };
-
     void createControls();
     void ListMode(int mode);
     void captionModes();
@@ -107,13 +109,13 @@ private:
     void selectItem(int position);
     // Steps 4.2 to 4.4: writes an item of a mode to the selected screen's
     // controller; false when nothing was started.
-    bool SendScanItem(int mode, int position, int origin);
+    bool SendScanItem(int mode, int position);
     void lockForWrite(bool locked);
     void stopAutoDetect();
 
     QString m_loadFailure; // why the file was refused
     bool m_fileMissing = false;
-    std::optional<PendingWrite> m_pending;
+    QSet<QString> m_waiting;  // the screens ("Screen_src") this page's writes are on their way to
     int m_autoNext = 0;       // the position the detection sends next
 };
 

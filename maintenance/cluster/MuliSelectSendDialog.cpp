@@ -256,7 +256,7 @@ void TFrm_MuliSelectSend::tntchk_SelectAllClick()
 void TFrm_MuliSelectSend::SaveScreenSelection()
 {
     DocumentStore& st = store();
-    Json& screens = st.screenList();
+    const Json& screens = std::as_const(st).screenList();
     // A screen the tree does not show is not ticked:
     // a tick it kept from an earlier run must not send to it unseen.
     std::vector<bool> ticked(screens.size(), false);
@@ -266,9 +266,12 @@ void TFrm_MuliSelectSend::SaveScreenSelection()
         if (GetScreenIndex(node, screens, src, index) && index >= 0 && size_t(index) < ticked.size())
             ticked[size_t(index)] = nodeState(node) == NodeCheckState::Ticked;
     }
+    // Through the edit path, one save for every screen.
+    std::vector<std::pair<EditTarget, KeyValues>> edits;
     for (size_t i = 0; i < screens.size(); ++i)
-        screens[i]["Screen_MuliSendSelectStatus"] = bool(ticked[i]);
-    st.saveScreenList();
+        edits.push_back({EditTarget::Screen(int(i)), KeyValues{{"Screen_MuliSendSelectStatus", bool(ticked[i])}}});
+    if (!edits.empty())
+        st.EditMany(edits);
 }
 
 QList<int> TFrm_MuliSelectSend::tickedScreens() const

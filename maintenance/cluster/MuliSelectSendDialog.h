@@ -139,6 +139,8 @@ private:
     void runEnded();
     // The ticked screens of the tree (by "Screen_MuliSendSelectStatus", after SaveScreenSelection).
     QList<int> tickedScreens() const;
+    // Changes the records of the ticked screens, through the edit path with one save.
+    void storeIntoTickedScreens(const std::function<void(Json& screen)>& change);
 
     TClusterDispatcher m_dispatcher;
     std::function<QDateTime()> m_clock;

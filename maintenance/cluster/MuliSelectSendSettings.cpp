@@ -6,6 +6,7 @@
 #include "maintenance/cluster/MuliSelectSendDialog.h"
 
 #include "editor/MainWindow.h"
+#include "maintenance/RequestResults.h"
 #include "model/DocumentStore.h"
 #include "model/Translate.h"
 
@@ -121,17 +122,14 @@ void TFrm_MuliSelectSend::tntbtn_Setup_TimerONOFFClick()
     SaveScreenSelection();
     const bool timed = tntradbtn_TimerONOFF->isChecked();
     const PowerTimerGroups groups = timerBox->shownGroups();
-    DocumentStore& st = store();
-    for (int s : tickedScreens()) {
-        Json& screen = st.screen(s);
+    storeIntoTickedScreens([timed, &groups](Json& screen) {
         screen["Screen_PowertimeEnabled"] = timed;
         if (!timed)
-            continue;
+            return;
         // A ticked row stores its times; an unticked one keeps the screen's.
         for (int g = 0; g < kPowerTimerGroups; ++g)
             WritePowerTimerGroup(screen, g, groups[size_t(g)]);
-    }
-    st.saveScreenList();
+    });
 }
 
 // ---- brightness -----------------------------------------------------------------
@@ -152,20 +150,38 @@ void TFrm_MuliSelectSend::tntbtn_AdjustLightClick()
     SaveScreenSelection();
     const bool timed = tntradbtn_TimerLight->isChecked();
     const int manualLevel = lightPanels->tntrckbr_ManualLight->value();
-    DocumentStore& st = store();
-    for (int s : tickedScreens()) {
-        Json& screen = st.screen(s);
+    BrightnessRows rows;
+    for (int r = 0; r < kBrightnessRows; ++r)
+        rows[size_t(r)] = lightPanels->shownRow(r);
+    storeIntoTickedScreens([timed, manualLevel, &rows](Json& screen) {
         if (!timed) {
             screen["Screen_AdjustLightMode"] = kBrightnessManual;
             screen["Screen_Light"] = manualLevel;
-            continue;
+            return;
         }
         screen["Screen_AdjustLightMode"] = kBrightnessTimed;
         // Every row, ticked or not, stores its time and level.
         for (int r = 0; r < kBrightnessRows; ++r)
-            WriteBrightnessRow(screen, r, lightPanels->shownRow(r));
+            WriteBrightnessRow(screen, r, rows[size_t(r)]);
+    });
+}
+
+void TFrm_MuliSelectSend::storeIntoTickedScreens(const std::function<void(Json& screen)>& change)
+{
+    // Each ticked screen's record is changed as a copy; what changed goes
+    // through the edit path, one save for all of them.
+    DocumentStore& st = store();
+    std::vector<std::pair<EditTarget, KeyValues>> edits;
+    for (int s : tickedScreens()) {
+        const Json& record = std::as_const(st).screen(s);
+        Json copy = record;
+        change(copy);
+        KeyValues changed = ChangedKeys(record, copy);
+        if (!changed.empty())
+            edits.push_back({EditTarget::Screen(s), std::move(changed)});
     }
-    st.saveScreenList();
+    if (!edits.empty())
+        st.EditMany(edits);
 }
 
 } // namespace kestrova

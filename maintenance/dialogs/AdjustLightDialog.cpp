@@ -2,6 +2,7 @@
 
 #include "editor/MainWindow.h"
 #include "link/Payloads.h"
+#include "maintenance/RequestResults.h"
 #include "model/DocumentStore.h"
 #include "model/Translate.h"
 
@@ -123,14 +124,39 @@ void Ttntfrm_AdjustLight::tntrckbr_TimerLightChange(int row)
     storeKey(BrightnessValueKey(row), lightPanels->tntrckbr_TimerLight[size_t(row)]->value());
 }
 
+Json Ttntfrm_AdjustLight::shownSetting() const
+{
+    Json shown = screen();
+    const bool manual = tntradbtn_ManualLight->isChecked();
+    shown["Screen_AdjustLightMode"] = manual ? kBrightnessManual : kBrightnessTimed;
+    if (manual) {
+        shown["Screen_Light"] = lightPanels->tntrckbr_ManualLight->value();
+        return shown;
+    }
+    // The rows in use as they show; a row not in use keeps what it holds.
+    for (int r = 0; r < kBrightnessRows; ++r) {
+        const BrightnessRow row = lightPanels->shownRow(r);
+        shown[BrightnessUseKey(r)] = row.use;
+        if (row.use)
+            WriteBrightnessRow(shown, r, row);
+    }
+    return shown;
+}
+
 void Ttntfrm_AdjustLight::tntbtn_AdjustLightClick()
 {
-    const Json screens = store().screenList();
-    const int index = ScreenIndex;
-    sendCommand(CommandId::Brightness, ktr("Send brightness adjustment command"),
-                [screens, index](CommandPayload& out, QString* error) {
-                    return BuildBrightnessCmd(screens, index, out, error);
-                });
+    // What is sent is the setting the dialog shows. Where the record holds
+    // what the controls cannot show (a level above 15, a time that is no
+    // time of day, a mode that is neither), the record takes what was sent
+    // once the controller has confirmed it.
+    const Json shown = shownSetting();
+    const Json screens = Json::array({shown});
+    CommandRequest r;
+    r.commandId = CommandId::Brightness;
+    r.caption = ktr("Send brightness adjustment command");
+    r.build = [screens](CommandPayload& out, QString* error) { return BuildBrightnessCmd(screens, 0, out, error); };
+    r.onConfirmed = ChangedKeys(screen(), shown);
+    sendCommand(r);
 }
 
 void Ttntfrm_AdjustLight::tntbtn_CancelClick() { close(); }

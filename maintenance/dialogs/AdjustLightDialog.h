@@ -2,8 +2,9 @@
 // The "Brightness adjustment" dialog: one manual level, or up to four timed
 // levels that each start at a whole or half hour. Every change is stored
 // into the screen's record and saved at once; "Setup" sends the brightness
-// command built from the stored keys. The rules are in
-// model/BrightnessRules.h.
+// command built from the setting the dialog shows (the record with the
+// shown mode, level or rows), so what is sent is what is seen. The rules are
+// in model/BrightnessRules.h.
 #include "maintenance/DialogPorts.h"
 #include "maintenance/dialogs/MaintenanceDialog.h"
 #include "maintenance/dialogs/BrightnessPanels.h"
@@ -59,6 +60,8 @@ protected:
 
 private:
     void storeRow(int row);
+    // The screen's record with the setting the controls show.
+    Json shownSetting() const;
 };
 
 } // namespace kestrova

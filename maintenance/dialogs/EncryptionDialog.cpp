@@ -114,13 +114,11 @@ void Ttntfrm_Encryption::tntbtn_OKClick()
         return BuildSetPasswordCmd(oldPassword, newPassword, key, out, error);
     };
     useTypedPassword(r, key);
-    // The new password waits here until the controller confirms it.
-    m_pendingPassword = newPassword;
-    m_pendingScreen = ScreenIndex;
-    if (!sendCommand(r)) {
-        m_pendingPassword.clear();
-        m_pendingScreen = -1;
-    }
+    // The new password becomes the screen's when the controller confirms
+    // this request, whether or not the dialog is still open then; a press
+    // refused while a request runs leaves that request's result alone.
+    r.onConfirmed = SetPasswordResultKeys(newPassword);
+    sendCommand(r);
 }
 
 void Ttntfrm_Encryption::tntbtn_DeleteClick()
@@ -138,6 +136,7 @@ void Ttntfrm_Encryption::tntbtn_DeleteClick()
         return BuildClearPasswordCmd(screens, 0, key, out, error);
     };
     useTypedPassword(r, key);
+    r.onConfirmed = ClearPasswordResultKeys();
     sendCommand(r);
 }
 
@@ -151,28 +150,18 @@ void Ttntfrm_Encryption::tntbtn_CloseClick() { close(); }
 
 void Ttntfrm_Encryption::SetPasswordResult(int screenIndex)
 {
-    if (screenIndex != m_pendingScreen || !store().isScreenValid(screenIndex))
-        return;
-    const QString password = m_pendingPassword;
-    m_pendingPassword.clear();
-    m_pendingScreen = -1;
-    ApplySetPasswordResult(store().screen(screenIndex), password);
-    store().saveScreenList();
-    if (screenIndex == ScreenIndex)
-        tntedt_OldPassword->setText(password);
+    // The record holds the confirmed password already; the edit shows it.
+    if (screenIndex == ScreenIndex && hasScreen())
+        tntedt_OldPassword->setText(jStr(screen(), "Screen_PA1"));
 }
 
 void Ttntfrm_Encryption::ClearPasswordResult(int screenIndex)
 {
-    if (!store().isScreenValid(screenIndex))
+    if (screenIndex != ScreenIndex)
         return;
-    ApplyClearPasswordResult(store().screen(screenIndex));
-    store().saveScreenList();
-    if (screenIndex == ScreenIndex) {
-        tntedt_OldPassword->clear();
-        tntedt_NewPassword->clear();
-        tntedt_NewPassword2->clear();
-    }
+    tntedt_OldPassword->clear();
+    tntedt_NewPassword->clear();
+    tntedt_NewPassword2->clear();
 }
 
 QDialog* Ttntfrm_Encryption::Create(TFrm_Main& owner, const DialogOpenRequest& request, DialogPort& port)

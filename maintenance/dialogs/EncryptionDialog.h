@@ -2,7 +2,9 @@
 // The "Screen Encryption" dialog: sets or deletes the six-character
 // password of a screen's controller. The old password typed here is the one
 // the requests use; the screen's record takes the new password (or loses
-// the old one) only when the controller has confirmed the command.
+// the old one) only when the controller has confirmed the command: the
+// request carries that change as its result, which the send-status handler
+// writes when the request ends confirmed, also after the dialog has closed.
 #include "maintenance/DialogPorts.h"
 #include "maintenance/dialogs/MaintenanceDialog.h"
 
@@ -28,7 +30,8 @@ public:
     void tntbtn_DeleteClick();
     void btn_EncryptionModeClick();
     void tntbtn_CloseClick();
-    // Called by the send-status handler after the controller confirmed.
+    // Called by the send-status handler after the controller confirmed and
+    // the record took the change: the edits follow it.
     void SetPasswordResult(int screenIndex);
     void ClearPasswordResult(int screenIndex);
 
@@ -54,9 +57,6 @@ private:
     // The record of a request: the password bytes of the old password typed
     // here, mixed with the key the payload was built with.
     void useTypedPassword(CommandRequest& request, const std::array<uint8_t, 6>& key);
-
-    QString m_pendingPassword; // sent with the last set-password command, not yet confirmed
-    int m_pendingScreen = -1;
 };
 
 } // namespace kestrova

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace kestrova {
 
 TFrm_Firmware::TFrm_Firmware(TFrm_Main& owner)
@@ -310,6 +312,18 @@ void TFrm_Firmware::WMShowFactoryFirmwareInfo(const QByteArray& reply)
     tntedt_FactoryReset_DateTime->setText(info.dateTime);
 }
 
+void TFrm_Firmware::ClearFirmwareInfo(int commandId)
+{
+    const std::array<QLineEdit*, 3> query{tntedt_Query_FileName, tntedt_Query_FirmwareVersion,
+                                          tntedt_Query_FirmwareDatetime};
+    const std::array<QLineEdit*, 3> factory{tntedt_FactoryReset_File, tntedt_FactoryReset_Version,
+                                            tntedt_FactoryReset_DateTime};
+    if (commandId != CommandId::FirmwareQuery && commandId != CommandId::FactoryReset)
+        return;
+    for (QLineEdit* field : commandId == CommandId::FactoryReset ? factory : query)
+        field->clear();
+}
+
 QDialog* TFrm_Firmware::Create(TFrm_Main& owner, const DialogOpenRequest& request, DialogPort& port)
 {
     auto* d = new TFrm_Firmware(owner);
@@ -324,6 +338,7 @@ QDialog* TFrm_Firmware::Create(TFrm_Main& owner, const DialogOpenRequest& reques
         else if (message == WM_FACTORYFIRMWAREINFO)
             d->WMShowFactoryFirmwareInfo(bytes);
     };
+    port.requestFailed = [d](int commandId) { d->ClearFirmwareInfo(commandId); };
     return d;
 }
 

@@ -44,6 +44,10 @@ public:
     // WM_FIRMWAREINFO and WM_FACTORYFIRMWAREINFO: the reply of a firmware query.
     void WMShowFirmwareInfo(const QByteArray& reply);
     void WMShowFactoryFirmwareInfo(const QByteArray& reply);
+    // A firmware query (or the factory reset with its query) failed: the
+    // fields of the earlier reply are emptied, so that they do not show as
+    // the controller's present firmware.
+    void ClearFirmwareInfo(int commandId);
     // TFrm_Firmware.SumBytes.
     static void SumBytes(const QByteArray& buffer, int count, uint32_t& sum);
 

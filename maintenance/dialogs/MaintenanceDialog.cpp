@@ -3,6 +3,7 @@
 #include "editor/MainWindow.h"
 #include "link/SendEngine.h"
 #include "maintenance/MaintenancePlugin.h"
+#include "maintenance/RequestResults.h"
 #include "maintenance/dialogs/PasswordRules.h"
 #include "model/DocumentStore.h"
 #include "model/Translate.h"
@@ -35,27 +36,27 @@ DocumentStore& TMaintenanceDialog::store() const { return m_main.store(); }
 
 bool TMaintenanceDialog::hasScreen() const { return m_main.store().isScreenValid(ScreenIndex); }
 
-Json& TMaintenanceDialog::screen() const
+const Json& TMaintenanceDialog::screen() const
 {
-    static Json none = Json::object();
-    if (!hasScreen()) {
-        none = Json::object();
+    static const Json none = Json::object();
+    if (!hasScreen())
         return none;
-    }
-    return m_main.store().screen(ScreenIndex);
+    return std::as_const(m_main.store()).screen(ScreenIndex);
 }
 
 void TMaintenanceDialog::editScreen(const std::function<void(Json& screen)>& change)
 {
     if (!hasScreen())
         return;
-    change(m_main.store().screen(ScreenIndex));
-    m_main.store().saveScreenList();
+    Json copy = screen();
+    change(copy);
+    m_main.store().Edit(EditTarget::Screen(ScreenIndex), ChangedKeys(screen(), copy));
 }
 
 void TMaintenanceDialog::storeKey(std::string_view key, const Json& value)
 {
-    editScreen([&](Json& s) { s[std::string(key)] = value; });
+    if (hasScreen())
+        m_main.store().Edit(EditTarget::Screen(ScreenIndex), std::string(key), value);
 }
 
 bool TMaintenanceDialog::sendCommand(const CommandRequest& request)

@@ -53,10 +53,13 @@ protected:
     DocumentStore& store() const;
     bool hasScreen() const;
     // The record of the dialog's screen (an empty object when there is none).
-    Json& screen() const;
-    // Changes the screen's record and writes the screen list at once; a
-    // failed write is reported by the store and the change stays in memory.
-    // Nothing happens without a screen.
+    // Read only: changes go through editScreen.
+    const Json& screen() const;
+    // Changes keys of the screen's record through the document store's edit
+    // path: change works on a copy of the record, and what it changed is
+    // written and the screen list saved at once (one edit, one change
+    // signal); a failed write is reported by the store and the change stays
+    // in memory. Nothing happens without a screen.
     void editScreen(const std::function<void(Json& screen)>& change);
     void storeKey(std::string_view key, const Json& value);
     // Runs a request by the command pattern for the dialog's screen.

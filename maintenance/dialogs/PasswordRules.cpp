@@ -57,19 +57,32 @@ QString NewPasswordProblemText(NewPasswordProblem problem)
     return QString();
 }
 
-void ApplySetPasswordResult(Json& screen, const QString& newPassword)
+KeyValues SetPasswordResultKeys(const QString& newPassword)
 {
-    screen["Screen_PA1"] = toStd(newPassword);
-    screen["Screen_PA2"] = toStd(newPassword);
-    screen["Screen_PA"] = kPasswordModeEncrypted;
+    return {{"Screen_PA1", toStd(newPassword)}, {"Screen_PA2", toStd(newPassword)}, {"Screen_PA", kPasswordModeEncrypted}};
 }
 
-void ApplyClearPasswordResult(Json& screen)
+KeyValues ClearPasswordResultKeys()
 {
-    screen["Screen_PA1"] = "";
-    screen["Screen_PA2"] = "";
-    screen["Screen_PA"] = kPasswordModeNormal;
+    return {{"Screen_PA1", ""}, {"Screen_PA2", ""}, {"Screen_PA", kPasswordModeNormal}};
 }
+
+namespace {
+
+void applyKeys(Json& screen, const KeyValues& values)
+{
+    for (const auto& [key, value] : values)
+        screen[key] = value;
+}
+
+} // namespace
+
+void ApplySetPasswordResult(Json& screen, const QString& newPassword)
+{
+    applyKeys(screen, SetPasswordResultKeys(newPassword));
+}
+
+void ApplyClearPasswordResult(Json& screen) { applyKeys(screen, ClearPasswordResultKeys()); }
 
 void ApplyKnownPassword(Json& screen, const QString& password)
 {

@@ -8,6 +8,7 @@
 // program uses) and "Screen_PA2". The program writes a password into the
 // record only once the controller has it: a new password waits in memory
 // until the controller confirms it.
+#include "model/DocumentEdit.h"
 #include "model/Json.h"
 
 #include <QString>
@@ -50,6 +51,10 @@ QString NewPasswordProblemText(NewPasswordProblem problem);
 // "Password must be 6 digits", translated.
 QString PasswordLengthText();
 
+// The keys a confirmed new password sets.
+KeyValues SetPasswordResultKeys(const QString& newPassword);
+// The keys a deleted password sets; also those of the switch to normal mode.
+KeyValues ClearPasswordResultKeys();
 // The controller confirmed a new password.
 void ApplySetPasswordResult(Json& screen, const QString& newPassword);
 // The controller deleted its password; also the switch to normal mode.

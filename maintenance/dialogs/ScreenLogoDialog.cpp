@@ -3,6 +3,7 @@
 #include "convert/LogoFile.h"
 #include "editor/MainWindow.h"
 #include "link/Payloads.h"
+#include "maintenance/RequestResults.h"
 #include "model/DocumentStore.h"
 #include "model/Translate.h"
 
@@ -117,9 +118,19 @@ void Ttntfrm_ScreenLOGO::tntedt_LOGO_NameChange() { storeKey("Screen_LOGOInfo", 
 
 void Ttntfrm_ScreenLOGO::tntbtn_SetupClick()
 {
-    const Json record = screen();
-    sendCommand(CommandId::WriteFile, ktr("Send LOGO information"), [record](CommandPayload& out, QString* error) {
-        const ConvertResult logo = BuildLogoFile(record);
+    // The logo sent is the one the dialog shows: a stored size larger than
+    // the screen shows (and goes) at the screen's size. The record takes what
+    // was sent once the controller has confirmed it.
+    Json shown = screen();
+    shown["Screen_LOGO_Width"] = rzspnedt_LogoWidth->value();
+    shown["Screen_LOGO_Height"] = rzspnedt_LogoHeight->value();
+    shown["Screen_LOGOHoldtime"] = rzspnedt_Holdtime->value();
+    shown["Screen_LOGOInfo"] = toStd(tntedt_LOGO_Name->text());
+    CommandRequest r;
+    r.commandId = CommandId::WriteFile;
+    r.caption = ktr("Send LOGO information");
+    r.build = [shown](CommandPayload& out, QString* error) {
+        const ConvertResult logo = BuildLogoFile(shown);
         if (!logo.ok || logo.bytes.isEmpty()) {
             if (error)
                 *error = logo.reason;
@@ -128,7 +139,9 @@ void Ttntfrm_ScreenLOGO::tntbtn_SetupClick()
         }
         out = logo.bytes;
         return true;
-    });
+    };
+    r.onConfirmed = ChangedKeys(screen(), shown);
+    sendCommand(r);
 }
 
 void Ttntfrm_ScreenLOGO::tntbtn_DeleteLOGOClick()

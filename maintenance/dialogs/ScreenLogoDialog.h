@@ -3,6 +3,7 @@
 // controller shows when it starts (size, hold time, text), sent as the
 // controller file "LOGO" or deleted there. Every change is stored into the
 // screen's record and saved at once; loading the dialog stores nothing.
+// "Setup" sends the logo the dialog shows.
 #include "maintenance/DialogPorts.h"
 #include "maintenance/dialogs/MaintenanceDialog.h"
 

@@ -64,8 +64,7 @@ void ShowPasswordStateDialog(TFrm_Main& window, int screenIndex, const tagSendTh
                              ktr("The controller does not set a password, the controller switches to "
                                        "communicate with the normal mode?"),
                              Prompt::Icon::Question)) {
-            ApplyClearPasswordResult(store.screen(screenIndex));
-            store.saveScreenList();
+            store.Edit(EditTarget::Screen(screenIndex), ClearPasswordResultKeys());
         }
         return;
     }

@@ -96,6 +96,15 @@ void Ttntfrm_ScreenStatus::ShowStatus()
         tntedt_RTCDateTime->setText(*v.clock);
 }
 
+void Ttntfrm_ScreenStatus::ClearStatus()
+{
+    ReplyData.clear();
+    ReplyLength = 0;
+    for (QLineEdit* field : {tntedt_curPowerStatus, tntedt_curBrightness, tntedt_FontStatus, tntedt_Firmwarestatus,
+                             tntedt_RTCDateTime})
+        field->clear();
+}
+
 QDialog* Ttntfrm_ScreenStatus::Create(TFrm_Main& owner, const DialogOpenRequest& request, DialogPort& port)
 {
     auto* d = new Ttntfrm_ScreenStatus(owner);
@@ -103,6 +112,10 @@ QDialog* Ttntfrm_ScreenStatus::Create(TFrm_Main& owner, const DialogOpenRequest&
     port.windowMessage = [d](int message, int wParam, int, const QByteArray& reply) {
         if (message == WM_SCREENSTATUS)
             d->WMScreenStatus(reply.left(wParam));
+    };
+    port.requestFailed = [d](int commandId) {
+        if (commandId == CommandId::ScreenStatus)
+            d->ClearStatus();
     };
     return d;
 }

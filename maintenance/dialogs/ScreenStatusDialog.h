@@ -1,7 +1,9 @@
 #pragma once
 // The "Check the screen state" dialog: asks a screen's controller for its
 // state and shows the answer (power, brightness, font library, firmware,
-// clock). The reply reaches it through the send-status handler.
+// clock). The reply reaches it through the send-status handler; when a
+// query fails, the fields of the earlier reply are emptied, so that nothing
+// shows as the controller's state that this query did not confirm.
 #include "maintenance/DialogPorts.h"
 #include "maintenance/dialogs/MaintenanceDialog.h"
 
@@ -24,6 +26,8 @@ public:
     void WMScreenStatus(const QByteArray& reply);
     void SetStatusData(const QByteArray& bytes);
     void ShowStatus();
+    // A status query failed: the reply kept and the fields it filled are emptied.
+    void ClearStatus();
 
     QByteArray ReplyData;
     int ReplyLength = 0;

@@ -2,6 +2,7 @@
 
 #include "editor/MainWindow.h"
 #include "link/Payloads.h"
+#include "maintenance/RequestResults.h"
 #include "model/DocumentStore.h"
 #include "model/Translate.h"
 
@@ -133,18 +134,30 @@ void Ttntfrm_TimerONOFF::tntradbtn_UnTimerONOFFClick()
 
 void Ttntfrm_TimerONOFF::tntbtn_Setup_TimerONOFFClick()
 {
-    if (!tntradbtn_TimerONOFF->isChecked()) {
-        sendCommand(CommandId::TimerPowerCancel, ktr("Sending cancel timing on/off command"),
-                    [](CommandPayload& out, QString* error) { return BuildTimerPowerCancelCmd(out, error); });
-        return;
+    // What is sent is the setting the dialog shows: the record with the
+    // shown choice and groups. Where the record holds what the pickers cannot
+    // show (a time that is no time of day), the record takes what was sent
+    // once the controller has confirmed it.
+    Json shown = screen();
+    const bool timed = tntradbtn_TimerONOFF->isChecked();
+    shown["Screen_PowertimeEnabled"] = timed;
+    CommandRequest r;
+    if (!timed) {
+        r.commandId = CommandId::TimerPowerCancel;
+        r.caption = ktr("Sending cancel timing on/off command");
+        r.build = [](CommandPayload& out, QString* error) { return BuildTimerPowerCancelCmd(out, error); };
+    } else {
+        // A ticked group with the times it shows; an unticked one keeps its times.
+        const PowerTimerGroups groups = timerBox->shownGroups();
+        for (int g = 0; g < kPowerTimerGroups; ++g)
+            WritePowerTimerGroup(shown, g, groups[size_t(g)]);
+        const Json screens = Json::array({shown});
+        r.commandId = CommandId::TimerPower;
+        r.caption = ktr("Sending timing on/off command");
+        r.build = [screens](CommandPayload& out, QString* error) { return BuildTimerPowerCmd(screens, 0, out, error); };
     }
-    // Built from the stored keys when it is sent.
-    const Json screens = store().screenList();
-    const int index = ScreenIndex;
-    sendCommand(CommandId::TimerPower, ktr("Sending timing on/off command"),
-                [screens, index](CommandPayload& out, QString* error) {
-                    return BuildTimerPowerCmd(screens, index, out, error);
-                });
+    r.onConfirmed = ChangedKeys(screen(), shown);
+    sendCommand(r);
 }
 
 void Ttntfrm_TimerONOFF::tntbtn_CancelClick() { close(); }

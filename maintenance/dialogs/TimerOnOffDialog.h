@@ -2,7 +2,8 @@
 // The "Screen timer setting" dialog: up to three on/off time groups a day
 // for one screen and whether timed switching is used. Every change is
 // stored into the screen's record and saved at once; "Setup" sends the
-// timed power command built from the stored keys, or the cancel command.
+// timed power command built from the groups the dialog shows, or the cancel
+// command, so what is sent is what is seen.
 // The rules of the groups are in model/PowerTimerRules.h.
 #include "maintenance/DialogPorts.h"
 #include "maintenance/dialogs/MaintenanceDialog.h"

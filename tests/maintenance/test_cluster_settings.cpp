@@ -217,3 +217,43 @@ TEST_F(ClusterSettingsTest, AScreenWhoseGroupIsGoneTakesTheSettings)
         EXPECT_EQ(savedScreen(s)["Screen_Light"], 6) << s;
     }
 }
+
+TEST_F(ClusterSettingsTest, SavingGoesThroughTheEditPathSoEveryViewHearsOfIt)
+{
+    openWithDialogs();
+    addScreens(1);
+    for (int s = 0; s < 2; ++s) {
+        w->store().screen(s)["Screen_AdjustLightMode"] = 1;
+        w->store().screen(s)["Screen_Light"] = 3;
+        w->store().screen(s)["Screen_PowertimeEnabled"] = false;
+    }
+    ASSERT_TRUE(w->store().saveScreenList());
+    std::vector<DocumentChange> changes;
+    QObject::connect(&w->store(), &DocumentStore::documentChanged, &w->store(),
+                     [&changes](const DocumentChange& c) { changes.push_back(c); });
+    auto touched = [&changes](int s, const char* key) {
+        for (const DocumentChange& c : changes)
+            if (c.target == EditTarget::Screen(s) && c.touches(key))
+                return true;
+        return false;
+    };
+    withCluster([&](TFrm_MuliSelectSend& d) {
+        clickTick(d, node(d, QStringLiteral("S1")));
+        d.tntpgcntrl_Send->setCurrentIndex(1);
+        toggle(&d, "tntradbtn_ManualLight");
+        click(&d, "tntbtn_AdjustLight");
+        EXPECT_TRUE(touched(0, "Screen_MuliSendSelectStatus"));
+        EXPECT_TRUE(touched(1, "Screen_MuliSendSelectStatus"));
+        EXPECT_TRUE(touched(0, "Screen_AdjustLightMode"));
+        EXPECT_TRUE(touched(0, "Screen_Light"));
+        EXPECT_FALSE(touched(1, "Screen_Light"));
+        changes.clear();
+        toggle(&d, "tntradbtn_TimerONOFF");
+        click(&d, "tntbtn_Setup_TimerONOFF");
+        EXPECT_TRUE(touched(0, "Screen_PowertimeEnabled"));
+        EXPECT_FALSE(touched(1, "Screen_PowertimeEnabled"));
+        for (const DocumentChange& c : changes)
+            EXPECT_TRUE(c.saved);
+    });
+    EXPECT_EQ(savedScreen(0)["Screen_PowertimeEnabled"], true);
+}

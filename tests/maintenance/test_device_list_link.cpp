@@ -17,11 +17,13 @@
 #include "support/ScanConfigGenerator.h"
 #include "support/WidgetInput.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -41,7 +43,9 @@ protected:
 
     void openDialog()
     {
-        open();
+        if (!w)
+            open();
+        port = DialogPort();
         dialog.reset(MakeDeviceListDialog(*w, DeviceListNormal, port));
         SetOpenDialogPort(MaintenanceDialog::DeviceList, &port);
         dialog->show();
@@ -54,6 +58,43 @@ protected:
     {
         ClickWidget(button);
         pump();
+    }
+    // The parameters dialog closes (its port with it).
+    void closeDialog()
+    {
+        SetOpenDialogPort(MaintenanceDialog::DeviceList, nullptr);
+        dialog.reset();
+        pump();
+    }
+    void selectDialogScreen(const QString& name)
+    {
+        for (QTreeWidgetItem* n : dialog->tnttree_ScreenList->findItems(name, Qt::MatchExactly | Qt::MatchRecursive))
+            dialog->tnttree_ScreenList->setCurrentItem(n);
+        pump();
+    }
+    std::pair<int, int> storedScan(int s) const
+    {
+        const Json screen = diskScreen(s);
+        return {jInt(screen, "Screen_scanstyle"), jInt(screen, "Screen_scandata")};
+    }
+    // Screen 0's controller takes every scan setting file but answers its
+    // data late (long enough for the steps a test takes meanwhile, within
+    // the screen's reply wait).
+    void answerLate()
+    {
+        w->store().screen(0)["Screen_RealityReadWaitTimeOut"] = 3000;
+        ASSERT_TRUE(w->store().saveScreenList());
+        FaultRule late;
+        late.command = 0xA106;
+        late.action = FaultAction::Delay;
+        late.delayMs = 1000;
+        late.times = -1;
+        emu.core().addFault(late);
+    }
+    bool pageUnlocked() const
+    {
+        return dialog->tnttree_ScreenList->isEnabled() && scan().tntgrpbx_FlowItemList->isEnabled()
+            && scan().tntlst_FlowItemList->isEnabled();
     }
 
     TReadBackPage& readBack() const { return *dialog->findChild<TReadBackPage*>(QStringLiteral("TntTabSheet1")); }
@@ -192,4 +233,93 @@ TEST_F(DeviceListLinkTest, TheAutomaticDetectionWritesEveryItemOfTheModeInTurn)
     EXPECT_EQ(jInt(diskScreen(0), "Screen_scandata"), 1);
     EXPECT_TRUE(dialog->tnttree_ScreenList->isEnabled());
     EXPECT_EQ(p.tntbtn_Auto_Detect->text(), T("Start"));
+}
+
+TEST_F(DeviceListLinkTest, EachScanResultIsStoredOnTheScreenItWasWrittenTo)
+{
+    ASSERT_TRUE(WriteScanConfigFile(dir.path(), EncodeScanConfig(SampleScanConfig())));
+    // screen B on a controller of its own that refuses every scan setting file
+    ControllerEmulator emuB;
+    ASSERT_TRUE(emuB.start());
+    emuB.core().addFault({0xA105, 0, -1, FaultAction::Refuse, 6});
+    open();
+    const int b = addScreenCopy(QStringLiteral("B"));
+    for (int s : {0, b}) {
+        w->store().screen(s)["Screen_scanstyle"] = 16;
+        w->store().screen(s)["Screen_scandata"] = 0;
+    }
+    w->store().screen(b)["Net_port"] = emuB.tcpPort();
+    ASSERT_TRUE(w->store().saveScreenList());
+    answerLate();
+    openDialog();
+    TScanConfigPage& p = scan();
+
+    // the detection on A writes its first 1/4 item, "End" while that write runs
+    p.tntradbtn_Four->click();
+    pump();
+    click(p.tntbtn_Auto_Detect);
+    ASSERT_TRUE(w->sendStateList().isBusy(0));
+    click(p.tntbtn_Auto_Detect);
+    ASSERT_FALSE(p.AutoDetectRunning);
+    ASSERT_TRUE(pageUnlocked());
+    // "Set Scan" on B with another mode and item, while A's write still runs
+    selectDialogScreen(QStringLiteral("B"));
+    ASSERT_EQ(dialog->SelectedScreenIndex, b);
+    p.tntradbtn_Static->click();
+    pump();
+    p.tntlst_FlowItemList->setCurrentRow(1);
+    pump();
+    click(p.tntbtn_ScreenScan);
+    ASSERT_TRUE(w->sendStateList().isBusy(0)); // both on their way
+    ASSERT_TRUE(waitIdle(b));
+    ASSERT_TRUE(waitIdle(0));
+    EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
+    EXPECT_EQ(w->sendStateList().slot(b).state, SlotFailed);
+    // A keeps what its controller took, B what it had
+    EXPECT_EQ(storedScan(0), std::make_pair(4, 0));
+    EXPECT_EQ(storedScan(b), std::make_pair(16, 0));
+    EXPECT_TRUE(pageUnlocked());
+
+    // a write on A whose answer comes after the dialog was closed and opened again
+    selectDialogScreen(jStr(w->store().screen(0), "Screen_name"));
+    ASSERT_EQ(dialog->SelectedScreenIndex, 0);
+    p.tntradbtn_Four->click();
+    pump();
+    p.tntlst_FlowItemList->setCurrentRow(2);
+    pump();
+    click(p.tntbtn_ScreenScan);
+    ASSERT_TRUE(w->sendStateList().isBusy(0));
+    closeDialog();
+    openDialog();
+    EXPECT_TRUE(pageUnlocked()); // the new page waits for nothing of the old one
+    ASSERT_TRUE(waitIdle(0));
+    EXPECT_EQ(storedScan(0), std::make_pair(4, 2));
+    EXPECT_EQ(storedScan(b), std::make_pair(16, 0));
+    EXPECT_TRUE(pageUnlocked());
+}
+
+TEST_F(DeviceListLinkTest, AfterEndAWriteRefusedAsBusyLocksThePageOnlyUntilTheLastWriteEnds)
+{
+    ASSERT_TRUE(WriteScanConfigFile(dir.path(), EncodeScanConfig(SampleScanConfig())));
+    open();
+    answerLate();
+    openDialog();
+    TScanConfigPage& p = scan();
+    p.tntradbtn_Four->click();
+    pump();
+    for (QPushButton* press : {p.tntbtn_ScreenScan, p.tntbtn_QuicklyScan}) {
+        SCOPED_TRACE(press->objectName().toStdString());
+        emu.core().reset();
+        click(p.tntbtn_Auto_Detect);
+        click(p.tntbtn_Auto_Detect); // "End" while the first write runs
+        ASSERT_TRUE(w->sendStateList().isBusy(0));
+        // "Set Scan" or the quick scan now: refused, the screen's slot is busy
+        const int refusals = logLines().filter(T("Is to the LED communication, please try again later!")).size();
+        click(press);
+        EXPECT_EQ(logLines().filter(T("Is to the LED communication, please try again later!")).size(), refusals + 1);
+        EXPECT_FALSE(pageUnlocked()); // the detection's write is still on its way
+        ASSERT_TRUE(waitIdle());
+        EXPECT_EQ(emu.core().payloadsOf(0xA105).size(), 1);
+        EXPECT_TRUE(pageUnlocked());
+    }
 }

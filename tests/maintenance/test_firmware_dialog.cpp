@@ -330,6 +330,42 @@ TEST_F(FirmwareDialogTest, FactoryResetAndCopyrightWithTheFactoryCode)
     EXPECT_EQ(shownBodies, 1);
 }
 
+TEST_F(FirmwareDialogTest, AFailedQueryLeavesNoEarlierReplyShowingAsCurrent)
+{
+    openWithDialogs();
+    emu.core().setReplyData(0xA204, QByteArray("QVM1") + "21050117" + kDate);
+    codes = {QStringLiteral("274")};
+    whenShown("Frm_Firmware", [&](QWidget* d) {
+        struct Page {
+            const char* button;
+            int refused; // the command the controller refuses
+            const char* fields[3];
+        };
+        const Page pages[] = {
+            {"tntbtn_Firmware_Query", 0xA204,
+             {"tntedt_Query_FileName", "tntedt_Query_FirmwareVersion", "tntedt_Query_FirmwareDatetime"}},
+            {"tntbtn_Factory_Reset", 0xA205,
+             {"tntedt_FactoryReset_File", "tntedt_FactoryReset_Version", "tntedt_FactoryReset_DateTime"}},
+        };
+        for (const Page& page : pages) {
+            SCOPED_TRACE(page.button);
+            emu.core().clearFaults();
+            click(d, page.button);
+            ASSERT_TRUE(waitIdle());
+            EXPECT_EQ(text(d, page.fields[0]), QStringLiteral("QVM1"));
+            EXPECT_EQ(text(d, page.fields[1]), QStringLiteral("V21050117"));
+            refuse(page.refused);
+            click(d, page.button);
+            ASSERT_TRUE(waitIdle());
+            EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed);
+            for (const char* field : page.fields)
+                EXPECT_TRUE(text(d, field).isEmpty()) << field;
+        }
+    });
+    trigger("tntmntm_Firmware");
+    EXPECT_EQ(shownBodies, 1);
+}
+
 // ---- the boot countdown ---------------------------------------------------------------------
 
 TEST_F(FirmwareDialogTest, TheCountdownShowsEachSecondAndCannotBeClosed)

@@ -103,6 +103,66 @@ TEST_F(PasswordDialogTest, SettingUsesTheTypedOldPasswordAndStoresTheNewOneOnlyO
     EXPECT_EQ(OpenDialogPort(MaintenanceDialog::Encryption), nullptr);
 }
 
+TEST_F(PasswordDialogTest, AConfirmedPasswordBecomesTheScreensWhateverTheDialogDoesMeanwhile)
+{
+    openWithDialogs();
+    setStoredPassword(QStringLiteral("abc123"), 2);
+    // the controller takes the new password, but answers only after 250 ms
+    FaultRule late;
+    late.command = 0xA210;
+    late.action = FaultAction::Delay;
+    late.delayMs = 250;
+    late.times = -1;
+    emu.core().addFault(late);
+    auto setNew = [this](QWidget* d, const QString& password) {
+        type(d, "tntedt_NewPassword", password);
+        type(d, "tntedt_NewPassword2", password);
+        click(d, "tntbtn_OK");
+    };
+
+    // pressed twice: the second press, with another password typed by then,
+    // is refused as busy and leaves the running request and its result alone
+    codes = {QStringLiteral("503")};
+    whenShown("tntfrm_Encryption", [&](QWidget* d) {
+        setNew(d, QStringLiteral("New123"));
+        ASSERT_TRUE(w->sendStateList().isBusy(0));
+        setNew(d, QStringLiteral("Other9"));
+        EXPECT_EQ(logLines().filter(T("Is to the LED communication, please try again later!")).size(), 1);
+        ASSERT_TRUE(waitIdle());
+        EXPECT_EQ(statusText(), T("Set password") + T(" Successfully!"));
+        EXPECT_EQ(emu.core().framesOf(0xA210).size(), 1);
+        const Json saved = savedScreen();
+        EXPECT_EQ(jStr(saved, "Screen_PA1"), QStringLiteral("New123"));
+        EXPECT_EQ(jStr(saved, "Screen_PA2"), QStringLiteral("New123"));
+        EXPECT_EQ(jInt(saved, "Screen_PA"), 2);
+        EXPECT_EQ(text(d, "tntedt_OldPassword"), QStringLiteral("New123"));
+    });
+    trigger("tntmntm_ScreenEncryption");
+    EXPECT_EQ(shownBodies, 1);
+
+    // pressed once and the dialog closed at once: the answer still counts
+    emu.core().reset();
+    codes = {QStringLiteral("503")};
+    whenShown("tntfrm_Encryption", [&](QWidget* d) {
+        setNew(d, QStringLiteral("Late45"));
+        ASSERT_TRUE(w->sendStateList().isBusy(0));
+        d->close();
+    });
+    trigger("tntmntm_ScreenEncryption");
+    EXPECT_EQ(shownBodies, 2);
+    EXPECT_EQ(OpenDialogPort(MaintenanceDialog::Encryption), nullptr);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
+    const Json saved = savedScreen();
+    EXPECT_EQ(jStr(saved, "Screen_PA1"), QStringLiteral("Late45"));
+    EXPECT_EQ(jInt(saved, "Screen_PA"), 2);
+
+    // no password reaches the status log or a status text
+    for (const QString& line : logLines() + QStringList{statusText()})
+        for (const char* password : {"New123", "Other9", "Late45", "abc123"})
+            EXPECT_FALSE(line.contains(QLatin1String(password))) << line.toStdString();
+}
+
 TEST_F(PasswordDialogTest, DeletingSendsTheTypedPasswordAndEmptiesTheKeysOnceConfirmed)
 {
     openWithDialogs();

@@ -1,6 +1,6 @@
 // The timed power and brightness dialogs: every change stored and saved at
 // once, nothing written when they are only opened, and "Setup" sending the
-// command built from the stored keys.
+// setting the dialog shows (stored as sent once the controller took it).
 #include "test_dialog_fixture.h"
 
 #include <QComboBox>
@@ -33,7 +33,7 @@ protected:
 
 } // namespace
 
-TEST_F(PowerLightDialogTest, TimedPowerStoresEveryChangeAndSendsTheStoredGroups)
+TEST_F(PowerLightDialogTest, TimedPowerStoresEveryChangeAndSendsTheShownGroups)
 {
     openWithDialogs();
     setKeys({{"Screen_PowertimeEnabled", true},
@@ -77,14 +77,28 @@ TEST_F(PowerLightDialogTest, TimedPowerStoresEveryChangeAndSendsTheStoredGroups)
         EXPECT_EQ(shown(picker(d, "tntdtmpckr_TimerOFF", 1)), QStringLiteral("12:00"));
         EXPECT_EQ(savedScreen()["Screen_Powertime1off"], "12:00");
 
-        // "Setup" builds from the stored keys: the unreadable "18:xx" of group 3
-        // (shown as 07:00) refuses the command with its reason, nothing is sent
+        // "Setup" sends what the dialog shows: group 3's unreadable "18:xx" goes
+        // as the 07:00 it shows (the controller refuses it here: the record
+        // keeps what it had), and once the controller took it the record
+        // holds what was sent
         prompt.messages.clear();
+        refuse(0xA301, 6);
         click(d, "tntbtn_Setup_TimerONOFF");
         ASSERT_TRUE(waitIdle());
-        EXPECT_TRUE(emu.core().framesOf(0xA301).isEmpty());
-        ASSERT_EQ(prompt.messages.size(), 1);
-        EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("18:xx"))) << prompt.messages[0].toStdString();
+        EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join('|').toStdString();
+        ASSERT_EQ(emu.core().framesOf(0xA301).size(), 1);
+        EXPECT_EQ(emu.core().framesOf(0xA301)[0].payload.toHex(),
+                  QByteArray::fromHex("A301010D0003" "06001200" "12001300" "07002400").toHex());
+        EXPECT_EQ(savedScreen()["Screen_Powertime3on"], "18:xx");
+        emu.core().clearFaults();
+        emu.core().reset();
+        click(d, "tntbtn_Setup_TimerONOFF");
+        ASSERT_TRUE(waitIdle());
+        ASSERT_EQ(emu.core().framesOf(0xA301).size(), 1);
+        EXPECT_EQ(emu.core().framesOf(0xA301)[0].payload.toHex(),
+                  QByteArray::fromHex("A301010D0003" "06001200" "12001300" "07002400").toHex());
+        EXPECT_EQ(savedScreen()["Screen_Powertime3on"], "07:00");
+        EXPECT_EQ(savedScreen()["Screen_Powertime3off"], "23:59");
 
         // group 3 set by the operator, then sent; an off time of 23:59 goes as 24:00
         emu.core().reset();
@@ -148,7 +162,7 @@ TEST_F(PowerLightDialogTest, SetupWithNoGroupTickedSendsAnEmptyList)
     EXPECT_EQ(shownBodies, 1);
 }
 
-TEST_F(PowerLightDialogTest, BrightnessStoresEveryChangeAndSendsTheStoredSetting)
+TEST_F(PowerLightDialogTest, BrightnessStoresEveryChangeAndSendsTheShownSetting)
 {
     openWithDialogs();
     setKeys({{"Screen_AdjustLightMode", 1}, {"Screen_Light", 3},
@@ -228,6 +242,88 @@ TEST_F(PowerLightDialogTest, BrightnessStoresEveryChangeAndSendsTheStoredSetting
     });
     trigger("tnttlbtn_AdjustLight");
     EXPECT_EQ(shownBodies, 1);
+}
+
+TEST_F(PowerLightDialogTest, BrightnessTheDialogCannotShowIsSentAsShownAndStoredOnceConfirmed)
+{
+    openWithDialogs();
+    struct Case {
+        const char* what;
+        Json keys;
+        QByteArray payload; // what "Setup" sends: what the dialog shows
+        Json stored;        // what the record holds once the controller took it
+    };
+    QByteArray timed(48, char(15));
+    for (int s = 13; s < 48; ++s)
+        timed[s] = char(4);
+    const Case cases[] = {
+        {"a manual level above 15", {{"Screen_AdjustLightMode", 0}, {"Screen_Light", 99}},
+         QByteArray::fromHex("A30201020001" "0F"), {{"Screen_AdjustLightMode", 0}, {"Screen_Light", 15}}},
+        {"a timed level above 15 and a time that is no time of day",
+         {{"Screen_AdjustLightMode", 1}, {"Screen_LightTime1Use", true}, {"Screen_LightTime1", "25:99"},
+          {"Screen_LightValue1", 99}, {"Screen_LightTime2Use", true}, {"Screen_LightTime2", "06:30"},
+          {"Screen_LightValue2", 4}},
+         QByteArray::fromHex("A302013200" "0200") + timed,
+         {{"Screen_LightTime1", "00:00"}, {"Screen_LightValue1", 15}, {"Screen_LightValue2", 4}}},
+        {"a mode that is neither (the timed panel shows)",
+         {{"Screen_AdjustLightMode", 7}, {"Screen_Light", 2}, {"Screen_LightTime1Use", false},
+          {"Screen_LightTime2Use", false}},
+         QByteArray::fromHex("A302013200" "0200") + QByteArray(48, char(15)), {{"Screen_AdjustLightMode", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setKeys({{"Screen_LightTime3Use", false}, {"Screen_LightTime4Use", false}});
+        setKeys(c.keys);
+        emu.core().clearFaults();
+        emu.core().reset();
+        whenShown("tntfrm_AdjustLight", [&](QWidget* d) {
+            // refused by the controller: sent as shown, nothing stored
+            const QByteArray before = screenListBytes();
+            refuse(0xA302, 6);
+            click(d, "tntbtn_AdjustLight");
+            ASSERT_TRUE(waitIdle());
+            ASSERT_EQ(emu.core().framesOf(0xA302).size(), 1);
+            EXPECT_EQ(emu.core().framesOf(0xA302)[0].payload.toHex(), c.payload.toHex());
+            EXPECT_EQ(screenListBytes(), before);
+            // taken: the record holds what was sent
+            emu.core().clearFaults();
+            emu.core().reset();
+            click(d, "tntbtn_AdjustLight");
+            ASSERT_TRUE(waitIdle());
+            ASSERT_EQ(emu.core().framesOf(0xA302).size(), 1);
+            EXPECT_EQ(emu.core().framesOf(0xA302)[0].payload.toHex(), c.payload.toHex());
+            EXPECT_TRUE(pane(d).endsWith(T(" Successfully!")));
+            const Json saved = savedScreen();
+            for (auto it = c.stored.begin(); it != c.stored.end(); ++it)
+                EXPECT_EQ(saved[it.key()], it.value()) << it.key();
+        });
+        trigger("tntmntm_Send_Light");
+    }
+    EXPECT_EQ(shownBodies, 3);
+}
+
+TEST_F(PowerLightDialogTest, EveryChangeGoesThroughTheEditPathSoEveryViewHearsOfIt)
+{
+    openWithDialogs();
+    setKeys({{"Screen_AdjustLightMode", 0}, {"Screen_Light", 3}, {"Screen_PowertimeEnabled", false}});
+    std::vector<DocumentChange> changes;
+    QObject::connect(&w->store(), &DocumentStore::documentChanged, &w->store(),
+                     [&changes](const DocumentChange& c) { changes.push_back(c); });
+    whenShown("tntfrm_AdjustLight", [&](QWidget* d) {
+        auto* manual = d->findChild<QSlider*>(QStringLiteral("tntrckbr_ManualLight"));
+        manual->setFocus();
+        QTest::keyClick(manual, Qt::Key_Right);
+    });
+    trigger("tntmntm_Send_Light");
+    whenShown("tntfrm_TimerONOFF", [&](QWidget* d) { toggle(d, "tntradbtn_TimerONOFF"); });
+    trigger("tntmntm_Send_TimerONOFF");
+    EXPECT_EQ(shownBodies, 2);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].target, EditTarget::Screen(0));
+    EXPECT_EQ(changes[0].keys, QStringList{QStringLiteral("Screen_Light")});
+    EXPECT_EQ(changes[1].keys, QStringList{QStringLiteral("Screen_PowertimeEnabled")});
+    EXPECT_EQ(savedScreen()["Screen_Light"], 4);
+    EXPECT_EQ(savedScreen()["Screen_PowertimeEnabled"], true);
 }
 
 TEST_F(PowerLightDialogTest, TheDialogsSpeakTheLanguageInUseAndKeepTheScreensName)

@@ -61,8 +61,8 @@ protected:
         MaintenanceWindowTest::TearDown();
     }
 
-    // One request by the command pattern, run to its end.
-    bool run(int commandId, uint8_t sendKind, const QByteArray& payload)
+    // One request by the command pattern (with the result its confirmation stores).
+    bool start(int commandId, uint8_t sendKind, const QByteArray& payload, const KeyValues& onConfirmed = {})
     {
         CommandRequest r;
         r.commandId = commandId;
@@ -72,9 +72,19 @@ protected:
             out = payload;
             return true;
         };
-        if (!MaintenancePluginOf(*w)->commands().RunPattern(0, r))
-            return false;
-        return waitIdle();
+        r.onConfirmed = onConfirmed;
+        return MaintenancePluginOf(*w)->commands().RunPattern(0, r);
+    }
+    // The same, run to its end.
+    bool run(int commandId, uint8_t sendKind, const QByteArray& payload, const KeyValues& onConfirmed = {})
+    {
+        return start(commandId, sendKind, payload, onConfirmed) && waitIdle();
+    }
+    QByteArray screenListOnDisk() const
+    {
+        QByteArray bytes;
+        readWholeFile(w->store().screenListPath(), bytes);
+        return bytes;
     }
 
     QList<QPair<int, QString>> countdowns;
@@ -110,6 +120,57 @@ TEST_F(SendStatusHandlerTest, AScanFileWriteReportsItsResultToTheParametersDialo
     EXPECT_EQ(device.messages[0], (QList<int>{WM_SCANSETRESULT, 0, 0}));
     ASSERT_EQ(passwordStates.size(), 1);
     EXPECT_EQ(passwordStates[0], qMakePair(0, 8));
+}
+
+TEST_F(SendStatusHandlerTest, ARequestsResultIsStoredWhenTheControllerConfirmsItAndOnlyThen)
+{
+    open();
+    const QByteArray turnOn = QByteArray::fromHex("A30001010001");
+    w->store().screen(0)["Screen_LockScreen"] = false;
+    ASSERT_TRUE(w->store().saveScreenList());
+    std::vector<DocumentChange> changes;
+    QObject::connect(&w->store(), &DocumentStore::documentChanged, &w->store(),
+                     [&changes](const DocumentChange& c) { changes.push_back(c); });
+    auto stored = [this] {
+        Json doc;
+        parseJsonLenient(screenListOnDisk(), doc);
+        return jBool(doc["ScreenList"][0], "Screen_LockScreen");
+    };
+
+    // refused by the controller: nothing is stored, nothing waits any more
+    refuse(0xA300);
+    ASSERT_TRUE(run(CommandId::PowerSwitch, SendKind::None, turnOn, {{"Screen_LockScreen", true}}));
+    EXPECT_FALSE(stored());
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(MaintenancePluginOf(*w)->statusHandler().results().count(), 0);
+
+    // confirmed: stored through the edit path, with no dialog open at all
+    emu.core().clearFaults();
+    ASSERT_TRUE(run(CommandId::PowerSwitch, SendKind::None, turnOn, {{"Screen_LockScreen", true}}));
+    EXPECT_TRUE(stored());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].target, EditTarget::Screen(0));
+
+    // a second request while the first runs is refused and registers nothing:
+    // the running request's own result is what its confirmation stores
+    FaultRule late;
+    late.command = 0xA300;
+    late.action = FaultAction::Delay;
+    late.delayMs = 250;
+    emu.core().addFault(late);
+    ASSERT_TRUE(start(CommandId::PowerSwitch, SendKind::None, turnOn, {{"Screen_LockScreen", false}}));
+    EXPECT_FALSE(start(CommandId::PowerSwitch, SendKind::None, turnOn, {{"Screen_LockScreen", true}}));
+    EXPECT_EQ(statusText(), T("Is to the LED communication, please try again later!"));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
+    EXPECT_FALSE(stored());
+
+    // a confirmed request that carries no result changes nothing
+    changes.clear();
+    const QByteArray before = screenListOnDisk();
+    ASSERT_TRUE(run(CommandId::PowerSwitch, SendKind::None, turnOn));
+    EXPECT_EQ(screenListOnDisk(), before);
+    EXPECT_TRUE(changes.empty());
 }
 
 TEST_F(SendStatusHandlerTest, AFirmwareWriteStartsTheBootCountdown)

@@ -102,11 +102,20 @@ TEST_F(DialogTest, TheScreenStatusDialogShowsTheControllersReply)
         EXPECT_EQ(text(d, "tntedt_RTCDateTime"), QStringLiteral("2016-09-15 14:30:05,") + T("Tues."));
         EXPECT_EQ(dialog->ReplyLength, 7);
 
-        // a failed query leaves the fields as they are
+        // a failed query: what an earlier reply showed is no longer the controller's state
         refuse(0xA202);
         click(d, "tntbtn_CheckScreenStatus");
         ASSERT_TRUE(waitIdle());
-        EXPECT_EQ(text(d, "tntedt_curPowerStatus"), T("Power off"));
+        EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed);
+        for (const char* field : {"tntedt_curPowerStatus", "tntedt_curBrightness", "tntedt_FontStatus",
+                                  "tntedt_Firmwarestatus", "tntedt_RTCDateTime"})
+            EXPECT_TRUE(text(d, field).isEmpty()) << field;
+        // the next good reply shows again
+        emu.core().clearFaults();
+        click(d, "tntbtn_CheckScreenStatus");
+        ASSERT_TRUE(waitIdle());
+        EXPECT_EQ(text(d, "tntedt_curPowerStatus"), T("Power on"));
+        EXPECT_EQ(text(d, "tntedt_Firmwarestatus"), T("Firmware error"));
     });
     trigger("tntmntm_ScreenStatus");
     EXPECT_EQ(shownBodies, 1);
@@ -306,4 +315,60 @@ TEST_F(DialogTest, TheStartLogoIsStoredSentAndDeleted)
     trigger("tntmntm_LOGOconfiguration1");
     EXPECT_EQ(shownBodies, 2);
     EXPECT_EQ(savedScreen()["Screen_USB_SaveLOGO"], true);
+}
+
+TEST_F(DialogTest, ALogoWiderThanTheScreenIsSentAsShownAndStoredOnceConfirmed)
+{
+    openWithDialogs();
+    Json& screen = w->store().screen(0);
+    screen["Screen_Width"] = 384;
+    screen["Screen_Height"] = 64;
+    screen["Screen_LOGO_Width"] = 456;
+    screen["Screen_LOGO_Height"] = 80;
+    screen["Screen_LOGOHoldtime"] = 300;
+    screen["Screen_LOGOInfo"] = "Tessmark";
+    ASSERT_TRUE(w->store().saveScreenList());
+    codes = {QStringLiteral("503")};
+    whenShown("tntfrm_ScreenLOGO", [&](QWidget* d) {
+        auto* width = d->findChild<QSpinBox*>(QStringLiteral("rzspnedt_LogoWidth"));
+        auto* height = d->findChild<QSpinBox*>(QStringLiteral("rzspnedt_LogoHeight"));
+        auto* hold = d->findChild<QSpinBox*>(QStringLiteral("rzspnedt_Holdtime"));
+        EXPECT_EQ(width->value(), 384);
+        EXPECT_EQ(height->value(), 64);
+        EXPECT_EQ(hold->value(), 255);
+        // what is sent is what the dialog shows
+        Json shown = w->store().screen(0);
+        shown["Screen_LOGO_Width"] = 384;
+        shown["Screen_LOGO_Height"] = 64;
+        shown["Screen_LOGOHoldtime"] = 255;
+        const ConvertResult expected = BuildLogoFile(shown);
+        ASSERT_TRUE(expected.ok) << expected.reason.toStdString();
+
+        // the controller refuses it: the record keeps what it had
+        refuse(0xA105, 6);
+        prompt.messages.clear();
+        click(d, "tntbtn_Setup");
+        ASSERT_TRUE(waitIdle());
+        EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join('|').toStdString();
+        EXPECT_EQ(emu.core().framesOf(0xA105).size(), 1);
+        EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed);
+        EXPECT_EQ(savedScreen()["Screen_LOGO_Width"], 456);
+
+        // it takes it: sent as shown, and the record takes what was sent
+        emu.core().clearFaults();
+        emu.core().reset();
+        click(d, "tntbtn_Setup");
+        ASSERT_TRUE(waitIdle());
+        EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone) << statusText().toStdString();
+        const auto logo = emu.core().file("LOGO");
+        ASSERT_TRUE(logo);
+        EXPECT_EQ(logo->data, expected.bytes);
+        const Json saved = savedScreen();
+        EXPECT_EQ(saved["Screen_LOGO_Width"], 384);
+        EXPECT_EQ(saved["Screen_LOGO_Height"], 64);
+        EXPECT_EQ(saved["Screen_LOGOHoldtime"], 255);
+        EXPECT_EQ(saved["Screen_LOGOInfo"], "Tessmark");
+    });
+    trigger("tntmntm_LOGOconfiguration1");
+    EXPECT_EQ(shownBodies, 1);
 }

@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <functional>
+
 using namespace kestrova;
 using namespace kestrova::test;
 
@@ -68,9 +71,17 @@ protected:
         const Json s = diskScreen(0);
         return {jInt(s, "Screen_scanstyle"), jInt(s, "Screen_scandata")};
     }
+    // The end of the last request the runner started, as the send-status
+    // handler brings it: a confirmed write stores the result it carries on
+    // its screen, then the dialog hears of the end.
     void result(int ok)
     {
-        dialog->WMScanSetResult(0, ok);
+        auto last = std::find_if(requests.rbegin(), requests.rend(), [](const SentRequest& r) { return r.started; });
+        ASSERT_NE(last, requests.rend());
+        const DeviceListRequest& r = last->request;
+        if (ok == 1)
+            store().Edit(EditTarget::Screen(r.screenIndex), r.onConfirmed);
+        dialog->WMScanSetResult(r.screenIndex, ok);
         pump();
     }
     void quick(int entry)
@@ -139,6 +150,8 @@ TEST_F(ScanPageTest, SetScanWritesTheChosenItemAndAnAcceptedWriteIsStored)
     EXPECT_EQ(sent.payload.mid(1, 4), QByteArray("S000"));
     EXPECT_EQ(uint8_t(sent.payload[10]), 2); // the item's position
     EXPECT_EQ(sent.record.DstAddr, 1);
+    // the result the write carries: its own mode and item
+    EXPECT_EQ(sent.request.onConfirmed, (KeyValues{{"Screen_scanstyle", 4}, {"Screen_scandata", 2}}));
     EXPECT_TRUE(locked());
 
     // refused by the controller: nothing stored, the page usable again
@@ -279,6 +292,38 @@ TEST_F(ScanPageTest, EndingTheDetectionKeepsTheLastAcceptedItem)
     EXPECT_EQ(storedScan(), std::make_pair(16, 1));
     p.tmr_Auto_DetectTimer(); // a late tick does nothing
     EXPECT_EQ(requests.size(), 2u);
+}
+
+TEST_F(ScanPageTest, AfterEndAPressRefusedAsBusyLocksThePageOnlyUntilTheDetectionsWriteEnds)
+{
+    openWith(EncodeScanConfig(SampleScanConfig()), 4, 0);
+    TScanConfigPage& p = scan();
+    struct Press {
+        const char* what;
+        std::function<void()> press;
+    };
+    const Press presses[] = {
+        {"Set Scan", [&] { click(p.tntbtn_ScreenScan); }},
+        {"the quick scan", [&] { quick(1); }},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.what);
+        click(p.tntbtn_Auto_Detect);
+        click(p.tntbtn_Auto_Detect); // "End" while the detection's first write runs
+        ASSERT_FALSE(p.AutoDetectRunning);
+        EXPECT_TRUE(unlocked());
+        // the screen's slot is still busy with that write: refused
+        const size_t before = requests.size();
+        startAnswers = {false};
+        press.press();
+        ASSERT_EQ(requests.size(), before + 1);
+        EXPECT_FALSE(requests.back().started);
+        EXPECT_TRUE(locked()); // a write of this page is still on its way
+        // its end gives the page back, and its item is what is stored
+        result(1);
+        EXPECT_TRUE(unlocked());
+        EXPECT_EQ(storedScan(), std::make_pair(4, 0));
+    }
 }
 
 TEST_F(ScanPageTest, WithoutScanConfigurationsThePageStaysUsableAndSaysWhy)

@@ -1,0 +1,63 @@
+#pragma once
+// Results tied to the request that asked for them.
+//
+// Some requests change a screen's record once the controller has taken
+// them: a new controller password, a scan setting, a start logo shown at
+// another size than stored, a lock state. Whoever starts such a request
+// registers, once StartSend has taken it, what the record is to hold: the
+// screen by its "Screen_src", the CommandId and SendKind of the request and
+// the keys with their values. The send-status handler, which sees the end
+// of every request and lives as long as the main window, finishes it: a
+// confirmed request writes its keys through the document store's edit path
+// into the screen that now has that "Screen_src" (wherever it stands in the
+// list, whether or not the dialog that asked is still open); a refused or
+// failed one writes nothing. An end for which nothing waits changes nothing.
+//
+// A screen runs one request at a time, so at most one result waits per
+// screen: registering replaces what an earlier request of the screen left.
+// Passwords pass through here like any value; nothing here logs or shows.
+#include "model/DocumentEdit.h"
+#include "model/Json.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+namespace kestrova {
+
+class DocumentStore;
+
+// The keys whose values differ between two versions of one record, in the
+// order of after (a key missing from before counts as differing). For a
+// dialog that works on a copy of the record: what it changed.
+KeyValues ChangedKeys(const Json& before, const Json& after);
+
+struct PendingResult {
+    QString screenSrc;      // the screen that was asked
+    int commandId = 0;      // what was asked
+    uint8_t sendKind = 255;
+    KeyValues values;       // written into the screen's record on confirmation
+};
+
+class TRequestResults {
+public:
+    // A request has started: its result waits for its end. A result without
+    // a screen or without keys is not kept.
+    void Register(PendingResult result);
+    // A request of the screen ended. When a result of that request waits it
+    // is taken; confirmed, its keys are written into the screen found by its
+    // "Screen_src" (nothing when that screen is gone). The result of the
+    // edit, not applied when nothing was written.
+    EditResult Finish(DocumentStore& store, const QString& screenSrc, int commandId, uint8_t sendKind,
+                      bool confirmed);
+
+    // What waits for a screen (null when nothing does); valid until the next call.
+    const PendingResult* Waiting(const QString& screenSrc) const;
+    int count() const { return int(m_waiting.size()); }
+
+private:
+    QList<PendingResult> m_waiting;
+};
+
+} // namespace kestrova
