@@ -505,12 +505,8 @@ void TScanConfigPage::WMScanSetResult(int screen, int result)
     DocumentStore& store = dialog().store();
     if (result == 1 && done) {
         // The screen that was written to, found again by its identifier.
-        if (const int s = store.indexOfScreen(done->screenSrc); s >= 0) {
-            Json& record = store.screen(s);
-            record["Screen_scanstyle"] = done->scanStyle;
-            record["Screen_scandata"] = done->position;
-            dialog().SaveScreenList();
-        }
+        if (const int s = store.indexOfScreen(done->screenSrc); s >= 0)
+            dialog().EditScreen(s, {{"Screen_scanstyle", done->scanStyle}, {"Screen_scandata", done->position}});
     }
     if ((done ? done->origin : ScanSendOrigin) == 1)
         lockForWrite(false);
