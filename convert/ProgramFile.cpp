@@ -294,6 +294,12 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
         return ConvertResult::Failure(tr("The screen %1 does not exist.").arg(screenIndex + 1));
     const Json& screenRecord = screens[size_t(screenIndex)];
     const ScreenValues screen = ReadScreenValues(screenRecord);
+    // A screen without an area shows nothing: no program is made for it.
+    if (screen.width <= 0 || screen.height <= 0)
+        return ConvertResult::Failure(tr("The screen \"%1\" has a size of %2 x %3: no program can be made for it.")
+                                          .arg(jStr(screenRecord, "Screen_name"))
+                                          .arg(screen.width)
+                                          .arg(screen.height));
 
     // 2. The program, read from the saved program document.
     QString documentPath = jStr(screenRecord, "Screen_ProjectName");

@@ -83,6 +83,8 @@ void TFrm_Main::DocumentChanged(const DocumentChange& c)
     case EditTargetKind::FileEntry:
         zoneFilesChanged(c); // the file lists of the zone sheets
         return;
+    case EditTargetKind::Group:
+        return; // groups change in the screen list dialog, after which the tree is built again
     }
 }
 

@@ -18,22 +18,25 @@ enum class EditTargetKind {
     Program,   // a `ProgramItem` of a screen's "Project" (its program document)
     Zone,      // an `AreaItem` of a program's "Pro_lstArea"
     FileEntry, // an `AreaFileItem` of a zone's "Area_lstfile"
+    Group,     // a `GroupRecord` of "GroupScreenList" ("screenlist.json")
 };
 
 // One object of the documents, by position: screen in "ScreenList", program
-// in the screen's "Project", zone in "Pro_lstArea", file in "Area_lstfile".
-// Indices a kind does not use stay -1.
+// in the screen's "Project", zone in "Pro_lstArea", file in "Area_lstfile",
+// group in "GroupScreenList". Indices a kind does not use stay -1.
 struct EditTarget {
     EditTargetKind kind = EditTargetKind::Screen;
     int screen = -1;
     int program = -1;
     int zone = -1;
     int file = -1;
+    int group = -1;
 
     static EditTarget Screen(int s) { return {EditTargetKind::Screen, s, -1, -1, -1}; }
     static EditTarget Program(int s, int p) { return {EditTargetKind::Program, s, p, -1, -1}; }
     static EditTarget Zone(int s, int p, int z) { return {EditTargetKind::Zone, s, p, z, -1}; }
     static EditTarget FileEntry(int s, int p, int z, int f) { return {EditTargetKind::FileEntry, s, p, z, f}; }
+    static EditTarget Group(int g) { return {EditTargetKind::Group, -1, -1, -1, -1, g}; }
 
     // The position of the object in its array (the index of its kind).
     int position() const;
@@ -42,11 +45,13 @@ struct EditTarget {
     // Whether this target is the object or lies inside it (a zone of the
     // program, a file entry of the zone).
     bool within(const EditTarget& owner) const;
+    // Whether the object lies in "screenlist.json" (a screen or a group).
+    bool inScreenList() const { return kind == EditTargetKind::Screen || kind == EditTargetKind::Group; }
 
     friend bool operator==(const EditTarget& a, const EditTarget& b)
     {
         return a.kind == b.kind && a.screen == b.screen && a.program == b.program && a.zone == b.zone
-            && a.file == b.file;
+            && a.file == b.file && a.group == b.group;
     }
 };
 

@@ -1,6 +1,7 @@
 // The edit path of the document store: keys of one object, batches within
 // one document, and the structural edits of programs, zones and file entries.
 #include "model/DocumentStore.h"
+#include "model/ScreenList.h"
 
 namespace kestrova {
 
@@ -13,6 +14,7 @@ int EditTarget::position() const
     case EditTargetKind::Program: return program;
     case EditTargetKind::Zone: return zone;
     case EditTargetKind::FileEntry: return file;
+    case EditTargetKind::Group: return group;
     }
     return -1;
 }
@@ -25,12 +27,16 @@ EditTarget EditTarget::at(int pos) const
     case EditTargetKind::Program: t.program = pos; break;
     case EditTargetKind::Zone: t.zone = pos; break;
     case EditTargetKind::FileEntry: t.file = pos; break;
+    case EditTargetKind::Group: t.group = pos; break;
     }
     return t;
 }
 
 bool EditTarget::within(const EditTarget& owner) const
 {
+    // A group holds no object of the documents (its screens name it by id).
+    if (kind == EditTargetKind::Group || owner.kind == EditTargetKind::Group)
+        return *this == owner;
     if (int(kind) < int(owner.kind) || screen != owner.screen)
         return false;
     if (owner.kind >= EditTargetKind::Program && program != owner.program)
@@ -141,6 +147,10 @@ const Json* DocumentStore::object(const EditTarget& t) const
         const Json& files = jArr(*zone, "Area_lstfile");
         return t.file >= 0 && size_t(t.file) < files.size() ? &files[size_t(t.file)] : nullptr;
     }
+    case EditTargetKind::Group: {
+        const Json& groups = groupList();
+        return t.group >= 0 && size_t(t.group) < groups.size() ? &groups[size_t(t.group)] : nullptr;
+    }
     }
     return nullptr;
 }
@@ -153,7 +163,13 @@ Json* DocumentStore::arrayOf(const EditTarget& t, bool create)
     const char* key = nullptr;
     switch (t.kind) {
     case EditTargetKind::Screen:
-        return nullptr; // screens come and go with the screen list dialog, which reloads
+        return nullptr; // screens have their own Insert and Remove (they carry their program documents)
+    case EditTargetKind::Group: {
+        if (create)
+            return &groupList();
+        auto it = m_screenList.find(kGroupScreenListKey);
+        return it != m_screenList.end() && it->is_array() ? &*it : nullptr;
+    }
     case EditTargetKind::Program:
         if (!isScreenValid(t.screen) || t.screen >= documentCount())
             return nullptr;
@@ -182,14 +198,13 @@ Json* DocumentStore::arrayOf(const EditTarget& t, bool create)
 // The document a target lies in, as the failed saves are kept.
 QString DocumentStore::saveKey(const EditTarget& t) const
 {
-    return t.kind == EditTargetKind::Screen ? QStringLiteral("screenlist") : QString::number(t.screen);
+    return t.inScreenList() ? QStringLiteral("screenlist") : QString::number(t.screen);
 }
 
 bool DocumentStore::saveOwner(const EditTarget& t)
 {
     QString failure;
-    const bool ok = t.kind == EditTargetKind::Screen ? writeScreenList(&failure)
-                                                     : writeProjectDocument(t.screen, &failure);
+    const bool ok = t.inScreenList() ? writeScreenList(&failure) : writeProjectDocument(t.screen, &failure);
     const QString key = saveKey(t);
     if (ok) {
         m_failingSaves.remove(key);
@@ -236,11 +251,11 @@ EditResult DocumentStore::EditMany(const std::vector<std::pair<EditTarget, KeyVa
         return r;
     // Every target exists, lies in one document, and every key can be written.
     const EditTarget& first = edits.front().first;
-    const bool screenList = first.kind == EditTargetKind::Screen;
+    const bool screenList = first.inScreenList();
     std::vector<std::vector<PreparedKey>> prepared(edits.size());
     for (size_t i = 0; i < edits.size(); ++i) {
         const EditTarget& t = edits[i].first;
-        if ((t.kind == EditTargetKind::Screen) != screenList || (!screenList && t.screen != first.screen))
+        if (t.inScreenList() != screenList || (!screenList && t.screen != first.screen))
             return r;
         const Json* obj = object(t);
         if (!obj || !obj->is_object())
@@ -291,6 +306,17 @@ EditResult DocumentStore::Insert(const EditTarget& at, Json item)
     EditResult r;
     if (!item.is_object())
         return r;
+    if (at.kind == EditTargetKind::Screen) {
+        // A new screen comes last: the program documents stay in step with
+        // the screens before it, and it has none until the documents are
+        // loaded again.
+        if (at.screen >= 0 && at.screen != screenCount())
+            return r;
+        screenList().push_back(std::move(item));
+        r.position = screenCount() - 1;
+        saveStructural(r, ChangeKind::Added, EditTarget::Screen(r.position));
+        return r;
+    }
     Json* array = arrayOf(at, true);
     if (!array)
         return r;
@@ -306,6 +332,13 @@ EditResult DocumentStore::Insert(const EditTarget& at, Json item)
 EditResult DocumentStore::Remove(const EditTarget& target)
 {
     EditResult r;
+    if (target.kind == EditTargetKind::Screen) {
+        // The screen leaves together with its program document entry.
+        if (!removeScreen(target.screen))
+            return r;
+        saveStructural(r, ChangeKind::Removed, target);
+        return r;
+    }
     Json* array = arrayOf(target, false);
     const int pos = target.position();
     if (!array || pos < 0 || size_t(pos) >= array->size())

@@ -244,13 +244,16 @@ public:
     // file) with one save; one signal per target whose keys changed. A batch
     // that spans two documents, or names a missing target, changes nothing.
     EditResult EditMany(const std::vector<std::pair<EditTarget, KeyValues>>& edits);
-    // Inserts a program, zone or file entry at the target's position (-1 or
-    // the count: at the end) and saves; result.position is where it stands.
+    // Inserts a program, zone, file entry or group at the target's position
+    // (-1 or the count: at the end) and saves; result.position is where it
+    // stands. A screen is only appended (-1 or the count): it has no program
+    // document until the documents are loaded again.
     EditResult Insert(const EditTarget& at, Json item);
-    // Removes the program, zone or file entry and saves.
+    // Removes the program, zone, file entry or group and saves. A screen
+    // leaves with its program document entry (its files stay on disk).
     EditResult Remove(const EditTarget& target);
-    // Exchanges the program, zone or file entry with its neighbour delta
-    // (-1 or +1) away and saves; not applied at the edge.
+    // Exchanges the program, zone, file entry or group with its neighbour
+    // delta (-1 or +1) away and saves; not applied at the edge.
     EditResult Move(const EditTarget& target, int delta);
     // The object a target names (nullptr when it does not exist). Read only.
     const Json* object(const EditTarget& target) const;

@@ -12,6 +12,8 @@
 #include "screens/ScreenParametersPage.h"
 #include "screens/logic/Reconcile.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -203,8 +205,11 @@ void TFrm_DeviceList::FormCreate()
     // 4. The group names start again at 1.
     GroupNameCounter = 1;
     // 2., 3., 5., 7.: what the pages read and fill once.
-    for (TDeviceListPage* page : m_pages)
-        page->formCreate();
+    {
+        const DeviceListBusy loading(*this);
+        for (TDeviceListPage* page : m_pages)
+            page->formCreate();
+    }
     // 6. The tree.
     BuildScreenTree();
     if (tnttree_ScreenList->topLevelItemCount() == 0)
@@ -234,9 +239,12 @@ void TFrm_DeviceList::FillSerialPorts(QComboBox* list)
 void TFrm_DeviceList::TntFormShow()
 {
     Languageuse(m_owner.UiLanguage());
-    for (TDeviceListPage* page : m_pages)
-        page->formShow();
-    EnableEditor(0, false);
+    {
+        const DeviceListBusy loading(*this);
+        for (TDeviceListPage* page : m_pages)
+            page->formShow();
+        EnableEditor(0, false);
+    }
     TntPageControl1->setCurrentIndex(0);
     setPageTabVisible(QStringLiteral("tntbsht_GPRSSetup"), false);
     setPageTabVisible(QStringLiteral("tntbsht_NetSetup"), false);
@@ -250,6 +258,9 @@ void TFrm_DeviceList::TntFormShow()
 
 bool TFrm_DeviceList::TntFormCloseQuery()
 {
+    // A number typed into the field that has the focus counts, as when the field is left.
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget()); spin && isAncestorOf(spin))
+        spin->interpretText();
     for (TDeviceListPage* page : m_pages)
         if (!page->canClose())
             return false;
@@ -258,6 +269,9 @@ bool TFrm_DeviceList::TntFormCloseQuery()
 
 void TFrm_DeviceList::TntFormClose()
 {
+    // From here on the main window reloads the documents: whatever the
+    // closing does to the fields (the focus they give up) stores nothing.
+    ++m_busy;
     // 1. The program documents follow the screens' parameters.
     const ReconcileOutcome outcome = ReconcileProjects(store(), now());
     // 2. The main window forgets what it showed.

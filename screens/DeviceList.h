@@ -2,8 +2,15 @@
 // The "Parameters Setting" dialog: the screen list with its groups on the
 // left, the parameter editor of the selected screen on the right, one page
 // per subject (DeviceListPage.h). Every change is stored into the screen's
-// record and the screen list is saved at once; closing the dialog brings
-// the screens' program documents in line and the main window reloads.
+// record through the document store's edit path (one edit, one save, one
+// change signal; a failed save is reported by the store); closing the
+// dialog brings the screens' program documents in line and the main window
+// reloads.
+//
+// Whether a change of a field is the operator's is told by the loading
+// scope alone (DeviceListBusy): what the dialog's own code puts into the
+// fields happens inside one, every other change is stored, whichever
+// widget has the focus (a list's pop-up, a message box).
 //
 // The methods are spread over several files:
 //   DeviceList.cpp        creation, layout, show, close, the send-status hooks
@@ -12,6 +19,7 @@
 //   DeviceListPages.cpp   the pages the dialog is made of
 //   DeviceCommand.cpp     the controller commands of the dialog and its network dialogs
 #include "model/ControllerCatalogue.h"
+#include "model/DocumentEdit.h"
 #include "model/Json.h"
 #include "screens/DeviceListPage.h"
 #include "screens/DeviceListRequest.h"
@@ -43,6 +51,11 @@ class TScreenParametersPage;
 
 // `DeviceListMode`.
 enum DeviceListModeValue { DeviceListNormal = 0, DeviceListSerialSingle = 1 };
+
+// What a group node of the dialog's tree carries besides its id: the
+// position in "GroupScreenList" of the record it shows, as two groups of an
+// older or hand-edited file may share one id.
+inline constexpr int kGroupRecordRole = Qt::UserRole + 16;
 
 class TFrm_DeviceList : public TFormDialog {
     Q_OBJECT
@@ -80,18 +93,17 @@ public:
     void Device_BaudChange() { tntcbb_Device_SendModeChange(); }
     void Device_NameChange();
     void Device_ControlChange();
-    // Makes a field an editor field: its focus opens the editing gate.
-    void watchField(QWidget* field);
-    // After an operation of the tree: the gate is open again when the focus
-    // stayed in an editor field, so that what the operator types next is stored.
-    void restoreEditingMark();
     // The screen whose node is selected (-1 when it is no screen node).
     int selectedScreen() const;
+    // Whether the operator can change a control of a page: it is enabled,
+    // not hidden within its page, and the page's tab shows. A control that
+    // cannot be changed never writes its key back.
+    bool isEditable(const QWidget* control) const;
     // The serial box, the page and the status text that a send mode brings.
     void ApplySendModeView(int sendMode, bool afterStore);
-    // Saves the screen list; a failure is shown in the status pane (and
-    // once in a message box); the change stays in memory.
-    bool SaveScreenList();
+    // Keys of screen s through the edit path (one save, one change signal;
+    // the store reports a failed save). Not applied when the screen is gone.
+    EditResult EditScreen(int screenIndex, const KeyValues& values);
     // The main window's status pane.
     void SetMainStatusText(const QString& text);
     // "Now" of the stores ("Screen_Modifytime").
@@ -144,7 +156,6 @@ public:
     void WMScanSetResult(int screenIndex, int result);
 
     // ---- state ----
-    int EditingMark = 0;
     int SelectedScreenIndex = -1;
     QString SelectedScreenSrc;
     int GroupNameCounter = 1;
@@ -168,9 +179,6 @@ public:
     QLineEdit* TntEdit1 = nullptr;
     QLabel* lbl_AREA = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     friend class DeviceListBusy;
     void createLayout();
@@ -182,6 +190,16 @@ private:
     bool refuseBusyScreens(const QStringList& screenSrcs);
     int groupDepth(const QTreeWidgetItem* node) const;
     void selectNode(QTreeWidgetItem* node);
+    // The position in "GroupScreenList" of the record a group node shows.
+    int groupRecordOf(const QTreeWidgetItem* node) const;
+    // A group node and its record, after a record before it left the list.
+    void groupRecordRemoved(int position);
+    // The id that names the group of a node in the "ParentIndex" of what is
+    // added to it (see DeviceListTree.cpp).
+    int groupIdForMembers(QTreeWidgetItem* groupNode);
+    // A new group record (through the edit path) and its node under parent
+    // (at the top level without one); null when it could not be added.
+    QTreeWidgetItem* addGroupRecordNode(QTreeWidgetItem* parent, int level, const QString& name);
 
     TFrm_Main& m_owner;
     int m_deviceListMode = DeviceListNormal;
@@ -189,12 +207,12 @@ private:
     TScreenParametersPage* m_screenPage = nullptr;
     QHBoxLayout* m_footer = nullptr;
     std::function<QDateTime()> m_clock;
-    int m_busy = 0;              // loading or storing: the change handlers stay still
-    bool m_saveFailureShown = false;
+    int m_busy = 0; // loading or storing: the change handlers stay still
 };
 
-// Holds the dialog's change handlers still while the editor's own code
-// fills or stores the fields.
+// The loading scope of the dialog: holds its change handlers still while
+// the editor's own code fills or stores the fields, so that nothing it puts
+// into them is taken for the operator's change.
 class DeviceListBusy {
 public:
     explicit DeviceListBusy(TFrm_DeviceList& dialog) : m_dialog(dialog) { ++m_dialog.m_busy; }

@@ -1,6 +1,6 @@
-// The parameter editor of the dialog: the editing gate, loading a screen
-// into the pages, storing the pages into the screen's record, and what the
-// screen's send mode shows.
+// The parameter editor of the dialog: loading a screen into the pages (in
+// the loading scope), storing the pages into the screen's record through
+// the edit path, and what the screen's send mode shows.
 #include "screens/DeviceList.h"
 
 #include "editor/MainWindow.h"
@@ -10,15 +10,12 @@
 #include "model/Translate.h"
 #include "screens/ScreenParametersPage.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace kestrova {
@@ -31,44 +28,24 @@ const char* const kNetworkNote =
 
 } // namespace
 
-// ---- the editing gate ----------------------------------------------------------------
-
-namespace {
-const char* const kEditorFieldProperty = "kestrovaEditorField";
-} // namespace
-
-void TFrm_DeviceList::watchField(QWidget* field)
-{
-    if (!field)
-        return;
-    field->setProperty(kEditorFieldProperty, true);
-    field->installEventFilter(this);
-}
-
-void TFrm_DeviceList::restoreEditingMark()
-{
-    EditingMark = 0;
-    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
-        if (w->property(kEditorFieldProperty).toBool() && w->window() == this)
-            EditingMark = 1;
-}
-
-bool TFrm_DeviceList::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        // A combo box's pop-up and a message box take the focus only for a while.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            EditingMark = event->type() == QEvent::FocusIn ? 1 : 0;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 int TFrm_DeviceList::selectedScreen() const
 {
     QString src;
     int s = -1;
     return FindScreenIndex(tnttree_ScreenList->currentItem(), src, s) ? s : -1;
+}
+
+bool TFrm_DeviceList::isEditable(const QWidget* control) const
+{
+    if (!control || !control->isEnabled())
+        return false;
+    for (const TDeviceListPage* page : m_pages) {
+        if (!page->isAncestorOf(control))
+            continue;
+        const int tab = TntPageControl1->indexOf(const_cast<TDeviceListPage*>(page));
+        return control->isVisibleTo(page) && tab >= 0 && TntPageControl1->isTabVisible(tab);
+    }
+    return control->isVisibleTo(this);
 }
 
 // ---- enabling --------------------------------------------------------------------------
@@ -151,45 +128,38 @@ void TFrm_DeviceList::SaveEditorToScreen(int screenIndex, const ControllerTypeRe
     if (!store().isScreenValid(screenIndex))
         return;
     DeviceListBusy busy(*this);
-    Json& screen = store().screen(screenIndex);
-    if (EditingMark == 1) {
-        DeviceStoreContext context;
-        context.type = type;
-        for (TDeviceListPage* page : m_pages)
-            page->storeScreen(screenIndex, context);
-        jSet(screen, "Screen_Modifytime", now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        ApplySendModeView(jInt(screen, "Screen_SendMode"), true);
-        SaveScreenList();
-        for (TDeviceListPage* page : m_pages)
-            page->afterStore(screenIndex);
+    // The pages write into a copy of the record; what differs from the
+    // stored record is one edit.
+    Json record = store().screen(screenIndex);
+    DeviceStoreContext context;
+    context.type = type;
+    context.record = &record;
+    for (TDeviceListPage* page : m_pages)
+        page->storeScreen(screenIndex, context);
+    jSet(record, "Screen_Modifytime", now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    KeyValues changed;
+    const Json& stored = store().screen(screenIndex);
+    for (const auto& [key, value] : record.items()) {
+        const auto it = stored.find(key);
+        if (it == stored.end() || *it != value)
+            changed.emplace_back(key, value);
     }
+    EditScreen(screenIndex, changed);
+    ApplySendModeView(jInt(store().screen(screenIndex), "Screen_SendMode"), true);
+    for (TDeviceListPage* page : m_pages)
+        page->afterStore(screenIndex);
+    const Json& screen = store().screen(screenIndex);
     lbl_AREA->setText(QString::number(jInt64(screen, "Screen_Width") * jInt64(screen, "Screen_Height")));
 }
 
-bool TFrm_DeviceList::SaveScreenList()
+EditResult TFrm_DeviceList::EditScreen(int screenIndex, const KeyValues& values)
 {
-    DocumentStore& st = store();
-    const int before = int(st.warnings().size());
-    bool saved = false;
-    {
-        // The failure is reported here, once, not by a message box per keystroke.
-        const QSignalBlocker quiet(&st);
-        saved = st.saveScreenList();
+    if (values.empty()) {
+        EditResult nothing;
+        nothing.applied = store().isScreenValid(screenIndex);
+        return nothing;
     }
-    if (saved) {
-        m_saveFailureShown = false;
-        return true;
-    }
-    const QStringList warnings = st.warnings();
-    const QString text = warnings.size() > before ? warnings.last()
-                                                  : ktr("The screen list could not be saved; the change is kept "
-                                                        "until the program ends.");
-    rzstspn_DeviceStatus->setText(text);
-    if (!m_saveFailureShown) {
-        m_saveFailureShown = true;
-        prompt().message(this, text, Prompt::Icon::Warning);
-    }
-    return false;
+    return store().Edit(EditTarget::Screen(screenIndex), values);
 }
 
 // ---- change handlers ----------------------------------------------------------------------
@@ -210,7 +180,7 @@ void TFrm_DeviceList::Device_NameChange()
     if (DeviceListBusy::active(*this))
         return;
     QTreeWidgetItem* node = tnttree_ScreenList->currentItem();
-    if (selectedScreen() >= 0 && EditingMark == 1 && m_screenPage)
+    if (selectedScreen() >= 0 && m_screenPage)
         node->setText(0, m_screenPage->Device_Name->text());
     tntcbb_Device_SendModeChange();
 }

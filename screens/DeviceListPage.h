@@ -5,11 +5,12 @@
 // which the dialog calls for every page in the order the pages were added.
 //
 // A page of its own (network, GPRS, WiFi, read-back, scan configuration)
-// derives from this class, registers its editor fields with
-// TFrm_DeviceList::watchField and connects their changes to
-// TFrm_DeviceList::tntcbb_Device_SendModeChange, and is added with
+// derives from this class, connects the changes of its editor fields to
+// TFrm_DeviceList::tntcbb_Device_SendModeChange (the dialog's loading scope
+// keeps what its own code fills in from being stored), and is added with
 // TFrm_DeviceList::addPage (see DeviceListPages.cpp).
 #include "model/ControllerCatalogue.h"
+#include "model/Json.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -24,6 +25,11 @@ class TFrm_DeviceList;
 struct DeviceStoreContext {
     ControllerTypeRecord type; // the type the fields are stored with
     bool typeChanged = false;  // its code differs from the one stored before
+    // The screen's record as the store will make it: the pages write their
+    // keys into it (only those of controls the operator can change, see
+    // TFrm_DeviceList::isEditable); the dialog then makes one edit of what
+    // differs from the stored record.
+    Json* record = nullptr;
 };
 
 class TDeviceListPage : public QWidget {
@@ -46,13 +52,14 @@ public:
     virtual void enableEditor(int screen, bool on) {}
     // LoadScreenToEditor: fill the controls from the record (nothing is stored meanwhile).
     virtual void loadScreen(int screen, const ControllerTypeMatch& type) {}
-    // SaveEditorToScreen while the editing gate is open: write the keys of the page.
+    // SaveEditorToScreen: write the keys of the page into context.record.
     virtual void storeScreen(int screen, DeviceStoreContext& context) {}
-    // After the screen list was written by a store.
+    // After a store reached the screen's record.
     virtual void afterStore(int screen) {}
     // A node of the tree was selected (screen: its index, -1 for no screen node).
     virtual void nodeSelected(QTreeWidgetItem* node, int screen) {}
-    // The close query: false keeps the dialog open.
+    // The close query: false keeps the dialog open. A page checks and
+    // stores the field that has the focus, as if it were left.
     virtual bool canClose() { return true; }
 
     // What the send-status handler hands to the dialog.

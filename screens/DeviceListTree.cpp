@@ -33,20 +33,6 @@ QTreeWidgetItem* newNode(QTreeWidget* tree, QTreeWidgetItem* parent)
     return parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
 }
 
-// A new group node under parent (at the top level without one) and its
-// record at that level, the tree's signals held.
-QTreeWidgetItem* newGroupNode(QTreeWidget* tree, Json& groupList, QTreeWidgetItem* parent, int level,
-                              const QString& name)
-{
-    const QSignalBlocker quiet(tree);
-    QTreeWidgetItem* added = newNode(tree, parent);
-    const int id = AppendGroupRecord(groupList, level, parent ? nodeGroupId(parent) : 0, name);
-    added->setText(0, name);
-    setNodeKind(added, NodeKind::Group);
-    added->setData(0, NodeRole::GroupId, id);
-    return added;
-}
-
 } // namespace
 
 void TFrm_DeviceList::connectTree()
@@ -85,6 +71,54 @@ int TFrm_DeviceList::groupDepth(const QTreeWidgetItem* node) const
     return depth;
 }
 
+int TFrm_DeviceList::groupRecordOf(const QTreeWidgetItem* node) const
+{
+    if (!node || !isGroupKind(nodeKind(node)))
+        return -1;
+    const QVariant position = node->data(0, kGroupRecordRole);
+    return position.isValid() ? position.toInt() : -1;
+}
+
+void TFrm_DeviceList::groupRecordRemoved(int position)
+{
+    for (QTreeWidgetItem* n : allNodes(tnttree_ScreenList))
+        if (const int g = groupRecordOf(n); g > position)
+            n->setData(0, kGroupRecordRole, g - 1);
+}
+
+int TFrm_DeviceList::groupIdForMembers(QTreeWidgetItem* groupNode)
+{
+    // Screens and groups name their group by its id alone. A group that
+    // shares its id with a group shown before it (an older or hand-edited
+    // file) would hand what is added to it to that other group: it takes a
+    // free id first, so that what the operator adds to it stays in it.
+    const int id = nodeGroupId(groupNode);
+    const int g = groupRecordOf(groupNode);
+    if (FirstGroupNode(tnttree_ScreenList, id) == groupNode || g < 0)
+        return id;
+    const int fresh = NextFreeGroupId(store().groupList());
+    if (!store().Edit(EditTarget::Group(g), "AbsoluteIndex", fresh).applied)
+        return id;
+    groupNode->setData(0, NodeRole::GroupId, fresh);
+    return fresh;
+}
+
+QTreeWidgetItem* TFrm_DeviceList::addGroupRecordNode(QTreeWidgetItem* parent, int level, const QString& name)
+{
+    const int parentId = parent ? groupIdForMembers(parent) : 0;
+    const Json record = NewGroupRecord(store().groupList(), level, parentId, name);
+    const EditResult added = store().Insert(EditTarget::Group(-1), record);
+    if (!added)
+        return nullptr;
+    const QSignalBlocker quiet(tnttree_ScreenList);
+    QTreeWidgetItem* node = newNode(tnttree_ScreenList, parent);
+    node->setText(0, name);
+    setNodeKind(node, NodeKind::Group);
+    node->setData(0, NodeRole::GroupId, jInt(record, "AbsoluteIndex"));
+    node->setData(0, kGroupRecordRole, added.position);
+    return node;
+}
+
 // ---- building -----------------------------------------------------------------------------
 
 void TFrm_DeviceList::BuildScreenTree()
@@ -94,7 +128,8 @@ void TFrm_DeviceList::BuildScreenTree()
     const DeviceTreeLayout layout = BuildDeviceTreeLayout(store().screenListDocument());
     for (const GroupNodeInfo& g : layout.groups) {
         const int parentId = g.parentNode < 0 ? 0 : layout.groups[size_t(g.parentNode)].absoluteIndex;
-        AddGroupNode(tnttree_ScreenList, parentId, NodeKind::Group, g.absoluteIndex, g.text);
+        if (QTreeWidgetItem* node = AddGroupNode(tnttree_ScreenList, parentId, NodeKind::Group, g.absoluteIndex, g.text))
+            node->setData(0, kGroupRecordRole, g.group);
     }
     for (const DeviceTreeLayout::ScreenNode& n : layout.screens) {
         const Json& screen = store().screen(n.screen);
@@ -161,18 +196,17 @@ void TFrm_DeviceList::tntmntm_ReNameGroupClick()
 
 void TFrm_DeviceList::RenameGroup(QTreeWidgetItem* node, const QString& name)
 {
-    if (!node)
+    // The record the node shows, by its position (not the first of its id).
+    const int g = groupRecordOf(node);
+    if (g < 0 || !store().Edit(EditTarget::Group(g), "Text", toStd(name)).applied)
         return;
-    RenameGroupRecord(store().groupList(), nodeGroupId(node), name);
     node->setText(0, name);
-    SaveScreenList();
 }
 
 // ---- groups --------------------------------------------------------------------------------------
 
 void TFrm_DeviceList::tnttlbtn_AddGroupClick()
 {
-    EditingMark = 0;
     QTreeWidgetItem* node = tnttree_ScreenList->currentItem();
     QTreeWidgetItem* reference = nullptr;
     if (isGroupKind(nodeKind(node)) && node)
@@ -184,17 +218,13 @@ void TFrm_DeviceList::tnttlbtn_AddGroupClick()
 
     // Beside the reference group: under its parent, or at the top level.
     QTreeWidgetItem* parent = reference ? reference->parent() : nullptr;
-    QTreeWidgetItem* added = newGroupNode(tnttree_ScreenList, store().groupList(), parent,
-                                          parent ? groupDepth(parent) + 1 : 0, name);
-    selectNode(added);
-    SaveScreenList();
+    if (QTreeWidgetItem* added = addGroupRecordNode(parent, parent ? groupDepth(parent) + 1 : 0, name))
+        selectNode(added);
     tnttree_ScreenListClick();
-    restoreEditingMark();
 }
 
 void TFrm_DeviceList::tnttlbtn_AddSubGroupClick()
 {
-    EditingMark = 0;
     QTreeWidgetItem* node = tnttree_ScreenList->currentItem();
     if (!node || !isGroupKind(nodeKind(node)))
         return;
@@ -204,14 +234,12 @@ void TFrm_DeviceList::tnttlbtn_AddSubGroupClick()
                          Prompt::Icon::Information);
     } else {
         ++GroupNameCounter;
-        QTreeWidgetItem* added =
-            newGroupNode(tnttree_ScreenList, store().groupList(), node, groupDepth(node) + 1, name);
-        node->setExpanded(true);
-        selectNode(added);
+        if (QTreeWidgetItem* added = addGroupRecordNode(node, groupDepth(node) + 1, name)) {
+            node->setExpanded(true);
+            selectNode(added);
+        }
     }
-    SaveScreenList();
     tnttree_ScreenListClick();
-    restoreEditingMark();
 }
 
 // ---- adding a screen ----------------------------------------------------------------------------
@@ -220,12 +248,10 @@ void TFrm_DeviceList::tnttlbtn_AddScreenClick() { AddScreen(tnttree_ScreenList->
 
 void TFrm_DeviceList::AddScreen(QTreeWidgetItem* node)
 {
-    EditingMark = 0;
     DocumentStore& st = store();
     if (st.screenCount() >= kMaxScreens) {
         prompt().message(this, withNumber("The system supports up to %d screens!", kMaxScreens),
                          Prompt::Icon::Information);
-        restoreEditingMark();
         return;
     }
     TScreenParametersPage* page = m_screenPage;
@@ -247,7 +273,7 @@ void TFrm_DeviceList::AddScreen(QTreeWidgetItem* node)
     } else if (isGroupKind(nodeKind(node)) && node) {
         group = node;
     }
-    in.groupId = group ? nodeGroupId(group) : 0;
+    in.groupId = group ? groupIdForMembers(group) : 0;
 
     // The type: the one the controller list shows beside a model screen, else the default.
     const ControllerTypeMatch type = isScreenKind(nodeKind(node))
@@ -269,7 +295,8 @@ void TFrm_DeviceList::AddScreen(QTreeWidgetItem* node)
     in.now = now();
     page->ApplyVisibleFlags(type.record);
 
-    const Json record = NewScreenRecord(in);
+    if (!st.Insert(EditTarget::Screen(-1), NewScreenRecord(in)))
+        return;
     QTreeWidgetItem* added = nullptr;
     {
         const QSignalBlocker quiet(tnttree_ScreenList);
@@ -279,14 +306,11 @@ void TFrm_DeviceList::AddScreen(QTreeWidgetItem* node)
         added->setData(0, NodeRole::GroupId, in.groupId);
         added->setData(0, NodeRole::ScreenSrc, in.screenSrc);
     }
-    st.screenList().push_back(record);
-    SaveScreenList();
     sendStates().insertSlot(st.screenCount() - 1, in.screenSrc);
     if (group)
         group->setExpanded(true);
     selectNode(added);
     tnttree_ScreenListClick();
-    restoreEditingMark();
 }
 
 // ---- deleting ----------------------------------------------------------------------------------------
@@ -332,13 +356,15 @@ void TFrm_DeviceList::deleteGroupNode(QTreeWidgetItem* node)
             RemoveScreen(store(), sendStates(), nodeScreenSrc(child));
         delete child;
     }
-    RemoveGroupRecord(store().groupList(), nodeGroupId(node));
+    // The record the node shows, by its position (not the first of its id).
+    const int g = groupRecordOf(node);
     delete node;
+    if (g >= 0 && store().Remove(EditTarget::Group(g)))
+        groupRecordRemoved(g);
 }
 
 void TFrm_DeviceList::tnttlbtn_DeleteNodeClick()
 {
-    EditingMark = 0;
     QTreeWidgetItem* node = tnttree_ScreenList->currentItem();
     if (node && isScreenKind(nodeKind(node))) {
         const QString src = nodeScreenSrc(node);
@@ -360,9 +386,7 @@ void TFrm_DeviceList::tnttlbtn_DeleteNodeClick()
         }
     }
     tnttree_ScreenListChange(tnttree_ScreenList->currentItem());
-    SaveScreenList();
     tnttree_ScreenListClick();
-    restoreEditingMark();
 }
 
 } // namespace kestrova

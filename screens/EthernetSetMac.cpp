@@ -103,8 +103,7 @@ void TFrm_EthernetSetMAC::SaveMac()
     QStringList parts;
     for (QLineEdit* edit : tntedt_MAC_Num)
         parts << edit->text();
-    jSet(m_owner.store().screen(m_screen), "Net_mac", JoinMacParts(parts));
-    m_owner.SaveScreenList();
+    m_owner.EditScreen(m_screen, {{"Net_mac", toStd(JoinMacParts(parts))}});
 }
 
 void TFrm_EthernetSetMAC::moveToNext(int field)
@@ -120,8 +119,7 @@ void TFrm_EthernetSetMAC::tntbtn_AutoCreateClick()
     if (!m_owner.store().isScreenValid(m_screen))
         return;
     tntbtn_AutoCreate->setEnabled(false);
-    jSet(m_owner.store().screen(m_screen), "Net_mac", MakeAutoMac(m_owner.now()));
-    m_owner.SaveScreenList();
+    m_owner.EditScreen(m_screen, {{"Net_mac", toStd(MakeAutoMac(m_owner.now()))}});
     ShowMac();
     MacCountdown = kCountdownLength;
     tntbtn_AutoCreate->setText(QString::number(MacCountdown) + m_unit);

@@ -5,6 +5,8 @@
 #include "screens/DeviceList.h"
 #include "screens/logic/NetworkChecks.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFocusEvent>
@@ -42,7 +44,7 @@ namespace {
 
 class ExitFilter : public QObject {
 public:
-    ExitFilter(QWidget* field, std::shared_ptr<bool> alive, std::function<void()> onExit)
+    ExitFilter(QWidget* field, std::shared_ptr<bool> alive, std::function<bool()> onExit)
         : QObject(field), m_alive(std::move(alive)), m_onExit(std::move(onExit))
     {
         field->installEventFilter(this);
@@ -60,14 +62,28 @@ public:
 
 private:
     std::shared_ptr<bool> m_alive;
-    std::function<void()> m_onExit;
+    std::function<bool()> m_onExit;
 };
 
 } // namespace
 
-void FieldExitGuard::watch(QWidget* field, std::function<void()> onExit)
+void FieldExitGuard::watch(QWidget* field, std::function<bool()> onExit, std::function<bool()> onClose)
 {
+    m_fields.append({field, onClose ? std::move(onClose) : onExit});
     new ExitFilter(field, m_alive, std::move(onExit));
+}
+
+bool FieldExitGuard::checkFocusedField()
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (const Watched& w : m_fields) {
+        if (!w.field || w.field != focus)
+            continue;
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus))
+            spin->interpretText();
+        return w.onClose();
+    }
+    return true;
 }
 
 bool ConfirmLanCommand(QWidget* owner)
@@ -122,16 +138,8 @@ bool StoreCheckedField(TFrm_DeviceList& dialog, QWidget* owner, int screen, QLin
         RejectField(field, stored);
         return false;
     }
-    jSet(store.screen(screen), key, text);
-    dialog.SaveScreenList();
+    dialog.EditScreen(screen, {{key, toStd(text)}});
     return true;
-}
-
-void StoreWithGate(TFrm_DeviceList& dialog)
-{
-    dialog.EditingMark = 1;
-    dialog.tntcbb_Device_SendModeChange();
-    dialog.restoreEditingMark();
 }
 
 QTreeWidgetItem* FindScreenNode(const TFrm_DeviceList& dialog, int screenIndex)

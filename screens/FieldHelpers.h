@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -62,15 +64,20 @@ bool ConfirmLanCommand(QWidget* owner);
 QString ScreenDialogTitle(const TFrm_DeviceList& dialog, int screen, const char* caption);
 // A line edit that takes only the characters that pass the test.
 QLineEdit* FilteredEdit(QWidget* parent, const char* name, int maxLength, bool (*allowed)(QChar));
+// The largest port number (ports are 16 bits).
+inline constexpr int kLargestPort = 65535;
 // A spin field whose typed text is brought into its range when it is left:
 // empty or below the minimum gives the minimum, above the maximum the maximum.
 QSpinBox* RangeSpin(QWidget* parent, const char* name, int minimum, int maximum, int step = 1);
 
 // Runs the exit handlers of fields: a handler runs when its field loses
 // the focus to another control of the program (not when a pop-up or
-// another window takes it for a while). The owner of the fields keeps the
-// guard as a member: once the owner is being destroyed no handler runs,
-// also not for the focus that a destroyed field gives up.
+// another window takes it for a while), and when the owner closes while
+// the field has the focus (checkFocusedField, from the close query), so
+// that nothing typed is lost by closing. A handler answers whether the
+// field holds what is stored; false keeps the owner open. The owner of the
+// fields keeps the guard as a member: once the owner is being destroyed no
+// handler runs, also not for the focus that a destroyed field gives up.
 class FieldExitGuard {
 public:
     FieldExitGuard() = default;
@@ -78,10 +85,19 @@ public:
     FieldExitGuard(const FieldExitGuard&) = delete;
     FieldExitGuard& operator=(const FieldExitGuard&) = delete;
 
-    void watch(QWidget* field, std::function<void()> onExit);
+    // onClose, when given, runs at closing in place of onExit.
+    void watch(QWidget* field, std::function<bool()> onExit, std::function<bool()> onClose = {});
+    // The close check of the field that has the focus (a spin field takes
+    // its typed text first); true when there is none or it holds what is stored.
+    bool checkFocusedField();
 
 private:
+    struct Watched {
+        QPointer<QWidget> field;
+        std::function<bool()> onClose;
+    };
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    QList<Watched> m_fields;
 };
 // A rejected text: the field shows the stored text again and gets the
 // focus back once the focus change under way is over.
@@ -98,15 +114,12 @@ FieldRefusal AddressRefusal(const QString& text, bool allowEdgeValues);
 // The exit check of a field that stores one key of a screen. A text equal to
 // the stored one passes. A refused text is reported (a message box owned by
 // owner), onReject runs, and the field shows the stored text again and gets
-// the focus back: nothing is stored. An accepted text is stored and the
-// screen list saved. True when the field holds what is stored.
+// the focus back: nothing is stored. An accepted text is stored through the
+// edit path. True when the field holds what is stored.
 bool StoreCheckedField(TFrm_DeviceList& dialog, QWidget* owner, int screen, QLineEdit* field, const char* key,
                        const std::function<FieldRefusal(const QString& text)>& check,
                        const std::function<void()>& onReject = {});
 
-// Stores the editor with the editing gate open, as a radio button or a
-// field's exit handler does.
-void StoreWithGate(TFrm_DeviceList& dialog);
 // `FindScreenNode`: the node of the dialog's tree that shows the screen; null when none.
 QTreeWidgetItem* FindScreenNode(const TFrm_DeviceList& dialog, int screenIndex);
 

@@ -74,7 +74,7 @@ void TGprsSetupPage::createControls()
     TntGroupBox_GprsServer = Named(new QGroupBox(ktrNet("GPRS server of this computer"), this), "TntGroupBox_GprsServer");
     auto* server = new QGridLayout(TntGroupBox_GprsServer);
     Device_GprsServerIP = FilteredEdit(TntGroupBox_GprsServer, "Device_GprsServerIP", 15, &IsIpAddressChar);
-    rzspnedt_Device_GprsPort = RangeSpin(TntGroupBox_GprsServer, "rzspnedt_Device_GprsPort", 4000, 65536);
+    rzspnedt_Device_GprsPort = RangeSpin(TntGroupBox_GprsServer, "rzspnedt_Device_GprsPort", 4000, kLargestPort);
     rzspnedt_Device_GprsPort->setValue(8000);
     tntbtn_LocateIP = Named(new QPushButton(ktrNet("Local IP"), TntGroupBox_GprsServer), "tntbtn_LocateIP");
     tntbtn_Start_Gprs_Server =
@@ -95,19 +95,13 @@ void TGprsSetupPage::createControls()
 void TGprsSetupPage::connectFields()
 {
     TFrm_DeviceList& d = dialog();
-    for (QWidget* field : std::initializer_list<QWidget*>{Device_GprsPageSize, Device_GprsPagetime, Device_GprsPhone,
-                                                          Device_GprsStyle, Device_Gprsno})
-        d.watchField(field);
     auto store = [&d] { d.tntcbb_Device_SendModeChange(); };
     connect(Device_GprsStyle, &QComboBox::currentIndexChanged, this, store);
     connect(Device_GprsPhone, &QLineEdit::textChanged, this, store);
     connect(Device_Gprsno, &QLineEdit::textChanged, this, store);
     for (QSpinBox* spin : {Device_GprsPageSize, Device_GprsPagetime}) {
         connect(spin, &QSpinBox::valueChanged, this, store);
-        connect(spin, &QSpinBox::editingFinished, this, [&d] {
-            if (!DeviceListBusy::active(d))
-                StoreWithGate(d);
-        });
+        connect(spin, &QSpinBox::editingFinished, this, store);
     }
     connect(Device_GprsServerIP, &QLineEdit::textChanged, this, [this] { Device_GprsServerIPChange(); });
     connect(rzspnedt_Device_GprsPort, &QSpinBox::valueChanged, this, [this] { rzspnedt_Device_GprsPortChange(); });
@@ -144,15 +138,21 @@ void TGprsSetupPage::loadScreen(int s, const ControllerTypeMatch&)
     Device_Gprsno->setText(jStr(screen, "Gprs_id"));
 }
 
-void TGprsSetupPage::storeScreen(int s, DeviceStoreContext&)
+void TGprsSetupPage::storeScreen(int, DeviceStoreContext& context)
 {
-    Json& screen = dialog().store().screen(s);
-    if (Device_GprsStyle->currentIndex() >= 0)
+    Json& screen = *context.record;
+    const TFrm_DeviceList& d = dialog();
+    // The packet size field is never enabled: "Gprs_Unitsize" stays as stored.
+    if (d.isEditable(Device_GprsStyle) && Device_GprsStyle->currentIndex() >= 0)
         screen["Gprs_style"] = Device_GprsStyle->currentIndex();
-    screen["Gprs_Unitsize"] = Device_GprsPageSize->value();
-    screen["Gprs_Unittime"] = Device_GprsPagetime->value();
-    jSet(screen, "Gprs_sim", Device_GprsPhone->text());
-    jSet(screen, "Gprs_id", Device_Gprsno->text());
+    if (d.isEditable(Device_GprsPageSize))
+        screen["Gprs_Unitsize"] = Device_GprsPageSize->value();
+    if (d.isEditable(Device_GprsPagetime))
+        screen["Gprs_Unittime"] = Device_GprsPagetime->value();
+    if (d.isEditable(Device_GprsPhone))
+        jSet(screen, "Gprs_sim", Device_GprsPhone->text());
+    if (d.isEditable(Device_Gprsno))
+        jSet(screen, "Gprs_id", Device_Gprsno->text());
 }
 
 void TGprsSetupPage::Device_GprsServerIPChange()

@@ -95,18 +95,18 @@ void TNetSetupPage::createControls()
 void TNetSetupPage::connectFields()
 {
     TFrm_DeviceList& d = dialog();
-    d.watchField(rzspnedt_StaticIP_Port);
+    // A typed port is stored as it changes, and as leaving the field (or
+    // closing the dialog) brings it into range.
     connect(rzspnedt_StaticIP_Port, &QSpinBox::valueChanged, this, [&d] { d.tntcbb_Device_SendModeChange(); });
-    // A typed port that leaving the field brought into range is stored too.
-    connect(rzspnedt_StaticIP_Port, &QSpinBox::editingFinished, this, [&d] {
-        if (!DeviceListBusy::active(d))
-            StoreWithGate(d);
-    });
     connect(tntradbtn_NET_DIRECT, &QRadioButton::clicked, this, [this] { tntradbtn_NET_DIRECTClick(); });
     connect(tntradbtn_NET_STATICIP, &QRadioButton::clicked, this, [this] { tntradbtn_NET_STATICIPClick(); });
     connect(tntradbtn_NET_ServerMode, &QRadioButton::clicked, this, [this] { tntradbtn_NET_ServerModeClick(); });
-    m_exits.watch(tntedt_StaticIP_IP, [this] { tntedt_StaticIP_IPExit(); });
-    m_exits.watch(tntedt_Network_ID, [this] { tntedt_Network_IDExit(); });
+    // The checks on leaving a field; at closing the other screens in the
+    // matching mode are compared, whatever the radios show.
+    m_exits.watch(
+        tntedt_StaticIP_IP, [this] { return tntedt_StaticIP_IPExit(); }, [this] { return checkFixedIp(true); });
+    m_exits.watch(
+        tntedt_Network_ID, [this] { return tntedt_Network_IDExit(); }, [this] { return checkNetworkId(true); });
     connect(tntbtn_EthernetSetMAC, &QPushButton::clicked, this, [this] { tntbtn_EthernetSetMACClick(); });
     connect(tntbtn_EthernetSetIP2, &QPushButton::clicked, this, [this] { tntbtn_EthernetSetIP2Click(); });
 }
@@ -120,11 +120,12 @@ void TNetSetupPage::enableEditor(int, bool on)
 
 void TNetSetupPage::ApplyServerModeValid(const ControllerTypeRecord& type)
 {
-    const bool valid = type.flag("Network_ServerMode_Valid");
-    tntradbtn_NET_ServerMode->setEnabled(valid);
-    if (!valid && tntradbtn_NET_ServerMode->isChecked())
-        tntradbtn_NET_DIRECT->setChecked(true); // no click: nothing is stored here
+    tntradbtn_NET_ServerMode->setEnabled(type.flag("Network_ServerMode_Valid"));
 }
+
+void TNetSetupPage::tntradbtn_NET_DIRECTClick() { dialog().tntcbb_Device_SendModeChange(); }
+void TNetSetupPage::tntradbtn_NET_STATICIPClick() { dialog().tntcbb_Device_SendModeChange(); }
+void TNetSetupPage::tntradbtn_NET_ServerModeClick() { dialog().tntcbb_Device_SendModeChange(); }
 
 void TNetSetupPage::ShowConnectionPanel(int connectMode, int serverMode)
 {
@@ -153,35 +154,38 @@ void TNetSetupPage::loadScreen(int s, const ControllerTypeMatch& type)
     tntedt_Network_ID->setText(jStr(screen, "Network_ID"));
 }
 
-void TNetSetupPage::storeScreen(int s, DeviceStoreContext& context)
+void TNetSetupPage::storeScreen(int, DeviceStoreContext& context)
 {
-    Json& screen = dialog().store().screen(s);
+    Json& screen = *context.record;
+    const TFrm_DeviceList& d = dialog();
+    // What the operator can change now; a checked radio that is disabled
+    // (server mode that the type does not offer) keeps the stored mode.
+    const bool ipEditable = d.isEditable(tntedt_StaticIP_IP);
+    const bool portEditable = d.isEditable(rzspnedt_StaticIP_Port);
+    QRadioButton* checked = nullptr;
+    for (QRadioButton* r : {tntradbtn_NET_DIRECT, tntradbtn_NET_STATICIP, tntradbtn_NET_ServerMode})
+        if (r->isChecked() && d.isEditable(r))
+            checked = r;
     ApplyServerModeValid(context.type);
     // The address field holds the stored address or one its check took.
-    jSet(screen, "Net_IP", tntedt_StaticIP_IP->text());
-    if (tntradbtn_NET_DIRECT->isChecked()) {
+    if (ipEditable)
+        jSet(screen, "Net_IP", tntedt_StaticIP_IP->text());
+    if (checked == tntradbtn_NET_DIRECT) {
         screen["Net_ConnnectMode"] = 0;
         screen["Net_ServerMode"] = 0;
-    } else if (tntradbtn_NET_STATICIP->isChecked()) {
+    } else if (checked == tntradbtn_NET_STATICIP) {
         screen["Net_ConnnectMode"] = 2;
         screen["Net_ServerMode"] = 0;
-    } else if (tntradbtn_NET_ServerMode->isChecked()) {
+    } else if (checked == tntradbtn_NET_ServerMode) {
         screen["Net_ConnnectMode"] = 2;
         screen["Net_ServerMode"] = 1;
     }
     ShowConnectionPanel(jInt(screen, "Net_ConnnectMode"), jInt(screen, "Net_ServerMode"));
-    screen["Net_port"] = rzspnedt_StaticIP_Port->value();
+    if (portEditable)
+        screen["Net_port"] = rzspnedt_StaticIP_Port->value();
 }
 
-bool TNetSetupPage::canClose()
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == tntedt_Network_ID)
-        return checkNetworkId(true);
-    if (focus == tntedt_StaticIP_IP)
-        return checkFixedIp(true);
-    return true;
-}
+bool TNetSetupPage::canClose() { return m_exits.checkFocusedField(); }
 
 void TNetSetupPage::reselectEditedScreen()
 {

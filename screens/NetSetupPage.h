@@ -28,17 +28,18 @@ public:
     void storeScreen(int screen, DeviceStoreContext& context) override;
     bool canClose() override;
 
-    // `ApplyServerModeValid`: the server-mode radio follows the type; a
-    // checked server-mode radio that the type does not allow gives way to the
-    // direct link (nothing is stored by this).
+    // `ApplyServerModeValid`: the server-mode radio is enabled when the type
+    // offers server mode. A screen in server mode that its type does not
+    // offer keeps the radio checked, disabled: its mode stays stored until
+    // the operator picks another one.
     void ApplyServerModeValid(const ControllerTypeRecord& type);
     // The panel of a connection mode and the "IP Setup" button.
     void ShowConnectionPanel(int connectMode, int serverMode);
 
     // Handlers.
-    void tntradbtn_NET_DIRECTClick() { StoreWithGate(dialog()); }
-    void tntradbtn_NET_STATICIPClick() { StoreWithGate(dialog()); }
-    void tntradbtn_NET_ServerModeClick() { StoreWithGate(dialog()); }
+    void tntradbtn_NET_DIRECTClick();
+    void tntradbtn_NET_STATICIPClick();
+    void tntradbtn_NET_ServerModeClick();
     // The uniqueness checks on leaving a field; true when the text was
     // stored (or is the stored one).
     bool tntedt_StaticIP_IPExit() { return checkFixedIp(false); }

@@ -336,11 +336,11 @@ void TReadBackPage::tntbtn_ReadDevice_ImportClick()
     TFrm_DeviceList& d = dialog();
     if (!prompt().confirm(&d, ktr("Continue to export the parameters to the screen list?"), Prompt::Icon::Information))
         return;
-    d.EditingMark = 0; // reloading the editor below writes nothing back
     const int s = d.SelectedScreenIndex;
     if (!d.store().isScreenValid(s))
         return;
-    const ReadBackExport outcome = ExportReadBack(DecodeReadBackReply(m_buffer), d.store().screenList(), s);
+    const ReadBackExport outcome =
+        ExportReadBack(DecodeReadBackReply(m_buffer), d.store().screenList(), s, d.catalogue());
     if (!outcome.stored) {
         if (!outcome.conflictScreenName.isEmpty())
             prompt().message(&d,
@@ -349,12 +349,15 @@ void TReadBackPage::tntbtn_ReadDevice_ImportClick()
                                  "conflict, and then import the current screen parameters!")
                                  .replace(QLatin1String("%s"), outcome.conflictScreenName),
                              Prompt::Icon::Information);
+        else if (!outcome.refusal.isEmpty())
+            prompt().message(&d, outcome.refusal, Prompt::Icon::Warning);
         return;
     }
-    // Saved at once: what was exported must not wait for the next change.
-    const bool saved = d.SaveScreenList();
-    if (saved)
+    // One edit, saved at once: what was exported does not wait for the next change.
+    const EditResult stored = d.EditScreen(s, outcome.values);
+    if (stored.saved || (stored.applied && !stored.changed))
         d.SetStatusText(ktr("Export parameters successfully!"));
+    // Reloading the editor (in its loading scope) writes nothing back.
     d.tnttree_ScreenListClick();
 }
 

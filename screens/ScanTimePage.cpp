@@ -17,7 +17,6 @@ TScanTimePage::TScanTimePage(TFrm_DeviceList& dialog) : TDeviceListPage(dialog)
     rzspnedt_Scantime->setObjectName(QStringLiteral("rzspnedt_Scantime"));
     rzspnedt_Scantime->setRange(1, 16);
     form->addRow(QCoreApplication::translate("Kestrova", "Display optimization"), rzspnedt_Scantime);
-    dialog.watchField(rzspnedt_Scantime);
     connect(rzspnedt_Scantime, &QSpinBox::valueChanged, this, [&dialog] { dialog.tntcbb_Device_SendModeChange(); });
 }
 
@@ -28,9 +27,11 @@ void TScanTimePage::loadScreen(int s, const ControllerTypeMatch&)
     rzspnedt_Scantime->setValue(jInt(dialog().store().screen(s), "Screen_ScanTime"));
 }
 
-void TScanTimePage::storeScreen(int s, DeviceStoreContext&)
+void TScanTimePage::storeScreen(int, DeviceStoreContext& context)
 {
-    dialog().store().screen(s)["Screen_ScanTime"] = rzspnedt_Scantime->value();
+    // The page's tab is hidden: the value stays as stored unless it is shown.
+    if (dialog().isEditable(rzspnedt_Scantime))
+        (*context.record)["Screen_ScanTime"] = rzspnedt_Scantime->value();
 }
 
 } // namespace kestrova

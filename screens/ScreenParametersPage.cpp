@@ -156,12 +156,6 @@ void TScreenParametersPage::createControls()
 void TScreenParametersPage::connectFields()
 {
     TFrm_DeviceList& d = dialog();
-    for (QWidget* field : std::initializer_list<QWidget*>{
-             Device_Baud, Device_Color, Device_Control, Device_DA, Device_Freq, Device_Height, Device_MirrorMode,
-             Device_Name, Device_OE, Device_Pixel, Device_Place, Device_RowOrder, Device_Width, tntcbb_Device_Comm,
-             tntcbb_Device_SendMode, tntcbb_Screen_Address, tntcomb_OEFront})
-        d.watchField(field);
-
     auto store = [&d] { d.tntcbb_Device_SendModeChange(); };
     for (QComboBox* list : {Device_Color, Device_DA, Device_Freq, Device_MirrorMode, Device_OE, Device_Pixel,
                             Device_RowOrder, tntcbb_Device_Comm, tntcbb_Device_SendMode, tntcbb_Screen_Address,
@@ -375,11 +369,20 @@ void TScreenParametersPage::loadScreen(int s, const ControllerTypeMatch& match)
     SetSizeLimits(type, color, true);
 }
 
-void TScreenParametersPage::storeScreen(int s, DeviceStoreContext& context)
+void TScreenParametersPage::storeScreen(int, DeviceStoreContext& context)
 {
-    DocumentStore& store = dialog().store();
-    Json& screen = store.screen(s);
+    Json& screen = *context.record;
     const ControllerTypeRecord& type = context.type;
+    // A control the operator cannot change (disabled, hidden) never writes
+    // its key back, unless another controller type brings its defaults.
+    const TFrm_DeviceList& d = dialog();
+    auto editable = [&d](const QWidget* control) { return d.isEditable(control); };
+    const bool nameEditable = editable(Device_Name), placeEditable = editable(Device_Place);
+    const bool modeEditable = editable(tntcbb_Device_SendMode), baudEditable = editable(Device_Baud);
+    const bool freqEditable = editable(Device_Freq), blankingEditable = editable(tntcomb_OEFront);
+    const bool colorEditable = editable(Device_Color), portEditable = editable(tntcbb_Device_Comm);
+    const bool addressEditable = editable(tntcbb_Screen_Address);
+    const bool widthEditable = editable(Device_Width), heightEditable = editable(Device_Height);
 
     // 1.-3. The type and its memory.
     const int code = ControllerTypeCode(type);
@@ -395,10 +398,12 @@ void TScreenParametersPage::storeScreen(int s, DeviceStoreContext& context)
     const QList<int> modes = type.communicationList();
     const int modePos = tntcbb_Device_SendMode->currentIndex();
     const int mode = changed ? type.defaultCommunicationMode()
+        : !modeEditable      ? jInt(screen, "Screen_SendMode")
         : (modePos >= 0 && modePos < modes.size() ? modes.at(modePos) : type.defaultCommunicationMode());
     const QStringList bauds = type.serialBaudList();
     const int baudPos = Device_Baud->currentIndex();
-    const int baud = baudPos >= 0 && baudPos < bauds.size() ? bauds.at(baudPos).toInt() : jInt(screen, "Com_baudrate");
+    const int baud = baudEditable && baudPos >= 0 && baudPos < bauds.size() ? bauds.at(baudPos).toInt()
+                                                                           : jInt(screen, "Com_baudrate");
     const ListFill modeFill = SendModeListFill(type, mode);
     ApplyListFill(tntcbb_Device_SendMode, modeFill);
     tntcbb_Device_SendMode->setEnabled(modeFill.enabled);
@@ -406,13 +411,18 @@ void TScreenParametersPage::storeScreen(int s, DeviceStoreContext& context)
     ApplyListFill(Device_Baud, baudFill);
     Device_Baud->setEnabled(baudFill.enabled);
 
-    // 5.-6. Frequency; a new type brings its default frequency and scan settings.
+    // 5.-6. Frequency; a new type brings its default frequency and scan
+    //       settings. A list the operator cannot change keeps showing the
+    //       stored position.
     ApplyListFill(Device_Freq, FrequencyListFill(type, Device_Freq->currentIndex()));
     if (changed) {
         Device_Freq->setCurrentIndex(Device_Freq->findText(
             QCoreApplication::translate("Kestrova", type.defaultFrequency().toUtf8().constData())));
         screen["Screen_scanstyle"] = type.defaultScanStyle();
         screen["Screen_scandata"] = type.defaultScanData();
+    } else if (!freqEditable) {
+        const int stored = jInt(screen, "Screen_FreqPar");
+        Device_Freq->setCurrentIndex(stored >= 0 && stored < Device_Freq->count() ? stored : -1);
     }
 
     // 7.-8. Line blanking and colour lists, name, place, colour type.
@@ -421,31 +431,40 @@ void TScreenParametersPage::storeScreen(int s, DeviceStoreContext& context)
     const ListFill colors = ColorListFill(type, colorPos + 1);
     ApplyListFill(Device_Color, colors);
     Device_Color->setEnabled(colors.enabled);
-    jSet(screen, "Screen_name", Device_Name->text());
-    jSet(screen, "Screen_place", Device_Place->text());
-    if (Device_Color->currentIndex() >= 0)
+    if (nameEditable)
+        jSet(screen, "Screen_name", Device_Name->text());
+    if (placeEditable)
+        jSet(screen, "Screen_place", Device_Place->text());
+    if ((changed || colorEditable) && Device_Color->currentIndex() >= 0)
         screen["Screen_color"] = Device_Color->currentIndex() + 1;
 
     // 9.-10. The size within the stored type's limits.
     const ControllerTypeMatch stored = FindControllerType(dialog().catalogue(), jInt(screen, "Screen_control"));
     SetSizeLimits(stored.record, jInt(screen, "Screen_color"), true);
-    screen["Screen_Width"] = Device_Width->value();
-    screen["Screen_Height"] = Device_Height->value();
+    if (changed || widthEditable)
+        screen["Screen_Width"] = Device_Width->value();
+    if (changed || heightEditable)
+        screen["Screen_Height"] = Device_Height->value();
 
     // 11. Panel settings; a list without a selection keeps the stored value
     //     (a pixel order without one stores the first order).
-    screen["Screen_pixels"] = Device_Pixel->currentIndex() >= 0 ? Device_Pixel->currentIndex() + 1 : 1;
-    screen["Screen_da"] = positionOr(Device_DA, jInt(screen, "Screen_da"));
-    screen["Screen_oe"] = positionOr(Device_OE, jInt(screen, "Screen_oe"));
-    screen["Screen_MirrorMode"] = positionOr(Device_MirrorMode, jInt(screen, "Screen_MirrorMode"));
-    screen["Screen_roworder"] = positionOr(Device_RowOrder, jInt(screen, "Screen_roworder"));
+    if (changed || editable(Device_Pixel))
+        screen["Screen_pixels"] = Device_Pixel->currentIndex() >= 0 ? Device_Pixel->currentIndex() + 1 : 1;
+    const std::pair<QComboBox*, const char*> panel[] = {{Device_DA, "Screen_da"},
+                                                        {Device_OE, "Screen_oe"},
+                                                        {Device_MirrorMode, "Screen_MirrorMode"},
+                                                        {Device_RowOrder, "Screen_roworder"}};
+    for (const auto& [list, key] : panel)
+        if (editable(list))
+            screen[key] = positionOr(list, jInt(screen, key));
 
     // 13.-14. The send mode and what it stores.
-    screen["Screen_SendMode"] = CommunicationAt(type, tntcbb_Device_SendMode->currentIndex());
+    if (changed || modeEditable)
+        screen["Screen_SendMode"] = CommunicationAt(type, tntcbb_Device_SendMode->currentIndex());
     switch (jInt(screen, "Screen_SendMode")) {
     case 0:
         screen["Screen_ReadWaitTimeOut"] = 5;
-        if (Device_Baud->currentIndex() >= 0)
+        if (baudEditable && Device_Baud->currentIndex() >= 0)
             screen["Com_baudrate"] = Device_Baud->currentText().toInt();
         break;
     case 1: screen["Screen_ReadWaitTimeOut"] = 42; break;
@@ -458,11 +477,13 @@ void TScreenParametersPage::storeScreen(int s, DeviceStoreContext& context)
     }
 
     // 15.-17. Frequency, line blanking, port and address.
-    screen["Screen_FreqPar"] = positionOr(Device_Freq, jInt(screen, "Screen_FreqPar"));
-    screen["Screen_oefront"] = positionOr(tntcomb_OEFront, jInt(screen, "Screen_oefront"));
-    if (tntcbb_Device_Comm->currentIndex() >= 0)
+    if (changed || freqEditable)
+        screen["Screen_FreqPar"] = positionOr(Device_Freq, jInt(screen, "Screen_FreqPar"));
+    if (blankingEditable)
+        screen["Screen_oefront"] = positionOr(tntcomb_OEFront, jInt(screen, "Screen_oefront"));
+    if (portEditable && tntcbb_Device_Comm->currentIndex() >= 0)
         screen["Com_port"] = DigitsToInt(tntcbb_Device_Comm->currentText());
-    if (tntcbb_Screen_Address->currentIndex() >= 0) {
+    if (addressEditable && tntcbb_Screen_Address->currentIndex() >= 0) {
         const int address = tntcbb_Screen_Address->currentText().toInt();
         screen["Com_address"] = address;
         jSet(screen, "Screen_controllerName", ControllerNameOfAddress(address));

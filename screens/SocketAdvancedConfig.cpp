@@ -135,12 +135,24 @@ void Ttntfrm_SocketAdvancedConfig::connectFields()
     for (QSpinBox* spin : {rzspnedt_StaticIP_Port, rzspnedt_ServerMode_Port, rzspnedt_ServerMode_Heartbeat}) {
         connect(spin, &QSpinBox::valueChanged, this, [this] { SaveNetwork(); });
         connect(spin, &QSpinBox::editingFinished, this, [this] { SaveNetwork(); });
+        // Closing with the focus in the field takes the typed number as leaving it does.
+        m_exits.watch(
+            spin, [] { return true; },
+            [this] {
+                SaveNetwork();
+                return true;
+            });
     }
-    m_exits.watch(tntedt_StaticIP_IP, [this] { tntedt_StaticIP_IPExit(); });
-    m_exits.watch(tntedt_StaticIP_SubnetMask, [this] { tntedt_StaticIP_SubnetMaskExit(); });
-    m_exits.watch(tntedt_StaticIP_Gateway, [this] { tntedt_StaticIP_GatewayExit(); });
-    m_exits.watch(tntedt_ServerMode_WAN_IP, [this] { tntedt_ServerMode_WAN_IPExit(); });
-    m_exits.watch(tntedt_Network_ID, [this] { tntedt_Network_IDExit(); });
+    // The checks on leaving a field, and at closing with the focus in it
+    // (then against the other screens in the matching mode, whatever the
+    // radios show).
+    for (QLineEdit* field :
+         {tntedt_StaticIP_IP, tntedt_StaticIP_SubnetMask, tntedt_StaticIP_Gateway, tntedt_ServerMode_WAN_IP})
+        m_exits.watch(
+            field, [this, field] { return checkAddress(field, false); },
+            [this, field] { return checkAddress(field, true); });
+    m_exits.watch(
+        tntedt_Network_ID, [this] { return tntedt_Network_IDExit(); }, [this] { return checkNetworkId(true); });
     connect(tntradbtn_NET_STATICIP, &QRadioButton::clicked, this, [this] { tntradbtn_NET_STATICIPClick(); });
     connect(tntradbtn_NET_ServerMode, &QRadioButton::clicked, this, [this] { tntradbtn_NET_ServerModeClick(); });
     connect(tntbtn_EthernetSetIP, &QPushButton::clicked, this, [this] { tntbtn_EthernetSetIPClick(); });
@@ -183,14 +195,18 @@ void Ttntfrm_SocketAdvancedConfig::LoadNetwork()
 
 void Ttntfrm_SocketAdvancedConfig::SaveNetwork()
 {
-    if (m_loading || !m_owner.store().isScreenValid(m_screen))
+    if (m_loading || m_closed || !m_owner.store().isScreenValid(m_screen))
         return;
-    Json& s = m_owner.store().screen(m_screen);
-    s["Net_port"] = rzspnedt_StaticIP_Port->value();
-    s["Net_ServerPort"] = rzspnedt_ServerMode_Port->value();
-    s["Net_ServerHeartBeatInterval"] = rzspnedt_ServerMode_Heartbeat->value();
-    // The server access password cannot be edited here: it stays as stored.
-    m_owner.SaveScreenList();
+    // A field of the mode the screen is not in is disabled: it keeps the
+    // stored value. The server access password cannot be edited here.
+    KeyValues values;
+    const std::pair<QSpinBox*, const char*> fields[] = {{rzspnedt_StaticIP_Port, "Net_port"},
+                                                        {rzspnedt_ServerMode_Port, "Net_ServerPort"},
+                                                        {rzspnedt_ServerMode_Heartbeat, "Net_ServerHeartBeatInterval"}};
+    for (const auto& [spin, key] : fields)
+        if (spin->isEnabled())
+            values.emplace_back(key, spin->value());
+    m_owner.EditScreen(m_screen, values);
 }
 
 void Ttntfrm_SocketAdvancedConfig::EnableServerFields(bool on)
@@ -248,17 +264,7 @@ bool Ttntfrm_SocketAdvancedConfig::checkNetworkId(bool atClose)
     });
 }
 
-bool Ttntfrm_SocketAdvancedConfig::TntFormCloseQuery()
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == tntedt_Network_ID)
-        return checkNetworkId(true);
-    for (QLineEdit* field :
-         {tntedt_StaticIP_IP, tntedt_StaticIP_SubnetMask, tntedt_StaticIP_Gateway, tntedt_ServerMode_WAN_IP})
-        if (focus == field)
-            return checkAddress(field, true);
-    return true;
-}
+bool Ttntfrm_SocketAdvancedConfig::TntFormCloseQuery() { return m_exits.checkFocusedField(); }
 
 void Ttntfrm_SocketAdvancedConfig::tntbtn_EthernetSetIPClick()
 {
@@ -299,6 +305,7 @@ void Ttntfrm_SocketAdvancedConfig::tntbtn_StartClick()
 
 void Ttntfrm_SocketAdvancedConfig::TntFormClose()
 {
+    m_closed = true; // the focus the fields give up as the dialog goes stores nothing
     // The screen node of the main window's selection shows the server mode.
     TFrm_Main& main = m_owner.owner();
     if (TProjectTree* tree = main.projectTree(); tree && m_owner.store().isScreenValid(m_screen)) {

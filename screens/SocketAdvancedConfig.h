@@ -37,13 +37,15 @@ public:
     // while it is open (it is modal over the parameters dialog).
     void Languageuse(int) {}
     void LoadNetwork();
-    // Stores the number fields (ports, heartbeat); the addresses and the
-    // network id are stored by their checks, the password is never edited.
+    // Stores the number fields of the screen's mode (ports, heartbeat); the
+    // addresses and the network id are stored by their checks, the password
+    // is never edited.
     void SaveNetwork();
     void EnableServerFields(bool on);
     void tntradbtn_NET_STATICIPClick() { EnableServerFields(false); }
     void tntradbtn_NET_ServerModeClick() { EnableServerFields(true); }
     // Leaving a field: true when its text was stored (or is the stored one).
+    // Closing runs the check of the field that has the focus.
     bool tntedt_StaticIP_IPExit() { return checkAddress(tntedt_StaticIP_IP, false); }
     bool tntedt_StaticIP_SubnetMaskExit() { return checkAddress(tntedt_StaticIP_SubnetMask, false); }
     bool tntedt_StaticIP_GatewayExit() { return checkAddress(tntedt_StaticIP_Gateway, false); }
@@ -89,6 +91,7 @@ private:
     TFrm_DeviceList& m_owner;
     int m_screen;
     bool m_loading = false;
+    bool m_closed = false;
     FieldExitGuard m_exits;
 };
 

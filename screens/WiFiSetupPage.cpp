@@ -89,17 +89,19 @@ void TWiFiSetupPage::createControls()
 void TWiFiSetupPage::connectFields()
 {
     TFrm_DeviceList& d = dialog();
-    d.watchField(tntedt_AP_NetName);
-    d.watchField(rzspedt_AP_Port);
     connect(tntedt_AP_NetName, &QLineEdit::textChanged, this, [&d] { d.tntcbb_Device_SendModeChange(); });
-    // The port is stored when it is left, brought into its range.
-    connect(rzspedt_AP_Port, &QSpinBox::editingFinished, this, [this] {
-        if (!DeviceListBusy::active(dialog()))
-            rzspedt_AP_PortExit();
-    });
+    // The port is stored when it is left (or the dialog closes), brought into its range.
+    connect(rzspedt_AP_Port, &QSpinBox::editingFinished, this, [this] { rzspedt_AP_PortExit(); });
     connect(tntradbtn_AP, &QRadioButton::clicked, this, [this] { tntradbtn_APClick(); });
     connect(tntradbtn_STA, &QRadioButton::clicked, this, [this] { tntradbtn_APClick(); });
-    m_exits.watch(tntedt_AP_IPAddr, [this] { tntedt_AP_IPAddrExit(); });
+    m_exits.watch(tntedt_AP_IPAddr, [this] { return tntedt_AP_IPAddrExit(); });
+    // (Leaving the port is its editingFinished; the guard runs it at closing.)
+    m_exits.watch(
+        rzspedt_AP_Port, [] { return true; },
+        [this] {
+            rzspedt_AP_PortExit();
+            return true;
+        });
     connect(tntlbl_WiFi_Setup, &QLabel::linkActivated, this, [this] { tntlbl_WiFi_SetupClick(); });
     connect(tntbtn_WiFiHelp, &QPushButton::clicked, this, [this] { tntbtn_WiFiHelpClick(); });
 }
@@ -140,20 +142,30 @@ void TWiFiSetupPage::loadScreen(int s, const ControllerTypeMatch&)
     ShowNetNameLabel(mode);
 }
 
-void TWiFiSetupPage::storeScreen(int s, DeviceStoreContext&)
+void TWiFiSetupPage::storeScreen(int, DeviceStoreContext& context)
 {
-    Json& screen = dialog().store().screen(s);
+    Json& screen = *context.record;
+    const TFrm_DeviceList& d = dialog();
     // The address field holds the stored address or one its check took.
-    jSet(screen, "Screen_WiFi_NetIP", tntedt_AP_IPAddr->text());
-    if (tntradbtn_AP->isChecked())
+    if (d.isEditable(tntedt_AP_IPAddr))
+        jSet(screen, "Screen_WiFi_NetIP", tntedt_AP_IPAddr->text());
+    if (tntradbtn_AP->isChecked() && d.isEditable(tntradbtn_AP))
         screen["Screen_WiFi_EnWiFIMode"] = "AP";
-    else if (tntradbtn_STA->isChecked())
+    else if (tntradbtn_STA->isChecked() && d.isEditable(tntradbtn_STA))
         screen["Screen_WiFi_EnWiFIMode"] = "STA";
     // The module's keys are texts in the screen list, the port too.
-    jSet(screen, "Screen_WiFi_NetPort", QString::number(rzspedt_AP_Port->value()));
-    jSet(screen, "Screen_WiFi_Name", tntedt_AP_NetName->text());
+    if (d.isEditable(rzspedt_AP_Port))
+        jSet(screen, "Screen_WiFi_NetPort", QString::number(rzspedt_AP_Port->value()));
+    if (d.isEditable(tntedt_AP_NetName))
+        jSet(screen, "Screen_WiFi_Name", tntedt_AP_NetName->text());
     ShowNetNameLabel(jStr(screen, "Screen_WiFi_EnWiFIMode"));
 }
+
+bool TWiFiSetupPage::canClose() { return m_exits.checkFocusedField(); }
+
+void TWiFiSetupPage::tntradbtn_APClick() { dialog().tntcbb_Device_SendModeChange(); }
+
+void TWiFiSetupPage::rzspedt_AP_PortExit() { dialog().tntcbb_Device_SendModeChange(); }
 
 bool TWiFiSetupPage::tntedt_AP_IPAddrExit()
 {

@@ -32,12 +32,14 @@ public:
     void enableEditor(int screen, bool on) override;
     void loadScreen(int screen, const ControllerTypeMatch& type) override;
     void storeScreen(int screen, DeviceStoreContext& context) override;
+    bool canClose() override;
 
     // Handlers.
-    void tntradbtn_APClick() { StoreWithGate(dialog()); }
+    void tntradbtn_APClick();
     // Leaving the address: true when it was stored (or is the stored one).
     bool tntedt_AP_IPAddrExit();
-    void rzspedt_AP_PortExit() { StoreWithGate(dialog()); }
+    // Leaving the port: the value brought into its range is stored.
+    void rzspedt_AP_PortExit();
     void tntlbl_WiFi_SetupClick();
     void tntbtn_WiFiHelpClick();
     // The caption of the network name by the mode ("AP" or "STA").

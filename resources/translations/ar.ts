@@ -2932,6 +2932,18 @@
         <translation>جارٍ إرسال أمر تبديل وضع وحدة التحكم</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>تُبلغ وحدة التحكم عن رمز نوع وحدة التحكم %1، ولا يحمله أي نوع من وحدات التحكم؛ لم يُصدَّر أي شيء.</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>شاشة بحجم %1 x %2 لا تناسب نوع وحدة التحكم %3 (العرض من %4 إلى %5، والارتفاع من %6 إلى %7)؛ لم يُصدَّر أي شيء.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>حجم الشاشة "%1" هو %2 x %3: لا يمكن إنشاء برنامج لها.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>إعداد المعلمات</translation>
     </message>

@@ -2932,6 +2932,18 @@
         <translation>Befehl zum Umschalten des Controllermodus wird gesendet</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>Der Controller meldet den Controllertyp-Code %1, den kein Controllertyp hat; es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>Ein Bildschirm von %1 x %2 passt nicht zum Controllertyp %3 (Breite %4 bis %5, Höhe %6 bis %7); es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>Der Bildschirm „%1“ hat die Größe %2 x %3: Für ihn kann kein Programm erstellt werden.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Parametereinstellungen</translation>
     </message>

@@ -2932,6 +2932,18 @@
         <translation>Sending the switch controller mode command</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>The controller reports the controller type code %1, which no controller type has; nothing was exported.</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>The screen "%1" has a size of %2 x %3: no program can be made for it.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Parameters Setting</translation>
     </message>

@@ -2932,6 +2932,18 @@
         <translation>Enviando la orden de cambio de modo del controlador</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>El controlador indica el código de tipo de controlador %1, que no tiene ningún tipo de controlador; no se exportó nada.</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>Una pantalla de %1 x %2 no cabe en el tipo de controlador %3 (ancho de %4 a %5, alto de %6 a %7); no se exportó nada.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>La pantalla "%1" tiene un tamaño de %2 x %3: no se puede crear ningún programa para ella.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Configuración de parámetros</translation>
     </message>

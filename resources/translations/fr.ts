@@ -2932,6 +2932,18 @@
         <translation>Envoi de la commande de changement de mode du contrôleur</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>Le contrôleur indique le code de type de contrôleur %1, qu'aucun type de contrôleur ne porte ; rien n'a été exporté.</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>Un écran de %1 x %2 ne convient pas au type de contrôleur %3 (largeur de %4 à %5, hauteur de %6 à %7) ; rien n'a été exporté.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>L'écran « %1 » a une taille de %2 x %3 : aucun programme ne peut être créé pour lui.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Réglage des paramètres</translation>
     </message>

@@ -2932,6 +2932,18 @@
         <translation>コントローラーのモード切り替えコマンドを送信中</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>コントローラーが報告したコントローラーの種類コード %1 に該当するコントローラーの種類はありません。何もエクスポートされませんでした。</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>%1 x %2 の画面はコントローラーの種類 %3 に合いません（幅 %4～%5、高さ %6～%7）。何もエクスポートされませんでした。</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>画面「%1」のサイズは %2 x %3 です。この画面用のプログラムは作成できません。</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>パラメーター設定</translation>
     </message>

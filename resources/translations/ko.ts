@@ -2932,6 +2932,18 @@
         <translation>컨트롤러 모드 전환 명령 보내는 중</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>컨트롤러가 보고한 컨트롤러 유형 코드 %1에 해당하는 컨트롤러 유형이 없습니다. 아무것도 내보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>%1 x %2 화면은 컨트롤러 유형 %3에 맞지 않습니다(너비 %4~%5, 높이 %6~%7). 아무것도 내보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>화면 "%1"의 크기가 %2 x %3입니다. 이 화면용 프로그램을 만들 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>매개변수 설정</translation>
     </message>

@@ -2932,6 +2932,18 @@
         <translation>Sūta kontroliera režīma pārslēgšanas komandu</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>Kontrolieris ziņo kontroliera tipa kodu %1, kāda nav nevienam kontroliera tipam; nekas netika eksportēts.</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>Ekrāns %1 x %2 neder kontroliera tipam %3 (platums no %4 līdz %5, augstums no %6 līdz %7); nekas netika eksportēts.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>Ekrānam "%1" ir izmērs %2 x %3: tam nevar izveidot programmu.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Parametru iestatīšana</translation>
     </message>

@@ -2932,6 +2932,18 @@
         <translation>Enviando o comando de alternância de modo do controlador</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>O controlador informa o código de tipo de controlador %1, que nenhum tipo de controlador possui; nada foi exportado.</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>Uma tela de %1 x %2 não cabe no tipo de controlador %3 (largura de %4 a %5, altura de %6 a %7); nada foi exportado.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>A tela "%1" tem o tamanho %2 x %3: nenhum programa pode ser criado para ela.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Configuração de parâmetros</translation>
     </message>

@@ -2932,6 +2932,18 @@
         <translation>Отправка команды переключения режима контроллера</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>Контроллер сообщает код типа контроллера %1, которого нет ни у одного типа контроллера; ничего не экспортировано.</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>Экран %1 x %2 не подходит для типа контроллера %3 (ширина от %4 до %5, высота от %6 до %7); ничего не экспортировано.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>Экран «%1» имеет размер %2 x %3: для него нельзя создать программу.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Настройка параметров</translation>
     </message>

@@ -2932,6 +2932,18 @@
         <translation>กำลังส่งคำสั่งสลับโหมดตัวควบคุม</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>ตัวควบคุมรายงานรหัสชนิดตัวควบคุม %1 ซึ่งไม่มีชนิดตัวควบคุมใดใช้ ไม่ได้ส่งออกสิ่งใด</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>หน้าจอขนาด %1 x %2 ไม่เหมาะกับชนิดตัวควบคุม %3 (ความกว้าง %4 ถึง %5 ความสูง %6 ถึง %7) ไม่ได้ส่งออกสิ่งใด</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>หน้าจอ "%1" มีขนาด %2 x %3 จึงสร้างรายการสำหรับหน้าจอนี้ไม่ได้</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>ตั้งค่าพารามิเตอร์</translation>
     </message>

@@ -2932,6 +2932,18 @@
         <translation>Đang gửi lệnh chuyển chế độ bộ điều khiển</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>Bộ điều khiển báo mã loại bộ điều khiển %1, không loại bộ điều khiển nào có mã này; không có gì được xuất.</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>Màn hình %1 x %2 không phù hợp với loại bộ điều khiển %3 (chiều rộng %4 đến %5, chiều cao %6 đến %7); không có gì được xuất.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>Màn hình "%1" có kích thước %2 x %3: không thể tạo chương trình cho màn hình này.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Cài đặt tham số</translation>
     </message>

@@ -2932,6 +2932,18 @@
         <translation>正在发送切换控制器模式命令</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>控制器报告的控制器型号代码为 %1，没有任何控制器型号使用该代码；未导出任何参数。</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>%1 x %2 的屏幕不符合控制器型号 %3（宽度 %4 至 %5，高度 %6 至 %7）；未导出任何参数。</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>屏幕“%1”的尺寸为 %2 x %3：无法为其生成节目。</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>参数设置</translation>
     </message>

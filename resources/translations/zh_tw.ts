@@ -2932,6 +2932,18 @@
         <translation>正在發送切換控制器模式命令</translation>
     </message>
     <message>
+        <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
+        <translation>控制器回報的控制器型號代碼為 %1，沒有任何控制器型號使用該代碼；未匯出任何參數。</translation>
+    </message>
+    <message>
+        <source>A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, height %6 to %7); nothing was exported.</source>
+        <translation>%1 x %2 的螢幕不符合控制器型號 %3（寬度 %4 至 %5，高度 %6 至 %7）；未匯出任何參數。</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no program can be made for it.</source>
+        <translation>螢幕「%1」的尺寸為 %2 x %3：無法為其產生節目。</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>參數設定</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "model/ControllerCatalogue.h"
 #include "model/ScreenList.h"
 #include "model/Tables.h"
+#include "screens/logic/TypeLists.h"
 
 #include <QCoreApplication>
 
@@ -63,7 +64,8 @@ QString BaudCodeText(int baudCode)
     return baud ? QString::number(baud) : QString();
 }
 
-ReadBackExport ExportReadBack(const ReadBackValues& v, Json& screenList, int s)
+ReadBackExport ExportReadBack(const ReadBackValues& v, const Json& screenList, int s,
+                              const ControllerTypeTable& catalogue)
 {
     ReadBackExport out;
     if (!screenList.is_array() || s < 0 || size_t(s) >= screenList.size())
@@ -76,21 +78,52 @@ ReadBackExport ExportReadBack(const ReadBackValues& v, Json& screenList, int s)
             }
         }
     }
-    Json& screen = screenList[size_t(s)];
+    const Json& screen = screenList[size_t(s)];
+
+    // What the screen would be: a type the catalogue knows, a size its fields allow.
+    const int typeCode = v.typeCode ? *v.typeCode : jInt(screen, "Screen_control");
+    const ControllerTypeMatch type = FindControllerType(catalogue, typeCode);
+    if (v.typeCode && !type.found) {
+        out.refusal = QCoreApplication::translate("Kestrova", "The controller reports the controller type code %1, "
+                                                              "which no controller type has; nothing was exported.")
+                          .arg(*v.typeCode);
+        return out;
+    }
+    if (v.typeCode || v.width || v.height || v.colorMask) {
+        const int width = v.width ? *v.width : jInt(screen, "Screen_Width");
+        const int height = v.height ? *v.height : jInt(screen, "Screen_Height");
+        const int color = v.colorMask ? MaskToScreenColor(*v.colorMask) : jInt(screen, "Screen_color");
+        const SizeRange allowed = AllowedSizeRange(type.record, color, height);
+        if (!allowed.contains(width, height)) {
+            out.refusal = QCoreApplication::translate("Kestrova", "A screen of %1 x %2 does not fit the controller "
+                                                                  "type %3 (width %4 to %5, height %6 to %7); "
+                                                                  "nothing was exported.")
+                              .arg(width)
+                              .arg(height)
+                              .arg(type.record.name())
+                              .arg(allowed.minWidth)
+                              .arg(allowed.maxWidth)
+                              .arg(allowed.minHeight)
+                              .arg(allowed.maxHeight);
+            return out;
+        }
+    }
+
+    KeyValues& kv = out.values;
     if (v.address) {
-        screen["Com_address"] = *v.address;
-        jSet(screen, "Screen_controllerName", ControllerNameOfAddress(*v.address));
+        kv.emplace_back("Com_address", *v.address);
+        kv.emplace_back("Screen_controllerName", toStd(ControllerNameOfAddress(*v.address)));
     }
     if (v.typeCode)
-        screen["Screen_control"] = *v.typeCode;
+        kv.emplace_back("Screen_control", *v.typeCode);
     if (v.baudCode && BaudOfCode(*v.baudCode))
-        screen["Com_baudrate"] = BaudOfCode(*v.baudCode);
+        kv.emplace_back("Com_baudrate", BaudOfCode(*v.baudCode));
     if (v.width)
-        screen["Screen_Width"] = *v.width;
+        kv.emplace_back("Screen_Width", *v.width);
     if (v.height)
-        screen["Screen_Height"] = *v.height;
+        kv.emplace_back("Screen_Height", *v.height);
     if (v.colorMask)
-        screen["Screen_color"] = MaskToScreenColor(*v.colorMask);
+        kv.emplace_back("Screen_color", MaskToScreenColor(*v.colorMask));
     const std::pair<const char*, const std::optional<int>*> bytes[] = {
         {"Screen_da", &v.dataPolarity},      {"Screen_oe", &v.oePolarity},
         {"Screen_FreqPar", &v.frequency},    {"Screen_roworder", &v.rowOrder},
@@ -98,14 +131,14 @@ ReadBackExport ExportReadBack(const ReadBackValues& v, Json& screenList, int s)
     };
     for (const auto& [key, value] : bytes)
         if (*value)
-            screen[key] = **value;
+            kv.emplace_back(key, **value);
     if (v.lineBlanking)
-        screen["Screen_oefront"] = IndexOfOEFront(*v.lineBlanking);
-    if (jInt(screen, "Screen_control") > 63) {
+        kv.emplace_back("Screen_oefront", IndexOfOEFront(*v.lineBlanking));
+    if (typeCode > 63) {
         if (v.scanStyle)
-            screen["Screen_scanstyle"] = *v.scanStyle;
+            kv.emplace_back("Screen_scanstyle", *v.scanStyle);
         if (v.scanItem)
-            screen["Screen_scandata"] = *v.scanItem;
+            kv.emplace_back("Screen_scandata", *v.scanItem);
     }
     out.stored = true;
     return out;

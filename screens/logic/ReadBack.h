@@ -20,6 +20,8 @@
 //   19     1     line blanking value (0, 2, 4)            20
 //   20     1     scan style (1, 2, 4, 8, 16)              21
 //   21     1     scan item index                          22
+#include "model/ControllerCatalogue.h"
+#include "model/DocumentEdit.h"
 #include "model/Json.h"
 
 #include <QByteArray>
@@ -63,18 +65,25 @@ QString BaudCodeText(int baudCode);
 
 // The outcome of an export.
 struct ReadBackExport {
-    bool stored = false;       // false: nothing was changed
+    bool stored = false;        // false: nothing is to be changed
     QString conflictScreenName; // the other screen that has the read address
+    QString refusal;            // translated: a read value the screen cannot take
+    KeyValues values;           // the keys to store into the screen, in order
 };
 
-// `tntbtn_ReadDevice_ImportClick`, steps 3 to 5, on screen s of the
-// "ScreenList" array: with an address read, a clash with another screen's
-// "Com_address" stores nothing. Otherwise the address (and with it the
-// controller name "LED" + five digits), then each field the reply holds:
-// "Screen_control", "Com_baudrate" (codes 1 to 3 only), size, "Screen_color"
-// from the mask, the panel bytes, "Screen_oefront" as the position of the
-// line blanking value; "Screen_scanstyle" and "Screen_scandata" only when
-// the type now stored is above 63.
-ReadBackExport ExportReadBack(const ReadBackValues& values, Json& screenList, int s);
+// `tntbtn_ReadDevice_ImportClick`, steps 3 to 5, for screen s of the
+// "ScreenList" array (nothing is written here: the dialog stores values
+// through the edit path). With an address read, a clash with another
+// screen's "Com_address" stores nothing. So does a value the editor could
+// not hold either: a controller type code that the catalogue does not know,
+// or a size (the one read, else the stored one) outside the limits of the
+// type and colour type the screen would have. Otherwise the address (and
+// with it the controller name "LED" + five digits), then each field the
+// reply holds: "Screen_control", "Com_baudrate" (codes 1 to 3 only), size,
+// "Screen_color" from the mask, the panel bytes, "Screen_oefront" as the
+// position of the line blanking value; "Screen_scanstyle" and
+// "Screen_scandata" only when the type then stored is above 63.
+ReadBackExport ExportReadBack(const ReadBackValues& values, const Json& screenList, int s,
+                              const ControllerTypeTable& catalogue);
 
 } // namespace kestrova

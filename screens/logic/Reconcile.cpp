@@ -35,11 +35,11 @@ QString backupPathFor(const QString& path, const QDateTime& now)
 
 // A file for a new default document of screen s: "QVLED<address>.pj" or
 // "QVLED<address>_<k>.pj", neither on disk nor named by another screen.
-QString freshProjectPath(const DocumentStore& store, int s)
+QString freshProjectPath(const DocumentStore& store, const QStringList& names, int s)
 {
     QSet<QString> claimed;
-    for (int i = 0; i < store.screenCount(); ++i) {
-        const QString other = jStr(store.screen(i), "Screen_ProjectName");
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& other = names[i];
         if (i != s && !other.isEmpty())
             claimed.insert(canonical(QDir(store.programFolder()).filePath(other)));
     }
@@ -64,9 +64,14 @@ bool fitsScreen(const Json& screen, const Json& document)
 ReconcileOutcome ReconcileProjects(DocumentStore& store, const QDateTime& now)
 {
     ReconcileOutcome out;
+    // Every screen's "Screen_ProjectName" as it will be.
+    QStringList names;
+    for (int s = 0; s < store.screenCount(); ++s)
+        names << jStr(store.screen(s), "Screen_ProjectName");
+
     for (int s = 0; s < store.screenCount(); ++s) {
-        Json& screen = store.screen(s);
-        const QString name = jStr(screen, "Screen_ProjectName");
+        const Json& screen = store.screen(s);
+        const QString name = names[s];
         if (name.isEmpty() || s >= store.documentCount())
             continue;
         const FoundMedia file = FindMediaFile(store.programFolder(), name);
@@ -88,20 +93,30 @@ ReconcileOutcome ReconcileProjects(DocumentStore& store, const QDateTime& now)
         }
         out.backups.append({s, jStr(screen, "Screen_name"), file.path, backup});
         store.setProjectDocument(s, Json::object());
-        jSet(screen, "Screen_ProjectName", QString());
+        names[s].clear();
     }
 
     // New default documents in files of their own.
     for (int s = 0; s < store.screenCount(); ++s) {
-        Json& screen = store.screen(s);
-        if (!jStr(screen, "Screen_ProjectName").isEmpty())
+        if (!names[s].isEmpty())
             continue;
-        const QString path = freshProjectPath(store, s);
-        if (SaveScreenProjectDoc(DefaultProjectDocument(store.settings().programVersion, screen), path))
-            jSet(screen, "Screen_ProjectName", path);
+        const QString path = freshProjectPath(store, names, s);
+        if (SaveScreenProjectDoc(DefaultProjectDocument(store.settings().programVersion, store.screen(s)), path))
+            names[s] = path;
         // else the loader makes one (and reports what it cannot write)
     }
-    out.saved = store.saveScreenList();
+
+    // Last, the names in one edit of the screen list (written when one
+    // changed, or again when its last save failed).
+    std::vector<std::pair<EditTarget, KeyValues>> edits;
+    for (int s = 0; s < store.screenCount(); ++s)
+        edits.push_back({EditTarget::Screen(s), {{"Screen_ProjectName", toStd(names[s])}}});
+    if (edits.empty()) {
+        out.saved = true;
+        return out;
+    }
+    const EditResult written = store.EditMany(edits);
+    out.saved = written.saved || (written.applied && !written.changed);
     return out;
 }
 

@@ -20,7 +20,7 @@ struct ReconcileOutcome {
     };
     QList<Backup> backups;
     QStringList problems; // translated texts of what could not be done
-    bool saved = false;   // "screenlist.json" was written
+    bool saved = false;   // "screenlist.json" holds the screens' document names
 };
 
 // `ReconcileProjects`. For every screen with a program document:
@@ -32,7 +32,8 @@ struct ReconcileOutcome {
 // Every screen without a document (added in the dialog, or whose document
 // was set aside) then gets a new default program document in a file that
 // neither exists nor is named by another screen, so no screen ever takes
-// over another's programs. Last, the screen list is saved.
+// over another's programs. Last, the screens' "Screen_ProjectName" go into
+// the screen list through the edit path.
 // A document that cannot be renamed stays where it is, with the screen; a
 // problem says so.
 ReconcileOutcome ReconcileProjects(DocumentStore& store, const QDateTime& now = QDateTime::currentDateTime());

@@ -27,13 +27,9 @@ DeviceTreeLayout BuildDeviceTreeLayout(const Json& doc)
 
 int NextFreeGroupId(const Json& groupList) { return NextFreeGroupIndex(groupList); }
 
-int AppendGroupRecord(Json& groupList, int level, int parentId, const QString& name)
+Json NewGroupRecord(const Json& groupList, int level, int parentId, const QString& name)
 {
-    if (!groupList.is_array())
-        groupList = Json::array();
-    const int id = NextFreeGroupId(groupList);
-    groupList.push_back(MakeGroupRecord(level, id, parentId, name));
-    return id;
+    return MakeGroupRecord(level, NextFreeGroupId(groupList), parentId, name);
 }
 
 int FindGroupRecordIndex(const Json& groupList, int groupId)
@@ -46,24 +42,6 @@ int FindGroupRecordIndex(const Json& groupList, int groupId)
     return -1;
 }
 
-bool RenameGroupRecord(Json& groupList, int groupId, const QString& name)
-{
-    const int i = FindGroupRecordIndex(groupList, groupId);
-    if (i < 0)
-        return false;
-    jSet(groupList[size_t(i)], "Text", name);
-    return true;
-}
-
-bool RemoveGroupRecord(Json& groupList, int groupId)
-{
-    const int i = FindGroupRecordIndex(groupList, groupId);
-    if (i < 0)
-        return false;
-    groupList.erase(size_t(i));
-    return true;
-}
-
 RemoveScreenResult RemoveScreen(DocumentStore& store, SendStateList& slots, const QString& screenSrc)
 {
     const int s = store.indexOfScreen(screenSrc);
@@ -71,7 +49,8 @@ RemoveScreenResult RemoveScreen(DocumentStore& store, SendStateList& slots, cons
         return RemoveScreenResult::NotFound;
     if (s < slots.count() && slots.isBusy(s))
         return RemoveScreenResult::Busy;
-    store.removeScreen(s);
+    if (!store.Remove(EditTarget::Screen(s)))
+        return RemoveScreenResult::NotFound;
     if (s < slots.count())
         slots.removeSlot(s);
     return RemoveScreenResult::Removed;

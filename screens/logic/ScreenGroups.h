@@ -34,21 +34,20 @@ DeviceTreeLayout BuildDeviceTreeLayout(const Json& screenListDocument);
 
 // `NextFreeGroupId`: the smallest id >= 1 that no group uses.
 int NextFreeGroupId(const Json& groupList);
-// Appends a `GroupRecord` with a fresh id; returns the id.
-int AppendGroupRecord(Json& groupList, int level, int parentId, const QString& name);
+// A new `GroupRecord` for the list, with the next free id.
+Json NewGroupRecord(const Json& groupList, int level, int parentId, const QString& name);
 // `FindGroupRecordIndex`: position of the first group with that id; -1 when none.
+// (Two groups of an older or hand-edited file may share an id: the dialog
+// acts on the record of the node chosen, by its position.)
 int FindGroupRecordIndex(const Json& groupList, int groupId);
-// Sets "Text" of the group; false when there is no such group.
-bool RenameGroupRecord(Json& groupList, int groupId, const QString& name);
-// Removes the first group with that id; false when there is none.
-bool RemoveGroupRecord(Json& groupList, int groupId);
 
 // Why a screen cannot be removed.
 enum class RemoveScreenResult { Removed, NotFound, Busy };
 // Removes the screen whose "Screen_src" is src, found at the moment of the
-// call: its record, its program document entry and its send slot. A screen
-// whose send task runs is kept (Busy); an unknown one changes nothing. The
-// screen's program file stays on disk. Nothing is saved.
+// call: its record and its program document entry through the store's edit
+// path (the screen list is saved), and its send slot. A screen whose send
+// task runs is kept (Busy); an unknown one changes nothing. The screen's
+// program file stays on disk.
 RemoveScreenResult RemoveScreen(DocumentStore& store, SendStateList& slots, const QString& screenSrc);
 
 } // namespace kestrova

@@ -170,4 +170,14 @@ int MaxWidthFor(const ControllerTypeRecord& type, int colorType, int height, boo
     return type.defaultWidth() > 0 ? clampSide(type.defaultWidth()) : kFreeMaxWidth;
 }
 
+SizeRange AllowedSizeRange(const ControllerTypeRecord& type, int colorType, int height)
+{
+    const SizeLimits limits = SizeLimitsFor(type, colorType, true);
+    SizeRange r;
+    r.maxHeight = std::max(limits.heightMax, r.minHeight);
+    r.minWidth = std::max(limits.widthMin, r.minWidth);
+    r.maxWidth = MaxWidthFor(type, colorType, std::clamp(height, r.minHeight, r.maxHeight), true);
+    return r;
+}
+
 } // namespace kestrova

@@ -88,4 +88,18 @@ SizeLimits SizeLimitsFor(const ControllerTypeRecord& type, int colorType, bool u
 // width when that gives 0 (8192 without the type).
 int MaxWidthFor(const ControllerTypeRecord& type, int colorType, int height, bool useType);
 
+// The sizes the editor's width and height fields take for a screen of the
+// type and colour type: the width range at that height.
+struct SizeRange {
+    int minWidth = kSizeFieldMinimum;
+    int maxWidth = kFreeMaxWidth;
+    int minHeight = kSizeFieldMinimum;
+    int maxHeight = kFreeMaxHeight;
+    bool contains(int width, int height) const
+    {
+        return width >= minWidth && width <= maxWidth && height >= minHeight && height <= maxHeight;
+    }
+};
+SizeRange AllowedSizeRange(const ControllerTypeRecord& type, int colorType, int height);
+
 } // namespace kestrova

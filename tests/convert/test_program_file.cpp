@@ -533,3 +533,20 @@ TEST(ProgramFile, RefusalsCarryAReason)
     EXPECT_FALSE(f.convert().ok);
     EXPECT_FALSE(ConvertProgramToFile(f.projectFolder(), 3, 0, 7).ok); // no such screen
 }
+
+TEST(ProgramFile, AScreenWithoutAnAreaGetsNoProgram)
+{
+    // A width or height of 0 (what an uninitialised controller reports) is
+    // refused with the screen's name and its size.
+    for (const auto& [width, height] : {std::pair{0, 0}, std::pair{128, 0}, std::pair{0, 32}}) {
+        ProgramFolder f;
+        f.screen["Screen_Width"] = width;
+        f.screen["Screen_Height"] = height;
+        f.programs.push_back(ProgramFolder::program());
+        const ConvertResult r = f.convert();
+        EXPECT_FALSE(r.ok) << width << "x" << height;
+        EXPECT_TRUE(r.bytes.isEmpty());
+        EXPECT_TRUE(r.reason.contains(QStringLiteral("1-Screen"))) << r.reason.toStdString();
+        EXPECT_TRUE(r.reason.contains(QStringLiteral("%1 x %2").arg(width).arg(height))) << r.reason.toStdString();
+    }
+}

@@ -579,3 +579,37 @@ TEST_F(SendEndToEnd, RealConversionArrivesByteIdentical)
     EXPECT_EQ(a001->data, expected1.bytes);
     EXPECT_GT(a001->packets, 1);
 }
+
+// A screen of size 0 (what an uninitialised controller reports) gets no
+// program: the send fails with the conversion's reason and the controller
+// receives no file.
+TEST_F(SendEndToEnd, AScreenWithoutAnAreaFailsTheSendWithTheReason)
+{
+    SendEngineConfig cfg = list.config();
+    cfg.converter = nullptr; // the program's conversion
+    list.setConfig(cfg);
+    const QString projectFolder = folder.path() + "/projectlist";
+    ASSERT_TRUE(QDir().mkpath(projectFolder));
+    screen["Screen_name"] = "Gate";
+    screen["Screen_color"] = 1;
+    screen["Screen_Width"] = 0;
+    screen["Screen_Height"] = 0;
+    screen["Screen_ProjectName"] = toStd(projectFolder + "/QVLED1.pj");
+    Json frame = {{"Pro_Frame_DispFlag", 0}, {"Pro_Frame_DispWidth", 0}};
+    Json program = {{"Pro_name", "Program"}, {"Pro_SelectStatus", -1}, {"Pro_showstyle", 7}, {"Pro_Type", 0},
+                    {"Pro_times", 1}, {"Pro_playDay_Year", 65535}, {"Pro_playDay_Month", 1},
+                    {"Pro_playDay_Day", 1}, {"Pro_endDay_Year", 2030}, {"Pro_endDay_Month", 1},
+                    {"Pro_endDay_Day", 1}, {"Pro_lstPeriodSetting", Json::array()},
+                    {"Pro_tagFrameSetting", Json::array({frame})},
+                    {"Pro_lstArea", Json::array({Json{{"Area_type", 0}, {"Area_Width", 64}, {"Area_Height", 16}}})}};
+    const Json programs = Json::array({program});
+    ASSERT_TRUE(writeFileAtomic(projectFolder + "/screenlist.json",
+                                dumpJsonBytes(Json{{"ProgramVersion", "1.0.0.1"}, {"ScreenList", Json::array({screen})},
+                                                   {"GroupScreenList", Json::array()}})));
+    ASSERT_TRUE(writeFileAtomic(projectFolder + "/QVLED1.pj",
+                                dumpJsonBytes(Json{{"ProgramVersion", "1.0.0.1"}, {"Project", programs}})));
+
+    EXPECT_FALSE(send(CommandId::ProgramSend, {}, "Send", SendKind::Program, programs));
+    EXPECT_TRUE(finalText().contains(QStringLiteral("\"Gate\" has a size of 0 x 0"))) << finalText().toStdString();
+    EXPECT_TRUE(emu.core().files().isEmpty());
+}

@@ -127,6 +127,56 @@ TEST_F(EditPathTest, ScreensEditTheScreenListAndBatchesStayInOneDocument)
     EXPECT_EQ(changes[1].target, EditTarget::Zone(0, 0, 1));
 }
 
+TEST_F(EditPathTest, ScreensAndGroupsComeAndGoThroughTheScreenList)
+{
+    auto onDisk = [this] { return ReadJsonFile(store->screenListPath()); };
+    // A screen is appended, without a program document until the next load.
+    Json second = store->screen(0);
+    second["Screen_src"] = "SC2";
+    EXPECT_FALSE(store->Insert(EditTarget::Screen(0), second).applied); // not before another screen
+    const EditResult added = store->Insert(EditTarget::Screen(-1), second);
+    ASSERT_TRUE(added.saved);
+    EXPECT_EQ(added.position, 1);
+    EXPECT_EQ(onDisk()["ScreenList"][1]["Screen_src"], "SC2");
+    EXPECT_EQ(store->documentCount(), 1);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].kind, ChangeKind::Added);
+    EXPECT_EQ(changes[0].target, EditTarget::Screen(1));
+
+    // Groups: added, a key of one of them, removed by position.
+    changes.clear();
+    for (const char* name : {"Hall", "Yard"})
+        ASSERT_TRUE(store->Insert(EditTarget::Group(-1), Json{{"AbsoluteIndex", 1}, {"Text", name}}).saved);
+    ASSERT_TRUE(store->Edit(EditTarget::Group(1), "Text", "Garden").saved);
+    EXPECT_EQ(onDisk()["GroupScreenList"][0]["Text"], "Hall");
+    EXPECT_EQ(onDisk()["GroupScreenList"][1]["Text"], "Garden");
+    ASSERT_TRUE(store->Remove(EditTarget::Group(0)).saved);
+    ASSERT_EQ(onDisk()["GroupScreenList"].size(), 1u);
+    EXPECT_EQ(onDisk()["GroupScreenList"][0]["Text"], "Garden");
+    EXPECT_FALSE(store->Edit(EditTarget::Group(1), "Text", "x").applied); // no such group
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_EQ(changes[2].target, EditTarget::Group(1));
+    EXPECT_TRUE(changes[2].touches("Text"));
+    EXPECT_EQ(changes[3].kind, ChangeKind::Removed);
+    // a screen and a group in one batch: one document
+    EXPECT_TRUE(store->EditMany({{EditTarget::Screen(1), {{"ParentIndex", 1}}},
+                                 {EditTarget::Group(0), {{"Level", 0}}}})
+                    .saved);
+
+    // The first screen leaves with its program document; its file stays.
+    changes.clear();
+    const QString document = docPath();
+    ASSERT_TRUE(store->Remove(EditTarget::Screen(0)).saved);
+    EXPECT_EQ(store->screenCount(), 1);
+    EXPECT_EQ(store->documentCount(), 0);
+    EXPECT_EQ(onDisk()["ScreenList"].size(), 1u);
+    EXPECT_EQ(onDisk()["ScreenList"][0]["Screen_src"], "SC2");
+    EXPECT_TRUE(QFileInfo::exists(document));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].kind, ChangeKind::Removed);
+    EXPECT_EQ(changes[0].target, EditTarget::Screen(0));
+}
+
 TEST_F(EditPathTest, AFailedSaveIsToldOnceAndTheChangeStaysForTheNextSave)
 {
     const QString real = docPath();

@@ -8,10 +8,13 @@
 #include "support/Translated.h"
 #include "support/WidgetInput.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace kestrova::test {
@@ -90,6 +93,31 @@ protected:
         choose(list, index);
     }
 
+    // Picks an entry with the mouse: the list opened, the entry clicked in its pop-up.
+    void pick(QComboBox* list, int row)
+    {
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->isEnabled()) << list->objectName().toStdString();
+        list->setFocus(Qt::MouseFocusReason);
+        pump();
+        list->showPopup();
+        pump();
+        QAbstractItemView* view = list->view();
+        const QRect r = view->visualRect(list->model()->index(row, 0));
+        ASSERT_TRUE(r.isValid()) << row;
+        QTest::mouseMove(view->viewport(), r.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        pump();
+        ASSERT_EQ(list->currentIndex(), row) << list->objectName().toStdString();
+    }
+
+    void pick(QComboBox* list, const QString& text)
+    {
+        const int row = list->findText(text);
+        ASSERT_GE(row, 0) << text.toStdString();
+        pick(list, row);
+    }
+
     void click(QWidget* button)
     {
         ClickWidget(button);
@@ -113,6 +141,12 @@ protected:
     }
 
     TScreenParametersPage& page() const { return *dialog->screenPage(); }
+    // Whether the tab of a page shows.
+    bool tabShown(const char* name) const
+    {
+        const int tab = dialog->tabOf(QString::fromLatin1(name));
+        return tab >= 0 && dialog->TntPageControl1->isTabVisible(tab);
+    }
     DocumentStore& store() const { return w->store(); }
 
     // The screen list as it is on disk.

@@ -89,7 +89,6 @@ TEST_F(DeviceListTest, AScreenListThatCannotBeSavedIsReportedOnceAndKeptInMemory
     type(page().Device_Name, QStringLiteral("Gate"));
     ASSERT_EQ(prompt.messages.size(), 1);
     EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("screenlist.json"))) << prompt.messages[0].toStdString();
-    EXPECT_EQ(dialog->rzstspn_DeviceStatus->text(), prompt.messages[0]);
     EXPECT_EQ(jStr(store().screen(0), "Screen_name"), QStringLiteral("Gate")); // the change stays
     activate();
     type(page().Device_Place, QStringLiteral("Hall"));

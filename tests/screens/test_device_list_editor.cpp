@@ -54,21 +54,23 @@ TEST_F(DeviceListTest, TheFirstScreenIsShownWithItsTypesListsAndLimits)
     EXPECT_EQ(jStr(diskScreen(0), "Screen_Modifytime"), QStringLiteral("2000-01-01 00:00:00"));
 }
 
-TEST_F(DeviceListTest, AFieldChangeIsStoredOnlyWhileTheOperatorIsInTheField)
+TEST_F(DeviceListTest, LoadingStoresNothingAndEveryOtherChangeOfAFieldIsStored)
 {
     openDialog();
     dialog->setClock([] { return QDateTime(QDate(2024, 5, 12), QTime(9, 15, 30)); });
-    // the editor's own code changing a field stores nothing
+    // loading a screen (its lists filled, its fields set) stores nothing
+    clickNode(dialog->tnttree_ScreenList->topLevelItem(0));
+    EXPECT_EQ(jStr(diskScreen(0), "Screen_Modifytime"), QStringLiteral("2000-01-01 00:00:00"));
+    // a change is stored whichever widget has the focus
     dialog->tnttree_ScreenList->setFocus();
     pump();
     page().Device_Place->setText(QStringLiteral("not typed"));
-    EXPECT_EQ(jStr(diskScreen(0), "Screen_place"), QStringLiteral(" "));
+    EXPECT_EQ(jStr(diskScreen(0), "Screen_place"), QStringLiteral("not typed"));
 
     type(page().Device_Name, QStringLiteral("Gate 7"));
     EXPECT_EQ(jStr(diskScreen(0), "Screen_name"), QStringLiteral("Gate 7"));
     EXPECT_EQ(dialog->tnttree_ScreenList->topLevelItem(0)->text(0), QStringLiteral("Gate 7"));
     EXPECT_EQ(jStr(diskScreen(0), "Screen_Modifytime"), QStringLiteral("2024-05-12 09:15:30"));
-    EXPECT_EQ(jStr(diskScreen(0), "Screen_place"), QStringLiteral("not typed")); // the whole editor is stored
 
     type(page().Device_Width, QStringLiteral("512"));
     EXPECT_EQ(jInt(diskScreen(0), "Screen_Width"), 512);
@@ -244,4 +246,87 @@ TEST_F(DeviceListTest, TheSerialSingleScreenModeOpensTheAddressList)
     EXPECT_EQ(jStr(diskScreen(0), "Screen_controllerName"), QStringLiteral("LED00004"));
     EXPECT_EQ(page().tntcbb_Screen_Address->currentText(), QStringLiteral("4"));
     EXPECT_EQ(page().tntcbb_Screen_Address->itemText(0), QStringLiteral("1"));
+}
+
+TEST_F(DeviceListTest, AChoicePickedWithTheMouseInAListsPopUpIsStored)
+{
+    openDialog();
+    // A new screen, as a new operator starts: network communication picked
+    // with the mouse brings the network page with the address fields.
+    click(dialog->tnttlbtn_AddScreen);
+    ASSERT_EQ(dialog->SelectedScreenIndex, 1);
+    pick(page().tntcbb_Device_SendMode, T("Network communication"));
+    EXPECT_EQ(jInt(diskScreen(1), "Screen_SendMode"), 2);
+    EXPECT_EQ(jInt(diskScreen(1), "Screen_ReadWaitTimeOut"), 17);
+    EXPECT_TRUE(tabShown("tntbsht_NetSetup"));
+
+    // Every list of the page, each picked in its pop-up.
+    struct Case {
+        const char* list;
+        int row;
+        const char* key;
+        int stored;
+    };
+    const Case cases[] = {
+        {"Device_Color", 1, "Screen_color", 2},          {"Device_Pixel", 1, "Screen_pixels", 2},
+        {"Device_DA", 1, "Screen_da", 1},                {"Device_OE", 1, "Screen_oe", 1},
+        {"Device_MirrorMode", 1, "Screen_MirrorMode", 1}, {"Device_RowOrder", 2, "Screen_roworder", 2},
+        {"tntcomb_OEFront", 2, "Screen_oefront", 2},     {"tntcbb_Device_SendMode", 0, "Screen_SendMode", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        auto* list = control<QComboBox>(c.list);
+        ASSERT_NE(jInt(diskScreen(1), c.key), c.stored); // a real change
+        pick(list, c.row);
+        EXPECT_EQ(jInt(diskScreen(1), c.key), c.stored);
+        // shown again, the list holds what was stored
+        clickNode(dialogNode(jStr(diskScreen(1), "Screen_name")));
+        EXPECT_EQ(list->currentIndex(), c.row);
+    }
+    // the baud rate of the serial screen it is now
+    EXPECT_TRUE(page().tntgrpbx_Send_Comm->isEnabled());
+    pick(page().Device_Baud, QStringLiteral("9600"));
+    EXPECT_EQ(jInt(diskScreen(1), "Com_baudrate"), 9600);
+    // the first screen was never touched
+    EXPECT_EQ(jStr(diskScreen(0), "Screen_Modifytime"), QStringLiteral("2000-01-01 00:00:00"));
+}
+
+TEST_F(DeviceListTest, TheSerialSingleScreenModeStoresAnAddressPickedWithTheMouse)
+{
+    openDialog(DeviceListSerialSingle);
+    pick(page().tntcbb_Screen_Address, QStringLiteral("3"));
+    EXPECT_EQ(jInt(diskScreen(0), "Com_address"), 3);
+    EXPECT_EQ(jStr(diskScreen(0), "Screen_controllerName"), QStringLiteral("LED00003"));
+}
+
+TEST_F(DeviceListTest, EveryStoreOfTheDialogIsOneEditThatTheViewsHear)
+{
+    openDialog();
+    std::vector<DocumentChange> changes;
+    QObject::connect(&store(), &DocumentStore::documentChanged, dialog.get(),
+                     [&changes](const DocumentChange& c) { changes.push_back(c); });
+    // A field: one change per store, and the main window's tree shows the
+    // new name while the dialog is still open.
+    type(page().Device_Name, QStringLiteral("Gate 9"));
+    ASSERT_EQ(changes.size(), 7u); // the field cleared, then one per key typed
+    EXPECT_EQ(changes.back().kind, ChangeKind::Keys);
+    EXPECT_EQ(changes.back().target, EditTarget::Screen(0));
+    EXPECT_TRUE(changes.back().touches("Screen_name"));
+    EXPECT_TRUE(changes.back().saved);
+    QTreeWidgetItem* mainNode = w->GetScreenNode(w->projectTree(), 0);
+    ASSERT_NE(mainNode, nullptr);
+    EXPECT_EQ(mainNode->text(0), QStringLiteral("Gate 9"));
+
+    // A screen added and deleted.
+    changes.clear();
+    click(dialog->tnttlbtn_AddScreen);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.front().kind, ChangeKind::Added);
+    EXPECT_EQ(changes.front().target, EditTarget::Screen(1));
+    changes.clear();
+    click(dialog->tnttlbtn_DeleteNode);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].kind, ChangeKind::Removed);
+    EXPECT_EQ(changes[0].target, EditTarget::Screen(1));
+    EXPECT_EQ(diskScreens(), 1);
 }

@@ -297,28 +297,20 @@ TEST_F(Logic, TheTreeShowsWhatHasAPlaceInIt)
         EXPECT_EQ(f.screens[size_t(i)].screen, i);
 }
 
-TEST_F(Logic, GroupRecordsAreAddedRenamedAndRemovedById)
+TEST_F(Logic, NewGroupRecordsTakeTheSmallestFreeId)
 {
     Json groups = Json::array();
     EXPECT_EQ(NextFreeGroupId(groups), 1);
     for (int id : {1, 2, 4})
         groups.push_back(MakeGroupRecord(0, id, 0, QStringLiteral("G%1").arg(id)));
-    EXPECT_EQ(AppendGroupRecord(groups, 1, 2, QStringLiteral("DefaultGroup1")), 3);
-    const Json& added = groups.back();
+    const Json added = NewGroupRecord(groups, 1, 2, QStringLiteral("DefaultGroup1"));
     EXPECT_EQ(added, (Json{{"Level", 1}, {"AbsoluteIndex", 3}, {"ParentIndex", 2}, {"Grp_SelectStatus", -1},
                            {"Text", "DefaultGroup1"}, {"Screenid", -1}}));
-    EXPECT_EQ(AppendGroupRecord(groups, 0, 0, QStringLiteral("next")), 5);
-
-    EXPECT_TRUE(RenameGroupRecord(groups, 4, QString()));
-    EXPECT_EQ(groups[2]["Text"], "");
-    // an id of no group changes nothing (the first group is not taken instead)
-    const Json before = groups;
-    EXPECT_FALSE(RenameGroupRecord(groups, 42, QStringLiteral("x")));
-    EXPECT_FALSE(RemoveGroupRecord(groups, 42));
-    EXPECT_EQ(groups, before);
+    groups.push_back(added);
+    EXPECT_EQ(jInt(NewGroupRecord(groups, 0, 0, QStringLiteral("next")), "AbsoluteIndex"), 5);
     EXPECT_EQ(FindGroupRecordIndex(groups, 42), -1);
-    EXPECT_TRUE(RemoveGroupRecord(groups, 2));
-    EXPECT_EQ(FindGroupRecordIndex(groups, 4), 1);
+    EXPECT_EQ(FindGroupRecordIndex(groups, 4), 2);
+    groups.erase(1);
     EXPECT_EQ(NextFreeGroupId(groups), 2); // a deleted group's id is used again
 }
 

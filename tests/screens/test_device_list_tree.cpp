@@ -272,3 +272,48 @@ TEST_F(DeviceListTest, DeletingAGroupThatHoldsEveryScreenLeavesTheListEmpty)
     EXPECT_FALSE(dialog->tnttlbtn_DeleteNode->isEnabled());
     EXPECT_FALSE(dialog->tnttlbtn_AddSubGroup->isEnabled());
 }
+
+TEST_F(DeviceListTest, GroupsThatShareAnIdAreEachActedOnAsTheNodeChosen)
+{
+    w = open();
+    // An older or hand-edited file: three groups of id 1; the screen names
+    // id 1, so it shows in the first of them.
+    for (const char* name : {"Hall", "Yard", "Barn"})
+        store().groupList().push_back(MakeGroupRecord(0, 1, 0, QString::fromLatin1(name)));
+    store().screen(0)["ParentIndex"] = 1;
+    ASSERT_TRUE(store().saveScreenList());
+    openDialog();
+    ASSERT_EQ(dialogNode(QStringLiteral("1-") + T("Screen"))->parent(), dialogNode(QStringLiteral("Hall")));
+
+    // renaming the second renames the second
+    clickNode(dialogNode(QStringLiteral("Yard")));
+    prompt.inputAnswers = {QStringLiteral("Garden")};
+    dialog->tntmntm_ReNameGroupClick();
+    EXPECT_EQ(groupTexts(disk()), (QStringList{"Hall", "Garden", "Barn"}));
+
+    // deleting the third deletes the third, and the first keeps its screen
+    clickNode(dialogNode(QStringLiteral("Barn")));
+    click(dialog->tnttlbtn_DeleteNode);
+    EXPECT_EQ(groupTexts(disk()), (QStringList{"Hall", "Garden"}));
+    EXPECT_EQ(diskScreens(), 1);
+    EXPECT_NE(dialogNode(QStringLiteral("Hall")), nullptr);
+
+    // a screen added to the second stays in it: that group takes a free id first
+    clickNode(dialogNode(QStringLiteral("Garden")));
+    click(dialog->tnttlbtn_AddScreen);
+    const Json groups = jArr(disk(), "GroupScreenList");
+    EXPECT_EQ(jInt(groups[0], "AbsoluteIndex"), 1);
+    EXPECT_EQ(jInt(groups[1], "AbsoluteIndex"), 2);
+    ASSERT_EQ(diskScreens(), 2);
+    EXPECT_EQ(jInt(diskScreen(0), "ParentIndex"), 1);
+    EXPECT_EQ(jInt(diskScreen(1), "ParentIndex"), 2);
+    // and shows there when the dialog is opened again
+    dialog->close();
+    pump();
+    dialog.reset();
+    openDialog();
+    QTreeWidgetItem* added = dialogNode(QStringLiteral("2-") + T("Screen"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->parent(), dialogNode(QStringLiteral("Garden")));
+    EXPECT_EQ(dialogNode(QStringLiteral("1-") + T("Screen"))->parent(), dialogNode(QStringLiteral("Hall")));
+}

@@ -457,3 +457,55 @@ TEST_F(NetworkDialogsTest, IpSetupOnTheNetworkPageOpensTheDialogAndShowsWhatItCh
     EXPECT_EQ(jStr(diskScreen(0), "Net_gateway"), QStringLiteral("192.168.0.254"));
     EXPECT_EQ(page->tntedt_StaticIP_IP->text(), QStringLiteral("192.168.0.77"));
 }
+
+TEST_F(NetworkDialogsTest, TheNumberFieldsOfTheOtherModeKeepTheirStoredValues)
+{
+    // A fixed-IP screen whose server fields (disabled here) hold values they cannot show.
+    openWith([](Json& s) {
+        networkScreen(s);
+        s["Net_ServerPort"] = 80;
+        s["Net_ServerHeartBeatInterval"] = 5;
+    });
+    openIp();
+    EXPECT_FALSE(ip->rzspnedt_ServerMode_Heartbeat->isEnabled());
+    type(ip->rzspnedt_StaticIP_Port, QStringLiteral("6002"));
+    EXPECT_EQ(jInt(diskScreen(0), "Net_port"), 6002);
+    EXPECT_EQ(jInt(diskScreen(0), "Net_ServerPort"), 80);
+    EXPECT_EQ(jInt(diskScreen(0), "Net_ServerHeartBeatInterval"), 5);
+}
+
+TEST_F(NetworkDialogsTest, ClosingWithTheFocusInANumberFieldTakesWhatWasTyped)
+{
+    struct Case {
+        bool serverMode;
+        const char* field;
+        const char* key;
+        int stored;
+    };
+    // What is typed is below the field's minimum: closing brings it up as leaving does.
+    const Case cases[] = {
+        {true, "rzspnedt_ServerMode_Heartbeat", "Net_ServerHeartBeatInterval", 20},
+        {true, "rzspnedt_ServerMode_Port", "Net_ServerPort", 4000},
+        {false, "rzspnedt_StaticIP_Port", "Net_port", 4000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        openWith([&c](Json& s) {
+            c.serverMode ? serverModeScreen(s) : networkScreen(s);
+            s["Net_ServerHeartBeatInterval"] = 60;
+            s["Net_ServerPort"] = 6001;
+            s["Net_port"] = 5005;
+        });
+        openIp();
+        auto* field = FindNamed<QSpinBox>(ip.get(), c.field);
+        ASSERT_TRUE(field->isEnabled());
+        type(field, QStringLiteral("5"));
+        key(field, Qt::Key_Escape);
+        pump();
+        EXPECT_FALSE(ip->isVisible());
+        EXPECT_EQ(jInt(diskScreen(0), c.key), c.stored);
+        ip.reset();
+        dialog.reset();
+        w.reset();
+    }
+}

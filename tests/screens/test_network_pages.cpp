@@ -32,11 +32,6 @@ protected:
     TWiFiSetupPage& wifi() const { return pageNamed<TWiFiSetupPage>("tntbsht_WiFiSetup"); }
     TGprsSetupPage& gprsPage() const { return pageNamed<TGprsSetupPage>("tntbsht_GPRSSetup"); }
 
-    bool tabShown(const char* name) const
-    {
-        const int tab = dialog->tabOf(QString::fromLatin1(name));
-        return tab >= 0 && dialog->TntPageControl1->isTabVisible(tab);
-    }
     void showTab(const char* name)
     {
         dialog->TntPageControl1->setCurrentIndex(dialog->tabOf(QString::fromLatin1(name)));
@@ -105,7 +100,6 @@ TEST_F(NetworkPagesTest, TheConnectionModeRadiosStoreTheModeAndBringItsPanelToTh
     EXPECT_EQ(jInt(diskScreen(0), "Net_ServerMode"), 0);
     EXPECT_EQ(p.tntntbk_Ethernet->currentWidget(), p.tntpnl_Ethernet_Direct);
     EXPECT_FALSE(p.tntbtn_EthernetSetIP2->isVisible());
-    EXPECT_EQ(dialog->EditingMark, 0);
 
     click(p.tntradbtn_NET_STATICIP);
     EXPECT_EQ(jInt(diskScreen(0), "Net_ConnnectMode"), 2);
@@ -122,17 +116,65 @@ TEST_F(NetworkPagesTest, TheConnectionModeRadiosStoreTheModeAndBringItsPanelToTh
     EXPECT_LE(p.rzspnedt_StaticIP_Port->value(), 9999);
 }
 
-TEST_F(NetworkPagesTest, AServerModeScreenThatItsTypeDoesNotAllowIsStoredAsDirectLink)
+TEST_F(NetworkPagesTest, AServerModeScreenKeepsItsModeUntilTheOperatorPicksAnother)
 {
     openWith([](Json& s) { serverMode(s, "QV-NET000001"); });
     TNetSetupPage& p = net();
+    showTab("tntbsht_NetSetup");
+    // No type offers server mode: the radio shows the stored mode, disabled.
     EXPECT_TRUE(p.tntradbtn_NET_ServerMode->isChecked());
+    EXPECT_FALSE(p.tntradbtn_NET_ServerMode->isEnabled());
     EXPECT_EQ(p.tntntbk_Ethernet->currentWidget(), p.tntpnl_Ethernet_ServerMode);
-    EXPECT_EQ(jInt(diskScreen(0), "Net_ServerMode"), 1); // loading stores nothing
+    // Stores of other fields, on this page and the first, keep it.
     type(page().Device_Place, QStringLiteral("Roof"));
-    EXPECT_EQ(jInt(diskScreen(0), "Net_ConnnectMode"), 0);
+    typeAndLeave(p.tntedt_Network_ID, QStringLiteral("QV-NET000009"), page().Device_Place);
+    clickNode(dialog->tnttree_ScreenList->topLevelItem(0));
+    type(page().Device_Name, QStringLiteral("Roof screen"));
+    Json s = diskScreen(0);
+    EXPECT_EQ(jStr(s, "Screen_place"), QStringLiteral("Roof"));
+    EXPECT_EQ(jStr(s, "Network_ID"), QStringLiteral("QV-NET000009"));
+    EXPECT_EQ(jInt(s, "Net_ConnnectMode"), 2);
+    EXPECT_EQ(jInt(s, "Net_ServerMode"), 1);
+    EXPECT_TRUE(p.tntradbtn_NET_ServerMode->isChecked());
+    // The operator's pick of another mode is stored.
+    showTab("tntbsht_NetSetup");
+    click(p.tntradbtn_NET_STATICIP);
+    EXPECT_EQ(jInt(diskScreen(0), "Net_ConnnectMode"), 2);
     EXPECT_EQ(jInt(diskScreen(0), "Net_ServerMode"), 0);
-    EXPECT_TRUE(p.tntradbtn_NET_DIRECT->isChecked());
+    EXPECT_EQ(p.tntntbk_Ethernet->currentWidget(), p.tntpnl_Ethernet_StaticIP);
+}
+
+TEST_F(NetworkPagesTest, AControlTheOperatorCannotChangeNeverRewritesItsKey)
+{
+    // A GPRS screen with values its disabled or hidden controls cannot show:
+    // the frequency list and the packet size are always disabled, the
+    // address list in this mode, the pages of other send modes and the
+    // display optimisation page are hidden.
+    openWith([](Json& s) {
+        s["Screen_SendMode"] = 1;
+        s["Screen_FreqPar"] = 2;
+        s["Gprs_Unitsize"] = 500;
+        s["Screen_controllerName"] = "Hall LED";
+        s["Screen_ScanTime"] = 0;
+        s["Net_port"] = 80;
+        s["Net_IP"] = "10.0.0.300";
+        s["Screen_WiFi_NetPort"] = "80";
+        s["Screen_WiFi_EnWiFIMode"] = "Other";
+    });
+    const Json before = diskScreen(0);
+    type(page().Device_Place, QStringLiteral("Yard"));
+    showTab("tntbsht_GPRSSetup");
+    type(gprsPage().Device_Gprsno, QStringLiteral("QV-GP000042"));
+    const Json after = diskScreen(0);
+    EXPECT_EQ(jStr(after, "Screen_place"), QStringLiteral("Yard"));
+    EXPECT_EQ(jStr(after, "Gprs_id"), QStringLiteral("QV-GP000042"));
+    for (const char* key : {"Screen_FreqPar", "Gprs_Unitsize", "Screen_controllerName", "Com_address",
+                            "Screen_ScanTime", "Net_port", "Net_IP", "Net_ConnnectMode", "Net_ServerMode",
+                            "Screen_WiFi_NetPort", "Screen_WiFi_EnWiFIMode", "Screen_WiFi_NetIP", "Com_baudrate",
+                            "Com_port"})
+        EXPECT_EQ(after[key], before[key]) << key;
+    // what the page shows is what is stored
+    EXPECT_EQ(page().Device_Freq->currentIndex(), 2);
 }
 
 TEST_F(NetworkPagesTest, AFixedAddressIsStoredWhenLeftUnlessAnotherFixedIpScreenHasIt)
@@ -250,7 +292,6 @@ TEST_F(NetworkPagesTest, TheWiFiPageStoresItsModeNameAddressAndPort)
     EXPECT_EQ(diskScreen(0)["Screen_WiFi_NetPort"], Json("6000"));
     typeAndLeave(p.rzspedt_AP_Port, QStringLiteral("80"), p.tntedt_AP_NetName);
     EXPECT_EQ(jStr(diskScreen(0), "Screen_WiFi_NetPort"), QStringLiteral("1024"));
-    EXPECT_EQ(dialog->EditingMark, 1); // the focus is in the name field
 
     // The module's configuration page opens in the browser.
     QList<QUrl> opened;
@@ -333,4 +374,73 @@ TEST_F(NetworkPagesTest, StartServiceStartsTheGprsServerOnceAndAsksBeforeARestar
     prompt.confirmAnswers = {true};
     click(p.tntbtn_Start_Gprs_Server);
     EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(NetworkPagesTest, ClosingWithTheFocusInAFieldTakesWhatWasTypedAsLeavingItDoes)
+{
+    struct Case {
+        int sendMode;
+        const char* page;
+        const char* field;
+        const char* typed;
+        const char* key;
+        Json stored;
+    };
+    const Case cases[] = {
+        {4, "tntbsht_WiFiSetup", "tntedt_AP_IPAddr", "192.168.1.7", "Screen_WiFi_NetIP", "192.168.1.7"},
+        {4, "tntbsht_WiFiSetup", "rzspedt_AP_Port", "6000", "Screen_WiFi_NetPort", "6000"},
+        {4, "tntbsht_WiFiSetup", "rzspedt_AP_Port", "80", "Screen_WiFi_NetPort", "1024"},
+        {2, "tntbsht_NetSetup", "rzspnedt_StaticIP_Port", "80", "Net_port", 4000},
+        {1, "tntbsht_GPRSSetup", "Device_GprsPagetime", "7", "Gprs_Unittime", 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        openWith([&c](Json& s) {
+            s["Screen_SendMode"] = c.sendMode;
+            s["Net_ConnnectMode"] = 2; // a fixed-IP network screen
+        });
+        showTab(c.page);
+        auto* field = control<QWidget>(c.field);
+        type(field, QString::fromLatin1(c.typed));
+        key(field, Qt::Key_Escape);
+        pump();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join('|').toStdString();
+        EXPECT_EQ(diskScreen(0)[c.key], c.stored);
+        dialog.reset();
+        w.reset();
+    }
+
+    // A refused address is said, and the dialog stays open with the stored one.
+    openWith([](Json& s) { s["Screen_SendMode"] = 4; });
+    showTab("tntbsht_WiFiSetup");
+    type(wifi().tntedt_AP_IPAddr, QStringLiteral("192.168.1.255"));
+    key(wifi().tntedt_AP_IPAddr, Qt::Key_Escape);
+    pump();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(prompt.messages, QStringList{T("Enter the IP address information is invalid, please re-enter!")});
+    EXPECT_EQ(jStr(diskScreen(0), "Screen_WiFi_NetIP"), QStringLiteral("192.168.1.7"));
+    EXPECT_EQ(wifi().tntedt_AP_IPAddr->text(), QStringLiteral("192.168.1.7"));
+}
+
+TEST_F(NetworkPagesTest, TheGprsServerPortEndsAt65535)
+{
+    writeSetup(QStringLiteral("ZI-DIRA"), QStringLiteral("ZI-DIRA_SERVER_PORT"), QStringLiteral("65530"));
+    openWith([](Json& s) { s["Screen_SendMode"] = 1; });
+    TGprsSetupPage& p = gprsPage();
+    showTab("tntbsht_GPRSSetup");
+    EXPECT_EQ(p.rzspnedt_Device_GprsPort->value(), 65530);
+    auto storedPort = [this] {
+        return IniFile(path(QStringLiteral("Setup.ini")))
+            .readInteger(QStringLiteral("ZI-DIRA"), QStringLiteral("ZI-DIRA_SERVER_PORT"), 0);
+    };
+    type(p.rzspnedt_Device_GprsPort, QStringLiteral("65536"));
+    focus(p.Device_Gprsno);
+    EXPECT_LE(p.rzspnedt_Device_GprsPort->value(), 65535);
+    EXPECT_LE(storedPort(), 65535);
+    type(p.rzspnedt_Device_GprsPort, QStringLiteral("65535"));
+    key(p.rzspnedt_Device_GprsPort, Qt::Key_Up);
+    focus(p.Device_Gprsno);
+    EXPECT_EQ(p.rzspnedt_Device_GprsPort->value(), 65535);
+    EXPECT_EQ(storedPort(), 65535);
 }

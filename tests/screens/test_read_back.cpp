@@ -1,5 +1,6 @@
 // The read-parameters reply without the dialog: which fields a reply of a
 // given length holds, and the export of the read values into a screen.
+#include "model/ControllerCatalogue.h"
 #include "model/Json.h"
 #include "model/Language.h"
 #include "screens/logic/ReadBack.h"
@@ -18,7 +19,7 @@ ReadBackFields sample()
 {
     ReadBackFields f;
     f.address = 0x0102;
-    f.typeCode = 0x54;
+    f.typeCode = 0x63; // QV-M23: 640 x 96 in three colours fits it
     f.baudCode = 3;
     f.width = 0x0280;
     f.height = 0x0060;
@@ -44,10 +45,24 @@ Json screenList()
     gate["Com_address"] = 1;
     gate["Screen_controllerName"] = "LED00001";
     gate["Screen_control"] = 0x53;
+    gate["Screen_Width"] = 384;
+    gate["Screen_Height"] = 64;
+    gate["Screen_color"] = 1;
     gate["Com_baudrate"] = 57600;
     gate["Screen_scanstyle"] = 16;
     gate["Screen_scandata"] = 0;
     return Json::array({hall, gate});
+}
+
+// The export of a reply into screen s of the list, as the dialog stores it.
+ReadBackExport exportInto(Json& list, int s, const QByteArray& reply,
+                          const ControllerTypeTable& catalogue = ControllerTypeTable::builtin())
+{
+    const ReadBackExport done = ExportReadBack(DecodeReadBackReply(reply), list, s, catalogue);
+    if (done.stored)
+        for (const auto& [key, value] : done.values)
+            list[size_t(s)][key] = value;
+    return done;
 }
 
 } // namespace
@@ -58,7 +73,7 @@ TEST(ReadBack, EachFieldIsReadOnlyWhenTheReplyReachesIt)
     ASSERT_EQ(reply.size(), 22);
     const ReadBackValues all = DecodeReadBackReply(reply);
     EXPECT_EQ(all.address, 0x0102);
-    EXPECT_EQ(all.typeCode, 0x54);
+    EXPECT_EQ(all.typeCode, 0x63);
     EXPECT_EQ(all.baudCode, 3);
     EXPECT_EQ(all.width, 640);
     EXPECT_EQ(all.height, 96);
@@ -108,12 +123,11 @@ TEST(ReadBack, BaudCodes)
 TEST(ReadBack, TheExportStoresWhatTheReplyHoldsInTheRecord)
 {
     Json list = screenList();
-    const ReadBackExport done = ExportReadBack(DecodeReadBackReply(ReadBackReply(sample())), list, 1);
-    ASSERT_TRUE(done.stored);
+    ASSERT_TRUE(exportInto(list, 1, ReadBackReply(sample())).stored);
     const Json& s = list[1];
     EXPECT_EQ(jInt(s, "Com_address"), 0x0102);
     EXPECT_EQ(jStr(s, "Screen_controllerName"), QStringLiteral("LED00258")); // in step with the address
-    EXPECT_EQ(jInt(s, "Screen_control"), 0x54);
+    EXPECT_EQ(jInt(s, "Screen_control"), 0x63);
     EXPECT_EQ(jInt(s, "Com_baudrate"), 115200);
     EXPECT_EQ(jInt(s, "Screen_Width"), 640);
     EXPECT_EQ(jInt(s, "Screen_Height"), 96);
@@ -136,20 +150,24 @@ TEST(ReadBack, WhatTheExportLeavesAlone)
         ReadBackFields f = sample();
         f.baudCode = code;
         Json list = screenList();
-        ASSERT_TRUE(ExportReadBack(DecodeReadBackReply(ReadBackReply(f)), list, 1).stored);
+        ASSERT_TRUE(exportInto(list, 1, ReadBackReply(f)).stored);
         EXPECT_EQ(jInt(list[1], "Com_baudrate"), 57600) << code;
     }
-    // a type code of 63 or less takes no scan setting
+    // a type code of 63 or less (a type of an older catalogue) takes no scan setting
+    ControllerTypeTable older;
+    ASSERT_TRUE(older.loadFromText(R"({"ProtocolVer_List": [{"ProtocolVer": 1, "Controller_Type_List": [
+        {"ControllerName": "Old", "Type_Value_1": 63, "Type_Value_2": 0, "Min_Width": 32,
+         "Max_Area_3": 65536, "Max_Width_3": 2048, "Max_Height_3": 128}]}]})"));
     ReadBackFields low = sample();
     low.typeCode = 63;
     Json list = screenList();
-    ASSERT_TRUE(ExportReadBack(DecodeReadBackReply(ReadBackReply(low)), list, 1).stored);
+    ASSERT_TRUE(exportInto(list, 1, ReadBackReply(low), older).stored);
     EXPECT_EQ(jInt(list[1], "Screen_control"), 63);
     EXPECT_EQ(jInt(list[1], "Screen_scanstyle"), 16);
     EXPECT_EQ(jInt(list[1], "Screen_scandata"), 0);
     // a reply of 16 bytes stores up to the OE polarity and nothing after it
     list = screenList();
-    ASSERT_TRUE(ExportReadBack(DecodeReadBackReply(ReadBackReply(sample()).left(16)), list, 1).stored);
+    ASSERT_TRUE(exportInto(list, 1, ReadBackReply(sample()).left(16)).stored);
     EXPECT_EQ(jInt(list[1], "Screen_oe"), 1);
     EXPECT_FALSE(list[1].contains("Screen_FreqPar"));
     EXPECT_EQ(jInt(list[1], "Screen_scanstyle"), 16);
@@ -160,15 +178,62 @@ TEST(ReadBack, AnAddressOfAnotherScreenStoresNothing)
     ReadBackFields f = sample();
     f.address = 7; // Hall's
     Json list = screenList();
-    const ReadBackExport done = ExportReadBack(DecodeReadBackReply(ReadBackReply(f)), list, 1);
+    const ReadBackExport done = exportInto(list, 1, ReadBackReply(f));
     EXPECT_FALSE(done.stored);
     EXPECT_EQ(done.conflictScreenName, QStringLiteral("Hall"));
     EXPECT_EQ(list, screenList());
     // its own address is no conflict
     f.address = 1;
-    EXPECT_TRUE(ExportReadBack(DecodeReadBackReply(ReadBackReply(f)), list, 1).stored);
+    EXPECT_TRUE(exportInto(list, 1, ReadBackReply(f)).stored);
     // an index without a screen changes nothing
     Json untouched = screenList();
-    EXPECT_FALSE(ExportReadBack(DecodeReadBackReply(ReadBackReply(sample())), untouched, 2).stored);
+    EXPECT_FALSE(exportInto(untouched, 2, ReadBackReply(sample())).stored);
     EXPECT_EQ(untouched, screenList());
+}
+
+TEST(ReadBack, AValueNoControlOfTheEditorCouldHoldIsNotExported)
+{
+    SwitchLanguage(1);
+    struct Case {
+        int typeCode, width, height, colorMask;
+        int replyLength;
+        const char* says; // a part of the refusal; nullptr: exported
+    };
+    const Case cases[] = {
+        // an uninitialised controller: no size, a code of no type
+        {238, 0, 0, 0, 22, "238"},
+        {0x63, 0, 0, 1, 22, "0 x 0"},
+        {0x63, 0, 96, 7, 22, "0 x 96"},
+        {0x63, 640, 0, 7, 22, "640 x 0"},
+        {0x63, 16, 96, 7, 22, "16 x 96"},     // below the type's smallest width
+        {0x63, 640, 256, 7, 22, "640 x 256"}, // taller than QV-M23 allows
+        {0x63, 704, 96, 7, 22, "704 x 96"},   // wider than three colours allow at 96 rows
+        {0x53, 2048, 16, 1, 22, nullptr},     // QV-M20 at its largest width
+        {0x63, 640, 96, 7, 22, nullptr},
+        // a short reply: the stored size is checked against the type read
+        {0x63, 640, 96, 7, 8, nullptr},
+        {0x51, 640, 96, 7, 8, nullptr},       // 384 x 64 fits QV-M15 too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2x%3 mask %4, %5 bytes")
+                         .arg(c.typeCode).arg(c.width).arg(c.height).arg(c.colorMask).arg(c.replyLength)
+                         .toStdString());
+        ReadBackFields f = sample();
+        f.typeCode = c.typeCode;
+        f.width = c.width;
+        f.height = c.height;
+        f.colorMask = c.colorMask;
+        Json list = screenList();
+        const ReadBackExport done = exportInto(list, 1, ReadBackReply(f).left(c.replyLength));
+        if (c.says) {
+            EXPECT_FALSE(done.stored);
+            EXPECT_TRUE(done.refusal.contains(QString::fromLatin1(c.says))) << done.refusal.toStdString();
+            EXPECT_TRUE(done.values.empty());
+            EXPECT_EQ(list, screenList());
+        } else {
+            EXPECT_TRUE(done.stored) << done.refusal.toStdString();
+            EXPECT_TRUE(done.refusal.isEmpty());
+            EXPECT_EQ(jInt(list[1], "Screen_control"), c.typeCode);
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "support/HexBytes.h"
 #include "support/ReadBackReply.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -222,4 +223,53 @@ TEST_F(ReadBackPageTest, WithoutAScreenNodeNothingIsWrittenOrRead)
     click(readBack().tntbtn_ReadDevice);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].request.screenIndex, 1);
+}
+
+TEST_F(ReadBackPageTest, AReplyOfAnUninitialisedControllerIsNotExported)
+{
+    openWithRunner();
+    const Json before = diskScreen(0);
+    const QString document = jStr(before, "Screen_ProjectName");
+    ASSERT_TRUE(QFileInfo::exists(document));
+    // no size, a type code of no type, no colour mask
+    ReadBackFields blank = ReadBackFieldsOfScreen(store().screen(0));
+    blank.width = 0;
+    blank.height = 0;
+    blank.typeCode = 238;
+    blank.colorMask = 0;
+    receive(ReadBackReply(blank));
+    ASSERT_TRUE(readBack().tntbtn_ReadDevice_Import->isEnabled());
+    prompt.messages.clear();
+    click(readBack().tntbtn_ReadDevice_Import);
+    ASSERT_EQ(prompt.messages.size(), 2); // the question, then what is refused
+    EXPECT_EQ(prompt.messages[1], T("The controller reports the controller type code %1, which no controller type "
+                                    "has; nothing was exported.")
+                                      .arg(238));
+    EXPECT_EQ(diskScreen(0), before);
+    EXPECT_NE(dialog->rzstspn_DeviceStatus->text(), T("Export parameters successfully!"));
+
+    // a known type, still no size
+    blank.typeCode = jInt(before, "Screen_control");
+    receive(ReadBackReply(blank));
+    prompt.messages.clear();
+    click(readBack().tntbtn_ReadDevice_Import);
+    ASSERT_EQ(prompt.messages.size(), 2);
+    EXPECT_EQ(prompt.messages[1], T("A screen of %1 x %2 does not fit the controller type %3 (width %4 to %5, "
+                                    "height %6 to %7); nothing was exported.")
+                                      .arg(0)
+                                      .arg(0)
+                                      .arg(QStringLiteral("QV-M20"))
+                                      .arg(32)
+                                      .arg(2048)
+                                      .arg(16)
+                                      .arg(256));
+    EXPECT_EQ(diskScreen(0), before);
+
+    // closing keeps the screen's programs: nothing was set aside
+    prompt.messages.clear();
+    dialog->close();
+    pump();
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join('|').toStdString();
+    EXPECT_EQ(jStr(store().screen(0), "Screen_ProjectName"), document);
+    EXPECT_TRUE(QFileInfo::exists(document));
 }
