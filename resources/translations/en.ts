@@ -3160,6 +3160,12 @@
         <translation>The program "%1" was not sent: its last changes could not be saved.</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Files a zone shows</translation>
     </message>
