@@ -299,6 +299,8 @@ TEST(TextCodec, TextFilesAreReadByTheirMarkOrAsUtf8OrGbk)
         {"no mark, valid UTF-8", QByteArray::fromHex("436166c3a920e282ac35"), QString::fromUtf8("Café €5"), true},
         {"no mark, GBK", QByteArray::fromHex("d6d0cec441"), QString::fromUtf8("中文A"), true},
         {"no mark, plain ASCII", QByteArray("plain"), QStringLiteral("plain"), true},
+        {"no mark, UTF-8 cut short at the end: GBK", QByteArray::fromHex("41e282"), QString::fromUtf8("A\u9227"),
+         true},
         {"empty", QByteArray(), QString(), true},
         {"UTF-16 with a last odd byte", QByteArray::fromHex("fffe410042"), QString::fromUtf8("A\uFFFD"), false},
         {"UTF-8 mark, then a byte that is no UTF-8", QByteArray::fromHex("efbbbf41ff"), QString::fromUtf8("A\uFFFD"),
