@@ -1,9 +1,11 @@
 #include "convert/LayoutLimits.h"
 
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
@@ -13,14 +15,22 @@ namespace kestrova {
 
 namespace {
 
-// Holds a number property, when the format has it, to [low, high].
+// Holds a number property, when the format has it, to [low, high], keeping
+// its type (some, like indents, are whole numbers).
 void clampProperty(QTextFormat& f, int property, double low, double high)
 {
-    if (f.hasProperty(property)) {
-        const double v = f.doubleProperty(property);
-        if (v < low || v > high)
-            f.setProperty(property, std::clamp(v, low, high));
-    }
+    if (!f.hasProperty(property))
+        return;
+    const QVariant value = f.property(property);
+    bool number = false;
+    const double v = value.toDouble(&number);
+    if (!number || (v >= low && v <= high))
+        return;
+    const double held = std::clamp(v, low, high);
+    if (value.typeId() == QMetaType::Int)
+        f.setProperty(property, int(held));
+    else
+        f.setProperty(property, held);
 }
 
 QTextLength clampLength(const QTextLength& l)
@@ -49,11 +59,12 @@ void clampBlock(QTextFormat& f)
     clampProperty(f, QTextFormat::BlockLeftMargin, -s, s);
     clampProperty(f, QTextFormat::BlockRightMargin, -s, s);
     clampProperty(f, QTextFormat::TextIndent, -s, s);
-    clampProperty(f, QTextFormat::BlockIndent, 0, 8);
+    clampProperty(f, QTextFormat::BlockIndent, 0, kMaxIndentLevels);
     if (f.hasProperty(QTextFormat::LineHeight)) {
         const bool proportional = f.intProperty(QTextFormat::LineHeightType) == QTextBlockFormat::ProportionalHeight;
         clampProperty(f, QTextFormat::LineHeight, 0, proportional ? kMaxLineHeightPercent : s);
     }
+    clampLengthProperty(f, QTextFormat::BlockTrailingHorizontalRulerWidth);
 }
 
 void clampChar(QTextFormat& f)
@@ -69,6 +80,31 @@ void clampChar(QTextFormat& f)
     clampProperty(f, QTextFormat::FontLetterSpacing, absolute ? -kMaxLetterSpacingPx : 0,
                   absolute ? kMaxLetterSpacingPx : kMaxLineHeightPercent);
     clampProperty(f, QTextFormat::FontWordSpacing, -kMaxLetterSpacingPx, kMaxLetterSpacingPx);
+    // The size an image is drawn at.
+    clampProperty(f, QTextFormat::ImageWidth, 0, kMaxLayoutExtentPx);
+    clampProperty(f, QTextFormat::ImageHeight, 0, kMaxLayoutExtentPx);
+}
+
+// The padding and borders of each cell (each spanning cell once).
+void clampCells(QTextTable* table)
+{
+    constexpr double s = kMaxLayoutSpacingPx;
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            QTextTableCell cell = table->cellAt(row, column);
+            if (!cell.isValid() || cell.row() != row || cell.column() != column)
+                continue;
+            const QTextCharFormat was = cell.format();
+            QTextFormat f = was;
+            for (int p : {int(QTextFormat::TableCellTopPadding), int(QTextFormat::TableCellBottomPadding),
+                          int(QTextFormat::TableCellLeftPadding), int(QTextFormat::TableCellRightPadding),
+                          int(QTextFormat::TableCellTopBorder), int(QTextFormat::TableCellBottomBorder),
+                          int(QTextFormat::TableCellLeftBorder), int(QTextFormat::TableCellRightBorder)})
+                clampProperty(f, p, 0, s);
+            if (f != was)
+                cell.setFormat(f.toCharFormat());
+        }
+    }
 }
 
 void clampFrame(QTextFrame* frame)
@@ -89,11 +125,152 @@ void clampFrame(QTextFrame* frame)
     }
     if (f != frame->frameFormat())
         frame->setFrameFormat(f);
+    if (auto* table = qobject_cast<QTextTable*>(frame))
+        clampCells(table);
     for (QTextFrame* child : frame->childFrames())
         clampFrame(child);
 }
 
+// ---- spans in rich text, before it is parsed ----------------------------------------------
+
+// Reads the text of tags and attributes the way the rich-text parser does:
+// a word ends at a blank, "<", ">", "=" or "/>"; a quoted word ends at its
+// closing quote.
+class TagReader {
+public:
+    explicit TagReader(const QString& html) : m_html(html) {}
+
+    qsizetype pos = 0;
+
+    bool atEnd() const { return pos >= m_html.size(); }
+    QChar at() const { return m_html.at(pos); }
+    void eatSpace()
+    {
+        while (!atEnd() && at().isSpace())
+            ++pos;
+    }
+    // The raw text of the word at pos (quotes included); pos moves past it.
+    QStringView word()
+    {
+        const qsizetype start = pos;
+        if (!atEnd() && (at() == u'"' || at() == u'\'')) {
+            const QChar quote = at();
+            ++pos;
+            while (!atEnd() && at() != quote)
+                ++pos;
+            if (!atEnd())
+                ++pos;
+        } else {
+            while (!atEnd()) {
+                const QChar c = at();
+                if (c == u'>' || c == u'<' || c == u'=' || c.isSpace()
+                    || (c == u'/' && pos + 1 < m_html.size() && m_html.at(pos + 1) == u'>'))
+                    break;
+                ++pos;
+            }
+        }
+        return QStringView(m_html).mid(start, pos - start);
+    }
+
+private:
+    const QString& m_html;
+};
+
+QStringView unquoted(QStringView raw)
+{
+    if (!raw.isEmpty() && (raw.front() == u'"' || raw.front() == u'\'')) {
+        raw = raw.mid(1);
+        if (!raw.isEmpty() && raw.back() == u'"')
+            raw.chop(1);
+        else if (!raw.isEmpty() && raw.back() == u'\'')
+            raw.chop(1);
+    }
+    return raw;
+}
+
+// The span an attribute value gives, held to [1, kMaxTableSpan]; the value
+// unchanged (an empty result) when it already is a plain number in range or
+// no number the parser would take.
+QString heldSpan(QStringView raw)
+{
+    const QStringView value = unquoted(raw);
+    if (!value.contains(u'&')) {
+        bool ok = false;
+        const int span = value.toString().toInt(&ok);
+        return ok && span > kMaxTableSpan ? QString::number(kMaxTableSpan) : QString();
+    }
+    // Character references: the numeric ones are read as the parser reads
+    // them; a value with any other is no number it would take beyond 1.
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'&') {
+            text += value[i];
+            continue;
+        }
+        const qsizetype end = value.indexOf(u';', i);
+        if (end < 0 || end - i > 9 || end - i < 3 || value[i + 1] != u'#')
+            return QStringLiteral("1");
+        QStringView digits = value.mid(i + 2, end - i - 2);
+        int base = 10;
+        if (digits.front() == u'x' || digits.front() == u'X') {
+            digits = digits.mid(1);
+            base = 16;
+        }
+        bool ok = false;
+        const uint code = digits.toUInt(&ok, base);
+        if (!ok || code > 0xFFFF)
+            return QStringLiteral("1");
+        text += QChar(char16_t(code));
+        i = end;
+    }
+    bool ok = false;
+    const int span = text.toInt(&ok);
+    return QString::number(ok ? std::clamp(span, 1, kMaxTableSpan) : 1);
+}
+
 } // namespace
+
+QString HoldTableSpans(const QString& html)
+{
+    QString out;
+    qsizetype copied = 0; // html before this is in out
+    TagReader r(html);
+    while ((r.pos = html.indexOf(u'<', r.pos)) >= 0) {
+        ++r.pos;
+        r.eatSpace();
+        const QStringView name = r.word();
+        if (name.compare(u"td", Qt::CaseInsensitive) != 0 && name.compare(u"th", Qt::CaseInsensitive) != 0)
+            continue;
+        // The cell's attributes, up to the end of its tag.
+        while (!r.atEnd()) {
+            r.eatSpace();
+            if (r.atEnd() || r.at() == u'>' || r.at() == u'/')
+                break;
+            const QStringView key = unquoted(r.word());
+            if (key.isEmpty())
+                break;
+            r.eatSpace();
+            if (r.atEnd() || r.at() != u'=')
+                continue;
+            ++r.pos;
+            r.eatSpace();
+            const qsizetype valueStart = r.pos;
+            const QStringView value = r.word();
+            if (key.compare(u"rowspan", Qt::CaseInsensitive) != 0 && key.compare(u"colspan", Qt::CaseInsensitive) != 0)
+                continue;
+            const QString held = heldSpan(value);
+            if (held.isEmpty())
+                continue;
+            out += QStringView(html).mid(copied, valueStart - copied);
+            out += QLatin1Char('"') + held + QLatin1Char('"');
+            copied = r.pos;
+        }
+    }
+    if (copied == 0)
+        return html;
+    out += QStringView(html).mid(copied);
+    return out;
+}
 
 void ClampLayoutSizes(QTextDocument& doc)
 {
@@ -108,7 +285,10 @@ void ClampLayoutSizes(QTextDocument& doc)
         QTextFormat blockCharFormat;
     };
     std::vector<Change> changes;
+    QSet<QTextList*> lists;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (QTextList* list = block.textList())
+            lists.insert(list);
         QTextFormat bf = block.blockFormat();
         clampBlock(bf);
         QTextFormat bcf = block.charFormat();
@@ -132,6 +312,13 @@ void ClampLayoutSizes(QTextDocument& doc)
         } else {
             cursor.setPosition(c.position + c.length, QTextCursor::KeepAnchor);
             cursor.setCharFormat(c.format.toCharFormat());
+        }
+    }
+    for (QTextList* list : std::as_const(lists)) {
+        QTextListFormat f = list->format();
+        if (f.indent() < 0 || f.indent() > kMaxIndentLevels) {
+            f.setIndent(std::clamp(f.indent(), 0, kMaxIndentLevels));
+            list->setFormat(f);
         }
     }
     for (QTextFrame* child : doc.rootFrame()->childFrames())

@@ -4,6 +4,8 @@
 // hostile files, and they make the text layout run for minutes (or without
 // end) on the window's thread, in the preview and in the conversion. Every
 // such value is held to these ranges, whichever file format brought it.
+#include <QString>
+
 class QTextDocument;
 
 namespace kestrova {
@@ -19,13 +21,26 @@ inline constexpr double kMaxFontPoints = 500.0;
 inline constexpr double kMaxLetterSpacingPx = 192.0;
 // Proportional line height in percent.
 inline constexpr double kMaxLineHeightPercent = 1000.0;
+// Indent levels of paragraphs and lists.
+inline constexpr int kMaxIndentLevels = 8;
+// Rows and columns one table cell may span. A sign a few hundred pixels
+// wide shows a few columns of text at most; the parser builds the table's
+// whole grid from the spans, and every layout and drawing walks that grid.
+inline constexpr int kMaxTableSpan = 16;
 
 // RTF measures: twips (1/20 point, 15 to a pixel at 96 dpi) and half points.
 inline constexpr int kMaxRtfSpacingTwips = int(kMaxLayoutSpacingPx * 15);
 inline constexpr int kMinRtfHalfPoints = int(kMinFontPoints * 2);
 inline constexpr int kMaxRtfHalfPoints = int(kMaxFontPoints * 2);
 
-// Holds every size in the document to the ranges above.
+// Holds every size in the document to the ranges above: paragraphs, lists,
+// characters and images, frames, tables and their cells.
 void ClampLayoutSizes(QTextDocument& doc);
+
+// Rich text (HTML) with the "rowspan" and "colspan" of its table cells held
+// to kMaxTableSpan, read as the rich-text parser reads them; everything else
+// is left as it is. Spans are held before the text is parsed, as parsing
+// them already builds the table.
+QString HoldTableSpans(const QString& html);
 
 } // namespace kestrova

@@ -73,11 +73,6 @@ QString decodeCodePage(const QByteArray& bytes, int codePage)
     case 65001: return QString::fromUtf8(bytes);
     default: break;
     }
-    QByteArray winName;
-    if (!name && codePage >= 1250 && codePage <= 1258) {
-        winName = "windows-" + QByteArray::number(codePage);
-        name = winName.constData();
-    }
     if (name) {
         QStringDecoder dec(name);
         if (dec.isValid())
@@ -86,6 +81,15 @@ QString decodeCodePage(const QByteArray& bytes, int codePage)
             QStringDecoder kr("EUC-KR");
             if (kr.isValid())
                 return kr.decode(bytes);
+        }
+    }
+    // Any other code page by its number (the Windows, DOS and Mac ones).
+    if (codePage > 0) {
+        for (const char* prefix : {"windows-", "cp", "IBM"}) {
+            const QByteArray numbered = prefix + QByteArray::number(codePage);
+            QStringDecoder dec(numbered.constData());
+            if (dec.isValid())
+                return dec.decode(bytes);
         }
     }
     return QString::fromLatin1(bytes);
@@ -184,7 +188,11 @@ private:
     static constexpr int kMaxDepth = 2000;
 
     Group& g() { return m_groups.last(); }
-    int docCodePage() const { return m_ansiCodePage ? m_ansiCodePage : 936; }
+    // The system's ANSI code page (GBK) unless the document names another.
+    int docCodePage() const
+    {
+        return m_ansiCodePage ? m_ansiCodePage : m_charsetCodePage ? m_charsetCodePage : 936;
+    }
 
     int fontCodePage(int font) const
     {
@@ -490,9 +498,14 @@ private:
             break;
         }
 
-        // Document settings.
+        // Document settings: the character set, and the code page that
+        // refines it (after \ansi).
         if (w == "ansicpg") {
             m_ansiCodePage = v > 0 ? v : 0;
+            return;
+        }
+        if (w == "mac" || w == "pc" || w == "pca") {
+            m_charsetCodePage = w == "mac" ? 10000 : w == "pc" ? 437 : 850;
             return;
         }
         if (w == "deff") {
@@ -598,6 +611,7 @@ private:
     bool m_groupStart = false;
     int m_skipCount = 0;
     int m_ansiCodePage = 0;
+    int m_charsetCodePage = 0; // \mac, \pc, \pca
     int m_defaultFont = 0;
     QHash<int, FontEntry> m_fonts;
     int m_currentFont = -1;

@@ -48,7 +48,7 @@ QByteArray ZoneTextFileBytes(const QString& path)
     QString text;
     QByteArray raw;
     if (!path.isEmpty() && QFileInfo(path).isFile() && readWholeFile(path, raw)) {
-        text = decodeZoneText(raw);
+        text = decodeTextFile(raw);
         // Every line break becomes CR LF, whichever form the file used.
         QString out;
         out.reserve(text.size() + text.size() / 16);

@@ -65,9 +65,10 @@ struct ZoneContent {
 // pictures; a dynamic zone only plain text and pictures.
 enum class ZoneContentRules { ZoneBlock, DynamicZone };
 
-// The text of a zone's ".txt" file as the controller takes it: every line
-// break a CR LF pair, nothing added, converted to the ANSI code page. A
-// missing file gives "\FO000\C1NULL".
+// The text of a zone's ".txt" file (read by decodeTextFile, as the editor
+// and the preview read it) as the controller takes it: every line break a
+// CR LF pair, nothing added, converted to the ANSI code page. A missing file
+// gives "\FO000\C1NULL".
 QByteArray ZoneTextFileBytes(const QString& path);
 
 // The sound part: 00, or the four voice bytes (and the spoken text with its

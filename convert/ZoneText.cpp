@@ -38,6 +38,31 @@ bool readZoneFile(const QString& path, QByteArray& data)
     return readWholeFile(path, data);
 }
 
+// A charset named in a meta element of the head.
+const QRegularExpression& declaredCharset()
+{
+    static const QRegularExpression re(QStringLiteral(R"(<meta\b[^>]*?charset\s*=\s*["']?\s*([\w.:\-]+))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+// The text of a rich-text file: a byte-order mark decides, then the
+// charset the file names; a file that names none is read as every text
+// file is (UTF-8 when it is valid UTF-8, else GBK).
+QString decodeRichText(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xEF\xBB\xBF"))
+        return decodeTextFile(bytes);
+    const QRegularExpressionMatch m = declaredCharset().match(QString::fromLatin1(bytes.left(1024)));
+    if (m.hasMatch()) {
+        const QByteArray name = m.captured(1).toLatin1();
+        QStringDecoder declared(name.constData());
+        if (declared.isValid())
+            return declared.decode(bytes);
+    }
+    return decodeTextFile(bytes);
+}
+
 const QRegularExpression& vshiftMeta()
 {
     static const QRegularExpression re(
@@ -91,13 +116,13 @@ bool SaveZoneRichText(const QTextDocument& doc, const QString& path, QString* er
 
 bool ReadZoneRichText(const QByteArray& bytes, QTextDocument& doc)
 {
-    QStringDecoder decoder(QStringConverter::encodingForHtml(bytes).value_or(QStringConverter::Utf8));
-    const QString html = decoder.decode(bytes);
+    const QString html = decodeRichText(bytes);
     if (!Qt::mightBeRichText(html))
         return false;
     PrepareZoneDocument(doc);
-    doc.setHtml(html);
-    ClampLayoutSizes(doc); // a damaged or hostile file must not hang the layout
+    // A damaged or hostile file must not hang the parser nor the layout.
+    doc.setHtml(HoldTableSpans(html));
+    ClampLayoutSizes(doc);
     const QRegularExpressionMatch m = vshiftMeta().match(html);
     SetDocumentVShift(doc, m.hasMatch() ? m.captured(1).toInt() : 0);
     return true;
@@ -124,7 +149,7 @@ bool LoadZoneTextDocument(QTextDocument& doc, const QString& path, int fileStyle
         break;
     case FileStyleTxt:
         if (readZoneFile(path, data)) {
-            QString text = decodeZoneText(data);
+            QString text = decodeTextFile(data);
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
             doc.setPlainText(text);

@@ -1,8 +1,9 @@
 #pragma once
 // A text zone's file loaded into a QTextDocument for the page renderings and
 // the previews, chosen by the file's "File_Style": ".txtf" and ".txts" (our
-// rich-text format: Qt rich text HTML written by our editors), ".txt" (a BOM
-// decides, otherwise GBK) and ".rtf" (our RTF reader).
+// rich-text format: Qt rich text HTML written by our editors), ".txt" (read
+// as decodeTextFile reads text files, model/TextCodec.h) and ".rtf" (our RTF
+// reader).
 #include "model/ZoneFiles.h" // FileStyleValue
 
 #include <QString>

@@ -38,43 +38,76 @@ QString fromAnsi(const QByteArray& bytes)
     return dec.decode(bytes);
 }
 
-static bool hasBom(const QByteArray& b, QString& out)
+namespace {
+
+enum class FileEncoding { Utf16LE, Utf16BE, Utf8, Gbk };
+
+// The text in that encoding, the bytes read as a whole: a sequence that is
+// not text there, also one cut short at the end, is not kept for later (it
+// becomes U+FFFD or is left out, which the check for loss then tells).
+QString decodeAs(QByteArrayView bytes, FileEncoding encoding)
 {
-    if (b.size() >= 2 && (unsigned char)b[0] == 0xFF && (unsigned char)b[1] == 0xFE) {
-        QStringDecoder d(QStringConverter::Utf16LE);
-        out = d.decode(b.mid(2));
-        return true;
+    switch (encoding) {
+    case FileEncoding::Utf16LE:
+        return QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless).decode(bytes);
+    case FileEncoding::Utf16BE:
+        return QStringDecoder(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless).decode(bytes);
+    case FileEncoding::Utf8:
+        return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless).decode(bytes);
+    case FileEncoding::Gbk:
+        break;
     }
-    if (b.size() >= 2 && (unsigned char)b[0] == 0xFE && (unsigned char)b[1] == 0xFF) {
-        QStringDecoder d(QStringConverter::Utf16BE);
-        out = d.decode(b.mid(2));
-        return true;
-    }
-    if (b.size() >= 3 && (unsigned char)b[0] == 0xEF && (unsigned char)b[1] == 0xBB && (unsigned char)b[2] == 0xBF) {
-        out = QString::fromUtf8(b.mid(3));
-        return true;
-    }
-    return false;
+    QStringDecoder gbk("GBK", QStringConverter::Flag::Stateless);
+    return gbk.isValid() ? QString(gbk.decode(bytes)) : QString::fromLatin1(bytes);
 }
 
-QString decodeTextFile(const QByteArray& bytes)
+QByteArray encodeAs(const QString& text, FileEncoding encoding)
 {
-    QString out;
-    if (hasBom(bytes, out))
-        return out;
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString s = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return s;
-    return fromAnsi(bytes);
+    switch (encoding) {
+    case FileEncoding::Utf16LE:
+        return QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless).encode(text);
+    case FileEncoding::Utf16BE:
+        return QStringEncoder(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless).encode(text);
+    case FileEncoding::Utf8:
+        return text.toUtf8();
+    case FileEncoding::Gbk:
+        break;
+    }
+    QStringEncoder gbk("GBK", QStringConverter::Flag::Stateless);
+    return gbk.isValid() ? QByteArray(gbk.encode(text)) : text.toLatin1();
 }
 
-QString decodeZoneText(const QByteArray& bytes)
+bool isUtf8(QByteArrayView bytes)
 {
-    QString out;
-    if (hasBom(bytes, out))
-        return out;
-    return fromAnsi(bytes);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes); // the decoding runs as it is taken
+    return !utf8.hasError();
+}
+
+} // namespace
+
+QString decodeTextFile(const QByteArray& bytes, bool* lossless)
+{
+    const auto at = [&bytes](qsizetype i) { return i < bytes.size() ? uchar(bytes[i]) : 0; };
+    FileEncoding encoding = FileEncoding::Gbk;
+    qsizetype mark = 0;
+    if (at(0) == 0xFF && at(1) == 0xFE) {
+        encoding = FileEncoding::Utf16LE;
+        mark = 2;
+    } else if (at(0) == 0xFE && at(1) == 0xFF) {
+        encoding = FileEncoding::Utf16BE;
+        mark = 2;
+    } else if (at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {
+        encoding = FileEncoding::Utf8;
+        mark = 3;
+    } else if (isUtf8(bytes)) {
+        encoding = FileEncoding::Utf8;
+    }
+    const QByteArrayView body = QByteArrayView(bytes).sliced(mark);
+    const QString text = decodeAs(body, encoding);
+    if (lossless)
+        *lossless = encodeAs(text, encoding) == body;
+    return text;
 }
 
 } // namespace kestrova

@@ -37,9 +37,12 @@ QByteArray EncodeZoneTextFile(const QString& text)
     return out;
 }
 
-QString DecodeZoneTextFile(const QByteArray& bytes) { return withNewLines(decodeZoneText(bytes)); }
+QString DecodeZoneTextFile(const QByteArray& bytes, bool* lossless)
+{
+    return withNewLines(decodeTextFile(bytes, lossless));
+}
 
-bool ReadZoneTextFile(const QString& path, QString& text, QString* error)
+bool ReadZoneTextFile(const QString& path, QString& text, QString* error, bool* lossless)
 {
     if (QFileInfo(path).isDir()) {
         if (error)
@@ -49,7 +52,7 @@ bool ReadZoneTextFile(const QString& path, QString& text, QString* error)
     QByteArray bytes;
     if (!readWholeFile(path, bytes, error))
         return false;
-    text = DecodeZoneTextFile(bytes);
+    text = DecodeZoneTextFile(bytes, lossless);
     return true;
 }
 

@@ -364,6 +364,9 @@ void TRichTextEditor::showAlignment()
 bool TRichTextEditor::save()
 {
     QTextDocument* doc = rte_Text->document();
+    // A text the operator did not change leaves its file as it is.
+    if (!m_path.isEmpty() && !doc->isModified() && QFileInfo::exists(m_path))
+        return true;
     QString error;
     // A new file's folder ("Documents" on a first start) is made when missing.
     const QString folder = QFileInfo(m_path).absolutePath();

@@ -57,7 +57,8 @@ public:
     void setSavedHandler(std::function<void(const QString& path)> handler) { m_onSaved = std::move(handler); }
 
     // Saves the text; on failure the operator is told and false is returned
-    // (the dialog stays open with the text).
+    // (the dialog stays open with the text). A text the operator did not
+    // change is not written (a file that is not there yet is made).
     bool save();
 
     // ---- controls (member names are their object names) ----

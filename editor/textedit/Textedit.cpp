@@ -166,7 +166,8 @@ bool Ttntfrm_Textedit::prepareFile()
     }
     // An existing file is read, also for a new entry: it is never emptied unseen.
     QString text, error;
-    if (!ReadZoneTextFile(FileName, text, &error)) {
+    bool whole = true;
+    if (!ReadZoneTextFile(FileName, text, &error, &whole)) {
         m_readFailure =
             ktr("The text file %1 cannot be read: %2\nIt is not opened, so that nothing is written over it.")
                 .arg(name, error);
@@ -174,8 +175,12 @@ bool Ttntfrm_Textedit::prepareFile()
     }
     tnt_Memo->setPlainText(text);
     tnt_Memo->document()->setModified(false);
+    m_readText = tnt_Memo->document()->toRawText();
+    m_readWhole = whole;
     return true;
 }
+
+bool Ttntfrm_Textedit::textChanged() const { return tnt_Memo->document()->toRawText() != m_readText; }
 
 int Ttntfrm_Textedit::ShowModal()
 {
@@ -257,6 +262,36 @@ bool Ttntfrm_Textedit::save(QString* error)
 
 void Ttntfrm_Textedit::FormCloseQuery(bool& canClose)
 {
+    const QFileInfo file(FileName);
+    const bool there = file.exists() || file.isSymLink();
+    // A text the operator did not change leaves its file as it is.
+    if (there && !textChanged()) {
+        canClose = true;
+        if (g_openEditor == this)
+            g_openEditor = nullptr;
+        return;
+    }
+    if (there && !m_readWhole && !m_lossAccepted) {
+        switch (prompt().question(this,
+                                  ktr("Parts of the text file %1 could not be read as text and are shown as "
+                                      "replacement characters. Saving the changed text writes it as shown, and "
+                                      "those parts of the file are lost.\nSave the changed text? No closes the "
+                                      "editor and leaves the file as it is.")
+                                      .arg(shownPath(FileName)),
+                                  true)) {
+        case Prompt::Answer::Yes:
+            m_lossAccepted = true;
+            break;
+        case Prompt::Answer::No:
+            canClose = true;
+            if (g_openEditor == this)
+                g_openEditor = nullptr;
+            return;
+        default:
+            canClose = false; // the editor stays open with the text
+            return;
+        }
+    }
     QString error;
     if (save(&error)) {
         canClose = true;

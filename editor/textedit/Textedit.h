@@ -3,13 +3,17 @@
 // zones (`ZoneTextFile`, model/ZoneTextFile.h): a modal window with one
 // edit area, red text on black. It edits one file: in mode 0 (a new entry)
 // it creates the file as it opens, in mode 1 it reads it; closing the window
-// writes the text back.
+// writes the text back when the operator changed it (a file read in another
+// encoding stays as it is until then).
 //
 // The file is safe with it: a file that is there but cannot be read is not
 // opened (the editor is not shown, so it cannot write over it), and a new
-// entry never empties a file that exists (the editor then reads it). A save
-// that fails keeps the window open with the text and tells the operator;
-// only when the save fails again may the operator close it without saving.
+// entry never empties a file that exists (the editor then reads it). A file
+// with bytes that are not text in its encoding is shown with replacement
+// characters; a changed text is written over it only when the operator
+// agrees. A save that fails keeps the window open with the text and tells
+// the operator; only when the save fails again may the operator close it
+// without saving.
 //
 // One editor at a time: callers open one only while current() is empty.
 #include <QDialog>
@@ -51,8 +55,10 @@ public:
 
     // The form's handlers.
     void FormShow();
-    // Any attempt to close: saves the text; canClose after a successful save
-    // (or when the operator gives the text up after a second failed save).
+    // Any attempt to close: saves a changed text (a file that is missing is
+    // made); canClose when nothing needed saving, after a successful save, or
+    // when the operator gives the text up (a file not read whole, a second
+    // failed save).
     void FormCloseQuery(bool& canClose);
     void TntEdit1Change();
 
@@ -90,8 +96,14 @@ private:
     bool prepareFile();
     void closeIfAllowed();
 
+    // Whether the operator changed the text since the file was read.
+    bool textChanged() const;
+
     bool m_shown = false;
     bool m_saveFailed = false;
+    QString m_readText;          // the edit area's text as the file gave it
+    bool m_readWhole = true;     // the file was read without loss
+    bool m_lossAccepted = false; // the operator agreed to write over what could not be read
     QString m_readFailure; // why the file could not be read (it is then not opened)
 };
 

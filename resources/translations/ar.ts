@@ -3184,6 +3184,12 @@
         <translation>يرجى أولاً تحديد برنامج في شجرة المشروع.</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>تعذّرت قراءة أجزاء من الملف النصي %1 كنص، وهي معروضة كأحرف بديلة. يؤدي حفظ النص المعدَّل إلى كتابته كما هو معروض، وتُفقد تلك الأجزاء من الملف.
+هل تريد حفظ النص المعدَّل؟ يؤدي اختيار «لا» إلى إغلاق المحرر وترك الملف كما هو.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>الملفات التي تعرضها المنطقة</translation>
     </message>

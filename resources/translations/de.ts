@@ -3184,6 +3184,12 @@
         <translation>Bitte zuerst ein Programm im Projektbaum auswählen.</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>Teile der Textdatei %1 konnten nicht als Text gelesen werden und werden als Ersatzzeichen angezeigt. Beim Speichern wird der geänderte Text so geschrieben, wie er angezeigt wird, und diese Teile der Datei gehen verloren.
+Geänderten Text speichern? Nein schließt den Editor und lässt die Datei unverändert.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Dateien, die ein Bereich zeigt</translation>
     </message>

@@ -3184,6 +3184,12 @@
         <translation>Please select a program in the project tree first.</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Files a zone shows</translation>
     </message>

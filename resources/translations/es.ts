@@ -3184,6 +3184,12 @@
         <translation>Seleccione primero un programa en el árbol del proyecto.</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>Algunas partes del archivo de texto %1 no se pudieron leer como texto y se muestran como caracteres de sustitución. Al guardar el texto modificado se escribe tal como se muestra y esas partes del archivo se pierden.
+¿Guardar el texto modificado? No cierra el editor y deja el archivo como está.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Archivos que muestra una zona</translation>
     </message>

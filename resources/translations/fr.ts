@@ -3184,6 +3184,12 @@
         <translation>Veuillez d'abord sélectionner un programme dans l'arborescence du projet.</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>Certaines parties du fichier texte %1 n'ont pas pu être lues comme du texte et sont affichées sous forme de caractères de remplacement. Enregistrer le texte modifié l'écrit tel qu'il est affiché, et ces parties du fichier sont perdues.
+Enregistrer le texte modifié ? Non ferme l'éditeur et laisse le fichier tel quel.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Fichiers affichables dans une zone</translation>
     </message>

@@ -3184,6 +3184,12 @@
         <translation>先にプロジェクトツリーでプログラムを選択してください。</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>テキスト ファイル %1 の一部はテキストとして読み取れなかったため、置換文字で表示しています。変更したテキストを保存すると表示どおりに書き込まれ、ファイルのその部分は失われます。
+変更したテキストを保存しますか? [いいえ] を選ぶとエディターを閉じ、ファイルはそのまま残ります。</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>エリアで表示できるファイル</translation>
     </message>

@@ -3184,6 +3184,12 @@
         <translation>먼저 프로젝트 트리에서 프로그램을 선택하십시오.</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>텍스트 파일 %1의 일부를 텍스트로 읽을 수 없어 대체 문자로 표시했습니다. 변경한 텍스트를 저장하면 표시된 그대로 기록되며 파일의 해당 부분은 사라집니다.
+변경한 텍스트를 저장하시겠습니까? [아니요]를 선택하면 편집기를 닫고 파일을 그대로 둡니다.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>영역에 표시할 수 있는 파일</translation>
     </message>

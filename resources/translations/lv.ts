@@ -3184,6 +3184,12 @@
         <translation>Lūdzu, vispirms atlasiet programmu projekta kokā.</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>Daļas no teksta faila %1 nevarēja nolasīt kā tekstu, un tās ir parādītas kā aizstājējrakstzīmes. Saglabājot mainīto tekstu, tas tiek ierakstīts tā, kā parādīts, un šīs faila daļas tiek zaudētas.
+Vai saglabāt mainīto tekstu? Nē aizver redaktoru un atstāj failu nemainītu.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Faili, ko zona var rādīt</translation>
     </message>

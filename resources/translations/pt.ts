@@ -3184,6 +3184,12 @@
         <translation>Selecione primeiro um programa na árvore do projeto.</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>Partes do arquivo de texto %1 não puderam ser lidas como texto e são mostradas como caracteres de substituição. Salvar o texto alterado o grava como é mostrado, e essas partes do arquivo são perdidas.
+Salvar o texto alterado? Não fecha o editor e deixa o arquivo como está.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Arquivos que uma zona exibe</translation>
     </message>

@@ -3184,6 +3184,12 @@
         <translation>Сначала выберите программу в дереве проекта.</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>Часть текстового файла %1 не удалось прочитать как текст, она показана символами замены. При сохранении изменённого текста он будет записан так, как показан, и эти части файла будут потеряны.
+Сохранить изменённый текст? «Нет» закрывает редактор и оставляет файл без изменений.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Файлы, которые показывает зона</translation>
     </message>

@@ -3184,6 +3184,12 @@
         <translation>โปรดเลือกรายการในแผนผังโครงการก่อน</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>บางส่วนของไฟล์ข้อความ %1 ไม่สามารถอ่านเป็นข้อความได้ จึงแสดงเป็นอักขระแทนที่ การบันทึกข้อความที่แก้ไขจะเขียนตามที่แสดง และส่วนเหล่านั้นของไฟล์จะสูญหาย
+บันทึกข้อความที่แก้ไขหรือไม่ การเลือก "ไม่" จะปิดตัวแก้ไขและคงไฟล์ไว้ตามเดิม</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>ไฟล์ที่โซนแสดงได้</translation>
     </message>

@@ -3184,6 +3184,12 @@
         <translation>Vui lòng chọn một chương trình trong cây dự án trước.</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>Một số phần của tệp văn bản %1 không đọc được dưới dạng văn bản và được hiển thị bằng ký tự thay thế. Lưu văn bản đã sửa sẽ ghi văn bản như đang hiển thị, và các phần đó của tệp sẽ bị mất.
+Lưu văn bản đã sửa? Chọn Không sẽ đóng trình soạn thảo và giữ nguyên tệp.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Tệp mà vùng hiển thị được</translation>
     </message>

@@ -3184,6 +3184,12 @@
         <translation>请先在项目树中选择一个节目。</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>文本文件 %1 中有部分内容无法作为文本读取,已显示为替换字符。保存修改后的文本会按显示的内容写入,文件中的这些部分将会丢失。
+保存修改后的文本吗?选择“否”将关闭编辑器并保持文件不变。</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>区域可显示的文件</translation>
     </message>

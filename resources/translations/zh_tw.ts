@@ -3184,6 +3184,12 @@
         <translation>請先在專案樹中選擇一個節目。</translation>
     </message>
     <message>
+        <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
+Save the changed text? No closes the editor and leaves the file as it is.</source>
+        <translation>文字檔 %1 中有部分內容無法作為文字讀取,已顯示為替代字元。儲存修改後的文字會依顯示的內容寫入,檔案中的這些部分將會遺失。
+要儲存修改後的文字嗎?選擇「否」將關閉編輯器並保持檔案不變。</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>區域可顯示的檔案</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "convert/RtfImport.h"
 #include "convert/TextRender.h"
 #include "convert/ZoneText.h"
+#include "model/TextCodec.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -183,6 +184,10 @@ TEST(Rtf, CharactersAndCodePages)
                                     "\\f0 \\'d6\\'d0\\f1 \\'e9}",
          "中é"},
         {"Big5 font", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset136 M;}}\\f0 \\'a4\\'a4}", "中"},
+        {"a DOS code page", "{\\rtf1\\ansi\\ansicpg866 \\'8f\\'e0\\'a8}", "При"},
+        {"\\pc: the DOS code page 437", "{\\rtf1\\pc \\'82t\\'82}", "été"},
+        {"\\mac: the Mac code page", "{\\rtf1\\mac caf\\'8e}", "café"},
+        {"\\ansicpg refines the character set", "{\\rtf1\\pc\\ansicpg1252 caf\\'e9}", "café"},
         {"hidden text", "{\\rtf1 a{\\v hidden}b\\v c\\v0 d}", "abd"},
         {"raw line breaks are not text", "{\\rtf1 a\r\nb\nc}", "abc"},
         {"backslash newline is a paragraph", "{\\rtf1 a\\\nb}", "a\u2029b"},
@@ -296,6 +301,40 @@ TEST(Rtf, DamagedFilesAreNeverFatal)
     EXPECT_FALSE(LooksLikeRtf("{\\rtx1 x}"));
     EXPECT_FALSE(ImportRtf("plain words", doc));
     EXPECT_TRUE(doc.isEmpty());
+}
+
+// Rich text is read in the charset it names (ours names UTF-8); a file that
+// names none is read as every text file is: UTF-8 when it is valid UTF-8,
+// else GBK.
+TEST(ZoneText, RichTextIsReadInTheCharsetItNamesOrAsTextFilesAre)
+{
+    const QString text = QString::fromUtf8("中文 Café");
+    QTextDocument ours;
+    PrepareZoneDocument(ours);
+    ours.setPlainText(text);
+    const QByteArray gbk = toAnsi(text);
+    const auto html = [](const QByteArray& head, const QByteArray& body) {
+        return "<html><head>" + head + "</head><body><p>" + body + "</p></body></html>";
+    };
+    QByteArray utf16("\xFF\xFE", 2);
+    for (QChar c : QString::fromUtf8(html("", text.toUtf8())))
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"ours, UTF-8 named", ZoneRichTextBytes(ours)},
+        {"GBK named by a meta charset", html("<meta charset=\"gb2312\">", gbk)},
+        {"GBK named by a content type", html("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=GBK\">", gbk)},
+        {"nothing named, valid UTF-8", html("", text.toUtf8())},
+        {"nothing named, GBK", html("", gbk)},
+        {"UTF-16 with its mark", utf16},
+    };
+    for (const auto& c : cases) {
+        QTextDocument doc;
+        ASSERT_TRUE(ReadZoneRichText(c.bytes, doc)) << c.what;
+        EXPECT_EQ(doc.toPlainText(), text) << c.what;
+    }
 }
 
 TEST(ZoneText, LoadingByFileStyle)

@@ -5,6 +5,8 @@
 #include "convert/ZoneBlocks.h"
 #include "convert/ZoneText.h"
 #include "model/FileUtil.h"
+#include "model/TextCodec.h"
+#include "model/ZoneTextFile.h"
 
 #include <QGuiApplication>
 #include <QDir>
@@ -150,12 +152,28 @@ TEST_F(Blocks, PlainTextBytes)
         {"UTF-16 BE with mark, lone CR", hex("FE FF 00 41 00 0D 00 42"), hex("41 0D 0A 42")},
         {"UTF-8 with mark, CR LF kept, nothing added", hex("EF BB BF 41 0D 0A E4 B8 AD 0D 0A"), hex("41 0D 0A D6 D0 0D 0A")},
         {"no mark: the ANSI code page", hex("D6 D0 31"), hex("D6 D0 31")},
+        {"no mark, valid UTF-8: UTF-8", hex("43 61 66 C3 A9 20 E2 82 AC 35"),
+         toAnsi(QString::fromUtf8("Caf\u00e9 \u20ac5"))},
         {"inline codes go through unchanged", QByteArray("\\FO001\\C2Hi"), QByteArray("\\FO001\\C2Hi")},
     };
     int n = 0;
     for (const auto& c : cases)
         EXPECT_EQ(ZoneTextFileBytes(write(QString("t%1.txt").arg(n++), c.file)), c.bytes) << c.what;
     EXPECT_EQ(ZoneTextFileBytes(dir.path() + "/missing.txt"), QByteArray("\\FO000\\C1NULL"));
+}
+
+// A zone's ".txt" file in UTF-8 without a mark is sent as its text: the
+// block is the one the same text in a UTF-16 file gives.
+TEST_F(Blocks, AUtf8TextFileGoesOutAsItsText)
+{
+    const QString text = QString::fromUtf8("Caf\u00e9 \u20ac5");
+    Json utf8 = zone(1, 0, 0, 64, 16);
+    Json utf16 = utf8;
+    utf8["Area_lstfile"] = Json::array({fileEntry(write("cafe.txt", hex("43 61 66 C3 A9 20 E2 82 AC 35")), FileStyleTxt)});
+    utf16["Area_lstfile"] = Json::array({fileEntry(write("cafe16.txt", EncodeZoneTextFile(text)), FileStyleTxt)});
+    for (int type : {0, 1})
+        EXPECT_EQ(block(utf8, type), block(utf16, type)) << type;
+    EXPECT_TRUE(block(utf8, 0).endsWith(toAnsi(text)));
 }
 
 TEST_F(Blocks, GraphicZoneWithoutFilesGetsPlaceholderPage)

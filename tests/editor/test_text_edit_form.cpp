@@ -5,10 +5,12 @@
 
 #include "model/FileUtil.h"
 #include "model/TextCodec.h"
+#include "model/ZoneFiles.h"
 #include "model/ZoneTextFile.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStatusBar>
 
 #include <unistd.h>
@@ -70,7 +72,7 @@ TEST_F(TextEditFormTest, ANewFileIsMadeAtOnceAndTheTypedTextWrittenOnClosing)
     EXPECT_EQ(bytes(file), QByteArray("\xFF\xFE" "A\0B\0\r\0\n\0C\0", 12));
 }
 
-TEST_F(TextEditFormTest, EveryEncodingIsReadAndWrittenBackAsZoneText)
+TEST_F(TextEditFormTest, EveryEncodingIsReadAndTheFileLeftAsItIsUntilItsTextChanges)
 {
     QDir().mkpath(docs());
     const QString text = QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87 line\nsecond");
@@ -82,25 +84,127 @@ TEST_F(TextEditFormTest, EveryEncodingIsReadAndWrittenBackAsZoneText)
         {"le.txt", EncodeZoneTextFile(text)},
         {"be.txt", be},
         {"utf8.txt", QByteArray("\xEF\xBB\xBF") + crlf.toUtf8()},
+        {"utf8-no-mark.txt", text.toUtf8()},
         {"ansi.txt", toAnsi(crlf)},
     };
     for (const auto& [name, data] : files) {
         const QString file = docs() + name;
         ASSERT_TRUE(writeFileAtomic(file, data));
-        // Closing without typing still writes the file, now as UTF-16 with its mark.
+        // Closing without typing leaves the file as it is, in its own encoding.
+        prompt.messages.clear();
         edit(file, 1, [&](Ttntfrm_Textedit& ed) {
             EXPECT_EQ(ed.tnt_Memo->toPlainText(), text) << name;
             ed.close();
+            EXPECT_FALSE(ed.isVisible()) << name;
         });
         EXPECT_TRUE(editorOpened) << name;
-        EXPECT_EQ(bytes(file), EncodeZoneTextFile(text)) << name;
+        EXPECT_EQ(bytes(file), data) << name;
+        EXPECT_TRUE(prompt.messages.isEmpty()) << name;
+        // A text the operator changed is written as a `ZoneTextFile`.
+        edit(file, 1, [&](Ttntfrm_Textedit& ed) {
+            QTest::keyClick(ed.tnt_Memo, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(ed.tnt_Memo, QStringLiteral("!"));
+            ed.close();
+        });
+        EXPECT_EQ(bytes(file), EncodeZoneTextFile(text + QStringLiteral("!"))) << name;
     }
-    // A new entry whose name a file has is not emptied: the editor shows that file.
+    // A new entry whose name a file has is neither emptied nor rewritten: the editor shows that file.
+    const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + crlf.toUtf8();
+    ASSERT_TRUE(writeFileAtomic(docs() + "utf8.txt", utf8));
     edit(docs() + "utf8.txt", 0, [&](Ttntfrm_Textedit& ed) {
         EXPECT_EQ(ed.tnt_Memo->toPlainText(), text);
         ed.close();
     });
-    EXPECT_EQ(bytes(docs() + "utf8.txt"), EncodeZoneTextFile(text));
+    EXPECT_EQ(bytes(docs() + "utf8.txt"), utf8);
+}
+
+// The UTF-8 bytes of "Caf\u00e9 \u20ac5", no mark, as most text files on
+// this system are: the double click on the font zone's entry shows them as
+// they are, and closing the editor untouched leaves them so.
+TEST_F(TextEditFormTest, AUtf8FileOpensAsItsTextAndStaysAsItIs)
+{
+    auto w = zoneOf(1);
+    const QString file = w->documentsFolder() + "cafe.txt";
+    const QByteArray utf8 = QByteArray::fromHex("436166c3a920e282ac35");
+    ASSERT_TRUE(writeFileAtomic(file, utf8));
+    ASSERT_TRUE(w->store().Insert(EditTarget::FileEntry(0, 0, 0, -1), MakeAreaFileItem(file, 0)).applied);
+    QListWidget* list = listOf(*w, "tntlst_AreaTw_FileList");
+    ASSERT_EQ(list->count(), 1);
+    auto open = [&] {
+        selectRow(list, 0);
+        DoubleClickWidget(list->viewport(), list->visualItemRect(list->item(0)).center());
+        pump();
+    };
+    prompt.messages.clear();
+    withTextEditor(open, [&](Ttntfrm_Textedit& ed) {
+        EXPECT_EQ(ed.Mode, 1);
+        EXPECT_EQ(ed.tnt_Memo->toPlainText(), QString::fromUtf8("Caf\u00e9 \u20ac5"));
+        QTest::keyClick(ed.tnt_Memo, Qt::Key_Escape); // an attempt to close
+        EXPECT_FALSE(ed.isVisible());
+    });
+    EXPECT_TRUE(editorOpened);
+    EXPECT_EQ(bytes(file), utf8);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    // Typing and deleting it again is no change either.
+    withTextEditor(open, [&](Ttntfrm_Textedit& ed) {
+        QTest::keyClick(ed.tnt_Memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(ed.tnt_Memo, QStringLiteral("x"));
+        QTest::keyClick(ed.tnt_Memo, Qt::Key_Backspace);
+        ed.close();
+    });
+    EXPECT_EQ(bytes(file), utf8);
+    // A changed text is written as the editor writes every text.
+    withTextEditor(open, [&](Ttntfrm_Textedit& ed) {
+        QTest::keyClick(ed.tnt_Memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(ed.tnt_Memo, QStringLiteral("0"));
+        ed.close();
+    });
+    EXPECT_EQ(bytes(file), EncodeZoneTextFile(QString::fromUtf8("Caf\u00e9 \u20ac50")));
+}
+
+// A file with bytes that are not text in its encoding cannot be written
+// back as it was read: the operator decides.
+TEST_F(TextEditFormTest, AFileNotReadWholeIsWrittenOverOnlyWhenTheOperatorAgrees)
+{
+    QDir().mkpath(docs());
+    const QString file = docs() + "damaged.txt";
+    const QByteArray damaged = QByteArray("\xEF\xBB\xBF" "Caf\xFF\r\nopen");
+    ASSERT_TRUE(writeFileAtomic(file, damaged));
+    const QString shown = QString::fromUtf8("Caf\uFFFD\nopen");
+    auto typeAndClose = [&](Ttntfrm_Textedit& ed) {
+        EXPECT_EQ(ed.tnt_Memo->toPlainText(), shown);
+        QTest::keyClick(ed.tnt_Memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(ed.tnt_Memo, QStringLiteral(" daily"));
+        ed.close();
+    };
+    // Untouched: nothing is asked and nothing written.
+    prompt.messages.clear();
+    edit(file, 1, [&](Ttntfrm_Textedit& ed) {
+        EXPECT_EQ(ed.tnt_Memo->toPlainText(), shown);
+        ed.close();
+    });
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    EXPECT_EQ(bytes(file), damaged);
+    // Changed: Cancel keeps the editor open with the text, No closes it and
+    // leaves the file as it is.
+    edit(file, 1, [&](Ttntfrm_Textedit& ed) {
+        prompt.questionAnswers = {Prompt::Answer::Cancel};
+        typeAndClose(ed);
+        EXPECT_TRUE(ed.isVisible());
+        ASSERT_EQ(prompt.messages.size(), 1);
+        EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("damaged.txt")));
+        EXPECT_EQ(bytes(file), damaged);
+        prompt.questionAnswers = {Prompt::Answer::No};
+        ed.close();
+        EXPECT_FALSE(ed.isVisible());
+    });
+    EXPECT_EQ(bytes(file), damaged);
+    // Yes writes the text as shown.
+    prompt.messages.clear();
+    prompt.questionAnswers = {Prompt::Answer::Yes};
+    edit(file, 1, typeAndClose);
+    EXPECT_EQ(prompt.messages.size(), 1);
+    EXPECT_EQ(bytes(file), EncodeZoneTextFile(shown + QStringLiteral(" daily")));
 }
 
 TEST_F(TextEditFormTest, AFileThatCannotBeReadIsNotOpenedNorWrittenOver)

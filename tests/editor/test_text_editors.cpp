@@ -10,6 +10,7 @@
 #include "editor/preview/RichTextEditor.h"
 #include "editor/surface/AreaImage.h"
 #include "model/FileUtil.h"
+#include "model/TextCodec.h"
 #include "support/ConvertFixtures.h"
 
 #include <QPushButton>
@@ -135,6 +136,39 @@ TEST_F(TextEditorTest, TypedFormattedAndSavedTheZoneFollows)
         QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
     });
     EXPECT_EQ(entryOnDisk(*w), entry);
+}
+
+// Rich text that another program wrote, in GBK without a charset: the
+// editors show its text, and saving it unchanged leaves the file as it is.
+TEST_F(TextEditorTest, AnUnchangedTextLeavesItsFileAsItIs)
+{
+    const QString text = QString::fromUtf8("\u4e2d\u6587 sale");
+    const QByteArray written = "<html><body><p style=\"color:#ff0000\">" + toAnsi(text) + "</p></body></html>";
+    for (const bool subtitle : {false, true}) {
+        auto w = subtitle ? zoneWithEntry(QStringLiteral("Subtitle1_0.txts"), FileStyleTxts, 1)
+                          : zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+        QDir().mkpath(w->documentsFolder());
+        ASSERT_TRUE(writeFileAtomic(entry, written));
+        edit(*w, subtitle, [&](TRichTextEditor& ed) {
+            EXPECT_EQ(ed.rte_Text->toPlainText(), text) << subtitle;
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+            EXPECT_FALSE(ed.isVisible()) << subtitle;
+        });
+        EXPECT_TRUE(opened) << subtitle;
+        QByteArray bytes;
+        ASSERT_TRUE(readWholeFile(entry, bytes));
+        EXPECT_EQ(bytes, written) << subtitle;
+        // A changed text is saved in our rich text.
+        edit(*w, subtitle, [&](TRichTextEditor& ed) {
+            QTest::keyClicks(ed.rte_Text, QStringLiteral("!"));
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+        });
+        ASSERT_TRUE(readWholeFile(entry, bytes));
+        QTextDocument doc;
+        ASSERT_TRUE(ReadZoneRichText(bytes, doc));
+        EXPECT_EQ(doc.toPlainText(), text + QStringLiteral("!")) << subtitle;
+        EXPECT_NE(bytes, written) << subtitle;
+    }
 }
 
 TEST_F(TextEditorTest, AFailedSaveKeepsTheEditorOpenWithTheText)

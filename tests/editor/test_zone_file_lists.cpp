@@ -12,7 +12,6 @@
 #include "model/FileUtil.h"
 #include "model/Settings.h"
 #include "model/ZoneFiles.h"
-#include "model/ZoneTextFile.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -328,7 +327,7 @@ TEST_F(FileListTest, ADoubleClickOpensOnlyAPlainTextEntry)
         withTextEditor([&] { doubleClick(row); }, [](Ttntfrm_Textedit& ed) { ed.close(); });
         EXPECT_FALSE(editorOpened) << row;
     }
-    // The UTF-8 text opens; closing writes it back as a `ZoneTextFile`.
+    // The UTF-8 text opens; closing it untouched leaves the file as it is.
     withTextEditor([&] { doubleClick(0); },
                    [&](Ttntfrm_Textedit& ed) {
                        EXPECT_EQ(ed.Mode, 1);
@@ -340,7 +339,7 @@ TEST_F(FileListTest, ADoubleClickOpensOnlyAPlainTextEntry)
     EXPECT_EQ(w->editContext().file, 0);
     QByteArray after;
     ASSERT_TRUE(readWholeFile(utf8, after));
-    EXPECT_EQ(after, EncodeZoneTextFile(QString::fromUtf8("Caf\xc3\xa9\nopen")));
+    EXPECT_EQ(after, QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Caf\xc3\xa9\r\nopen").toUtf8());
     // The design surface's double click opens the font zone's selected entry too.
     withTextEditor([&] { w->LMDDesignerDblClick(); }, [](Ttntfrm_Textedit& ed) { ed.close(); });
     EXPECT_TRUE(editorOpened);

@@ -4,6 +4,7 @@
 #include "test_main_window_fixture.h"
 
 #include "convert/SensorPreview.h"
+#include "convert/TextRender.h"
 #include "convert/ZoneBlocks.h"
 #include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
@@ -11,6 +12,7 @@
 #include "editor/controls/SpinEditEx.h"
 #include "editor/surface/AreaImage.h"
 #include "model/FileUtil.h"
+#include "model/ZoneTextFile.h"
 #include "support/ConvertFixtures.h"
 
 #include <QListWidget>
@@ -142,6 +144,28 @@ TEST_F(ZonePreviewTest, AnImageTextZoneShowsEveryKindOfFileAsItIsSent)
     // A text file shown as one line ("File_ShowStyle" 1 on a ".txtf") draws nothing: the picture stays.
     ASSERT_TRUE(w->store().Edit(EditTarget::FileEntry(0, 0, 0, 1), "File_ShowStyle", 1).applied);
     EXPECT_EQ(drawn(*w, 0, 1), first);
+}
+
+// A plain text file without a mark that is valid UTF-8 is shown as its
+// text, in font and image/text zones alike: the zone shows what that text
+// shows, the same as from a UTF-16 file.
+TEST_F(ZonePreviewTest, AUtf8TextFileIsShownAsItsText)
+{
+    const QString text = QString::fromUtf8("Caf\u00e9 \u20ac5");
+    for (int kind : {1, 0}) {
+        auto w = program(128, 32, 1, {{kind, QRect(0, 0, 64, 32)}});
+        const int z = 0;
+        const QString utf8 = write(*w, "cafe.txt", QByteArray::fromHex("436166c3a920e282ac35"));
+        const QString utf16 = write(*w, "cafe16.txt", EncodeZoneTextFile(text));
+        addFile(*w, z, utf8, FileStyleTxt);
+        const QImage shown = drawn(*w, z, 0);
+        QTextDocument doc;
+        PrepareZoneDocument(doc);
+        doc.setPlainText(text);
+        EXPECT_EQ(shown, inner(RenderTextPreview(doc, image(*w, z)->width(), image(*w, z)->height(), 1, 1))) << kind;
+        EXPECT_EQ(shown, expected(*w, z, utf16, FileStyleTxt, 0, 0)) << kind;
+        EXPECT_GT(LitPixels(shown), 10) << kind;
+    }
 }
 
 TEST_F(ZonePreviewTest, FontAndNoiseZonesShowTheirTextOrTheirName)

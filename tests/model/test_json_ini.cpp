@@ -281,8 +281,35 @@ TEST(TextCodec, GbkAndBoms)
     EXPECT_EQ(toAnsi(zh).toHex(), QByteArray("d6d0cec441"));
     EXPECT_EQ(fromAnsi(QByteArray::fromHex("d6d0cec441")), zh);
     EXPECT_EQ(toAnsi(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QByteArray("a?b"));
-    EXPECT_EQ(decodeZoneText(QByteArray::fromHex("fffe41004200")), QStringLiteral("AB"));
-    EXPECT_EQ(decodeZoneText(QByteArray::fromHex("feff00410042")), QStringLiteral("AB"));
-    EXPECT_EQ(decodeZoneText(QByteArray::fromHex("efbbbfe4b8ad")), QString::fromUtf8("中"));
-    EXPECT_EQ(decodeZoneText(QByteArray::fromHex("d6d0")), QString::fromUtf8("中"));
+}
+
+// One reading of text files: a mark decides; without one, valid UTF-8 is
+// UTF-8 and anything else GBK. Whether the text holds the file whole is told.
+TEST(TextCodec, TextFilesAreReadByTheirMarkOrAsUtf8OrGbk)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+        bool lossless;
+    } cases[] = {
+        {"UTF-16 LE mark", QByteArray::fromHex("fffe41004200"), QStringLiteral("AB"), true},
+        {"UTF-16 BE mark", QByteArray::fromHex("feff00410042"), QStringLiteral("AB"), true},
+        {"UTF-8 mark", QByteArray::fromHex("efbbbfe4b8ad"), QString::fromUtf8("中"), true},
+        {"no mark, valid UTF-8", QByteArray::fromHex("436166c3a920e282ac35"), QString::fromUtf8("Café €5"), true},
+        {"no mark, GBK", QByteArray::fromHex("d6d0cec441"), QString::fromUtf8("中文A"), true},
+        {"no mark, plain ASCII", QByteArray("plain"), QStringLiteral("plain"), true},
+        {"no mark, UTF-8 cut short at the end: GBK", QByteArray::fromHex("41e282"), QString::fromUtf8("A\u9227"),
+         true},
+        {"empty", QByteArray(), QString(), true},
+        {"UTF-16 with a last odd byte", QByteArray::fromHex("fffe410042"), QString::fromUtf8("A\uFFFD"), false},
+        {"UTF-8 mark, then a byte that is no UTF-8", QByteArray::fromHex("efbbbf41ff"), QString::fromUtf8("A\uFFFD"),
+         false},
+        {"GBK cut after a lead byte", QByteArray::fromHex("41d6"), QStringLiteral("A"), false},
+    };
+    for (const auto& c : cases) {
+        bool lossless = !c.lossless;
+        EXPECT_EQ(decodeTextFile(c.bytes, &lossless), c.text) << c.what;
+        EXPECT_EQ(lossless, c.lossless) << c.what;
+    }
 }
