@@ -7,6 +7,7 @@
 #include "convert/ZoneBlocks.h"
 #include "model/DocumentStore.h"
 #include "model/FileUtil.h"
+#include "model/Translate.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,7 @@ QString ProgramFileName(int programIndex, int showStyle, int programType, QStrin
         return QString();
     };
     if (programIndex < 0 || programIndex > 999)
-        return fail(tr("The program %1 cannot be named for the controller: at most 1000 programs are possible.")
+        return fail(ktr("The program %1 cannot be named for the controller: at most 1000 programs are possible.")
                         .arg(programIndex + 1));
     QChar letter;
     if (showStyle == 24)
@@ -65,7 +66,7 @@ QString ProgramFileName(int programIndex, int showStyle, int programType, QStrin
     else if (programType == 1)
         letter = QLatin1Char('A');
     else
-        return fail(tr("The program %1 has an unknown program type %2.").arg(programIndex + 1).arg(programType));
+        return fail(ktr("The program %1 has an unknown program type %2.").arg(programIndex + 1).arg(programType));
     return letter + QStringLiteral("%1").arg(programIndex, 3, 10, QLatin1Char('0'));
 }
 
@@ -75,14 +76,14 @@ ConvertResult BuildProgramSchedule(const Json& program)
     QByteArray b;
     const long long length = jInt64(program, "Pro_length");
     if (!fitsU16(length))
-        return ConvertResult::Failure(tr("The play length of the program \"%1\" is out of range.").arg(name));
+        return ConvertResult::Failure(ktr("The play length of the program \"%1\" is out of range.").arg(name));
     putU16(b, length);
     putU8(b, jInt64(program, "Pro_times"));
     if (!putDate(b, jInt64(program, "Pro_playDay_Year"), jInt64(program, "Pro_playDay_Month"),
                  jInt64(program, "Pro_playDay_Day")) ||
         !putDate(b, jInt64(program, "Pro_endDay_Year"), jInt64(program, "Pro_endDay_Month"),
                  jInt64(program, "Pro_endDay_Day")))
-        return ConvertResult::Failure(tr("The play dates of the program \"%1\" are out of range.").arg(name));
+        return ConvertResult::Failure(ktr("The play dates of the program \"%1\" are out of range.").arg(name));
 
     const long long week = jInt64(program, "Pro_playweek");
     putU8(b, (jInt64(program, "Pro_bEditweek") != 0 && week != 0xFE) ? week : 0xFF);
@@ -92,7 +93,7 @@ ConvertResult BuildProgramSchedule(const Json& program)
         putU8(b, 0);
     } else {
         if (!fitsU8((long long)periods.size()))
-            return ConvertResult::Failure(tr("The program \"%1\" has too many play periods.").arg(name));
+            return ConvertResult::Failure(ktr("The program \"%1\" has too many play periods.").arg(name));
         putU8(b, 1);
         putU8(b, (long long)periods.size());
         static const char* const keys[] = {"Period_staHour", "Period_staMinute", "Period_StaSecond",
@@ -101,7 +102,7 @@ ConvertResult BuildProgramSchedule(const Json& program)
             for (const char* key : keys) {
                 if (!putBcd(b, jInt64(period, key)))
                     return ConvertResult::Failure(
-                        tr("The play periods of the program \"%1\" are out of range.").arg(name));
+                        ktr("The play periods of the program \"%1\" are out of range.").arg(name));
             }
         }
     }
@@ -147,10 +148,10 @@ ConvertResult BuildBorderBlock(const Json& program, const ScreenValues& screen, 
     }
     const long long width = jInt64(frame, "Pro_Frame_DispWidth");
     if (!fitsU8(width))
-        return ConvertResult::Failure(tr("The border width of the program \"%1\" is out of range.").arg(name));
+        return ConvertResult::Failure(ktr("The border width of the program \"%1\" is out of range.").arg(name));
     if (32 % screen.rowUnit != 0)
         return ConvertResult::Failure(
-            tr("The border of the program \"%1\" cannot be packed for a row unit of %2 pixels.")
+            ktr("The border of the program \"%1\" cannot be packed for a row unit of %2 pixels.")
                 .arg(name)
                 .arg(screen.rowUnit));
 
@@ -184,7 +185,7 @@ ConvertResult BuildBorderBlock(const Json& program, const ScreenValues& screen, 
                 source = ReadBmpPicture(file, &error);
             if (source.isNull())
                 return ConvertResult::Failure(
-                    tr("The border picture \"%1\" of the program \"%2\" cannot be read.").arg(found.path, name));
+                    ktr("The border picture \"%1\" of the program \"%2\" cannot be read.").arg(found.path, name));
         }
         break; // a missing file gives a black border
     }
@@ -234,11 +235,11 @@ bool readJsonObject(const QString& path, Json& out, QString& reason)
     QByteArray bytes;
     QString error;
     if (!QFileInfo(path).isFile() || !readWholeFile(path, bytes, &error)) {
-        reason = tr("The file \"%1\" cannot be read.").arg(QDir::toNativeSeparators(path));
+        reason = ktr("The file \"%1\" cannot be read.").arg(QDir::toNativeSeparators(path));
         return false;
     }
     if (!parseJsonLenient(bytes, out, &error) || !out.is_object()) {
-        reason = tr("The file \"%1\" is damaged.").arg(QDir::toNativeSeparators(path));
+        reason = ktr("The file \"%1\" is damaged.").arg(QDir::toNativeSeparators(path));
         return false;
     }
     return true;
@@ -277,7 +278,7 @@ ConversionBatch::~ConversionBatch()
 ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int programIndex, int showStyle)
 {
     if (QThread::currentThread() != thread())
-        return ConvertResult::Failure(tr("A program can only be converted on the main thread."));
+        return ConvertResult::Failure(ktr("A program can only be converted on the main thread."));
 
     // A conversion on its own is a batch of one.
     ConversionBatch batch(this);
@@ -291,7 +292,7 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
         return ConvertResult::Failure(reason);
     const Json& screens = jArr(*screenList, "ScreenList");
     if (screenIndex < 0 || size_t(screenIndex) >= screens.size() || !screens[size_t(screenIndex)].is_object())
-        return ConvertResult::Failure(tr("The screen %1 does not exist.").arg(screenIndex + 1));
+        return ConvertResult::Failure(ktr("The screen %1 does not exist.").arg(screenIndex + 1));
     const Json& screenRecord = screens[size_t(screenIndex)];
     const ScreenValues screen = ReadScreenValues(screenRecord);
     // A screen without an area shows nothing: no program is made for it.
@@ -305,7 +306,7 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
     QString documentPath = jStr(screenRecord, "Screen_ProjectName");
     if (documentPath.isEmpty())
         return ConvertResult::Failure(
-            tr("The screen \"%1\" has no program document.").arg(jStr(screenRecord, "Screen_name")));
+            ktr("The screen \"%1\" has no program document.").arg(jStr(screenRecord, "Screen_name")));
     // As the loader finds it: the stored path (a relative one from the
     // program folder), else the same name in the program's folders.
     const FoundMedia found = FindMediaFile(programFolder, documentPath);
@@ -355,7 +356,7 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
     }
     if (!fitsU8(carried.size()))
         return ConvertResult::Failure(
-            tr("The program \"%1\" has more zones than the controller can take.").arg(jStr(*program, "Pro_name")));
+            ktr("The program \"%1\" has more zones than the controller can take.").arg(jStr(*program, "Pro_name")));
     putU8(file, carried.size());
     QList<QByteArray> blocks;
     qsizetype blockBytes = 0;
@@ -388,7 +389,7 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
     // 10. Length, then the CRC over everything before it.
     const long long length = file.size() + 2;
     if (length > 0xFFFFFFFFLL)
-        return ConvertResult::Failure(tr("The program \"%1\" is too large.").arg(jStr(*program, "Pro_name")));
+        return ConvertResult::Failure(ktr("The program \"%1\" is too large.").arg(jStr(*program, "Pro_name")));
     patchU32(file, 5, length);
     AppendFileCrc16(file);
     return ConvertResult::Success(file);

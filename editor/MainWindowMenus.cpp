@@ -53,7 +53,8 @@ QAction* TFrm_Main::makeAction(const char* name, const char* caption, const char
 {
     auto* a = new QAction(this);
     a->setObjectName(QString::fromLatin1(name));
-    a->setProperty(kTextProperty, QString::fromUtf8(caption));
+    if (caption)
+        a->setProperty(kTextProperty, QString::fromUtf8(caption));
     if (icon)
         a->setIcon(commandIcon(QString::fromLatin1(icon)));
     return a;
@@ -130,8 +131,16 @@ void TFrm_Main::createActions()
     // Languages
     languageGroup = new QActionGroup(this);
     languageGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    // Each language by its own name, the same in every interface language;
+    // only "Automatic" is translated.
     for (const LanguageEntry& e : LanguageCodeTable()) {
-        QAction* a = makeAction(e.menuItem, e.caption);
+        QAction* a = nullptr;
+        if (*e.ownName) {
+            a = makeAction(e.menuItem, nullptr);
+            a->setText(QString::fromUtf8(e.ownName));
+        } else {
+            a = makeAction(e.menuItem, e.caption);
+        }
         a->setCheckable(true);
         a->setData(e.number); // the tag
         languageGroup->addAction(a);
@@ -181,8 +190,10 @@ void TFrm_Main::createActions()
     tnttlbtn_Nonvolatile->setVisible(false);
     tnttlbtn_Hleft = makeAction("tnttlbtn_Hleft", "Left", "left");
     tnttlbtn_Hright = makeAction("tnttlbtn_Hright", "Right", "right");
-    tnttlbtn_Vtop = makeAction("tnttlbtn_Vtop", "Up", "top");
-    tnttlbtn_Vbottom = makeAction("tnttlbtn_Vbottom", "Down", "bottom");
+    // The alignment buttons are named by the edge they move a zone to ("Up"
+    // and "Down" move a program or a file in its list).
+    tnttlbtn_Vtop = makeAction("tnttlbtn_Vtop", "Top", "top");
+    tnttlbtn_Vbottom = makeAction("tnttlbtn_Vbottom", "Bottom", "bottom");
     tnttlbtn_Exit = makeAction("tnttlbtn_Exit", "Exit", "exit");
     // The font zone's file list tool bar
     tnttlbtn_AreaBmpText_OpenList = makeAction("tnttlbtn_AreaBmpText_OpenList", "Open", "open");
@@ -393,6 +404,12 @@ void TFrm_Main::retranslateUi()
             m->setTitle(ktr(text.toString().toUtf8().constData()));
     }
     tntlbr_Main->setWindowTitle(ktr("Commands"));
+    // The buttons of the tool bars show their icons only (outside Chinese):
+    // each carries its caption as its name on the accessibility bus.
+    for (QToolBar* bar : findChildren<QToolBar*>())
+        for (QAction* a : bar->actions())
+            if (QWidget* button = bar->widgetForAction(a); button && a->property(kTextProperty).isValid())
+                button->setAccessibleName(a->text());
     retranslateLayout();
 }
 

@@ -4,6 +4,7 @@
 #include "link/LinkFrame.h"
 #include "link/SendTask.h"
 #include "model/Settings.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,8 +17,6 @@
 namespace kestrova {
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
 
 QMutex g_templateMutex;
 SendInfoRecord g_template = [] {
@@ -98,9 +97,9 @@ int CheckReplyStatus(const QByteArray& payload, int expectedCode)
 
 QString ErrorText(int status)
 {
-    QString text = tr("Error:") + QString::number(status);
+    QString text = ktr("Error:") + QString::number(status);
     if (status == 0 || status > 23)
-        text += tr(" Other unknown error");
+        text += ktr(" Other unknown error");
     return text;
 }
 
@@ -325,13 +324,13 @@ bool SendStateList::startTask(int screenIndex, std::unique_ptr<TSendThread> task
     QMutexLocker lock(&m_mutex);
     if (screenIndex < 0 || screenIndex >= int(m_slots.size())) {
         if (refusal)
-            *refusal = tr("The screen is not in the screen list, nothing was sent!");
+            *refusal = ktr("The screen is not in the screen list, nothing was sent!");
         return false;
     }
     SlotCore& slot = *m_slots[size_t(screenIndex)];
     if (slot.rec.task) {
         if (refusal)
-            *refusal = tr("Is to the LED communication, please try again later!");
+            *refusal = ktr("Is to the LED communication, please try again later!");
         return false;
     }
     const TSendThread::Request& req = task->request();

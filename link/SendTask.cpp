@@ -3,6 +3,7 @@
 #include "convert/ProgramFile.h"
 #include "link/Payloads.h"
 #include "model/ControllerCatalogue.h"
+#include "model/Translate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,8 +14,7 @@ namespace kestrova {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Kestrova", text); }
-QString trArg(const char* text, const QString& value) { return tr(text).replace(QLatin1String("%s"), value); }
+QString trArg(const char* text, const QString& value) { return ktr(text).replace(QLatin1String("%s"), value); }
 QString inParens(const QString& text) { return QStringLiteral("(\"") + text + QStringLiteral("\")"); }
 
 const char* const kEstablishing = "Establishing the communication of the controller";
@@ -152,8 +152,8 @@ void TSendThread::run()
     QThread::yieldCurrentThread();
     try {
         if (!IsServedSendMode(m_req.sendMode)) {
-            m_status = {0, m_req.caption + tr(" failed!") + QStringLiteral("(")
-                               + tr("No transport serves the send mode of this screen") + QStringLiteral(")")};
+            m_status = {0, m_req.caption + ktr(" failed!") + QStringLiteral("(")
+                               + ktr("No transport serves the send mode of this screen") + QStringLiteral(")")};
             endTask(false, 0, nullptr);
             return;
         }
@@ -161,11 +161,11 @@ void TSendThread::run()
         RunRequest();
     } catch (const std::exception&) {
         if (m_status.Text.isEmpty())
-            m_status.Text = m_req.caption + tr(" failed!") + inParens(ErrorText(0));
+            m_status.Text = m_req.caption + ktr(" failed!") + inParens(ErrorText(0));
         endTask(false, 0, nullptr);
     } catch (...) {
         if (m_status.Text.isEmpty())
-            m_status.Text = m_req.caption + tr(" failed!") + inParens(ErrorText(0));
+            m_status.Text = m_req.caption + ktr(" failed!") + inParens(ErrorText(0));
         endTask(false, 0, nullptr);
     }
     if (!m_ended) // every path ends the task itself; this only guards the rule
@@ -175,22 +175,22 @@ void TSendThread::run()
 void TSendThread::RunRequest()
 {
     if (!HasCommandPath(m_req.commandId)) {
-        m_status = {0, m_req.caption + tr(" failed!") + QStringLiteral("(")
-                           + tr("The controller command is not supported") + QStringLiteral(")")};
+        m_status = {0, m_req.caption + ktr(" failed!") + QStringLiteral("(")
+                           + ktr("The controller command is not supported") + QStringLiteral(")")};
         endTask(false, 0, nullptr);
         return;
     }
     if ((isSingleCommand(m_req.commandId) || m_req.commandId == CommandId::FactoryReset)
         && !FitsOneFrame(m_req.payload)) {
         // Its length would not fit the frame's length field: nothing is sent.
-        m_status = {0, m_req.caption + tr(" failed!") + QStringLiteral("(")
-                           + tr("The command is too long for one frame") + QStringLiteral(")")};
+        m_status = {0, m_req.caption + ktr(" failed!") + QStringLiteral("(")
+                           + ktr("The command is too long for one frame") + QStringLiteral(")")};
         endTask(false, 0, nullptr);
         return;
     }
     if (m_req.commandId == CommandId::ProgramSend && selectedPrograms().isEmpty()) {
-        m_status = {0, trArg("Send %s of the program data", jStr(m_req.screen, "Screen_name")) + tr(" failed!")
-                           + QStringLiteral("(") + tr("Nothing to send") + QStringLiteral(")")};
+        m_status = {0, trArg("Send %s of the program data", jStr(m_req.screen, "Screen_name")) + ktr(" failed!")
+                           + QStringLiteral("(") + ktr("Nothing to send") + QStringLiteral(")")};
         endTask(false, kReplyStatusNoReply, nullptr);
         return;
     }
@@ -201,7 +201,7 @@ void TSendThread::RunRequest()
     try {
         connected = ConnectController(result, status);
     } catch (...) {
-        m_status = {0, tr(kEstablishing) + tr(" failed!") + ErrorText(status)};
+        m_status = {0, ktr(kEstablishing) + ktr(" failed!") + ErrorText(status)};
         endTask(false, status, nullptr);
         return;
     }
@@ -210,7 +210,7 @@ void TSendThread::RunRequest()
         endTask(false, status, nullptr);
         return;
     }
-    report(0, tr(kEstablishing) + tr(" Successfully!"));
+    report(0, ktr(kEstablishing) + ktr(" Successfully!"));
     CopySendInfoKeepLearned(m_learned, m_req.info);
 
     StepResult step;
@@ -238,9 +238,9 @@ bool TSendThread::ConnectController(int& result, int& status)
     const QList<int> rates = serial ? HandshakeBaudRates(jInt(m_req.screen, "Com_baudrate")) : QList<int>{0};
     for (int r = 0; r < rates.size(); ++r) {
         for (int attempt = 0;; ++attempt) {
-            report(0, tr(kEstablishing) + tr("......"));
+            report(0, ktr(kEstablishing) + ktr("......"));
             if (stopRequested()) {
-                m_status.Text = tr(kEstablishing) + tr(" failed!") + ErrorText(status);
+                m_status.Text = ktr(kEstablishing) + ktr(" failed!") + ErrorText(status);
                 return false;
             }
             const int opened = OpenMedium(m_req.sendMode, m_req.commandId, m_req.info, sysSetupPath(), m_req.screen,
@@ -282,7 +282,7 @@ bool TSendThread::ConnectController(int& result, int& status)
             if (attempt >= retries || !retry || stopRequested())
                 break;
         }
-        m_status.Text = tr(kEstablishing) + tr(" failed!") + ErrorText(status);
+        m_status.Text = ktr(kEstablishing) + ktr(" failed!") + ErrorText(status);
         if (r + 1 < rates.size() && !stopRequested()) {
             CloseMedium(m_req.sendMode, m_comm);
             continue;
@@ -298,19 +298,19 @@ int TSendThread::SendCommand(const QByteArray& payload, const QString& caption, 
     const int retries = MediumRetries(m_comm);
     int result = TR_NoReply;
     for (int attempt = 0;; ++attempt) {
-        report(0, caption + tr("......"));
+        report(0, caption + ktr("......"));
         SendInfoRecord replyInfo = m_learned;
         result = MediumSend(m_comm, m_learned, payload, reply, replyInfo);
         bool retry = true;
         status = CheckReplyStatus(reply, kExpectedAck, retry);
         if (status == 0 && result == TR_Success) {
-            m_status = {0, caption + tr(" Successfully!")};
+            m_status = {0, caption + ktr(" Successfully!")};
             return result;
         }
         if (attempt >= retries || !retry || stopRequested())
             break;
     }
-    m_status = {0, caption + tr(" failed!") + ErrorText(status)};
+    m_status = {0, caption + ktr(" failed!") + ErrorText(status)};
     return result;
 }
 
@@ -329,7 +329,7 @@ TSendThread::StepResult TSendThread::runFile()
         try {
             s.result = SendCommand(activate, m_req.caption, s.reply, s.status);
         } catch (...) {
-            m_status = {0, m_req.caption + tr(" failed!") + inParens(ErrorText(0))};
+            m_status = {0, m_req.caption + ktr(" failed!") + inParens(ErrorText(0))};
             s.result = TR_Error;
             s.status = 0;
             s.ok = false;
@@ -392,12 +392,12 @@ bool TSendThread::BuildProgramFiles(QList<tagSendInfo>& files, QString& failure)
         }
     });
     if (!ran || job->failed) {
-        failure = tr("Converting the program data") + tr(" failed!");
+        failure = ktr("Converting the program data") + ktr(" failed!");
         if (!job->reason.isEmpty())
             failure += QStringLiteral("(") + job->reason + QStringLiteral(")");
         return false;
     }
-    const QString description = tr("Send program data");
+    const QString description = ktr("Send program data");
     for (const QByteArray& f : job->out)
         files << MakeSendInfo(f, description);
     return true;
@@ -406,7 +406,7 @@ bool TSendThread::BuildProgramFiles(QList<tagSendInfo>& files, QString& failure)
 TSendThread::StepResult TSendThread::runProgramSend()
 {
     StepResult s;
-    report(0, tr("Converting the program data") + tr("......"));
+    report(0, ktr("Converting the program data") + ktr("......"));
     QList<tagSendInfo> files;
     QString failure;
     if (!BuildProgramFiles(files, failure)) {
@@ -414,12 +414,12 @@ TSendThread::StepResult TSendThread::runProgramSend()
         s.keepReply = false;
         return s;
     }
-    report(0, tr("Completed program data converting"));
+    report(0, ktr("Completed program data converting"));
     TransferContext ctx = transferContext();
     try {
         s.result = SendProgramFiles(ctx, files, s.reply, s.status);
     } catch (...) {
-        m_status = {0, trArg("Send %s of the program data", jStr(m_req.screen, "Screen_name")) + tr(" failed!")
+        m_status = {0, trArg("Send %s of the program data", jStr(m_req.screen, "Screen_name")) + ktr(" failed!")
                            + inParens(ErrorText(0))};
         s.result = TR_Error;
         s.status = 0;
@@ -438,14 +438,14 @@ TSendThread::StepResult TSendThread::runFactoryReset()
     if (m_list)
         m_list->storeResult(m_slot, SlotRunning, s.status, &s.reply);
     sendStatus();
-    const QString check = tr("Check the current firmware version");
-    report(0, check + tr("......"));
+    const QString check = ktr("Check the current firmware version");
+    report(0, check + ktr("......"));
     const int control = jInt(m_req.screen, "Screen_control");
     const int waitMs = m_config.firmwareUpdateTime ? m_config.firmwareUpdateTime(control)
                                                    : FindControllerType(control).record.firmwareUpdateTime();
     sleepInterruptible(waitMs);
     if (stopRequested()) {
-        m_status = {0, check + tr(" failed!") + ErrorText(kReplyStatusNoReply)};
+        m_status = {0, check + ktr(" failed!") + ErrorText(kReplyStatusNoReply)};
         s.status = kReplyStatusNoReply;
         return s;
     }
@@ -464,7 +464,7 @@ TSendThread::StepResult TSendThread::runFactoryReset()
     s.result = SendCommand(query, check, s.reply, s.status);
     s.ok = s.result == TR_Success && s.status == 0;
     if (s.ok)
-        m_status = {100, check + tr(" Successfully!")};
+        m_status = {100, check + ktr(" Successfully!")};
     return s;
 }
 

@@ -11,21 +11,21 @@ namespace kestrova {
 const std::array<LanguageEntry, kLanguageCount>& LanguageCodeTable()
 {
     static const std::array<LanguageEntry, kLanguageCount> table{{
-        {0, "", "tntmntm_Language_Auto", "Automatic"},
-        {1, "en", "tntmntm_Language_English", "English"},
-        {2, "zh_cn", "tntmntm_Language_SpChina", "Simplified Chinese"},
-        {3, "zh_tw", "tntmntm_Language_TwChina", "Traditional Chinese"},
-        {4, "ko", "tntmntm_Language_Korean", "Korean"},
-        {5, "ja", "tntmntm_Language_Japanese", "Japanese"},
-        {6, "fr", "tntmntm_Language_French", "French"},
-        {7, "ru", "tntmntm_Language_Russian", "Russian"},
-        {8, "th", "tntmntm_Language_Thai", "Thai"},
-        {9, "ar", "tntmntm_Language_Arabic", "Arabic"},
-        {10, "de", "tntmntm_Language_German", "German"},
-        {11, "es", "tntmntm_Language_Spanish", "Spanish"},
-        {12, "pt", "tntmntm_Language_Portuguese", "Portuguese"},
-        {13, "vi", "tntmntm_Language_Vietnamese", "Vietnamese"},
-        {14, "lv", "tntmntm_Language_Latvian", "Latvian"},
+        {0, "", "tntmntm_Language_Auto", QT_TRANSLATE_NOOP("Kestrova", "Automatic"), ""},
+        {1, "en", "tntmntm_Language_English", "English", "English"},
+        {2, "zh_cn", "tntmntm_Language_SpChina", "Simplified Chinese", "简体中文"},
+        {3, "zh_tw", "tntmntm_Language_TwChina", "Traditional Chinese", "繁體中文"},
+        {4, "ko", "tntmntm_Language_Korean", "Korean", "한국어"},
+        {5, "ja", "tntmntm_Language_Japanese", "Japanese", "日本語"},
+        {6, "fr", "tntmntm_Language_French", "French", "Français"},
+        {7, "ru", "tntmntm_Language_Russian", "Russian", "Русский"},
+        {8, "th", "tntmntm_Language_Thai", "Thai", "ไทย"},
+        {9, "ar", "tntmntm_Language_Arabic", "Arabic", "العربية"},
+        {10, "de", "tntmntm_Language_German", "German", "Deutsch"},
+        {11, "es", "tntmntm_Language_Spanish", "Spanish", "Español"},
+        {12, "pt", "tntmntm_Language_Portuguese", "Portuguese", "Português"},
+        {13, "vi", "tntmntm_Language_Vietnamese", "Vietnamese", "Tiếng Việt"},
+        {14, "lv", "tntmntm_Language_Latvian", "Latvian", "Latviešu"},
     }};
     return table;
 }

@@ -23,7 +23,12 @@ struct LanguageEntry {
     int number;
     const char* code;      // catalogue code; empty for the automatic choice
     const char* menuItem;  // objectName of the language menu item
-    const char* caption;   // English source of the menu caption
+    const char* caption;   // English name of the language
+    // The language's name in that language (UTF-8), the caption of its menu
+    // item in every interface language, so that an operator who cannot read
+    // the language on show finds their own; empty for the automatic choice,
+    // whose caption is translated.
+    const char* ownName;
 };
 const std::array<LanguageEntry, kLanguageCount>& LanguageCodeTable();
 

@@ -5,6 +5,7 @@
 #include "editor/MainWindow.h"
 #include "editor/Prompt.h"
 #include "editor/TreeIcons.h"
+#include "editor/controls/ButtonName.h"
 #include "link/SendEngine.h"
 #include "link/SerialPorts.h"
 #include "model/DocumentStore.h"
@@ -39,7 +40,7 @@ QToolButton* toolButton(QToolBar* bar, const char* name, const char* hint, const
 {
     auto* b = new QToolButton(bar);
     b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(ktr(hint));
+    SetButtonName(b, hint); // the button shows its icon only
     b->setIcon(icon);
     b->setAutoRaise(true);
     bar->addWidget(b);

@@ -117,7 +117,7 @@ void TScanConfigPage::createControls()
     rzspnedt_Auto_Dectect->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     autoRow->addWidget(rzspnedt_Auto_Dectect);
     autoRow->addWidget(new QLabel(ktr("s"), tntgrpbx_Auto_Scan));
-    tntbtn_Auto_Detect = new QPushButton(ktr("Start"), tntgrpbx_Auto_Scan);
+    tntbtn_Auto_Detect = new QPushButton(ktr("Start", "button that starts or stops a task"), tntgrpbx_Auto_Scan);
     tntbtn_Auto_Detect->setObjectName(QStringLiteral("tntbtn_Auto_Detect"));
     autoRow->addWidget(tntbtn_Auto_Detect);
     right->addWidget(tntgrpbx_Auto_Scan);
@@ -452,7 +452,7 @@ void TScanConfigPage::tntbtn_Auto_DetectClick()
     tntlst_FlowItemListClick();
     // The first item goes at once; refused (a busy slot), it goes again at the next tick.
     m_autoNext = SendScanItem(checkedMode(), 0) ? 1 : 0;
-    tntbtn_Auto_Detect->setText(ktr("End"));
+    tntbtn_Auto_Detect->setText(ktr("End", "button that starts or stops a task"));
     tmr_Auto_Detect->start();
     AutoDetectRunning = true;
     rzspnedt_Auto_Dectect->setEnabled(false);
@@ -480,7 +480,7 @@ void TScanConfigPage::tmr_Auto_DetectTimer()
 
 void TScanConfigPage::stopAutoDetect()
 {
-    tntbtn_Auto_Detect->setText(ktr("Start"));
+    tntbtn_Auto_Detect->setText(ktr("Start", "button that starts or stops a task"));
     AutoDetectRunning = false;
     tmr_Auto_Detect->stop();
     rzspnedt_Auto_Dectect->setEnabled(true);

@@ -1,5 +1,7 @@
 #include "editor/controls/SpinButton.h"
 
+#include "editor/controls/ButtonName.h"
+
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,6 +20,7 @@ TSpinButton::TSpinButton(const QString& name, QWidget* parent) : QWidget(parent)
         b->setAutoRepeat(true);
         b->setFixedSize(18, 11);
         b->setObjectName(name + (up ? QStringLiteral("_Up") : QStringLiteral("_Down")));
+        SetButtonName(b, up ? "Increase" : "Decrease"); // an arrow only
         connect(b, &QToolButton::clicked, this, [this, up] { clicked(up); });
         column->addWidget(b);
         (up ? m_up : m_down) = b;

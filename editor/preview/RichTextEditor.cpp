@@ -3,6 +3,7 @@
 #include "convert/TextRender.h"
 #include "convert/ZoneText.h"
 #include "editor/Prompt.h"
+#include "editor/controls/ButtonName.h"
 #include "editor/controls/ColorComboBox.h"
 #include "model/FileUtil.h"
 #include "model/Tables.h"
@@ -146,6 +147,10 @@ void TRichTextEditor::buildUi()
     rte_Underline->setFont(f);
     for (QToolButton* b : {rte_Bold, rte_Italic, rte_Underline})
         bar->addWidget(b);
+    // The buttons show a letter or a glyph: their names are read out.
+    SetButtonName(rte_Bold, "Bold text");
+    SetButtonName(rte_Italic, "Italic text");
+    SetButtonName(rte_Underline, "Underlined text");
     bar->addSpacing(8);
 
     rte_AlignLeft = makeToolButton(this, "rte_AlignLeft", QStringLiteral("\u2590\u2500"));
@@ -157,6 +162,9 @@ void TRichTextEditor::buildUi()
         aligns->addButton(b);
         bar->addWidget(b);
     }
+    SetButtonName(rte_AlignLeft, "Align the text left");
+    SetButtonName(rte_AlignCenter, "Center the text");
+    SetButtonName(rte_AlignRight, "Align the text right");
     bar->addSpacing(8);
 
     rte_Color = new TColorComboBox(this);
@@ -272,12 +280,6 @@ void TRichTextEditor::retranslateUi()
     setWindowTitle(m_path.isEmpty() ? ktr("Text") : QFileInfo(m_path).fileName());
     rte_Font->setToolTip(ktr("Font of the text"));
     rte_Size->setToolTip(ktr("Size of the text"));
-    rte_Bold->setToolTip(ktr("Bold text"));
-    rte_Italic->setToolTip(ktr("Italic text"));
-    rte_Underline->setToolTip(ktr("Underlined text"));
-    rte_AlignLeft->setToolTip(ktr("Align the text left"));
-    rte_AlignCenter->setToolTip(ktr("Center the text"));
-    rte_AlignRight->setToolTip(ktr("Align the text right"));
     rte_Color->setToolTip(ktr("Color of the text"));
     rte_VAlign->setToolTip(ktr("Vertical position of the text"));
     for (int i = 0; i < rte_VAlign->count(); ++i)

@@ -29,6 +29,8 @@
 namespace kestrova {
 
 #define N(text) QT_TRANSLATE_NOOP("Kestrova", text)
+// "Start" and "End" of a period, not the commands that start or stop something.
+#define N_PERIOD(text) QT_TRANSLATE_NOOP3("Kestrova", text, "beginning or end of a period")
 
 namespace {
 
@@ -121,9 +123,9 @@ void TProgramSheet::buildSchedule()
     QGroupBox* dates = group("tntgrpbx_Pro_Dates", N("Play period"));
     auto* dateGrid = new QGridLayout(dates);
     dateGrid->addWidget(check("tntchk_Pro_Lifespan", N("Play aging"), dates), 0, 0, 1, 2);
-    const std::tuple<const char*, const char*, const char*, int> datePickers[] = {
-        {"sptlbl_Pro_LifespanStart", N("Start"), "tntdtmpckr_Pro_LifespanStart", 1},
-        {"sptlbl_Pro_LifespanStop", N("End"), "tntdtmpckr_Pro_LifespanStop", 2}};
+    const std::tuple<const char*, DeferredText, const char*, int> datePickers[] = {
+        {"sptlbl_Pro_LifespanStart", N_PERIOD("Start"), "tntdtmpckr_Pro_LifespanStart", 1},
+        {"sptlbl_Pro_LifespanStop", N_PERIOD("End"), "tntdtmpckr_Pro_LifespanStop", 2}};
     for (const auto& [labelName, text, name, r] : datePickers) {
         auto* picker = new QDateEdit(dates);
         picker->setObjectName(QString::fromLatin1(name));
@@ -134,9 +136,9 @@ void TProgramSheet::buildSchedule()
         connect(picker, &QDateEdit::dateChanged, this, [this] { checkDates(); });
     }
     dateGrid->addWidget(check("tntchk_Pro_PlayPeriodSetting", N("Play time"), dates), 0, 2, 1, 2);
-    const std::tuple<const char*, const char*, const char*, int> timePickers[] = {
-        {"sptlbl_Pro_PlayPeriodSettingStart", N("Start"), "tntdtmpckr_Pro_PlayPeriodSettingStart", 1},
-        {"sptlbl_Pro_PlayPeriodSettingStop", N("End"), "tntdtmpckr_Pro_PlayPeriodSettingStop", 2}};
+    const std::tuple<const char*, DeferredText, const char*, int> timePickers[] = {
+        {"sptlbl_Pro_PlayPeriodSettingStart", N_PERIOD("Start"), "tntdtmpckr_Pro_PlayPeriodSettingStart", 1},
+        {"sptlbl_Pro_PlayPeriodSettingStop", N_PERIOD("End"), "tntdtmpckr_Pro_PlayPeriodSettingStop", 2}};
     for (const auto& [labelName, text, name, r] : timePickers) {
         auto* picker = new QTimeEdit(dates);
         picker->setObjectName(QString::fromLatin1(name));

@@ -27,6 +27,19 @@ namespace kestrova {
 namespace {
 
 const char* const kCaptionProperty = "kestrovaText";
+// The disambiguation of a caption whose English has more than one meaning.
+const char* const kCaptionDisambiguationProperty = "kestrovaTextDisambiguation";
+
+// The caption kept on a control, in the language in use.
+QString translatedCaption(const QWidget* w)
+{
+    const QByteArray text = w->property(kCaptionProperty).toString().toUtf8();
+    const QVariant disambiguation = w->property(kCaptionDisambiguationProperty);
+    if (!disambiguation.isValid())
+        return ktr(text.constData());
+    const QByteArray comment = disambiguation.toString().toUtf8();
+    return ktr(text.constData(), comment.constData());
+}
 
 // The items of a translated list in the language in use.
 QStringList translatedItems(const QStringList& items)
@@ -212,12 +225,14 @@ void TPropertySheet::addToBody(QWidget* w, bool fill)
     column->addStretch(1);
 }
 
-void TPropertySheet::caption(QWidget* w, const char* text)
+void TPropertySheet::caption(QWidget* w, const char* text, const char* disambiguation)
 {
     if (!text || !*text)
         return;
     w->setProperty(kCaptionProperty, QString::fromUtf8(text));
-    applyCaption(w, ktr(text));
+    w->setProperty(kCaptionDisambiguationProperty,
+                   disambiguation ? QVariant(QString::fromUtf8(disambiguation)) : QVariant());
+    applyCaption(w, disambiguation ? ktr(text, disambiguation) : ktr(text));
 }
 
 QGroupBox* TPropertySheet::group(const char* name, const char* text)
@@ -233,6 +248,13 @@ QLabel* TPropertySheet::label(const char* name, const char* text, QWidget* paren
     auto* l = new QLabel(parent ? parent : this);
     l->setObjectName(QString::fromLatin1(name));
     caption(l, text);
+    return l;
+}
+
+QLabel* TPropertySheet::label(const char* name, const DeferredText& text, QWidget* parent)
+{
+    QLabel* l = label(name, "", parent);
+    caption(l, text.text, text.disambiguation);
     return l;
 }
 
@@ -336,9 +358,8 @@ QStringList TPropertySheet::numbers(int from, int to)
 void TPropertySheet::retranslate()
 {
     for (QWidget* w : findChildren<QWidget*>()) {
-        const QVariant text = w->property(kCaptionProperty);
-        if (text.isValid())
-            applyCaption(w, ktr(text.toString().toUtf8().constData()));
+        if (w->property(kCaptionProperty).isValid())
+            applyCaption(w, translatedCaption(w));
     }
     for (const TranslatedList& t : m_translatedLists)
         if (t.list)

@@ -20,6 +20,7 @@
 #include "editor/controls/LoadingScope.h"
 #include "editor/sheets/SheetRows.h"
 #include "model/DocumentEdit.h"
+#include "model/Translate.h"
 
 #include <QBoxLayout>
 #include <QVBoxLayout>
@@ -111,9 +112,11 @@ protected:
     // A new column at the right; its widgets are added by the caller.
     QVBoxLayout* newColumn();
     QGroupBox* group(const char* name, const char* caption);
-    // Caption of a label, button or group box, kept in English and translated.
-    void caption(QWidget* w, const char* text);
+    // Caption of a label, button or group box, kept in English (with the
+    // disambiguation of a text that has more than one meaning) and translated.
+    void caption(QWidget* w, const char* text, const char* disambiguation = nullptr);
     QLabel* label(const char* name, const char* text, QWidget* parent = nullptr);
+    QLabel* label(const char* name, const DeferredText& text, QWidget* parent = nullptr);
     QComboBox* list(const char* name, QWidget* parent = nullptr);
     // A list of fixed items; translated items follow the language.
     QComboBox* list(const char* name, const QStringList& items, bool translated, QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "editor/sheets/SensorZoneSheet.h"
 
+#include "editor/controls/ButtonName.h"
 #include "editor/controls/ColorComboBox.h"
 #include "editor/controls/KeyFilter.h"
 #include "editor/controls/SpinButton.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
+
+#include <tuple>
 
 namespace kestrova {
 
@@ -92,13 +95,15 @@ TSensorZoneSheet::TSensorZoneSheet(TFrm_Main& main, const SensorSheetTraits& tra
     auto* styles = new QWidget(text);
     auto* styleRow = new QHBoxLayout(styles);
     styleRow->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char*, const char*> styleButtons[] = {
-        {"Bold", "B"}, {"Italic", "I"}, {"Underline", "U"}};
+    // Letters on the buttons: each is named for the tool tip and the screen reader.
+    const std::tuple<const char*, const char*, const char*> styleButtons[] = {
+        {"Bold", "B", N("Bold text")}, {"Italic", "I", N("Italic text")}, {"Underline", "U", N("Underlined text")}};
     std::vector<const char*> styleNames;
-    for (const auto& [part, glyph] : styleButtons) {
+    for (const auto& [part, glyph, buttonName] : styleButtons) {
         const char* name = keep(controlName("spbbtn", part));
         QToolButton* b = toggle(name, nullptr, styles);
         b->setText(QString::fromLatin1(glyph));
+        SetButtonName(b, buttonName);
         QFont f = b->font();
         f.setBold(part == QLatin1String("Bold"));
         f.setItalic(part == QLatin1String("Italic"));

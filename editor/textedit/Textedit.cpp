@@ -1,6 +1,7 @@
 #include "editor/textedit/Textedit.h"
 
 #include "editor/Prompt.h"
+#include "editor/controls/ButtonName.h"
 #include "editor/controls/WindowPlace.h"
 #include "model/Translate.h"
 #include "model/ZoneTextFile.h"
@@ -81,11 +82,11 @@ void Ttntfrm_Textedit::buildUi()
     tnttlbtn_New = new QToolButton(tools);
     tnttlbtn_New->setObjectName(QStringLiteral("tnttlbtn_New"));
     tnttlbtn_New->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    tnttlbtn_New->setToolTip(ktr("New"));
+    SetButtonName(tnttlbtn_New, "New");
     tnttlbtn_Open = new QToolButton(tools);
     tnttlbtn_Open->setObjectName(QStringLiteral("tnttlbtn_Open"));
     tnttlbtn_Open->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    tnttlbtn_Open->setToolTip(ktr("Open"));
+    SetButtonName(tnttlbtn_Open, "Open");
     // The window edits the one file it was opened on.
     tnttlbtn_New->setEnabled(false);
     tnttlbtn_Open->setEnabled(false);

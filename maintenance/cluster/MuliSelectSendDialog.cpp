@@ -171,7 +171,7 @@ void TFrm_MuliSelectSend::TntFormCreate()
 
 void TFrm_MuliSelectSend::retranslateUi()
 {
-    tnttlbtn_Start->setText(ktr("Start"));
+    tnttlbtn_Start->setText(ktr("Start", "button that starts or stops a task"));
     tnttlbtn_Start->setToolTip(ktr("For the selected controller sends the selected Command"));
     tnttlbtn_Pause->setText(ktr("Pause"));
     tnttlbtn_Stop->setText(ktr("Stop"));

@@ -33,9 +33,9 @@ ScreenStatusView DecodeScreenStatus(const QByteArray& reply)
     if (n >= 7)
         v.brightness = QString::number(byteAt(reply, 6));
     if (n >= 8)
-        v.fontLibrary = byteAt(reply, 7) == 2 ? ktr("Font library error") : ktr("Normal");
+        v.fontLibrary = byteAt(reply, 7) == 2 ? ktr("Font library error") : ktr("Normal", "state: working properly");
     if (n >= 9)
-        v.firmware = byteAt(reply, 8) == 2 ? ktr("Firmware error") : ktr("Normal");
+        v.firmware = byteAt(reply, 8) == 2 ? ktr("Firmware error") : ktr("Normal", "state: working properly");
     if (n >= 30) {
         // Binary-coded decimal: the hexadecimal digits are the decimal date and time.
         const int year = byteAt(reply, 22) | (byteAt(reply, 23) << 8);

@@ -317,7 +317,8 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <comment>button that starts or stops a task</comment>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1620,6 +1621,29 @@
         <translation>Speichern</translation>
     </message>
     <message>
+        <source>Start</source>
+        <comment>beginning or end of a period</comment>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>state: working properly</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <comment>scanning mode</comment>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+    <message>
         <source>Screen timer setting</source>
         <translation>Zeitschaltung des Bildschirms</translation>
     </message>
@@ -2305,6 +2329,7 @@
     </message>
     <message>
         <source>End</source>
+        <comment>beginning or end of a period</comment>
         <translation>Ende</translation>
     </message>
     <message>
@@ -2850,6 +2875,11 @@
     <message>
         <source>Interval</source>
         <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>button that starts or stops a task</comment>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Enter the IP address information is invalid, please re-enter!</source>
-        <translation>Enter the IP address information is invalid, please re-enter!</translation>
+        <translation>The IP address entered is invalid, please enter it again!</translation>
     </message>
     <message>
         <source>Program-</source>
@@ -81,23 +81,23 @@
     </message>
     <message>
         <source>%s controller supports a maximum %d program!</source>
-        <translation>%s controller supports a maximum %d program!</translation>
+        <translation>The %s controller supports at most %d programs!</translation>
     </message>
     <message>
         <source>%s controller, the largest single program to support %d zones</source>
-        <translation>%s controller, the largest single program to support %d zones</translation>
+        <translation>The %s controller supports at most %d zones in one program</translation>
     </message>
     <message>
         <source>The program has been shared lock, for editing,the canceled programs sharing</source>
-        <translation>The program has been shared lock, for editing,the canceled programs sharing</translation>
+        <translation>The program is locked because it is shared; to edit it, cancel the sharing of the program.</translation>
     </message>
     <message>
         <source>The current program for font program, you can not add graphic area.</source>
-        <translation>The current program for font program, you can not add graphic area.</translation>
+        <translation>The current program is a font program; you cannot add a graphic zone.</translation>
     </message>
     <message>
         <source>The current program for graphic program, you can not add font graphic area.</source>
-        <translation>The current program for graphic program, you can not add font graphic area.</translation>
+        <translation>The current program is a graphic program; you cannot add a font zone.</translation>
     </message>
     <message>
         <source>Image/Text</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Multi-screens Mode</source>
-        <translation>Multi-screens Mode</translation>
+        <translation>Multi-screen Mode</translation>
     </message>
     <message>
         <source>Send Dynamic</source>
@@ -317,6 +317,7 @@
     </message>
     <message>
         <source>Start</source>
+        <comment>button that starts or stops a task</comment>
         <translation>Start</translation>
     </message>
     <message>
@@ -409,7 +410,7 @@
     </message>
     <message>
         <source>Degree Fahrenheit</source>
-        <translation>Degree Fahrenheit</translation>
+        <translation>Degrees Fahrenheit</translation>
     </message>
     <message>
         <source>Relative humidity(%RH)</source>
@@ -553,7 +554,7 @@
     </message>
     <message>
         <source>Fonts Zone</source>
-        <translation>Fonts Zone</translation>
+        <translation>Font Zone</translation>
     </message>
     <message>
         <source>Delete Zone</source>
@@ -573,7 +574,7 @@
     </message>
     <message>
         <source>Sensors Configurations</source>
-        <translation>Sensors Configurations</translation>
+        <translation>Sensor Configuration</translation>
     </message>
     <message>
         <source>Screen Encryption</source>
@@ -581,7 +582,7 @@
     </message>
     <message>
         <source>Delete All Dynamic Zone</source>
-        <translation>Delete All Dynamic Zone</translation>
+        <translation>Delete All Dynamic Zones</translation>
     </message>
     <message>
         <source>Delete the Class 2 dynamic area</source>
@@ -649,11 +650,11 @@
     </message>
     <message>
         <source>Sharing the program</source>
-        <translation>Sharing the program</translation>
+        <translation>Share the program</translation>
     </message>
     <message>
         <source>The program unshared</source>
-        <translation>The program unshared</translation>
+        <translation>Unshare the program</translation>
     </message>
     <message>
         <source>Delete the shared program</source>
@@ -817,7 +818,7 @@
     </message>
     <message>
         <source>Play aging</source>
-        <translation>Play aging</translation>
+        <translation>Validity period</translation>
     </message>
     <message>
         <source>Zone name</source>
@@ -853,19 +854,19 @@
     </message>
     <message>
         <source>The program %s overlap within the zone, please re-edit!</source>
-        <translation>The program %s overlap within the zone, please re-edit!</translation>
+        <translation>Zones of the program %s overlap, please re-edit!</translation>
     </message>
     <message>
         <source>The selected area within the overlap on this program,please re-edit!</source>
-        <translation>The selected area within the overlap on this program,please re-edit!</translation>
+        <translation>Zones of this program overlap, please re-edit!</translation>
     </message>
     <message>
         <source>The selected area within the overlap on this screen,please re-edit!</source>
-        <translation>The selected area within the overlap on this screen,please re-edit!</translation>
+        <translation>Zones of this screen overlap, please re-edit!</translation>
     </message>
     <message>
         <source>At least one program under the screen, sure to empty the program information?</source>
-        <translation>At least one program under the screen, sure to empty the program information?</translation>
+        <translation>A screen keeps at least one program. Clear the information of this program instead?</translation>
     </message>
     <message>
         <source>Continue to delete this item?</source>
@@ -877,11 +878,11 @@
     </message>
     <message>
         <source>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</source>
-        <translation>Before the program were shared, we recommend that you modify the name of the program name for the eye-catching.</translation>
+        <translation>Before the program is shared, we recommend giving it a name that stands out.</translation>
     </message>
     <message>
         <source>Select the same parameters sceen</source>
-        <translation>Select the same parameters sceen</translation>
+        <translation>Select screens with the same parameters</translation>
     </message>
     <message>
         <source>Screen list</source>
@@ -917,7 +918,7 @@
     </message>
     <message>
         <source>Continue to create full new program for %s ?</source>
-        <translation>Continue to create full new program for %s ?</translation>
+        <translation>Create a completely new program file for %s?</translation>
     </message>
     <message>
         <source>The program file %1 holds the programs of the screen %2. Replace it with the new program file of %3?</source>
@@ -925,7 +926,7 @@
     </message>
     <message>
         <source>To open the file size is larger than the current screen size, please select it again!</source>
-        <translation>To open the file size is larger than the current screen size, please select it again!</translation>
+        <translation>The file to open is larger than the current screen, please select another file!</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
@@ -953,11 +954,11 @@
     </message>
     <message>
         <source>Password Wrong!</source>
-        <translation>Password Wrong!</translation>
+        <translation>Wrong password!</translation>
     </message>
     <message>
         <source>Set control card password unit can only be applied after the fourth version of the control card.</source>
-        <translation>Set control card password unit can only be applied after the fourth version of the control card.</translation>
+        <translation>A controller password can only be set on controllers of the fourth generation or later.</translation>
     </message>
     <message>
         <source>This function is not available in this version.</source>
@@ -977,7 +978,7 @@
     </message>
     <message>
         <source>Completed data converting!</source>
-        <translation>Completed data converting!</translation>
+        <translation>Data conversion completed!</translation>
     </message>
     <message>
         <source>Sending correct time command</source>
@@ -1037,11 +1038,11 @@
     </message>
     <message>
         <source>Completed program data converting</source>
-        <translation>Completed program data converting</translation>
+        <translation>Program data conversion completed</translation>
     </message>
     <message>
         <source>Establishing the communication of the controller</source>
-        <translation>Establishing the communication of the controller</translation>
+        <translation>Establishing communication with the controller</translation>
     </message>
     <message>
         <source>Check the current firmware version</source>
@@ -1049,11 +1050,11 @@
     </message>
     <message>
         <source>Open the serial port (%s) failed!</source>
-        <translation>Open the serial port (%s) failed!</translation>
+        <translation>Opening the serial port (%s) failed!</translation>
     </message>
     <message>
         <source>Connected to the screen(IP: %s) failed!</source>
-        <translation>Connected to the screen(IP: %s) failed!</translation>
+        <translation>Connecting to the screen (IP: %s) failed!</translation>
     </message>
     <message>
         <source>Nothing to send</source>
@@ -1073,15 +1074,15 @@
     </message>
     <message>
         <source>Is to the LED communication, please try again later!</source>
-        <translation>Is to the LED communication, please try again later!</translation>
+        <translation>The screen is communicating now, please try again later!</translation>
     </message>
     <message>
         <source>The screen is not selected under the current program, please re-select the program you want to send then send!</source>
-        <translation>The screen is not selected under the current program, please re-select the program you want to send then send!</translation>
+        <translation>No program of the current screen is selected; please select the programs you want to send, then send!</translation>
     </message>
     <message>
         <source>Program selected by the screen is blank, please re-edit before sending!</source>
-        <translation>Program selected by the screen is blank, please re-edit before sending!</translation>
+        <translation>A selected program of the screen is empty, please edit it before sending!</translation>
     </message>
     <message>
         <source>The program information is empty, please re-edit before sending!</source>
@@ -1089,19 +1090,19 @@
     </message>
     <message>
         <source>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
-        <translation>Reset controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</translation>
+        <translation>Resetting the screen parameters deletes all programs of the controller, clears the timed switching and restores the maximum brightness. Continue?</translation>
     </message>
     <message>
         <source>System reset will delete all the parameters of the controller information and program information, continue?</source>
-        <translation>System reset will delete all the parameters of the controller information and program information, continue?</translation>
+        <translation>A system reset deletes all parameters and programs of the controller. Continue?</translation>
     </message>
     <message>
         <source>System reset will format the controller information and program information, continue?</source>
-        <translation>System reset will format the controller information and program information, continue?</translation>
+        <translation>Formatting erases the information and the programs of the controller. Continue?</translation>
     </message>
     <message>
         <source>Booting the controller(%d Second)</source>
-        <translation>Booting the controller(%d Second)</translation>
+        <translation>Booting the controller (%d s)</translation>
     </message>
     <message>
         <source>Display copyright information</source>
@@ -1121,11 +1122,11 @@
     </message>
     <message>
         <source>   Two-colors</source>
-        <translation>   Two-colors</translation>
+        <translation>   Two-color</translation>
     </message>
     <message>
         <source>   Three-colors</source>
-        <translation>   Three-colors</translation>
+        <translation>   Three-color</translation>
     </message>
     <message>
         <source> dots</source>
@@ -1505,7 +1506,7 @@
     </message>
     <message>
         <source>For the selected controller sends the selected Command</source>
-        <translation>For the selected controller sends the selected Command</translation>
+        <translation>Sends the selected command to the selected controllers</translation>
     </message>
     <message>
         <source>Communication state view</source>
@@ -1549,7 +1550,7 @@
     </message>
     <message>
         <source>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</source>
-        <translation>       The mode 'Screen timer setting' and 'Brightness adjustment' of the parameters corresponding to the display can not immediately see the current state of the state can only be used to save the current settings. To see the current status, in the 'Screen timer setting' or 'Brightness adjustment' window view.</translation>
+        <translation>       The parameters of the modes 'Screen timer setting' and 'Brightness adjustment' shown here are the settings to send, not the current state of the screens. To see the current state, open the 'Screen timer setting' or 'Brightness adjustment' window.</translation>
     </message>
     <message>
         <source>X</source>
@@ -1561,7 +1562,7 @@
     </message>
     <message>
         <source>Send dynamci area data</source>
-        <translation>Send dynamci area data</translation>
+        <translation>Send dynamic area data</translation>
     </message>
     <message>
         <source>Set the class 2 dynamic area properties</source>
@@ -1569,11 +1570,11 @@
     </message>
     <message>
         <source>Update the Class 2 dynamic area of this page data</source>
-        <translation>Update the Class 2 dynamic area of this page data</translation>
+        <translation>Update the data of this page of the Class 2 dynamic area</translation>
     </message>
     <message>
         <source>Delete screen the Class 2 dynamic area this page data</source>
-        <translation>Delete screen the Class 2 dynamic area this page data</translation>
+        <translation>Delete the data of this page of the Class 2 dynamic area from the screen</translation>
     </message>
     <message>
         <source>Update current page information of the area</source>
@@ -1589,7 +1590,7 @@
     </message>
     <message>
         <source>Zones Options</source>
-        <translation>Zones Options</translation>
+        <translation>Zone Options</translation>
     </message>
     <message>
         <source>The help file %1 is not installed.</source>
@@ -1620,6 +1621,29 @@
         <translation>Save</translation>
     </message>
     <message>
+        <source>Start</source>
+        <comment>beginning or end of a period</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>state: working properly</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <comment>scanning mode</comment>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Decrease</translation>
+    </message>
+    <message>
         <source>Screen timer setting</source>
         <translation>Screen timer setting</translation>
     </message>
@@ -1637,27 +1661,27 @@
     </message>
     <message>
         <source>Each two time group</source>
-        <translation>Each two time group</translation>
+        <translation>Any two time groups</translation>
     </message>
     <message>
         <source>can not be nested</source>
-        <translation>can not be nested</translation>
+        <translation>cannot overlap</translation>
     </message>
     <message>
         <source>Boot time is not greater than the off time, please re-edit!</source>
-        <translation>Boot time is not greater than the off time, please re-edit!</translation>
+        <translation>The boot time cannot be later than the off time, please re-edit!</translation>
     </message>
     <message>
         <source>Off time can not be less than the boot time, please re-edit!</source>
-        <translation>Off time can not be less than the boot time, please re-edit!</translation>
+        <translation>The off time cannot be earlier than the boot time, please re-edit!</translation>
     </message>
     <message>
         <source>The group regular set-up time can not be greater than the time set under the group, please re-edit!</source>
-        <translation>The group regular set-up time can not be greater than the time set under the group, please re-edit!</translation>
+        <translation>The times of a group cannot be later than the times of the group below it, please re-edit!</translation>
     </message>
     <message>
         <source>The group regular set - up time can not be greater than the time set under the group, please re - edit!</source>
-        <translation>The group regular set - up time can not be greater than the time set under the group, please re - edit!</translation>
+        <translation>The times of a group cannot be later than the times of the group below it, please re-edit!</translation>
     </message>
     <message>
         <source>Sending timing on/off command</source>
@@ -1725,11 +1749,11 @@
     </message>
     <message>
         <source>Set a new password can not be empty!</source>
-        <translation>Set a new password can not be empty!</translation>
+        <translation>The new password cannot be empty!</translation>
     </message>
     <message>
         <source>Enter the new password twice inconsistent, re-enter new password</source>
-        <translation>Enter the new password twice inconsistent, re-enter new password</translation>
+        <translation>The two entries of the new password differ, please enter the new password again</translation>
     </message>
     <message>
         <source>Enter the password</source>
@@ -1737,15 +1761,15 @@
     </message>
     <message>
         <source>The controller does not set a password, the controller switches to communicate with the normal mode?</source>
-        <translation>The controller does not set a password, the controller switches to communicate with the normal mode?</translation>
+        <translation>The controller has no password. Switch to normal communication with the controller?</translation>
     </message>
     <message>
         <source>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</source>
-        <translation>Controller has been set over the password, please use the encryption mode communication, and the need for a password.</translation>
+        <translation>The controller has a password: please communicate in encrypted mode, with the password.</translation>
     </message>
     <message>
         <source>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</source>
-        <translation>The password system password is inconsistent with the controller, modify the system password and then try to communicate!</translation>
+        <translation>The password of the system differs from the password of the controller; change the system password, then try to communicate again!</translation>
     </message>
     <message>
         <source>Firmware Name</source>
@@ -1805,7 +1829,7 @@
     </message>
     <message>
         <source>Detected a controller error check program file, please re-transferred!</source>
-        <translation>Detected a controller error check program file, please re-transferred!</translation>
+        <translation>The controller found an error when checking the program file, please transfer it again!</translation>
     </message>
     <message>
         <source>Check the current firmware</source>
@@ -1817,7 +1841,7 @@
     </message>
     <message>
         <source>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</source>
-        <translation>The command to use only professional maintenance staff, or may cause irreversible consequences, continue?</translation>
+        <translation>This command is for professional maintenance staff only and may have irreversible consequences. Continue?</translation>
     </message>
     <message>
         <source>Update the factory firmware</source>
@@ -1825,7 +1849,7 @@
     </message>
     <message>
         <source>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</source>
-        <translation>The command to use only professional maintenance staff, or may cause irreversible consequences, the implementation of the command to use tool to re-initialize the controller BOOT upgrade, continue?</translation>
+        <translation>This command is for professional maintenance staff only and may have irreversible consequences; after it, the controller must be initialized again with the BOOT upgrade tool. Continue?</translation>
     </message>
     <message>
         <source>Wipe External Flash</source>
@@ -2021,11 +2045,11 @@
     </message>
     <message>
         <source>A controller has been set for the IP address, please re-set</source>
-        <translation>A controller has been set for the IP address, please re-set</translation>
+        <translation>Another controller already uses this IP address, please set another one</translation>
     </message>
     <message>
         <source>A controller has been set for the network ID, please re-set</source>
-        <translation>A controller has been set for the network ID, please re-set</translation>
+        <translation>Another controller already uses this network ID, please set another one</translation>
     </message>
     <message>
         <source>MAC Address</source>
@@ -2033,7 +2057,7 @@
     </message>
     <message>
         <source>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</source>
-        <translation>Be sure to use this feature, the LAN is only one controller! Otherwise, it will put all of the LAN controller is set to the current IP address.</translation>
+        <translation>Use this feature only when the LAN has just one controller! Otherwise every controller of the LAN is set to the current IP address.</translation>
     </message>
     <message>
         <source>Auto Refresh</source>
@@ -2041,7 +2065,7 @@
     </message>
     <message>
         <source>Click button, the program automatically generates a new MAC address</source>
-        <translation>Click button, the program automatically generates a new MAC address</translation>
+        <translation>Click the button and the program generates a new MAC address</translation>
     </message>
     <message>
         <source>s</source>
@@ -2097,7 +2121,7 @@
     </message>
     <message>
         <source>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</source>
-        <translation>'Server IP address' is the server in the Internet network IP address. 'Server port' must be 'Network server configuration' window 'Port' parameter the same!</translation>
+        <translation>'Server IP address' is the IP address of the server on the Internet. 'Server port' must be the same as the 'Port' parameter of the 'Network server configuration' window!</translation>
     </message>
     <message>
         <source>Sending the Set IP address command</source>
@@ -2145,11 +2169,11 @@
     </message>
     <message>
         <source>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</source>
-        <translation>Packet interval (ms) used to indicate to the GPRS terminal byte packets after sending unit</translation>
+        <translation>Packet interval (ms): after sending a unit of packets, the GPRS terminal waits</translation>
     </message>
     <message>
         <source>Send the next unit cell packet interval</source>
-        <translation>Send the next unit cell packet interval</translation>
+        <translation>this long before it sends the next unit</translation>
     </message>
     <message>
         <source>GPRS server of this computer</source>
@@ -2165,7 +2189,7 @@
     </message>
     <message>
         <source>GPRS server restart, the software will automatically re-start, continue?</source>
-        <translation>GPRS server restart, the software will automatically re-start, continue?</translation>
+        <translation>To restart the GPRS server, the software restarts itself. Continue?</translation>
     </message>
     <message>
         <source>WiFi configuration</source>
@@ -2305,6 +2329,7 @@
     </message>
     <message>
         <source>End</source>
+        <comment>beginning or end of a period</comment>
         <translation>End</translation>
     </message>
     <message>
@@ -2329,15 +2354,15 @@
     </message>
     <message>
         <source>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</source>
-        <translation>    The screen has a dynamic program, the program is set to dynamic programming, the original dynamic program will set the program back to normal. Continue?</translation>
+        <translation>    The screen already has a dynamic program. If this program becomes dynamic, that program is set back to normal. Continue?</translation>
     </message>
     <message>
         <source>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</source>
-        <translation>The program contains the graphic area, please delete graphic area of the program, and then switch to font program type.</translation>
+        <translation>The program contains graphic zones; delete them first, then switch to the font program type.</translation>
     </message>
     <message>
         <source>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</source>
-        <translation>The program contains the font area, please delete font area of the program, and then switch to graphic program type.</translation>
+        <translation>The program contains font zones; delete them first, then switch to the graphic program type.</translation>
     </message>
     <message>
         <source>Border</source>
@@ -2361,7 +2386,7 @@
     </message>
     <message>
         <source>Suit</source>
-        <translation>Suit</translation>
+        <translation>Multicolor</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -2373,15 +2398,15 @@
     </message>
     <message>
         <source>实线边框</source>
-        <translation>实线边框</translation>
+        <translation>Solid border</translation>
     </message>
     <message>
         <source>虚线边框</source>
-        <translation>虚线边框</translation>
+        <translation>Dashed border</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation>自定义</translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>Border picture</source>
@@ -2389,7 +2414,7 @@
     </message>
     <message>
         <source>Pictures Files (*.bmp)</source>
-        <translation>Pictures Files (*.bmp)</translation>
+        <translation>Picture Files (*.bmp)</translation>
     </message>
     <message>
         <source>Display</source>
@@ -2421,11 +2446,11 @@
     </message>
     <message>
         <source>手动换行</source>
-        <translation>手动换行</translation>
+        <translation>Manual line break</translation>
     </message>
     <message>
         <source>自动换行</source>
-        <translation>自动换行</translation>
+        <translation>Automatic line break</translation>
     </message>
     <message>
         <source>Line spacing</source>
@@ -2449,15 +2474,15 @@
     </message>
     <message>
         <source>Finally page stay in finished</source>
-        <translation>Finally page stay in finished</translation>
+        <translation>Keep the last page when finished</translation>
     </message>
     <message>
         <source>Overtime not update delete this information</source>
-        <translation>Overtime not update delete this information</translation>
+        <translation>Delete this information when it is not updated in time</translation>
     </message>
     <message>
         <source>Time out(Seconds)</source>
-        <translation>Time out(Seconds)</translation>
+        <translation>Timeout (seconds)</translation>
     </message>
     <message>
         <source>Data type</source>
@@ -2565,23 +2590,23 @@
     </message>
     <message>
         <source>默认</source>
-        <translation>默认</translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>分贝</source>
-        <translation>分贝</translation>
+        <translation>Decibel</translation>
     </message>
     <message>
         <source>整数型</source>
-        <translation>整数型</translation>
+        <translation>Integer</translation>
     </message>
     <message>
         <source>小于</source>
-        <translation>小于</translation>
+        <translation>Less than</translation>
     </message>
     <message>
         <source>大于</source>
-        <translation>大于</translation>
+        <translation>Greater than</translation>
     </message>
     <message>
         <source>Random</source>
@@ -2709,11 +2734,11 @@
     </message>
     <message>
         <source>Continuum Move Right</source>
-        <translation>Continuum Move Right</translation>
+        <translation>Continuous Move Right</translation>
     </message>
     <message>
         <source>Continuum Move Down</source>
-        <translation>Continuum Move Down</translation>
+        <translation>Continuous Move Down</translation>
     </message>
     <message>
         <source>Parameters Read-back</source>
@@ -2773,11 +2798,11 @@
     </message>
     <message>
         <source>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</source>
-        <translation>Load controller on-screen reference information will be deleted all programs, clear timer switches to restore the maximum brightness, continue?</translation>
+        <translation>Loading the parameters into the controller deletes all programs, clears the timed switching and restores the maximum brightness. Continue?</translation>
     </message>
     <message>
         <source>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</source>
-        <translation>Set screen parameters using the serial port, please ensure that the computer serial port to connect online to connect only one screen, continue?</translation>
+        <translation>The screen parameters are set through the serial port: make sure that only one screen is connected to the serial port of the computer. Continue?</translation>
     </message>
     <message>
         <source>Set the screen parameters</source>
@@ -2793,11 +2818,11 @@
     </message>
     <message>
         <source>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</source>
-        <translation>Read out the current parameters and software of other screen displays a list of numbers (%s) there is a conflict,please modify the software screen number in the conflict, and then import the current screen parameters!</translation>
+        <translation>The screen number read from the controller (%s) is already used by another screen of the list; change the number of that screen first, then import the current screen parameters!</translation>
     </message>
     <message>
         <source>Export parameters successfully!</source>
-        <translation>Export parameters successfully!</translation>
+        <translation>Parameters exported successfully!</translation>
     </message>
     <message>
         <source>Scan Configurations</source>
@@ -2852,6 +2877,11 @@
         <translation>Interval</translation>
     </message>
     <message>
+        <source>End</source>
+        <comment>button that starts or stops a task</comment>
+        <translation>End</translation>
+    </message>
+    <message>
         <source>Manual Setup</source>
         <translation>Manual Setup</translation>
     </message>
@@ -2861,11 +2891,11 @@
     </message>
     <message>
         <source>Quickly scan onfigurations</source>
-        <translation>Quickly scan onfigurations</translation>
+        <translation>Quick scan configurations</translation>
     </message>
     <message>
         <source>Here only for popular configuration of three LED units for quickly scan!</source>
-        <translation>Here only for popular configuration of three LED units for quickly scan!</translation>
+        <translation>The quick scan covers only the three most common configurations of LED units!</translation>
     </message>
     <message>
         <source>Set the screen scan parameters</source>
@@ -2925,7 +2955,7 @@
     </message>
     <message>
         <source>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</source>
-        <translation>QV-M08 completed in about 10 seconds of data about polarity switching, data polarity switching, the data will take anti-show. Continue?</translation>
+        <translation>The QV-M08 takes about 10 seconds to switch the data polarity; after the switch the content is shown inverted. Continue?</translation>
     </message>
     <message>
         <source>Sending the switch controller mode command</source>
@@ -2965,11 +2995,11 @@
     </message>
     <message>
         <source>Save Paras as File</source>
-        <translation>Save Paras as File</translation>
+        <translation>Save Parameters as File</translation>
     </message>
     <message>
         <source>Import Paras from File</source>
-        <translation>Import Paras from File</translation>
+        <translation>Import Parameters from File</translation>
     </message>
     <message>
         <source>Group name</source>
@@ -2985,7 +3015,7 @@
     </message>
     <message>
         <source>The software just support up to %d -level group!</source>
-        <translation>The software just support up to %d -level group!</translation>
+        <translation>The software supports groups of up to %d levels!</translation>
     </message>
     <message>
         <source>The system supports up to %d screens!</source>
@@ -3009,7 +3039,7 @@
     </message>
     <message>
         <source>The current model, the computer serial port can only connect a screen!</source>
-        <translation>The current model, the computer serial port can only connect a screen!</translation>
+        <translation>In this mode, a serial port of the computer connects one screen only!</translation>
     </message>
     <message>
         <source>QV fourth-generation network controller supports the full range of cross-Internet transfer (server mode)!</source>
@@ -3105,51 +3135,51 @@
     </message>
     <message>
         <source>To toggle mouse wheel to quickly modify</source>
-        <translation>To toggle mouse wheel to quickly modify</translation>
+        <translation>Turn the mouse wheel to change it quickly</translation>
     </message>
     <message>
         <source>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</source>
-        <translation>Left click once to increase / decrease of 8; toggle mouse wheel, rapid changes</translation>
+        <translation>Each left click increases or decreases it by 8; turn the mouse wheel for quick changes</translation>
     </message>
     <message>
         <source>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</source>
-        <translation>Default Negative; for different cell board, the reverse when the information is displayed, select the positive polarity should be</translation>
+        <translation>Default: negative; for unit boards that show the content inverted, select positive polarity</translation>
     </message>
     <message>
         <source>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</source>
-        <translation>Default low effective; for different cell board, the screen brightness when there is low, should be chosen high effective</translation>
+        <translation>Default: active low; for unit boards whose screen stays dark, choose active high</translation>
     </message>
     <message>
         <source>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</source>
-        <translation>For QV-H/D Series, not only in the PC software on the correct choice of OE polarity, must be in</translation>
+        <translation>For the QV-H/D series, the OE polarity must be chosen correctly not only in this software but also</translation>
     </message>
     <message>
         <source>LED controller corresponding to the correct polarity jumpers choose to complete OE</source>
-        <translation>LED controller corresponding to the correct polarity jumpers choose to complete OE</translation>
+        <translation>with the matching OE polarity jumpers on the LED controller</translation>
     </message>
     <message>
         <source>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</source>
-        <translation>The highest default frequency; lower frequency scanning points can enhance the signal cascade of transmission capacity, but will also reduce</translation>
+        <translation>Default: the highest frequency; a lower scan frequency carries the signal further through cascaded units, but also lowers the</translation>
     </message>
     <message>
         <source>Frame rate, can cause serious screen flashing</source>
-        <translation>Frame rate, can cause serious screen flashing</translation>
+        <translation>frame rate and can make the screen flicker badly</translation>
     </message>
     <message>
         <source>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</source>
-        <translation>The default is normal; +1 and -1 options for the different modules of the early adapter board, When the screen displayed the wrong lines</translation>
+        <translation>Default: normal; +1 and -1 are for the early adapter boards of some modules: when the screen shows the wrong lines,</translation>
     </message>
     <message>
         <source>Please select the right +1/-1 option</source>
-        <translation>Please select the right +1/-1 option</translation>
+        <translation>please select the right +1/-1 option</translation>
     </message>
     <message>
         <source>The default is normal; for individual unit board, when there are rows of information screen ghosting</source>
-        <translation>The default is normal; for individual unit board, when there are rows of information screen ghosting</translation>
+        <translation>Default: normal; for unit boards whose rows show ghosting,</translation>
     </message>
     <message>
         <source>Options lengthening line blanking time, or long line blanking time to resolve</source>
-        <translation>Options lengthening line blanking time, or long line blanking time to resolve</translation>
+        <translation>choose a longer line blanking time to resolve it</translation>
     </message>
     <message>
         <source>The programs of screen %1 do not fit its new parameters; it starts with a new program document. Its old programs are kept in %2.</source>
@@ -3203,7 +3233,7 @@ Save the changed text? No closes the editor and leaves the file as it is.</trans
     </message>
     <message>
         <source>The word spacing to adjust the contents of only selected</source>
-        <translation>The word spacing to adjust the contents of only selected</translation>
+        <translation>The word spacing applies to the selected text only</translation>
     </message>
     <message>
         <source>The text file %1 could not be created: %2</source>

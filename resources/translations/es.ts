@@ -317,6 +317,7 @@
     </message>
     <message>
         <source>Start</source>
+        <comment>button that starts or stops a task</comment>
         <translation>Iniciar</translation>
     </message>
     <message>
@@ -1620,6 +1621,29 @@
         <translation>Guardar</translation>
     </message>
     <message>
+        <source>Start</source>
+        <comment>beginning or end of a period</comment>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>state: working properly</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <comment>scanning mode</comment>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Disminuir</translation>
+    </message>
+    <message>
         <source>Screen timer setting</source>
         <translation>Temporizador de pantalla</translation>
     </message>
@@ -2305,6 +2329,7 @@
     </message>
     <message>
         <source>End</source>
+        <comment>beginning or end of a period</comment>
         <translation>Fin</translation>
     </message>
     <message>
@@ -2850,6 +2875,11 @@
     <message>
         <source>Interval</source>
         <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>button that starts or stops a task</comment>
+        <translation>Terminar</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -317,6 +317,7 @@
     </message>
     <message>
         <source>Start</source>
+        <comment>button that starts or stops a task</comment>
         <translation>Démarrer</translation>
     </message>
     <message>
@@ -1620,6 +1621,29 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
+        <source>Start</source>
+        <comment>beginning or end of a period</comment>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>state: working properly</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <comment>scanning mode</comment>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
         <source>Screen timer setting</source>
         <translation>Minuterie de l'écran</translation>
     </message>
@@ -2305,6 +2329,7 @@
     </message>
     <message>
         <source>End</source>
+        <comment>beginning or end of a period</comment>
         <translation>Fin</translation>
     </message>
     <message>
@@ -2850,6 +2875,11 @@
     <message>
         <source>Interval</source>
         <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>button that starts or stops a task</comment>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -317,6 +317,7 @@
     </message>
     <message>
         <source>Start</source>
+        <comment>button that starts or stops a task</comment>
         <translation>시작</translation>
     </message>
     <message>
@@ -1620,6 +1621,29 @@
         <translation>저장</translation>
     </message>
     <message>
+        <source>Start</source>
+        <comment>beginning or end of a period</comment>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>state: working properly</comment>
+        <translation>정상</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <comment>scanning mode</comment>
+        <translation>정적</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>늘리기</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>줄이기</translation>
+    </message>
+    <message>
         <source>Screen timer setting</source>
         <translation>화면 타이머 설정</translation>
     </message>
@@ -2305,6 +2329,7 @@
     </message>
     <message>
         <source>End</source>
+        <comment>beginning or end of a period</comment>
         <translation>종료</translation>
     </message>
     <message>
@@ -2850,6 +2875,11 @@
     <message>
         <source>Interval</source>
         <translation>간격</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>button that starts or stops a task</comment>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -317,6 +317,7 @@
     </message>
     <message>
         <source>Start</source>
+        <comment>button that starts or stops a task</comment>
         <translation>Sākt</translation>
     </message>
     <message>
@@ -1620,6 +1621,29 @@
         <translation>Saglabāt</translation>
     </message>
     <message>
+        <source>Start</source>
+        <comment>beginning or end of a period</comment>
+        <translation>Sākums</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>state: working properly</comment>
+        <translation>Kārtībā</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <comment>scanning mode</comment>
+        <translation>Statisks</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Palielināt</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Samazināt</translation>
+    </message>
+    <message>
         <source>Screen timer setting</source>
         <translation>Ekrāna taimeris</translation>
     </message>
@@ -2305,6 +2329,7 @@
     </message>
     <message>
         <source>End</source>
+        <comment>beginning or end of a period</comment>
         <translation>Beigas</translation>
     </message>
     <message>
@@ -2850,6 +2875,11 @@
     <message>
         <source>Interval</source>
         <translation>Intervāls</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>button that starts or stops a task</comment>
+        <translation>Beigt</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -9,7 +9,11 @@ A catalogue holds, in this order (all in the context "Kestrova", except the
 last item):
   - the rows of ROWS: the English source, then its translation for each code
     of CODES in that order (None leaves a translation unfinished, or keeps one
-    made by hand; any other value replaces what the catalogue had);
+    made by hand; any other value replaces what the catalogue had). A text
+    that the program uses in more than one meaning is translated with a
+    disambiguation (ktr(text, disambiguation), QT_TRANSLATE_NOOP3): its row
+    begins with (English source, disambiguation), and the catalogue keeps the
+    disambiguation as the message's <comment>, part of its key;
   - every other text the sources translate (found by extract_texts() in
     app/ model/ convert/ link/ editor/ screens/ maintenance/): unfinished with
     an empty translation, so the program shows it in English, unless someone
@@ -20,11 +24,13 @@ last item):
     program.
 The English catalogue maps every text to itself, so it holds every key (a
 source the system wrote in Chinese gets its English text from ENGLISH_TEXTS
-of a row module).
+of a row module, and so does a source whose English has a typo: the source
+stays the key, the catalogue shows the corrected English).
 
 Run after adding or changing a text:   python3 resources/translations/make_ts.py
 List the texts of the sources:         python3 resources/translations/make_ts.py --list
-Fail when a catalogue lacks a text:    python3 resources/translations/make_ts.py --check
+Fail when a catalogue lacks a text or a translation:
+                                       python3 resources/translations/make_ts.py --check
 Show translated arguments only known at run time (those need
 QT_TRANSLATE_NOOP("Kestrova", ...) where the text is written):  --warnings
 """
@@ -43,7 +49,9 @@ CODES = ["zh_cn", "zh_tw", "ko", "ja", "fr", "ru", "th", "ar", "de", "es", "pt",
 ENGLISH = "en"
 TS_LANGUAGE = {"zh_cn": "zh_CN", "zh_tw": "zh_TW"}
 
-# (English source, zh_cn, zh_tw, ko, ja, fr, ru, th, ar, de, es, pt, vi, lv)
+# (English source, zh_cn, zh_tw, ko, ja, fr, ru, th, ar, de, es, pt, vi, lv); the
+# first column is (English source, disambiguation) for a text that the program
+# uses in more than one meaning (ktr(text, disambiguation), QT_TRANSLATE_NOOP3).
 ROWS = [
     # Message boxes, menus and the main window
     ("Prompt", "提示", "提示", "알림", "メッセージ", "Information", "Сообщение", "แจ้งเตือน", "تنبيه",
@@ -296,8 +304,8 @@ ROWS = [
      "Oben", "Arriba", "Topo", "Trên cùng", "Augša"),
     ("Bottom", "靠下", "靠下", "아래쪽", "下端", "Bas", "Книзу", "ล่าง", "الأسفل",
      "Unten", "Abajo", "Base", "Dưới cùng", "Apakša"),
-    ("Start", "开始", "開始", "시작", "開始", "Démarrer", "Пуск", "เริ่ม", "بدء",
-     "Start", "Iniciar", "Iniciar", "Bắt đầu", "Sākt"),
+    (("Start", "button that starts or stops a task"), "开始", "開始", "시작", "開始", "Démarrer", "Пуск", "เริ่ม", "بدء",
+     "Starten", "Iniciar", "Iniciar", "Bắt đầu", "Sākt"),
     ("Stop", "停止", "停止", "중지", "停止", "Arrêter", "Стоп", "หยุด", "إيقاف",
      "Stopp", "Detener", "Parar", "Dừng", "Apturēt"),
     ("Pause", "暂停", "暫停", "일시 중지", "一時停止", "Pause", "Пауза", "หยุดชั่วคราว", "إيقاف مؤقت",
@@ -1867,17 +1875,31 @@ ROWS = [
 # markers that Qt looks up in every installed catalogue; a row module adds them.
 QT_ROWS = []
 # {source: English text}: the English catalogue's text for a source that is
-# not English itself (a text the system wrote in Chinese); a row module adds
-# them. Every other source maps to itself there.
+# not English itself (a text the system wrote in Chinese), or the corrected
+# English of a source with a typo (the source stays the key); a row module
+# adds them. Every other source maps to itself there. A source with a
+# disambiguation may be given as (source, disambiguation).
 ENGLISH_TEXTS = {}
+# {source: codes}: texts that rightly read the same in the languages of
+# those codes ("*": in every language) as in English, such as "OK" in German;
+# --check accepts them as translated there. A row module adds them.
+SAME_TEXTS = {}
+
+
+def row_key(row):
+    """The key of a row: (source, disambiguation). The first column is the
+    source, or (source, disambiguation) for a text that has more than one
+    meaning in English."""
+    first = row[0]
+    return (first, "") if isinstance(first, str) else (first[0], first[1])
 
 
 def _load_row_modules():
     import importlib.util
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "rows")
     if not os.path.isdir(folder):
-        return [], []
-    rows, qt_rows, english = [], [], {}
+        return [], [], {}, {}
+    rows, qt_rows, english, same = [], [], {}, {}
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".py") or name.startswith("_"):
             continue
@@ -1887,30 +1909,34 @@ def _load_row_modules():
         rows.extend(module.ROWS)
         qt_rows.extend(getattr(module, "QT_ROWS", []))
         english.update(getattr(module, "ENGLISH_TEXTS", {}))
-    return rows, qt_rows, english
+        for source, codes in getattr(module, "SAME_TEXTS", {}).items():
+            same.setdefault(source, set()).update([codes] if isinstance(codes, str) else codes)
+    return rows, qt_rows, english, same
 
 
-_module_rows, _module_qt_rows, _module_english = _load_row_modules()
+_module_rows, _module_qt_rows, _module_english, _module_same = _load_row_modules()
 
 
 def _merge_rows(rows, more):
     """Appends the rows of the modules. Two parts may both need a text ("Setup"):
     the first row of a text holds, a later one is dropped (with a note when its
     translations differ)."""
-    seen = {row[0]: row for row in rows}
+    seen = {row_key(row): row for row in rows}
     for row in more:
-        first = seen.get(row[0])
+        first = seen.get(row_key(row))
         if first is not None:
             if first != row:
-                print("note: %r is translated twice; the first row holds" % row[0], file=sys.stderr)
+                print("note: %r is translated twice; the first row holds" % (row[0],), file=sys.stderr)
             continue
-        seen[row[0]] = row
+        seen[row_key(row)] = row
         rows.append(row)
 
 
 _merge_rows(ROWS, _module_rows)
 QT_ROWS.extend(_module_qt_rows)
 ENGLISH_TEXTS.update(_module_english)
+for _source, _codes in _module_same.items():
+    SAME_TEXTS.setdefault(_source, set()).update(_codes)
 
 
 # ---- extraction of the texts the program translates ---------------------------------
@@ -2187,6 +2213,9 @@ class SourceFile:
                     and toks[i + 2].kind == "str"):
                 self.includes.add(os.path.basename(toks[i + 2].data.decode("utf-8", "replace")))
         self.helpers = {}  # name -> set of argument indexes that are texts (file or header scope)
+        # name -> {text argument index: index of its disambiguation argument, or
+        # the disambiguation itself (bytes) that the helper always gives it}
+        self.comments = {}
 
 
 class Extraction:
@@ -2206,6 +2235,7 @@ class Extraction:
         for f in self.files:
             self.by_name.setdefault(os.path.basename(f.path), []).append(f)
         self.members = {}  # Class::name definitions: name -> set of text argument indexes
+        self.member_comments = {}  # Class::name definitions: like SourceFile.comments
         self.texts = {}    # text -> (file, line), first place
         self.order = []
         self.warnings = []
@@ -2214,8 +2244,10 @@ class Extraction:
     # ---- scope of helpers ----
     def _scope(self, f):
         """Helpers visible in f: its own, those of the headers it includes
-        (transitively) and those of member functions."""
-        seen, todo, helpers = set(), [f], {}
+        (transitively) and those of member functions. Returns (helpers,
+        comments): name -> text argument indexes, name -> {text index:
+        disambiguation index}."""
+        seen, todo, helpers, comments = set(), [f], {}, {}
         while todo:
             g = todo.pop()
             if id(g) in seen:
@@ -2223,9 +2255,11 @@ class Extraction:
             seen.add(id(g))
             for name, idx in g.helpers.items():
                 helpers.setdefault(name, set()).update(idx)
+            for name, pairs in g.comments.items():
+                comments.setdefault(name, {}).update(pairs)
             for inc in g.includes:
                 todo.extend(self.by_name.get(inc, []))
-        return helpers
+        return helpers, comments
 
     def run(self):
         for _ in range(8):  # helpers found in one pass reveal calls in the next
@@ -2239,12 +2273,14 @@ class Extraction:
 
     def _helper_count(self):
         return (sum(len(i) for f in self.files for i in f.helpers.values())
-                + sum(len(i) for i in self.members.values()))
+                + sum(len(i) for i in self.members.values())
+                + sum(len(i) for f in self.files for i in f.comments.values())
+                + sum(len(i) for i in self.member_comments.values()))
 
     # ---- the places that take a text ----
     def _scan(self, f):
         toks = f.tokens
-        helpers = self._scope(f)
+        helpers, comments = self._scope(f)
         for i, t in enumerate(toks):
             if t.kind != "id" or not _is_punct(toks, i + 1, "("):
                 continue
@@ -2256,12 +2292,15 @@ class Extraction:
                 args, _ = _arguments(toks, i + 1)
                 if len(args) < 2 or self._literal(toks, args[0]) != CONTEXT.encode():
                     continue
-                null_comment = len(args) == 3 and [t.text for t in toks[args[2][0]:args[2][1]]] in (
-                    ["nullptr"], ["0"], ["NULL"])
-                if name != "QT_TRANSLATE_NOOP" and len(args) > 2 and not (name == "translate" and null_comment):
-                    # a disambiguation becomes part of the key, a count asks for plural forms
-                    self.problems.append((f.rel, t.line, "disambiguation or plural form: not supported"))
-                self._take(f, i, args[1], "translate")
+                if name == "QT_TRANSLATE_N_NOOP" or len(args) > 3:
+                    # a count asks for plural forms
+                    self.problems.append((f.rel, t.line, "plural form: not supported"))
+                comment = b""
+                if name != "QT_TRANSLATE_NOOP" and len(args) > 2:
+                    # the disambiguation: part of the key, beside the text in the catalogue
+                    comment = self._comment(f, args[1], args[2])
+                if comment is not None:
+                    self._take(f, i, args[1], "translate", comment)
             elif name == "setProperty" and self._deferred_property(f, toks, i):
                 args, _ = _arguments(toks, i + 1)
                 if len(args) == 2:
@@ -2269,16 +2308,24 @@ class Extraction:
             else:
                 member_call = _is_punct(toks, i - 1, ".") or _is_punct(toks, i - 1, "->")
                 indexes = None
+                pairs = {}
                 if name in helpers and not member_call:
                     indexes = helpers[name]
+                    pairs.update(comments.get(name, {}))
                 if name in self.members:
                     indexes = (indexes or set()) | self.members[name]
+                    pairs.update(self.member_comments.get(name, {}))
                 if not indexes or self._is_definition(toks, i):
                     continue
                 args, _ = _arguments(toks, i + 1)
                 for k in sorted(indexes):
-                    if k < len(args):
-                        self._take(f, i, args[k], name)
+                    if k >= len(args):
+                        continue
+                    comment = pairs.get(k, b"")
+                    if isinstance(comment, int):  # the overload that takes a disambiguation
+                        comment = self._comment(f, args[k], args[comment]) if comment < len(args) else b""
+                    if comment is not None:
+                        self._take(f, i, args[k], name, comment)
 
     def _deferred_property(self, f, toks, i):
         args, _ = _arguments(toks, i + 1)
@@ -2319,7 +2366,48 @@ class Extraction:
         return b"".join(t.data for t in toks[a:b])
 
     # ---- the texts an argument stands for ----
-    def _take(self, f, call, rng, via):
+    def _comment(self, f, text_rng, rng):
+        """The disambiguation an argument stands for: its bytes, b"" for none
+        (a null pointer), or None when it is a parameter that forwards it (the
+        enclosing function becomes a helper that takes a text and its
+        disambiguation) or is only known at run time (a problem)."""
+        toks = f.tokens
+        a, b = rng
+        if [t.text for t in toks[a:b]] in (["nullptr"], ["0"], ["NULL"]):
+            return b""
+        ta, tb = text_rng
+        text = None
+        if tb - ta == 1 and toks[ta].kind == "id":
+            text = self._parameter(f, ta, toks[ta].text)
+        lit = self._literal(toks, rng)
+        if lit is not None:
+            problem = next((t.problem for t in toks[a:b] if t.problem), None)
+            if problem:
+                self.problems.append((f.rel, toks[a].line, "disambiguation: %s" % problem))
+                return None
+            if text is not None:
+                # a helper that gives every text it takes this disambiguation
+                owner, index, scope = text
+                target = self.member_comments if scope == "member" else f.comments
+                target.setdefault(owner, {})[index] = lit
+            return lit
+        if b - a == 1 and toks[a].kind == "id" and text is not None:
+            comment = self._parameter(f, a, toks[a].text)
+            if comment is not None and comment[0] == text[0] and comment[2] == text[2]:
+                owner, index, scope = comment
+                target = self.member_comments if scope == "member" else f.comments
+                target.setdefault(owner, {})[text[1]] = index
+                # the text is a parameter as well: _take records the helper
+                self._take(f, ta, text_rng, owner, b"")
+                return None
+        if self._literal(toks, text_rng) is not None:
+            self.problems.append((f.rel, toks[a].line, "the disambiguation of %r is not known before run time"
+                                  % self._literal(toks, text_rng).decode("utf-8", "replace")))
+        else:
+            self.warnings.append((f.rel, toks[a].line, "a text and its disambiguation are only known at run time"))
+        return None
+
+    def _take(self, f, call, rng, via, comment=b""):
         found = []
         if not self._resolve(f, call, rng, found, 0):
             a, b = rng
@@ -2328,11 +2416,12 @@ class Extraction:
             self.warnings.append((f.rel, f.tokens[call].line, "%s(%s): the text is not known before run time"
                                   % (via, spelled)))
         for line, data, problem in found:
-            self._add(f, line, data, problem)
+            self._add(f, line, data, problem, comment)
 
-    def _add(self, f, line, data, problem):
+    def _add(self, f, line, data, problem, comment=b""):
         try:
             text = data.decode("utf-8")
+            comment = comment.decode("utf-8")
         except UnicodeDecodeError:
             self.problems.append((f.rel, line, "text is not UTF-8: %r" % data))
             return
@@ -2345,9 +2434,10 @@ class Extraction:
         if bad:
             self.problems.append((f.rel, line, "control character in %r" % text))
             return
-        if text not in self.texts:
-            self.texts[text] = (f.rel, line)
-            self.order.append(text)
+        key = (text, comment)
+        if key not in self.texts:
+            self.texts[key] = (f.rel, line)
+            self.order.append(key)
 
     def _resolve(self, f, at, rng, found, depth):
         """Adds to found the literals the range stands for; False when some of it
@@ -2563,7 +2653,8 @@ def extract_texts(root=None, folders=SOURCE_FOLDERS):
 # ---- the catalogues ------------------------------------------------------------------
 
 def read_existing(path):
-    """Messages of an existing catalogue: list of (source, translation element)."""
+    """Messages of an existing catalogue: list of ((source, disambiguation),
+    translation element)."""
     if not os.path.exists(path):
         return []
     try:
@@ -2577,7 +2668,7 @@ def read_existing(path):
         for msg in ctx.iter("message"):
             src = msg.findtext("source")
             if src is not None:
-                out.append((src, msg.find("translation")))
+                out.append(((src, msg.findtext("comment") or ""), msg.find("translation")))
     return out
 
 
@@ -2587,8 +2678,11 @@ def xml_text(text):
     return escape(text).replace("\r", "&#xd;")
 
 
-def message_xml(source, translation, unfinished=False):
+def message_xml(key, translation, unfinished=False):
+    source, comment = key
     lines = ["    <message>", "        <source>%s</source>" % xml_text(source)]
+    if comment:
+        lines.append("        <comment>%s</comment>" % xml_text(comment))
     if translation is None or unfinished:
         text = xml_text(translation or "")
         lines.append('        <translation type="unfinished">%s</translation>' % text)
@@ -2598,24 +2692,42 @@ def message_xml(source, translation, unfinished=False):
     return "\n".join(lines)
 
 
+def english_text(key):
+    """The English catalogue's text of a key."""
+    return ENGLISH_TEXTS.get(key, ENGLISH_TEXTS.get(key[0], key[0]))
+
+
+def shown_key(key):
+    """A key as the messages show it."""
+    return repr(key[0]) if not key[1] else "%r (%s)" % key
+
+
+def _check_translation(code, key, text):
+    """A translation keeps the placeholders and the edge spaces of its source."""
+    source = key[0]
+    for mark in sorted(set(re.findall(r"%(?:\d+|[sd])", source))):
+        if source.count(mark) != text.count(mark):
+            raise SystemExit("%s: placeholder %s of %s not kept: %r" % (code, mark, shown_key(key), text))
+    lead = len(source) - len(source.lstrip(" "))
+    trail = len(source) - len(source.rstrip(" "))
+    if (len(text) - len(text.lstrip(" ")), len(text) - len(text.rstrip(" "))) != (lead, trail):
+        raise SystemExit("%s: leading/trailing spaces of %s not kept: %r" % (code, shown_key(key), text))
+
+
 def check_rows():
-    sources = set()
+    keys = set()
     for row in ROWS:
+        key = row_key(row)
         if len(row) != 1 + len(CODES):
-            raise SystemExit("row %r has %d columns, expected %d" % (row[0], len(row), 1 + len(CODES)))
-        if row[0] in sources:
-            raise SystemExit("duplicate source text: %r" % row[0])
-        sources.add(row[0])
+            raise SystemExit("row %s has %d columns, expected %d" % (shown_key(key), len(row), 1 + len(CODES)))
+        if key in keys:
+            raise SystemExit("duplicate source text: %s" % shown_key(key))
+        keys.add(key)
         for code, text in zip(CODES, row[1:]):
-            if text is None:
-                continue
-            for mark in sorted(set(re.findall(r"%(?:\d+|[sd])", row[0]))):
-                if row[0].count(mark) != text.count(mark):
-                    raise SystemExit("%s: placeholder %s of %r not kept: %r" % (code, mark, row[0], text))
-            lead = len(row[0]) - len(row[0].lstrip(" "))
-            trail = len(row[0]) - len(row[0].rstrip(" "))
-            if (len(text) - len(text.lstrip(" ")), len(text) - len(text.rstrip(" "))) != (lead, trail):
-                raise SystemExit("%s: leading/trailing spaces of %r not kept: %r" % (code, row[0], text))
+            if text is not None:
+                _check_translation(code, key, text)
+    for source, text in ENGLISH_TEXTS.items():
+        _check_translation(ENGLISH, (source, "") if isinstance(source, str) else tuple(source), text)
 
 
 def qt_contexts_xml(column):
@@ -2642,39 +2754,39 @@ def write_catalogue(folder, code, column, extracted):
     other messages someone translated by hand. Returns the number of messages."""
     path = os.path.join(folder, code + ".ts")
     existing = {}
-    for source, tr in read_existing(path):
-        if source not in existing:
-            existing[source] = (tr.text if tr is not None else None,
-                                tr.get("type") if tr is not None else "unfinished")
-    sources = set()
+    for key, tr in read_existing(path):
+        if key not in existing:
+            existing[key] = (tr.text if tr is not None else None,
+                             tr.get("type") if tr is not None else "unfinished")
+    keys = set()
     parts = []
     for row in ROWS:
-        source = row[0]
-        sources.add(source)
-        translation = ENGLISH_TEXTS.get(source, source) if column is None else row[1 + column]
+        key = row_key(row)
+        keys.add(key)
+        translation = english_text(key) if column is None else row[1 + column]
         if translation is None:
-            old = existing.get(source)
+            old = existing.get(key)
             if old and old[0] and old[1] not in ("obsolete", "vanished"):
-                parts.append(message_xml(source, old[0], unfinished=(old[1] == "unfinished")))
+                parts.append(message_xml(key, old[0], unfinished=(old[1] == "unfinished")))
                 continue
-        parts.append(message_xml(source, translation))
-    for source in extracted:
-        if source in sources:
+        parts.append(message_xml(key, translation))
+    for key in extracted:
+        if key in keys:
             continue
-        sources.add(source)
+        keys.add(key)
         if column is None:
-            parts.append(message_xml(source, ENGLISH_TEXTS.get(source, source)))
+            parts.append(message_xml(key, english_text(key)))
             continue
-        text, kind = existing.get(source, (None, "unfinished"))
+        text, kind = existing.get(key, (None, "unfinished"))
         if kind in ("obsolete", "vanished"):
             text, kind = None, "unfinished"
-        parts.append(message_xml(source, text, unfinished=(kind == "unfinished" or not text)))
-    for source, (text, kind) in existing.items():
+        parts.append(message_xml(key, text, unfinished=(kind == "unfinished" or not text)))
+    for key, (text, kind) in existing.items():
         # kept: translations made by hand for texts the extraction does not see
-        if source in sources or kind in ("obsolete", "vanished") or not text:
+        if key in keys or kind in ("obsolete", "vanished") or not text:
             continue
-        sources.add(source)
-        parts.append(message_xml(source, text, unfinished=(kind == "unfinished")))
+        keys.add(key)
+        parts.append(message_xml(key, text, unfinished=(kind == "unfinished")))
     body = "\n".join(parts)
     lang = TS_LANGUAGE.get(code, code)
     text = ('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
@@ -2686,23 +2798,72 @@ def write_catalogue(folder, code, column, extracted):
 
 
 def missing_texts(folder, extracted):
-    """Extracted texts that some catalogue lacks: {code: [texts]}."""
+    """Extracted texts that some catalogue lacks: {code: [keys]}."""
     out = {}
     for code in [ENGLISH] + CODES:
-        have = {s for s, _ in read_existing(os.path.join(folder, code + ".ts"))}
+        have = {key for key, _ in read_existing(os.path.join(folder, code + ".ts"))}
         lacking = [t for t in extracted if t not in have]
         if lacking:
             out[code] = lacking
     return out
 
 
+def _has_letters(text):
+    """Whether a text holds letters besides its placeholders."""
+    return any(c.isalpha() for c in re.sub(r"%(?:\d+|[sd])", "", text))
+
+
+def _is_english(text):
+    """Whether a source is written in English (ASCII letters only)."""
+    return all(ord(c) < 128 for c in text if c.isalpha())
+
+
+def untranslated_messages(folder, keys):
+    """Messages of the catalogues that show the operator no text of the
+    language: [(code, key, why)], for the keys the program shows (those of the
+    sources and of ROWS). A translation is due for every message: an
+    empty or unfinished one shows the English source; one that merely repeats
+    the source is one only where the text reads the same in the language
+    (SAME_TEXTS, a text without letters, or a Chinese source in the
+    Simplified Chinese catalogue); the English catalogue gives every source
+    that is not English an English text (ENGLISH_TEXTS)."""
+    out = []
+    for code in [ENGLISH] + CODES:
+        for key, tr in read_existing(os.path.join(folder, code + ".ts")):
+            if key not in keys:
+                continue
+            source = key[0]
+            text = tr.text if tr is not None else None
+            kind = tr.get("type") if tr is not None else "unfinished"
+            if kind in ("obsolete", "vanished"):
+                continue
+            if kind == "unfinished" or not text:
+                out.append((code, key, "has no finished translation"))
+            elif code == ENGLISH:
+                if not _is_english(text):
+                    out.append((code, key, "has no English text (ENGLISH_TEXTS of a row module)"))
+            elif text == source and _has_letters(source):
+                same = SAME_TEXTS.get(key, SAME_TEXTS.get(source, ()))
+                chinese_source = not _is_english(source) and code == "zh_cn"
+                if not chinese_source and "*" not in same and code not in same:
+                    out.append((code, key, "is the untranslated source (if it rightly reads the same, "
+                                           "name it in SAME_TEXTS of a row module)"))
+    return out
+
+
+def _key_json(key):
+    return key[0] if not key[1] else [key[0], key[1]]
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description="Writes the translation catalogues from ROWS and the sources.")
     parser.add_argument("--root", help="source tree (default: the one holding this script)")
     parser.add_argument("--list", action="store_true",
-                        help="print the extracted texts as a JSON array and write nothing")
+                        help="print the extracted texts as a JSON array and write nothing (a text with a "
+                             "disambiguation as the pair [text, disambiguation])")
     parser.add_argument("--check", action="store_true",
-                        help="exit 1 when a text of the sources is missing from a catalogue; write nothing")
+                        help="exit 1 when a text of the sources is missing from a catalogue or a catalogue "
+                             "holds a message without a translation; write nothing")
     parser.add_argument("--untranslated", action="store_true",
                         help="list the texts of the sources that some language lacks a translation of; exit 1 when any")
     parser.add_argument("--warnings", action="store_true",
@@ -2717,35 +2878,43 @@ def main(argv=None):
         for rel, line, what in ex.warnings:
             print("%s:%d: note: %s" % (rel, line, what), file=sys.stderr)
     if args.list:
-        json.dump(ex.order, sys.stdout, ensure_ascii=False, indent=0)
+        json.dump([_key_json(key) for key in ex.order], sys.stdout, ensure_ascii=False, indent=0)
         sys.stdout.write("\n")
         return 0
     if args.untranslated:
-        rows = {row[0]: row for row in ROWS}
+        rows = {row_key(row): row for row in ROWS}
         lacking = []
         for t in ex.order:
             row = rows.get(t)
             if row is None or any(x is None for x in row[1:]):
                 lacking.append(t)
         for t in lacking:
-            print("%s:%d: %r" % (ex.texts[t][0], ex.texts[t][1], t))
+            print("%s:%d: %s" % (ex.texts[t][0], ex.texts[t][1], shown_key(t)))
         print("%d of %d texts lack a translation in the table" % (len(lacking), len(ex.order)))
         return 1 if lacking else 0
     if args.check:
+        failed = False
         lacking = missing_texts(folder, ex.order)
         for code, texts in sorted(lacking.items()):
             for t in texts:
                 where = "%s:%d" % ex.texts[t]
-                print("%s: %s.ts lacks %r" % (where, code, t))
+                print("%s: %s.ts lacks %s" % (where, code, shown_key(t)))
         if lacking:
             print("run: python3 resources/translations/make_ts.py")
+            failed = True
+        shown = set(ex.order) | {row_key(row) for row in ROWS}
+        for code, key, why in untranslated_messages(folder, shown):
+            where = "%s:%d: " % ex.texts[key] if key in ex.texts else ""
+            print("%s%s.ts: %s %s" % (where, code, shown_key(key), why))
+            failed = True
+        if failed:
             return 1
-        print("%d texts, all in the %d catalogues" % (len(ex.order), 1 + len(CODES)))
+        print("%d texts, all in the %d catalogues, all translated" % (len(ex.order), 1 + len(CODES)))
         return 0
     n = write_catalogue(folder, ENGLISH, None, ex.order)
     for i, code in enumerate(CODES):
         write_catalogue(folder, code, i, ex.order)
-    rows = {row[0] for row in ROWS}
+    rows = {row_key(row) for row in ROWS}
     done = sum(1 for t in ex.order if t in rows)
     print("wrote %d catalogues, %d texts each; %d texts in the sources, %d of them translated in the table"
           % (1 + len(CODES), n, len(ex.order), done))

@@ -317,6 +317,7 @@
     </message>
     <message>
         <source>Start</source>
+        <comment>button that starts or stops a task</comment>
         <translation>Пуск</translation>
     </message>
     <message>
@@ -1620,6 +1621,29 @@
         <translation>Сохранить</translation>
     </message>
     <message>
+        <source>Start</source>
+        <comment>beginning or end of a period</comment>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>state: working properly</comment>
+        <translation>Норма</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <comment>scanning mode</comment>
+        <translation>Статика</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
         <source>Screen timer setting</source>
         <translation>Таймер экрана</translation>
     </message>
@@ -2305,6 +2329,7 @@
     </message>
     <message>
         <source>End</source>
+        <comment>beginning or end of a period</comment>
         <translation>Конец</translation>
     </message>
     <message>
@@ -2850,6 +2875,11 @@
     <message>
         <source>Interval</source>
         <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>button that starts or stops a task</comment>
+        <translation>Завершить</translation>
     </message>
     <message>
         <source>Manual Setup</source>

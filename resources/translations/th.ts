@@ -317,6 +317,7 @@
     </message>
     <message>
         <source>Start</source>
+        <comment>button that starts or stops a task</comment>
         <translation>เริ่ม</translation>
     </message>
     <message>
@@ -1620,6 +1621,29 @@
         <translation>บันทึก</translation>
     </message>
     <message>
+        <source>Start</source>
+        <comment>beginning or end of a period</comment>
+        <translation>เริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>state: working properly</comment>
+        <translation>ปกติ</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <comment>scanning mode</comment>
+        <translation>คงที่</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>ลด</translation>
+    </message>
+    <message>
         <source>Screen timer setting</source>
         <translation>ตั้งเวลาเปิด/ปิดจอ</translation>
     </message>
@@ -2305,6 +2329,7 @@
     </message>
     <message>
         <source>End</source>
+        <comment>beginning or end of a period</comment>
         <translation>สิ้นสุด</translation>
     </message>
     <message>
@@ -2850,6 +2875,11 @@
     <message>
         <source>Interval</source>
         <translation>ช่วงเวลา</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>button that starts or stops a task</comment>
+        <translation>สิ้นสุด</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -317,6 +317,7 @@
     </message>
     <message>
         <source>Start</source>
+        <comment>button that starts or stops a task</comment>
         <translation>开始</translation>
     </message>
     <message>
@@ -1620,6 +1621,29 @@
         <translation>保存</translation>
     </message>
     <message>
+        <source>Start</source>
+        <comment>beginning or end of a period</comment>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>state: working properly</comment>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <comment>scanning mode</comment>
+        <translation>静态</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增大</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减小</translation>
+    </message>
+    <message>
         <source>Screen timer setting</source>
         <translation>屏幕定时开关机设置</translation>
     </message>
@@ -2305,6 +2329,7 @@
     </message>
     <message>
         <source>End</source>
+        <comment>beginning or end of a period</comment>
         <translation>结束</translation>
     </message>
     <message>
@@ -2850,6 +2875,11 @@
     <message>
         <source>Interval</source>
         <translation>间隔</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>button that starts or stops a task</comment>
+        <translation>结束</translation>
     </message>
     <message>
         <source>Manual Setup</source>

@@ -122,7 +122,7 @@ QString ScanStyleName(int scanStyle)
     case 8: return ktr("1/8");
     case 4: return ktr("1/4");
     case 2: return ktr("1/2");
-    case 1: return ktr("Static");
+    case 1: return ktr("Static", "scanning mode");
     default: return QString();
     }
 }

@@ -107,7 +107,7 @@ TEST_F(ProgramFilesTest, NewMakesOneProgramInTheFileNamedByTheAddress)
     // Declined: nothing changes.
     prompt.confirmAnswers = {false};
     action(*w, "tnttlbtn_NewProgramFile")->trigger();
-    EXPECT_EQ(prompt.messages.value(0), QStringLiteral("Continue to create full new program for S0 ?"));
+    EXPECT_EQ(prompt.messages.value(0), T("Continue to create full new program for %s ?").replace("%s", "S0"));
     EXPECT_EQ(st.programCount(0), 2);
     EXPECT_EQ(jStr(st.screen(0), "Screen_ProjectName"), oldFile);
 

@@ -8,6 +8,7 @@
 #include "convert/ProgramFile.h"
 #include "editor/sheets/ProgramSheet.h"
 #include "model/Programs.h"
+#include "support/Translated.h"
 
 #include <QDateEdit>
 #include <QRadioButton>
@@ -340,8 +341,8 @@ TEST_F(ProgramSheetTest, AProgramWithZonesOfOneContentTypeKeepsIt)
         graphic->setChecked(true);
     }
     w->programSheet()->radbtn_GraphicProgramClick();
-    EXPECT_TRUE(prompt.messages.contains(QStringLiteral("The program contains the font area, please delete font area "
-                                                        "of the program, and then switch to graphic program type.")));
+    EXPECT_TRUE(prompt.messages.contains(T("The program contains the font area, please delete font area "
+                                           "of the program, and then switch to graphic program type.")));
     EXPECT_TRUE(named<QRadioButton>(*w, "radbtn_FontProgram")->isChecked());
     EXPECT_EQ(programOnDisk(*w)["Pro_Type"], 0);
 }

@@ -348,7 +348,8 @@ TEST_F(SharedProgramsTest, ChecksBeforeTheDialogAndACancelledDialog)
     prompt.confirmAnswers = {true};
     w->tntmntm_SetShareProgramClick();
     EXPECT_EQ(driver.shown, 0);
-    EXPECT_TRUE(prompt.messages.value(0).startsWith(QStringLiteral("Before the program were shared")));
+    EXPECT_EQ(prompt.messages.value(0), T("Before the program were shared, we recommend that you modify the name of the "
+                                           "program name for the eye-catching."));
     prompt.confirmAnswers = {false};
     w->tntmntm_SetShareProgramClick();
     EXPECT_EQ(driver.shown, 1);

@@ -7,6 +7,7 @@
 #include "model/TextCodec.h"
 #include "model/ZoneFiles.h"
 #include "model/ZoneTextFile.h"
+#include "support/Translated.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,7 +60,7 @@ TEST_F(TextEditFormTest, ANewFileIsMadeAtOnceAndTheTypedTextWrittenOnClosing)
         EXPECT_EQ(ed.size(), QSize(472, 332));
         EXPECT_EQ(ed.TntStatusBar1_Panel0->text(), QStringLiteral("Page Count=1"));
         EXPECT_EQ(ed.TntStatusBar1_Panel2->text(),
-                  QStringLiteral("The word spacing to adjust the contents of only selected"));
+                  T("The word spacing to adjust the contents of only selected"));
         EXPECT_EQ(ed.cmbFontSize->currentText(), QStringLiteral("12"));
         EXPECT_EQ(ed.tnt_Memo->palette().color(QPalette::Text), QColor(Qt::red));
         QTest::keyClicks(ed.tnt_Memo, QStringLiteral("AB"));

@@ -232,7 +232,7 @@ TEST_F(DeviceListLinkTest, TheAutomaticDetectionWritesEveryItemOfTheModeInTurn)
     EXPECT_EQ(jInt(diskScreen(0), "Screen_scanstyle"), 1);
     EXPECT_EQ(jInt(diskScreen(0), "Screen_scandata"), 1);
     EXPECT_TRUE(dialog->tnttree_ScreenList->isEnabled());
-    EXPECT_EQ(p.tntbtn_Auto_Detect->text(), T("Start"));
+    EXPECT_EQ(p.tntbtn_Auto_Detect->text(), T("Start", "button that starts or stops a task"));
 }
 
 TEST_F(DeviceListLinkTest, EachScanResultIsStoredOnTheScreenItWasWrittenTo)

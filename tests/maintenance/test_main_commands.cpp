@@ -279,6 +279,38 @@ TEST_F(MaintenanceWindowTest, ABusyScreenRefusesButItsRunningRequestStillComplet
     EXPECT_FALSE(logLines().filter(T("Is to the LED communication, please try again later!")).isEmpty());
 }
 
+// The send task, the send slots and the conversion report in the language
+// on show, as the status pane and the status log show them.
+TEST_F(MaintenanceWindowTest, TheReportsOfASendFollowTheLanguage)
+{
+    open();
+    trigger("tntmntm_Language_German");
+    pump();
+    ASSERT_EQ(w->UiLanguage(), 10);
+    FaultRule slow;
+    slow.command = 0xA20D;
+    slow.action = FaultAction::Delay;
+    slow.delayMs = 300;
+    emu.core().addFault(slow);
+    trigger("tntmntm_LockScreen");
+    ASSERT_TRUE(w->sendStateList().isBusy(0));
+    // the refusal of a busy screen
+    trigger("tntmntm_Send_Ping");
+    EXPECT_EQ(statusText(), QStringLiteral("Die Kommunikation mit der LED-Anzeige läuft, bitte später erneut versuchen!"));
+    // the end of the running request
+    ASSERT_TRUE(waitIdle());
+    EXPECT_TRUE(statusText().endsWith(QStringLiteral(" erfolgreich!"))) << statusText().toStdString();
+    EXPECT_FALSE(logLines().filter(QStringLiteral(" erfolgreich!")).isEmpty());
+    // a conversion that fails says why in the language
+    TFrm_parent& conversion = *TFrm_parent::instance();
+    const QString folder = conversion.projectFolder();
+    conversion.setProjectFolder(path(QStringLiteral("projectlist")));
+    const ConvertResult r = conversion.BuildControllerProgramFile(7, 0, 7);
+    conversion.setProjectFolder(folder);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason, QStringLiteral("Der Bildschirm 8 existiert nicht."));
+}
+
 TEST_F(MaintenanceWindowTest, PendingLocksAreKeptPerScreen)
 {
     open();

@@ -86,7 +86,7 @@ TEST_F(DialogTest, TheScreenStatusDialogShowsTheControllersReply)
         EXPECT_EQ(emu.core().framesOf(0xA202)[0].payload.toHex(), QByteArray("a202010000"));
         EXPECT_EQ(text(d, "tntedt_curPowerStatus"), T("Power on"));
         EXPECT_EQ(text(d, "tntedt_curBrightness"), QStringLiteral("12"));
-        EXPECT_EQ(text(d, "tntedt_FontStatus"), T("Normal"));
+        EXPECT_EQ(text(d, "tntedt_FontStatus"), T("Normal", "state: working properly"));
         EXPECT_EQ(text(d, "tntedt_Firmwarestatus"), T("Firmware error"));
         EXPECT_EQ(text(d, "tntedt_RTCDateTime"), QStringLiteral("2016-09-15 14:30:05,") + T("Tues."));
         for (const char* never : {"tntedt_TimerONOFF", "tntedt_BrightnessAdjMode", "tntedt_Programnumber",
@@ -98,7 +98,7 @@ TEST_F(DialogTest, TheScreenStatusDialogShowsTheControllersReply)
         dialog->SetStatusData(statusReply(2, 3, 2, 2, kClock).left(7));
         EXPECT_EQ(text(d, "tntedt_curPowerStatus"), T("Power off"));
         EXPECT_EQ(text(d, "tntedt_curBrightness"), QStringLiteral("3"));
-        EXPECT_EQ(text(d, "tntedt_FontStatus"), T("Normal"));
+        EXPECT_EQ(text(d, "tntedt_FontStatus"), T("Normal", "state: working properly"));
         EXPECT_EQ(text(d, "tntedt_RTCDateTime"), QStringLiteral("2016-09-15 14:30:05,") + T("Tues."));
         EXPECT_EQ(dialog->ReplyLength, 7);
 

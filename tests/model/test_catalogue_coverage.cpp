@@ -24,6 +24,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <tuple>
+#include <vector>
 
 using namespace kestrova;
 
@@ -52,35 +55,53 @@ QString catalogueFile(const QString& root, const QString& code)
     return root + QStringLiteral("/resources/translations/") + code + QStringLiteral(".ts");
 }
 
-// The messages of a .ts file: source -> (translation, finished).
+// A text as the program translates it: its source and its disambiguation
+// (empty for none); a catalogue keys its messages by both.
+struct TextKey {
+    QString source;
+    QString disambiguation;
+    bool operator<(const TextKey& o) const
+    {
+        return std::tie(source, disambiguation) < std::tie(o.source, o.disambiguation);
+    }
+    std::string shown() const
+    {
+        return (disambiguation.isEmpty() ? source : source + QStringLiteral(" (") + disambiguation + ')')
+            .toStdString();
+    }
+};
+
+// The messages of a .ts file: (source, disambiguation) -> (translation, finished).
 struct TsMessage {
     QString translation;
     bool finished = false;
 };
-std::map<QString, TsMessage> readTs(const QString& path, QString* error)
+std::map<TextKey, TsMessage> readTs(const QString& path, QString* error)
 {
-    std::map<QString, TsMessage> out;
+    std::map<TextKey, TsMessage> out;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         *error = f.errorString();
         return out;
     }
     QXmlStreamReader xml(&f);
-    QString source;
+    TextKey key;
     TsMessage msg;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
-            source.clear();
+            key = {};
             msg = {};
         } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            key.source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("comment")) {
+            key.disambiguation = xml.readElementText();
         } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             msg.finished = type.isEmpty();
             msg.translation = xml.readElementText();
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            out.emplace(source, msg);
+            out.emplace(key, msg);
         }
     }
     if (xml.hasError())
@@ -96,36 +117,60 @@ QStringList catalogueCodes()
     return codes;
 }
 
-// The texts the sources translate, as the catalogue writer extracts them.
-QStringList extractedTexts(const QString& root, QString* why)
+// What the catalogue writer prints when run with an option on the source
+// tree; why is set when it cannot run at all.
+struct MakeTsRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+MakeTsRun runMakeTs(const QString& root, const QString& option, QString* why)
 {
+    MakeTsRun run;
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty()) {
         *why = QStringLiteral("python3 is not installed");
-        return {};
+        return run;
     }
     QProcess p;
-    p.start(python, {root + QStringLiteral("/resources/translations/make_ts.py"), QStringLiteral("--list"),
-                     QStringLiteral("--root"), root});
+    p.start(python, {root + QStringLiteral("/resources/translations/make_ts.py"), option, QStringLiteral("--root"),
+                     root});
     if (!p.waitForStarted(10000)) {
         *why = QStringLiteral("python3 did not start");
-        return {};
+        return run;
     }
     if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished(5000);
-        ADD_FAILURE() << "make_ts.py --list did not finish within 60 s";
-        return {};
+        ADD_FAILURE() << "make_ts.py " << option.toStdString() << " did not finish within 60 s";
+        return run;
     }
-    const QByteArray out = p.readAllStandardOutput();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    run.exitCode = p.exitCode();
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    return run;
+}
+
+// The texts the sources translate, as the catalogue writer extracts them (a
+// text with a disambiguation is listed as the pair [text, disambiguation]).
+std::vector<TextKey> extractedTexts(const QString& root, QString* why)
+{
+    const MakeTsRun run = runMakeTs(root, QStringLiteral("--list"), why);
+    if (!why->isEmpty() || run.exitCode == -1)
+        return {};
+    const QByteArray& out = run.out;
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(out, &err);
     EXPECT_EQ(err.error, QJsonParseError::NoError) << err.errorString().toStdString();
-    QStringList texts;
-    for (const QJsonValue& v : doc.array())
-        texts << v.toString();
+    std::vector<TextKey> texts;
+    for (const QJsonValue& v : doc.array()) {
+        if (v.isArray())
+            texts.push_back({v.toArray().at(0).toString(), v.toArray().at(1).toString()});
+        else
+            texts.push_back({v.toString(), QString()});
+    }
     return texts;
 }
 
@@ -145,43 +190,67 @@ TEST_F(CatalogueCoverage, EveryTextOfTheSourcesIsInEveryCatalogue)
     if (root.isEmpty())
         GTEST_SKIP() << "the source tree is not beside the test";
     QString why;
-    const QStringList texts = extractedTexts(root, &why);
+    const std::vector<TextKey> texts = extractedTexts(root, &why);
     if (!why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     // The extraction finds the texts of every folder; an empty or tiny list is
     // a broken extraction, not a program without texts.
-    ASSERT_GT(texts.size(), 200);
+    ASSERT_GT(texts.size(), 200u);
 
-    // The compiled English catalogue holds every key: an English text maps
-    // to itself, a text the system wrote in Chinese to its English text.
+    // The compiled English catalogue holds every key, as the English .ts
+    // gives it, and its text is English: an English source maps to itself
+    // (or to its corrected English), a text the system wrote in Chinese to
+    // its English text.
     QTranslator english;
     ASSERT_TRUE(english.load(CatalogueResourcePath(kLanguageEnglish)));
-    QStringList missing;
-    for (const QString& text : texts) {
-        const QByteArray key = text.toUtf8();
-        const QString shown = english.translate("Kestrova", key.constData());
-        const bool englishSource =
-            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-        if (shown.isEmpty() || (englishSource && shown != text))
-            missing << text;
+    QString englishError;
+    const auto englishTs = readTs(catalogueFile(root, QStringLiteral("en")), &englishError);
+    ASSERT_TRUE(englishError.isEmpty()) << "en.ts: " << englishError.toStdString();
+    std::vector<TextKey> missing;
+    for (const TextKey& text : texts) {
+        const QByteArray source = text.source.toUtf8();
+        const QByteArray disambiguation = text.disambiguation.toUtf8();
+        const QString shown = english.translate("Kestrova", source.constData(),
+                                                text.disambiguation.isEmpty() ? nullptr : disambiguation.constData());
+        const auto ts = englishTs.find(text);
+        const bool inEnglish =
+            std::all_of(shown.begin(), shown.end(), [](QChar c) { return !c.isLetter() || c.unicode() < 0x80; });
+        if (shown.isEmpty() || !inEnglish || ts == englishTs.end() || shown != ts->second.translation)
+            missing.push_back(text);
     }
-    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " texts are not in the compiled English catalogue, e.g. \""
-                                   << missing.value(0).toStdString()
-                                   << "\"; run python3 resources/translations/make_ts.py";
+    EXPECT_TRUE(missing.empty()) << missing.size() << " texts are not in the compiled English catalogue, e.g. \""
+                                 << (missing.empty() ? std::string() : missing.front().shown())
+                                 << "\"; run python3 resources/translations/make_ts.py";
 
     // Every catalogue holds every text, translated or unfinished.
     for (const QString& code : catalogueCodes()) {
         QString error;
         const auto messages = readTs(catalogueFile(root, code), &error);
         ASSERT_TRUE(error.isEmpty()) << code.toStdString() << ".ts: " << error.toStdString();
-        QStringList lacking;
-        for (const QString& text : texts)
+        std::vector<TextKey> lacking;
+        for (const TextKey& text : texts)
             if (!messages.count(text))
-                lacking << text;
-        EXPECT_TRUE(lacking.isEmpty()) << code.toStdString() << ".ts lacks " << lacking.size() << " texts, e.g. \""
-                                       << lacking.value(0).toStdString()
+                lacking.push_back(text);
+        EXPECT_TRUE(lacking.empty()) << code.toStdString() << ".ts lacks " << lacking.size() << " texts, e.g. \""
+                                     << (lacking.empty() ? std::string() : lacking.front().shown())
                                        << "\"; run python3 resources/translations/make_ts.py";
     }
+}
+
+// Every message of every catalogue shows the operator a text of the
+// language: none is empty or unfinished, none merely repeats the English
+// source unless the text reads the same in the language, and the English
+// catalogue gives the sources the system wrote in Chinese an English text.
+TEST_F(CatalogueCoverage, EveryMessageIsTranslated)
+{
+    const QString root = sourceRoot();
+    if (root.isEmpty())
+        GTEST_SKIP() << "the source tree is not beside the test";
+    QString why;
+    const MakeTsRun run = runMakeTs(root, QStringLiteral("--check"), &why);
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
 }
 
 TEST_F(CatalogueCoverage, TranslationsKeepPlaceholdersAndEdgeSpaces)
@@ -210,7 +279,8 @@ TEST_F(CatalogueCoverage, TranslationsKeepPlaceholdersAndEdgeSpaces)
         QString error;
         const auto messages = readTs(catalogueFile(root, code), &error);
         ASSERT_TRUE(error.isEmpty()) << code.toStdString() << ".ts: " << error.toStdString();
-        for (const auto& [source, msg] : messages) {
+        for (const auto& [key, msg] : messages) {
+            const QString& source = key.source;
             if (msg.translation.isEmpty())
                 continue;
             ++translated;
@@ -232,6 +302,7 @@ TEST_F(CatalogueCoverage, KnownTextsOfEachFolderAreKeyedAsTheProgramPassesThem)
         const char* source;
         const char* zh_cn; // nullptr: only checked to be translated
         const char* de;
+        const char* en = nullptr; // the English catalogue's corrected English of a source with a typo
     };
     const Case cases[] = {
         // model
@@ -258,17 +329,19 @@ TEST_F(CatalogueCoverage, KnownTextsOfEachFolderAreKeyedAsTheProgramPassesThem)
         // maintenance
         {"Reset controller on-screen reference information will be deleted all programs, clear "
          "timer switches to restore the maximum brightness, continue?",
-         nullptr, nullptr},
+         nullptr, nullptr,
+         "Resetting the screen parameters deletes all programs of the controller, clears the timed switching and "
+         "restores the maximum brightness. Continue?"},
         {"Set control card password unit can only be applied after the fourth version of the "
          "control card.",
-         nullptr, nullptr},
+         nullptr, nullptr, "A controller password can only be set on controllers of the fourth generation or later."},
         {"Please Enter the Password", "请输入密码", "Bitte Passwort eingeben"},
     };
     QTranslator english;
     ASSERT_TRUE(english.load(CatalogueResourcePath(kLanguageEnglish)));
     for (const Case& c : cases) {
         const QString source = QString::fromUtf8(c.source);
-        EXPECT_EQ(english.translate("Kestrova", c.source), source) << c.source;
+        EXPECT_EQ(english.translate("Kestrova", c.source), c.en ? QString::fromUtf8(c.en) : source) << c.source;
         for (int language : {2, 10}) {
             ASSERT_EQ(SwitchLanguage(language), language);
             const QString shown = tr(c.source);

@@ -261,7 +261,7 @@ TEST(ScanConfig, ScanStylesAndTheirModes)
     }
     for (int other : {0, 3, 5, 32, -1})
         EXPECT_EQ(ScanModeOfStyle(other), -1);
-    EXPECT_EQ(ScanStyleName(1), T("Static"));
+    EXPECT_EQ(ScanStyleName(1), T("Static", "scanning mode"));
     EXPECT_EQ(ScanStyleName(16), QStringLiteral("1/16"));
     EXPECT_TRUE(ScanStyleName(3).isEmpty());
 }

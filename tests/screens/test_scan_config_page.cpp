@@ -219,13 +219,13 @@ TEST_F(ScanPageTest, AutomaticDetectionSendsEachItemOnlyAfterTheResultOfTheOneBe
     openWith(EncodeScanConfig(SampleScanConfig()), 4, 3);
     TScanConfigPage& p = scan();
     EXPECT_EQ(p.rzspnedt_Auto_Dectect->value(), 3);
-    EXPECT_EQ(p.tntbtn_Auto_Detect->text(), T("Start"));
+    EXPECT_EQ(p.tntbtn_Auto_Detect->text(), T("Start", "button that starts or stops a task"));
     click(p.tntbtn_Auto_Detect);
     // the first item at once, then one a tick
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].payload, scanFile(2, 0));
     EXPECT_EQ(p.tntlst_FlowItemList->currentRow(), 0);
-    EXPECT_EQ(p.tntbtn_Auto_Detect->text(), T("End"));
+    EXPECT_EQ(p.tntbtn_Auto_Detect->text(), T("End", "button that starts or stops a task"));
     EXPECT_TRUE(p.AutoDetectRunning);
     EXPECT_TRUE(p.tmr_Auto_Detect->isActive());
     EXPECT_EQ(p.tmr_Auto_Detect->interval(), 3000);
@@ -269,7 +269,7 @@ TEST_F(ScanPageTest, AutomaticDetectionSendsEachItemOnlyAfterTheResultOfTheOneBe
     EXPECT_EQ(requests.size(), 5u);
     EXPECT_FALSE(p.AutoDetectRunning);
     EXPECT_FALSE(p.tmr_Auto_Detect->isActive());
-    EXPECT_EQ(p.tntbtn_Auto_Detect->text(), T("Start"));
+    EXPECT_EQ(p.tntbtn_Auto_Detect->text(), T("Start", "button that starts or stops a task"));
     EXPECT_TRUE(p.rzspnedt_Auto_Dectect->isEnabled());
     EXPECT_TRUE(p.tntbtn_ScreenScan->isEnabled());
     EXPECT_TRUE(unlocked());
