@@ -128,9 +128,17 @@ bool TMainCommands::startRequest(int screenIndex, const SendInfoRecord& record, 
     const Json programs = commandId == CommandId::ProgramSend && screenIndex < store.documentCount()
         ? store.programList(screenIndex)
         : Json::array();
+    // The refusal of a busy slot is this handler's own report.
+    TSendStatusHandler::OwnReports own(m_status, screenIndex);
     return StartSend(0, screenIndex, owner ? owner : &m_window, m_window.sendStateList(),
                      jInt(screen, "Screen_SendMode"), record, commandId, sendKind, caption, payload,
                      m_window.sendStatusWindow(), 0, QString(), screen, programs);
+}
+
+void TMainCommands::report(int screenIndex, const QString& text)
+{
+    TSendStatusHandler::OwnReports own(m_status, screenIndex);
+    m_window.WMSendStatus(screenIndex, 0, text);
 }
 
 bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request, QObject* owner)
@@ -141,7 +149,6 @@ bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request, Q
     SendInfoRecord record = PrepareRecord(screenIndex);
     if (request.adjustRecord)
         request.adjustRecord(record);
-    TSendStatusHandler::Preparing preparing(m_status, screenIndex);
     const bool reports = request.steps != CommandRequest::Steps::Quiet;
     // 2. Prepared, unless a request still runs in the slot (StartSend refuses then).
     SendStateList& list = m_window.sendStateList();
@@ -149,20 +156,20 @@ bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request, Q
         list.setState(screenIndex, SlotPreparing);
     // 3.
     if (request.steps == CommandRequest::Steps::All)
-        m_window.WMSendStatus(screenIndex, 0, request.emptyFirstStatus ? QString() : ktr("Sending Program..."));
+        report(screenIndex, request.emptyFirstStatus ? QString() : ktr("Sending Program..."));
     // 4.
     CommandPayload payload;
     QString error;
     if (!request.build || !request.build(payload, &error)) {
         const QString text = request.caption + ktr(" failed!")
             + (error.isEmpty() ? QString() : QStringLiteral("(") + error + QStringLiteral(")"));
-        m_window.WMSendStatus(screenIndex, 0, text);
+        report(screenIndex, text);
         prompt().message(&m_window, text, Prompt::Icon::Warning);
         return false;
     }
     // 5.
     if (reports)
-        m_window.WMSendStatus(screenIndex, 0, ktr("Completed data converting!"));
+        report(screenIndex, ktr("Completed data converting!"));
     // 6.-7.
     if (!startRequest(screenIndex, record, request.commandId, request.sendKind, request.caption, payload, owner))
         return false;
@@ -232,7 +239,6 @@ void TMainCommands::SendPrograms()
         return;
     // 6. Steps 1 and 6 of the pattern.
     const SendInfoRecord record = PrepareRecord(screen);
-    TSendStatusHandler::Preparing preparing(m_status, screen);
     startRequest(screen, record, CommandId::ProgramSend, SendKind::Program, caption, CommandPayload());
 }
 
@@ -340,11 +346,10 @@ void TMainCommands::LockProgram()
         return;
     // Steps 1 to 3 first.
     const SendInfoRecord record = PrepareRecord(screen);
-    TSendStatusHandler::Preparing preparing(m_status, screen);
     SendStateList& list = m_window.sendStateList();
     if (!list.isBusy(screen))
         list.setState(screen, SlotPreparing);
-    m_window.WMSendStatus(screen, 0, ktr("Sending Program..."));
+    report(screen, ktr("Sending Program..."));
     const int program = m_window.editContext().program;
     if (program < 0) {
         // No current program: nothing to lock (the slot stays prepared).
@@ -358,11 +363,11 @@ void TMainCommands::LockProgram()
     QString error;
     if (!BuildLockProgramCmd(name, lock ? 1 : 0, 0, payload, &error)) {
         const QString text = caption + ktr(" failed!") + QStringLiteral("(") + error + QStringLiteral(")");
-        m_window.WMSendStatus(screen, 0, text);
+        report(screen, text);
         prompt().message(&m_window, text, Prompt::Icon::Warning);
         return;
     }
-    m_window.WMSendStatus(screen, 0, ktr("Completed data converting!"));
+    report(screen, ktr("Completed data converting!"));
     if (startRequest(screen, record, CommandId::LockProgram, SendKind::None, caption, payload))
         awaitResult(screen, CommandId::LockProgram, SendKind::None, {{"Screen_LockProgram", lock ? toStd(name) : ""}});
 }
@@ -388,18 +393,17 @@ void TMainCommands::ConvertOnly(bool writeFile)
     if (!writeFile) {
         // The hidden button: the status texts around the conversion, nothing kept.
         (void)PrepareRecord(screen);
-        TSendStatusHandler::Preparing preparing(m_status, screen);
         SendStateList& list = m_window.sendStateList();
         if (!list.isBusy(screen))
             list.setState(screen, SlotPreparing);
-        m_window.WMSendStatus(screen, 0, ktr("Sending Program..."));
+        report(screen, ktr("Sending Program..."));
         const ConvertResult r = ConvertProgramToFile(projectFolder, screen, program, showStyle);
         if (!r.ok) {
-            m_window.WMSendStatus(screen, 0, ktr("Converting the program data") + ktr(" failed!")
-                                                 + (r.reason.isEmpty() ? QString() : QStringLiteral("(") + r.reason + QStringLiteral(")")));
+            report(screen, ktr("Converting the program data") + ktr(" failed!")
+                               + (r.reason.isEmpty() ? QString() : QStringLiteral("(") + r.reason + QStringLiteral(")")));
             return;
         }
-        m_window.WMSendStatus(screen, 0, ktr("Completed data converting!"));
+        report(screen, ktr("Completed data converting!"));
         return;
     }
     // The test item: the converted bytes into "ProgramFile" beside the executable.

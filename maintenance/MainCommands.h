@@ -10,6 +10,9 @@
 //  5. "Completed data converting!";
 //  6. StartSend with the main window as owner and status window.
 // A busy slot refuses in StartSend, which reports the refusal itself.
+// The texts of steps 3 and 5 and the refusal are the handler's own reports:
+// they complete nothing. A request still running on the screen that ends
+// meanwhile (a message box of step 4 is open, say) is completed as usual.
 // A request whose confirmation changes the screen's record registers those
 // keys with the send-status handler once StartSend has taken it (a refused
 // request registers nothing); the handler writes them when the request ends
@@ -126,8 +129,12 @@ private:
     bool validScreen(int screenIndex) const;
     QString screenSrc(int screenIndex) const;
     QTreeWidgetItem* selectedScreenNode() const;
+    // StartSend (a refusal it reports is this handler's own report).
     bool startRequest(int screenIndex, const SendInfoRecord& info, int commandId, uint8_t sendKind,
                       const QString& caption, const CommandPayload& payload, QObject* owner = nullptr);
+    // One of the handler's own status texts for a request it prepares: shown
+    // and logged, it completes nothing (TSendStatusHandler::OwnReports).
+    void report(int screenIndex, const QString& text);
     // Registers what a started request stores when it is confirmed.
     void awaitResult(int screenIndex, int commandId, uint8_t sendKind, const KeyValues& values);
     // The value of key that the result waiting for the screen's request of commandId holds.

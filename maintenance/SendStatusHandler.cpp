@@ -34,13 +34,13 @@ TSendStatusHandler::TSendStatusHandler(TFrm_Main& window) : m_window(window), m_
     m_log.setFailureHandler([this](const QString& text) { showLogFailure(text); });
 }
 
-TSendStatusHandler::Preparing::Preparing(TSendStatusHandler& handler, int screenIndex)
-    : m_handler(handler), m_previous(handler.m_preparingScreen)
+TSendStatusHandler::OwnReports::OwnReports(TSendStatusHandler& handler, int screenIndex)
+    : m_handler(handler), m_previous(handler.m_ownReportsScreen)
 {
-    handler.m_preparingScreen = screenIndex;
+    handler.m_ownReportsScreen = screenIndex;
 }
 
-TSendStatusHandler::Preparing::~Preparing() { m_handler.m_preparingScreen = m_previous; }
+TSendStatusHandler::OwnReports::~OwnReports() { m_handler.m_ownReportsScreen = m_previous; }
 
 void TSendStatusHandler::ShowSendProgress()
 {
@@ -121,7 +121,8 @@ void TSendStatusHandler::WMSendStatus(int screenIndex, const tagSendStatus& stat
     if (m_window.rzprgrsbr_SendProgress)
         m_window.rzprgrsbr_SendProgress->setValue(std::clamp(status.Progress, 0, 100));
 
-    // 3. The screen's slot; a prepared slot (or a request being prepared) only shows.
+    // 3. The screen's slot; a prepared slot, and what a command handler
+    //    reports itself while it prepares a request, only show.
     SendStateList& list = m_window.sendStateList();
     bool found = false;
     tagSendThread slot;
@@ -132,7 +133,7 @@ void TSendStatusHandler::WMSendStatus(int screenIndex, const tagSendStatus& stat
             break;
         }
     }
-    if (found && slot.state != SlotPreparing && screenIndex != m_preparingScreen)
+    if (found && slot.state != SlotPreparing && screenIndex != m_ownReportsScreen)
         complete(screenIndex, slot, status.Text); // 4.
 
     // 5. The log line.

@@ -31,16 +31,23 @@ public:
     // on showing the result of an earlier request.
     void ShowRefusal(const QString& caption, const QString& reason);
 
-    // While a command handler prepares and starts a request for a screen,
-    // the messages for that screen are its own status texts or the refusal
-    // of a busy slot: they are shown and logged and complete nothing, so a
-    // request still running there is not completed twice or cut short.
-    class Preparing {
+    // What a command handler sends itself while it prepares and starts a
+    // request for a screen: its own status texts ("Sending Program...",
+    // "Completed data converting!", a payload that could not be built) and
+    // the refusal StartSend sends back when a request still runs there.
+    // These are shown and logged and complete nothing: the screen's slot
+    // still holds its earlier request, which is not completed twice, nor a
+    // running one cut short. Only the reports sent while the scope stands
+    // count as the handler's own. A request of the screen that ends in the
+    // meantime (while a message box of the handler is open, say) reports
+    // its end outside the scope and is completed like every other end: its
+    // result is applied on confirmation and its slot closed.
+    class OwnReports {
     public:
-        Preparing(TSendStatusHandler& handler, int screenIndex);
-        ~Preparing();
-        Preparing(const Preparing&) = delete;
-        Preparing& operator=(const Preparing&) = delete;
+        OwnReports(TSendStatusHandler& handler, int screenIndex);
+        ~OwnReports();
+        OwnReports(const OwnReports&) = delete;
+        OwnReports& operator=(const OwnReports&) = delete;
 
     private:
         TSendStatusHandler& m_handler;
@@ -63,7 +70,7 @@ private:
     TFrm_Main& m_window;
     TSendStatusLog m_log;
     TRequestResults m_results;
-    int m_preparingScreen = -1;
+    int m_ownReportsScreen = -1; // the screen whose command handler is reporting itself
 };
 
 } // namespace kestrova

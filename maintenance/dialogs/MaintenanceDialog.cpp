@@ -80,10 +80,10 @@ void TMaintenanceDialog::showPreparedStatus(const QString& text)
     TMaintenancePlugin* plugin = MaintenancePluginOf(m_main);
     if (!plugin || !hasScreen())
         return;
-    TSendStatusHandler::Preparing preparing(plugin->statusHandler(), ScreenIndex);
     SendStateList& list = m_main.sendStateList();
     if (!list.isBusy(ScreenIndex))
         list.setState(ScreenIndex, SlotPreparing);
+    TSendStatusHandler::OwnReports own(plugin->statusHandler(), ScreenIndex);
     m_main.WMSendStatus(ScreenIndex, 0, text);
 }
 

@@ -4,6 +4,7 @@
 
 #include "maintenance/DialogPorts.h"
 #include "maintenance/StatusLog.h"
+#include "maintenance/dialogs/PasswordRules.h"
 #include "model/ControllerCatalogue.h"
 
 #include <QStatusBar>
@@ -41,6 +42,53 @@ struct FakeDialog {
 
 private:
     MaintenanceDialog m_kind;
+};
+
+// A message box that stays open until a condition holds: the events run
+// meanwhile, as under a modal box. Every answer comes from the fake prompt.
+class PromptOpenUntil final : public Prompt {
+public:
+    PromptOpenUntil(FakePrompt& answers, std::function<bool()> closes) : m_answers(answers), m_closes(std::move(closes))
+    {
+        setPrompt(this);
+    }
+    ~PromptOpenUntil() override { setPrompt(&m_answers); }
+
+    int messagesOpen = 0;
+    bool closedInTime = true;
+
+    void message(QWidget* parent, const QString& text, Icon icon) override
+    {
+        m_answers.message(parent, text, icon);
+        ++messagesOpen;
+        closedInTime = WaitFor(m_closes, 10000) && closedInTime;
+    }
+    bool confirm(QWidget* parent, const QString& text, Icon icon) override { return m_answers.confirm(parent, text, icon); }
+    Answer question(QWidget* parent, const QString& text, bool withCancel) override
+    {
+        return m_answers.question(parent, text, withCancel);
+    }
+    bool inputText(QWidget* parent, const QString& caption, const QString& label, QString& value, bool password) override
+    {
+        return m_answers.inputText(parent, caption, label, value, password);
+    }
+    QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override
+    {
+        return m_answers.openFileName(parent, caption, folder, filter);
+    }
+    QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                              const QString& filter) override
+    {
+        return m_answers.openFileNames(parent, caption, folder, filter);
+    }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override
+    {
+        return m_answers.saveFileName(parent, caption, folder, filter);
+    }
+
+private:
+    FakePrompt& m_answers;
+    std::function<bool()> m_closes;
 };
 
 class SendStatusHandlerTest : public MaintenanceWindowTest {
@@ -171,6 +219,67 @@ TEST_F(SendStatusHandlerTest, ARequestsResultIsStoredWhenTheControllerConfirmsIt
     ASSERT_TRUE(run(CommandId::PowerSwitch, SendKind::None, turnOn));
     EXPECT_EQ(screenListOnDisk(), before);
     EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(SendStatusHandlerTest, ARequestThatEndsWhileAnotherIsPreparedForItsScreenStillLands)
+{
+    // A request runs (the controller answers late); meanwhile a time
+    // correction for the same screen cannot be built (a year the controller
+    // cannot hold) and its message box stays open until that request has
+    // ended. The end is completed all the same: its result reaches the
+    // screen's record on disk and the slot is closed.
+    struct Case {
+        const char* name;
+        int command;
+        std::function<void()> start;
+        KeyValues stored;
+    };
+    const Case cases[] = {
+        {"a screen lock", 0xA20D, [this] { trigger("tntmntm_LockScreen"); }, {{"Screen_LockScreen", true}}},
+        {"a new controller password", 0xA210,
+         [this] {
+             ASSERT_TRUE(start(CommandId::SetPassword, SendKind::None,
+                               QByteArray::fromHex("A2100C00") + QByteArray(12, '1'),
+                               SetPasswordResultKeys(QStringLiteral("New123"))));
+         },
+         SetPasswordResultKeys(QStringLiteral("New123"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        MaintenancePluginOf(*w)->commands().setClock([] { return QDateTime(QDate(12000, 1, 3), QTime(8, 0)); });
+        FaultRule late;
+        late.command = c.command;
+        late.action = FaultAction::Delay;
+        late.delayMs = 300;
+        emu.core().addFault(late);
+        PromptOpenUntil box(prompt, [this] { return !w->sendStateList().isBusy(0); });
+
+        c.start();
+        ASSERT_TRUE(w->sendStateList().isBusy(0));
+        trigger("tntmntm_Send_ResiveTime");
+        pump();
+
+        // the time correction was refused in its message box and sent nothing
+        ASSERT_EQ(box.messagesOpen, 1);
+        EXPECT_TRUE(box.closedInTime);
+        EXPECT_TRUE(prompt.messages.last().startsWith(T("Sending correct time command") + T(" failed!")))
+            << prompt.messages.last().toStdString();
+        EXPECT_TRUE(emu.core().framesOf(0xA203).isEmpty());
+        // the running request ended confirmed and was completed
+        EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
+        EXPECT_FALSE(w->rzprgrsbr_SendProgress->isVisible());
+        EXPECT_EQ(MaintenancePluginOf(*w)->statusHandler().results().count(), 0);
+        Json doc;
+        ASSERT_TRUE(parseJsonLenient(screenListOnDisk(), doc));
+        for (const auto& [key, value] : c.stored)
+            EXPECT_EQ(doc["ScreenList"][0][key], value) << key;
+
+        w.reset();
+        emu.core().clearFaults();
+        emu.core().reset();
+        prompt.messages.clear();
+    }
 }
 
 TEST_F(SendStatusHandlerTest, AFirmwareWriteStartsTheBootCountdown)
