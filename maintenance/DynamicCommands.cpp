@@ -104,11 +104,12 @@ void TDynamicCommands::SetDynamic2Properties()
     if (!dynamic2Target(screen, program, zone))
         return;
     const Json programs = m_window.store().programList(screen);
+    const Json screenRecord = m_window.store().screen(screen);
     CommandRequest r;
     r.commandId = CommandId::DynamicArea2;
     r.caption = ktr("Set the class 2 dynamic area properties");
-    r.build = [programs, program, zone](CommandPayload& out, QString* error) {
-        return BuildDynamicArea2Cmd(programs, program, zone, out, error);
+    r.build = [programs, screenRecord, program, zone](CommandPayload& out, QString* error) {
+        return BuildDynamicArea2Cmd(programs, screenRecord, program, zone, out, error);
     };
     m_commands.RunPattern(screen, r);
 }
@@ -174,7 +175,7 @@ void TDynamicCommands::DeleteDynamic2Page()
     r.commandId = CommandId::DeleteDynamicArea2Page;
     r.caption = ktr("Delete screen the Class 2 dynamic area this page data");
     r.build = [page](CommandPayload& out, QString* error) {
-        return BuildDeleteDynamicArea2PageCmd(uint8_t(page), out, error);
+        return BuildDeleteDynamicArea2PageCmd(page, out, error);
     };
     m_commands.RunPattern(screen, r);
 }

@@ -3160,6 +3160,30 @@
         <translation>ไม่ได้ส่งรายการ "%1": ไม่สามารถบันทึกการเปลี่ยนแปลงล่าสุดได้</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>ค่า %1 ของ "%2" อยู่นอกขอบเขตของฟิลด์ (%3 ถึง %4)</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>ค่า %1 ของ "%2" ของ%3 อยู่นอกขอบเขตของฟิลด์ (%4 ถึง %5)</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>โซน "%1"</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>รายการ "%1"</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>หน้าจอ "%1"</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>โซน "%1" (%2, %3, %4 x %5) อยู่นอกหน้าจอขนาด %6 x %7 พิกเซล</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>ไฟล์ที่โซนแสดงได้</translation>
     </message>

@@ -3160,6 +3160,30 @@
         <translation>节目“%1”未发送:其最近的修改无法保存。</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>“%2”的值 %1 超出其字段的范围（%3 至 %4）。</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>%3的“%2”的值 %1 超出其字段的范围（%4 至 %5）。</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>区域“%1”</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>节目“%1”</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>屏幕“%1”</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>区域“%1”（%2, %3, %4 x %5）超出了 %6 x %7 像素的屏幕。</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>区域可显示的文件</translation>
     </message>
