@@ -8,6 +8,7 @@
 #include "model/DocumentStore.h"
 #include "model/FieldWriter.h"
 #include "model/FileUtil.h"
+#include "model/Programs.h"
 #include "model/Translate.h"
 
 #include <QDir>
@@ -155,8 +156,11 @@ ConvertResult BuildBorderBlock(const Json& program, const ScreenValues& screen, 
         w.byte(0);
         return ConvertResult::Success(b);
     }
+    // The border is at most kMaxFrameWidth rows deep, as the design surface
+    // draws it and keeps the zones inside it: a deeper one stored in the
+    // document would cover zones on the sign that the operator sees clear.
     const long long width = jInt64(frame, "Pro_Frame_DispWidth");
-    if (!fitsU8(width))
+    if (width < 0 || width > kMaxFrameWidth)
         return ConvertResult::Failure(ktr("The border width of the program \"%1\" is out of range.").arg(name));
     if (32 % screen.rowUnit != 0)
         return ConvertResult::Failure(

@@ -531,6 +531,18 @@ TEST(ProgramFile, RefusalsCarryAReason)
     f.programs[0]["Pro_length"] = 0;
     f.programs[0]["Pro_playDay_Month"] = 123; // not two decimal digits
     EXPECT_FALSE(f.convert().ok);
+    f.programs[0]["Pro_playDay_Month"] = 3;
+    // A border deeper than the 8 rows the design surface shows and keeps the zones clear of.
+    Json& frame = f.programs[0]["Pro_tagFrameSetting"][0];
+    frame["Pro_Frame_DispFlag"] = 1;
+    for (const int width : {8, 9, 255, -1}) {
+        frame["Pro_Frame_DispWidth"] = width;
+        const ConvertResult r = f.convert();
+        EXPECT_EQ(r.ok, width == 8) << width << " " << r.reason.toStdString();
+    }
+    frame["Pro_Frame_DispFlag"] = 0; // a border that is off sends no width
+    frame["Pro_Frame_DispWidth"] = 255;
+    EXPECT_TRUE(f.convert().ok);
     EXPECT_FALSE(ConvertProgramToFile(f.projectFolder(), 3, 0, 7).ok); // no such screen
 }
 

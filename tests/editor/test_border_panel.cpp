@@ -9,6 +9,7 @@
 #include "editor/sheets/ProgramSheet.h"
 #include "editor/surface/PanelImage.h"
 #include "editor/surface/ProgramFrame.h"
+#include "support/Translated.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -188,7 +189,7 @@ TEST_F(BorderPanelTest, StoredValuesTheListsCannotShowAreKeptAndReachTheControll
           {"Pro_Frame_DispWidth", 0}}},
         {"width of a bitmap border whose file is gone",
          {{"Pro_Frame_DispFlag", 1}, {"Pro_Frame_DispMode", 2}, {"Pro_Frame_DispOtherFile", "/no/such/border.bmp"},
-          {"Pro_Frame_DispWidth", 20}, {"Pro_Frame_DispStype", 1}, {"Pro_Frame_DispSpeed", 5},
+          {"Pro_Frame_DispWidth", 7}, {"Pro_Frame_DispStype", 1}, {"Pro_Frame_DispSpeed", 5},
           {"Pro_Frame_MoveStep", 1}}},
     };
     for (const Case& c : cases) {
@@ -241,6 +242,11 @@ TEST_F(BorderPanelTest, AStoredBorderOfAMillionRowsIsDrawnAndInsetAtMostEightDee
     eight["Pro_tagFrameSetting"][0]["Pro_Frame_DispWidth"] = 8;
     EXPECT_EQ(w->ScreenPanel->Glyph(), DrawProgramFrameImage(eight, 128, 64, w->programFolder()));
     EXPECT_EQ(frameOnDisk(*w)["Pro_Frame_DispWidth"], 1000000);
+    // The sign would show a border deeper than the one on screen: the
+    // conversion refuses it and says why.
+    const ConvertResult file = ConvertProgramToFile(w->projectFolder(), 0, 0, 7);
+    EXPECT_FALSE(file.ok);
+    EXPECT_EQ(file.reason, T("The border width of the program \"%1\" is out of range.").arg("Edge"));
     // Showing and editing took no time worth speaking of (a drawing that
     // grows with the stored number takes many seconds and hundreds of MiB).
     EXPECT_LT(clock.elapsed(), 60000);
