@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 #include "support/ConvertFixtures.h"
 #include "support/HexBytes.h"
 
@@ -208,7 +210,7 @@ TEST(DynamicData, RefusesWhatDoesNotFitItsField)
 
 TEST(LogoFile, WholeFile)
 {
-    const Json screen = {{"Screen_Width", 128}, {"Screen_LOGO_Width", 64}, {"Screen_LOGO_Height", 16},
+    const Json screen = {{"Screen_Width", 128}, {"Screen_Height", 32}, {"Screen_LOGO_Width", 64}, {"Screen_LOGO_Height", 16},
                          {"Screen_LOGOHoldtime", 5}, {"Screen_LOGOInfo", "Hi"}};
     const ConvertResult r = BuildLogoFile(screen);
     ASSERT_TRUE(r.ok);
@@ -231,7 +233,7 @@ TEST(LogoFile, WholeFile)
 
 TEST(LogoFile, EmptyTextAndAnsiConversion)
 {
-    Json screen = {{"Screen_Width", 128}, {"Screen_LOGO_Width", 128}, {"Screen_LOGO_Height", 8},
+    Json screen = {{"Screen_Width", 128}, {"Screen_Height", 32}, {"Screen_LOGO_Width", 128}, {"Screen_LOGO_Height", 8},
                    {"Screen_LOGOHoldtime", 0}, {"Screen_LOGOInfo", ""}};
     ConvertResult r = BuildLogoFile(screen);
     ASSERT_TRUE(r.ok);
@@ -252,4 +254,22 @@ TEST(LogoFile, EmptyTextAndAnsiConversion)
     r = BuildLogoFile(screen);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.reason.isEmpty());
+}
+
+TEST(LogoFile, AScreenWithoutAnAreaGetsNoLogo)
+{
+    // A width or height of 0 (what an uninitialised controller reports) is
+    // refused with the screen's name and its size, whatever the logo's size.
+    for (const auto& [width, height, logoWidth] :
+         {std::tuple{0, 0, 0}, std::tuple{0, 32, 0}, std::tuple{128, 0, 64}, std::tuple{128, 0, 0}}) {
+        const Json screen = {{"Screen_name", "Gate"},          {"Screen_Width", width},
+                             {"Screen_Height", height},        {"Screen_LOGO_Width", logoWidth},
+                             {"Screen_LOGO_Height", 16},       {"Screen_LOGOHoldtime", 5},
+                             {"Screen_LOGOInfo", "Hi"}};
+        const ConvertResult r = BuildLogoFile(screen);
+        EXPECT_FALSE(r.ok) << width << "x" << height;
+        EXPECT_TRUE(r.bytes.isEmpty());
+        EXPECT_TRUE(r.reason.contains(QStringLiteral("Gate"))) << r.reason.toStdString();
+        EXPECT_TRUE(r.reason.contains(QStringLiteral("%1 x %2").arg(width).arg(height))) << r.reason.toStdString();
+    }
 }
