@@ -1,5 +1,7 @@
 #include "convert/ConvertTypes.h"
 
+#include <algorithm>
+
 namespace kestrova {
 
 ScreenValues ReadScreenValues(const Json& screen)
@@ -15,6 +17,26 @@ ScreenValues ReadScreenValues(const Json& screen)
     v.width = jInt(screen, "Screen_Width");
     v.height = jInt(screen, "Screen_Height");
     return v;
+}
+
+bool ZoneInsideScreen(const Json& zone, long long screenWidth, long long screenHeight, QString& reason)
+{
+    const long long x = jInt64(zone, "Area_X"), y = jInt64(zone, "Area_Y");
+    const long long w = jInt64(zone, "Area_Width"), h = jInt64(zone, "Area_Height");
+    // Each value on its own first, so that the sums cannot overflow.
+    const FieldRange across{0, std::max(0LL, screenWidth)}, down{0, std::max(0LL, screenHeight)};
+    if (across.holds(x) && across.holds(w) && x + w <= across.max && down.holds(y) && down.holds(h)
+        && y + h <= down.max)
+        return true;
+    reason = convert_detail::tr("The zone \"%1\" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.")
+                 .arg(jStr(zone, "Area_Name"))
+                 .arg(x)
+                 .arg(y)
+                 .arg(w)
+                 .arg(h)
+                 .arg(screenWidth)
+                 .arg(screenHeight);
+    return false;
 }
 
 } // namespace kestrova

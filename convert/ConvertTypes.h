@@ -3,6 +3,7 @@
 // conversion entry point returns, the corrected screen values that drive
 // the packing, and little-endian byte appenders.
 #include "convert/BitPlanes.h"
+#include "model/FieldWriter.h"
 #include "model/Json.h"
 
 #include <QByteArray>
@@ -53,16 +54,17 @@ struct ScreenValues {
 
 ScreenValues ReadScreenValues(const Json& screenRecord);
 
+// Whether a zone's rectangle ("Area_X", "Area_Y", "Area_Width",
+// "Area_Height") lies within a screen of the given size; false, with a
+// reason that names the zone, when any part of it lies outside.
+bool ZoneInsideScreen(const Json& zone, long long screenWidth, long long screenHeight, QString& reason);
+
 namespace convert_detail {
 
 inline QString tr(const char* english) { return QCoreApplication::translate("Kestrova", english); }
 
-inline void putU8(QByteArray& b, long long v) { b.append(char(uint8_t(v & 0xFF))); }
-inline void putU16(QByteArray& b, long long v)
-{
-    b.append(char(uint8_t(v & 0xFF)));
-    b.append(char(uint8_t((v >> 8) & 0xFF)));
-}
+// Lengths the conversion counts itself (values of documents go through a
+// FieldWriter, which refuses what does not fit).
 inline void putU32(QByteArray& b, long long v)
 {
     for (int i = 0; i < 4; ++i)
@@ -78,8 +80,8 @@ inline void patchU16(QByteArray& b, qsizetype at, long long v)
     b[at] = char(uint8_t(v & 0xFF));
     b[at + 1] = char(uint8_t((v >> 8) & 0xFF));
 }
-inline bool fitsU16(long long v) { return v >= 0 && v <= 0xFFFF; }
-inline bool fitsU8(long long v) { return v >= 0 && v <= 0xFF; }
+inline bool fitsU16(long long v) { return kU16.holds(v); }
+inline bool fitsU8(long long v) { return kU8.holds(v); }
 
 // The program at programIndex of a "Project" array, or null with a reason.
 const Json* programAt(const Json& programs, int programIndex, QString& reason);

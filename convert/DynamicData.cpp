@@ -9,37 +9,48 @@ namespace kestrova {
 
 using namespace convert_detail;
 
+bool DynamicArea2PageFits(long long page, QString& reason)
+{
+    if (kU8.holds(page))
+        return true;
+    reason = tr("The page %1 cannot be sent: the controller numbers at most 256 pages.").arg(page + 1);
+    return false;
+}
+
 ConvertResult BuildDynamicAreaBody(const Json& zone, int zoneNumber, const ScreenValues& screen,
                                    ConversionContext& context)
 {
     QString reason;
     const long long x = jInt64(zone, "Area_X"), y = jInt64(zone, "Area_Y");
     const long long w = jInt64(zone, "Area_Width"), h = jInt64(zone, "Area_Height");
-    if (!zoneFieldsFitU16(zone, {x, y, w, h}, reason) || !zoneRasterFits(zone, w, h, reason))
+    if (!ZoneInsideScreen(zone, screen.width, screen.height, reason)
+        || !zoneFieldsFitU16(zone, {x, y, w, h}, reason) || !zoneRasterFits(zone, w, h, reason))
         return ConvertResult::Failure(reason);
+
+    // The settings first: a value that does not fit refuses the zone before
+    // its content is laid out.
+    QByteArray b;
+    FieldWriter fw(b, ZoneOwner(zone));
+    fw.byte(6);
+    fw.u16(ZoneLeftUnits(x), QStringLiteral("Area_X"));
+    fw.u16(y, QStringLiteral("Area_Y"));
+    fw.u16(w / 8, QStringLiteral("Area_Width"));
+    fw.u16(h, QStringLiteral("Area_Height"));
+    fw.byte(uint8_t(zoneNumber)); // below the zone count, which fits its byte
+    fw.keyU8(zone, "Area_LineSpace");
+    fw.keyU8(zone, "AreaDY_Status");
+    fw.keyU16(zone, "AreaDY_TimeOut");
+    const ConvertResult sound = BuildSoundPart(zone);
+    if (!sound)
+        return sound;
+    fw.raw(sound.bytes);
+    fw.raw(QByteArray(2, '\0'));
+    if (!AppendZoneEffects(fw, zone, false))
+        return ConvertResult::Failure(fw.reason());
 
     ZoneContent content;
     if (!BuildZoneContent(zone, screen, context, ZoneContentRules::DynamicZone, content, reason))
         return ConvertResult::Failure(reason);
-
-    QByteArray b;
-    putU8(b, 6);
-    putU16(b, ZoneLeftUnits(x));
-    putU16(b, y);
-    putU16(b, w / 8);
-    putU16(b, h);
-    putU8(b, zoneNumber);
-    putU8(b, jInt64(zone, "Area_LineSpace"));
-    putU8(b, jInt64(zone, "AreaDY_Status"));
-    putU16(b, jInt64(zone, "AreaDY_TimeOut"));
-    b.append(BuildSoundPart(zone));
-    b.append(2, '\0');
-    putU8(b, jInt64(zone, "Area_SingleLine"));
-    putU8(b, jInt64(zone, "Area_NewLine"));
-    putU8(b, jInt64(zone, "Area_Stunt") + 1);
-    putU8(b, jInt64(zone, "Area_OutsStunt"));
-    putU8(b, jInt64(zone, "Area_Speed")); // the speed hook returns it unchanged
-    putU8(b, jInt64(zone, "Area_Showtime"));
     putU32(b, content.bytes.size());
     b.append(content.bytes);
     return ConvertResult::Success(b);
@@ -49,11 +60,9 @@ ConvertResult BuildDynamicAreaData(const Json& screenRecord, const Json& program
                                    const QString& programFolder)
 {
     QByteArray b;
-    b.append("\xA3\x06\x01", 3);
-    putU16(b, 0); // patched below
+    b.append("\xA3\x06\x01\x00\x00", 5); // the count is patched below
     if (deleteAll) {
-        putU8(b, 0xFF);
-        putU8(b, 0);
+        b.append("\xFF\x00", 2);
         patchU16(b, 3, b.size() - 5);
         return ConvertResult::Success(b);
     }
@@ -72,8 +81,8 @@ ConvertResult BuildDynamicAreaData(const Json& screenRecord, const Json& program
         return ConvertResult::Failure(tr("The screen has more dynamic zones than the controller can take."));
 
     ConversionContext context(TFrm_parent::instance(), programFolder);
-    putU8(b, 0);
-    putU8(b, dynamicZones.size());
+    b.append('\0');
+    b.append(char(dynamicZones.size()));
     for (int n = 0; n < dynamicZones.size(); ++n) {
         ConvertResult body = BuildDynamicAreaBody(*dynamicZones[n], n, screen, context);
         if (!body)
@@ -81,7 +90,8 @@ ConvertResult BuildDynamicAreaData(const Json& screenRecord, const Json& program
         if (!fitsU16(body.bytes.size()))
             return ConvertResult::Failure(tr("The content of the dynamic zone \"%1\" is too large to be sent.")
                                               .arg(jStr(*dynamicZones[n], "Area_Name")));
-        putU16(b, body.bytes.size());
+        b.append(2, '\0');
+        patchU16(b, b.size() - 2, body.bytes.size());
         b.append(body.bytes);
     }
     // The data goes out as one frame, whose payload length is 16 bits.
@@ -123,17 +133,17 @@ ConvertResult BuildDynamicArea2PageData(const Json& programs, int programIndex, 
     const Json* file = fileAt(programs, programIndex, zoneIndex, fileIndex, reason);
     if (!file)
         return ConvertResult::Failure(reason);
-    if (!fitsU8(fileIndex))
-        return ConvertResult::Failure(tr("The page %1 cannot be sent: the controller numbers at most 256 pages.")
-                                          .arg(fileIndex + 1));
+    if (!DynamicArea2PageFits(fileIndex, reason))
+        return ConvertResult::Failure(reason);
     const QByteArray text = ZoneTextFileBytes(ResolveMediaPath(programFolder, jStr(*file, "File_Name")));
 
     QByteArray b;
     b.append("\xA4\x02\x01\x00\x00", 5);
-    putU8(b, fileIndex);
+    b.append(char(fileIndex));
     if (!fitsU16(text.size()) || !fitsU16(b.size() + 2 + text.size()))
         return ConvertResult::Failure(tr("The text of the page %1 is too long to be sent.").arg(fileIndex + 1));
-    putU16(b, text.size());
+    b.append(2, '\0');
+    patchU16(b, b.size() - 2, text.size());
     b.append(text);
     return ConvertResult::Success(b);
 }

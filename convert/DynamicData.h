@@ -13,7 +13,8 @@ class ConversionContext;
 
 // The body of one dynamic zone (kind 6): header, sound part, effect bytes,
 // u32 content length and content (plain text and pictures of its file list,
-// the placeholder page when the list is empty).
+// the placeholder page when the list is empty). Refused when the zone does
+// not lie within the screen or a setting does not fit its field.
 ConvertResult BuildDynamicAreaBody(const Json& zone, int zoneNumber, const ScreenValues& screen,
                                    ConversionContext& context);
 
@@ -25,6 +26,11 @@ ConvertResult BuildDynamicAreaBody(const Json& zone, int zoneNumber, const Scree
 ConvertResult BuildDynamicAreaData(const Json& screenRecord, const Json& programs, bool deleteAll,
                                    const QString& programFolder = QString());
 ConvertResult BuildDynamicAreaData(const DocumentStore& store, int screenIndex, bool deleteAll);
+
+// Whether a page of a dynamic zone 2 (its position in the zone's
+// "Area_lstfile") can be named to the controller, which numbers pages in
+// one byte: false, with the reason, for a page beyond 255.
+bool DynamicArea2PageFits(long long page, QString& reason);
 
 // A4 02 01 00 00, the file's position in the zone's list, u16 byte count and
 // the text of that ".txt" file in the ANSI code page.

@@ -26,38 +26,41 @@ ConvertResult BuildLogoFile(const Json& screen)
     const QByteArray text = toAnsi(jStr(screen, "Screen_LOGOInfo"));
 
     QByteArray zone;
-    putU8(zone, 0);
-    putU16(zone, x == 0 ? 0 : (x + 1) / 8);
-    putU16(zone, 0);
-    putU16(zone, logoWidth / 8);
-    putU16(zone, logoHeight);
-    putU8(zone, 0xFF);
-    putU8(zone, 0);          // line spacing
-    zone.append(3, '\0');
-    putU8(zone, 0);          // no sound
-    zone.append(2, '\0');
-    putU8(zone, 1);          // single-line setting
-    putU8(zone, 1);          // new-line setting
-    putU8(zone, 2);          // entry effect
-    putU8(zone, 0);          // exit effect
-    putU8(zone, 0);          // speed
-    putU8(zone, jInt64(screen, "Screen_LOGOHoldtime"));
+    FieldWriter w(zone, ScreenOwner(screen));
+    w.byte(0);
+    w.u16(x == 0 ? 0 : (x + 1) / 8, QStringLiteral("Screen_Width"));
+    w.raw(QByteArray(2, '\0')); // top
+    w.u16(logoWidth / 8, QStringLiteral("Screen_LOGO_Width"));
+    w.u16(logoHeight, QStringLiteral("Screen_LOGO_Height"));
+    w.byte(0xFF);
+    w.byte(0);               // line spacing
+    w.raw(QByteArray(3, '\0'));
+    w.byte(0);               // no sound
+    w.raw(QByteArray(2, '\0'));
+    w.byte(1);               // single-line setting
+    w.byte(1);               // new-line setting
+    w.byte(2);               // entry effect
+    w.byte(0);               // exit effect
+    w.byte(0);               // speed
+    w.keyU8(screen, "Screen_LOGOHoldtime");
+    if (!w.ok())
+        return ConvertResult::Failure(w.reason());
     putU32(zone, text.size());
     zone.append(text);
 
     QByteArray file;
-    putU8(file, 0);
+    file.append('\0');
     file.append("LOGO", 4);
     putU32(file, 0);         // length, patched below
-    putU8(file, 0xFF);
-    putU16(file, 0);         // program length
-    putU8(file, 1);          // play times
+    file.append('\xFF');
+    file.append("\x00\x00", 2); // program length
+    file.append('\x01');    // play times
     file.append("\xFF\xFF\x01\x01", 4); // start date: no year limit
     file.append("\xFF\xFF\x01\x01", 4); // end date
-    putU8(file, 0xFF);       // every week day
-    putU8(file, 0);          // no play periods
-    putU8(file, 0);          // no border
-    putU8(file, 1);          // one zone
+    file.append('\xFF');    // every week day
+    file.append('\0');      // no play periods
+    file.append('\0');      // no border
+    file.append('\x01');    // one zone
     putU32(file, zone.size());
     file.append(zone);
     patchU32(file, 5, file.size() + 2);

@@ -6,6 +6,7 @@
 #include "convert/SensorBlocks.h"
 #include "convert/ZoneBlocks.h"
 #include "model/DocumentStore.h"
+#include "model/FieldWriter.h"
 #include "model/FileUtil.h"
 #include "model/Translate.h"
 
@@ -23,27 +24,26 @@ using namespace convert_detail;
 namespace {
 
 // Two decimal digits in one byte, the tens in the high nibble.
-bool putBcd(QByteArray& b, long long v)
+bool putBcd(FieldWriter& w, long long v)
 {
     if (v < 0 || v > 99)
         return false;
-    putU8(b, ((v / 10) << 4) | (v % 10));
+    w.byte(uint8_t(((v / 10) << 4) | (v % 10)));
     return true;
 }
 
 // Year (last two digits, then first two), month, day; 65535 is "no year".
-bool putDate(QByteArray& b, long long year, long long month, long long day)
+bool putDate(FieldWriter& w, long long year, long long month, long long day)
 {
     if (year == 65535) {
-        putU8(b, 0xFF);
-        putU8(b, 0xFF);
+        w.raw(QByteArray(2, char(0xFF)));
     } else {
         if (year < 0 || year > 9999)
             return false;
-        putBcd(b, year % 100);
-        putBcd(b, year / 100);
+        putBcd(w, year % 100);
+        putBcd(w, year / 100);
     }
-    return putBcd(b, month) && putBcd(b, day);
+    return putBcd(w, month) && putBcd(w, day);
 }
 
 } // namespace
@@ -74,38 +74,46 @@ ConvertResult BuildProgramSchedule(const Json& program)
 {
     const QString name = jStr(program, "Pro_name");
     QByteArray b;
+    FieldWriter w(b, ProgramOwner(program));
     const long long length = jInt64(program, "Pro_length");
     if (!fitsU16(length))
         return ConvertResult::Failure(ktr("The play length of the program \"%1\" is out of range.").arg(name));
-    putU16(b, length);
-    putU8(b, jInt64(program, "Pro_times"));
-    if (!putDate(b, jInt64(program, "Pro_playDay_Year"), jInt64(program, "Pro_playDay_Month"),
+    w.u16(length, QStringLiteral("Pro_length"));
+    if (!w.keyU8(program, "Pro_times").ok())
+        return ConvertResult::Failure(w.reason());
+    if (!putDate(w, jInt64(program, "Pro_playDay_Year"), jInt64(program, "Pro_playDay_Month"),
                  jInt64(program, "Pro_playDay_Day")) ||
-        !putDate(b, jInt64(program, "Pro_endDay_Year"), jInt64(program, "Pro_endDay_Month"),
+        !putDate(w, jInt64(program, "Pro_endDay_Year"), jInt64(program, "Pro_endDay_Month"),
                  jInt64(program, "Pro_endDay_Day")))
         return ConvertResult::Failure(ktr("The play dates of the program \"%1\" are out of range.").arg(name));
 
+    // The week days as bit flags; FE (and a week that is not edited) plays every day.
     const long long week = jInt64(program, "Pro_playweek");
-    putU8(b, (jInt64(program, "Pro_bEditweek") != 0 && week != 0xFE) ? week : 0xFF);
+    if (jInt64(program, "Pro_bEditweek") != 0 && week != 0xFE)
+        w.u8(week, QStringLiteral("Pro_playweek"));
+    else
+        w.byte(0xFF);
 
     const Json& periods = jArr(program, "Pro_lstPeriodSetting");
     if (periods.empty()) {
-        putU8(b, 0);
+        w.byte(0);
     } else {
         if (!fitsU8((long long)periods.size()))
             return ConvertResult::Failure(ktr("The program \"%1\" has too many play periods.").arg(name));
-        putU8(b, 1);
-        putU8(b, (long long)periods.size());
+        w.byte(1);
+        w.byte(uint8_t(periods.size()));
         static const char* const keys[] = {"Period_staHour", "Period_staMinute", "Period_StaSecond",
                                            "Period_EndHour", "Period_EndMinute", "Period_EndSecond"};
         for (const Json& period : periods) {
             for (const char* key : keys) {
-                if (!putBcd(b, jInt64(period, key)))
+                if (!putBcd(w, jInt64(period, key)))
                     return ConvertResult::Failure(
                         ktr("The play periods of the program \"%1\" are out of range.").arg(name));
             }
         }
     }
+    if (!w.ok())
+        return ConvertResult::Failure(w.reason());
     return ConvertResult::Success(b);
 }
 
@@ -141,9 +149,10 @@ ConvertResult BuildBorderBlock(const Json& program, const ScreenValues& screen, 
     const QString name = jStr(program, "Pro_name");
 
     QByteArray b;
+    FieldWriter w(b, ProgramOwner(program));
     // Any true flag is written as 1 so that the byte and the block agree.
     if (!jBool(frame, "Pro_Frame_DispFlag")) {
-        putU8(b, 0);
+        w.byte(0);
         return ConvertResult::Success(b);
     }
     const long long width = jInt64(frame, "Pro_Frame_DispWidth");
@@ -158,10 +167,12 @@ ConvertResult BuildBorderBlock(const Json& program, const ScreenValues& screen, 
     long long effect = jInt64(frame, "Pro_Frame_DispStype");
     if (effect == 6)
         effect = 7;
-    putU8(b, 1);
-    putU8(b, effect);
-    putU8(b, jInt64(frame, "Pro_Frame_DispSpeed")); // the border speed hook returns it unchanged
-    putU8(b, width);
+    w.byte(1);
+    w.u8(effect, QStringLiteral("Pro_Frame_DispStype"));
+    w.keyU8(frame, "Pro_Frame_DispSpeed"); // the border speed hook returns it unchanged
+    w.u8(width, QStringLiteral("Pro_Frame_DispWidth"));
+    if (!w.ok())
+        return ConvertResult::Failure(w.reason());
     if (width == 0)
         return ConvertResult::Success(b);
 
@@ -297,7 +308,7 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
     const ScreenValues screen = ReadScreenValues(screenRecord);
     // A screen without an area shows nothing: no program is made for it.
     if (screen.width <= 0 || screen.height <= 0)
-        return ConvertResult::Failure(tr("The screen \"%1\" has a size of %2 x %3: no program can be made for it.")
+        return ConvertResult::Failure(ktr("The screen \"%1\" has a size of %2 x %3: no program can be made for it.")
                                           .arg(jStr(screenRecord, "Screen_name"))
                                           .arg(screen.width)
                                           .arg(screen.height));
@@ -329,10 +340,10 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
     if (name.isEmpty())
         return ConvertResult::Failure(reason);
     QByteArray file;
-    putU8(file, 0);
+    file.append('\0');
     file.append(name.toLatin1());
-    putU32(file, 0);
-    putU8(file, 0xFF);
+    putU32(file, 0); // the length, written last
+    file.append('\xFF');
 
     // 5, 6. Schedule and play periods.
     ConvertResult part = BuildProgramSchedule(*program);
@@ -357,7 +368,7 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
     if (!fitsU8(carried.size()))
         return ConvertResult::Failure(
             ktr("The program \"%1\" has more zones than the controller can take.").arg(jStr(*program, "Pro_name")));
-    putU8(file, carried.size());
+    file.append(char(carried.size()));
     QList<QByteArray> blocks;
     qsizetype blockBytes = 0;
     for (int z : carried) {

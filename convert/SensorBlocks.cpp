@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 namespace kestrova {
 
@@ -31,18 +32,19 @@ int MapSensorColour(int c, int planeCount, int pixelOrder)
     }
 }
 
-int SensorCorrectionByte(double correction)
+long long SensorCorrectionByte(double correction)
 {
     // Half goes to the even neighbour, as the controller's tools round.
     const int saved = std::fegetround();
     std::fesetround(FE_TONEAREST);
     const double r = std::nearbyint(correction * 10.0);
     std::fesetround(saved);
-    if (!std::isfinite(r))
+    if (std::isnan(r))
         return 0;
-    // The low byte of the magnitude (taken on the double: a stored value too
-    // large for an integer must not be converted with undefined results).
-    return int(std::fmod(std::fabs(r), 256.0));
+    // Compared on the double: a magnitude too large for an integer must not
+    // be converted with undefined results. It stays too large for the byte.
+    const double magnitude = std::fabs(r);
+    return magnitude < 9.0e18 ? (long long)magnitude : std::numeric_limits<long long>::max();
 }
 
 QFont SensorStaticFont(const Json& zone, bool stylesOnlyWhenOne)
@@ -67,8 +69,8 @@ ConvertResult BuildDigitGlyphTable(const Json& zone, const QStringList& glyphs)
     const QFont font = SensorStaticFont(zone);
     const QFontMetrics fm(font);
 
-    QByteArray table;
-    putU16(table, glyphs.size());
+    QByteArray table(2, '\0');
+    patchU16(table, 0, glyphs.size()); // the digits, signs and the static text: a handful
     const qsizetype offsetsAt = table.size();
     table.append(QByteArray(glyphs.size() * 4, '\0'));
     const qsizetype recordsAt = table.size();
@@ -96,9 +98,9 @@ ConvertResult BuildDigitGlyphTable(const Json& zone, const QStringList& glyphs)
             p.drawText(0, fm.ascent(), text);
         }
         patchU32(table, offsetsAt + g * 4, table.size() - recordsAt);
-        putU8(table, rasterWidth / 8);
-        putU8(table, w);
-        putU8(table, h);
+        table.append(char(rasterWidth / 8)); // all three below 256, as tested above
+        table.append(char(w));
+        table.append(char(h));
         for (int y = 0; y < h; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(raster.constScanLine(y));
             for (int bx = 0; bx < rasterWidth / 8; ++bx) {
@@ -131,35 +133,32 @@ QStringList digitGlyphs()
 }
 
 // Geometry and rims common to both sensor blocks (offsets 1 to 12).
-bool appendGeometry(QByteArray& b, const Json& zone, QString& reason)
+bool appendGeometry(FieldWriter& fw, const Json& zone, QString& reason)
 {
     const long long x = jInt64(zone, "Area_X"), y = jInt64(zone, "Area_Y");
     const long long w = jInt64(zone, "Area_Width"), h = jInt64(zone, "Area_Height");
     if (!zoneFieldsFitU16(zone, {x, y, w, h}, reason))
         return false;
-    putU16(b, x);
-    putU16(b, y);
-    putU16(b, w);
-    putU16(b, h);
-    putU8(b, jInt64(zone, "Area_RimLeft"));
-    putU8(b, jInt64(zone, "Area_RimRight"));
-    putU8(b, jInt64(zone, "Area_RimTop"));
-    putU8(b, jInt64(zone, "Area_RimBottom"));
-    return true;
+    for (const char* key : {"Area_X", "Area_Y", "Area_Width", "Area_Height"})
+        fw.keyU16(zone, key);
+    for (const char* key : {"Area_RimLeft", "Area_RimRight", "Area_RimTop", "Area_RimBottom"})
+        fw.keyU8(zone, key);
+    reason = fw.reason();
+    return fw.ok();
 }
 
-// Finds the zone and starts its block with the block kind and the zone's
-// geometry; none (with the reason) when the zone is missing or out of range.
-const Json* beginSensorBlock(QByteArray& b, int kind, const Json& programs, int programIndex, int zoneIndex,
-                             QString& reason)
+// Starts a sensor block with the block kind and the zone's geometry; false
+// (with the reason) when a value is out of range.
+bool beginSensorBlock(FieldWriter& fw, int kind, const Json& zone, QString& reason)
 {
-    const Json* zone = zoneAt(programs, programIndex, zoneIndex, reason);
-    if (!zone)
-        return nullptr;
-    putU8(b, kind);
-    if (!appendGeometry(b, *zone, reason))
-        return nullptr;
-    return zone;
+    fw.byte(uint8_t(kind));
+    return appendGeometry(fw, zone, reason);
+}
+
+// The correction amount in tenths without its sign, in one byte.
+void appendCorrection(FieldWriter& fw, const Json& zone, const char* key)
+{
+    fw.u8(SensorCorrectionByte(jDouble(zone, key)), QString::fromLatin1(key));
 }
 
 // Ends a sensor block: whether a static text follows, then the glyph table of
@@ -167,7 +166,7 @@ const Json* beginSensorBlock(QByteArray& b, int kind, const Json& programs, int 
 ConvertResult finishSensorBlock(QByteArray b, const Json& zone, const QStringList& signs)
 {
     const QString staticText = jStr(zone, "Area_StaticText");
-    putU8(b, staticText.isEmpty() ? 0 : 1);
+    b.append(char(staticText.isEmpty() ? 0 : 1));
 
     QStringList glyphs = digitGlyphs();
     glyphs << signs << staticText;
@@ -185,26 +184,33 @@ ConvertResult BuildTemperatureAreaBlock(const Json& programs, int programIndex, 
 {
     QString reason;
     QByteArray b;
-    const Json* zp = beginSensorBlock(b, 3, programs, programIndex, zoneIndex, reason);
+    const Json* zp = zoneAt(programs, programIndex, zoneIndex, reason);
     if (!zp)
         return ConvertResult::Failure(reason);
     const Json& zone = *zp;
+    FieldWriter fw(b, ZoneOwner(zone));
+    if (!beginSensorBlock(fw, 3, zone, reason))
+        return ConvertResult::Failure(reason);
     const int unit = jInt(zone, "Area_TemperatureUnit");
-    putU8(b, jInt64(zone, "Area_SensorType"));
-    putU8(b, unit);
-    putU8(b, jInt64(zone, "Area_TemperatureMode"));
-    putU8(b, jInt64(zone, "Area_TemperatureCorrectionPol"));
-    putU8(b, SensorCorrectionByte(jDouble(zone, "Area_TemperatureCondition")));
+    fw.keyU8(zone, "Area_SensorType");
+    fw.keyU8(zone, "Area_TemperatureUnit");
+    fw.keyU8(zone, "Area_TemperatureMode");
+    fw.keyU8(zone, "Area_TemperatureCorrectionPol");
+    appendCorrection(fw, zone, "Area_TemperatureCondition");
     const long long thresh = jInt64(zone, "Area_TemperatureThresh");
     int flags = 0;
     if (thresh < 0)
         flags |= 1;
     if (jInt64(zone, "Area_TemperatureThreshPol") > 0)
         flags |= 2;
-    putU8(b, flags);
-    putU8(b, thresh);
-    putU8(b, MapSensorColour(jInt(zone, "Area_TemperatureColor"), screen.planeCount, screen.pixelOrder));
-    putU8(b, MapSensorColour(jInt(zone, "Area_TemperatureErrColor"), screen.planeCount, screen.pixelOrder));
+    fw.byte(uint8_t(flags));
+    // A threshold below 0 goes as its two's-complement byte, flagged above.
+    if (fw.admits(thresh, QStringLiteral("Area_TemperatureThresh"), {-128, 255}))
+        fw.byte(uint8_t(thresh & 0xFF));
+    fw.byte(uint8_t(MapSensorColour(jInt(zone, "Area_TemperatureColor"), screen.planeCount, screen.pixelOrder)));
+    fw.byte(uint8_t(MapSensorColour(jInt(zone, "Area_TemperatureErrColor"), screen.planeCount, screen.pixelOrder)));
+    if (!fw.ok())
+        return ConvertResult::Failure(fw.reason());
     QStringList signs{QStringLiteral("+"), QStringLiteral("-")};
     if (unit == 0)
         signs << (uiLanguage == 2 ? QStringLiteral("\u2103") : QStringLiteral(" C"));
@@ -218,20 +224,25 @@ ConvertResult BuildHumidityAreaBlock(const Json& programs, int programIndex, int
 {
     QString reason;
     QByteArray b;
-    const Json* zp = beginSensorBlock(b, 4, programs, programIndex, zoneIndex, reason);
+    const Json* zp = zoneAt(programs, programIndex, zoneIndex, reason);
     if (!zp)
         return ConvertResult::Failure(reason);
     const Json& zone = *zp;
-    putU8(b, jInt64(zone, "Area_SensorType"));
-    putU8(b, jInt64(zone, "Area_HumidityMode"));
-    putU8(b, jInt64(zone, "Area_HumidityConditionPol"));
-    putU8(b, SensorCorrectionByte(jDouble(zone, "Area_HumidityCondition")));
-    int thresh = int(jInt64(zone, "Area_HumidityThresh") & 0xFF);
-    if (jInt64(zone, "Area_HumidityThreshPol") > 0)
-        thresh |= 0x80;
-    putU8(b, thresh);
-    putU8(b, MapSensorColour(jInt(zone, "Area_HumidityColor"), screen.planeCount, screen.pixelOrder));
-    putU8(b, MapSensorColour(jInt(zone, "Area_HumidityErrColor"), screen.planeCount, screen.pixelOrder));
+    FieldWriter fw(b, ZoneOwner(zone));
+    if (!beginSensorBlock(fw, 4, zone, reason))
+        return ConvertResult::Failure(reason);
+    fw.keyU8(zone, "Area_SensorType");
+    fw.keyU8(zone, "Area_HumidityMode");
+    fw.keyU8(zone, "Area_HumidityConditionPol");
+    appendCorrection(fw, zone, "Area_HumidityCondition");
+    // The threshold in the low seven bits, the comparison in bit 7.
+    const long long thresh = jInt64(zone, "Area_HumidityThresh");
+    if (fw.admits(thresh, QStringLiteral("Area_HumidityThresh"), BitsRange(7)))
+        fw.byte(uint8_t(thresh | (jInt64(zone, "Area_HumidityThreshPol") > 0 ? 0x80 : 0)));
+    fw.byte(uint8_t(MapSensorColour(jInt(zone, "Area_HumidityColor"), screen.planeCount, screen.pixelOrder)));
+    fw.byte(uint8_t(MapSensorColour(jInt(zone, "Area_HumidityErrColor"), screen.planeCount, screen.pixelOrder)));
+    if (!fw.ok())
+        return ConvertResult::Failure(fw.reason());
     return finishSensorBlock(b, zone, {QStringLiteral("%RH")});
 }
 

@@ -12,8 +12,9 @@ namespace kestrova {
 // the green-first pixel order red (1) and green (2) trade places.
 int MapSensorColour(int c, int planeCount, int pixelOrder);
 
-// The correction amount in tenths, rounded half to even, without its sign.
-int SensorCorrectionByte(double correction);
+// The correction amount in tenths, rounded half to even, without its sign:
+// the value of the correction byte, which refuses one above 255.
+long long SensorCorrectionByte(double correction);
 
 // The zone's static font: "Area_StaticFont" at "Area_StaticSize" points
 // (96 dpi, bounded to 1..4096 pixels), no antialiasing. The styles

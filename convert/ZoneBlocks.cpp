@@ -71,24 +71,45 @@ QByteArray ZoneTextFileBytes(const QString& path)
     return toAnsi(text);
 }
 
-QByteArray BuildSoundPart(const Json& zone)
+ConvertResult BuildSoundPart(const Json& zone)
 {
     QByteArray b;
+    FieldWriter w(b, ZoneOwner(zone));
     if (jInt64(zone, "PlayVoice") != 1) {
-        putU8(b, 0);
-        return b;
+        w.byte(0);
+        return ConvertResult::Success(b);
     }
     const long long mode = jInt64(zone, "SoundMode");
-    putU8(b, mode);
-    putU8(b, jInt64(zone, "SoundType") + ((jInt64(zone, "SoundTimes") & 0x0F) << 4));
-    putU8(b, jInt64(zone, "SoundVolume"));
-    putU8(b, jInt64(zone, "SoundSpeed"));
+    w.u8(mode, QStringLiteral("SoundMode"));
+    const long long type = jInt64(zone, "SoundType"), times = jInt64(zone, "SoundTimes");
+    // Type and play times share one byte, four bits each.
+    if (w.admits(type, QStringLiteral("SoundType"), BitsRange(4))
+        && w.admits(times, QStringLiteral("SoundTimes"), BitsRange(4)))
+        w.byte(uint8_t(type | (times << 4)));
+    w.keyU8(zone, "SoundVolume");
+    w.keyU8(zone, "SoundSpeed");
     if (mode == 2) {
         const QByteArray text = toAnsi(jStr(zone, "SoundData"));
-        putU32(b, text.size());
-        b.append(text);
+        w.u32(text.size(), QStringLiteral("SoundData"));
+        w.raw(text);
     }
-    return b;
+    if (!w.ok())
+        return ConvertResult::Failure(w.reason());
+    return ConvertResult::Success(b);
+}
+
+bool AppendZoneEffects(FieldWriter& w, const Json& zone, bool graphic)
+{
+    w.u8(graphic ? 0 : jInt64(zone, "Area_SingleLine"), QStringLiteral("Area_SingleLine"));
+    w.u8(graphic ? 0 : jInt64(zone, "Area_NewLine"), QStringLiteral("Area_NewLine"));
+    // The entry effect goes out as its code + 1.
+    const long long effect = jInt64(zone, "Area_Stunt");
+    if (w.admits(effect, QStringLiteral("Area_Stunt"), {-1, 0xFE}))
+        w.byte(uint8_t(effect + 1));
+    w.keyU8(zone, "Area_OutsStunt");
+    w.keyU8(zone, "Area_Speed"); // the speed hook returns it unchanged
+    w.keyU8(zone, "Area_Showtime");
+    return w.ok();
 }
 
 long long ZoneLeftUnits(long long x) { return x == 0 ? 0 : (x + 1) / 8; }
@@ -251,27 +272,28 @@ ConvertResult BuildImageTextAreaBlock(const Json& programs, int programIndex, in
     if (contentLength > 0xFFFFFFFFLL)
         return ConvertResult::Failure(tr("The zone \"%1\" is too large.").arg(jStr(zone, "Area_Name")));
 
+    const ConvertResult sound = BuildSoundPart(zone);
+    if (!sound)
+        return sound;
+
     QByteArray b;
     b.reserve(64 + content.bytes.size());
-    putU8(b, 0);
-    putU16(b, ZoneLeftUnits(x));
-    putU16(b, y);
-    putU16(b, w / 8);
-    putU16(b, h);
-    putU8(b, 0xFF);
-    putU8(b, graphic ? 0 : jInt64(zone, "Area_LineSpace"));
-    b.append(3, '\0');
-    b.append(BuildSoundPart(zone));
-    b.append(2, '\0');
-    putU8(b, graphic ? 0 : jInt64(zone, "Area_SingleLine"));
-    putU8(b, graphic ? 0 : jInt64(zone, "Area_NewLine"));
-    putU8(b, jInt64(zone, "Area_Stunt") + 1);
-    putU8(b, jInt64(zone, "Area_OutsStunt"));
-    putU8(b, jInt64(zone, "Area_Speed")); // the speed hook returns it unchanged
-    putU8(b, jInt64(zone, "Area_Showtime"));
+    FieldWriter fw(b, ZoneOwner(zone));
+    fw.byte(0);
+    fw.u16(ZoneLeftUnits(x), QStringLiteral("Area_X"));
+    fw.u16(y, QStringLiteral("Area_Y"));
+    fw.u16(w / 8, QStringLiteral("Area_Width"));
+    fw.u16(h, QStringLiteral("Area_Height"));
+    fw.byte(0xFF);
+    fw.u8(graphic ? 0 : jInt64(zone, "Area_LineSpace"), QStringLiteral("Area_LineSpace"));
+    fw.raw(QByteArray(3, '\0'));
+    fw.raw(sound.bytes);
+    fw.raw(QByteArray(2, '\0'));
+    if (!AppendZoneEffects(fw, zone, graphic))
+        return ConvertResult::Failure(fw.reason());
     putU32(b, contentLength);
     if (graphic)
-        putU16(b, content.pageCount);
+        fw.u16(content.pageCount, QStringLiteral("File_PageCount"));
     b.append(content.bytes);
     return ConvertResult::Success(b);
 }

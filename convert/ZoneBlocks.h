@@ -72,8 +72,16 @@ enum class ZoneContentRules { ZoneBlock, DynamicZone };
 QByteArray ZoneTextFileBytes(const QString& path);
 
 // The sound part: 00, or the four voice bytes (and the spoken text with its
-// u32 count in sound mode 2) when "PlayVoice" is 1.
-QByteArray BuildSoundPart(const Json& zone);
+// u32 count in sound mode 2) when "PlayVoice" is 1. The second voice byte
+// holds "SoundType" in its low four bits and "SoundTimes" in its high four;
+// a value that does not fit its bits (or a byte) is refused.
+ConvertResult BuildSoundPart(const Json& zone);
+
+// The six bytes after the sound part's 00 00 of a zone block and of a
+// dynamic zone body: line mode, line breaks (both 0 in a graphic program),
+// "Area_Stunt" + 1, "Area_OutsStunt", "Area_Speed" and "Area_Showtime".
+// False, with the writer's reason, when one does not fit its byte.
+bool AppendZoneEffects(FieldWriter& w, const Json& zone, bool graphic);
 
 // The left edge in units of 8 pixels: (x + 1) div 8, 0 for x = 0.
 long long ZoneLeftUnits(long long x);

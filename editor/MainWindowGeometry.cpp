@@ -108,9 +108,9 @@ void TFrm_Main::SetAreaInputVaild(int, int screen, int)
     const Json& scr = m_store->screen(screen);
     const int sw = jInt(scr, "Screen_Width"), sh = jInt(scr, "Screen_Height");
     const int b = DesignPanel->x();
+    // Every zone kind stays inside the screen's area within the border, the
+    // dynamic zones as well: what a sheet holds is what the controller gets.
     for (ZoneSheet sheet : kZoneSheets) {
-        if (!SheetInfo(sheet).limitedByScreen)
-            continue; // the dynamic sheets keep the form's limits
         TZoneGeometryFields* g = m_geometry[int(sheet)];
         TRzSpinEditEx* x = g->field(GeometryField::X);
         TRzSpinEditEx* y = g->field(GeometryField::Y);

@@ -3,6 +3,7 @@
 #include "link/ParamFiles.h"
 #include "link/LinkFrame.h"
 #include "link/PayloadsInternal.h"
+#include "model/FieldWriter.h"
 #include "model/Tables.h"
 
 #include <QCoreApplication>
@@ -62,25 +63,27 @@ bool BuildScreenParameterFile(const Json& screenList, const QString& screenId, i
     while (nameBytes.size() < 8)
         nameBytes.append('0');
     b.append(nameBytes);
-    PutU16(b, jInt64(*s, "Com_address"));
-    b.append(char(jInt(*s, "Com_baudrate") == 9600 ? 1 : 2));
-    PutU16(b, jInt64(*s, "Screen_Width"));
-    PutU16(b, jInt64(*s, "Screen_Height"));
-    b.append(char(ScreenColorToMask(jInt(*s, "Screen_color"))));
-    b.append(char(jInt(*s, "Screen_MirrorMode") & 0xFF));
-    b.append(char(jInt(*s, "Screen_oe") & 0xFF));
-    b.append(char(jInt(*s, "Screen_da") & 0xFF));
-    b.append(char(jInt(*s, "Screen_roworder") & 0xFF));
-    const int freq = jInt(*s, "Screen_FreqPar");
-    b.append(char(freq < 0 ? 2 : (freq & 0xFF)));
-    b.append(char(jInt(*s, "Screen_oewidth") & 0xFF));
-    b.append(char(oeFrontCodes[oeFront]));
-    b.append(char(0));
-    b.append(char(jInt(*s, "Screen_ReadWaitTimeOut") & 0xFF));
-    b.append(char(0));
-    b.append(char(0));
-    b.append(char(uiLanguage == 2 ? 0 : 1));
-    b.append(QByteArray(7, char(0)));
+    FieldWriter w(b, ScreenOwner(*s));
+    w.keyU16(*s, "Com_address");
+    w.byte(jInt(*s, "Com_baudrate") == 9600 ? 1 : 2);
+    w.keyU16(*s, "Screen_Width");
+    w.keyU16(*s, "Screen_Height");
+    w.byte(uint8_t(ScreenColorToMask(jInt(*s, "Screen_color"))));
+    for (const char* key : {"Screen_MirrorMode", "Screen_oe", "Screen_da", "Screen_roworder"})
+        w.keyU8(*s, key);
+    // A negative frequency stands for the default code 2.
+    const long long freq = jInt64(*s, "Screen_FreqPar");
+    w.u8(freq < 0 ? 2 : freq, QStringLiteral("Screen_FreqPar"));
+    w.keyU8(*s, "Screen_oewidth");
+    w.byte(uint8_t(oeFrontCodes[oeFront]));
+    w.byte(0);
+    // One byte; the byte after it stays 0.
+    w.keyU8(*s, "Screen_ReadWaitTimeOut");
+    w.raw(QByteArray(2, char(0)));
+    w.byte(uiLanguage == 2 ? 0 : 1);
+    w.raw(QByteArray(7, char(0)));
+    if (!w.ok())
+        return Fail(out, error, w.reason());
     AppendCrc16(b);
     out = b;
     return Done(error);

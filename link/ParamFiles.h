@@ -34,7 +34,9 @@ struct tagScreenFlowItem {
 // array) whose trimmed "Screen_src" equals the trimmed id. uiLanguage is
 // the interface language number (2 writes the language flag 0, any other 1).
 // Refused when no screen matches, "Screen_controllerName" is longer than 8
-// characters or not printable ASCII, or "Screen_oefront" is not 0, 1 or 2.
+// characters or not printable ASCII, "Screen_oefront" is not 0, 1 or 2, or
+// a number does not fit its field (one byte, or two for the address and the
+// size; "Screen_ReadWaitTimeOut" has one byte).
 bool BuildScreenParameterFile(const Json& screenList, const QString& screenId, int uiLanguage, CommandPayload& out,
                               QString* error = nullptr);
 

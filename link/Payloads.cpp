@@ -3,6 +3,8 @@
 // PayloadsScreen.cpp, the password commands in PayloadsPassword.cpp.
 #include "link/Payloads.h"
 #include "link/PayloadsInternal.h"
+#include "convert/DynamicData.h"
+#include "model/FieldWriter.h"
 
 #include <QCoreApplication>
 
@@ -156,7 +158,9 @@ bool BuildReadParametersCmd(int code, CommandPayload& out, QString* error)
 bool BuildScanTimeCmd(int value, CommandPayload& out, QString* error)
 {
     FixedPayload({0xA2, 0x0C, 0x02, 0x00}, out, nullptr);
-    out.append(char(value & 0xFF));
+    FieldWriter w(out);
+    if (!w.u8(value, QStringLiteral("Screen_ScanTime")).ok())
+        return Fail(out, error, w.reason());
     return Done(error);
 }
 
@@ -189,8 +193,13 @@ bool BuildPowerSwitchCmd(uint8_t state, CommandPayload& out, QString* error)
     return Done(error);
 }
 
-bool BuildDeleteDynamicArea2PageCmd(uint8_t page, CommandPayload& out, QString* error)
+bool BuildDeleteDynamicArea2PageCmd(int page, CommandPayload& out, QString* error)
 {
+    out.clear();
+    // The same page numbers as the page update (A402h) can name.
+    QString reason;
+    if (!DynamicArea2PageFits(page, reason))
+        return Fail(out, error, reason);
     FixedPayload({0xA4, 0x09, 0x01, 0x00, 0x00}, out, nullptr);
     out.append(char(page));
     return Done(error);

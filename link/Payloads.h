@@ -7,8 +7,9 @@
 // call. On success it holds the whole payload and the builder returns true.
 // A builder given a value it cannot encode (an address that is not four
 // numbers 0 to 255, a MAC that is not six hexadecimal pairs, a text longer
-// than its field, a screen that is not there) returns false, leaves `out`
-// empty and puts a translated reason into *error when error is not null.
+// than its field, a number its field cannot hold, a screen that is not
+// there) returns false, leaves `out` empty and puts a translated reason into
+// *error when error is not null. Nothing is ever cut to fit a field.
 //
 // All builders are pure and may be called from any thread.
 #include "model/DayTimes.h"
@@ -109,7 +110,7 @@ bool BuildTimeCorrectCmd(int year, int month, int day, int hour, int minute, int
                          CommandPayload& out, QString* error = nullptr);
 // high byte of code + low byte of code + 01 00 00 (A2 0A 01 00 00 for A20Ah).
 bool BuildReadParametersCmd(int code, CommandPayload& out, QString* error = nullptr);
-// A2 0C 02 00 + value (the screen's "Screen_ScanTime", low byte).
+// A2 0C 02 00 + value (the screen's "Screen_ScanTime", 0 to 255).
 bool BuildScanTimeCmd(int value, CommandPayload& out, QString* error = nullptr);
 // A2 0D 02 00 + (second flag = 1 ? 01 : 00) + (lock = 1 ? 01 : 00).
 bool BuildLockScreenCmd(int lock, int secondFlag, CommandPayload& out, QString* error = nullptr);
@@ -119,8 +120,9 @@ bool BuildLockProgramCmd(const QString& name, int lock, int secondFlag, CommandP
                          QString* error = nullptr);
 // A3 00 01 01 00 + state (1 on; 2 or 0 off).
 bool BuildPowerSwitchCmd(uint8_t state, CommandPayload& out, QString* error = nullptr);
-// A4 09 01 00 00 + page index.
-bool BuildDeleteDynamicArea2PageCmd(uint8_t page, CommandPayload& out, QString* error = nullptr);
+// A4 09 01 00 00 + page index (the page's position in the zone's list, 0 to
+// 255, as the page update A402h numbers it).
+bool BuildDeleteDynamicArea2PageCmd(int page, CommandPayload& out, QString* error = nullptr);
 
 // ---- Password commands (key: the password key constant of the settings) ---
 // A2 10 0C 00 + (old XOR key) + (new XOR key). Each password is taken as six
@@ -136,8 +138,8 @@ bool BuildClearPasswordCmd(const Json& screenList, int screenIndex, const Passwo
 // ---- Commands built from a screen record (screenList: the "ScreenList" array) --
 // Manual ("Screen_AdjustLightMode" other than 1): A3 02 01 02 00 01 + level.
 // Timed (mode 1): A3 02 01 32 00 02 00 + 48 levels, one per half hour from
-// 00:00. Refused when the index is out of range or a used entry's time is not
-// a time of day.
+// 00:00. Refused when the index is out of range, a used entry's time is not
+// a time of day, or a level sent is not 0 to 15.
 bool BuildBrightnessCmd(const Json& screenList, int screenIndex, CommandPayload& out, QString* error = nullptr);
 // A3 01 01 + u16(1 + 4n) + n + n entries (BCD on hour, on minute, off hour,
 // off minute; an off time of 23:59 is written 24 00).
@@ -150,9 +152,10 @@ bool BuildNetworkSetCmd(const Json& screenList, const QString& screenId, Command
 // by "-").
 bool BuildMacSetCmd(const Json& screenList, const QString& screenId, CommandPayload& out, QString* error = nullptr);
 // A4 01 01 00 00 + 24 bytes of zone zoneIndex of program programIndex
-// (programs: a screen's "Project" array).
-bool BuildDynamicArea2Cmd(const Json& programs, int programIndex, int zoneIndex, CommandPayload& out,
-                          QString* error = nullptr);
+// (programs: a screen's "Project" array; screenRecord: that screen, whose
+// size the zone must lie within).
+bool BuildDynamicArea2Cmd(const Json& programs, const Json& screenRecord, int programIndex, int zoneIndex,
+                          CommandPayload& out, QString* error = nullptr);
 
 // ---- Helpers of the unit -----------------------------------------------
 // ParseTimeOfDay (model/DayTimes.h) reads the times of the screen records.

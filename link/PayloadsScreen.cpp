@@ -3,8 +3,10 @@
 // time-slot sort of the brightness command and the whole-file reader.
 #include "link/Payloads.h"
 #include "link/PayloadsInternal.h"
+#include "convert/ConvertTypes.h"
 #include "model/BrightnessRules.h"
 #include "model/ScreenList.h"
+#include "model/FieldWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -96,11 +98,6 @@ int HexDigit(QChar c)
     return -1;
 }
 
-bool InU16(long long v)
-{
-    return v >= 0 && v <= 0xFFFF;
-}
-
 int TimeCompare(const QString& a, const QString& b)
 {
     int ma = 0, mb = 0;
@@ -163,13 +160,19 @@ bool BuildBrightnessCmd(const Json& screenList, int screenIndex, CommandPayload&
     if (!s)
         return Fail(out, error, tr("The screen was not found."));
 
+    // A level is one of the 16 the dialog offers; the byte could hold more,
+    // but the controller knows no other.
+    constexpr FieldRange levelRange{0, kBrightnessMaxLevel};
     if (jInt(*s, "Screen_AdjustLightMode") != 1) {
         FixedPayload({0xA3, 0x02, 0x01, 0x02, 0x00, 0x01}, out, nullptr);
-        out.append(char(jInt(*s, "Screen_Light") & 0xFF));
+        FieldWriter w(out, ScreenOwner(*s));
+        if (!w.keyU8(*s, "Screen_Light", levelRange).ok())
+            return Fail(out, error, w.reason());
         return Done(error);
     }
 
     QList<BrightnessStart> used;
+    FieldWriter w(out, ScreenOwner(*s)); // checks the levels; the table writes them
     for (int row = 0; row < kBrightnessRows; ++row) {
         if (!jBool(*s, BrightnessUseKey(row)))
             continue;
@@ -177,7 +180,11 @@ bool BuildBrightnessCmd(const Json& screenList, int screenIndex, CommandPayload&
         int minutes = 0;
         if (!ParseTimeOfDay(t, minutes))
             return Fail(out, error, tr("The brightness time \"%1\" is not a time of day.").arg(t));
-        used << BrightnessStart{minutes, jInt(*s, BrightnessValueKey(row)) & 0xFF};
+        const std::string valueKey = BrightnessValueKey(row);
+        const long long level = jInt64(*s, valueKey);
+        if (!w.admits(level, QString::fromStdString(valueKey), levelRange))
+            return Fail(out, error, w.reason());
+        used << BrightnessStart{minutes, int(level)};
     }
     const auto table = BrightnessSlotLevels(used);
     const QByteArray levels(reinterpret_cast<const char*>(table.data()), int(table.size()));
@@ -231,7 +238,9 @@ bool BuildNetworkSetCmd(const Json& screenList, const QString& screenId, Command
         return Fail(out, error, tr("The screen was not found."));
 
     QByteArray b;
-    b.append(char(jInt(*s, "Net_ConnnectMode") & 0xFF));
+    FieldWriter w(b, ScreenOwner(*s));
+    if (!w.keyU8(*s, "Net_ConnnectMode").ok())
+        return Fail(out, error, w.reason());
     const std::pair<const char*, const char*> addresses[] = {
         {"Net_IP", QT_TRANSLATE_NOOP("Kestrova", "IP address")},
         {"Net_mark", QT_TRANSLATE_NOOP("Kestrova", "subnet mask")},
@@ -241,24 +250,17 @@ bool BuildNetworkSetCmd(const Json& screenList, const QString& screenId, Command
         if (!DottedQuad(text, b))
             return Fail(out, error, tr("The %1 \"%2\" is not a valid address.").arg(tr(what), text));
     }
-    const long long port = jInt64(*s, "Net_port");
-    if (!InU16(port))
-        return Fail(out, error, tr("The port %1 is not valid.").arg(port));
-    PutU16(b, port);
-    b.append(char(jInt(*s, "Net_ServerMode") & 0xFF));
+    if (!w.keyU16(*s, "Net_port").keyU8(*s, "Net_ServerMode").ok())
+        return Fail(out, error, w.reason());
     const QString serverIp = jStr(*s, "Net_ServerIP");
     if (!DottedQuad(serverIp, b))
         return Fail(out, error, tr("The %1 \"%2\" is not a valid address.").arg(tr("server IP address"), serverIp));
-    const long long serverPort = jInt64(*s, "Net_ServerPort");
-    if (!InU16(serverPort))
-        return Fail(out, error, tr("The port %1 is not valid.").arg(serverPort));
-    PutU16(b, serverPort);
+    if (!w.keyU16(*s, "Net_ServerPort").ok())
+        return Fail(out, error, w.reason());
     if (!ZeroPaddedText(jStr(*s, "Net_ServerAccessPassword"), 8, b))
         return Fail(out, error, tr("The server access password must be at most 8 printable characters."));
-    const long long heartBeat = jInt64(*s, "Net_ServerHeartBeatInterval");
-    if (!InU16(heartBeat))
-        return Fail(out, error, tr("The heartbeat interval %1 is not valid.").arg(heartBeat));
-    PutU16(b, heartBeat);
+    if (!w.keyU16(*s, "Net_ServerHeartBeatInterval").ok())
+        return Fail(out, error, w.reason());
     // The very form server mode matches the controller's announcement against.
     if (!NetworkIdField(jStr(*s, "Network_ID"), b))
         return Fail(out, error, tr("The network id must be at most 12 printable characters."));
@@ -292,8 +294,8 @@ bool BuildMacSetCmd(const Json& screenList, const QString& screenId, CommandPayl
     return Done(error);
 }
 
-bool BuildDynamicArea2Cmd(const Json& programs, int programIndex, int zoneIndex, CommandPayload& out,
-                          QString* error)
+bool BuildDynamicArea2Cmd(const Json& programs, const Json& screenRecord, int programIndex, int zoneIndex,
+                          CommandPayload& out, QString* error)
 {
     out.clear();
     if (!programs.is_array() || programIndex < 0 || programIndex >= int(programs.size()))
@@ -302,22 +304,30 @@ bool BuildDynamicArea2Cmd(const Json& programs, int programIndex, int zoneIndex,
     if (zoneIndex < 0 || zoneIndex >= int(zones.size()))
         return Fail(out, error, tr("The zone was not found."));
     const Json& z = zones[size_t(zoneIndex)];
+    QString reason;
+    if (!ZoneInsideScreen(z, jInt64(screenRecord, "Screen_Width"), jInt64(screenRecord, "Screen_Height"), reason))
+        return Fail(out, error, reason);
 
     FixedPayload({0xA4, 0x01, 0x01, 0x00, 0x00}, out, nullptr);
+    FieldWriter w(out, ZoneOwner(z));
+    // Inside the screen the geometry fits its fields; the left edge and the
+    // width go in units of 8 pixels.
     const long long x = jInt64(z, "Area_X");
-    PutU16(out, x == 0 ? 0 : (x + 1) / 8);
-    PutU16(out, jInt64(z, "Area_Y"));
-    PutU16(out, jInt64(z, "Area_Width") / 8);
-    PutU16(out, jInt64(z, "Area_Height"));
-    out.append(char(jInt(z, "AreaDY2_DataType") & 0xFF));
-    out.append(char(jInt(z, "AreaDY2_FontType_PageCount") & 0xFF));
-    out.append(char(jInt(z, "AreaDY2_Status") & 0xFF));
-    PutU16(out, jInt64(z, "AreaDY2_TimeOut"));
-    out.append(char(jInt(z, "Area_SingleLine") & 0xFF));
-    out.append(char(jInt(z, "Area_LineSpace") & 0xFF));
-    out.append(char(jInt(z, "Area_NewLine") & 0xFF));
-    PutU16(out, jInt64(z, "Area_Showtime"));
-    out.append(QByteArray(6, char(0)));
+    w.u16(x == 0 ? 0 : (x + 1) / 8, QStringLiteral("Area_X"));
+    w.keyU16(z, "Area_Y");
+    w.u16(jInt64(z, "Area_Width") / 8, QStringLiteral("Area_Width"));
+    w.keyU16(z, "Area_Height");
+    w.keyU8(z, "AreaDY2_DataType");
+    w.keyU8(z, "AreaDY2_FontType_PageCount");
+    w.keyU8(z, "AreaDY2_Status");
+    w.keyU16(z, "AreaDY2_TimeOut");
+    w.keyU8(z, "Area_SingleLine");
+    w.keyU8(z, "Area_LineSpace");
+    w.keyU8(z, "Area_NewLine");
+    w.keyU16(z, "Area_Showtime");
+    w.raw(QByteArray(6, char(0)));
+    if (!w.ok())
+        return Fail(out, error, w.reason());
     return Done(error);
 }
 

@@ -105,11 +105,12 @@ void TDynamicCommands::SetDynamic2Properties()
     if (!dynamic2Target(caption, screen, program, zone))
         return;
     const Json programs = m_window.store().programList(screen);
+    const Json screenRecord = m_window.store().screen(screen);
     CommandRequest r;
     r.commandId = CommandId::DynamicArea2;
     r.caption = caption;
-    r.build = [programs, program, zone](CommandPayload& out, QString* error) {
-        return BuildDynamicArea2Cmd(programs, program, zone, out, error);
+    r.build = [programs, screenRecord, program, zone](CommandPayload& out, QString* error) {
+        return BuildDynamicArea2Cmd(programs, screenRecord, program, zone, out, error);
     };
     m_commands.RunPattern(screen, r);
 }
@@ -179,7 +180,7 @@ void TDynamicCommands::DeleteDynamic2Page()
     r.commandId = CommandId::DeleteDynamicArea2Page;
     r.caption = caption;
     r.build = [page](CommandPayload& out, QString* error) {
-        return BuildDeleteDynamicArea2PageCmd(uint8_t(page), out, error);
+        return BuildDeleteDynamicArea2PageCmd(page, out, error);
     };
     m_commands.RunPattern(screen, r);
 }

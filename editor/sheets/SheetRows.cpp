@@ -179,11 +179,8 @@ void FixNumberText(QWidget* control, const SheetRow& row)
     if (!spin || row.kind != RowKind::Number)
         return;
     int v = spin->Min();
-    if (spin->textIsNumber()) {
-        v = spin->value();
-        if (!row.has(RowAsTyped))
-            v = std::clamp(v, spin->Min(), spin->Max());
-    }
+    if (spin->textIsNumber())
+        v = std::clamp(spin->value(), spin->Min(), spin->Max());
     if (spin->textIsNumber() && v == spin->value())
         return;
     const QSignalBlocker hold(spin);

@@ -41,7 +41,6 @@ enum RowFlag : unsigned {
     RowSetsChanged = 1, // a change marks the zone image as changed (it is redrawn)
     RowRedraws = 2,     // after the change the zone image is placed and redrawn when changed
     RowLoadOnly = 4,    // the loader fills it; the generic writer stores nothing (a handler of its own does)
-    RowAsTyped = 8,     // Number: only an empty text is corrected (to the minimum); a typed number is stored as it is
 };
 
 struct SheetRow {
@@ -79,9 +78,8 @@ void LoadRow(QWidget* control, const SheetRow& row, const Json& object, const Ro
 // store (a colour list without a selection).
 std::optional<Json> RowValue(QWidget* control, const SheetRow& row);
 // Brings a number row's text into its range before it is read: an empty
-// text becomes the minimum, a number beyond a limit that limit (only the
-// empty text for RowAsTyped). The text is written without running the
-// change signal. Other rows are left alone.
+// text becomes the minimum, a number beyond a limit that limit. The text is
+// written without running the change signal. Other rows are left alone.
 void FixNumberText(QWidget* control, const SheetRow& row);
 // Connects the control's change (a list's selection, a text, a number, a
 // click of a check box or button) to f.

@@ -18,13 +18,13 @@ const char* const kFieldCaption[] = {QT_TRANSLATE_NOOP("Kestrova", "X"), QT_TRAN
 const ZoneSheetInfo& SheetInfo(ZoneSheet sheet)
 {
     static const ZoneSheetInfo info[] = {
-        {"TW2", 9, true, "lst_TW2_FileList"},
-        {"AreaTw", 3, true, "tntlst_AreaTw_FileList"},
-        {"AreaTmp", 4, true, nullptr},
-        {"AreaHum", 5, true, nullptr},
-        {"AreaNos", 6, true, nullptr},
-        {"AreaDY", 7, false, "tntlst_AreaDY_FileList"},
-        {"AreaDY2", 8, false, "tntlstbox_AreaDY2_FileList"},
+        {"TW2", 9, "lst_TW2_FileList"},
+        {"AreaTw", 3, "tntlst_AreaTw_FileList"},
+        {"AreaTmp", 4, nullptr},
+        {"AreaHum", 5, nullptr},
+        {"AreaNos", 6, nullptr},
+        {"AreaDY", 7, "tntlst_AreaDY_FileList"},
+        {"AreaDY2", 8, "tntlstbox_AreaDY2_FileList"},
     };
     return info[int(sheet)];
 }

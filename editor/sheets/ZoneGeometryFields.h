@@ -25,7 +25,6 @@ inline constexpr GeometryField kGeometryFields[] = {GeometryField::X, GeometryFi
 struct ZoneSheetInfo {
     const char* prefix;   // "TW2", "AreaTw", ...
     int page;             // page of PropertyPage
-    bool limitedByScreen; // SetAreaInputVaild sets its limits (the dynamic sheets keep the form's)
     const char* fileList; // the sheet's file list, whose selection the writer passes (nullptr: none)
 };
 const ZoneSheetInfo& SheetInfo(ZoneSheet sheet);
@@ -43,7 +42,8 @@ public:
     TRzSpinEditEx* field(GeometryField f) const { return m_fields[int(f)]; }
     // Shows a zone's values; the fields' change handlers do not run.
     void load(int x, int y, int width, int height);
-    // Puts back the form's limits: X and Y 0 to 8192, width and height 1 to 8192.
+    // Puts back the form's limits: X and Y 0 to 8192, width and height 1 to
+    // 8192 (until SetAreaInputVaild bounds them by the screen and its border).
     void resetLimits();
     void retranslate();
 

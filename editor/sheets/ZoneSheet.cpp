@@ -308,9 +308,9 @@ QGroupBox* TZoneSheet::buildStateGroup(const StateControls& n)
                      true, g));
     addLabelled(g, label(n.timeoutLabel, N("Time out(Seconds)"), g), spin(n.timeout, 0, 255, g));
     addRow({.control = n.status, .key = n.statusKey, .kind = RowKind::ListIndex});
-    // A typed time-out is stored as typed; the spin buttons stop at 255.
-    addRow({.control = n.timeout, .key = n.timeoutKey, .kind = RowKind::Number, .min = 0, .max = 255,
-            .flags = RowAsTyped});
+    // The time-out field holds 0 to 255: a typed number beyond is brought
+    // back to 255, as the hold time is.
+    addRow({.control = n.timeout, .key = n.timeoutKey, .kind = RowKind::Number, .min = 0, .max = 255});
     return g;
 }
 

@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 هل تريد حفظ النص المعدَّل؟ يؤدي اختيار «لا» إلى إغلاق المحرر وترك الملف كما هو.</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>القيمة %1 لـ "%2" لا تتسع في حقلها (من %3 إلى %4).</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>القيمة %1 لـ "%2" في %3 لا تتسع في حقلها (من %4 إلى %5).</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>المنطقة "%1"</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>البرنامج "%1"</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>الشاشة "%1"</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>المنطقة "%1" (%2، %3، %4 x %5) تقع خارج الشاشة ذات %6 x %7 بكسل.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>الملفات التي تعرضها المنطقة</translation>
     </message>

@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Geänderten Text speichern? Nein schließt den Editor und lässt die Datei unverändert.</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>Der Wert %1 von „%2“ passt nicht in sein Feld (%3 bis %4).</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>Der Wert %1 von „%2“ %3 passt nicht in sein Feld (%4 bis %5).</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>der Zone „%1“</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>des Programms „%1“</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>des Bildschirms „%1“</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>Die Zone „%1“ (%2, %3, %4 x %5) liegt außerhalb des Bildschirms von %6 x %7 Pixeln.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Dateien, die ein Bereich zeigt</translation>
     </message>

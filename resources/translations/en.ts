@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Save the changed text? No closes the editor and leaves the file as it is.</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>The value %1 of "%2" does not fit its field (%3 to %4).</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>the zone "%1"</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>the program "%1"</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>the screen "%1"</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Files a zone shows</translation>
     </message>

@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 ¿Guardar el texto modificado? No cierra el editor y deja el archivo como está.</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>El valor %1 de "%2" no cabe en su campo (%3 a %4).</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>El valor %1 de "%2" %3 no cabe en su campo (%4 a %5).</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>de la zona "%1"</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>del programa "%1"</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>de la pantalla "%1"</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>La zona "%1" (%2, %3, %4 x %5) queda fuera de la pantalla de %6 x %7 píxeles.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Archivos que muestra una zona</translation>
     </message>

@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Enregistrer le texte modifié ? Non ferme l'éditeur et laisse le fichier tel quel.</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>La valeur %1 de « %2 » ne tient pas dans son champ (%3 à %4).</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>La valeur %1 de « %2 » %3 ne tient pas dans son champ (%4 à %5).</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>de la zone « %1 »</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>du programme « %1 »</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>de l'écran « %1 »</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>La zone « %1 » (%2, %3, %4 x %5) sort de l'écran de %6 x %7 pixels.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Fichiers affichables dans une zone</translation>
     </message>

@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 変更したテキストを保存しますか? [いいえ] を選ぶとエディターを閉じ、ファイルはそのまま残ります。</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>「%2」の値 %1 はフィールドの範囲（%3～%4）に収まりません。</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>%3の「%2」の値 %1 はフィールドの範囲（%4～%5）に収まりません。</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>エリア「%1」</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>プログラム「%1」</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>画面「%1」</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>エリア「%1」（%2, %3, %4 x %5）が %6 x %7 ピクセルの画面からはみ出しています。</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>エリアで表示できるファイル</translation>
     </message>

@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 변경한 텍스트를 저장하시겠습니까? [아니요]를 선택하면 편집기를 닫고 파일을 그대로 둡니다.</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>"%2"의 값 %1이(가) 필드 범위(%3~%4)를 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>%3의 "%2" 값 %1이(가) 필드 범위(%4~%5)를 벗어납니다.</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>영역 "%1"</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>프로그램 "%1"</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>화면 "%1"</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>영역 "%1"(%2, %3, %4 x %5)이(가) %6 x %7 픽셀 화면을 벗어납니다.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>영역에 표시할 수 있는 파일</translation>
     </message>

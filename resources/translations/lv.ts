@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Vai saglabāt mainīto tekstu? Nē aizver redaktoru un atstāj failu nemainītu.</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>"%2" vērtība %1 neietilpst savā laukā (no %3 līdz %4).</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>%3 "%2" vērtība %1 neietilpst savā laukā (no %4 līdz %5).</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>zonas "%1"</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>programmas "%1"</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>ekrāna "%1"</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>Zona "%1" (%2, %3, %4 x %5) atrodas ārpus ekrāna, kura izmērs ir %6 x %7 pikseļi.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Faili, ko zona var rādīt</translation>
     </message>

@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Salvar o texto alterado? Não fecha o editor e deixa o arquivo como está.</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>O valor %1 de "%2" não cabe em seu campo (%3 a %4).</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>O valor %1 de "%2" %3 não cabe em seu campo (%4 a %5).</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>da zona "%1"</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>do programa "%1"</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>da tela "%1"</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>A zona "%1" (%2, %3, %4 x %5) fica fora da tela de %6 x %7 pixels.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Arquivos que uma zona exibe</translation>
     </message>

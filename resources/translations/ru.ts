@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Сохранить изменённый текст? «Нет» закрывает редактор и оставляет файл без изменений.</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>Значение %1 параметра «%2» не помещается в своё поле (от %3 до %4).</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>Значение %1 параметра «%2» %3 не помещается в своё поле (от %4 до %5).</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>зоны «%1»</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>программы «%1»</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>экрана «%1»</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>Зона «%1» (%2, %3, %4 x %5) выходит за пределы экрана %6 x %7 пикселей.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Файлы, которые показывает зона</translation>
     </message>

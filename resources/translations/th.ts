@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 บันทึกข้อความที่แก้ไขหรือไม่ การเลือก "ไม่" จะปิดตัวแก้ไขและคงไฟล์ไว้ตามเดิม</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>ค่า %1 ของ "%2" อยู่นอกขอบเขตของฟิลด์ (%3 ถึง %4)</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>ค่า %1 ของ "%2" ของ%3 อยู่นอกขอบเขตของฟิลด์ (%4 ถึง %5)</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>โซน "%1"</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>รายการ "%1"</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>หน้าจอ "%1"</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>โซน "%1" (%2, %3, %4 x %5) อยู่นอกหน้าจอขนาด %6 x %7 พิกเซล</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>ไฟล์ที่โซนแสดงได้</translation>
     </message>

@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Lưu văn bản đã sửa? Chọn Không sẽ đóng trình soạn thảo và giữ nguyên tệp.</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>Giá trị %1 của "%2" không vừa với trường của nó (%3 đến %4).</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>Giá trị %1 của "%2" thuộc %3 không vừa với trường của nó (%4 đến %5).</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>vùng "%1"</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>chương trình "%1"</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>màn hình "%1"</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>Vùng "%1" (%2, %3, %4 x %5) nằm ngoài màn hình %6 x %7 điểm ảnh.</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>Tệp mà vùng hiển thị được</translation>
     </message>

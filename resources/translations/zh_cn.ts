@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 保存修改后的文本吗?选择“否”将关闭编辑器并保持文件不变。</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>“%2”的值 %1 超出其字段的范围（%3 至 %4）。</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>%3的“%2”的值 %1 超出其字段的范围（%4 至 %5）。</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>区域“%1”</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>节目“%1”</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>屏幕“%1”</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>区域“%1”（%2, %3, %4 x %5）超出了 %6 x %7 像素的屏幕。</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>区域可显示的文件</translation>
     </message>

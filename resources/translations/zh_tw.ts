@@ -3220,6 +3220,30 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 要儲存修改後的文字嗎?選擇「否」將關閉編輯器並保持檔案不變。</translation>
     </message>
     <message>
+        <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
+        <translation>「%2」的值 %1 超出其欄位的範圍（%3 至 %4）。</translation>
+    </message>
+    <message>
+        <source>The value %1 of "%2" of %3 does not fit its field (%4 to %5).</source>
+        <translation>%3的「%2」的值 %1 超出其欄位的範圍（%4 至 %5）。</translation>
+    </message>
+    <message>
+        <source>the zone "%1"</source>
+        <translation>區域「%1」</translation>
+    </message>
+    <message>
+        <source>the program "%1"</source>
+        <translation>節目「%1」</translation>
+    </message>
+    <message>
+        <source>the screen "%1"</source>
+        <translation>螢幕「%1」</translation>
+    </message>
+    <message>
+        <source>The zone "%1" (%2, %3, %4 x %5) lies outside the screen of %6 x %7 pixels.</source>
+        <translation>區域「%1」（%2, %3, %4 x %5）超出了 %6 x %7 像素的螢幕。</translation>
+    </message>
+    <message>
         <source>Files a zone shows</source>
         <translation>區域可顯示的檔案</translation>
     </message>

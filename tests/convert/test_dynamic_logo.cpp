@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <tuple>
@@ -206,6 +207,74 @@ TEST(DynamicData, RefusesWhatDoesNotFitItsField)
     EXPECT_TRUE(r.bytes.isEmpty());
 }
 
+// The settings of a dynamic zone: the largest value its field holds goes out
+// as it is, one more is refused with a reason that names the key and the
+// zone, and nothing is sent.
+TEST(DynamicData, ASettingBeyondItsFieldIsRefusedNotCut)
+{
+    struct Case {
+        const char* key;
+        long long fits;
+        int offset; // in the first body, after A3 06 01, the count, 00 N and the body length
+        QByteArray bytes;
+        long long beyond;
+    };
+    const Case cases[] = {
+        {"AreaDY_TimeOut", 65535, 12, hex("FF FF"), 65536},
+        {"AreaDY_TimeOut", 0, 12, hex("00 00"), -1},
+        {"AreaDY_Status", 255, 11, hex("FF"), 256},
+        {"Area_LineSpace", 255, 10, hex("FF"), 256},
+        {"Area_SingleLine", 255, 17, hex("FF"), 256},
+        {"Area_Stunt", 254, 19, hex("FF"), 255},
+        {"Area_Showtime", 255, 22, hex("FF"), 256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.fits));
+        Json d = zone(6, 0, 0, 32, 16);
+        d[c.key] = c.fits;
+        ConvertResult r = BuildDynamicAreaData(singleColourScreen(), Json::array({program(Json::array({d}))}), false);
+        ASSERT_TRUE(r.ok) << r.reason.toStdString();
+        EXPECT_EQ(r.bytes.mid(9 + c.offset, c.bytes.size()), c.bytes);
+        d[c.key] = c.beyond;
+        r = BuildDynamicAreaData(singleColourScreen(), Json::array({program(Json::array({d}))}), false);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.bytes.isEmpty());
+        EXPECT_TRUE(r.reason.contains(QLatin1String(c.key))) << r.reason.toStdString();
+        EXPECT_TRUE(r.reason.contains(QLatin1String("Dynamic-1"))) << r.reason.toStdString();
+    }
+}
+
+// A document can hold a dynamic zone that reaches beyond the screen: it is
+// refused with the zone's name; one that ends at the screen's edge is sent.
+TEST(DynamicData, AZoneBeyondTheScreenIsRefused)
+{
+    const struct {
+        QRect zone;
+        bool inside;
+    } cases[] = {
+        {{96, 16, 32, 16}, true},     // ends at 128 x 32, the screen's corner
+        {{0, 0, 128, 32}, true},
+        {{97, 0, 32, 16}, false},     // one pixel beyond the right edge
+        {{0, 17, 32, 16}, false},     // one below the bottom
+        {{0, 0, 8192, 16}, false},
+        {{-8, 0, 32, 16}, false},
+        {{0, 0, 32, 65536}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4").arg(c.zone.x()).arg(c.zone.y()).arg(c.zone.width())
+                         .arg(c.zone.height()).toStdString());
+        const Json d = zone(6, c.zone.x(), c.zone.y(), c.zone.width(), c.zone.height());
+        const ConvertResult r =
+            BuildDynamicAreaData(singleColourScreen(), Json::array({program(Json::array({d}))}), false);
+        EXPECT_EQ(r.ok, c.inside) << r.reason.toStdString();
+        if (!c.inside) {
+            EXPECT_TRUE(r.bytes.isEmpty());
+            EXPECT_TRUE(r.reason.contains(QLatin1String("Dynamic-1"))) << r.reason.toStdString();
+            EXPECT_TRUE(r.reason.contains(QLatin1String("128 x 32"))) << r.reason.toStdString();
+        }
+    }
+}
+
 // ---- Start logo ----------------------------------------------------------------------
 
 TEST(LogoFile, WholeFile)
@@ -254,6 +323,18 @@ TEST(LogoFile, EmptyTextAndAnsiConversion)
     r = BuildLogoFile(screen);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.reason.isEmpty());
+
+    // The hold time has one byte: 255 goes out as it is, 256 is refused.
+    screen["Screen_LOGO_Width"] = 128;
+    screen["Screen_LOGOHoldtime"] = 255;
+    r = BuildLogoFile(screen);
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(quint8(r.bytes[29 + 22]), 0xFF);
+    screen["Screen_LOGOHoldtime"] = 256;
+    r = BuildLogoFile(screen);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.bytes.isEmpty());
+    EXPECT_TRUE(r.reason.contains(QLatin1String("Screen_LOGOHoldtime"))) << r.reason.toStdString();
 }
 
 TEST(LogoFile, AScreenWithoutAnAreaGetsNoLogo)

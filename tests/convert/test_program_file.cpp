@@ -550,3 +550,49 @@ TEST(ProgramFile, AScreenWithoutAnAreaGetsNoProgram)
         EXPECT_TRUE(r.reason.contains(QStringLiteral("%1 x %2").arg(width).arg(height))) << r.reason.toStdString();
     }
 }
+
+// The schedule and border settings: the largest value a field holds goes out
+// as it is, one more is refused with a reason that names the key and the
+// program; nothing of the file is made.
+TEST(ProgramFile, AValueBeyondItsFieldIsRefusedNotCut)
+{
+    struct Case {
+        const char* key;
+        bool border; // a key of the border block (the border on, 2 wide)
+        Json fits;
+        int offset;
+        int byte;
+        Json beyond;
+    };
+    const Case cases[] = {
+        {"Pro_times", false, 255, 12, 0xFF, 256},
+        {"Pro_playweek", false, 255, 21, 0xFF, 256},
+        {"Pro_playweek", false, 0, 21, 0x00, -1},
+        {"Pro_Frame_DispStype", true, 255, 24, 0xFF, 256},
+        {"Pro_Frame_DispSpeed", true, 255, 25, 0xFF, 256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.fits.dump());
+        ProgramFolder f;
+        Json p = ProgramFolder::program();
+        p["Pro_bEditweek"] = 1;
+        p["Pro_playweek"] = 0x7F;
+        Json& frame = p["Pro_tagFrameSetting"][0];
+        frame["Pro_Frame_DispFlag"] = c.border ? 1 : 0;
+        frame["Pro_Frame_DispWidth"] = 2;
+        Json& holder = c.border ? frame : p;
+        holder[c.key] = c.fits;
+        f.programs.push_back(p);
+        ConvertResult r = f.convert();
+        ASSERT_TRUE(r.ok) << r.reason.toStdString();
+        EXPECT_EQ(quint8(r.bytes[c.offset]), c.byte);
+        expectLengthAndCrc(r.bytes);
+
+        (c.border ? f.programs[0]["Pro_tagFrameSetting"][0] : f.programs[0])[c.key] = c.beyond;
+        r = f.convert();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.bytes.isEmpty());
+        EXPECT_TRUE(r.reason.contains(QLatin1String(c.key))) << r.reason.toStdString();
+        EXPECT_TRUE(r.reason.contains(QLatin1String("Program-1"))) << r.reason.toStdString();
+    }
+}

@@ -126,13 +126,25 @@ TEST_F(Blocks, SoundPart)
     z["SoundSpeed"] = 5;
     z["SoundData"] = "Hello";
     // mode, type + times x 16, volume, speed, then the spoken text with its count.
-    EXPECT_EQ(BuildSoundPart(z), hex("02 23 0A 05 05 00 00 00 48 65 6C 6C 6F"));
+    EXPECT_EQ(BuildSoundPart(z).bytes, hex("02 23 0A 05 05 00 00 00 48 65 6C 6C 6F"));
     z["SoundMode"] = 1;
-    EXPECT_EQ(BuildSoundPart(z), hex("01 23 0A 05"));
-    z["SoundTimes"] = 0x12; // only its low four bits count
-    EXPECT_EQ(BuildSoundPart(z), hex("01 23 0A 05"));
+    EXPECT_EQ(BuildSoundPart(z).bytes, hex("01 23 0A 05"));
+    // Type and play times share a byte, four bits each: 15 is the most either holds.
+    z["SoundType"] = 15;
+    z["SoundTimes"] = 15;
+    EXPECT_EQ(BuildSoundPart(z).bytes, hex("01 FF 0A 05"));
+    for (const char* key : {"SoundTimes", "SoundType"}) {
+        Json over = z;
+        over[key] = 16; // one more would spill into the other half, or out of the byte
+        const ConvertResult r = BuildSoundPart(over);
+        EXPECT_FALSE(r.ok) << key;
+        EXPECT_TRUE(r.bytes.isEmpty()) << key;
+        EXPECT_TRUE(r.reason.contains(QLatin1String(key))) << r.reason.toStdString();
+    }
+    z["SoundType"] = 3;
+    z["SoundTimes"] = 2;
     z["PlayVoice"] = -1; // only 1 speaks
-    EXPECT_EQ(BuildSoundPart(z), hex("00"));
+    EXPECT_EQ(BuildSoundPart(z).bytes, hex("00"));
 
     z["PlayVoice"] = 1;
     z["SoundMode"] = 2;
@@ -390,6 +402,68 @@ QList<QByteArray> glyphRecords(const QByteArray& table, int expectedCount)
 
 } // namespace
 
+// Every setting of a zone block and of the sensor blocks: the largest value
+// its field holds goes out as it is, one more is refused with a reason that
+// names the key, and no block is made.
+TEST_F(Blocks, ASettingBeyondItsFieldIsRefusedNotCut)
+{
+    enum Kind { FontZone, Temperature, Humidity };
+    struct Case {
+        Kind kind;
+        const char* key;
+        Json fits;
+        int offset;      // of its byte in the block
+        int byte;        // what the fitting value gives there
+        Json beyond;
+    };
+    const Case cases[] = {
+        {FontZone, "Area_LineSpace", 255, 10, 0xFF, 256},
+        {FontZone, "Area_SingleLine", 255, 17, 0xFF, 256},
+        {FontZone, "Area_NewLine", 255, 18, 0xFF, 256},
+        {FontZone, "Area_Stunt", 254, 19, 0xFF, 255}, // sent as code + 1
+        {FontZone, "Area_Stunt", -1, 19, 0x00, -2},
+        {FontZone, "Area_OutsStunt", 255, 20, 0xFF, 256},
+        {FontZone, "Area_Speed", 255, 21, 0xFF, 256},
+        {FontZone, "Area_Showtime", 255, 22, 0xFF, 256},
+        {FontZone, "Area_Showtime", 0, 22, 0x00, -1},
+        {Temperature, "Area_RimLeft", 255, 9, 0xFF, 256},
+        {Temperature, "Area_RimBottom", 255, 12, 0xFF, 256},
+        {Temperature, "Area_SensorType", 255, 13, 0xFF, 256},
+        {Temperature, "Area_TemperatureUnit", 255, 14, 0xFF, 256},
+        {Temperature, "Area_TemperatureMode", 255, 15, 0xFF, 256},
+        {Temperature, "Area_TemperatureCorrectionPol", 255, 16, 0xFF, 256},
+        {Temperature, "Area_TemperatureCondition", 25.5, 17, 0xFF, 25.6},
+        {Temperature, "Area_TemperatureThresh", 255, 19, 0xFF, 256},
+        {Temperature, "Area_TemperatureThresh", -128, 19, 0x80, -129}, // two's complement, flagged
+        {Humidity, "Area_HumidityMode", 255, 14, 0xFF, 256},
+        {Humidity, "Area_HumidityConditionPol", 255, 15, 0xFF, 256},
+        {Humidity, "Area_HumidityCondition", -25.5, 16, 0xFF, -25.6},
+        {Humidity, "Area_HumidityThresh", 127, 17, 0x7F, 128}, // bit 7 is the comparison
+        {Humidity, "Area_HumidityThresh", 0, 17, 0x00, -1},
+    };
+    auto build = [&](Kind kind, const Json& z) {
+        switch (kind) {
+        case FontZone: return BuildImageTextAreaBlock(programsWith(z, 0), 0, 0, screen, 0, context);
+        case Temperature: return BuildTemperatureAreaBlock(programsWith(z), 0, 0, screen, 1);
+        default: return BuildHumidityAreaBlock(programsWith(z), 0, 0, screen);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.fits.dump());
+        Json z = c.kind == FontZone ? zone(1, 0, 0, 32, 8) : sensorZone(c.kind == Temperature ? 3 : 4);
+        z[c.key] = c.fits;
+        const ConvertResult fits = build(c.kind, z);
+        ASSERT_TRUE(fits.ok) << fits.reason.toStdString();
+        EXPECT_EQ(quint8(fits.bytes[c.offset]), c.byte);
+        z[c.key] = c.beyond;
+        const ConvertResult beyond = build(c.kind, z);
+        EXPECT_FALSE(beyond.ok);
+        EXPECT_TRUE(beyond.bytes.isEmpty());
+        EXPECT_TRUE(beyond.reason.contains(QLatin1String(c.key))) << beyond.reason.toStdString();
+        EXPECT_TRUE(beyond.reason.contains(jStr(z, "Area_Name"))) << beyond.reason.toStdString();
+    }
+}
+
 TEST(SensorBlocks, TemperatureHeaderAndGlyphs)
 {
     Json z = sensorZone(3);
@@ -471,13 +545,12 @@ TEST(SensorBlocks, ColourCodesAndCorrection)
     const std::pair<double, int> corrections[] = {{-1.3, 0x0D}, {0.25, 2}, {0.35, 4}, {0.45, 4}, {1.0, 10}, {0.0, 0}};
     for (const auto& [value, byte] : corrections)
         EXPECT_EQ(SensorCorrectionByte(value), byte) << value;
-    // The low byte of the magnitude; values no integer holds stay in the byte.
-    EXPECT_EQ(SensorCorrectionByte(-25.7), 1);
-    EXPECT_EQ(SensorCorrectionByte(25.6), 0);
-    for (double wild : {1e300, -1e300, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-        const int b = SensorCorrectionByte(wild);
-        EXPECT_TRUE(b >= 0 && b <= 255) << wild;
-    }
+    // The whole magnitude: one beyond the byte is the block's to refuse, not cut.
+    EXPECT_EQ(SensorCorrectionByte(-25.5), 255);
+    EXPECT_EQ(SensorCorrectionByte(-25.7), 257);
+    EXPECT_EQ(SensorCorrectionByte(25.6), 256);
+    for (double wild : {1e300, -1e300, std::numeric_limits<double>::infinity()})
+        EXPECT_GT(SensorCorrectionByte(wild), 255) << wild;
     EXPECT_EQ(SensorCorrectionByte(std::numeric_limits<double>::quiet_NaN()), 0);
 
     // A static size far beyond a glyph's one-byte height is refused, not

@@ -253,18 +253,28 @@ TEST_F(ZoneSheetTest, TheVoicePanelsStoreTheirNumbersAndTextAsTheListsShowThem)
     }
 }
 
-TEST_F(ZoneSheetTest, ATypedTimeOutIsStoredAsTypedAndTheSpinButtonsStopAt255)
+// The time-out fields hold 0 to 255 like their spin buttons: a typed number
+// beyond is shown and stored as 255, what the controller then gets.
+TEST_F(ZoneSheetTest, ATypedTimeOutIsHeldTo255LikeItsSpinButtons)
 {
-    auto w = withZone(6);
-    auto* timeout = named<TRzSpinEditEx>(*w, "rzspnedt_AreaDY_WaitOutTm");
-    operate(timeout, Input::type(QStringLiteral("300")));
-    EXPECT_EQ(zoneOnDisk(*w, 0)["AreaDY_TimeOut"], 300);
-    operate(timeout, Input::type(QStringLiteral("250")));
-    operate(timeout, Input::stepUp(10));
-    EXPECT_EQ(zoneOnDisk(*w, 0)["AreaDY_TimeOut"], 255);
-    operate(timeout, Input::type(QString()));
-    EXPECT_EQ(zoneOnDisk(*w, 0)["AreaDY_TimeOut"], 0);
-    EXPECT_EQ(timeout->text(), QStringLiteral("0"));
+    for (auto [kind, name, key] : {std::tuple{6, "rzspnedt_AreaDY_WaitOutTm", "AreaDY_TimeOut"},
+                                   std::tuple{7, "rzspnedt_AreaDY2_WaitOutTm", "AreaDY2_TimeOut"}}) {
+        SCOPED_TRACE(key);
+        auto w = withZone(kind);
+        auto* timeout = named<TRzSpinEditEx>(*w, name);
+        for (const char* typed : {"300", "70000"}) {
+            operate(timeout, Input::type(QString::fromLatin1(typed)));
+            EXPECT_EQ(timeout->text(), QStringLiteral("255")) << typed;
+            EXPECT_EQ(zoneOnDisk(*w, 0)[key], 255) << typed;
+        }
+        operate(timeout, Input::type(QStringLiteral("250")));
+        EXPECT_EQ(zoneOnDisk(*w, 0)[key], 250);
+        operate(timeout, Input::stepUp(10));
+        EXPECT_EQ(zoneOnDisk(*w, 0)[key], 255);
+        operate(timeout, Input::type(QString()));
+        EXPECT_EQ(zoneOnDisk(*w, 0)[key], 0);
+        EXPECT_EQ(timeout->text(), QStringLiteral("0"));
+    }
 }
 
 TEST_F(ZoneSheetTest, ADynamicZone2ChangesItsDataTypeAndPageCount)

@@ -70,7 +70,7 @@ TEST_F(GeometryFieldsTest, AnEmptiedFieldTakesItsMinimumAndTheBorderBoundsIt)
     EXPECT_EQ(geometryOnDisk(*w, 0).x(), 2);
     EXPECT_EQ(w->AreaImages()[0]->geometry().topLeft(), QPoint(0, 8));
 
-    // The limits of the five limited sheets follow the screen and the border.
+    // The limits of every sheet follow the screen and the border.
     struct Limit {
         const char* name;
         int min, max;
@@ -78,7 +78,8 @@ TEST_F(GeometryFieldsTest, AnEmptiedFieldTakesItsMinimumAndTheBorderBoundsIt)
     const Limit limits[] = {{"rzspnedt_TW2_X", 2, 62},       {"rzspnedt_TW2_Y", 2, 30},
                             {"rzspnedt_TW2_Width", 1, 62},   {"rzspnedt_TW2_Height", 1, 30},
                             {"rzspnedt_AreaNos_X", 2, 62},   {"rzspnedt_AreaTmp_Height", 1, 30},
-                            {"rzspnedt_AreaDY_X", 0, 8192},  {"rzspnedt_AreaDY2_Width", 1, 8192}};
+                            {"rzspnedt_AreaDY_X", 2, 62},    {"rzspnedt_AreaDY_Width", 1, 62},
+                            {"rzspnedt_AreaDY2_Y", 2, 30},   {"rzspnedt_AreaDY2_Width", 1, 62}};
     for (const Limit& l : limits) {
         EXPECT_EQ(field(*w, l.name)->Min(), l.min) << l.name;
         EXPECT_EQ(field(*w, l.name)->Max(), l.max) << l.name;
@@ -113,15 +114,39 @@ TEST_F(GeometryFieldsTest, ThePositionCorrectionEndsWhereTheWidthLeavesNoRoom)
     EXPECT_EQ(geometryOnDisk(*w, 0).y(), 2);
 }
 
-TEST_F(GeometryFieldsTest, TheDynamicSheetsKeepTheFormsLimits)
+// The dynamic zones stay inside the screen and its border like every other
+// zone: a width of 8192 on a 64 x 32 screen with a border of 2 is held to
+// what the position leaves, and X 0 (under the border) becomes 2.
+TEST_F(GeometryFieldsTest, TheDynamicSheetsKeepTheirZonesInsideTheScreen)
 {
-    auto w = shown(64, 32, 2, {{6, QRect(10, 10, 20, 10)}});
-    ASSERT_EQ(w->PropertyPage->currentIndex(), 7);
-    typeInto(field(*w, "rzspnedt_AreaDY_X"), QStringLiteral("0"));
-    EXPECT_EQ(geometryOnDisk(*w, 0).x(), 0);
-    typeInto(field(*w, "rzspnedt_AreaDY_Width"), QStringLiteral("9000"));
-    EXPECT_EQ(w->rzspnedt_AreaDY_Width->text(), QStringLiteral("8192"));
-    EXPECT_EQ(geometryOnDisk(*w, 0).width(), 8192);
+    for (auto [kind, page, prefix] : {std::tuple{6, 7, "AreaDY"}, std::tuple{7, 8, "AreaDY2"}}) {
+        SCOPED_TRACE(prefix);
+        auto w = shown(64, 32, 2, {{kind, QRect(10, 10, 20, 10)}});
+        ASSERT_EQ(w->PropertyPage->currentIndex(), page);
+        auto name = [&](const char* f) { return QStringLiteral("rzspnedt_%1_%2").arg(prefix, f).toLatin1(); };
+
+        typeInto(field(*w, name("Width")), QStringLiteral("8192"));
+        EXPECT_EQ(field(*w, name("Width"))->text(), QStringLiteral("52")); // 62 - 10
+        EXPECT_EQ(geometryOnDisk(*w, 0), QRect(10, 10, 52, 10));
+        EXPECT_EQ(w->AreaImages()[0]->geometry(), QRect(8, 8, 52, 10));
+
+        typeInto(field(*w, name("Height")), QStringLiteral("8192"));
+        EXPECT_EQ(field(*w, name("Height"))->text(), QStringLiteral("20")); // 30 - 10
+        EXPECT_EQ(geometryOnDisk(*w, 0), QRect(10, 10, 52, 20));
+
+        // X 0 waits while typed (the minimum is 2) and is corrected when the field is left.
+        typeInto(field(*w, name("X")), QStringLiteral("0"));
+        w->TntTree_Project->setFocus(Qt::MouseFocusReason);
+        pump();
+        EXPECT_EQ(field(*w, name("X"))->text(), QStringLiteral("2"));
+        EXPECT_EQ(geometryOnDisk(*w, 0), QRect(2, 10, 52, 20));
+        // The right edge stays at the border: X may not pass 62 - 52.
+        typeInto(field(*w, name("X")), QStringLiteral("40"));
+        EXPECT_EQ(field(*w, name("X"))->text(), QStringLiteral("10"));
+        EXPECT_EQ(geometryOnDisk(*w, 0), QRect(10, 10, 52, 20));
+        const QRect inner(2, 2, 60, 28);
+        EXPECT_TRUE(inner.contains(geometryOnDisk(*w, 0)));
+    }
 }
 
 TEST_F(GeometryFieldsTest, ValuesALoaderSetsAreNotWritten)

@@ -24,7 +24,7 @@ Json Screen(const char* src)
             {"Com_baudrate", 9600},      {"Screen_Width", 128},            {"Screen_Height", 32},
             {"Screen_color", 2},         {"Screen_MirrorMode", 1},         {"Screen_oe", 0},
             {"Screen_da", 1},            {"Screen_roworder", 2},           {"Screen_FreqPar", 3},
-            {"Screen_oewidth", 4},       {"Screen_oefront", 1},            {"Screen_ReadWaitTimeOut", 300}};
+            {"Screen_oewidth", 4},       {"Screen_oefront", 1},            {"Screen_ReadWaitTimeOut", 44}};
 }
 
 // The bytes before the CRC and the CRC over them.
@@ -79,9 +79,13 @@ TEST(ParamFiles, ScreenParameterFileFields)
         {"Com_baudrate", 9600, 19, 1},   {"Com_baudrate", 57600, 19, 2},  {"Com_baudrate", 115200, 19, 2},
         {"Screen_color", 1, 24, 1},      {"Screen_color", 2, 24, 3},      {"Screen_color", 3, 24, 7},
         {"Screen_color", 0, 24, 1},      {"Screen_FreqPar", -1, 29, 2},   {"Screen_FreqPar", 0, 29, 0},
-        {"Screen_oefront", 0, 31, 0},    {"Screen_oefront", 2, 31, 4},    {"Screen_ReadWaitTimeOut", 300, 33, 0x2C},
-        {"Screen_ReadWaitTimeOut", 300, 34, 0}, {"Com_address", 0x1234, 17, 0x34}, {"Com_address", 0x1234, 18, 0x12},
+        {"Screen_oefront", 0, 31, 0},    {"Screen_oefront", 2, 31, 4},    {"Screen_ReadWaitTimeOut", 255, 33, 0xFF},
+        {"Screen_ReadWaitTimeOut", 255, 34, 0}, {"Com_address", 0x1234, 17, 0x34}, {"Com_address", 0x1234, 18, 0x12},
         {"Screen_Width", "256", 20, 0},  {"Screen_Width", "256", 21, 1},
+        // The largest values the fields hold go out as they are.
+        {"Com_address", 65535, 18, 0xFF}, {"Screen_Height", 65535, 23, 0xFF}, {"Screen_MirrorMode", 255, 25, 0xFF},
+        {"Screen_oe", 255, 26, 0xFF},     {"Screen_da", 255, 27, 0xFF},       {"Screen_roworder", 255, 28, 0xFF},
+        {"Screen_FreqPar", 255, 29, 0xFF}, {"Screen_oewidth", 255, 30, 0xFF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
@@ -119,6 +123,17 @@ TEST(ParamFiles, ScreenParameterFileRefusals)
         {"line blanking 3", "Screen_oefront", 3},
         {"line blanking -1", "Screen_oefront", -1},
         {"no such screen", "Screen_src", "SC9"},
+        // One more than a field holds is refused, not cut to its low byte(s).
+        {"reply wait of 300", "Screen_ReadWaitTimeOut", 300},
+        {"address 65536", "Com_address", 65536},
+        {"width 65536", "Screen_Width", 65536},
+        {"height -1", "Screen_Height", -1},
+        {"mirror mode 256", "Screen_MirrorMode", 256},
+        {"oe 256", "Screen_oe", 256},
+        {"da 256", "Screen_da", 256},
+        {"row order 256", "Screen_roworder", 256},
+        {"frequency 256", "Screen_FreqPar", 256},
+        {"oe width 256", "Screen_oewidth", 256},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -97,6 +97,18 @@ TEST(Payloads, CommandsWithArguments)
         {"power off", [](auto& o, auto* e) { return BuildPowerSwitchCmd(2, o, e); }, "A3 00 01 01 00 02", 0},
         {"delete dyn2 page", [](auto& o, auto* e) { return BuildDeleteDynamicArea2PageCmd(7, o, e); },
          "A4 09 01 00 00 07", CommandId::DeleteDynamicArea2Page},
+        // Numbers go out whole or not at all: the largest that fits, then one more.
+        {"delete dyn2 page 255", [](auto& o, auto* e) { return BuildDeleteDynamicArea2PageCmd(255, o, e); },
+         "A4 09 01 00 00 FF", 0},
+        {"delete dyn2 page 256", [](auto& o, auto* e) { return BuildDeleteDynamicArea2PageCmd(256, o, e); }, nullptr,
+         0},
+        {"delete dyn2 page 299 (not page 43)",
+         [](auto& o, auto* e) { return BuildDeleteDynamicArea2PageCmd(299, o, e); }, nullptr, 0},
+        {"delete dyn2 page -1", [](auto& o, auto* e) { return BuildDeleteDynamicArea2PageCmd(-1, o, e); }, nullptr,
+         0},
+        {"scan time 255", [](auto& o, auto* e) { return BuildScanTimeCmd(255, o, e); }, "A2 0C 02 00 FF", 0},
+        {"scan time 256", [](auto& o, auto* e) { return BuildScanTimeCmd(256, o, e); }, nullptr, 0},
+        {"scan time -1", [](auto& o, auto* e) { return BuildScanTimeCmd(-1, o, e); }, nullptr, 0},
         // Names that do not fit their four bytes are refused, not cut.
         {"file name too long", [](auto& o, auto* e) { return BuildDeleteFileCmd("LOGO1", o, e); }, nullptr, 0},
         {"file name empty", [](auto& o, auto* e) { return BuildDeleteFileCmd("", o, e); }, nullptr, 0},

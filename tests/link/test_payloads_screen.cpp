@@ -127,6 +127,15 @@ TEST(PayloadsScreen, Brightness)
          timed({entry(1, true, "08:00", 2), entry(2, true, "20:00", 4), entry(3, true, "08:00", 9)}),
          timedHeader + Levels({{0, 16, 4}, {16, 40, 9}, {40, 48, 4}})},
         {"timed, used entry with a bad time", timed({entry(1, true, "8 o'clock", 4)}), QByteArray()},
+        // A level is 0 to 15 (what the dialog shows): 15 goes out, 16 is refused, never cut.
+        {"manual 15", {{"Screen_AdjustLightMode", 0}, {"Screen_Light", 15}}, hex("A3 02 01 02 00 01 0F")},
+        {"manual 16", {{"Screen_AdjustLightMode", 0}, {"Screen_Light", 16}}, QByteArray()},
+        {"manual 271 (not 15)", {{"Screen_AdjustLightMode", 0}, {"Screen_Light", 271}}, QByteArray()},
+        {"manual -1", {{"Screen_AdjustLightMode", 0}, {"Screen_Light", -1}}, QByteArray()},
+        {"timed, used level 16", timed({entry(2, true, "12:00", 16)}), QByteArray()},
+        {"timed, used level -1", timed({entry(2, true, "12:00", -1)}), QByteArray()},
+        {"timed, a level of an unused entry is not sent",
+         timed({entry(1, false, "08:00", 99), entry(2, true, "12:00", 15)}), timedHeader + Levels({{0, 48, 15}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,6 +223,8 @@ TEST(PayloadsScreen, NetworkSet)
         {"Net_IP", "1.2.3.4.5"},        {"Net_IP", "1..3.4"},        {"Net_IP", "-1.2.3.4"},
         {"Net_mark", ""},               {"Net_gateway", "1.2.3. 4"}, {"Net_ServerIP", "1.2.3.0004"},
         {"Net_port", 70000},            {"Net_ServerPort", -1},      {"Net_ServerHeartBeatInterval", 65536},
+        {"Net_port", 65536},            {"Net_ConnnectMode", 256},   {"Net_ServerMode", 256},
+        {"Net_ConnnectMode", -1},
         {"Net_ServerAccessPassword", "1234567890"}, // longer than its 8 bytes: refused, not cut
         {"Network_ID", "QV-NET0000012"},
     };
@@ -227,6 +238,18 @@ TEST(PayloadsScreen, NetworkSet)
         EXPECT_TRUE(out.isEmpty());
         EXPECT_FALSE(error.isEmpty());
     }
+    // The largest numbers the fields hold go out as they are.
+    Json widest = NetScreen("SC9");
+    widest["Net_ConnnectMode"] = 255;
+    widest["Net_port"] = 65535;
+    widest["Net_ServerMode"] = 255;
+    widest["Net_ServerPort"] = 65535;
+    widest["Net_ServerHeartBeatInterval"] = 65535;
+    ASSERT_TRUE(BuildNetworkSetCmd(Json::array({widest}), "SC9", out, &error)) << error.toStdString();
+    EXPECT_EQ(uint8_t(out[5]), 0xFF);
+    EXPECT_EQ(out.mid(18, 3), hex("FF FF FF"));
+    EXPECT_EQ(out.mid(25, 2), hex("FF FF"));
+    EXPECT_EQ(out.mid(35, 2), hex("FF FF"));
     out = kStale;
     EXPECT_FALSE(BuildNetworkSetCmd(list, "SC7", out, &error)) << "no such screen";
     EXPECT_TRUE(out.isEmpty());
@@ -280,9 +303,10 @@ TEST(PayloadsScreen, DynamicArea2)
                  {"AreaDY2_Status", 2}, {"AreaDY2_TimeOut", 300}, {"Area_SingleLine", 2},
                  {"Area_LineSpace", 5}, {"Area_NewLine", 1},    {"Area_Showtime", 10}};
     Json programs = Json::array({{{"Pro_lstArea", Json::array({Json::object(), zone})}}});
+    const Json sign = {{"Screen_Width", 128}, {"Screen_Height", 64}};
     CommandPayload out = kStale;
     QString error;
-    ASSERT_TRUE(BuildDynamicArea2Cmd(programs, 0, 1, out, &error)) << error.toStdString();
+    ASSERT_TRUE(BuildDynamicArea2Cmd(programs, sign, 0, 1, out, &error)) << error.toStdString();
     EXPECT_EQ(show(out), show(hex("A4 01 01 00 00 01 00 10 00 08 00 20 00 01 03 02 2C 01 02 05 01 0A 00"
                                   "00 00 00 00 00 00")));
     EXPECT_EQ(out.size(), 29);
@@ -290,17 +314,67 @@ TEST(PayloadsScreen, DynamicArea2)
     // The x field: 0 stays 0, otherwise (x + 1) div 8.
     for (auto [x, field] : {std::pair{0, 0}, {7, 1}, {8, 1}, {15, 2}, {1, 0}}) {
         programs[0]["Pro_lstArea"][1]["Area_X"] = x;
-        ASSERT_TRUE(BuildDynamicArea2Cmd(programs, 0, 1, out, &error));
+        ASSERT_TRUE(BuildDynamicArea2Cmd(programs, sign, 0, 1, out, &error));
         EXPECT_EQ(uint8_t(out[5]), field) << "Area_X " << x;
     }
+    programs[0]["Pro_lstArea"][1]["Area_X"] = 7;
     // A zone without keys reads as zeros.
-    ASSERT_TRUE(BuildDynamicArea2Cmd(programs, 0, 0, out, &error));
+    ASSERT_TRUE(BuildDynamicArea2Cmd(programs, sign, 0, 0, out, &error));
     EXPECT_EQ(out, hex("A4 01 01 00 00") + QByteArray(24, char(0)));
 
     for (auto [p, z] : {std::pair{1, 0}, {0, 2}, {-1, 0}, {0, -1}}) {
         out = kStale;
-        EXPECT_FALSE(BuildDynamicArea2Cmd(programs, p, z, out, &error)) << p << "," << z;
+        EXPECT_FALSE(BuildDynamicArea2Cmd(programs, sign, p, z, out, &error)) << p << "," << z;
         EXPECT_TRUE(out.isEmpty());
+    }
+
+    // Each setting: the largest value its field holds goes out as it is, one
+    // more is refused with a reason naming the key, and nothing is sent (not
+    // 70000 as 4464).
+    struct Setting {
+        const char* key;
+        long long fits;
+        int offset;
+        const char* bytes;
+        long long beyond;
+    };
+    const Setting settings[] = {
+        {"AreaDY2_TimeOut", 65535, 16, "FF FF", 65536}, {"AreaDY2_TimeOut", 0, 16, "00 00", -1},
+        {"AreaDY2_DataType", 255, 13, "FF", 256},        {"AreaDY2_FontType_PageCount", 255, 14, "FF", 256},
+        {"AreaDY2_Status", 255, 15, "FF", 256},          {"Area_SingleLine", 255, 18, "FF", 256},
+        {"Area_LineSpace", 255, 19, "FF", 256},          {"Area_NewLine", 255, 20, "FF", 256},
+        {"Area_Showtime", 65535, 21, "FF FF", 65536},
+    };
+    for (const Setting& c : settings) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.fits));
+        Json p = programs;
+        p[0]["Pro_lstArea"][1][c.key] = c.fits;
+        ASSERT_TRUE(BuildDynamicArea2Cmd(p, sign, 0, 1, out, &error)) << error.toStdString();
+        EXPECT_EQ(show(out.mid(c.offset, hex(c.bytes).size())), show(hex(c.bytes)));
+        p[0]["Pro_lstArea"][1][c.key] = c.beyond;
+        out = kStale;
+        EXPECT_FALSE(BuildDynamicArea2Cmd(p, sign, 0, 1, out, &error));
+        EXPECT_TRUE(out.isEmpty());
+        EXPECT_TRUE(error.contains(QLatin1String(c.key))) << error.toStdString();
+    }
+
+    // The zone lies within the screen: up to its edges, not one pixel beyond.
+    const struct {
+        int x, y, w, h;
+        bool inside;
+    } places[] = {{64, 32, 64, 32, true}, {0, 0, 128, 64, true}, {65, 32, 64, 32, false},
+                  {64, 33, 64, 32, false}, {0, 0, 8192, 64, false}, {-1, 0, 8, 8, false}};
+    for (const auto& at : places) {
+        Json p = programs;
+        Json& z = p[0]["Pro_lstArea"][1];
+        z["Area_X"] = at.x;
+        z["Area_Y"] = at.y;
+        z["Area_Width"] = at.w;
+        z["Area_Height"] = at.h;
+        out = kStale;
+        EXPECT_EQ(BuildDynamicArea2Cmd(p, sign, 0, 1, out, &error), at.inside)
+            << at.x << "," << at.y << " " << at.w << "x" << at.h << ": " << error.toStdString();
+        EXPECT_EQ(out.isEmpty(), !at.inside);
     }
 }
 

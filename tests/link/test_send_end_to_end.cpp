@@ -158,6 +158,7 @@ TEST_F(SendEndToEnd, EverySingleCommandIsAcknowledged)
     screenList[0]["Net_mac"] = "00-FF-FE-01-02-03";
     Json programs = Json::array({Program(true, 1)});
     programs[0]["Pro_lstArea"][0] = {{"Area_X", 8}, {"Area_Y", 0}, {"Area_Width", 64}, {"Area_Height", 16}};
+    const Json sign = {{"Screen_Width", 128}, {"Screen_Height", 32}};
 
     struct Cmd {
         int id;
@@ -186,7 +187,7 @@ TEST_F(SendEndToEnd, EverySingleCommandIsAcknowledged)
         {CommandId::TimerPower, [&](CommandPayload& p) { return BuildTimerPowerCmd(screenList, 0, p); }},
         {CommandId::DynamicAreaData, [](CommandPayload& p) { p = hex("A3 06 01 04 00 01 02 03 04"); return true; }},
         {CommandId::TimerPowerCancel, [](CommandPayload& p) { return BuildTimerPowerCancelCmd(p); }},
-        {CommandId::DynamicArea2, [&](CommandPayload& p) { return BuildDynamicArea2Cmd(programs, 0, 0, p); }},
+        {CommandId::DynamicArea2, [&](CommandPayload& p) { return BuildDynamicArea2Cmd(programs, sign, 0, 0, p); }},
         {CommandId::DynamicArea2PageData, [](CommandPayload& p) { p = hex("A4 02 01 02 00 05 06"); return true; }},
         {CommandId::DeleteDynamicArea2, [](CommandPayload& p) { return BuildDeleteDynamicArea2Cmd(p); }},
         {CommandId::NetworkSet, [&](CommandPayload& p) { return BuildNetworkSetCmd(screenList, "SC1", p); }},

@@ -138,7 +138,7 @@ TEST_F(DynamicCommandsTest, Dynamic2PropertiesAndDeleteGoToTheScreenOfTheTree)
     ASSERT_EQ(w->editContext().zone, kDynamic2Zone);
     press([&] { trigger("tnttlbtn_Send_SetDyanmic2"); });
     CommandPayload properties;
-    ASSERT_TRUE(BuildDynamicArea2Cmd(w->store().programList(0), 0, kDynamic2Zone, properties));
+    ASSERT_TRUE(BuildDynamicArea2Cmd(w->store().programList(0), w->store().screen(0), 0, kDynamic2Zone, properties));
     EXPECT_EQ(emu.core().payloadsOf(CommandId::DynamicArea2), QList<QByteArray>{properties})
         << statusText().toStdString();
     EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
@@ -312,4 +312,105 @@ TEST_F(DynamicCommandsTest, DynamicProgramSendsOnlyTheTickedDynamicPrograms)
     press([&] { ClickWidget(send); });
     EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed) << statusText().toStdString();
     EXPECT_EQ(emu.core().files().size(), 1);
+}
+
+// The time-out fields hold 0 to 255: a typed 70000 shows 255 and 255 is what
+// the controller gets. A document that holds 70000 all the same is refused
+// with the reason, and the controller gets nothing (not 4464).
+TEST_F(DynamicCommandsTest, ATimeOutGoesOutAsTheSheetShowsItOrNotAtAll)
+{
+    openWithZones();
+    struct Sheet {
+        int zone;
+        const char* field;
+        const char* key;
+        const char* command;
+        int commandId;
+        const char* caption;
+    };
+    const Sheet sheets[] = {
+        {kDynamicZone, "rzspnedt_AreaDY_WaitOutTm", "AreaDY_TimeOut", "tnttlbtn_SendDynamic",
+         CommandId::DynamicAreaData, "Send dynamci area data"},
+        {kDynamic2Zone, "rzspnedt_AreaDY2_WaitOutTm", "AreaDY2_TimeOut", "tnttlbtn_Send_SetDyanmic2",
+         CommandId::DynamicArea2, "Set the class 2 dynamic area properties"},
+    };
+    for (const Sheet& s : sheets) {
+        SCOPED_TRACE(s.key);
+        selectNode(zoneNode(s.zone));
+        auto* timeout = w->findChild<TRzSpinEditEx*>(QString::fromLatin1(s.field));
+        ASSERT_NE(timeout, nullptr);
+        operate(timeout, Input::type(QStringLiteral("70000")));
+        EXPECT_EQ(timeout->text(), QStringLiteral("255"));
+        EXPECT_EQ(zoneOnDisk(*w, s.zone)[s.key], 255);
+
+        // The bytes the builders make of what is stored, the time-out as FF 00.
+        const Json programs = w->store().programList(0);
+        QByteArray expected;
+        if (s.commandId == CommandId::DynamicAreaData) {
+            const ConvertResult r = BuildDynamicAreaData(w->store(), 0, false);
+            ASSERT_TRUE(r.ok) << r.reason.toStdString();
+            expected = r.bytes;
+            EXPECT_EQ(expected.mid(9 + 12, 2), hex("FF 00"));
+        } else {
+            ASSERT_TRUE(BuildDynamicArea2Cmd(programs, w->store().screen(0), 0, s.zone, expected));
+            EXPECT_EQ(expected.mid(16, 2), hex("FF 00"));
+        }
+        press([&] { trigger(s.command); });
+        EXPECT_EQ(emu.core().payloadsOf(s.commandId).value(0), expected) << statusText().toStdString();
+        EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
+        emu.core().reset();
+
+        ASSERT_TRUE(w->store().Edit(EditTarget::Zone(0, 0, s.zone), s.key, 70000).applied);
+        press([&] { trigger(s.command); });
+        EXPECT_TRUE(emu.core().frames().isEmpty());
+        const QString status = statusText();
+        EXPECT_TRUE(status.startsWith(T(s.caption) + T(" failed!") + QLatin1Char('('))) << status.toStdString();
+        EXPECT_TRUE(status.contains(QLatin1String(s.key)) && status.contains(QLatin1String("70000")))
+            << status.toStdString();
+        EXPECT_EQ(said(), status.toStdString());
+    }
+}
+
+// A dynamic zone 2 numbers its pages in one byte: page row 299 is refused by
+// both page commands (it is not page 43), row 255 goes out as FF.
+TEST_F(DynamicCommandsTest, APageRowBeyondWhatTheControllerNumbersIsRefused)
+{
+    openWithZones();
+    const QString page = textFile(QStringLiteral("p.txt"), QStringLiteral("page"));
+    Json files = Json::array();
+    for (int i = 0; i < 300; ++i)
+        files.push_back(MakeZoneFileEntry(page, 5));
+    setFiles(kDynamic2Zone, files);
+    selectNode(zoneNode(kDynamic2Zone));
+    QListWidget* pages = pageList();
+    ASSERT_EQ(pages->count(), 300);
+
+    // The operator goes to the last row with the keyboard.
+    pages->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(pages, Qt::Key_End);
+    pump();
+    ASSERT_EQ(pages->currentRow(), 299);
+    const QString reason = T("The page %1 cannot be sent: the controller numbers at most 256 pages.").arg(300);
+    const std::pair<const char*, const char*> commands[] = {
+        {"tntpopmntm_DeleteDY2CurrPage", "Delete screen the Class 2 dynamic area this page data"},
+        {"tntpopmntm_UpdateCurrent", "Update the Class 2 dynamic area of this page data"}};
+    for (const auto& [command, caption] : commands) {
+        press([&] { trigger(command); });
+        EXPECT_EQ(statusText(), T(caption) + T(" failed!") + QLatin1Char('(') + reason + QLatin1Char(')')) << command;
+    }
+    EXPECT_TRUE(emu.core().frames().isEmpty());
+
+    // Row 255, the last one the controller can name, goes through.
+    for (int i = 0; i < 44; ++i)
+        QTest::keyClick(pages, Qt::Key_Up);
+    pump();
+    ASSERT_EQ(pages->currentRow(), 255);
+    press([&] { trigger("tntpopmntm_DeleteDY2CurrPage"); });
+    EXPECT_EQ(emu.core().payloadsOf(CommandId::DeleteDynamicArea2Page), QList<QByteArray>{hex("A4 09 01 00 00 FF")})
+        << statusText().toStdString();
+    press([&] { trigger("tntpopmntm_UpdateCurrent"); });
+    const QList<QByteArray> updates = emu.core().payloadsOf(CommandId::DynamicArea2PageData);
+    ASSERT_EQ(updates.size(), 1) << statusText().toStdString();
+    EXPECT_EQ(updates[0].left(6), hex("A4 02 01 00 00 FF"));
+    EXPECT_EQ(said(), "");
 }
