@@ -10,6 +10,13 @@ using namespace convert_detail;
 ConvertResult BuildLogoFile(const Json& screen)
 {
     const long long screenWidth = jInt64(screen, "Screen_Width");
+    const long long screenHeight = jInt64(screen, "Screen_Height");
+    // A screen without an area shows no logo: no file is made for it.
+    if (screenWidth <= 0 || screenHeight <= 0)
+        return ConvertResult::Failure(tr("The screen \"%1\" has a size of %2 x %3: no start logo can be made for it.")
+                                          .arg(jStr(screen, "Screen_name"))
+                                          .arg(screenWidth)
+                                          .arg(screenHeight));
     const long long logoWidth = jInt64(screen, "Screen_LOGO_Width");
     const long long logoHeight = jInt64(screen, "Screen_LOGO_Height");
     const long long x = screenWidth - logoWidth;

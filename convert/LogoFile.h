@@ -7,7 +7,9 @@
 namespace kestrova {
 
 // Reads "Screen_Width", "Screen_LOGO_Width", "Screen_LOGO_Height",
-// "Screen_LOGOHoldtime" and "Screen_LOGOInfo" of the screen record.
+// "Screen_LOGOHoldtime" and "Screen_LOGOInfo" of the screen record. A
+// screen whose "Screen_Width" or "Screen_Height" is 0 (or less) gets no
+// file: the failure names it and its size.
 ConvertResult BuildLogoFile(const Json& screenRecord);
 
 } // namespace kestrova

@@ -278,6 +278,17 @@ void TFrm_Main::startGprsServer(const ShowOptions& opt)
     for (size_t i = 0; screens.is_array() && i < screens.size(); ++i) {
         if (jInt(screens[i], "Screen_SendMode") != 1)
             continue;
+        // A number that is no port is not handed on: the GPRS layer would
+        // take it as another port. The operator is told which.
+        if (!IsServerPort(opt.gprsServerPort)) {
+            m_gprsServerStarted = false;
+            tmr_GPRSList->stop();
+            text = ktr("The ZI-DIRA server was not started: its port %1 in \"%2\" is not a port from 1 to 65535.")
+                       .arg(opt.gprsServerPort)
+                       .arg(QString::fromLatin1(kSetupIniName));
+            prompt().message(this, text, Prompt::Icon::Warning);
+            break;
+        }
         m_gprsServerStarted = m_gprs && m_gprs->qvstart(GprsText(opt.gprsServerIp), opt.gprsServerPort);
         if (m_gprsServerStarted) {
             tmr_GPRSList->start();

@@ -28,7 +28,14 @@ TFrm_DeviceList* MakeDeviceListDialog(TFrm_Main& owner, int deviceListMode, Dial
     auto* dialog = new TFrm_DeviceList(owner, deviceListMode);
     port.window = dialog;
     port.setStatusText = [dialog](const QString& text) { dialog->SetStatusText(text); };
-    port.receiveReadBack = [dialog](const QByteArray& reply) { dialog->ReceiveReadBack(reply); };
+    port.receiveReadBack = [dialog](const QString& screenSrc, const QByteArray& reply) {
+        dialog->ReceiveReadBack(screenSrc, reply);
+    };
+    port.requestFailed = [dialog](int commandId) {
+        if (commandId == CommandId::ReadParameters || commandId == CommandId::ReadBack104
+            || commandId == CommandId::ReadBack106)
+            dialog->ReadBackFailed();
+    };
     port.windowMessage = [dialog](int message, int wParam, int lParam, const QByteArray&) {
         if (message == WM_SCANSETRESULT)
             dialog->WMScanSetResult(wParam, lParam);

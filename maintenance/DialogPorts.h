@@ -66,8 +66,9 @@ struct DialogPort {
     // (WM_SCREENSTATUS, WM_FIRMWAREINFO, WM_FACTORYFIRMWAREINFO: wParam the
     // reply's length, the reply bytes; copy what is kept).
     std::function<void(int message, int wParam, int lParam, const QByteArray& reply)> windowMessage;
-    // TFrm_DeviceList.ReceiveReadBack.
-    std::function<void(const QByteArray& reply)> receiveReadBack;
+    // TFrm_DeviceList.ReceiveReadBack: the reply of a read with the
+    // "Screen_src" of the screen that was read.
+    std::function<void(const QString& screenSrc, const QByteArray& reply)> receiveReadBack;
     // Ttntfrm_Encryption: SetPasswordResult and ClearPasswordResult, after
     // the record took the confirmed change.
     std::function<void(int screenIndex)> setPasswordResult;

@@ -169,11 +169,15 @@ void TSendStatusHandler::complete(int screenIndex, const tagSendThread& slot, co
         if (done) {
             if (device && device->window && slot.ownerWindow && slot.ownerWindow.data() == device->window.data()) {
                 if (device->receiveReadBack)
-                    device->receiveReadBack(reply);
+                    device->receiveReadBack(slot.screenId, reply); // the reply of that screen's controller
                 toPane(device, text);
             }
             hideBar();
         } else if (failed) {
+            // What the dialog that asked shows of an earlier reply is no longer current.
+            if (device && device->window && slot.ownerWindow && slot.ownerWindow.data() == device->window.data()
+                && device->requestFailed)
+                device->requestFailed(id);
             closingSteps(screenIndex, slot);
             if (slot.sendKind == SendKind::ParameterFile)
                 toPane(device, text);

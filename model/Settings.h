@@ -90,6 +90,10 @@ struct ShowOptions {
     int sendStyle = 0;             // "SendStyle" "nSendStyle"
 };
 
+// Whether a number read from a settings file is a port a server can listen
+// on: 1 to 65535.
+inline bool IsServerPort(int port) { return port >= 1 && port <= 65535; }
+
 // defaultServerIp is the PC's own address. Without the file every switch is
 // off, the send style 0 and the server address and port their defaults.
 ShowOptions ReadShowOptions(const QString& folder, const QString& defaultServerIp);

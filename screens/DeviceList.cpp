@@ -313,10 +313,16 @@ bool TFrm_DeviceList::RunRequest(const DeviceListRequest& request)
 
 void TFrm_DeviceList::SetStatusText(const QString& text) { rzstspn_DeviceStatus->setText(text); }
 
-void TFrm_DeviceList::ReceiveReadBack(const QByteArray& reply)
+void TFrm_DeviceList::ReceiveReadBack(const QString& screenSrc, const QByteArray& reply)
 {
     for (TDeviceListPage* page : m_pages)
-        page->receiveReadBack(reply);
+        page->receiveReadBack(screenSrc, reply);
+}
+
+void TFrm_DeviceList::ReadBackFailed()
+{
+    for (TDeviceListPage* page : m_pages)
+        page->readBackFailed();
 }
 
 void TFrm_DeviceList::WMScanSetResult(int screenIndex, int result)

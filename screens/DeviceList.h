@@ -152,7 +152,10 @@ public:
 
     // ---- what the send-status handler hands over ----
     void SetStatusText(const QString& text);
-    void ReceiveReadBack(const QByteArray& reply);
+    // The reply of a read of the screen whose "Screen_src" is screenSrc.
+    void ReceiveReadBack(const QString& screenSrc, const QByteArray& reply);
+    // A read that this dialog asked for failed.
+    void ReadBackFailed();
     void WMScanSetResult(int screenIndex, int result);
 
     // ---- state ----

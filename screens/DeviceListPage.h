@@ -62,8 +62,10 @@ public:
     // stores the field that has the focus, as if it were left.
     virtual bool canClose() { return true; }
 
-    // What the send-status handler hands to the dialog.
-    virtual void receiveReadBack(const QByteArray& reply) {}
+    // What the send-status handler hands to the dialog: the reply of a read
+    // of the screen whose "Screen_src" is screenSrc, or the failure of a read.
+    virtual void receiveReadBack(const QString& screenSrc, const QByteArray& reply) {}
+    virtual void readBackFailed() {}
     virtual void scanSetResult(int screen, int result) {}
 
 private:

@@ -265,12 +265,36 @@ void TReadBackPage::tntbtn_ReadDeviceClick()
 
 // ---- the reply ------------------------------------------------------------------------------
 
-void TReadBackPage::receiveReadBack(const QByteArray& reply) { ReceiveReadBack(reply); }
+void TReadBackPage::receiveReadBack(const QString& screenSrc, const QByteArray& reply)
+{
+    ReceiveReadBack(screenSrc, reply);
+}
 
-void TReadBackPage::ReceiveReadBack(const QByteArray& reply)
+void TReadBackPage::readBackFailed() { ClearReadBack(); }
+
+void TReadBackPage::ReceiveReadBack(const QString& screenSrc, const QByteArray& reply)
 {
     m_buffer = QByteArray(reply.constData(), reply.size()); // a copy of its own
+    m_bufferScreen = screenSrc;
+    const DocumentStore& st = dialog().store();
+    const int s = st.indexOfScreen(screenSrc);
+    m_bufferScreenName = s >= 0 ? jStr(st.screen(s), "Screen_name") : screenSrc;
     DecodeReadBack();
+}
+
+void TReadBackPage::ClearReadBack()
+{
+    m_buffer.clear();
+    m_bufferScreen.clear();
+    m_bufferScreenName.clear();
+    for (CompareRow& row : m_rows) {
+        row.field->clear();
+        row.marked = false;
+        setMarked(row.field, false);
+    }
+    tntedt_ReadScan->clear();
+    tntedt_ReadFlow->clear();
+    tntbtn_ReadDevice_Import->setEnabled(false);
 }
 
 void TReadBackPage::DecodeReadBack()
@@ -334,10 +358,20 @@ bool TReadBackPage::isMarked(const QLineEdit* field) { return field->property("k
 void TReadBackPage::tntbtn_ReadDevice_ImportClick()
 {
     TFrm_DeviceList& d = dialog();
-    if (!prompt().confirm(&d, ktr("Continue to export the parameters to the screen list?"), Prompt::Icon::Information))
-        return;
     const int s = d.SelectedScreenIndex;
     if (!d.store().isScreenValid(s))
+        return;
+    // The values are those of the controller of the screen that was read:
+    // they go into that screen's record, never into another one.
+    if (m_bufferScreen.isEmpty() || jStr(d.store().screen(s), "Screen_src") != m_bufferScreen) {
+        prompt().message(&d,
+                         ktr("The parameters shown were read from the controller of the screen \"%1\": select "
+                             "that screen to export them.")
+                             .arg(m_bufferScreenName),
+                         Prompt::Icon::Information);
+        return;
+    }
+    if (!prompt().confirm(&d, ktr("Continue to export the parameters to the screen list?"), Prompt::Icon::Information))
         return;
     const ReadBackExport outcome =
         ExportReadBack(DecodeReadBackReply(m_buffer), d.store().screenList(), s, d.catalogue());

@@ -26,17 +26,26 @@ public:
     const char* caption() const override;
     void enableEditor(int screen, bool on) override;
     void nodeSelected(QTreeWidgetItem* node, int screen) override;
-    void receiveReadBack(const QByteArray& reply) override;
+    void receiveReadBack(const QString& screenSrc, const QByteArray& reply) override;
+    void readBackFailed() override;
 
     void tntbtn_ParameterDownloadClick();
     void tntbtn_ReadDeviceClick();
     void tntbtn_ReadDevice_ImportClick();
-    // The dialog's ReceiveReadBack: copies the reply, then decodes it.
-    void ReceiveReadBack(const QByteArray& reply);
+    // The dialog's ReceiveReadBack: copies the reply of the controller of
+    // the screen whose "Screen_src" is screenSrc, then decodes it. The reply
+    // belongs to that screen: it is exported into that screen only.
+    void ReceiveReadBack(const QString& screenSrc, const QByteArray& reply);
     // Fills the read-back fields from the buffer and marks the differences.
     void DecodeReadBack();
+    // A read failed: what the page showed of an earlier reply is no longer
+    // the controller's state. The fields are emptied and nothing can be
+    // exported until a new reply came.
+    void ClearReadBack();
 
     const QByteArray& readBackBuffer() const { return m_buffer; }
+    // The "Screen_src" of the screen whose reply the page shows; empty when none.
+    const QString& readBackScreen() const { return m_bufferScreen; }
     // Whether a field shows a value that differs from the selected screen's.
     static bool isMarked(const QLineEdit* field);
 
@@ -80,6 +89,8 @@ private:
 
     QList<CompareRow> m_rows;
     QByteArray m_buffer;
+    QString m_bufferScreen;     // "Screen_src" of the screen that was read
+    QString m_bufferScreenName; // its "Screen_name" when the reply came
 };
 
 } // namespace kestrova

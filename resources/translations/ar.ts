@@ -2974,6 +2974,22 @@
         <translation>حجم الشاشة "%1" هو %2 x %3: لا يمكن إنشاء برنامج لها.</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>المعلمات المعروضة قُرئت من وحدة التحكم الخاصة بالشاشة "%1": حدد تلك الشاشة لتصديرها.</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>نوع وحدة التحكم %1 لا يدعم نوع الألوان "%2"؛ لم يُصدَّر أي شيء.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>حجم الشاشة "%1" هو %2 x %3: لا يمكن إنشاء شعار بدء التشغيل لها.</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>لم يُشغَّل خادم ZI-DIRA: المنفذ %1 في "%2" ليس منفذًا بين 1 و65535.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>إعداد المعلمات</translation>
     </message>

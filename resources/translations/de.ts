@@ -2974,6 +2974,22 @@
         <translation>Der Bildschirm „%1“ hat die Größe %2 x %3: Für ihn kann kein Programm erstellt werden.</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>Die angezeigten Parameter wurden vom Controller des Bildschirms „%1“ gelesen: Wählen Sie diesen Bildschirm aus, um sie zu exportieren.</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>Der Controllertyp %1 bietet den Farbtyp „%2“ nicht an; es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>Der Bildschirm „%1“ hat die Größe %2 x %3: Für ihn kann kein Startlogo erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>Der ZI-DIRA-Server wurde nicht gestartet: Sein Port %1 in „%2“ ist kein Port von 1 bis 65535.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Parametereinstellungen</translation>
     </message>

@@ -2974,6 +2974,22 @@
         <translation>The screen "%1" has a size of %2 x %3: no program can be made for it.</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>The controller type %1 does not offer the color type "%2"; nothing was exported.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Parameters Setting</translation>
     </message>

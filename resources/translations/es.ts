@@ -2974,6 +2974,22 @@
         <translation>La pantalla "%1" tiene un tamaño de %2 x %3: no se puede crear ningún programa para ella.</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>Los parámetros mostrados se leyeron del controlador de la pantalla "%1": seleccione esa pantalla para exportarlos.</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>El tipo de controlador %1 no ofrece el tipo de color "%2"; no se exportó nada.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>La pantalla "%1" tiene un tamaño de %2 x %3: no se puede crear ningún logotipo de inicio para ella.</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>No se inició el servidor ZI-DIRA: su puerto %1 en "%2" no es un puerto de 1 a 65535.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Configuración de parámetros</translation>
     </message>

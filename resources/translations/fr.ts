@@ -2974,6 +2974,22 @@
         <translation>L'écran « %1 » a une taille de %2 x %3 : aucun programme ne peut être créé pour lui.</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>Les paramètres affichés ont été lus sur le contrôleur de l'écran « %1 » : sélectionnez cet écran pour les exporter.</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>Le type de contrôleur %1 ne propose pas le type de couleur « %2 » ; rien n'a été exporté.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>L'écran « %1 » a une taille de %2 x %3 : aucun logo de démarrage ne peut être créé pour lui.</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>Le serveur ZI-DIRA n'a pas été démarré : son port %1 dans « %2 » n'est pas un port de 1 à 65535.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Réglage des paramètres</translation>
     </message>

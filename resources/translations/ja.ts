@@ -2974,6 +2974,22 @@
         <translation>画面「%1」のサイズは %2 x %3 です。この画面用のプログラムは作成できません。</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>表示されているパラメーターは画面「%1」のコントローラーから読み取ったものです。エクスポートするにはその画面を選択してください。</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>コントローラーの種類 %1 は色の種類「%2」に対応していません。何もエクスポートされませんでした。</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>画面「%1」のサイズは %2 x %3 です。この画面用の起動ロゴは作成できません。</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>ZI-DIRA サーバーは起動されませんでした。「%2」のポート %1 は 1～65535 のポートではありません。</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>パラメーター設定</translation>
     </message>

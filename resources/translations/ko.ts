@@ -2974,6 +2974,22 @@
         <translation>화면 "%1"의 크기가 %2 x %3입니다. 이 화면용 프로그램을 만들 수 없습니다.</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>표시된 매개변수는 화면 "%1"의 컨트롤러에서 읽은 것입니다. 내보내려면 그 화면을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>컨트롤러 유형 %1은(는) 색상 유형 "%2"을(를) 지원하지 않습니다. 아무것도 내보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>화면 "%1"의 크기가 %2 x %3입니다. 이 화면용 시작 로고를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>ZI-DIRA 서버를 시작하지 않았습니다. "%2"의 포트 %1은(는) 1에서 65535 사이의 포트가 아닙니다.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>매개변수 설정</translation>
     </message>

@@ -2974,6 +2974,22 @@
         <translation>Ekrānam "%1" ir izmērs %2 x %3: tam nevar izveidot programmu.</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>Parādītie parametri nolasīti no ekrāna "%1" kontroliera: atlasiet šo ekrānu, lai tos eksportētu.</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>Kontroliera tips %1 nepiedāvā krāsu tipu "%2"; nekas netika eksportēts.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>Ekrānam "%1" ir izmērs %2 x %3: tam nevar izveidot sākuma logotipu.</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>ZI-DIRA serveris netika palaists: tā ports %1 failā "%2" nav ports no 1 līdz 65535.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Parametru iestatīšana</translation>
     </message>

@@ -2974,6 +2974,22 @@
         <translation>A tela "%1" tem o tamanho %2 x %3: nenhum programa pode ser criado para ela.</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>Os parâmetros exibidos foram lidos do controlador da tela "%1": selecione essa tela para exportá-los.</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>O tipo de controlador %1 não oferece o tipo de cor "%2"; nada foi exportado.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>A tela "%1" tem o tamanho %2 x %3: nenhum logotipo de inicialização pode ser criado para ela.</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>O servidor ZI-DIRA não foi iniciado: a porta %1 em "%2" não é uma porta de 1 a 65535.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Configuração de parâmetros</translation>
     </message>

@@ -2974,6 +2974,22 @@
         <translation>Экран «%1» имеет размер %2 x %3: для него нельзя создать программу.</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>Показанные параметры считаны с контроллера экрана «%1»: чтобы экспортировать их, выберите этот экран.</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>Тип контроллера %1 не поддерживает тип цвета «%2»; ничего не экспортировано.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>Экран «%1» имеет размер %2 x %3: для него нельзя создать логотип запуска.</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>Сервер ZI-DIRA не запущен: его порт %1 в «%2» не является портом от 1 до 65535.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Настройка параметров</translation>
     </message>

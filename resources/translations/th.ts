@@ -2974,6 +2974,22 @@
         <translation>หน้าจอ "%1" มีขนาด %2 x %3 จึงสร้างรายการสำหรับหน้าจอนี้ไม่ได้</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>พารามิเตอร์ที่แสดงอ่านมาจากตัวควบคุมของหน้าจอ "%1" โปรดเลือกหน้าจอนั้นเพื่อส่งออก</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>ชนิดตัวควบคุม %1 ไม่รองรับชนิดสี "%2" ไม่ได้ส่งออกสิ่งใด</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>หน้าจอ "%1" มีขนาด %2 x %3 จึงสร้างโลโก้เริ่มต้นสำหรับหน้าจอนี้ไม่ได้</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>ไม่ได้เริ่มเซิร์ฟเวอร์ ZI-DIRA: พอร์ต %1 ใน "%2" ไม่ใช่พอร์ตในช่วง 1 ถึง 65535</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>ตั้งค่าพารามิเตอร์</translation>
     </message>

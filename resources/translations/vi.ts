@@ -2974,6 +2974,22 @@
         <translation>Màn hình "%1" có kích thước %2 x %3: không thể tạo chương trình cho màn hình này.</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>Các tham số đang hiển thị được đọc từ bộ điều khiển của màn hình "%1": hãy chọn màn hình đó để xuất chúng.</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>Loại bộ điều khiển %1 không hỗ trợ loại màu "%2"; không có gì được xuất.</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>Màn hình "%1" có kích thước %2 x %3: không thể tạo logo khởi động cho màn hình này.</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>Máy chủ ZI-DIRA không được khởi động: cổng %1 trong "%2" không phải là cổng từ 1 đến 65535.</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>Cài đặt tham số</translation>
     </message>

@@ -2974,6 +2974,22 @@
         <translation>屏幕“%1”的尺寸为 %2 x %3：无法为其生成节目。</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>显示的参数是从屏幕“%1”的控制器读取的：请选择该屏幕后再导出。</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>控制器型号 %1 不支持颜色类型“%2”；未导出任何参数。</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>屏幕“%1”的尺寸为 %2 x %3：无法为其生成开机LOGO。</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>ZI-DIRA 服务器未启动：“%2”中的端口 %1 不是 1 至 65535 之间的端口。</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>参数设置</translation>
     </message>

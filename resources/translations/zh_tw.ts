@@ -2974,6 +2974,22 @@
         <translation>螢幕「%1」的尺寸為 %2 x %3：無法為其產生節目。</translation>
     </message>
     <message>
+        <source>The parameters shown were read from the controller of the screen "%1": select that screen to export them.</source>
+        <translation>顯示的參數是從螢幕「%1」的控制器讀取的：請選擇該螢幕後再匯出。</translation>
+    </message>
+    <message>
+        <source>The controller type %1 does not offer the color type "%2"; nothing was exported.</source>
+        <translation>控制器型號 %1 不支援顏色類型「%2」；未匯出任何參數。</translation>
+    </message>
+    <message>
+        <source>The screen "%1" has a size of %2 x %3: no start logo can be made for it.</source>
+        <translation>螢幕「%1」的尺寸為 %2 x %3：無法為其產生開機LOGO。</translation>
+    </message>
+    <message>
+        <source>The ZI-DIRA server was not started: its port %1 in "%2" is not a port from 1 to 65535.</source>
+        <translation>ZI-DIRA 伺服器未啟動：「%2」中的連接埠 %1 不是 1 至 65535 之間的連接埠。</translation>
+    </message>
+    <message>
         <source>Parameters Setting</source>
         <translation>參數設定</translation>
     </message>

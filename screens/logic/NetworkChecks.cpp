@@ -10,8 +10,17 @@ namespace kestrova {
 
 namespace {
 
+bool sameText(const QString& text, const QString& other) { return text == other; }
+
+// Server mode takes two ids for one controller when their field forms are
+// equal ("NET0042" and "NET004200000"); the same text always clashes.
+bool sameController(const QString& networkId, const QString& other)
+{
+    return networkId == other || NetworkIdMatches(networkId, other);
+}
+
 int findClash(const Json& screenList, int self, const char* key, const QString& text, ClashScope scope,
-              bool (*matchingMode)(const Json&))
+              bool (*matchingMode)(const Json&), bool (*same)(const QString&, const QString&))
 {
     if (!screenList.is_array())
         return -1;
@@ -21,7 +30,7 @@ int findClash(const Json& screenList, int self, const char* key, const QString& 
         const Json& other = screenList[i];
         if (scope == ClashScope::MatchingMode && !matchingMode(other))
             continue;
-        if (jStr(other, key) == text)
+        if (same(text, jStr(other, key)))
             return int(i);
     }
     return -1;
@@ -41,12 +50,12 @@ bool IsServerModeScreen(const Json& s)
 
 int FindIpClash(const Json& screenList, int self, const QString& ip, ClashScope scope)
 {
-    return findClash(screenList, self, "Net_IP", ip, scope, &IsFixedIpNetworkScreen);
+    return findClash(screenList, self, "Net_IP", ip, scope, &IsFixedIpNetworkScreen, &sameText);
 }
 
 int FindNetworkIdClash(const Json& screenList, int self, const QString& networkId, ClashScope scope)
 {
-    return findClash(screenList, self, "Network_ID", networkId, scope, &IsServerModeScreen);
+    return findClash(screenList, self, "Network_ID", networkId, scope, &IsServerModeScreen, &sameController);
 }
 
 QString IpClashMessage() { return ktr("A controller has been set for the IP address, please re-set"); }

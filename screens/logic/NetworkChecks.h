@@ -28,8 +28,11 @@ bool IsServerModeScreen(const Json& screen);
 enum class ClashScope { MatchingMode, AnyMode };
 
 // The first other screen (position other than self, in "ScreenList" order)
-// whose "Net_IP" or "Network_ID" equals the text exactly; -1 when none.
+// whose "Net_IP" equals the text exactly; -1 when none.
 int FindIpClash(const Json& screenList, int self, const QString& ip, ClashScope scope);
+// The first other screen whose "Network_ID" names the same controller: the
+// same text, or an id that server mode takes for the same controller
+// (NetworkIdMatches: "NET0042" and "NET004200000" are one); -1 when none.
 int FindNetworkIdClash(const Json& screenList, int self, const QString& networkId, ClashScope scope);
 
 // The translated messages of a clash.

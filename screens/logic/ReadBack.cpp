@@ -89,10 +89,18 @@ ReadBackExport ExportReadBack(const ReadBackValues& v, const Json& screenList, i
                           .arg(*v.typeCode);
         return out;
     }
+    // A colour type the type does not offer (the one read, else the stored one).
+    const int color = v.colorMask ? MaskToScreenColor(*v.colorMask) : jInt(screen, "Screen_color");
+    if ((v.typeCode || v.colorMask) && color > type.record.screenTypeCount()) {
+        const QString name = ColorTypeName(color);
+        out.refusal = QCoreApplication::translate("Kestrova", "The controller type %1 does not offer the color type "
+                                                              "\"%2\"; nothing was exported.")
+                          .arg(type.record.name(), name.isEmpty() ? QString::number(color) : name);
+        return out;
+    }
     if (v.typeCode || v.width || v.height || v.colorMask) {
         const int width = v.width ? *v.width : jInt(screen, "Screen_Width");
         const int height = v.height ? *v.height : jInt(screen, "Screen_Height");
-        const int color = v.colorMask ? MaskToScreenColor(*v.colorMask) : jInt(screen, "Screen_color");
         const SizeRange allowed = AllowedSizeRange(type.record, color, height);
         if (!allowed.contains(width, height)) {
             out.refusal = QCoreApplication::translate("Kestrova", "A screen of %1 x %2 does not fit the controller "

@@ -76,8 +76,9 @@ struct ReadBackExport {
 // through the edit path). With an address read, a clash with another
 // screen's "Com_address" stores nothing. So does a value the editor could
 // not hold either: a controller type code that the catalogue does not know,
-// or a size (the one read, else the stored one) outside the limits of the
-// type and colour type the screen would have. Otherwise the address (and
+// a colour type (the one read, else the stored one) beyond the type's
+// "Screen_Type_Count", or a size (the one read, else the stored one)
+// outside the limits of the type and colour type the screen would have. Otherwise the address (and
 // with it the controller name "LED" + five digits), then each field the
 // reply holds: "Screen_control", "Com_baudrate" (codes 1 to 3 only), size,
 // "Screen_color" from the mask, the panel bytes, "Screen_oefront" as the

@@ -10,16 +10,12 @@ DeviceTreeLayout BuildDeviceTreeLayout(const Json& doc)
     const ProjectTreeLayout project = BuildProjectTreeLayout(doc);
     DeviceTreeLayout t;
     t.groups = project.groups;
-    const Json& screens = jArr(doc, kScreenListKey);
-    for (size_t s = 0; s < screens.size(); ++s) {
-        const int parent = jInt(screens[s], "ParentIndex");
+    // Every screen, where the project tree shows it (a screen whose group
+    // has no node at the top level), so that it can be selected and edited.
+    for (size_t s = 0; s < project.screenParent.size(); ++s) {
         DeviceTreeLayout::ScreenNode node;
         node.screen = int(s);
-        if (parent != 0) {
-            node.parentNode = project.groupNodeOf(parent);
-            if (node.parentNode < 0)
-                continue; // its group has no node
-        }
+        node.parentNode = project.screenParent[s];
         t.screens.push_back(node);
     }
     return t;

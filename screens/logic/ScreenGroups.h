@@ -26,8 +26,10 @@ struct DeviceTreeLayout {
         int screen = -1;      // position in "ScreenList"
         int parentNode = -1;  // position in groups, -1 at the top level
     };
-    // Shown screens in "ScreenList" order. A screen whose "ParentIndex"
-    // names a group without a node is left out (and kept in the document).
+    // Every screen in "ScreenList" order, placed as the project tree places
+    // it (ProjectTreeLayout::screenParent): a screen whose "ParentIndex"
+    // names a group without a node stands at the top level, its
+    // "ParentIndex" left as it is.
     std::vector<ScreenNode> screens;
 };
 DeviceTreeLayout BuildDeviceTreeLayout(const Json& screenListDocument);

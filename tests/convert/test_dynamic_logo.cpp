@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 #include "support/ConvertFixtures.h"
 #include "support/HexBytes.h"
 
@@ -277,7 +279,7 @@ TEST(DynamicData, AZoneBeyondTheScreenIsRefused)
 
 TEST(LogoFile, WholeFile)
 {
-    const Json screen = {{"Screen_Width", 128}, {"Screen_LOGO_Width", 64}, {"Screen_LOGO_Height", 16},
+    const Json screen = {{"Screen_Width", 128}, {"Screen_Height", 32}, {"Screen_LOGO_Width", 64}, {"Screen_LOGO_Height", 16},
                          {"Screen_LOGOHoldtime", 5}, {"Screen_LOGOInfo", "Hi"}};
     const ConvertResult r = BuildLogoFile(screen);
     ASSERT_TRUE(r.ok);
@@ -300,7 +302,7 @@ TEST(LogoFile, WholeFile)
 
 TEST(LogoFile, EmptyTextAndAnsiConversion)
 {
-    Json screen = {{"Screen_Width", 128}, {"Screen_LOGO_Width", 128}, {"Screen_LOGO_Height", 8},
+    Json screen = {{"Screen_Width", 128}, {"Screen_Height", 32}, {"Screen_LOGO_Width", 128}, {"Screen_LOGO_Height", 8},
                    {"Screen_LOGOHoldtime", 0}, {"Screen_LOGOInfo", ""}};
     ConvertResult r = BuildLogoFile(screen);
     ASSERT_TRUE(r.ok);
@@ -333,4 +335,22 @@ TEST(LogoFile, EmptyTextAndAnsiConversion)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.bytes.isEmpty());
     EXPECT_TRUE(r.reason.contains(QLatin1String("Screen_LOGOHoldtime"))) << r.reason.toStdString();
+}
+
+TEST(LogoFile, AScreenWithoutAnAreaGetsNoLogo)
+{
+    // A width or height of 0 (what an uninitialised controller reports) is
+    // refused with the screen's name and its size, whatever the logo's size.
+    for (const auto& [width, height, logoWidth] :
+         {std::tuple{0, 0, 0}, std::tuple{0, 32, 0}, std::tuple{128, 0, 64}, std::tuple{128, 0, 0}}) {
+        const Json screen = {{"Screen_name", "Gate"},          {"Screen_Width", width},
+                             {"Screen_Height", height},        {"Screen_LOGO_Width", logoWidth},
+                             {"Screen_LOGO_Height", 16},       {"Screen_LOGOHoldtime", 5},
+                             {"Screen_LOGOInfo", "Hi"}};
+        const ConvertResult r = BuildLogoFile(screen);
+        EXPECT_FALSE(r.ok) << width << "x" << height;
+        EXPECT_TRUE(r.bytes.isEmpty());
+        EXPECT_TRUE(r.reason.contains(QStringLiteral("Gate"))) << r.reason.toStdString();
+        EXPECT_TRUE(r.reason.contains(QStringLiteral("%1 x %2").arg(width).arg(height))) << r.reason.toStdString();
+    }
 }

@@ -14,6 +14,7 @@
 #include "screens/ScanConfigPage.h"
 #include "screens/logic/ScanConfig.h"
 #include "support/EmulatorCore.h"
+#include "support/ReadBackReply.h"
 #include "support/ScanConfigGenerator.h"
 #include "support/WidgetInput.h"
 
@@ -164,17 +165,88 @@ TEST_F(DeviceListLinkTest, WrittenParametersAreReadBackComparedAndExported)
     EXPECT_FALSE(TReadBackPage::isMarked(readBack().tntedt_ReadDevice_Width));
 }
 
-TEST_F(DeviceListLinkTest, AFailedReadHandsNothingToTheDialog)
+TEST_F(DeviceListLinkTest, AFailedReadClearsWhatTheEarlierReplyShowed)
 {
     openDialog();
+    // a first read: the controller's values are shown and can be exported
+    ReadBackFields read = ReadBackFieldsOfScreen(w->store().screen(0));
+    read.width = 512;
+    emu.core().setReplyData(0xA20A, ReadBackData(read));
+    click(readBack().tntbtn_ReadDevice);
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(readBack().tntedt_ReadDevice_Width->text(), QStringLiteral("512"));
+    ASSERT_TRUE(readBack().tntbtn_ReadDevice_Import->isEnabled());
+
+    // the next read fails: nothing of the earlier reply stays on show or can be exported
     emu.core().setSilent(true);
-    readBack().ReceiveReadBack(QByteArray()); // nothing shown before
     click(readBack().tntbtn_ReadDevice);
     ASSERT_TRUE(waitIdle(0, 30000));
     EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed);
-    EXPECT_TRUE(readBack().tntedt_ReadDevice_Width->text().isEmpty());
+    for (QLineEdit* f : readBack().findChildren<QLineEdit*>()) {
+        if (f == readBack().tntedt_ReadDevice_Pixel)
+            continue; // the screen's own pixel order, never read
+        EXPECT_TRUE(f->text().isEmpty()) << f->objectName().toStdString();
+        EXPECT_FALSE(TReadBackPage::isMarked(f)) << f->objectName().toStdString();
+    }
+    EXPECT_TRUE(readBack().readBackBuffer().isEmpty());
     EXPECT_FALSE(readBack().tntbtn_ReadDevice_Import->isEnabled());
     EXPECT_NE(dialog->rzstspn_DeviceStatus->text(), statusText()); // the failure shows in the main window only
+    EXPECT_NE(jInt(diskScreen(0), "Screen_Width"), 512);
+
+    // a new reply is shown and can be exported again
+    emu.core().setSilent(false);
+    click(readBack().tntbtn_ReadDevice);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(readBack().tntedt_ReadDevice_Width->text(), QStringLiteral("512"));
+    EXPECT_TRUE(readBack().tntbtn_ReadDevice_Import->isEnabled());
+}
+
+TEST_F(DeviceListLinkTest, AReadBackIsExportedOnlyIntoTheScreenThatWasRead)
+{
+    open();
+    const int b = addScreenCopy(QStringLiteral("B"));
+    const QString nameA = jStr(w->store().screen(0), "Screen_name");
+    ReadBackFields read = ReadBackFieldsOfScreen(w->store().screen(0));
+    read.width = 512;
+    emu.core().setReplyData(0xA20A, ReadBackData(read));
+    // A's controller answers late: long enough to select another screen meanwhile
+    w->store().screen(0)["Screen_RealityReadWaitTimeOut"] = 3000;
+    ASSERT_TRUE(w->store().saveScreenList());
+    FaultRule late;
+    late.command = 0xA20A;
+    late.action = FaultAction::Delay;
+    late.delayMs = 1000;
+    late.times = -1;
+    emu.core().addFault(late);
+    openDialog();
+    const Json beforeA = diskScreen(0);
+    const Json beforeB = diskScreen(b);
+
+    click(readBack().tntbtn_ReadDevice);
+    ASSERT_TRUE(w->sendStateList().isBusy(0));
+    selectDialogScreen(QStringLiteral("B"));
+    ASSERT_EQ(dialog->SelectedScreenIndex, b);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
+    EXPECT_EQ(readBack().tntedt_ReadDevice_Width->text(), QStringLiteral("512"));
+    EXPECT_EQ(readBack().readBackScreen(), jStr(beforeA, "Screen_src"));
+
+    // with B selected, the export is refused, saying whose values they are
+    prompt.messages.clear();
+    prompt.confirmAnswers = {true};
+    click(readBack().tntbtn_ReadDevice_Import);
+    EXPECT_EQ(prompt.messages, QStringList{T("The parameters shown were read from the controller of the screen "
+                                             "\"%1\": select that screen to export them.")
+                                               .arg(nameA)});
+    EXPECT_EQ(diskScreen(b), beforeB);
+    EXPECT_EQ(diskScreen(0), beforeA);
+
+    // with A selected, the values go into A, and B stays as it was
+    selectDialogScreen(nameA);
+    ASSERT_EQ(dialog->SelectedScreenIndex, 0);
+    click(readBack().tntbtn_ReadDevice_Import);
+    EXPECT_EQ(jInt(diskScreen(0), "Screen_Width"), 512);
+    EXPECT_EQ(diskScreen(b), beforeB);
 }
 
 TEST_F(DeviceListLinkTest, AScanSettingIsStoredOnlyWhenTheControllerTookIt)

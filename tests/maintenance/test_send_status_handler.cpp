@@ -23,6 +23,8 @@ struct FakeDialog {
     QList<QList<int>> messages; // message, wParam, lParam
     QList<QByteArray> replies;
     QList<QByteArray> readBacks;
+    QStringList readBackScreens; // the "Screen_src" each read-back came with
+    QList<int> failures;         // the requests whose failure the dialog was told
     QList<int> setResults, clearResults;
 
     explicit FakeDialog(MaintenanceDialog kind) : m_kind(kind)
@@ -33,7 +35,11 @@ struct FakeDialog {
             messages << QList<int>{m, wp, lp};
             replies << r;
         };
-        port.receiveReadBack = [this](const QByteArray& r) { readBacks << r; };
+        port.receiveReadBack = [this](const QString& screen, const QByteArray& r) {
+            readBackScreens << screen;
+            readBacks << r;
+        };
+        port.requestFailed = [this](int commandId) { failures << commandId; };
         port.setPasswordResult = [this](int s) { setResults << s; };
         port.clearPasswordResult = [this](int s) { clearResults << s; };
         SetOpenDialogPort(kind, &port);
@@ -326,6 +332,22 @@ TEST_F(SendStatusHandlerTest, RepliesGoOnlyToTheDialogThatAsked)
     ASSERT_TRUE(waitIdle());
     ASSERT_EQ(device.readBacks.size(), 1);
     EXPECT_TRUE(device.readBacks[0].contains(QByteArray(40, '\x11')));
+    EXPECT_EQ(device.readBackScreens, QStringList{jStr(screen, "Screen_src")}); // tied to the screen that was read
+    EXPECT_TRUE(device.failures.isEmpty());
+
+    // a failed read is told to the dialog that started it, and to no other
+    emu.core().setSilent(true);
+    ASSERT_TRUE(start(CommandId::ReadParameters, SendKind::None, QByteArray::fromHex("A20A010000")));
+    ASSERT_TRUE(waitIdle(0, 30000));
+    EXPECT_TRUE(device.failures.isEmpty()); // the main window asked
+    ASSERT_TRUE(StartSend(0, 0, &device.window, w->sendStateList(), 2,
+                          MaintenancePluginOf(*w)->commands().PrepareRecord(0), CommandId::ReadParameters,
+                          SendKind::None, QStringLiteral("Read"), QByteArray::fromHex("A20A010000"),
+                          w->sendStatusWindow(), 0, QString(), screen));
+    ASSERT_TRUE(waitIdle(0, 30000));
+    EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed);
+    EXPECT_EQ(device.failures, QList<int>{CommandId::ReadParameters});
+    EXPECT_EQ(device.readBacks.size(), 1);
 }
 
 TEST_F(SendStatusHandlerTest, TheCopyrightTextIsShownWithoutTheReplyHeader)

@@ -372,3 +372,34 @@ TEST_F(DialogTest, ALogoWiderThanTheScreenIsSentAsShownAndStoredOnceConfirmed)
     trigger("tntmntm_LOGOconfiguration1");
     EXPECT_EQ(shownBodies, 1);
 }
+
+TEST_F(DialogTest, AScreenWithoutAnAreaGetsNoLogo)
+{
+    // What an uninitialised controller reported and the read-back took: a height of 0.
+    openWithDialogs();
+    Json& screen = w->store().screen(0);
+    screen["Screen_Width"] = 384;
+    screen["Screen_Height"] = 0;
+    screen["Screen_LOGO_Width"] = 128;
+    screen["Screen_LOGO_Height"] = 16;
+    screen["Screen_LOGOInfo"] = "Tessmark";
+    ASSERT_TRUE(w->store().saveScreenList());
+    const QString name = jStr(screen, "Screen_name");
+    const Json before = savedScreen();
+    codes = {QStringLiteral("503")};
+    whenShown("tntfrm_ScreenLOGO", [&](QWidget* d) {
+        prompt.messages.clear();
+        click(d, "tntbtn_Setup");
+        waitIdle();
+        EXPECT_TRUE(emu.core().framesOf(0xA105).isEmpty());
+        EXPECT_FALSE(emu.core().file("LOGO"));
+        const QString reason =
+            T("The screen \"%1\" has a size of %2 x %3: no start logo can be made for it.").arg(name).arg(384).arg(0);
+        ASSERT_EQ(prompt.messages.size(), 1);
+        EXPECT_TRUE(prompt.messages[0].contains(reason)) << prompt.messages[0].toStdString();
+        click(d, "tntbtn_Close");
+    });
+    trigger("tntmntm_LOGOconfiguration1");
+    EXPECT_EQ(shownBodies, 1);
+    EXPECT_EQ(savedScreen(), before);
+}

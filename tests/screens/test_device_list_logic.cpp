@@ -265,7 +265,7 @@ TEST_F(Logic, TheTypesListsFollowItsKeys)
 
 // ---- groups and the tree ------------------------------------------------------------------
 
-TEST_F(Logic, TheTreeShowsWhatHasAPlaceInIt)
+TEST_F(Logic, TheTreePlacesEveryScreenAsTheProjectTreeDoes)
 {
     Json doc = EmptyScreenListDocument(QStringLiteral("1"));
     Json& groups = doc["GroupScreenList"];
@@ -279,13 +279,16 @@ TEST_F(Logic, TheTreeShowsWhatHasAPlaceInIt)
     ASSERT_EQ(t.groups.size(), 2u); // the level-2 group needs a level 1 to be reached
     EXPECT_EQ(t.groups[0].text, QStringLiteral("Hall"));
     EXPECT_EQ(t.groups[1].text, QStringLiteral("Yard"));
-    ASSERT_EQ(t.screens.size(), 3u);
-    EXPECT_EQ(t.screens[0].screen, 0);
-    EXPECT_EQ(t.screens[0].parentNode, -1);
-    EXPECT_EQ(t.screens[1].screen, 1);
-    EXPECT_EQ(t.screens[1].parentNode, 0);
-    EXPECT_EQ(t.screens[2].screen, 4);
-    EXPECT_EQ(t.screens[2].parentNode, 1);
+    // every screen, placed as the project tree places it: a screen whose
+    // group has no node stands at the top level
+    const ProjectTreeLayout project = BuildProjectTreeLayout(doc);
+    const int expectedParent[] = {-1, 0, -1, -1, 1};
+    ASSERT_EQ(t.screens.size(), 5u);
+    for (size_t i = 0; i < t.screens.size(); ++i) {
+        EXPECT_EQ(t.screens[i].screen, int(i));
+        EXPECT_EQ(t.screens[i].parentNode, expectedParent[i]) << i;
+        EXPECT_EQ(t.screens[i].parentNode, project.screenParent[i]) << i;
+    }
 
     // without groups: every screen at the top level, in order
     Json flat = EmptyScreenListDocument(QStringLiteral("1"));

@@ -317,3 +317,52 @@ TEST_F(DeviceListTest, GroupsThatShareAnIdAreEachActedOnAsTheNodeChosen)
     EXPECT_EQ(added->parent(), dialogNode(QStringLiteral("Garden")));
     EXPECT_EQ(dialogNode(QStringLiteral("1-") + T("Screen"))->parent(), dialogNode(QStringLiteral("Hall")));
 }
+
+TEST_F(DeviceListTest, AScreenWhoseGroupHasNoNodeStandsAtTheTopLevelAndCanBeEdited)
+{
+    w = open();
+    // "Hall" is shown; "Loft" is a level-2 group without a level 1 above
+    // it, so it never gets a node.
+    store().groupList().push_back(MakeGroupRecord(0, 1, 0, QStringLiteral("Hall")));
+    store().groupList().push_back(MakeGroupRecord(2, 3, 2, QStringLiteral("Loft")));
+    store().screen(0)["ParentIndex"] = 1;
+    Json copy = store().screen(0);
+    const std::pair<const char*, int> others[] = {{"Orphan", 9}, {"Stray", 3}};
+    for (const auto& [name, group] : others) {
+        copy["Screen_src"] = toStd(QStringLiteral("SC-%1").arg(QString::fromLatin1(name)));
+        copy["Screen_name"] = name;
+        copy["Com_address"] = int(store().screenCount()) + 1;
+        copy["Screen_ProjectName"] = "";
+        copy["ParentIndex"] = group;
+        store().screenList().push_back(copy);
+    }
+    ASSERT_TRUE(store().saveScreenList());
+    w->ReadDeviceSP();
+    openDialog();
+
+    // where the project tree shows them: at the top level, after the group
+    ASSERT_EQ(dialog->tnttree_ScreenList->topLevelItemCount(), 3);
+    EXPECT_EQ(dialog->tnttree_ScreenList->topLevelItem(0), dialogNode(QStringLiteral("Hall")));
+    EXPECT_EQ(dialogNode(QStringLiteral("1-") + T("Screen"))->parent(), dialogNode(QStringLiteral("Hall")));
+    for (const auto& [name, group] : others) {
+        SCOPED_TRACE(name);
+        QTreeWidgetItem* node = dialogNode(QString::fromLatin1(name));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->parent(), nullptr);
+        QTreeWidgetItem* projectNode = findNode(*w, QString::fromLatin1(name));
+        ASSERT_NE(projectNode, nullptr);
+        EXPECT_EQ(projectNode->parent(), nullptr);
+    }
+    EXPECT_EQ(dialogNode(QStringLiteral("Loft")), nullptr);
+
+    // selected, it loads into the editor; what is typed reaches its record on disk
+    clickNode(dialogNode(QStringLiteral("Orphan")));
+    EXPECT_EQ(dialog->SelectedScreenIndex, 1);
+    EXPECT_EQ(page().Device_Name->text(), QStringLiteral("Orphan"));
+    EXPECT_TRUE(page().Device_Name->isEnabled());
+    type(page().Device_Name, QStringLiteral("Found"));
+    EXPECT_EQ(jStr(diskScreen(1), "Screen_name"), QStringLiteral("Found"));
+    EXPECT_EQ(jInt(diskScreen(1), "ParentIndex"), 9); // its group reference is left as it is
+    EXPECT_EQ(jStr(diskScreen(2), "Screen_name"), QStringLiteral("Stray"));
+    EXPECT_EQ(jStr(diskScreen(0), "Screen_name"), QStringLiteral("1-") + T("Screen"));
+}

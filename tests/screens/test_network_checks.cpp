@@ -55,6 +55,11 @@ TEST(NetworkChecks, ClashesOverFixedAddressesAndNetworkIds)
         {"any screen's id in any mode", true, 4, "QV-A", ClashScope::AnyMode, 0},
         {"the own id", true, 4, "QV-E", ClashScope::AnyMode, -1},
         {"case counts", true, 0, "qv-e", ClashScope::MatchingMode, -1},
+        // server mode takes an id in its padded field form
+        {"the padded form of an id", true, 0, "QV-E00000000", ClashScope::MatchingMode, 4},
+        {"an id whose padded form it is", true, 0, "QV-D0", ClashScope::MatchingMode, 3},
+        {"a longer id is another", true, 0, "QV-E1", ClashScope::MatchingMode, -1},
+        {"a shorter id is another", true, 0, "QV-", ClashScope::MatchingMode, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

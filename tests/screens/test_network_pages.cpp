@@ -255,6 +255,39 @@ TEST_F(NetworkPagesTest, ANetworkIdInUseKeepsTheDialogOpenWhenItIsClosedWithTheF
     EXPECT_FALSE(dialog->isVisible());
 }
 
+TEST_F(NetworkPagesTest, NetworkIdsThatServerModeTakesForOneControllerClash)
+{
+    // Server mode pads an id with "0" to the 12 characters of the field: the
+    // controller "NET004200000" is the one of a screen whose id is "NET0042".
+    openWith([](Json& s) { serverMode(s, "QV-NET000001"); }, {[](Json& s) { serverMode(s, "NET0042"); }});
+    TNetSetupPage& p = net();
+    showTab("tntbsht_NetSetup");
+    ASSERT_TRUE(p.tntedt_Network_ID->isVisible());
+    const QString clash = T("A controller has been set for the network ID, please re-set");
+    struct Case {
+        const char* typed;
+        bool clashes;
+    };
+    const Case cases[] = {
+        {"NET004200000", true}, {"NET00420", true}, {"NET0042", true}, // one controller
+        {"NET004", false},      {"NET0043", false},                   // others
+    };
+    QString stored = QStringLiteral("QV-NET000001");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompt.messages.clear();
+        typeAndLeave(p.tntedt_Network_ID, QString::fromLatin1(c.typed), page().Device_Place);
+        if (c.clashes) {
+            EXPECT_EQ(prompt.messages, QStringList{clash});
+        } else {
+            EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(QLatin1Char('|')).toStdString();
+            stored = QString::fromLatin1(c.typed);
+        }
+        EXPECT_EQ(jStr(diskScreen(0), "Network_ID"), stored);
+        EXPECT_EQ(jStr(diskScreen(1), "Network_ID"), QStringLiteral("NET0042"));
+    }
+}
+
 TEST_F(NetworkPagesTest, TheWiFiPageStoresItsModeNameAddressAndPort)
 {
     openWith([](Json& s) { s["Screen_SendMode"] = 4; });

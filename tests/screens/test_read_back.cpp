@@ -156,7 +156,7 @@ TEST(ReadBack, WhatTheExportLeavesAlone)
     // a type code of 63 or less (a type of an older catalogue) takes no scan setting
     ControllerTypeTable older;
     ASSERT_TRUE(older.loadFromText(R"({"ProtocolVer_List": [{"ProtocolVer": 1, "Controller_Type_List": [
-        {"ControllerName": "Old", "Type_Value_1": 63, "Type_Value_2": 0, "Min_Width": 32,
+        {"ControllerName": "Old", "Type_Value_1": 63, "Type_Value_2": 0, "Min_Width": 32, "Screen_Type_Count": 3,
          "Max_Area_3": 65536, "Max_Width_3": 2048, "Max_Height_3": 128}]}]})"));
     ReadBackFields low = sample();
     low.typeCode = 63;
@@ -208,6 +208,10 @@ TEST(ReadBack, AValueNoControlOfTheEditorCouldHoldIsNotExported)
         {0x63, 16, 96, 7, 22, "16 x 96"},     // below the type's smallest width
         {0x63, 640, 256, 7, 22, "640 x 256"}, // taller than QV-M23 allows
         {0x63, 704, 96, 7, 22, "704 x 96"},   // wider than three colours allow at 96 rows
+        // QV-M20 offers two colour types: three colours are no colour type of it
+        {0x53, 384, 64, 7, 22, "QV-M20"},
+        {0x53, 384, 64, 7, 22, "Three colors"},
+        {0x53, 384, 64, 3, 22, nullptr},
         {0x53, 2048, 16, 1, 22, nullptr},     // QV-M20 at its largest width
         {0x63, 640, 96, 7, 22, nullptr},
         // a short reply: the stored size is checked against the type read
@@ -236,4 +240,16 @@ TEST(ReadBack, AValueNoControlOfTheEditorCouldHoldIsNotExported)
             EXPECT_EQ(jInt(list[1], "Screen_control"), c.typeCode);
         }
     }
+
+    // A reply too short for the colour mask: the stored colour type is
+    // checked against the type read.
+    Json threeColors = screenList();
+    threeColors[1]["Screen_color"] = 3;
+    const Json before = threeColors;
+    ReadBackFields f = sample();
+    f.typeCode = 0x53;
+    const ReadBackExport done = exportInto(threeColors, 1, ReadBackReply(f).left(8));
+    EXPECT_FALSE(done.stored);
+    EXPECT_TRUE(done.refusal.contains(QStringLiteral("Three colors"))) << done.refusal.toStdString();
+    EXPECT_EQ(threeColors, before);
 }

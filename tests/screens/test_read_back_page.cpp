@@ -35,9 +35,10 @@ protected:
         return names;
     }
 
+    // A reply of the controller of the selected screen.
     void receive(const QByteArray& reply)
     {
-        dialog->ReceiveReadBack(reply);
+        dialog->ReceiveReadBack(jStr(store().screen(dialog->SelectedScreenIndex), "Screen_src"), reply);
         pump();
     }
 };
@@ -263,6 +264,17 @@ TEST_F(ReadBackPageTest, AReplyOfAnUninitialisedControllerIsNotExported)
                                       .arg(2048)
                                       .arg(16)
                                       .arg(256));
+    EXPECT_EQ(diskScreen(0), before);
+
+    // a known type and a size it allows, but three colours, which it does not offer
+    ReadBackFields threeColors = ReadBackFieldsOfScreen(store().screen(0));
+    threeColors.colorMask = 7;
+    receive(ReadBackReply(threeColors));
+    prompt.messages.clear();
+    click(readBack().tntbtn_ReadDevice_Import);
+    ASSERT_EQ(prompt.messages.size(), 2);
+    EXPECT_EQ(prompt.messages[1], T("The controller type %1 does not offer the color type \"%2\"; nothing was exported.")
+                                      .arg(QStringLiteral("QV-M20"), T("Three colors")));
     EXPECT_EQ(diskScreen(0), before);
 
     // closing keeps the screen's programs: nothing was set aside
