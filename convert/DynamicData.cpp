@@ -32,10 +32,7 @@ ConvertResult BuildDynamicAreaBody(const Json& zone, int zoneNumber, const Scree
     QByteArray b;
     FieldWriter fw(b, ZoneOwner(zone));
     fw.byte(6);
-    fw.u16(ZoneLeftUnits(x), QStringLiteral("Area_X"));
-    fw.u16(y, QStringLiteral("Area_Y"));
-    fw.u16(w / 8, QStringLiteral("Area_Width"));
-    fw.u16(h, QStringLiteral("Area_Height"));
+    AppendZonePlace(fw, x, y, w, h);
     fw.byte(uint8_t(zoneNumber)); // below the zone count, which fits its byte
     fw.keyU8(zone, "Area_LineSpace");
     fw.keyU8(zone, "AreaDY_Status");

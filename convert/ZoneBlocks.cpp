@@ -114,6 +114,15 @@ bool AppendZoneEffects(FieldWriter& w, const Json& zone, bool graphic)
 
 long long ZoneLeftUnits(long long x) { return x == 0 ? 0 : (x + 1) / 8; }
 
+bool AppendZonePlace(FieldWriter& w, long long x, long long y, long long width, long long height)
+{
+    w.u16(ZoneLeftUnits(x), QStringLiteral("Area_X"));
+    w.u16(y, QStringLiteral("Area_Y"));
+    w.u16(width / 8, QStringLiteral("Area_Width"));
+    w.u16(height, QStringLiteral("Area_Height"));
+    return w.ok();
+}
+
 QByteArray BuildPlaceholderPage(const Json& zone, const ScreenValues& screen)
 {
     const int w = jInt(zone, "Area_Width"), h = jInt(zone, "Area_Height");
@@ -280,10 +289,7 @@ ConvertResult BuildImageTextAreaBlock(const Json& programs, int programIndex, in
     b.reserve(64 + content.bytes.size());
     FieldWriter fw(b, ZoneOwner(zone));
     fw.byte(0);
-    fw.u16(ZoneLeftUnits(x), QStringLiteral("Area_X"));
-    fw.u16(y, QStringLiteral("Area_Y"));
-    fw.u16(w / 8, QStringLiteral("Area_Width"));
-    fw.u16(h, QStringLiteral("Area_Height"));
+    AppendZonePlace(fw, x, y, w, h);
     fw.byte(0xFF);
     fw.u8(graphic ? 0 : jInt64(zone, "Area_LineSpace"), QStringLiteral("Area_LineSpace"));
     fw.raw(QByteArray(3, '\0'));

@@ -86,6 +86,11 @@ bool AppendZoneEffects(FieldWriter& w, const Json& zone, bool graphic);
 // The left edge in units of 8 pixels: (x + 1) div 8, 0 for x = 0.
 long long ZoneLeftUnits(long long x);
 
+// The place of a zone block and of a dynamic zone body, four u16: the left
+// edge in units of 8 pixels, "Area_Y", the width in units of 8 pixels and
+// "Area_Height". False, with the writer's reason, when one does not fit.
+bool AppendZonePlace(FieldWriter& w, long long x, long long y, long long width, long long height);
+
 // The placeholder page record of a zone without files: "Area_Name" in red
 // at size 10 on black.
 QByteArray BuildPlaceholderPage(const Json& zone, const ScreenValues& screen);

@@ -8,7 +8,6 @@
 
 #include "convert/ProgramFile.h"
 
-#include <QAbstractItemView>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,22 +47,6 @@ void TypeOver(QWidget* c, const QString& text)
     for (QChar ch : text)
         SendKey(keys, ch.isDigit() ? Qt::Key_0 + (ch.unicode() - '0') : Qt::Key_unknown, QString(ch));
     pump();
-}
-
-// The operator opens the list with a click and clicks the entry in its pop-up.
-void PickWithTheMouse(QComboBox* list, int row)
-{
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->isEnabled()) << list->objectName().toStdString();
-    list->showPopup();
-    pump();
-    QAbstractItemView* view = list->view();
-    const QRect r = view->visualRect(list->model()->index(row, 0));
-    ASSERT_TRUE(r.isValid()) << row;
-    QTest::mouseMove(view->viewport(), r.center());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    pump();
-    ASSERT_EQ(list->currentIndex(), row) << list->objectName().toStdString();
 }
 
 class OperatorChangeTest : public ZoneSheetTest, public ::testing::WithParamInterface<FocusCase> {
@@ -127,7 +110,7 @@ TEST_P(OperatorChangeTest, APositionTypedAndAnEffectPickedReachTheDocumentAndThe
     loseTheFocus(*w);
 
     TypeOver(named(*w, "rzspnedt_AreaTw_Y"), QStringLiteral("7"));
-    PickWithTheMouse(named<QComboBox>(*w, "tntcbb_AreaTw_ShowStyle"), 3);
+    PickInPopup(named<QComboBox>(*w, "tntcbb_AreaTw_ShowStyle"), 3);
     expectNoFocusIn(*w);
     EXPECT_EQ(w->rzspnedt_AreaTw_Y->text(), QStringLiteral("7"));
     const Json zone = zoneOnDisk(*w, 0);
@@ -181,7 +164,7 @@ TEST_P(OperatorChangeTest, EverySheetStoresTheOperatorsChangeWithoutTheFocus)
         QWidget* control = named(*w, c.control);
         ASSERT_TRUE(control->isVisible());
         if (c.pick)
-            PickWithTheMouse(qobject_cast<QComboBox*>(control), c.row);
+            PickInPopup(qobject_cast<QComboBox*>(control), c.row);
         else
             TypeOver(control, QString::fromUtf8(c.text));
         expectNoFocusIn(*w);

@@ -7,7 +7,6 @@
 #include "model/Zones.h"
 #include "support/ConvertFixtures.h"
 
-#include <QAbstractItemView>
 
 namespace kestrova::test {
 
@@ -47,21 +46,12 @@ protected:
     }
 };
 
-// The operator opens the list and clicks the entry.
+// The operator clicks the list, which takes the focus, and the entry in its pop-up.
 inline void PickFromPopup(QComboBox* list, int row)
 {
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->isEnabled()) << list->objectName().toStdString();
     focusControl(list);
-    list->showPopup();
-    QApplication::processEvents();
-    QAbstractItemView* view = list->view();
-    const QRect r = view->visualRect(list->model()->index(row, 0));
-    ASSERT_TRUE(r.isValid()) << row;
-    QTest::mouseMove(view->viewport(), r.center());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    QApplication::processEvents();
-    ASSERT_EQ(list->currentIndex(), row) << list->objectName().toStdString();
+    PickInPopup(list, row);
 }
 
 } // namespace kestrova::test

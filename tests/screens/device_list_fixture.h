@@ -8,7 +8,6 @@
 #include "support/Translated.h"
 #include "support/WidgetInput.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -97,18 +96,9 @@ protected:
     void pick(QComboBox* list, int row)
     {
         ASSERT_NE(list, nullptr);
-        ASSERT_TRUE(list->isEnabled()) << list->objectName().toStdString();
         list->setFocus(Qt::MouseFocusReason);
         pump();
-        list->showPopup();
-        pump();
-        QAbstractItemView* view = list->view();
-        const QRect r = view->visualRect(list->model()->index(row, 0));
-        ASSERT_TRUE(r.isValid()) << row;
-        QTest::mouseMove(view->viewport(), r.center());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        pump();
-        ASSERT_EQ(list->currentIndex(), row) << list->objectName().toStdString();
+        PickInPopup(list, row);
     }
 
     void pick(QComboBox* list, const QString& text)

@@ -2,11 +2,13 @@
 // What the operator does with the keyboard and the mouse, sent to real
 // widgets as events (the tests run offscreen), and the controls found by
 // their object names.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,23 @@ inline void ChooseByKeys(QComboBox* list, int index)
     for (int i = 0; i < index; ++i)
         SendKey(list, Qt::Key_Down);
     QCoreApplication::processEvents();
+}
+
+// The operator opens the list and clicks the entry in its pop-up with the
+// mouse. Where the input focus is stays the caller's choice.
+inline void PickInPopup(QComboBox* list, int row)
+{
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isEnabled()) << list->objectName().toStdString();
+    list->showPopup();
+    QCoreApplication::processEvents();
+    QAbstractItemView* view = list->view();
+    const QRect r = view->visualRect(list->model()->index(row, 0));
+    ASSERT_TRUE(r.isValid()) << row;
+    QTest::mouseMove(view->viewport(), r.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->currentIndex(), row) << list->objectName().toStdString();
 }
 
 } // namespace kestrova::test
