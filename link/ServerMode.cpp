@@ -53,6 +53,7 @@ struct Connection {
 struct ClientRecord {
     std::shared_ptr<Connection> connection; // none: the slot is free
     QByteArray networkId;
+    QByteArray networkField; // the id in its 0xA405 field form; empty when it has none
     QByteArray unclaimed;  // the raw bytes of every reply frame not yet claimed, in order
     bool online = false;
     qint64 lastActivityMs = 0;
@@ -253,6 +254,7 @@ void Server::acceptLoop()
         ClientRecord& r = m_slots[size_t(slot)];
         r.connection = connection;
         r.networkId.clear();
+        r.networkField.clear();
         r.unclaimed.clear();
         r.online = false;
         r.lastActivityMs = t;
@@ -338,6 +340,9 @@ void Server::takeFrame(int slot, quint64 generation, const QByteArray& frame)
         // counts them. An announcement too short to carry an id gives no id: such a
         // controller is never reachable (an empty id matches nothing).
         r.networkId = lookUp.networkId.toLatin1();
+        r.networkField.clear();
+        if (!lookUp.networkId.isEmpty() && !NetworkIdField(lookUp.networkId, r.networkField))
+            r.networkField.clear();
         r.online = !r.networkId.isEmpty();
     } else {
         // Every reply is kept, in order: a sender matches replies to its
@@ -373,9 +378,14 @@ void Server::closeSlot(int slot, quint64 generation, bool anyGeneration)
 
 int Server::findSlot(const QString& id) const
 {
+    // ServerNetworkIdMatches, with the requested id put into its field once
+    // and each slot's id kept in that form since its announcement.
+    QByteArray wanted;
+    if (id.isEmpty() || !NetworkIdField(id, wanted))
+        return -1;
     for (int i = 0; i < kServerManagedSlots; ++i) {
         const ClientRecord& r = m_slots[size_t(i)];
-        if (r.connection && r.online && ServerNetworkIdMatches(QString::fromLatin1(r.networkId), id))
+        if (r.connection && r.online && !r.networkField.isEmpty() && r.networkField == wanted)
             return i;
     }
     return -1;

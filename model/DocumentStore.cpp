@@ -176,9 +176,15 @@ bool OnlineListHas(const QString& listText, const QString& id)
 
 bool NetworkOnlineListHas(const QString& listText, const QString& screenId)
 {
-    for (const QString& entry : onlineListEntries(listText))
-        if (NetworkIdMatches(entry, screenId))
+    // NetworkIdMatches, with the screen's id put into its field once.
+    QByteArray wanted;
+    if (screenId.isEmpty() || !NetworkIdField(screenId, wanted))
+        return false;
+    for (const QString& entry : onlineListEntries(listText)) {
+        QByteArray announced;
+        if (!entry.isEmpty() && NetworkIdField(entry, announced) && announced == wanted)
             return true;
+    }
     return false;
 }
 
