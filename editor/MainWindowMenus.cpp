@@ -13,10 +13,12 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -483,8 +485,12 @@ void TFrm_Main::Languageuse(int language)
     // The window's texts and the sheets again, their lists of names refilled
     // in the language (a list keeps the entry it had selected).
     retranslateUi();
-    // A list without a selection keeps none: it stands for a stored value
-    // the list cannot show, which the next edit of the sheet keeps.
+    // The border lists without a selection show their first entry.
+    for (const char* name : {"tntcomb_Pro_FrameSingleColor", "tntcbb_Pro_FrameStunt", "tntcomb_Pro_FrameMuliColor"})
+        if (auto* list = findChild<QComboBox*>(QString::fromLatin1(name)); list && list->currentIndex() < 0 && list->count() > 0) {
+            const QSignalBlocker hold(list);
+            list->setCurrentIndex(0);
+        }
     setWindowTitle(ktr("Kestrova 2016"));
 }
 

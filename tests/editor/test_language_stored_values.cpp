@@ -1,6 +1,5 @@
-// A change of the interface language refills the sheets' lists; a list that
-// could not show its stored value keeps no selection, so the next edit of the
-// sheet keeps the stored value on disk.
+// A change of the interface language refills the sheets' lists; the next edit
+// of the sheet keeps on disk the stored values those lists cannot show.
 #include "test_zone_sheet_fixture.h"
 
 #include "convert/BorderPatterns.h"

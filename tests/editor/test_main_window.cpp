@@ -116,6 +116,30 @@ TEST_F(MainWindowTest, GprsServerStartsForTheFirstGprsScreen)
     EXPECT_EQ(w->serverStatusText(), T("ZI-DIRA server start failed! (IP:%1, Port:%2)").arg("127.0.0.1").arg(8123));
 }
 
+TEST_F(MainWindowTest, AGprsServerPortThatIsNoPortIsNotHandedOn)
+{
+    {
+        auto w = open(false);
+        setupProject(*w);
+    }
+    writeSetup(QStringLiteral("ZI-DIRA"), QStringLiteral("ZI-DIRA_SERVER_IP"), QStringLiteral("127.0.0.1"));
+    gprs->setStartResult(true);
+    for (const char* port : {"65536", "0", "-1"}) {
+        SCOPED_TRACE(port);
+        writeSetup(QStringLiteral("ZI-DIRA"), QStringLiteral("ZI-DIRA_SERVER_PORT"), QString::fromLatin1(port));
+        prompt.messages.clear();
+        auto w = open();
+        // the GPRS layer is not asked to listen on some other port; the operator is told why
+        EXPECT_TRUE(gprs->startedIp().isEmpty());
+        EXPECT_FALSE(w->GprsServerStarted());
+        EXPECT_FALSE(w->tmr_GPRSList->isActive());
+        const QString text = T("The ZI-DIRA server was not started: its port %1 in \"%2\" is not a port from 1 to 65535.")
+                                 .arg(QString::fromLatin1(port), QStringLiteral("Setup.ini"));
+        EXPECT_EQ(w->serverStatusText(), text);
+        EXPECT_EQ(prompt.messages, QStringList{text});
+    }
+}
+
 TEST_F(MainWindowTest, WithoutAGprsScreenTheServerIsNotStarted)
 {
     auto w = open();

@@ -351,11 +351,10 @@ TEST_F(ZoneSheetTest, ALanguageSwitchRefillsTheListsInTheLanguageAndKeepsWhatThe
         EXPECT_EQ(named<QComboBox>(*w, s.list)->itemText(s.row), tr(s.text)) << s.list;
         EXPECT_NE(tr(s.text), QString::fromUtf8(s.text)) << s.text;
     }
-    // The sheet still shows the zone's choices; the border effect list still
-    // has no selection (it stands for a stored effect it cannot show).
+    // The sheet still shows the zone's choices; the border effect list its first entry.
     EXPECT_EQ(named<QComboBox>(*w, "sptcombx_AreaTw_ShowSpeed")->currentIndex(), 5);
     EXPECT_EQ(named<QComboBox>(*w, "tntcbb_AreaTw_ShowStyle")->currentIndex(), 3);
-    EXPECT_EQ(frameStunt->currentIndex(), -1);
+    EXPECT_EQ(frameStunt->currentIndex(), 0);
     EXPECT_EQ(named<QLabel>(*w, "tntcbb_AreaTw_ShowStyle_Label")->text(), tr("Display method"));
     EXPECT_EQ(w->windowTitle(), tr("Kestrova 2016"));
     // Nothing of the zone was written by the switch.
