@@ -1,6 +1,7 @@
 #include "convert/LogoFile.h"
 
 #include "convert/Crc16.h"
+#include "convert/ZoneBlocks.h"
 #include "model/TextCodec.h"
 
 namespace kestrova {
@@ -28,10 +29,7 @@ ConvertResult BuildLogoFile(const Json& screen)
     QByteArray zone;
     FieldWriter w(zone, ScreenOwner(screen));
     w.byte(0);
-    w.u16(x == 0 ? 0 : (x + 1) / 8, QStringLiteral("Screen_Width"));
-    w.raw(QByteArray(2, '\0')); // top
-    w.u16(logoWidth / 8, QStringLiteral("Screen_LOGO_Width"));
-    w.u16(logoHeight, QStringLiteral("Screen_LOGO_Height"));
+    AppendZonePlace(w, x, 0, logoWidth, logoHeight); // at the right edge, at the top
     w.byte(0xFF);
     w.byte(0);               // line spacing
     w.raw(QByteArray(3, '\0'));

@@ -175,12 +175,9 @@ void TFrm_Main::AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field, bo
     // The operator's change is stored, whatever holds the focus; a value a
     // loader sets only places the image. Only the sheet of the zone's kind
     // writes into it.
-    if (!m_edit.loading && m_store->isAreaValid(s, p, z)) {
-        const int type = jInt(m_store->area(s, p, z), "Area_type");
-        if (IsAreaKind(type) && SheetOfAreaType(type) == sheet) {
-            const QScopedValueRollback storing(m_geometryStoring, true);
-            m_store->Edit(EditTarget::Zone(s, p, z), kAreaGeometryKeys[int(field)], e->value());
-        }
+    if (!m_edit.loading && m_store->isAreaValid(s, p, z) && ZoneShownBy(m_store->area(s, p, z), sheet)) {
+        const QScopedValueRollback storing(m_geometryStoring, true);
+        m_store->Edit(EditTarget::Zone(s, p, z), kAreaGeometryKeys[int(field)], e->value());
     }
     ModiAreaLocateProper(s, p, fileListRow(sheet), z);
 }

@@ -37,7 +37,7 @@ int TFrm_Main::borderOf(int screen, int program) const
     const Json& frames = jArr(item, "Pro_tagFrameSetting");
     if (frames.empty() || jInt(frames[0], "Pro_Frame_DispFlag") == 0)
         return 0;
-    return FrameWidthOfProgram(item);
+    return BoundedFrameWidth(frames[0]);
 }
 
 TAreaImage* TFrm_Main::selectedZoneImage() const { return qobject_cast<TAreaImage*>(LMDDesigner->firstSelected()); }

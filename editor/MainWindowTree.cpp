@@ -79,10 +79,6 @@ void TFrm_Main::buildProjectTree()
         QTreeWidgetItem* screenNode =
             ShowScreenNode(TntTree_Project, parentId, jBool(screen, "Screen_SelectStatus"), kind,
                            jInt(screen, "ParentIndex"), jStr(screen, "Screen_name"), jStr(screen, "Screen_src"));
-        if (!screenNode)
-            screenNode = ShowScreenNode(TntTree_Project, -1, jBool(screen, "Screen_SelectStatus"), kind,
-                                        jInt(screen, "ParentIndex"), jStr(screen, "Screen_name"),
-                                        jStr(screen, "Screen_src"));
         if (s >= m_store->documentCount())
             continue;
         for (int p = 0; p < m_store->programCount(s); ++p) {

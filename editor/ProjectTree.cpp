@@ -183,9 +183,7 @@ QTreeWidgetItem* AddGroupTreeNode(QTreeWidget* tree, int parentGroupId, int kind
 QTreeWidgetItem* AddScreenTreeNode(QTreeWidget* tree, int parentGroupId, bool ticked, int kind, int groupId,
                                    const QString& name, const QString& screenSrc)
 {
-    QTreeWidgetItem* parent = nullptr;
-    if (parentGroupId != -1 && !(parent = FirstGroupNode(tree, parentGroupId)))
-        return nullptr;
+    QTreeWidgetItem* parent = parentGroupId != -1 ? FirstGroupNode(tree, parentGroupId) : nullptr;
     auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
     node->setText(0, name);
     setNodeKind(node, kind);

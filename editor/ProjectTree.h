@@ -66,7 +66,8 @@ QTreeWidgetItem* FirstGroupNode(const QTreeWidget* tree, int groupId);
 // top level for 0; none when that group has no node.
 QTreeWidgetItem* AddGroupTreeNode(QTreeWidget* tree, int parentGroupId, int kind, int groupId, const QString& text);
 // A new screen node under the group node with parentGroupId, at the top
-// level for -1; none when that group has no node.
+// level for -1 and when that group has no node (as the project tree shows
+// a screen whose group is gone).
 QTreeWidgetItem* AddScreenTreeNode(QTreeWidget* tree, int parentGroupId, bool ticked, int kind, int groupId,
                                    const QString& name, const QString& screenSrc);
 

@@ -153,10 +153,8 @@ void Ttntfrm_SharedProg_SelScreen::LoadScreenTree()
     for (int i : MatchingShareScreens(screens, SourceScreen)) {
         const Json& scr = screens[size_t(i)];
         const int group = jInt(scr, "ParentIndex");
-        if (!AddScreenNode(tnttree_ScreenList, layout.screenGroupId(i), NodeKind::ScreenOnline, group,
-                           jStr(scr, "Screen_name"), jStr(scr, "Screen_src")))
-            AddScreenNode(tnttree_ScreenList, -1, NodeKind::ScreenOnline, group, jStr(scr, "Screen_name"),
-                          jStr(scr, "Screen_src"));
+        AddScreenNode(tnttree_ScreenList, layout.screenGroupId(i), NodeKind::ScreenOnline, group,
+                      jStr(scr, "Screen_name"), jStr(scr, "Screen_src"));
     }
     tnttree_ScreenList->expandAll();
 }

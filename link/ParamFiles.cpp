@@ -4,6 +4,7 @@
 #include "link/LinkFrame.h"
 #include "link/PayloadsInternal.h"
 #include "model/FieldWriter.h"
+#include "model/ScreenList.h"
 #include "model/Tables.h"
 
 #include <QCoreApplication>
@@ -46,10 +47,8 @@ bool BuildScreenParameterFile(const Json& screenList, const QString& screenId, i
         return Fail(out, error, tr("The screen was not found."));
 
     const QString name = jStr(*s, "Screen_controllerName");
-    bool nameOk = name.size() <= 8;
-    for (QChar c : name)
-        nameOk = nameOk && c.unicode() >= 0x20 && c.unicode() <= 0x7E;
-    if (!nameOk)
+    QByteArray nameBytes;
+    if (!ZeroPaddedText(name, 8, nameBytes))
         return Fail(out, error,
                     tr("The controller name \"%1\" must be at most 8 printable characters.").arg(name));
     static const int oeFrontCodes[] = {0, 2, 4};
@@ -59,9 +58,6 @@ bool BuildScreenParameterFile(const Json& screenList, const QString& screenId, i
 
     QByteArray b;
     PutHeader(b, 0x01, "C000", kScreenParameterFileSize);
-    QByteArray nameBytes = name.toLatin1();
-    while (nameBytes.size() < 8)
-        nameBytes.append('0');
     b.append(nameBytes);
     FieldWriter w(b, ScreenOwner(*s));
     w.keyU16(*s, "Com_address");

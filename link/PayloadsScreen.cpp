@@ -4,6 +4,7 @@
 #include "link/Payloads.h"
 #include "link/PayloadsInternal.h"
 #include "convert/ConvertTypes.h"
+#include "convert/ZoneBlocks.h"
 #include "model/BrightnessRules.h"
 #include "model/ScreenList.h"
 #include "model/FieldWriter.h"
@@ -65,23 +66,6 @@ bool DottedQuad(const QString& text, QByteArray& bytes)
             return false;
         b.append(char(v));
     }
-    bytes.append(b);
-    return true;
-}
-
-// A text of at most width printable ASCII characters, followed by the
-// character "0" until it has width.
-bool ZeroPaddedText(const QString& text, int width, QByteArray& bytes)
-{
-    if (text.size() > width)
-        return false;
-    for (QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-            return false;
-    }
-    QByteArray b = text.toLatin1();
-    while (b.size() < width)
-        b.append('0');
     bytes.append(b);
     return true;
 }
@@ -312,11 +296,7 @@ bool BuildDynamicArea2Cmd(const Json& programs, const Json& screenRecord, int pr
     FieldWriter w(out, ZoneOwner(z));
     // Inside the screen the geometry fits its fields; the left edge and the
     // width go in units of 8 pixels.
-    const long long x = jInt64(z, "Area_X");
-    w.u16(x == 0 ? 0 : (x + 1) / 8, QStringLiteral("Area_X"));
-    w.keyU16(z, "Area_Y");
-    w.u16(jInt64(z, "Area_Width") / 8, QStringLiteral("Area_Width"));
-    w.keyU16(z, "Area_Height");
+    AppendZonePlace(w, jInt64(z, "Area_X"), jInt64(z, "Area_Y"), jInt64(z, "Area_Width"), jInt64(z, "Area_Height"));
     w.keyU8(z, "AreaDY2_DataType");
     w.keyU8(z, "AreaDY2_FontType_PageCount");
     w.keyU8(z, "AreaDY2_Status");

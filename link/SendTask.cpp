@@ -5,7 +5,6 @@
 #include "model/ControllerCatalogue.h"
 #include "model/Translate.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <exception>

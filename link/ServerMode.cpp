@@ -53,7 +53,7 @@ struct Connection {
 struct ClientRecord {
     std::shared_ptr<Connection> connection; // none: the slot is free
     QByteArray networkId;
-    QByteArray networkField; // the id in its 0xA405 field form; empty when it has none
+    QByteArray networkField; // NetworkIdKey of the id: what a lookup compares
     QByteArray unclaimed;  // the raw bytes of every reply frame not yet claimed, in order
     bool online = false;
     qint64 lastActivityMs = 0;
@@ -340,9 +340,7 @@ void Server::takeFrame(int slot, quint64 generation, const QByteArray& frame)
         // counts them. An announcement too short to carry an id gives no id: such a
         // controller is never reachable (an empty id matches nothing).
         r.networkId = lookUp.networkId.toLatin1();
-        r.networkField.clear();
-        if (!lookUp.networkId.isEmpty() && !NetworkIdField(lookUp.networkId, r.networkField))
-            r.networkField.clear();
+        r.networkField = NetworkIdKey(lookUp.networkId);
         r.online = !r.networkId.isEmpty();
     } else {
         // Every reply is kept, in order: a sender matches replies to its
@@ -380,12 +378,12 @@ int Server::findSlot(const QString& id) const
 {
     // ServerNetworkIdMatches, with the requested id put into its field once
     // and each slot's id kept in that form since its announcement.
-    QByteArray wanted;
-    if (id.isEmpty() || !NetworkIdField(id, wanted))
+    const QByteArray wanted = NetworkIdKey(id);
+    if (wanted.isEmpty())
         return -1;
     for (int i = 0; i < kServerManagedSlots; ++i) {
         const ClientRecord& r = m_slots[size_t(i)];
-        if (r.connection && r.online && !r.networkField.isEmpty() && r.networkField == wanted)
+        if (r.connection && r.online && r.networkField == wanted)
             return i;
     }
     return -1;

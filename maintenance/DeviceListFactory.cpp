@@ -31,11 +31,7 @@ TFrm_DeviceList* MakeDeviceListDialog(TFrm_Main& owner, int deviceListMode, Dial
     port.receiveReadBack = [dialog](const QString& screenSrc, const QByteArray& reply) {
         dialog->ReceiveReadBack(screenSrc, reply);
     };
-    port.requestFailed = [dialog](int commandId) {
-        if (commandId == CommandId::ReadParameters || commandId == CommandId::ReadBack104
-            || commandId == CommandId::ReadBack106)
-            dialog->ReadBackFailed();
-    };
+    port.requestFailed = [dialog](int) { dialog->ReadBackFailed(); }; // only a read's failure is told
     port.windowMessage = [dialog](int message, int wParam, int lParam, const QByteArray&) {
         if (message == WM_SCANSETRESULT)
             dialog->WMScanSetResult(wParam, lParam);

@@ -4,19 +4,6 @@
 
 namespace kestrova {
 
-KeyValues ChangedKeys(const Json& before, const Json& after)
-{
-    KeyValues changed;
-    if (!after.is_object())
-        return changed;
-    for (auto it = after.begin(); it != after.end(); ++it) {
-        const Json* old = before.is_object() ? jFind(before, it.key()) : nullptr;
-        if (!old || *old != it.value())
-            changed.emplace_back(it.key(), it.value());
-    }
-    return changed;
-}
-
 void TRequestResults::Register(PendingResult result)
 {
     if (result.screenSrc.isEmpty() || result.values.empty())

@@ -28,11 +28,6 @@ namespace kestrova {
 
 class DocumentStore;
 
-// The keys whose values differ between two versions of one record, in the
-// order of after (a key missing from before counts as differing). For a
-// dialog that works on a copy of the record: what it changed.
-KeyValues ChangedKeys(const Json& before, const Json& after);
-
 struct PendingResult {
     QString screenSrc;      // the screen that was asked
     int commandId = 0;      // what was asked

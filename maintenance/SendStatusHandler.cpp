@@ -165,9 +165,11 @@ void TSendStatusHandler::complete(int screenIndex, const tagSendThread& slot, co
 
     case CommandId::ReadBack104:
     case CommandId::ReadBack106:
-    case CommandId::ReadParameters:
+    case CommandId::ReadParameters: {
+        const bool askedByDevice =
+            device && device->window && slot.ownerWindow && slot.ownerWindow.data() == device->window.data();
         if (done) {
-            if (device && device->window && slot.ownerWindow && slot.ownerWindow.data() == device->window.data()) {
+            if (askedByDevice) {
                 if (device->receiveReadBack)
                     device->receiveReadBack(slot.screenId, reply); // the reply of that screen's controller
                 toPane(device, text);
@@ -175,14 +177,14 @@ void TSendStatusHandler::complete(int screenIndex, const tagSendThread& slot, co
             hideBar();
         } else if (failed) {
             // What the dialog that asked shows of an earlier reply is no longer current.
-            if (device && device->window && slot.ownerWindow && slot.ownerWindow.data() == device->window.data()
-                && device->requestFailed)
+            if (askedByDevice && device->requestFailed)
                 device->requestFailed(id);
             closingSteps(screenIndex, slot);
             if (slot.sendKind == SendKind::ParameterFile)
                 toPane(device, text);
         }
         break;
+    }
 
     case CommandId::WriteFile:
     case CommandId::FactoryFirmware:
@@ -217,9 +219,9 @@ void TSendStatusHandler::complete(int screenIndex, const tagSendThread& slot, co
     case CommandId::ScreenStatus:
     case CommandId::FirmwareQuery:
     case CommandId::FactoryReset: {
+        const MaintenanceDialog target =
+            id == CommandId::ScreenStatus ? MaintenanceDialog::ScreenStatus : MaintenanceDialog::Firmware;
         if (done) {
-            const MaintenanceDialog target =
-                id == CommandId::ScreenStatus ? MaintenanceDialog::ScreenStatus : MaintenanceDialog::Firmware;
             const int message = id == CommandId::ScreenStatus ? WM_SCREENSTATUS
                 : id == CommandId::FirmwareQuery              ? WM_FIRMWAREINFO
                                                               : WM_FACTORYFIRMWAREINFO;
@@ -228,8 +230,6 @@ void TSendStatusHandler::complete(int screenIndex, const tagSendThread& slot, co
             hideBar();
         } else if (failed) {
             // What the dialog shows of an earlier reply is no longer the controller's state.
-            const MaintenanceDialog target =
-                id == CommandId::ScreenStatus ? MaintenanceDialog::ScreenStatus : MaintenanceDialog::Firmware;
             if (DialogPort* port = open(target); showsScreen(port, slot.screenId) && port->requestFailed)
                 port->requestFailed(id);
             closingSteps(screenIndex, slot);

@@ -83,6 +83,13 @@ struct DocumentChange {
 // parent must exist.
 using KeyValues = std::vector<std::pair<std::string, Json>>;
 
+// The keys whose values differ between two versions of one object, in the
+// order of after (a key missing from before counts as differing), each
+// written with prefix before it ("/Pro_tagFrameSetting/0/" for the members
+// of an object inside the target). For whoever works on a copy of a
+// record: what it changed, as one edit.
+KeyValues ChangedKeys(const Json& before, const Json& after, const std::string& prefix = std::string());
+
 // The answer of an edit.
 struct EditResult {
     bool applied = false; // the target exists and every key was written in memory

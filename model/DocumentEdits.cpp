@@ -5,6 +5,19 @@
 
 namespace kestrova {
 
+KeyValues ChangedKeys(const Json& before, const Json& after, const std::string& prefix)
+{
+    KeyValues changed;
+    if (!after.is_object())
+        return changed;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        const Json* old = before.is_object() ? jFind(before, it.key()) : nullptr;
+        if (!old || *old != it.value())
+            changed.emplace_back(prefix + it.key(), it.value());
+    }
+    return changed;
+}
+
 // ---- Targets and changes ----------------------------------------------------------
 
 int EditTarget::position() const

@@ -177,14 +177,12 @@ bool OnlineListHas(const QString& listText, const QString& id)
 bool NetworkOnlineListHas(const QString& listText, const QString& screenId)
 {
     // NetworkIdMatches, with the screen's id put into its field once.
-    QByteArray wanted;
-    if (screenId.isEmpty() || !NetworkIdField(screenId, wanted))
+    const QByteArray wanted = NetworkIdKey(screenId);
+    if (wanted.isEmpty())
         return false;
-    for (const QString& entry : onlineListEntries(listText)) {
-        QByteArray announced;
-        if (!entry.isEmpty() && NetworkIdField(entry, announced) && announced == wanted)
+    for (const QString& entry : onlineListEntries(listText))
+        if (NetworkIdKey(entry) == wanted)
             return true;
-    }
     return false;
 }
 

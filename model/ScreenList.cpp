@@ -250,27 +250,35 @@ QString MakeMacSuffix(const QDateTime& t)
 
 // ---- Network ids ------------------------------------------------------------------
 
-bool NetworkIdField(const QString& id, QByteArray& bytes)
+bool ZeroPaddedText(const QString& text, int width, QByteArray& bytes)
 {
-    if (id.size() > kNetworkIdWidth)
+    if (text.size() > width)
         return false;
-    for (QChar c : id) {
+    for (QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() > 0x7E)
             return false;
     }
-    QByteArray b = id.toLatin1();
-    while (b.size() < kNetworkIdWidth)
+    QByteArray b = text.toLatin1();
+    while (b.size() < width)
         b.append('0');
     bytes.append(b);
     return true;
 }
 
+bool NetworkIdField(const QString& id, QByteArray& bytes) { return ZeroPaddedText(id, kNetworkIdWidth, bytes); }
+
+QByteArray NetworkIdKey(const QString& id)
+{
+    QByteArray key;
+    if (!id.isEmpty())
+        NetworkIdField(id, key);
+    return key;
+}
+
 bool NetworkIdMatches(const QString& announcedId, const QString& screenId)
 {
-    if (announcedId.isEmpty() || screenId.isEmpty())
-        return false;
-    QByteArray announced, wanted;
-    return NetworkIdField(announcedId, announced) && NetworkIdField(screenId, wanted) && announced == wanted;
+    const QByteArray announced = NetworkIdKey(announcedId);
+    return !announced.isEmpty() && announced == NetworkIdKey(screenId);
 }
 
 } // namespace kestrova

@@ -81,6 +81,11 @@ QString MakeMacSuffix(const QDateTime& t);
 
 // ---- Network ids ----
 
+// A text of at most width printable ASCII characters, followed by the
+// character "0" until it has width, as the controller's fixed text fields
+// hold it. False (nothing appended) when the text does not fit.
+bool ZeroPaddedText(const QString& text, int width, QByteArray& bytes);
+
 // The width of the network id field of a controller.
 inline constexpr int kNetworkIdWidth = 12;
 // A "Network_ID" as the network setting command (A405h) writes it into a
@@ -96,5 +101,8 @@ bool NetworkIdField(const QString& id, QByteArray& bytes);
 // "NET004200000"). An empty id, or one that does not fit the field, matches
 // nothing. The one rule of server mode: the send and the online monitor.
 bool NetworkIdMatches(const QString& announcedId, const QString& screenId);
+// The id in that field form, what NetworkIdMatches compares; empty for an
+// empty id or one that does not fit (such an id matches nothing).
+QByteArray NetworkIdKey(const QString& id);
 
 } // namespace kestrova

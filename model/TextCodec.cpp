@@ -77,13 +77,6 @@ QByteArray encodeAs(const QString& text, FileEncoding encoding)
     return gbk.isValid() ? QByteArray(gbk.encode(text)) : text.toLatin1();
 }
 
-bool isUtf8(QByteArrayView bytes)
-{
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8.decode(bytes); // the decoding runs as it is taken
-    return !utf8.hasError();
-}
-
 } // namespace
 
 QString decodeTextFile(const QByteArray& bytes, bool* lossless)
@@ -100,8 +93,16 @@ QString decodeTextFile(const QByteArray& bytes, bool* lossless)
     } else if (at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {
         encoding = FileEncoding::Utf8;
         mark = 3;
-    } else if (isUtf8(bytes)) {
-        encoding = FileEncoding::Utf8;
+    } else {
+        // Without a mark: text that is UTF-8 as a whole is UTF-8, and read
+        // without an error it is read without loss.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError()) {
+            if (lossless)
+                *lossless = true;
+            return text;
+        }
     }
     const QByteArrayView body = QByteArrayView(bytes).sliced(mark);
     const QString text = decodeAs(body, encoding);

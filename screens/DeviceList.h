@@ -14,7 +14,7 @@
 //
 // The methods are spread over several files:
 //   DeviceList.cpp        creation, layout, show, close, the send-status hooks
-//   DeviceListEditor.cpp  the editing gate, loading and storing, enabling
+//   DeviceListEditor.cpp  loading and storing, enabling
 //   DeviceListTree.cpp    the tree: building, groups, adding and deleting screens
 //   DeviceListPages.cpp   the pages the dialog is made of
 //   DeviceCommand.cpp     the controller commands of the dialog and its network dialogs

@@ -137,14 +137,7 @@ void TFrm_DeviceList::SaveEditorToScreen(int screenIndex, const ControllerTypeRe
     for (TDeviceListPage* page : m_pages)
         page->storeScreen(screenIndex, context);
     jSet(record, "Screen_Modifytime", now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    KeyValues changed;
-    const Json& stored = store().screen(screenIndex);
-    for (const auto& [key, value] : record.items()) {
-        const auto it = stored.find(key);
-        if (it == stored.end() || *it != value)
-            changed.emplace_back(key, value);
-    }
-    EditScreen(screenIndex, changed);
+    EditScreen(screenIndex, ChangedKeys(store().screen(screenIndex), record));
     ApplySendModeView(jInt(store().screen(screenIndex), "Screen_SendMode"), true);
     for (TDeviceListPage* page : m_pages)
         page->afterStore(screenIndex);

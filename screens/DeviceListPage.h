@@ -1,6 +1,6 @@
 #pragma once
 // One page of the screen parameters dialog (TFrm_DeviceList). The dialog
-// owns the tree, the editing gate and the order of things; each page owns
+// owns the tree, the loading scope and the order of things; each page owns
 // its controls and the keys they edit, and plugs in through these hooks,
 // which the dialog calls for every page in the order the pages were added.
 //

@@ -99,10 +99,8 @@ void TGprsSetupPage::connectFields()
     connect(Device_GprsStyle, &QComboBox::currentIndexChanged, this, store);
     connect(Device_GprsPhone, &QLineEdit::textChanged, this, store);
     connect(Device_Gprsno, &QLineEdit::textChanged, this, store);
-    for (QSpinBox* spin : {Device_GprsPageSize, Device_GprsPagetime}) {
+    for (QSpinBox* spin : {Device_GprsPageSize, Device_GprsPagetime})
         connect(spin, &QSpinBox::valueChanged, this, store);
-        connect(spin, &QSpinBox::editingFinished, this, store);
-    }
     connect(Device_GprsServerIP, &QLineEdit::textChanged, this, [this] { Device_GprsServerIPChange(); });
     connect(rzspnedt_Device_GprsPort, &QSpinBox::valueChanged, this, [this] { rzspnedt_Device_GprsPortChange(); });
     connect(tntbtn_LocateIP, &QPushButton::clicked, this, [this] { tntbtn_LocateIPClick(); });

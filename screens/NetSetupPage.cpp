@@ -6,7 +6,6 @@
 #include "screens/SocketAdvancedConfig.h"
 #include "screens/logic/NetworkChecks.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>

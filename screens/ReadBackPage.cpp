@@ -276,9 +276,6 @@ void TReadBackPage::ReceiveReadBack(const QString& screenSrc, const QByteArray& 
 {
     m_buffer = QByteArray(reply.constData(), reply.size()); // a copy of its own
     m_bufferScreen = screenSrc;
-    const DocumentStore& st = dialog().store();
-    const int s = st.indexOfScreen(screenSrc);
-    m_bufferScreenName = s >= 0 ? jStr(st.screen(s), "Screen_name") : screenSrc;
     DecodeReadBack();
 }
 
@@ -286,7 +283,6 @@ void TReadBackPage::ClearReadBack()
 {
     m_buffer.clear();
     m_bufferScreen.clear();
-    m_bufferScreenName.clear();
     for (CompareRow& row : m_rows) {
         row.field->clear();
         row.marked = false;
@@ -364,10 +360,12 @@ void TReadBackPage::tntbtn_ReadDevice_ImportClick()
     // The values are those of the controller of the screen that was read:
     // they go into that screen's record, never into another one.
     if (m_bufferScreen.isEmpty() || jStr(d.store().screen(s), "Screen_src") != m_bufferScreen) {
+        const int read = d.store().indexOfScreen(m_bufferScreen);
+        const QString name = read >= 0 ? jStr(d.store().screen(read), "Screen_name") : m_bufferScreen;
         prompt().message(&d,
                          ktr("The parameters shown were read from the controller of the screen \"%1\": select "
                              "that screen to export them.")
-                             .arg(m_bufferScreenName),
+                             .arg(name),
                          Prompt::Icon::Information);
         return;
     }

@@ -90,7 +90,6 @@ private:
     QList<CompareRow> m_rows;
     QByteArray m_buffer;
     QString m_bufferScreen;     // "Screen_src" of the screen that was read
-    QString m_bufferScreenName; // its "Screen_name" when the reply came
 };
 
 } // namespace kestrova

@@ -9,7 +9,6 @@
 #include "screens/DeviceList.h"
 #include "screens/logic/NetworkChecks.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>

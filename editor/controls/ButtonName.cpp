@@ -41,13 +41,13 @@ private:
 
 } // namespace
 
-void KeepButtonName(QAbstractButton* button, const char* text, const QString& name)
+void SetButtonName(QAbstractButton* button, const char* text)
 {
     if (!button || !text)
         return;
     const bool kept = button->property(kNameProperty).isValid();
     button->setProperty(kNameProperty, QString::fromUtf8(text));
-    applyName(button, name);
+    applyName(button, ktr(text));
     if (!kept)
         new ButtonNameKeeper(button);
 }

@@ -113,8 +113,7 @@ TDynamic2ZoneSheet::TDynamic2ZoneSheet(TFrm_Main& main, QWidget* parent)
     addRow({.control = "tntcbb_AreaDY2_DataType",
             .key = "AreaDY2_DataType",
             .kind = RowKind::ListIndex,
-            .alsoWrites = [this](const Json& v) { return dataTypeChange(v); },
-            .hook = [this] { showDataTypePage(); }});
+            .alsoWrites = [this](const Json& v) { return dataTypeChange(v); }});
 }
 
 KeyValues TDynamic2ZoneSheet::dataTypeChange(const Json& value) const
@@ -140,6 +139,7 @@ void TDynamic2ZoneSheet::showDataTypePage()
 
 void TDynamic2ZoneSheet::documentChanged(const DocumentChange& change)
 {
+    // Every change of the data type shows its page, the sheet's own included.
     TZoneSheet::documentChanged(change);
     if (change.kind == ChangeKind::Keys && change.target == target() && change.touches("AreaDY2_DataType"))
         showDataTypePage();

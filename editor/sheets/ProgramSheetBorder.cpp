@@ -444,12 +444,7 @@ KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p)
         kv.emplace_back("Pro_tagFrameSetting", Json::array({frame}));
         return kv;
     }
-    for (auto it = frame.begin(); it != frame.end(); ++it) {
-        const Json* old = jFind(stored, it.key());
-        if (!old || *old != it.value())
-            kv.emplace_back(kFramePath + it.key(), it.value());
-    }
-    return kv;
+    return ChangedKeys(stored, frame, kFramePath);
 }
 
 // ---- the handlers ------------------------------------------------------------------------------------------

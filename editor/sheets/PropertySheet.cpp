@@ -35,10 +35,8 @@ QString translatedCaption(const QWidget* w)
 {
     const QByteArray text = w->property(kCaptionProperty).toString().toUtf8();
     const QVariant disambiguation = w->property(kCaptionDisambiguationProperty);
-    if (!disambiguation.isValid())
-        return ktr(text.constData());
     const QByteArray comment = disambiguation.toString().toUtf8();
-    return ktr(text.constData(), comment.constData());
+    return ktr(text.constData(), disambiguation.isValid() ? comment.constData() : nullptr);
 }
 
 // The items of a translated list in the language in use.
@@ -232,7 +230,7 @@ void TPropertySheet::caption(QWidget* w, const char* text, const char* disambigu
     w->setProperty(kCaptionProperty, QString::fromUtf8(text));
     w->setProperty(kCaptionDisambiguationProperty,
                    disambiguation ? QVariant(QString::fromUtf8(disambiguation)) : QVariant());
-    applyCaption(w, disambiguation ? ktr(text, disambiguation) : ktr(text));
+    applyCaption(w, ktr(text, disambiguation));
 }
 
 QGroupBox* TPropertySheet::group(const char* name, const char* text)

@@ -1,6 +1,7 @@
 #include "editor/sheets/ZoneGeometryFields.h"
 
 #include "editor/controls/SpinEditEx.h"
+#include "model/Zones.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -40,6 +41,12 @@ ZoneSheet SheetOfAreaType(int areaType)
     case 7: return ZoneSheet::Dynamic2;
     default: return ZoneSheet::TW2;
     }
+}
+
+bool ZoneShownBy(const Json& zone, ZoneSheet sheet)
+{
+    const int type = jInt(zone, "Area_type");
+    return IsAreaKind(type) && SheetOfAreaType(type) == sheet;
 }
 
 QString GeometryFieldName(ZoneSheet sheet, GeometryField field)

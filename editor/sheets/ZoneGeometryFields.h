@@ -7,6 +7,8 @@
 // The fields only show and report: the main window's handlers correct a
 // field's text, write the zone through the edit path and place the zone
 // image (MainWindowGeometry.cpp).
+#include "model/Json.h"
+
 #include <QWidget>
 
 namespace kestrova {
@@ -30,6 +32,9 @@ struct ZoneSheetInfo {
 const ZoneSheetInfo& SheetInfo(ZoneSheet sheet);
 // The sheet of a zone kind ("Area_type"); kind 0 and unknown kinds: TW2.
 ZoneSheet SheetOfAreaType(int areaType);
+// Whether the zone is of a known kind that the sheet shows: the one sheet
+// that writes into it.
+bool ZoneShownBy(const Json& zone, ZoneSheet sheet);
 // "rzspnedt_<prefix>_X" and so on.
 QString GeometryFieldName(ZoneSheet sheet, GeometryField field);
 

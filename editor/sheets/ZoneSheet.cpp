@@ -36,10 +36,7 @@ EditTarget TZoneSheet::target() const { return EditTarget::Zone(ctx().screen, ct
 bool TZoneSheet::targetIsEdited() const
 {
     const Json* zone = m_main.store().object(target());
-    if (!zone)
-        return false;
-    const int type = jInt(*zone, "Area_type");
-    return IsAreaKind(type) && SheetOfAreaType(type) == m_kind;
+    return zone && ZoneShownBy(*zone, m_kind);
 }
 
 void TZoneSheet::RowChange(const SheetRow& row)

@@ -263,15 +263,18 @@ bool Ttntfrm_Textedit::save(QString* error)
 
 void Ttntfrm_Textedit::FormCloseQuery(bool& canClose)
 {
+    canClose = closeAllowed();
+    if (canClose && g_openEditor == this)
+        g_openEditor = nullptr;
+}
+
+bool Ttntfrm_Textedit::closeAllowed()
+{
     const QFileInfo file(FileName);
     const bool there = file.exists() || file.isSymLink();
     // A text the operator did not change leaves its file as it is.
-    if (there && !textChanged()) {
-        canClose = true;
-        if (g_openEditor == this)
-            g_openEditor = nullptr;
-        return;
-    }
+    if (there && !textChanged())
+        return true;
     if (there && !m_readWhole && !m_lossAccepted) {
         switch (prompt().question(this,
                                   ktr("Parts of the text file %1 could not be read as text and are shown as "
@@ -284,35 +287,29 @@ void Ttntfrm_Textedit::FormCloseQuery(bool& canClose)
             m_lossAccepted = true;
             break;
         case Prompt::Answer::No:
-            canClose = true;
-            if (g_openEditor == this)
-                g_openEditor = nullptr;
-            return;
+            return true;
         default:
-            canClose = false; // the editor stays open with the text
-            return;
+            return false; // the editor stays open with the text
         }
     }
     QString error;
     if (save(&error)) {
-        canClose = true;
         m_saveFailed = false;
-    } else if (!m_saveFailed) {
+        return true;
+    }
+    if (!m_saveFailed) {
         // The text stays; the operator may free the place or copy the text.
         m_saveFailed = true;
         prompt().message(this,
                          ktr("The text could not be saved to %1: %2\nThe text stays in the editor.")
                              .arg(shownPath(FileName), error),
                          Prompt::Icon::Warning);
-        canClose = false;
-    } else {
-        canClose = prompt().question(this, ktr("The text could not be saved to %1: %2\nClose the editor without "
-                                               "saving it? The text will be lost.")
-                                               .arg(shownPath(FileName), error))
-            == Prompt::Answer::Yes;
+        return false;
     }
-    if (canClose && g_openEditor == this)
-        g_openEditor = nullptr;
+    return prompt().question(this, ktr("The text could not be saved to %1: %2\nClose the editor without "
+                                       "saving it? The text will be lost.")
+                                       .arg(shownPath(FileName), error))
+        == Prompt::Answer::Yes;
 }
 
 void Ttntfrm_Textedit::closeIfAllowed()

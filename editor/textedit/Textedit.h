@@ -60,6 +60,10 @@ public:
     // when the operator gives the text up (a file not read whole, a second
     // failed save).
     void FormCloseQuery(bool& canClose);
+    // Whether the editor may close: an unchanged text leaves its file, a
+    // changed one is saved (after the operator's consent where it was not
+    // read whole), a failed save keeps the editor open once.
+    bool closeAllowed();
     void TntEdit1Change();
 
     // Writes the edit area to the file as a `ZoneTextFile`.

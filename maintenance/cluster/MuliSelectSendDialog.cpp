@@ -222,10 +222,8 @@ void TFrm_MuliSelectSend::LoadScreenTree()
     for (size_t i = 0; i < screens.size(); ++i) {
         const Json& s = screens[i];
         const int group = jInt(s, "ParentIndex");
-        if (!AddScreenNode(tnttree_ScreenList, layout.screenGroupId(int(i)), NodeKind::ScreenOnline, group,
-                           jStr(s, "Screen_name"), jStr(s, "Screen_src")))
-            AddScreenNode(tnttree_ScreenList, -1, NodeKind::ScreenOnline, group, jStr(s, "Screen_name"),
-                          jStr(s, "Screen_src"));
+        AddScreenNode(tnttree_ScreenList, layout.screenGroupId(int(i)), NodeKind::ScreenOnline, group,
+                      jStr(s, "Screen_name"), jStr(s, "Screen_src"));
     }
     tnttree_ScreenList->expandAll();
 }

@@ -113,10 +113,7 @@ QDialog* Ttntfrm_ScreenStatus::Create(TFrm_Main& owner, const DialogOpenRequest&
         if (message == WM_SCREENSTATUS)
             d->WMScreenStatus(reply.left(wParam));
     };
-    port.requestFailed = [d](int commandId) {
-        if (commandId == CommandId::ScreenStatus)
-            d->ClearStatus();
-    };
+    port.requestFailed = [d](int) { d->ClearStatus(); }; // only a status query's failure is told
     return d;
 }
 
