@@ -141,6 +141,14 @@ void TMainCommands::report(int screenIndex, const QString& text)
     m_window.WMSendStatus(screenIndex, 0, text);
 }
 
+void TMainCommands::reportPrepared(int screenIndex, const QString& text)
+{
+    SendStateList& list = m_window.sendStateList();
+    if (!list.isBusy(screenIndex))
+        list.setState(screenIndex, SlotPreparing);
+    report(screenIndex, text);
+}
+
 bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request, QObject* owner)
 {
     if (refuseWithoutScreen(screenIndex, request.caption))
@@ -346,10 +354,7 @@ void TMainCommands::LockProgram()
         return;
     // Steps 1 to 3 first.
     const SendInfoRecord record = PrepareRecord(screen);
-    SendStateList& list = m_window.sendStateList();
-    if (!list.isBusy(screen))
-        list.setState(screen, SlotPreparing);
-    report(screen, ktr("Sending Program..."));
+    reportPrepared(screen, ktr("Sending Program..."));
     const int program = m_window.editContext().program;
     if (program < 0) {
         // No current program: nothing to lock (the slot stays prepared).
@@ -393,10 +398,7 @@ void TMainCommands::ConvertOnly(bool writeFile)
     if (!writeFile) {
         // The hidden button: the status texts around the conversion, nothing kept.
         (void)PrepareRecord(screen);
-        SendStateList& list = m_window.sendStateList();
-        if (!list.isBusy(screen))
-            list.setState(screen, SlotPreparing);
-        report(screen, ktr("Sending Program..."));
+        reportPrepared(screen, ktr("Sending Program..."));
         const ConvertResult r = ConvertProgramToFile(projectFolder, screen, program, showStyle);
         if (!r.ok) {
             report(screen, ktr("Converting the program data") + ktr(" failed!")

@@ -122,6 +122,11 @@ public:
     // The screen identifier of the last "Reset Screen Parameters".
     const QString& CurrentScreenSrc() const { return m_currentScreenSrc; }
 
+    // A status text of a request being prepared for the screen: its slot
+    // prepared (unless a request still runs there), the text shown and
+    // logged as the handler's own report, which completes nothing.
+    void reportPrepared(int screenIndex, const QString& text);
+
     // The clock of the time correction (tests give a fixed one).
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 

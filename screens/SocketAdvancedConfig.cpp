@@ -134,13 +134,9 @@ void Ttntfrm_SocketAdvancedConfig::connectFields()
     for (QSpinBox* spin : {rzspnedt_StaticIP_Port, rzspnedt_ServerMode_Port, rzspnedt_ServerMode_Heartbeat}) {
         connect(spin, &QSpinBox::valueChanged, this, [this] { SaveNetwork(); });
         connect(spin, &QSpinBox::editingFinished, this, [this] { SaveNetwork(); });
-        // Closing with the focus in the field takes the typed number as leaving it does.
-        m_exits.watch(
-            spin, [] { return true; },
-            [this] {
-                SaveNetwork();
-                return true;
-            });
+        // Closing with the focus in the field takes the typed number as
+        // leaving it does (the guard interprets it; the change stores it).
+        m_exits.watch(spin, [] { return true; });
     }
     // The checks on leaving a field, and at closing with the focus in it
     // (then against the other screens in the matching mode, whatever the

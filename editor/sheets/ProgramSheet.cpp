@@ -316,7 +316,6 @@ void TProgramSheet::ModiProjectProper(int s, int p, QTreeWidgetItem*)
     const int formerDynamic = std::exchange(m_formerDynamic, -1);
     KeyValues extraFrame;
     std::swap(extraFrame, m_extraFrameKeys);
-    const bool switchedOn = std::exchange(m_frameSwitchedOn, false);
     // The operator's change, whatever holds the focus; nothing a loader sets.
     if (ctx().loading || !store.isProgramValid(s, p))
         return;
@@ -364,9 +363,7 @@ void TProgramSheet::ModiProjectProper(int s, int p, QTreeWidgetItem*)
     kv.emplace_back("Pro_length", order ? 0 : control<TRzSpinEditEx>("rzspnedt_Pro_TimespanLength")->value());
     enableSchedule();
     // 9. The border.
-    m_frameSwitchedOn = switchedOn;
     const KeyValues frame = ModiProgramFrameProper(s, p);
-    m_frameSwitchedOn = false;
     kv.insert(kv.end(), frame.begin(), frame.end());
     kv.insert(kv.end(), extraFrame.begin(), extraFrame.end());
     // 11.-12. Normal or dynamic; font or graphic.

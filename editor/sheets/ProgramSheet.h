@@ -109,9 +109,6 @@ private:
     QButtonGroup* m_playMode = nullptr;
     QButtonGroup* m_frameModes = nullptr;
     QButtonGroup* m_contentType = nullptr;
-    // The operator switched the single-colour border on: a colour list
-    // without a selection then takes its first colour.
-    bool m_frameSwitchedOn = false;
     // Keys the writer adds once (a bitmap path kept after a fall-back).
     KeyValues m_extraFrameKeys;
     // A program that becomes normal with this write (the screen keeps one dynamic program).

@@ -356,18 +356,22 @@ KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p)
     };
     auto* color = control<TColorComboBox>("colcomb_Pro_FrameSingleColor");
     const int checkedMode = checkedFrameMode();
+    const bool on = control<QCheckBox>("tntchk_Pro_Frame")->isChecked();
+    // The operator switches a single-colour border on: the box or the mode
+    // says so where the stored border is off or of another mode.
+    const bool singleColorSwitchedOn = on && checkedMode == 0
+        && (!jBool(stored, "Pro_Frame_DispFlag") || jInt(stored, "Pro_Frame_DispMode") != 0);
     auto putColor = [&] {
         // A colour list without a selection (a stored colour the screen
         // cannot show) keeps the stored colour, unless the operator just
         // switched the single-colour border on: then it takes the first.
-        if (color->currentIndex() < 0 && m_frameSwitchedOn) {
+        if (color->currentIndex() < 0 && singleColorSwitchedOn) {
             const QSignalBlocker hold(color);
             color->setCurrentIndex(0);
         }
         if (color->currentIndex() >= 0)
             frame["Pro_Frame_DispColor"] = color->colorIndex();
     };
-    const bool on = control<QCheckBox>("tntchk_Pro_Frame")->isChecked();
     enableBorderPanel(on);
     if (!on) {
         // The disabled lists keep showing the stored values.
@@ -455,22 +459,16 @@ void TProgramSheet::tntchk_Pro_FrameClick()
         auto* width = control<QComboBox>("spnedt_Pro_FrameWidth");
         const QSignalBlocker hold(width);
         width->setCurrentIndex(0);
-        m_frameSwitchedOn = checkedFrameMode() == 0;
     }
     write();
 }
 
 void TProgramSheet::tntradbtn_Pro_FrameSingleColorClick()
 {
-    EnableFrameModeControls(0);
     // Only a switch to single colour gives a colour list without a selection
-    // its first colour; a click on the mode the border already has keeps the
-    // stored colour.
-    int storedMode = -1;
-    if (const Json* program = m_main.store().object(target()))
-        if (const Json& frames = jArr(*program, "Pro_tagFrameSetting"); !frames.empty())
-            storedMode = jInt(frames[0], "Pro_Frame_DispMode");
-    m_frameSwitchedOn = storedMode != 0;
+    // its first colour (the writer tells); a click on the mode the border
+    // already has keeps the stored colour.
+    EnableFrameModeControls(0);
     write();
 }
 

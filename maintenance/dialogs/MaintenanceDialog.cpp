@@ -78,13 +78,8 @@ bool TMaintenanceDialog::sendCommand(int commandId, const QString& caption,
 void TMaintenanceDialog::showPreparedStatus(const QString& text)
 {
     TMaintenancePlugin* plugin = MaintenancePluginOf(m_main);
-    if (!plugin || !hasScreen())
-        return;
-    SendStateList& list = m_main.sendStateList();
-    if (!list.isBusy(ScreenIndex))
-        list.setState(ScreenIndex, SlotPreparing);
-    TSendStatusHandler::OwnReports own(plugin->statusHandler(), ScreenIndex);
-    m_main.WMSendStatus(ScreenIndex, 0, text);
+    if (plugin && hasScreen())
+        plugin->commands().reportPrepared(ScreenIndex, text);
 }
 
 QStatusBar* TMaintenanceDialog::makeStatusBar(const char* barName, const char* paneName, QLabel*& pane)
