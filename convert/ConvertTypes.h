@@ -65,6 +65,11 @@ inline QString tr(const char* english) { return QCoreApplication::translate("Kes
 
 // Lengths the conversion counts itself (values of documents go through a
 // FieldWriter, which refuses what does not fit).
+inline void putU16(QByteArray& b, long long v)
+{
+    b.append(char(uint8_t(v & 0xFF)));
+    b.append(char(uint8_t((v >> 8) & 0xFF)));
+}
 inline void putU32(QByteArray& b, long long v)
 {
     for (int i = 0; i < 4; ++i)

@@ -87,8 +87,7 @@ ConvertResult BuildDynamicAreaData(const Json& screenRecord, const Json& program
         if (!fitsU16(body.bytes.size()))
             return ConvertResult::Failure(tr("The content of the dynamic zone \"%1\" is too large to be sent.")
                                               .arg(jStr(*dynamicZones[n], "Area_Name")));
-        b.append(2, '\0');
-        patchU16(b, b.size() - 2, body.bytes.size());
+        putU16(b, body.bytes.size());
         b.append(body.bytes);
     }
     // The data goes out as one frame, whose payload length is 16 bits.
@@ -139,8 +138,7 @@ ConvertResult BuildDynamicArea2PageData(const Json& programs, int programIndex, 
     b.append(char(fileIndex));
     if (!fitsU16(text.size()) || !fitsU16(b.size() + 2 + text.size()))
         return ConvertResult::Failure(tr("The text of the page %1 is too long to be sent.").arg(fileIndex + 1));
-    b.append(2, '\0');
-    patchU16(b, b.size() - 2, text.size());
+    putU16(b, text.size());
     b.append(text);
     return ConvertResult::Success(b);
 }

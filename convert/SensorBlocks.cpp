@@ -69,8 +69,8 @@ ConvertResult BuildDigitGlyphTable(const Json& zone, const QStringList& glyphs)
     const QFont font = SensorStaticFont(zone);
     const QFontMetrics fm(font);
 
-    QByteArray table(2, '\0');
-    patchU16(table, 0, glyphs.size()); // the digits, signs and the static text: a handful
+    QByteArray table;
+    putU16(table, glyphs.size()); // the digits, signs and the static text: a handful
     const qsizetype offsetsAt = table.size();
     table.append(QByteArray(glyphs.size() * 4, '\0'));
     const qsizetype recordsAt = table.size();

@@ -299,7 +299,7 @@ ConvertResult BuildImageTextAreaBlock(const Json& programs, int programIndex, in
         return ConvertResult::Failure(fw.reason());
     putU32(b, contentLength);
     if (graphic)
-        fw.u16(content.pageCount, QStringLiteral("File_PageCount"));
+        putU16(b, content.pageCount); // held to its field above
     b.append(content.bytes);
     return ConvertResult::Success(b);
 }

@@ -156,7 +156,6 @@ bool BuildBrightnessCmd(const Json& screenList, int screenIndex, CommandPayload&
     }
 
     QList<BrightnessStart> used;
-    FieldWriter w(out, ScreenOwner(*s)); // checks the levels; the table writes them
     for (int row = 0; row < kBrightnessRows; ++row) {
         if (!jBool(*s, BrightnessUseKey(row)))
             continue;
@@ -166,8 +165,9 @@ bool BuildBrightnessCmd(const Json& screenList, int screenIndex, CommandPayload&
             return Fail(out, error, tr("The brightness time \"%1\" is not a time of day.").arg(t));
         const std::string valueKey = BrightnessValueKey(row);
         const long long level = jInt64(*s, valueKey);
-        if (!w.admits(level, QString::fromStdString(valueKey), levelRange))
-            return Fail(out, error, w.reason());
+        if (!levelRange.holds(level))
+            return Fail(out, error,
+                        ValueDoesNotFitReason(level, QString::fromStdString(valueKey), levelRange, ScreenOwner(*s)));
         used << BrightnessStart{minutes, int(level)};
     }
     const auto table = BrightnessSlotLevels(used);
