@@ -142,7 +142,7 @@ void TFrm_Main::AreaGeometryFieldChange(ZoneSheet sheet, GeometryField field, bo
     // The first digits of a number may lie below the minimum ("1" of "10"
     // with a border of 2): while the operator types in the field, they wait
     // for the rest and are corrected when the field is left.
-    if (!finishing && e->hasFocus() && e->textIsNumber() && e->value() < e->Min())
+    if (!finishing && e->typingBelowMin())
         return;
     // 1. The text is corrected once; writing it back does not run this handler
     //    again, so two limits can never chase each other.

@@ -97,6 +97,8 @@ struct EditResult {
     bool saved = false;   // the owning document was written (false too when nothing needed writing)
     int position = -1;    // Insert: where the new object stands
     explicit operator bool() const { return applied; }
+    // What the edit asked for is on disk: written now, or nothing to write.
+    bool onDisk() const { return saved || (applied && !changed); }
 };
 
 // The zone geometry keys, as the designer and the position fields write them.

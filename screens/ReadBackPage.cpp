@@ -387,7 +387,7 @@ void TReadBackPage::tntbtn_ReadDevice_ImportClick()
     }
     // One edit, saved at once: what was exported does not wait for the next change.
     const EditResult stored = d.EditScreen(s, outcome.values);
-    if (stored.saved || (stored.applied && !stored.changed))
+    if (stored.onDisk())
         d.SetStatusText(ktr("Export parameters successfully!"));
     // Reloading the editor (in its loading scope) writes nothing back.
     d.tnttree_ScreenListClick();

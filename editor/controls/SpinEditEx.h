@@ -28,6 +28,9 @@ public:
     // The number the text holds; 0 when it holds none (see textIsNumber).
     int value() const;
     bool textIsNumber() const;
+    // The operator is typing a number whose first digits lie below the
+    // minimum ("1" of "10"): it waits for the rest until the field is left.
+    bool typingBelowMin() const { return hasFocus() && textIsNumber() && value() < m_min; }
     // Shows v, brought into the range.
     void setValue(int v);
     // The text as it stands, and a text set from code (it runs changed()).

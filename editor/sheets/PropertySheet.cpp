@@ -159,7 +159,7 @@ bool TPropertySheet::waitsForTyping(const SheetRow& row) const
     if (row.kind != RowKind::Number || m_finishing)
         return false;
     auto* spin = control<TRzSpinEditEx>(row.control);
-    return spin && spin->hasFocus() && spin->textIsNumber() && spin->value() < spin->Min();
+    return spin && spin->typingBelowMin();
 }
 
 void TPropertySheet::RowChange(const SheetRow& row)

@@ -116,7 +116,7 @@ ReconcileOutcome ReconcileProjects(DocumentStore& store, const QDateTime& now)
         return out;
     }
     const EditResult written = store.EditMany(edits);
-    out.saved = written.saved || (written.applied && !written.changed);
+    out.saved = written.onDisk();
     return out;
 }
 
