@@ -85,12 +85,7 @@ protected:
     {
         w->store().screen(0)["Screen_RealityReadWaitTimeOut"] = 3000;
         ASSERT_TRUE(w->store().saveScreenList());
-        FaultRule late;
-        late.command = 0xA106;
-        late.action = FaultAction::Delay;
-        late.delayMs = 1000;
-        late.times = -1;
-        emu.core().addFault(late);
+        emu.core().addDelay(0xA106, 1000, -1);
     }
     bool pageUnlocked() const
     {
@@ -212,12 +207,7 @@ TEST_F(DeviceListLinkTest, AReadBackIsExportedOnlyIntoTheScreenThatWasRead)
     // A's controller answers late: long enough to select another screen meanwhile
     w->store().screen(0)["Screen_RealityReadWaitTimeOut"] = 3000;
     ASSERT_TRUE(w->store().saveScreenList());
-    FaultRule late;
-    late.command = 0xA20A;
-    late.action = FaultAction::Delay;
-    late.delayMs = 1000;
-    late.times = -1;
-    emu.core().addFault(late);
+    emu.core().addDelay(0xA20A, 1000, -1);
     openDialog();
     const Json beforeA = diskScreen(0);
     const Json beforeB = diskScreen(b);

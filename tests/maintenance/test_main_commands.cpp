@@ -256,11 +256,7 @@ TEST_F(MaintenanceWindowTest, TheAccessCodeGatesTheDangerousCommands)
 TEST_F(MaintenanceWindowTest, ABusyScreenRefusesButItsRunningRequestStillCompletes)
 {
     open();
-    FaultRule slow;
-    slow.command = 0xA20D;
-    slow.action = FaultAction::Delay;
-    slow.delayMs = 300;
-    emu.core().addFault(slow);
+    emu.core().addDelay(0xA20D, 300);
     trigger("tntmntm_LockScreen");
     ASSERT_TRUE(w->sendStateList().isBusy(0));
     // a second command while the first runs: refused, shown and logged
@@ -287,11 +283,7 @@ TEST_F(MaintenanceWindowTest, TheReportsOfASendFollowTheLanguage)
     trigger("tntmntm_Language_German");
     pump();
     ASSERT_EQ(w->UiLanguage(), 10);
-    FaultRule slow;
-    slow.command = 0xA20D;
-    slow.action = FaultAction::Delay;
-    slow.delayMs = 300;
-    emu.core().addFault(slow);
+    emu.core().addDelay(0xA20D, 300);
     trigger("tntmntm_LockScreen");
     ASSERT_TRUE(w->sendStateList().isBusy(0));
     // the refusal of a busy screen
@@ -319,11 +311,7 @@ TEST_F(MaintenanceWindowTest, PendingLocksAreKeptPerScreen)
     w->store().screen(b)["Screen_LockScreen"] = true;
     ASSERT_TRUE(w->store().saveScreenList());
     // lock A (slow), then unlock B (fast) while A still runs
-    FaultRule slow;
-    slow.command = 0xA20D;
-    slow.action = FaultAction::Delay;
-    slow.delayMs = 300;
-    emu.core().addFault(slow);
+    emu.core().addDelay(0xA20D, 300);
     selectScreen(0);
     trigger("tntmntm_LockScreen");
     selectScreen(b);

@@ -108,12 +108,7 @@ TEST_F(PasswordDialogTest, AConfirmedPasswordBecomesTheScreensWhateverTheDialogD
     openWithDialogs();
     setStoredPassword(QStringLiteral("abc123"), 2);
     // the controller takes the new password, but answers only after 250 ms
-    FaultRule late;
-    late.command = 0xA210;
-    late.action = FaultAction::Delay;
-    late.delayMs = 250;
-    late.times = -1;
-    emu.core().addFault(late);
+    emu.core().addDelay(0xA210, 250, -1);
     auto setNew = [this](QWidget* d, const QString& password) {
         type(d, "tntedt_NewPassword", password);
         type(d, "tntedt_NewPassword2", password);

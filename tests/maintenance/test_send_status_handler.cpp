@@ -207,11 +207,7 @@ TEST_F(SendStatusHandlerTest, ARequestsResultIsStoredWhenTheControllerConfirmsIt
 
     // a second request while the first runs is refused and registers nothing:
     // the running request's own result is what its confirmation stores
-    FaultRule late;
-    late.command = 0xA300;
-    late.action = FaultAction::Delay;
-    late.delayMs = 250;
-    emu.core().addFault(late);
+    emu.core().addDelay(0xA300, 250);
     ASSERT_TRUE(start(CommandId::PowerSwitch, SendKind::None, turnOn, {{"Screen_LockScreen", false}}));
     EXPECT_FALSE(start(CommandId::PowerSwitch, SendKind::None, turnOn, {{"Screen_LockScreen", true}}));
     EXPECT_EQ(statusText(), T("Is to the LED communication, please try again later!"));
@@ -254,11 +250,7 @@ TEST_F(SendStatusHandlerTest, ARequestThatEndsWhileAnotherIsPreparedForItsScreen
         SCOPED_TRACE(c.name);
         open();
         MaintenancePluginOf(*w)->commands().setClock([] { return QDateTime(QDate(12000, 1, 3), QTime(8, 0)); });
-        FaultRule late;
-        late.command = c.command;
-        late.action = FaultAction::Delay;
-        late.delayMs = 300;
-        emu.core().addFault(late);
+        emu.core().addDelay(c.command, 300);
         PromptOpenUntil box(prompt, [this] { return !w->sendStateList().isBusy(0); });
 
         c.start();

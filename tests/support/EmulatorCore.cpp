@@ -348,6 +348,16 @@ void EmulatorCore::addFault(const FaultRule& rule)
     m_faults << Fault{rule, 0, 0};
 }
 
+void EmulatorCore::addDelay(int command, int delayMs, int times)
+{
+    FaultRule rule;
+    rule.command = command;
+    rule.times = times;
+    rule.action = FaultAction::Delay;
+    rule.delayMs = delayMs;
+    addFault(rule);
+}
+
 void EmulatorCore::addLateThenRefuse(int command, int skip, int lateMs, int refuseAfter, int status)
 {
     FaultRule late;

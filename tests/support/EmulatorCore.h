@@ -116,6 +116,9 @@ public:
     QList<EmulatorReply> handleFrame(const QByteArray& frame);
 
     void addFault(const FaultRule& rule);
+    // A controller that answers the command late: its replies leave delayMs
+    // after the request came, for the next `times` requests (-1: all).
+    void addDelay(int command, int delayMs, int times = 1);
     // The fault of a controller that is slow on one packet: the reply to the
     // (skip + 1)-th frame of the command leaves lateMs after it came (give
     // more than the sender's reply wait), and the frame of that command
