@@ -458,16 +458,15 @@ QString TFrm_Main::GetGprsOnlineList() const { return m_gprs ? fromAnsi(m_gprs->
 
 QString TFrm_Main::GetNetworkOnlineList() const
 {
-    // The controllers connected to the server mode that announced their id.
+    // The controllers connected to the server mode that announced their id,
+    // each id as announced: the icons follow the rule of the send.
     QStringList ids;
     if (ServerModeState() == 1) {
-        for (const ServerSlotInfo& slot : ServerConnectedSlots()) {
-            const QString id = slot.networkId.trimmed();
-            if (slot.online && !id.isEmpty())
-                ids << id;
-        }
+        for (const ServerSlotInfo& slot : ServerConnectedSlots())
+            if (slot.online && !slot.networkId.isEmpty())
+                ids << slot.networkId;
     }
-    return ids.join(QLatin1Char(';'));
+    return NetworkOnlineListText(ids);
 }
 
 void TFrm_Main::RefreshOnlineMonitor()

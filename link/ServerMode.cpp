@@ -52,8 +52,7 @@ struct Connection {
 
 struct ClientRecord {
     std::shared_ptr<Connection> connection; // none: the slot is free
-    QByteArray networkId;
-    QByteArray networkField; // NetworkIdKey of the id: what a lookup compares
+    QString networkId;     // as announced, up to the first zero byte
     QByteArray unclaimed;  // the raw bytes of every reply frame not yet claimed, in order
     bool online = false;
     qint64 lastActivityMs = 0;
@@ -254,7 +253,6 @@ void Server::acceptLoop()
         ClientRecord& r = m_slots[size_t(slot)];
         r.connection = connection;
         r.networkId.clear();
-        r.networkField.clear();
         r.unclaimed.clear();
         r.online = false;
         r.lastActivityMs = t;
@@ -339,8 +337,7 @@ void Server::takeFrame(int slot, quint64 generation, const QByteArray& frame)
         // Replies not claimed yet stay: they are owed to a sender, which
         // counts them. An announcement too short to carry an id gives no id: such a
         // controller is never reachable (an empty id matches nothing).
-        r.networkId = lookUp.networkId.toLatin1();
-        r.networkField = NetworkIdKey(lookUp.networkId);
+        r.networkId = lookUp.networkId;
         r.online = !r.networkId.isEmpty();
     } else {
         // Every reply is kept, in order: a sender matches replies to its
@@ -376,17 +373,24 @@ void Server::closeSlot(int slot, quint64 generation, bool anyGeneration)
 
 int Server::findSlot(const QString& id) const
 {
-    // ServerNetworkIdMatches, with the requested id put into its field once
-    // and each slot's id kept in that form since its announcement.
-    const QByteArray wanted = NetworkIdKey(id);
-    if (wanted.isEmpty())
+    // MatchNetworkId: a controller whose id spells the screen's id is its
+    // controller before one that announces the padded field; among equals
+    // the first slot serves.
+    const QString field = QString::fromLatin1(NetworkIdKey(id));
+    if (field.isEmpty())
         return -1;
+    int padded = -1;
     for (int i = 0; i < kServerManagedSlots; ++i) {
         const ClientRecord& r = m_slots[size_t(i)];
-        if (r.connection && r.online && r.networkField == wanted)
+        if (!r.connection || !r.online)
+            continue;
+        const NetworkIdMatch match = MatchNetworkIdField(r.networkId, id, field);
+        if (match == NetworkIdMatch::Exact)
             return i;
+        if (match == NetworkIdMatch::Padded && padded < 0)
+            padded = i;
     }
-    return -1;
+    return padded;
 }
 
 int Server::sendTo(const QString& id, const QByteArray& bytes)
@@ -498,7 +502,7 @@ std::vector<ServerSlotInfo> Server::connectedSlots()
         ServerSlotInfo info;
         info.slot = i;
         info.online = r.online;
-        info.networkId = QString::fromLatin1(r.networkId);
+        info.networkId = r.networkId;
         info.idleMs = t - r.lastActivityMs;
         info.order = r.order;
         out.push_back(info);

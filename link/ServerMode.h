@@ -61,9 +61,11 @@ struct tagServerModeLookUpRecord {
 void ParseServerModeLookUp(const QByteArray& d, tagServerModeLookUpRecord& record);
 
 // A network id matches a slot when the slot is online and the id it
-// announced is the requested id by NetworkIdMatches (model/ScreenList.h): the
-// two equal in the form the program writes into a controller, never one
-// inside the other. An empty id never matches.
+// announced answers to the requested id by MatchNetworkId
+// (model/ScreenList.h): the id it spells, or the 12-character field the
+// program writes into a controller, never one inside the other. A slot whose
+// id spells the requested id serves before one that announced the padded
+// field, whichever connected first. An empty id never matches.
 bool ServerNetworkIdMatches(const QString& slotId, const QString& requested);
 
 // The state of one connected slot (for tests and the status display).

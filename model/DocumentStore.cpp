@@ -174,14 +174,25 @@ bool OnlineListHas(const QString& listText, const QString& id)
     return onlineListEntries(listText).contains(wanted);
 }
 
+QString NetworkOnlineListText(const QStringList& announcedIds)
+{
+    // An announced id may hold spaces, commas and the like, but never a line
+    // break that could match a screen: one id per line, as announced.
+    QStringList ids;
+    for (const QString& id : announcedIds)
+        if (!NetworkIdKey(id).isEmpty())
+            ids << id;
+    return ids.join(QLatin1Char('\n'));
+}
+
 bool NetworkOnlineListHas(const QString& listText, const QString& screenId)
 {
     // NetworkIdMatches, with the screen's id put into its field once.
-    const QByteArray wanted = NetworkIdKey(screenId);
-    if (wanted.isEmpty())
+    const QString field = QString::fromLatin1(NetworkIdKey(screenId));
+    if (field.isEmpty())
         return false;
-    for (const QString& entry : onlineListEntries(listText))
-        if (NetworkIdKey(entry) == wanted)
+    for (const QString& entry : listText.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (MatchNetworkIdField(entry, screenId, field) != NetworkIdMatch::None)
             return true;
     return false;
 }

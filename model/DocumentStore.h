@@ -81,10 +81,14 @@ enum NodeCheckStateValue { NodeUnticked = 4, NodeTicked = 5 };
 // id that only occurs inside a longer entry is not online ("12" is not in
 // "3123"), and an empty id never is.
 bool OnlineListHas(const QString& listText, const QString& id);
-// Whether an entry of the network online list text (the ids that controllers
-// connected in server mode announced, separated as above) is the controller
-// of a screen whose "Network_ID" is screenId, by the rule the send uses
-// (NetworkIdMatches, model/ScreenList.h).
+// The network online list text: the ids that controllers connected in
+// server mode announced, exactly as announced, one per line (ids that no
+// screen's id can match are left out, so no entry ever spans a line break).
+QString NetworkOnlineListText(const QStringList& announcedIds);
+// Whether a line of the network online list text is the controller of a
+// screen whose "Network_ID" is screenId, by the rule the send uses
+// (NetworkIdMatches, model/ScreenList.h). The list is split at line breaks
+// only: an id that holds a space, a comma or a semicolon stays whole.
 bool NetworkOnlineListHas(const QString& listText, const QString& screenId);
 // Online (3) or offline (23) by the screen's send mode and the online texts
 // of the GPRS list timer: serial and WiFi screens are online; GPRS screens

@@ -275,10 +275,26 @@ QByteArray NetworkIdKey(const QString& id)
     return key;
 }
 
+NetworkIdMatch MatchNetworkIdField(const QString& announcedId, const QString& screenId, const QString& screenField)
+{
+    if (screenField.isEmpty() || announcedId.isEmpty())
+        return NetworkIdMatch::None;
+    if (announcedId == screenId)
+        return NetworkIdMatch::Exact;
+    // Only a whole field can carry the padding the program writes.
+    if (announcedId.size() == kNetworkIdWidth && announcedId == screenField)
+        return NetworkIdMatch::Padded;
+    return NetworkIdMatch::None;
+}
+
+NetworkIdMatch MatchNetworkId(const QString& announcedId, const QString& screenId)
+{
+    return MatchNetworkIdField(announcedId, screenId, QString::fromLatin1(NetworkIdKey(screenId)));
+}
+
 bool NetworkIdMatches(const QString& announcedId, const QString& screenId)
 {
-    const QByteArray announced = NetworkIdKey(announcedId);
-    return !announced.isEmpty() && announced == NetworkIdKey(screenId);
+    return MatchNetworkId(announcedId, screenId) != NetworkIdMatch::None;
 }
 
 } // namespace kestrova

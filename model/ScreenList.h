@@ -93,16 +93,32 @@ inline constexpr int kNetworkIdWidth = 12;
 // character "0" until it has 12. False (nothing appended) when the id does
 // not fit that field.
 bool NetworkIdField(const QString& id, QByteArray& bytes);
-// Whether the controller that announced itself with announcedId (its text up
-// to the first zero byte) is the controller of a screen whose "Network_ID" is
-// screenId. Both are taken in the form of the field the program writes, and
-// the two must be equal: an id never matches inside a longer one, and the
-// padding makes no difference ("NET0042" is the controller that announces
-// "NET004200000"). An empty id, or one that does not fit the field, matches
-// nothing. The one rule of server mode: the send and the online monitor.
+// How a controller that announced itself with announcedId (the text of its
+// 12-byte id field up to the first zero byte) answers to a screen whose
+// "Network_ID" is screenId. A controller announces one of two forms:
+//  - the whole field, 12 characters: the form the network setting command
+//    (A405h) writes, the screen's id followed by "0" until it has 12. It is
+//    the controller of the screen whose id written that way gives it
+//    (Padded; Exact when the screen's id is those 12 characters);
+//  - fewer than 12 characters, the rest of the field zero bytes: an id the
+//    controller was given otherwise. It is the controller of the screen
+//    whose id it spells, and of no other (Exact): "NET42" and "NET420" are
+//    two controllers, and neither is the other's screen.
+// An id is never found inside a longer one. A screen id that is empty or
+// does not fit the field matches nothing.
+enum class NetworkIdMatch { None, Padded, Exact };
+NetworkIdMatch MatchNetworkId(const QString& announcedId, const QString& screenId);
+// The same with the screen id's field form made once, for many announced
+// ids: screenField is NetworkIdKey(screenId) as text.
+NetworkIdMatch MatchNetworkIdField(const QString& announcedId, const QString& screenId, const QString& screenField);
+// Whether the controller is the screen's controller (MatchNetworkId is not
+// None). The one rule of server mode: the send and the online monitor. When
+// two connected controllers both match a screen, the one whose id spells the
+// screen's id (Exact) is the screen's controller.
 bool NetworkIdMatches(const QString& announcedId, const QString& screenId);
-// The id in that field form, what NetworkIdMatches compares; empty for an
-// empty id or one that does not fit (such an id matches nothing).
+// The id in the field form written by A405h; empty for an empty id or one
+// that does not fit (such an id matches nothing). Two screens whose ids have
+// the same field form write the same id into their controllers.
 QByteArray NetworkIdKey(const QString& id);
 
 } // namespace kestrova

@@ -12,11 +12,14 @@ namespace {
 
 bool sameText(const QString& text, const QString& other) { return text == other; }
 
-// Server mode takes two ids for one controller when their field forms are
-// equal ("NET0042" and "NET004200000"); the same text always clashes.
+// Two screens write one id into their controllers when their field forms
+// are equal ("NET0042" and "NET004200000"); the same text always clashes.
 bool sameController(const QString& networkId, const QString& other)
 {
-    return networkId == other || NetworkIdMatches(networkId, other);
+    if (networkId == other)
+        return true;
+    const QByteArray field = NetworkIdKey(networkId);
+    return !field.isEmpty() && field == NetworkIdKey(other);
 }
 
 int findClash(const Json& screenList, int self, const char* key, const QString& text, ClashScope scope,

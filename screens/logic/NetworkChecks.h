@@ -32,7 +32,8 @@ enum class ClashScope { MatchingMode, AnyMode };
 int FindIpClash(const Json& screenList, int self, const QString& ip, ClashScope scope);
 // The first other screen whose "Network_ID" names the same controller: the
 // same text, or an id that server mode takes for the same controller
-// (NetworkIdMatches: "NET0042" and "NET004200000" are one); -1 when none.
+// (the same field form, NetworkIdKey: "NET0042" and "NET004200000" are
+// written into a controller as one id); -1 when none.
 int FindNetworkIdClash(const Json& screenList, int self, const QString& networkId, ClashScope scope);
 
 // The translated messages of a clash.

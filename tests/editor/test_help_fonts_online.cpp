@@ -220,4 +220,50 @@ TEST_F(HelpFontsOnlineTest, OnlineMonitorFollowsGprsDevicesAndServerModeConnecti
     EXPECT_TRUE(w->GetNetworkOnlineList().isEmpty());
 }
 
+// The icons of server-mode screens follow the rule of the send: a screen is
+// online exactly when a send finds its controller. Ids may hold spaces; a
+// controller that announces the field "QV NET 10000" is the controller of
+// "QV NET 1" (the program writes that id so), not of "10000"; one that
+// announces "NET420" padded with zero bytes is not the controller of "NET42".
+TEST_F(HelpFontsOnlineTest, OnlineMonitorUsesTheRuleOfTheSend)
+{
+    auto w = open();
+    setupProject(*w);
+    DocumentStore& st = w->store();
+    const char* ids[] = {"QV NET 1", "10000", "NET42"};
+    for (int s = 0; s < 3; ++s) {
+        st.screen(s)["Screen_SendMode"] = 2;
+        st.screen(s)["Net_ServerMode"] = 1;
+        st.screen(s)["Network_ID"] = ids[s];
+    }
+    ASSERT_TRUE(st.saveScreenList());
+    w->ReadDeviceSP();
+    ASSERT_EQ(StartServer(QStringLiteral("127.0.0.1"), 0), 1);
+    w->RefreshOnlineMonitor();
+
+    ServerModeClient field, zeroPadded;
+    ASSERT_TRUE(field.connectTo(ServerListenPort()));
+    ASSERT_TRUE(field.announce("QV NET 10000"));
+    ASSERT_TRUE(zeroPadded.connectTo(ServerListenPort()));
+    ASSERT_TRUE(zeroPadded.announce(QByteArray("NET420\0\0\0\0\0\0", 12)));
+    ASSERT_TRUE(WaitFor([] {
+        int online = 0;
+        for (const ServerSlotInfo& slot : ServerConnectedSlots())
+            online += slot.online ? 1 : 0;
+        return online == 2;
+    }, 10000));
+    w->tmr_GPRSListTimer();
+
+    const char* names[] = {"A", "B", "C"};
+    const bool expected[] = {true, false, false};
+    for (int s = 0; s < 3; ++s) {
+        const bool iconOnline = nodeKind(findNode(*w, QString::fromLatin1(names[s]))) == NodeKind::ScreenOnline;
+        EXPECT_EQ(iconOnline, expected[s]) << ids[s];
+        EXPECT_EQ(iconOnline, ServerWaitOnline(QString::fromLatin1(ids[s]), 0)) << ids[s];
+    }
+    field.close();
+    zeroPadded.close();
+    ASSERT_TRUE(WaitFor([] { return ServerConnectedSlots().empty(); }, 10000));
+}
+
 #include "test_help_fonts_online.moc"

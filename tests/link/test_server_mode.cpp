@@ -160,35 +160,46 @@ TEST(ServerModeLookUp, FieldsAreTakenAsFarAsTheAnnouncementReaches)
     EXPECT_TRUE(none.ip.isEmpty());
 }
 
-// Whole ids, each in the form the program writes into a controller (12
-// characters, padded with "0"): one id inside another never matches.
+// A controller announces either the whole 12-character field (the form the
+// program writes into it, padded with "0") or a shorter id (the rest of the
+// field zero bytes), which is the id it spells: one id inside another never
+// matches, and "NET42" and "NET420" are two controllers.
 TEST(ServerModeLookUp, NetworkIdMatching)
 {
+    using M = NetworkIdMatch;
     struct Case {
         const char* announced;
         const char* screen;
-        bool matches;
+        M match;
     };
     const Case cases[] = {
-        {"000000000002", "000000000002", true},
-        {"000000000002", "00000000002", false},  // the screen's id is shorter
-        {"000000000002", "000000000001", false},
-        {"0042", "NET0042", false},              // inside the screen's id
-        {"NET0042", "0042", false},              // the screen's id inside the controller's
-        {"NET0042", "NET0042", true},
-        {"NET004200000", "NET0042", true},       // the field as written: padding decides nothing
-        {"NET0042", "NET004200000", true},
-        {"NET00420", "NET0042", true},
-        {"NET0042000001", "NET0042000001", false}, // does not fit the field
-        {"NET0042", "NET00421", false},
-        {"net0042", "NET0042", false},
-        {"", "", false},
-        {"", "000000000002", false},
-        {"000000000000", "", false},
+        {"000000000002", "000000000002", M::Exact},
+        {"000000000002", "00000000002", M::None},  // the screen's id is shorter
+        {"000000000002", "000000000001", M::None},
+        {"0042", "NET0042", M::None},              // inside the screen's id
+        {"NET0042", "0042", M::None},              // the screen's id inside the controller's
+        {"NET0042", "NET0042", M::Exact},
+        {"NET004200000", "NET0042", M::Padded},    // the field as the program wrote it
+        {"NET004200000", "NET004200000", M::Exact},
+        {"NET0042", "NET004200000", M::None},      // spells NET0042, not the screen's id
+        {"NET00420", "NET0042", M::None},          // a shorter id is the id it spells
+        {"NET42", "NET420", M::None},
+        {"NET420", "NET42", M::None},
+        {"NET420000000", "NET42", M::Padded},
+        {"NET420000000", "NET420", M::Padded},
+        {"QV NET 10000", "QV NET 1", M::Padded},   // spaces are part of an id
+        {"QV NET 10000", "10000", M::None},
+        {"NET0042000001", "NET0042000001", M::None}, // does not fit the field
+        {"NET0042", "NET00421", M::None},
+        {"net0042", "NET0042", M::None},
+        {"", "", M::None},
+        {"", "000000000002", M::None},
+        {"000000000000", "", M::None},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ServerNetworkIdMatches(c.announced, c.screen), c.matches) << c.announced << " / " << c.screen;
-        EXPECT_EQ(NetworkIdMatches(c.announced, c.screen), c.matches) << c.announced << " / " << c.screen;
+        EXPECT_EQ(MatchNetworkId(c.announced, c.screen), c.match) << c.announced << " / " << c.screen;
+        EXPECT_EQ(ServerNetworkIdMatches(c.announced, c.screen), c.match != M::None) << c.announced << " / " << c.screen;
+        EXPECT_EQ(NetworkIdMatches(c.announced, c.screen), c.match != M::None) << c.announced << " / " << c.screen;
     }
 }
 

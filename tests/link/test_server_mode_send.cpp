@@ -172,3 +172,74 @@ TEST_F(ServerModeSend, ScreensWithoutAConnectedControllerFail)
     }
     EXPECT_TRUE(core->frames().isEmpty()); // nothing ever reached the controller without an id
 }
+
+// A controller that was given its id otherwise pads it with zero bytes and
+// announces the id it spells: "NET42" and "NET420" are two controllers. One
+// that the program gave "NET42" or "NET420" (A405h) announces the field
+// "NET420000000". Each screen reaches the controller whose id spells its own
+// before one that announces the padded field, and nothing depends on which
+// of the two connected first.
+TEST_F(ServerModeSend, IdsThatDifferByATrailingZeroReachTheirOwnControllers)
+{
+    const auto zeroPadded = [](const char* id) {
+        QByteArray b(id);
+        return b + QByteArray(12 - b.size(), '\0');
+    };
+    struct Case {
+        QByteArray a, b;
+        char forNet42, forNet420; // which controller the screen reaches
+    };
+    const Case cases[] = {
+        {zeroPadded("NET42"), zeroPadded("NET420"), 'a', 'b'},
+        {zeroPadded("NET42"), "NET420000000", 'a', 'b'},
+        {zeroPadded("NET420"), "NET420000000", 'b', 'a'},
+    };
+    for (const Case& c : cases) {
+        for (bool aFirst : {true, false}) {
+            SCOPED_TRACE(QString::fromLatin1(c.a.toHex() + (aFirst ? " first, " : " second, ") + c.b.toHex()).toStdString());
+            EmulatedController a, b;
+            ASSERT_TRUE((aFirst ? a : b).connect(ServerListenPort(), aFirst ? c.a : c.b));
+            ASSERT_TRUE(waitOnline(1));
+            ASSERT_TRUE((aFirst ? b : a).connect(ServerListenPort(), aFirst ? c.b : c.a));
+            ASSERT_TRUE(waitOnline(2));
+            for (auto [id, owner] : {std::pair{"NET42", c.forNet42}, std::pair{"NET420", c.forNet420}}) {
+                SCOPED_TRACE(id);
+                a.core->reset();
+                b.core->reset();
+                CommandPayload status;
+                ASSERT_TRUE(BuildScreenStatusCmd(status));
+                ASSERT_TRUE(send(0, MakeServerModeScreen(QString::fromLatin1(id), 1500), CommandId::ScreenStatus, status));
+                EmulatedController& reached = owner == 'a' ? a : b;
+                EmulatedController& other = owner == 'a' ? b : a;
+                EXPECT_EQ(reached.core->commands(), (QList<int>{CommandId::Ping, CommandId::ScreenStatus}));
+                EXPECT_TRUE(other.core->frames().isEmpty());
+            }
+            a.client.close();
+            b.client.close();
+            ASSERT_TRUE(WaitFor([] { return ServerConnectedSlots().empty(); }));
+        }
+    }
+}
+
+// A "Network_ID" longer than the 12 characters of its field is no
+// controller's id: the request is refused naming the id, before anything
+// is sent, not met with a failed connection.
+TEST_F(ServerModeSend, AStoredIdLongerThanItsFieldIsRefusedNamingIt)
+{
+    EmulatedController controller;
+    ASSERT_TRUE(controller.connect(ServerListenPort(), "NET004200000"));
+    ASSERT_TRUE(waitOnline(1));
+    CommandPayload status;
+    ASSERT_TRUE(BuildScreenStatusCmd(status));
+    window.clear();
+    EXPECT_FALSE(send(0, MakeServerModeScreen(QStringLiteral("NET0042000001"), 300), CommandId::ScreenStatus, status));
+    const auto finals = window.finals(0);
+    ASSERT_EQ(finals.size(), 1);
+    EXPECT_TRUE(finals[0].text.contains(QStringLiteral("\"NET0042000001\""))) << finals[0].text.toStdString();
+    EXPECT_TRUE(finals[0].text.contains(QStringLiteral("12 printable characters"))) << finals[0].text.toStdString();
+    EXPECT_TRUE(controller.core->frames().isEmpty());
+
+    // An id that fits still reaches its controller.
+    EXPECT_TRUE(send(0, MakeServerModeScreen(QStringLiteral("NET0042"), 1500), CommandId::ScreenStatus, status));
+    EXPECT_EQ(controller.core->commands(), (QList<int>{CommandId::Ping, CommandId::ScreenStatus}));
+}

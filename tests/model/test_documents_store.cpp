@@ -408,10 +408,10 @@ TEST_F(StoreTest, NodeKinds)
     const Case cases[] = {
         {0, 0, "", "", 3}, {4, 0, "", "", 3}, {3, 0, "", "", 23},
         {1, 0, "", "", 23}, {1, 0, "QV-GP000001;", "", 3},
-        {2, 0, "", "", 3}, {2, 1, "", "", 23}, {2, 1, "", "x QV-NET000001 y", 3}, {2, 2, "", "QV-NET000001", 23},
+        {2, 0, "", "", 3}, {2, 1, "", "", 23}, {2, 1, "", "x\nQV-NET000001\ny", 3}, {2, 2, "", "QV-NET000001", 23},
         // an id is online only as a whole entry of the list, never inside a longer one
         {1, 0, "QV-GP0000012;QV-GP00000", "", 23}, {1, 0, "a,QV-GP000001|b", "", 3},
-        {2, 1, "", "QV-NET0000011", 23}, {2, 1, "", "QV-NET000001\tQV-NET000002", 3},
+        {2, 1, "", "QV-NET0000011", 23}, {2, 1, "", "QV-NET000001\nQV-NET000002", 3},
     };
     for (const Case& c : cases) {
         Json s = {{"Screen_SendMode", c.mode}, {"Net_ServerMode", c.server}, {"Gprs_id", "QV-GP000001"}, {"Network_ID", "QV-NET000001"}};
@@ -419,21 +419,34 @@ TEST_F(StoreTest, NodeKinds)
     }
     EXPECT_EQ(ScreenNodeKind(Json{{"Screen_SendMode", 1}, {"Gprs_id", ""}}, QStringLiteral("anything")), 23);
     // A server-mode screen is online when a connected controller is its
-    // controller by the rule of the send: the whole id, in the form written
-    // into the controller (padded with "0" to 12 characters).
+    // controller by the rule of the send (MatchNetworkId): the id it spells,
+    // or the field the program writes into it (padded with "0" to 12
+    // characters). The list holds one announced id per line; an id may hold
+    // spaces, commas, semicolons and "|".
     const struct {
         const char *id, *net;
         int kind;
     } server[] = {
-        {"NET0042", "NET0042", 3}, {"NET0042", "a;NET004200000", 3}, {"NET0042", "0042", 23},
-        {"0042", "NET0042", 23},   {"0042", "NET004200000", 23},     {"0042", "004200000000 x", 3},
-        {"", "000000000000", 23},  {"NET0042", "", 23},
+        {"NET0042", "NET0042", 3},  {"NET0042", "a\nNET004200000", 3}, {"NET0042", "0042", 23},
+        {"0042", "NET0042", 23},    {"0042", "NET004200000", 23},      {"0042", "004200000000\nx", 3},
+        {"", "000000000000", 23},   {"NET0042", "", 23},
+        {"NET42", "NET420", 23},    {"NET420", "NET42", 23},           {"NET42", "NET420000000", 3},
+        {"QV NET 1", "QV NET 10000", 3}, {"10000", "QV NET 10000", 23}, {"NET", "QV NET 10000", 23},
+        {"a;b", "a;b", 3},          {"b", "a;b", 23},                  {"x|y", "1\nx|y", 3},
     };
     for (const auto& c : server) {
         Json s = {{"Screen_SendMode", 2}, {"Net_ServerMode", 1}, {"Network_ID", c.id}};
         EXPECT_EQ(ScreenNodeKind(s, QString(), QString::fromLatin1(c.net)), c.kind) << c.id << " in " << c.net;
         EXPECT_EQ(NetworkOnlineListHas(QString::fromLatin1(c.net), QString::fromLatin1(c.id)), c.kind == 3);
     }
+    // The list text the monitor makes of the announced ids keeps each one whole.
+    const QString list = NetworkOnlineListText({QStringLiteral("QV NET 10000"), QStringLiteral("NET42"),
+                                                QStringLiteral("A\nNET7"), QStringLiteral("a;b")});
+    EXPECT_EQ(list, QStringLiteral("QV NET 10000\nNET42\na;b"));
+    for (const char* on : {"QV NET 1", "NET42", "a;b"})
+        EXPECT_TRUE(NetworkOnlineListHas(list, QString::fromLatin1(on))) << on;
+    for (const char* off : {"10000", "QV", "NET420", "NET7", "a", "b"})
+        EXPECT_FALSE(NetworkOnlineListHas(list, QString::fromLatin1(off))) << off;
     EXPECT_TRUE(OnlineListHas(QStringLiteral("5; 12 ,7|9"), QStringLiteral("12")));
     EXPECT_TRUE(OnlineListHas(QStringLiteral("12"), QStringLiteral(" 12 ")));
     EXPECT_FALSE(OnlineListHas(QStringLiteral("3123"), QStringLiteral("12")));
