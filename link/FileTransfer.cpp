@@ -115,6 +115,16 @@ int TransferPieceSize(const SendInfoRecord& info)
     return info.DataLen > 18 ? std::min(info.DataLen, 65535) - 18 : 1006;
 }
 
+qint64 MaxTransferFileSize(const SendInfoRecord& info) { return kMaxFilePackets * TransferPieceSize(info); }
+
+QString FileSizeRefusal(qint64 size, const SendInfoRecord& info)
+{
+    const qint64 limit = MaxTransferFileSize(info);
+    if (size <= limit)
+        return QString();
+    return tr("The file is %1 bytes long, more than the %2 bytes one transfer can carry.").arg(size).arg(limit);
+}
+
 int TransferProgress(int i, int n)
 {
     if (n <= 0)
@@ -188,6 +198,13 @@ QByteArray FileRequestName(const QByteArray& file, int commandId)
 int SendFile(TransferContext& ctx, const QByteArray& file, const QString& caption, const QByteArray& name,
              int commandId, QByteArray& reply, int& replyStatus)
 {
+    // Packet indexes hold 16 bits: a file they cannot number is not begun.
+    const QString tooLarge = FileSizeRefusal(file.size(), *ctx.info);
+    if (!tooLarge.isEmpty()) {
+        replyStatus = 0;
+        setStatus(ctx, 0, caption + tr(" failed!") + QStringLiteral("(") + tooLarge + QStringLiteral(")"));
+        return TR_Error;
+    }
     const QByteArray start = BuildFileStartPacket(commandId, name, uint32_t(file.size()));
     const int retries = MediumRetries(*ctx.comm);
     int result = TR_NoReply;
@@ -218,6 +235,16 @@ int SendFile(TransferContext& ctx, const QByteArray& file, const QString& captio
 int SendProgramFiles(TransferContext& ctx, const QList<tagSendInfo>& files, QByteArray& reply, int& replyStatus)
 {
     replyStatus = 0;
+    // Every file must fit one transfer before the first is written.
+    for (const tagSendInfo& f : files) {
+        if (f.sendFlag == 0)
+            continue;
+        const QString tooLarge = FileSizeRefusal(f.file.size(), *ctx.info);
+        if (!tooLarge.isEmpty()) {
+            setStatus(ctx, 0, f.description + tr(" failed!") + QStringLiteral("(") + tooLarge + QStringLiteral(")"));
+            return TR_Error;
+        }
+    }
     int result = TR_Success;
     bool any = false;
     for (const tagSendInfo& f : files) {

@@ -36,6 +36,15 @@ struct TransferContext {
 
 // Piece size of a transfer: DataLen - 18.
 int TransferPieceSize(const SendInfoRecord& info);
+// The most data packets one file can have: their index field holds 16 bits
+// (indexes 0 to 65535).
+inline constexpr qint64 kMaxFilePackets = 65536;
+// The most bytes one file can carry with this record's piece size.
+qint64 MaxTransferFileSize(const SendInfoRecord& info);
+// Why a file of this size cannot be written with this record's piece size
+// (its packets would outnumber the index field); empty when it can. Names
+// the size and the limit.
+QString FileSizeRefusal(qint64 size, const SendInfoRecord& info);
 // The progress after i of n packets were acknowledged: i / n * 100 to the
 // nearest integer, a half going to the even neighbour; 100 only for i = n
 // (before the last packet it stays at 99 at most).
@@ -52,11 +61,14 @@ QByteArray BuildDynamicDataPacket(int commandId, bool last, uint32_t offset, con
 QByteArray FileRequestName(const QByteArray& file, int commandId);
 
 // Writes one file. Success is result 11 with replyStatus 0. A file of length
-// 0 is only announced (success after an acknowledged start packet).
+// 0 is only announced (success after an acknowledged start packet). A file
+// too large for one transfer (FileSizeRefusal) is refused before its start
+// packet: result 0, replyStatus 0, the reason in the status.
 int SendFile(TransferContext& ctx, const QByteArray& file, const QString& caption, const QByteArray& name,
              int commandId, QByteArray& reply, int& replyStatus);
 // Writes every entry with send flag 1 (CommandId A105h, caption its
-// description); the first failure ends it. An empty list gives result 2 with
+// description); the first failure ends it. When any of them is too large
+// for one transfer, none is sent. An empty list gives result 2 with
 // status FEh and the status text of nothing to send.
 int SendProgramFiles(TransferContext& ctx, const QList<tagSendInfo>& files, QByteArray& reply, int& replyStatus);
 // Sends dynamic zone data in packets. Empty data sends nothing and gives 11.

@@ -36,7 +36,7 @@ int GprsSend(tagGPRS& gprs, const SendInfoRecord& info, const QByteArray& payloa
             return TR_SocketFailed;
         const QByteArray id = GprsText(gprs.gprsId);
         const QByteArray frame = BuildLinkFrame(info, payload);
-        if (frame.isEmpty()) // a payload the length field cannot hold
+        if (frame.isEmpty()) // a payload or a header field the frame cannot hold
             return TR_SocketFailed;
         // Every reply still owed is read first, so the next one answers this
         // frame. The device's link cannot be opened afresh from here: replies

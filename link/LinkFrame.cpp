@@ -137,10 +137,16 @@ std::array<uint8_t, kFrameHeaderSize> frameHeader(const SendInfoRecord& info, qs
 
 } // namespace
 
+bool FitsFrameHeader(const SendInfoRecord& info)
+{
+    auto fits = [](int32_t v, int32_t max) { return v >= 0 && v <= max; };
+    return fits(info.DstAddr, 0xFFFF) && fits(info.SrcAddr, 0xFFFF) && fits(info.ProtocolVer, 0xFF);
+}
+
 QByteArray BuildFrameBody(const SendInfoRecord& info, const QByteArray& payload)
 {
-    if (!FitsOneFrame(payload))
-        return QByteArray(); // the length field would be cut: the frame is refused
+    if (!FitsOneFrame(payload) || !FitsFrameHeader(info))
+        return QByteArray(); // a field would be cut: the frame is refused
     const auto header = frameHeader(info, payload.size());
     QByteArray body;
     body.reserve(kFrameHeaderSize + payload.size() + 2);
@@ -154,7 +160,7 @@ bool FitsOneFrame(const QByteArray& payload) { return payload.size() <= kMaxFram
 
 QByteArray BuildLinkFrame(const SendInfoRecord& info, const QByteArray& payload)
 {
-    if (!FitsOneFrame(payload))
+    if (!FitsOneFrame(payload) || !FitsFrameHeader(info))
         return QByteArray();
     // Preamble, then header, payload and CRC escaped straight into the frame.
     const auto header = frameHeader(info, payload.size());

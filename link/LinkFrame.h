@@ -44,8 +44,13 @@ QByteArray UnescapeBody(const QByteArray& escaped);
 // The most payload bytes the 16-bit length field of a frame can hold.
 constexpr int kMaxFramePayload = 0xFFFF;
 bool FitsOneFrame(const QByteArray& payload);
-// A payload longer than kMaxFramePayload is refused: both give an empty
-// array, never a frame whose length field was cut.
+// Whether the record's header fields fit the frame header as they are:
+// DstAddr and SrcAddr 0 to FFFFh, ProtocolVer 0 to FFh. (DeviceType goes
+// in as its low byte: the byte of a type code; the handshake sends FFFEh.)
+bool FitsFrameHeader(const SendInfoRecord& info);
+// A payload longer than kMaxFramePayload, or a record whose header fields
+// do not fit, is refused: both give an empty array, never a frame whose
+// length field or addresses were cut.
 QByteArray BuildFrameBody(const SendInfoRecord& info, const QByteArray& payload);
 QByteArray BuildLinkFrame(const SendInfoRecord& info, const QByteArray& payload);
 

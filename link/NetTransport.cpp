@@ -281,7 +281,7 @@ int SocketSend(tagNetwork& net, const SendInfoRecord& info, const QByteArray& pa
 {
     reply.clear();
     const QByteArray frame = BuildLinkFrame(info, payload);
-    if (frame.isEmpty()) // a payload the length field cannot hold
+    if (frame.isEmpty()) // a payload or a header field the frame cannot hold
         return TR_SocketFailed;
     const int unit = net.sendUnit > 0 ? net.sendUnit : 1048;
     const int wait = net.replyWait > 0 ? net.replyWait : 15000;

@@ -3,6 +3,8 @@
 #include "convert/ProgramFile.h"
 #include "link/LinkFrame.h"
 #include "link/SendTask.h"
+#include "model/FieldWriter.h"
+#include "model/ScreenList.h"
 #include "model/Settings.h"
 #include "model/Translate.h"
 
@@ -143,6 +145,29 @@ SendInfoRecord PrepareSendInfo(const Json& screen, const std::array<uint8_t, 6>&
     r.RandomValue = RandomRange255(2, 255);
     MixPasswordKey(key, jStr(screen, "Screen_PA1"), r);
     return r;
+}
+
+QString SendRecordRefusal(int sendMode, const SendInfoRecord& info, const Json& screen)
+{
+    constexpr FieldRange address = kU16;
+    if (!address.holds(info.DstAddr)) {
+        if (info.DstAddr == jInt(screen, "Com_address")) // the screen's address as the record took it
+            return ValueDoesNotFitReason(jInt64(screen, "Com_address"), QStringLiteral("Com_address"), address,
+                                         ScreenOwner(screen));
+        return ValueDoesNotFitReason(info.DstAddr, QStringLiteral("DstAddr"), address);
+    }
+    if (!address.holds(info.SrcAddr))
+        return ValueDoesNotFitReason(info.SrcAddr, QStringLiteral("SrcAddr"), address);
+    if (!kU8.holds(info.ProtocolVer))
+        return ValueDoesNotFitReason(info.ProtocolVer, QStringLiteral("ProtocolVer"), kU8);
+    if (sendMode == MediumNetwork && jInt(screen, "Net_ServerMode") != 0) {
+        // An empty id finds no controller; one that does not fit the field
+        // is no controller's id.
+        const QString id = jStr(screen, "Network_ID");
+        if (!id.isEmpty() && NetworkIdKey(id).isEmpty())
+            return ktr("The network id \"%1\" must be at most 12 printable characters.").arg(id);
+    }
+    return QString();
 }
 
 // ---- Slots ----------------------------------------------------------------

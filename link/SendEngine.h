@@ -108,6 +108,15 @@ SendInfoRecord ProtocolHeaderFromValues(const ProtocolHeaderValues& values);
 SendInfoRecord PrepareSendInfo(const Json& screen, const std::array<uint8_t, 6>& key,
                                const SendInfoRecord& templ = ProtocolHeaderSettings());
 
+// Why a request for a screen cannot go out as it is, before anything is
+// sent; empty when it can. A frame header field whose value does not fit
+// (FitsFrameHeader): the destination address, named as the screen's
+// "Com_address" when it is that, the source address and the protocol
+// version of the template ("SysSetup.ini" section "Main"). And a screen in
+// server mode whose "Network_ID" does not fit its 12-character field,
+// named by the id.
+QString SendRecordRefusal(int sendMode, const SendInfoRecord& info, const Json& screen);
+
 // ---- Slots ----------------------------------------------------------------
 
 enum SendSlotState : uint8_t {

@@ -187,6 +187,19 @@ void TSendThread::RunRequest()
         endTask(false, 0, nullptr);
         return;
     }
+    // A value the frames or the controller's fields cannot hold is refused
+    // with its reason before anything is sent.
+    QString refusal = SendRecordRefusal(m_req.sendMode, m_req.info, m_req.screen);
+    if (refusal.isEmpty() && isFileCommand(m_req.commandId)) {
+        SendInfoRecord sized = m_req.info; // the piece size the medium will use
+        sized.DataLen = ReadMediumSettings(sysSetupPath(), m_req.sendMode, m_req.screen).dataLen;
+        refusal = FileSizeRefusal(m_req.payload.size(), sized);
+    }
+    if (!refusal.isEmpty()) {
+        m_status = {0, m_req.caption + ktr(" failed!") + QStringLiteral("(") + refusal + QStringLiteral(")")};
+        endTask(false, 0, nullptr);
+        return;
+    }
     if (m_req.commandId == CommandId::ProgramSend && selectedPrograms().isEmpty()) {
         m_status = {0, trArg("Send %s of the program data", jStr(m_req.screen, "Screen_name")) + ktr(" failed!")
                            + QStringLiteral("(") + ktr("Nothing to send") + QStringLiteral(")")};

@@ -261,7 +261,7 @@ int SerialSend(tagSerialComm& comm, const SendInfoRecord& info, const QByteArray
         }
         const QByteArray frame = BuildLinkFrame(info, payload);
         if (frame.isEmpty()) {
-            comm.lastError = QStringLiteral("payload too long for one frame");
+            comm.lastError = QStringLiteral("payload or header field too large for a frame");
             return TR_Error;
         }
         // Every reply still owed is read first, so the next one answers this frame.

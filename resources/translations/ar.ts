@@ -1485,6 +1485,14 @@
         <translation>يجب ألا يتجاوز معرّف الشبكة 12 حرفًا قابلاً للطباعة.</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>يجب ألا يتجاوز معرّف الشبكة "%1" 12 حرفًا قابلاً للطباعة.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>طول الملف %1 بايت، أكثر من %2 بايت التي يمكن أن يحملها نقل واحد.</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>عنوان MAC "%1" ليس ستة أزواج ست عشرية.</translation>
     </message>

@@ -1485,6 +1485,14 @@
         <translation>Die Netzwerk-ID darf höchstens 12 druckbare Zeichen haben.</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>Die Netzwerk-ID „%1“ darf höchstens 12 druckbare Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>Die Datei ist %1 Byte lang, mehr als die %2 Byte, die eine Übertragung tragen kann.</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>Die MAC-Adresse „%1“ besteht nicht aus sechs Hexadezimalpaaren.</translation>
     </message>

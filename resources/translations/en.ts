@@ -1485,6 +1485,14 @@
         <translation>The network id must be at most 12 printable characters.</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>The network id "%1" must be at most 12 printable characters.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>The MAC address "%1" is not six hexadecimal pairs.</translation>
     </message>

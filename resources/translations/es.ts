@@ -1485,6 +1485,14 @@
         <translation>El identificador de red debe tener como máximo 12 caracteres imprimibles.</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>El identificador de red "%1" debe tener como máximo 12 caracteres imprimibles.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>El archivo mide %1 bytes, más que los %2 bytes que puede llevar una transferencia.</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>La dirección MAC "%1" no está formada por seis pares hexadecimales.</translation>
     </message>

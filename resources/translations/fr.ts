@@ -1485,6 +1485,14 @@
         <translation>L'identifiant réseau doit comporter au plus 12 caractères imprimables.</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>L'identifiant réseau « %1 » doit comporter au plus 12 caractères imprimables.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>Le fichier fait %1 octets, plus que les %2 octets qu'un transfert peut porter.</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>L'adresse MAC « %1 » ne se compose pas de six paires hexadécimales.</translation>
     </message>

@@ -1485,6 +1485,14 @@
         <translation>ネットワーク ID は印字可能な文字 12 文字以内にしてください。</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>ネットワーク ID「%1」は印字可能な文字 12 文字以内にしてください。</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>ファイルは %1 バイトあり、1 回の転送で送れる %2 バイトを超えています。</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>MAC アドレス「%1」は 16 進数 6 組ではありません。</translation>
     </message>

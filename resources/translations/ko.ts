@@ -1485,6 +1485,14 @@
         <translation>네트워크 ID는 인쇄 가능한 문자 12자 이하여야 합니다.</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>네트워크 ID "%1"은(는) 인쇄 가능한 문자 12자 이하여야 합니다.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>파일 길이가 %1바이트로, 한 번의 전송이 담을 수 있는 %2바이트를 넘습니다.</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>MAC 주소 "%1"이(가) 16진수 6쌍이 아닙니다.</translation>
     </message>

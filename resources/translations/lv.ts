@@ -1485,6 +1485,14 @@
         <translation>Tīkla ID drīkst būt ne vairāk kā 12 drukājamas rakstzīmes.</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>Tīkla ID "%1" drīkst būt ne vairāk kā 12 drukājamas rakstzīmes.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>Fails ir %1 baitus garš, vairāk nekā %2 baiti, ko var pārnest viena pārsūtīšana.</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>MAC adrese "%1" nesastāv no sešiem heksadecimāliem pāriem.</translation>
     </message>

@@ -1485,6 +1485,14 @@
         <translation>O identificador de rede deve ter no máximo 12 caracteres imprimíveis.</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>O identificador de rede "%1" deve ter no máximo 12 caracteres imprimíveis.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>O arquivo tem %1 bytes, mais do que os %2 bytes que uma transferência pode levar.</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>O endereço MAC "%1" não é formado por seis pares hexadecimais.</translation>
     </message>

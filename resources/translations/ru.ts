@@ -1485,6 +1485,14 @@
         <translation>Сетевой идентификатор должен содержать не более 12 печатных символов.</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>Сетевой идентификатор «%1» должен содержать не более 12 печатных символов.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>Файл имеет длину %1 байт, больше %2 байт, которые может передать одна пересылка.</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>MAC-адрес «%1» не состоит из шести шестнадцатеричных пар.</translation>
     </message>

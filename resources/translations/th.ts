@@ -1485,6 +1485,14 @@
         <translation>รหัสเครือข่ายต้องมีอักขระที่พิมพ์ได้ไม่เกิน 12 ตัว</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>รหัสเครือข่าย "%1" ต้องมีอักขระที่พิมพ์ได้ไม่เกิน 12 ตัว</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>ไฟล์ยาว %1 ไบต์ เกิน %2 ไบต์ที่การส่งหนึ่งครั้งรองรับได้</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>ที่อยู่ MAC "%1" ไม่ใช่เลขฐานสิบหก 6 คู่</translation>
     </message>

@@ -1485,6 +1485,14 @@
         <translation>ID mạng chỉ được có tối đa 12 ký tự in được.</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>ID mạng "%1" chỉ được có tối đa 12 ký tự in được.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>Tệp dài %1 byte, nhiều hơn %2 byte mà một lần truyền có thể mang.</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>Địa chỉ MAC "%1" không gồm sáu cặp thập lục phân.</translation>
     </message>

@@ -1485,6 +1485,14 @@
         <translation>网络ID最多只能有 12 个可打印字符。</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>网络ID“%1”最多只能有 12 个可打印字符。</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>文件长 %1 字节，超过一次传输最多可承载的 %2 字节。</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>MAC地址“%1”不是六组十六进制数。</translation>
     </message>

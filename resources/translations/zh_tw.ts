@@ -1485,6 +1485,14 @@
         <translation>網路ID最多只能有 12 個可列印字元。</translation>
     </message>
     <message>
+        <source>The network id "%1" must be at most 12 printable characters.</source>
+        <translation>網路ID「%1」最多只能有 12 個可列印字元。</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 bytes one transfer can carry.</source>
+        <translation>檔案長 %1 位元組，超過一次傳輸最多可承載的 %2 位元組。</translation>
+    </message>
+    <message>
         <source>The MAC address "%1" is not six hexadecimal pairs.</source>
         <translation>MAC位址「%1」不是六組十六進位數。</translation>
     </message>

@@ -79,6 +79,39 @@ TEST(LinkFrame, APayloadTheLengthFieldCannotHoldIsRefusedNotCut)
     EXPECT_TRUE(BuildLinkFrame(info, tooLong).isEmpty());
 }
 
+// The addresses and the protocol version go into the header as they are:
+// a value the field cannot hold gives no frame, never one with the value cut
+// (70000 would reach the controller 4464).
+TEST(LinkFrame, HeaderFieldsThatDoNotFitAreRefusedNotCut)
+{
+    const QByteArray ping = hex("A2 00 01 00 00");
+    struct Case {
+        int32_t dst, src, version;
+        bool fits;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true},           {0xFFFF, 0xFFFF, 0xFF, true}, {70000, 0, 2, false}, {-1, 0, 2, false},
+        {0x10000, 0, 2, false},    {1, 70000, 2, false},         {1, -5, 2, false},    {1, 0, 0x100, false},
+        {1, 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        SendInfoRecord info;
+        info.DstAddr = c.dst;
+        info.SrcAddr = c.src;
+        info.ProtocolVer = c.version;
+        info.DeviceType = 0xFFFE; // the handshake's type: its low byte is the field
+        EXPECT_EQ(FitsFrameHeader(info), c.fits) << c.dst << " " << c.src << " " << c.version;
+        EXPECT_EQ(BuildFrameBody(info, ping).isEmpty(), !c.fits) << c.dst << " " << c.src << " " << c.version;
+        EXPECT_EQ(BuildLinkFrame(info, ping).isEmpty(), !c.fits) << c.dst << " " << c.src << " " << c.version;
+    }
+    SendInfoRecord largest;
+    largest.DstAddr = 0xFFFF;
+    largest.SrcAddr = 0xFFFE;
+    largest.ProtocolVer = 0xFF;
+    largest.DeviceType = 0xFFFE;
+    EXPECT_EQ(BuildFrameBody(largest, ping).left(kFrameHeaderSize), hex("FF FF FE FF 00 00 00 00 00 00 FE FF 05 00"));
+}
+
 TEST(LinkFrame, ParseWithNoiseAndTwoFrames)
 {
     SendInfoRecord a;

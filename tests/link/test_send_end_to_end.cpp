@@ -365,6 +365,44 @@ TEST_F(SendEndToEnd, ACommandTooLongForOneFrameIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(emu.connectionCount(), 0);
 }
 
+// The packet index of a file data packet holds 16 bits: a file that needs
+// more than 65,536 packets is refused, naming its size and the limit, before
+// anything of it is sent (its index would wrap to 0). A data length of 19
+// gives pieces of one byte, so the limit is 65,536 bytes here.
+TEST_F(SendEndToEnd, AFileBeyondTheLastPacketIndexIsRefusedBeforeAnythingIsSent)
+{
+    const QString common = QStringLiteral("DataLen=19\nnPackageSleep=0\nnErrReSendTimes=1\nnRealityReadWaitTimeOut=1\n");
+    folder.writeSysSetup(QStringLiteral("[Main]\nDataLen=512\n[Static_Net]\nnSendUnit=1048\n") + common
+                         + QStringLiteral("[Com]\n") + common);
+    const QString refusal =
+        QStringLiteral("(The file is 65537 bytes long, more than the 65536 bytes one transfer can carry.)");
+
+    // A file request: not even the handshake goes out.
+    const QByteArray firmware = QByteArray("\x04", 1) + QByteArray(65536, '\x5A');
+    EXPECT_FALSE(send(CommandId::WriteFile, firmware, "Update firmware", SendKind::Firmware));
+    EXPECT_EQ(finalText(), "Update firmware failed!" + refusal);
+    EXPECT_TRUE(emu.core().frames().isEmpty());
+    EXPECT_EQ(emu.connectionCount(), 0);
+
+    // A program send: its files are converted after the handshake; when one
+    // of them is too large, none is sent, not even the first.
+    fileSizes = {{0, 100}, {1, 65537}};
+    EXPECT_FALSE(send(CommandId::ProgramSend, {}, "Send", SendKind::Program,
+                      Json::array({Program(true, 1), Program(true, 1)})));
+    EXPECT_EQ(finalText(), "Send program data failed!" + refusal);
+    EXPECT_EQ(emu.core().commands(), QList<int>{CommandId::Ping});
+    EXPECT_TRUE(emu.core().files().isEmpty());
+
+    // The limit is the last index the field holds, at every data length.
+    SendInfoRecord info;
+    for (auto [dataLen, limit] : {std::pair{19, 65536LL}, std::pair{512, 65536LL * 494}, std::pair{1024, 65536LL * 1006}}) {
+        info.DataLen = dataLen;
+        EXPECT_EQ(MaxTransferFileSize(info), limit) << dataLen;
+        EXPECT_TRUE(FileSizeRefusal(limit, info).isEmpty()) << dataLen;
+        EXPECT_FALSE(FileSizeRefusal(limit + 1, info).isEmpty()) << dataLen;
+    }
+}
+
 TEST_F(SendEndToEnd, CorruptedRepliesAreNotTakenAsSuccess)
 {
     // Once: the step is repeated and succeeds.

@@ -71,6 +71,49 @@ TEST(SendTemplate, PrepareSendInfoFollowsTheCallerRule)
     }
 }
 
+// What a request would send that its fields cannot hold is refused before
+// anything goes out, with a reason that names the value, its key, its owner
+// and the range (a damaged "Com_address" of 70000 would reach address 4464).
+TEST(SendTemplate, ValuesTheFrameCannotHoldAreRefusedWithTheirReason)
+{
+    const SendInfoRecord templ = ProtocolHeaderFromValues(ProtocolHeaderValues());
+    Json serial = {{"Screen_name", "Hall"}, {"Screen_SendMode", 0}, {"Com_address", 70000}};
+    const QString comAddress = "The value %1 of \"Com_address\" of the screen \"Hall\" does not fit its field (0 to 65535).";
+    EXPECT_EQ(SendRecordRefusal(0, PrepareSendInfo(serial, kDefaultPasswordKey, templ), serial),
+              comAddress.arg(70000));
+    for (long long address : {-1LL, 65536LL, 5000000000LL}) {
+        serial["Com_address"] = address;
+        EXPECT_EQ(SendRecordRefusal(0, PrepareSendInfo(serial, kDefaultPasswordKey, templ), serial),
+                  comAddress.arg(address));
+    }
+    serial["Com_address"] = 65535;
+    EXPECT_EQ(SendRecordRefusal(0, PrepareSendInfo(serial, kDefaultPasswordKey, templ), serial), QString());
+    // A network screen goes to FFFEh whatever its "Com_address" holds.
+    Json network = {{"Screen_SendMode", 2}, {"Com_address", 70000}};
+    EXPECT_EQ(SendRecordRefusal(2, PrepareSendInfo(network, kDefaultPasswordKey, templ), network), QString());
+
+    // The template's fields ("SysSetup.ini" section "Main").
+    ProtocolHeaderValues values;
+    values.SrcAddr = 70000;
+    EXPECT_EQ(SendRecordRefusal(2, PrepareSendInfo(network, kDefaultPasswordKey, ProtocolHeaderFromValues(values)), network),
+              "The value 70000 of \"SrcAddr\" does not fit its field (0 to 65535).");
+    values = ProtocolHeaderValues();
+    values.ProtocolVer = 258;
+    EXPECT_EQ(SendRecordRefusal(2, PrepareSendInfo(network, kDefaultPasswordKey, ProtocolHeaderFromValues(values)), network),
+              "The value 258 of \"ProtocolVer\" does not fit its field (0 to 255).");
+
+    // A server-mode id longer than its field is refused by name; an id that
+    // fits, or one of a screen not in server mode, is not.
+    Json server = {{"Screen_SendMode", 2}, {"Net_ServerMode", 1}, {"Network_ID", "NET0042000001"}};
+    EXPECT_EQ(SendRecordRefusal(2, PrepareSendInfo(server, kDefaultPasswordKey, templ), server),
+              "The network id \"NET0042000001\" must be at most 12 printable characters.");
+    server["Network_ID"] = "NET004200000";
+    EXPECT_EQ(SendRecordRefusal(2, PrepareSendInfo(server, kDefaultPasswordKey, templ), server), QString());
+    server["Network_ID"] = "NET0042000001";
+    server["Net_ServerMode"] = 0;
+    EXPECT_EQ(SendRecordRefusal(2, PrepareSendInfo(server, kDefaultPasswordKey, templ), server), QString());
+}
+
 TEST(SendTask, LearnedFieldsAndBaudOrder)
 {
     SendInfoRecord learned;

@@ -122,3 +122,28 @@ TEST_F(SerialSend, BaudRatesAreTriedInOrderUntilTheControllerAnswers)
     EXPECT_EQ(line->openedBaudRates(), (QList<int>{ 57600, 57600, 9600, 9600, 115200 }));
     EXPECT_EQ(core.commands(), (QList<int>{ CommandId::Ping, CommandId::ScreenStatus }));
 }
+
+// A "Com_address" beyond 16 bits (a damaged file) is refused with its reason
+// before anything goes out on the line; it never reaches the controller cut
+// to 16 bits (70000 would be 4464). The largest address goes out as it is.
+TEST_F(SerialSend, AnAddressBeyondSixteenBitsIsRefusedNotCut)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok()) << pty.error().toStdString();
+    useDevices({ pty.slavePath() });
+    pty.serve(EmulatorOnLine(core));
+    Json screen = MakeSerialScreen(1, 57600);
+    screen["Com_address"] = 70000;
+    CommandPayload status;
+    ASSERT_TRUE(BuildScreenStatusCmd(status));
+    EXPECT_FALSE(send(screen, CommandId::ScreenStatus, status));
+    EXPECT_EQ(finalText(), QStringLiteral("Send command failed!(The value 70000 of \"Com_address\" of the screen "
+                                          "\"%1\" does not fit its field (0 to 65535).)")
+                               .arg(jStr(screen, "Screen_name")));
+    EXPECT_TRUE(core.frames().isEmpty());
+
+    screen["Com_address"] = 65535;
+    ASSERT_TRUE(send(screen, CommandId::ScreenStatus, status)) << finalText().toStdString();
+    ASSERT_EQ(core.frames().size(), 2);
+    EXPECT_EQ(core.frames()[1].dstAddr, 65535);
+}
