@@ -4,6 +4,7 @@
 
 #include "convert/ProgramFile.h"
 #include "editor/FileVersion.h"
+#include "editor/MainWindowPlugins.h"
 #include "editor/Prompt.h"
 #include "link/GprsLayer.h"
 #include "link/GprsTransport.h"
@@ -311,8 +312,13 @@ void TFrm_Main::TntFormCloseQuery(bool& canClose)
 {
     QString text;
     const int running = m_sendStates ? m_sendStates->runningCount() : 0;
-    if (running > 0)
-        text = ktr("%1 send task(s) are still running and will be stopped.").arg(running) + QLatin1Char('\n');
+    // A request whose result waits for the controller is waited for, not stopped.
+    const QStringList awaited = running > 0 && m_commandPlugin ? m_commandPlugin->ClosingNotice() : QStringList();
+    const int stopped = running - int(awaited.size());
+    if (stopped > 0)
+        text = ktr("%1 send task(s) are still running and will be stopped.").arg(stopped) + QLatin1Char('\n');
+    for (const QString& line : awaited)
+        text += line + QLatin1Char('\n');
     text += ktr("Continue to exit Kestrova 2016?");
     canClose = prompt().confirm(this, text, Prompt::Icon::Information);
 }
@@ -321,21 +327,32 @@ void TFrm_Main::tntmntm_QuitClick() { close(); }
 
 void TFrm_Main::closeEvent(QCloseEvent* e)
 {
+    if (m_closing) { // a close asked again while the last requests finish
+        e->ignore();
+        return;
+    }
     bool canClose = true;
     TntFormCloseQuery(canClose);
     if (!canClose) {
         e->ignore();
         return;
     }
-    stopBackgroundWork();
+    m_closing = true;
+    stopBackgroundWork(true);
+    m_closing = false;
     e->accept();
 }
 
-void TFrm_Main::stopBackgroundWork()
+void TFrm_Main::stopBackgroundWork(bool awaitResults)
 {
     if (tmr_GPRSList)
         tmr_GPRSList->stop();
     msnp_Main->closeAll();
+    // A request whose result waits for the controller is given its reply
+    // wait, so that what the controller took is written (the command
+    // plug-in handles the ends and tells the operator of what stays unknown).
+    if (awaitResults && m_commandPlugin && m_sendStates && m_sendStates->runningCount() > 0)
+        m_commandPlugin->FinishRequests();
     // No thread outlives the main window: the send tasks and the server mode
     // are stopped and waited for.
     if (m_sendStates && m_sendStates->runningCount() > 0) {

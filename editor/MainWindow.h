@@ -467,7 +467,9 @@ private:
     void listSerialPorts();
     void startGprsServer(const ShowOptions& options);
     bool sendTasksRunning() const;
-    void stopBackgroundWork();
+    // awaitResults: closing with the operator's consent; the requests whose
+    // result waits for the controller are given their reply wait first.
+    void stopBackgroundWork(bool awaitResults = false);
     // MainWindowTree.cpp
     void buildProjectTree();
     bool CheckLeftProgramOverlap(QTreeWidgetItem* node);
@@ -707,6 +709,7 @@ private:
     bool m_created = false;
     bool m_shown = false;
     bool m_destroyed = false;
+    bool m_closing = false; // the window is closing: its last requests are finishing
     int m_clickDepth = 0;
 
     // ---- program files, deleting and reordering, shared programs

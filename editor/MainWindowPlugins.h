@@ -59,6 +59,16 @@ public:
     // WM_LOCKSCREENDONE and WM_LOCKPROGRAMDONE.
     virtual void WMLockScreenDone(int screenIndex, int lParam) = 0;
     virtual void WMLockProgramDone(int screenIndex, int lParam) = 0;
+
+    // Closing. The closing question's line for each running request whose
+    // result waits for the controller's confirmation (the program waits for
+    // those before it exits).
+    virtual QStringList ClosingNotice() { return QStringList(); }
+    // Once the operator agreed to close: those requests are given their reply
+    // wait (bounded), and their ends are handled as usual, so a confirmed
+    // result is written; every other send task is asked to stop. The operator
+    // is told of each request whose outcome stayed unknown.
+    virtual void FinishRequests() {}
 };
 
 // The receiver of the main window's WM_SENDSTATUS reports (its

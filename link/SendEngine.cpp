@@ -311,14 +311,32 @@ bool SendStateList::StopAll(int timeoutMs)
     return all;
 }
 
-bool SendStateList::WaitIdle(int timeoutMs)
+QList<int> SendStateList::FinishTasks(const QStringList& keep)
+{
+    QList<int> underway;
+    QMutexLocker lock(&m_mutex);
+    for (const auto& t : m_tasks) {
+        if (t->isFinished())
+            continue;
+        // A task whose screen left the list (position -1) is stopped.
+        const auto core = t->slotCore();
+        const bool listed = core && core->rec.screenIndex >= 0 && core->rec.task == t.get();
+        if (!listed || !keep.contains(core->rec.screenId))
+            t->requestInterruption();
+        else if (t->requestFinish())
+            underway << core->rec.screenIndex;
+    }
+    return underway;
+}
+
+bool SendStateList::WaitIdle(int timeoutMs, QEventLoop::ProcessEventsFlags flags)
 {
     QElapsedTimer timer;
     timer.start();
     while (runningCount() > 0) {
         if (timer.elapsed() >= timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(flags, 10);
         QThread::msleep(1);
     }
     reap();

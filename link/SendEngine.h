@@ -10,6 +10,8 @@
 #include "model/Json.h"
 
 #include <QByteArray>
+#include <QEventLoop>
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
@@ -190,9 +192,14 @@ public:
     // Asks every running task to stop and waits up to timeoutMs for them to
     // end (true when all ended). The waits of the tasks end early.
     bool StopAll(int timeoutMs = 30000);
+    // Closing: asks the tasks of the screens in keep (by "Screen_src") to
+    // finish (TSendThread::requestFinish: a request already on its way is
+    // given its reply wait, nothing new starts) and every other running task
+    // to stop. The positions of the screens whose request is on its way.
+    QList<int> FinishTasks(const QStringList& keep);
     // Waits until no task runs, running the events of the calling thread
     // meanwhile (for callers on the GUI thread that cannot return to the loop).
-    bool WaitIdle(int timeoutMs);
+    bool WaitIdle(int timeoutMs, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
     // Used by StartSend and the tasks.
     struct SlotCore;

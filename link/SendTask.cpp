@@ -76,6 +76,18 @@ TSendThread::~TSendThread()
     wait();
 }
 
+bool TSendThread::requestFinish()
+{
+    // Paired with RunRequest, which marks the request underway before it
+    // looks at m_finish: either the task sees the request to finish and sends
+    // nothing, or this sees the request underway and lets it have its reply.
+    m_finish.store(true);
+    if (m_underway.load())
+        return true;
+    requestInterruption();
+    return false;
+}
+
 void TSendThread::attach(SendStateList* list, std::shared_ptr<SendStateList::SlotCore> slot,
                          const SendEngineConfig& config)
 {
@@ -223,6 +235,14 @@ void TSendThread::RunRequest()
         return;
     }
     report(0, ktr(kEstablishing) + ktr(" Successfully!"));
+    // From here on the request is on its way, unless the program began to
+    // close during the handshake: then nothing of it is sent.
+    m_underway.store(true);
+    if (m_finish.load()) {
+        m_status = {0, m_req.caption + ktr(" failed!") + ErrorText(kReplyStatusNoReply)};
+        endTask(false, kReplyStatusNoReply, nullptr);
+        return;
+    }
     CopySendInfoKeepLearned(m_learned, m_req.info);
 
     StepResult step;

@@ -11,6 +11,8 @@
 
 #include <QThread>
 
+#include <atomic>
+
 namespace kestrova {
 
 // Copies source into target except ProtocolVer, ProtecolType and
@@ -46,6 +48,13 @@ public:
     ~TSendThread() override;
 
     const Request& request() const { return m_req; }
+    // Asks the task to finish (the program is closing): it starts nothing
+    // new, no further handshake attempt, no repetition, not its request once
+    // its handshake is done. A request already on its way (its handshake
+    // done) is given its reply wait; a task still before that point is
+    // stopped at once, and nothing of its request reaches the controller.
+    // True when the request is on its way. Safe from any thread.
+    bool requestFinish();
     // Called by SendStateList before the task starts.
     void attach(SendStateList* list, std::shared_ptr<SendStateList::SlotCore> slot, const SendEngineConfig& config);
     std::shared_ptr<SendStateList::SlotCore> slotCore() const { return m_slot; }
@@ -79,7 +88,7 @@ private:
     void sendStatus();
     void endTask(bool success, int status, const QByteArray* reply);
     int currentScreenIndex() const;
-    bool stopRequested() const { return isInterruptionRequested(); }
+    bool stopRequested() const { return isInterruptionRequested() || m_finish.load(); }
     TransferContext transferContext();
     QString sysSetupPath() const;
     void sleepInterruptible(int ms);
@@ -93,6 +102,8 @@ private:
     SendInfoRecord m_learned; // the record every step after the handshake sends with
     tagSendStatus m_status;
     bool m_ended = false;
+    std::atomic<bool> m_finish{false};   // requestFinish was called
+    std::atomic<bool> m_underway{false}; // the handshake is done: the request is on its way
 };
 
 } // namespace kestrova

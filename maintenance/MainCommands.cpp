@@ -181,15 +181,17 @@ bool TMainCommands::RunPattern(int screenIndex, const CommandRequest& request, Q
     // 6.-7.
     if (!startRequest(screenIndex, record, request.commandId, request.sendKind, request.caption, payload, owner))
         return false;
-    awaitResult(screenIndex, request.commandId, request.sendKind, request.onConfirmed);
+    awaitResult(screenIndex, request.commandId, request.sendKind, request.caption, request.onConfirmed);
     return true;
 }
 
-void TMainCommands::awaitResult(int screenIndex, int commandId, uint8_t sendKind, const KeyValues& values)
+void TMainCommands::awaitResult(int screenIndex, int commandId, uint8_t sendKind, const QString& caption,
+                                const KeyValues& values)
 {
     if (values.empty())
         return;
-    m_status.results().Register(PendingResult{screenSrc(screenIndex), commandId, sendKind, values});
+    m_status.results().Register(m_window.store(),
+                                PendingResult{screenSrc(screenIndex), commandId, sendKind, values, caption});
 }
 
 const Json* TMainCommands::pendingValue(int screenIndex, int commandId, const char* key) const
@@ -374,7 +376,8 @@ void TMainCommands::LockProgram()
     }
     report(screen, ktr("Completed data converting!"));
     if (startRequest(screen, record, CommandId::LockProgram, SendKind::None, caption, payload))
-        awaitResult(screen, CommandId::LockProgram, SendKind::None, {{"Screen_LockProgram", lock ? toStd(name) : ""}});
+        awaitResult(screen, CommandId::LockProgram, SendKind::None, caption,
+                    {{"Screen_LockProgram", lock ? toStd(name) : ""}});
 }
 
 void TMainCommands::ConvertOnly(bool writeFile)

@@ -141,7 +141,7 @@ private:
     // and logged, it completes nothing (TSendStatusHandler::OwnReports).
     void report(int screenIndex, const QString& text);
     // Registers what a started request stores when it is confirmed.
-    void awaitResult(int screenIndex, int commandId, uint8_t sendKind, const KeyValues& values);
+    void awaitResult(int screenIndex, int commandId, uint8_t sendKind, const QString& caption, const KeyValues& values);
     // The value of key that the result waiting for the screen's request of commandId holds.
     const Json* pendingValue(int screenIndex, int commandId, const char* key) const;
 

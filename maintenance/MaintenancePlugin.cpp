@@ -73,6 +73,10 @@ void TMaintenancePlugin::WMLockProgramDone(int screenIndex, int lParam)
     m_commands.WMLockProgramDone(screenIndex, lParam);
 }
 
+QStringList TMaintenancePlugin::ClosingNotice() { return m_status.ClosingNotice(); }
+
+void TMaintenancePlugin::FinishRequests() { m_status.FinishRequests(); }
+
 TMaintenancePlugin* MaintenancePluginOf(TFrm_Main& window)
 {
     return dynamic_cast<TMaintenancePlugin*>(window.commandPlugin());

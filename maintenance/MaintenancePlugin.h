@@ -19,6 +19,8 @@ public:
     void ShowSendProgress() override;
     void WMLockScreenDone(int screenIndex, int lParam) override;
     void WMLockProgramDone(int screenIndex, int lParam) override;
+    QStringList ClosingNotice() override;
+    void FinishRequests() override;
 
     TSendStatusHandler& statusHandler() { return m_status; }
     TMainCommands& commands() { return m_commands; }

@@ -13,6 +13,11 @@
 // list, whether or not the dialog that asked is still open); a refused or
 // failed one writes nothing. An end for which nothing waits changes nothing.
 //
+// An edit made while the request ran stands: registering notes what the
+// record held of each key, and the confirmation writes only the keys that
+// still hold it. A key the operator changed meanwhile (a slider moved while
+// the controller had not answered yet) keeps the operator's value.
+//
 // A screen runs one request at a time, so at most one result waits per
 // screen: registering replaces what an earlier request of the screen left.
 // Passwords pass through here like any value; nothing here logs or shows.
@@ -23,27 +28,43 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace kestrova {
 
 class DocumentStore;
 
 struct PendingResult {
+    PendingResult() = default;
+    PendingResult(QString src, int command, uint8_t kind, KeyValues keys, QString requestCaption = QString())
+        : screenSrc(std::move(src)), commandId(command), sendKind(kind), values(std::move(keys)),
+          caption(std::move(requestCaption))
+    {
+    }
+
     QString screenSrc;      // the screen that was asked
     int commandId = 0;      // what was asked
     uint8_t sendKind = 255;
     KeyValues values;       // written into the screen's record on confirmation
+    QString caption;        // the request's caption (translated), for the operator
+    // What the record held of each key of values when the request was
+    // registered (no value: the record did not hold the key). Filled by
+    // Register.
+    std::vector<std::optional<Json>> held;
 };
 
 class TRequestResults {
 public:
-    // A request has started: its result waits for its end. A result without
-    // a screen or without keys is not kept.
-    void Register(PendingResult result);
+    // A request has started: its result waits for its end, with what the
+    // screen's record in store holds of its keys now. A result without a
+    // screen or without keys is not kept.
+    void Register(const DocumentStore& store, PendingResult result);
     // A request of the screen ended. When a result of that request waits it
     // is taken; confirmed, its keys are written into the screen found by its
-    // "Screen_src" (nothing when that screen is gone). The result of the
-    // edit, not applied when nothing was written.
+    // "Screen_src" (nothing when that screen is gone), each only when the
+    // record still holds what it held at Register. The result of the edit,
+    // not applied when nothing was written.
     EditResult Finish(DocumentStore& store, const QString& screenSrc, int commandId, uint8_t sendKind,
                       bool confirmed);
 

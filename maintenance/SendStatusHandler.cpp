@@ -9,6 +9,7 @@
 #include "model/TextCodec.h"
 #include "model/Translate.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -330,6 +331,74 @@ void TSendStatusHandler::complete(int screenIndex, const tagSendThread& slot, co
         }
         break;
     }
+}
+
+// ---- closing ----------------------------------------------------------------------
+
+QList<TSendStatusHandler::AwaitedRequest> TSendStatusHandler::awaitedRequests() const
+{
+    QList<AwaitedRequest> awaited;
+    const DocumentStore& store = m_window.store();
+    SendStateList& list = m_window.sendStateList();
+    for (int i = 0; i < list.count(); ++i) {
+        const tagSendThread slot = list.slot(i);
+        if (!slot.task)
+            continue;
+        const PendingResult* waiting = m_results.Waiting(slot.screenId);
+        if (!waiting || waiting->commandId != slot.commandId || waiting->sendKind != slot.sendKind)
+            continue;
+        const int s = store.indexOfScreen(slot.screenId);
+        const QString name = s >= 0 ? jStr(store.screen(s), "Screen_name") : slot.screenId;
+        awaited.push_back(AwaitedRequest{i, slot.screenId, name, waiting->caption});
+    }
+    return awaited;
+}
+
+QStringList TSendStatusHandler::ClosingNotice() const
+{
+    QStringList lines;
+    for (const AwaitedRequest& a : awaitedRequests())
+        lines << ktr("Screen \"%1\": the program waits for the controller to confirm \"%2\" before it exits.")
+                     .arg(a.screenName, a.caption);
+    return lines;
+}
+
+void TSendStatusHandler::FinishRequests()
+{
+    SendStateList& list = m_window.sendStateList();
+    const QList<AwaitedRequest> awaited = awaitedRequests();
+    QStringList keep;
+    for (const AwaitedRequest& a : awaited)
+        keep << a.screenSrc;
+    const QList<int> underway = list.FinishTasks(keep);
+    if (underway.isEmpty())
+        return; // nothing of a request with a result has left: stopping loses nothing
+    // Their final reports arrive here while the window waits (the operator's
+    // input waits too): a confirmed result is written as at any other time.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ended = list.WaitIdle(m_closingWaitMs, QEventLoop::ExcludeUserInputEvents);
+    QApplication::restoreOverrideCursor();
+    if (!ended && !list.StopAll(30000))
+        qWarning("Some send tasks did not end within 30 seconds.");
+    // Confirmed, the result is written; refused by the controller, nothing
+    // was done. Any other end (no answer in time) leaves the outcome unknown.
+    QStringList unknown;
+    for (const AwaitedRequest& a : awaited) {
+        if (!underway.contains(a.screenIndex))
+            continue;
+        const tagSendThread slot = list.slot(a.screenIndex);
+        const bool confirmed = slot.state == SlotDone;
+        const bool refused = slot.state == SlotFailed && slot.lastReplyStatus != 0
+            && slot.lastReplyStatus != kReplyStatusNoReply;
+        if (slot.task || !(confirmed || refused))
+            unknown << ktr("Screen \"%1\": the controller did not confirm \"%2\" before the program closed, so "
+                           "whether it carried it out is unknown. The program keeps the screen's settings as they "
+                           "were: check them at the screen the next time you connect to it, and send \"%2\" again "
+                           "if needed.")
+                           .arg(a.screenName, a.caption);
+    }
+    if (!unknown.isEmpty())
+        prompt().message(&m_window, unknown.join(QStringLiteral("\n\n")), Prompt::Icon::Warning);
 }
 
 } // namespace kestrova

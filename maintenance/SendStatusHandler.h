@@ -12,7 +12,9 @@
 #include "maintenance/RequestResults.h"
 #include "maintenance/StatusLog.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kestrova {
 
@@ -54,11 +56,38 @@ public:
         int m_previous;
     };
 
+    // ---- closing ----
+    // One line for the closing question per running request whose result
+    // waits for its controller: the program waits for its answer.
+    QStringList ClosingNotice() const;
+    // The program closes: the requests of ClosingNotice are asked to finish
+    // (a request on its way is given its reply wait, nothing new starts; one
+    // still in its handshake is stopped and sends nothing) and waited for,
+    // at most the closing wait, while their ends are handled as every end
+    // is (a confirmed result is written, through the edit path); the
+    // operator's input waits meanwhile. Every other task is asked to stop.
+    // What is still running after the closing wait is stopped. The operator
+    // is told, per screen, of each request whose outcome stays unknown (the
+    // controller neither confirmed nor refused it) and what to check.
+    void FinishRequests();
+    // The longest the closing waits for those requests (tests shorten it).
+    void setClosingWait(int ms) { m_closingWaitMs = ms; }
+    static constexpr int kClosingWaitMs = 45000; // above the longest default reply wait (GPRS, 40 s)
+
     TSendStatusLog& log() { return m_log; }
     // The results waiting for the end of their request.
     TRequestResults& results() { return m_results; }
 
 private:
+    // A running request whose result waits for its controller.
+    struct AwaitedRequest {
+        int screenIndex = -1;
+        QString screenSrc;
+        QString screenName;
+        QString caption;
+    };
+    QList<AwaitedRequest> awaitedRequests() const;
+
     void complete(int screenIndex, const tagSendThread& slot, const QString& text);
     void closingSteps(int screenIndex, const tagSendThread& slot);
     void hideBar();
@@ -71,6 +100,7 @@ private:
     TSendStatusLog m_log;
     TRequestResults m_results;
     int m_ownReportsScreen = -1; // the screen whose command handler is reporting itself
+    int m_closingWaitMs = kClosingWaitMs;
 };
 
 } // namespace kestrova

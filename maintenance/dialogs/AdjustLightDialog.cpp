@@ -148,7 +148,8 @@ void Ttntfrm_AdjustLight::tntbtn_AdjustLightClick()
     // What is sent is the setting the dialog shows. Where the record holds
     // what the controls cannot show (a level above 15, a time that is no
     // time of day, a mode that is neither), the record takes what was sent
-    // once the controller has confirmed it.
+    // once the controller has confirmed it, unless the operator changed that
+    // key meanwhile.
     const Json shown = shownSetting();
     const Json screens = Json::array({shown});
     CommandRequest r;

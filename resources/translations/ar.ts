@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>الشاشة "%1": ينتظر البرنامج أن تؤكد وحدة التحكم "%2" قبل الخروج.</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>الشاشة "%1": لم تؤكد وحدة التحكم "%2" قبل إغلاق البرنامج، لذا لا يُعرف هل نفذته أم لا. يحتفظ البرنامج بإعدادات الشاشة كما كانت: تحقق منها على الشاشة عند الاتصال بها في المرة القادمة، وأرسل "%2" مرة أخرى إذا لزم الأمر.</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>إدارة الإرسال الجماعي</translation>
     </message>

@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>Bildschirm „%1“: Das Programm wartet vor dem Beenden, bis der Controller „%2“ bestätigt.</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>Bildschirm „%1“: Der Controller hat „%2“ vor dem Schließen des Programms nicht bestätigt; ob er es ausgeführt hat, ist daher unbekannt. Das Programm behält die Einstellungen des Bildschirms bei: Prüfen Sie sie beim nächsten Verbinden am Bildschirm und senden Sie „%2“ bei Bedarf erneut.</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Sammelversand verwalten</translation>
     </message>

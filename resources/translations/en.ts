@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Cluster send management</translation>
     </message>

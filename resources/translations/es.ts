@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>Pantalla "%1": el programa espera a que el controlador confirme "%2" antes de salir.</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>Pantalla "%1": el controlador no confirmó "%2" antes de cerrarse el programa, por lo que se desconoce si lo ejecutó. El programa conserva la configuración de la pantalla tal como estaba: compruébela en la pantalla la próxima vez que se conecte y vuelva a enviar "%2" si es necesario.</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Gestión de envío en grupo</translation>
     </message>

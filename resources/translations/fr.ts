@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>Écran « %1 » : le logiciel attend que le contrôleur confirme « %2 » avant de quitter.</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>Écran « %1 » : le contrôleur n'a pas confirmé « %2 » avant la fermeture du logiciel ; on ne sait donc pas s'il l'a exécuté. Le logiciel conserve les réglages de l'écran tels qu'ils étaient : vérifiez-les sur l'écran à la prochaine connexion et renvoyez « %2 » si nécessaire.</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Gestion de l'envoi groupé</translation>
     </message>

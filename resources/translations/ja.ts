@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>画面「%1」: コントローラーが「%2」を確認するまで待ってから終了します。</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>画面「%1」: プログラムの終了前にコントローラーが「%2」を確認しなかったため、実行されたかどうかは不明です。プログラムは画面の設定を元のまま保持します。次回画面に接続したときに画面で設定を確認し、必要であれば「%2」をもう一度送信してください。</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>一括送信の管理</translation>
     </message>

@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>화면 "%1": 프로그램은 컨트롤러가 "%2"을(를) 확인할 때까지 기다린 후 종료합니다.</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>화면 "%1": 프로그램이 닫히기 전에 컨트롤러가 "%2"을(를) 확인하지 않았으므로 실행 여부를 알 수 없습니다. 프로그램은 화면의 설정을 이전 상태로 유지합니다. 다음에 화면에 연결할 때 화면에서 설정을 확인하고, 필요하면 "%2"을(를) 다시 보내십시오.</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>다중 화면 전송 관리</translation>
     </message>

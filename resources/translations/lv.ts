@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>Ekrāns "%1": pirms iziešanas programma gaida, līdz kontrolieris apstiprina "%2".</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>Ekrāns "%1": kontrolieris pirms programmas aizvēršanas neapstiprināja "%2", tāpēc nav zināms, vai tas to izpildīja. Programma saglabā ekrāna iestatījumus nemainītus: nākamreiz, kad izveidosiet savienojumu, pārbaudiet tos ekrānā un, ja vajag, nosūtiet "%2" vēlreiz.</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Grupas sūtīšanas pārvaldība</translation>
     </message>

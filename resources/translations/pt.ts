@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>Tela "%1": o programa aguarda o controlador confirmar "%2" antes de sair.</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>Tela "%1": o controlador não confirmou "%2" antes de o programa fechar, portanto não se sabe se ele o executou. O programa mantém as configurações da tela como estavam: verifique-as na tela na próxima vez que se conectar e envie "%2" novamente, se necessário.</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Gerenciamento de envio em grupo</translation>
     </message>

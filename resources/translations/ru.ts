@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>Экран «%1»: перед выходом программа дождётся подтверждения «%2» от контроллера.</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>Экран «%1»: контроллер не подтвердил «%2» до закрытия программы, поэтому неизвестно, выполнил ли он команду. Программа сохраняет прежние настройки экрана: проверьте их на экране при следующем подключении и при необходимости отправьте «%2» ещё раз.</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Управление групповой отправкой</translation>
     </message>

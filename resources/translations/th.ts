@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>หน้าจอ "%1": โปรแกรมจะรอให้ตัวควบคุมยืนยัน "%2" ก่อนออก</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>หน้าจอ "%1": ตัวควบคุมไม่ได้ยืนยัน "%2" ก่อนปิดโปรแกรม จึงไม่ทราบว่าได้ดำเนินการแล้วหรือไม่ โปรแกรมคงการตั้งค่าของหน้าจอไว้ตามเดิม: โปรดตรวจสอบที่หน้าจอเมื่อเชื่อมต่อครั้งถัดไป และส่ง "%2" อีกครั้งหากจำเป็น</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>จัดการการส่งแบบกลุ่ม</translation>
     </message>

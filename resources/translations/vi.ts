@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>Màn hình "%1": chương trình chờ bộ điều khiển xác nhận "%2" rồi mới thoát.</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>Màn hình "%1": bộ điều khiển chưa xác nhận "%2" trước khi chương trình đóng, nên không rõ lệnh đã được thực hiện hay chưa. Chương trình giữ nguyên cài đặt của màn hình: hãy kiểm tra trên màn hình vào lần kết nối tới và gửi lại "%2" nếu cần.</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>Quản lý gửi theo nhóm</translation>
     </message>

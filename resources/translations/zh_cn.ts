@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>屏幕“%1”：程序将等待控制器确认“%2”后再退出。</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>屏幕“%1”：程序关闭前控制器未确认“%2”，因此无法得知控制器是否已执行。程序保留该屏幕原有的设置：下次连接该屏幕时请在屏幕上检查这些设置，必要时再次发送“%2”。</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>集群发送管理</translation>
     </message>

@@ -1505,6 +1505,14 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
+        <translation>螢幕「%1」：程式將等待控制器確認「%2」後再結束。</translation>
+    </message>
+    <message>
+        <source>Screen "%1": the controller did not confirm "%2" before the program closed, so whether it carried it out is unknown. The program keeps the screen's settings as they were: check them at the screen the next time you connect to it, and send "%2" again if needed.</source>
+        <translation>螢幕「%1」：程式關閉前控制器未確認「%2」，因此無法得知控制器是否已執行。程式保留該螢幕原有的設定：下次連線該螢幕時請在螢幕上檢查這些設定，必要時再次發送「%2」。</translation>
+    </message>
+    <message>
         <source>Cluster send management</source>
         <translation>集群發送管理</translation>
     </message>

@@ -302,6 +302,40 @@ TEST_F(PowerLightDialogTest, BrightnessTheDialogCannotShowIsSentAsShownAndStored
     EXPECT_EQ(shownBodies, 3);
 }
 
+TEST_F(PowerLightDialogTest, AnEditMadeWhileTheControllerHasNotAnsweredStands)
+{
+    openWithDialogs();
+    // stored 99 (the dialog shows 15); the controller answers 1.5 s late
+    setKeys({{"Screen_AdjustLightMode", 0}, {"Screen_Light", 99}, {"Screen_RealityReadWaitTimeOut", 3000}});
+    emu.core().addDelay(0xA302, 1500);
+    whenShown("tntfrm_AdjustLight", [&](QWidget* d) {
+        auto* manual = d->findChild<QSlider*>(QStringLiteral("tntrckbr_ManualLight"));
+        ASSERT_NE(manual, nullptr);
+        EXPECT_EQ(manual->value(), 15);
+        click(d, "tntbtn_AdjustLight");
+        ASSERT_TRUE(w->sendStateList().isBusy(0));
+        // meanwhile the operator moves the bar to 8: stored at once
+        manual->setFocus();
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(manual, Qt::Key_Left);
+        EXPECT_EQ(manual->value(), 8);
+        EXPECT_EQ(savedScreen()["Screen_Light"], 8);
+        ASSERT_TRUE(w->sendStateList().isBusy(0)); // the answer has not come yet
+
+        ASSERT_TRUE(waitIdle());
+        EXPECT_EQ(w->sendStateList().slot(0).state, SlotDone);
+        ASSERT_EQ(emu.core().framesOf(0xA302).size(), 1);
+        EXPECT_EQ(emu.core().framesOf(0xA302)[0].payload.toHex(), QByteArray("a30201020001" "0f"));
+        EXPECT_TRUE(pane(d).endsWith(T(" Successfully!")));
+        // the confirmation of 15 leaves the newer 8, on disk and on the bar
+        EXPECT_EQ(savedScreen()["Screen_Light"], 8);
+        EXPECT_EQ(savedScreen()["Screen_AdjustLightMode"], 0);
+        EXPECT_EQ(manual->value(), 8);
+    });
+    trigger("tnttlbtn_AdjustLight");
+    EXPECT_EQ(shownBodies, 1);
+}
+
 TEST_F(PowerLightDialogTest, EveryChangeGoesThroughTheEditPathSoEveryViewHearsOfIt)
 {
     openWithDialogs();

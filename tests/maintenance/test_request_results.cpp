@@ -59,8 +59,8 @@ protected:
 
 TEST_F(RequestResultsTest, AConfirmedRequestStoresItsOwnResultOnItsOwnScreen)
 {
-    results.Register(scan("SC-A", 4, 1));
-    results.Register(scan("SC-B", 8, 2));
+    results.Register(*store, scan("SC-A", 4, 1));
+    results.Register(*store, scan("SC-B", 8, 2));
     EXPECT_EQ(results.count(), 2);
 
     // B is refused: nothing of B's result is stored, and A's still waits
@@ -93,7 +93,7 @@ TEST_F(RequestResultsTest, AnEndForWhichNothingWaitsChangesNothing)
         int commandId;
         uint8_t sendKind;
     };
-    results.Register(scan("SC-A", 4, 1));
+    results.Register(*store, scan("SC-A", 4, 1));
     const Case none[] = {
         {"another screen", "SC-B", CommandId::WriteFile, SendKind::ScanFile},
         {"another command", "SC-A", CommandId::SetPassword, SendKind::None},
@@ -111,7 +111,7 @@ TEST_F(RequestResultsTest, AnEndForWhichNothingWaitsChangesNothing)
     EXPECT_FALSE(results.Finish(*store, "SC-A", CommandId::WriteFile, SendKind::ScanFile, true).applied);
 
     // a screen deleted before its confirmation: nothing is written anywhere
-    results.Register(scan("SC-B", 2, 3));
+    results.Register(*store, scan("SC-B", 2, 3));
     store->removeScreen(1);
     EXPECT_FALSE(results.Finish(*store, "SC-B", CommandId::WriteFile, SendKind::ScanFile, true).applied);
     EXPECT_EQ(jInt(store->screen(0), "Screen_scanstyle"), 4);
@@ -119,8 +119,8 @@ TEST_F(RequestResultsTest, AnEndForWhichNothingWaitsChangesNothing)
 
 TEST_F(RequestResultsTest, ANewRequestOfAScreenReplacesWhatAnEarlierOneLeft)
 {
-    results.Register(scan("SC-A", 4, 1));
-    results.Register(PendingResult{"SC-A", CommandId::LockScreen, SendKind::None, {{"Screen_LockScreen", true}}});
+    results.Register(*store, scan("SC-A", 4, 1));
+    results.Register(*store, PendingResult{"SC-A", CommandId::LockScreen, SendKind::None, {{"Screen_LockScreen", true}}});
     EXPECT_EQ(results.count(), 1);
     EXPECT_FALSE(results.Finish(*store, "SC-A", CommandId::WriteFile, SendKind::ScanFile, true).applied);
     EXPECT_TRUE(results.Finish(*store, "SC-A", CommandId::LockScreen, SendKind::None, true).applied);
@@ -128,8 +128,74 @@ TEST_F(RequestResultsTest, ANewRequestOfAScreenReplacesWhatAnEarlierOneLeft)
     EXPECT_EQ(jInt(disk(0), "Screen_scanstyle"), 16);
 
     // a result without a screen or without keys is not kept
-    results.Register(PendingResult{QString(), CommandId::LockScreen, SendKind::None, {{"Screen_LockScreen", false}}});
-    results.Register(PendingResult{"SC-B", CommandId::LockScreen, SendKind::None, {}});
+    results.Register(*store, PendingResult{QString(), CommandId::LockScreen, SendKind::None, {{"Screen_LockScreen", false}}});
+    results.Register(*store, PendingResult{"SC-B", CommandId::LockScreen, SendKind::None, {}});
+    EXPECT_EQ(results.count(), 0);
+}
+
+TEST_F(RequestResultsTest, AnEditMadeWhileTheRequestRanStands)
+{
+    // Screen A as it is when the request starts: a level the dialog cannot
+    // show (99, sent as 15), timed mode, no first row yet.
+    Json& a = store->screenList()[0];
+    a["Screen_Light"] = 99;
+    a["Screen_AdjustLightMode"] = 1;
+    a["Screen_LightTime2"] = "09:00";
+    a.erase("Screen_LightTime1");
+    a.erase("Screen_LightValue1");
+    ASSERT_TRUE(store->saveScreenList());
+    results.Register(*store, PendingResult{"SC-A", CommandId::Brightness, SendKind::None,
+                                           {{"Screen_Light", 15},
+                                            {"Screen_AdjustLightMode", 0},
+                                            {"Screen_LightTime1", "06:30"},
+                                            {"Screen_LightValue1", 3},
+                                            {"Screen_LightTime2", "10:00"}},
+                                           QStringLiteral("Send brightness adjustment command")});
+
+    // While the controller has not answered, the operator edits (each edit stored at once).
+    struct Meanwhile {
+        const char* key;
+        Json value;
+    };
+    const Meanwhile edits[] = {
+        {"Screen_Light", 8},              // a key the request sets: the edit stands
+        {"Screen_LightValue1", 7},        // a key the record did not hold then: the edit stands
+        {"Screen_LightTime2", "11:00"},   // edited, then back to what it held: the result is written
+        {"Screen_LightTime2", "09:00"},
+    };
+    for (const Meanwhile& e : edits)
+        ASSERT_TRUE(store->Edit(EditTarget::Screen(0), e.key, e.value).saved) << e.key;
+    changes.clear();
+
+    const EditResult r = results.Finish(*store, "SC-A", CommandId::Brightness, SendKind::None, true);
+    EXPECT_TRUE(r.applied && r.saved);
+    const Json saved = disk(0);
+    struct Expect {
+        const char* key;
+        Json value;
+    };
+    const Expect expected[] = {
+        {"Screen_Light", 8},              // the operator's
+        {"Screen_AdjustLightMode", 0},    // untouched meanwhile: the confirmed value
+        {"Screen_LightTime1", "06:30"},   // still missing meanwhile: the confirmed value
+        {"Screen_LightValue1", 7},        // the operator's
+        {"Screen_LightTime2", "10:00"},   // holds what it held: the confirmed value
+    };
+    for (const Expect& e : expected)
+        EXPECT_EQ(saved[e.key], e.value) << e.key;
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].keys, (QStringList{"Screen_AdjustLightMode", "Screen_LightTime1", "Screen_LightTime2"}));
+
+    // Every key edited meanwhile: nothing is written.
+    ASSERT_TRUE(store->Edit(EditTarget::Screen(1), "Screen_LockProgram", "").applied);
+    results.Register(*store, PendingResult{"SC-B", CommandId::LockProgram, SendKind::None,
+                                           {{"Screen_LockProgram", "P001"}}});
+    ASSERT_TRUE(store->Edit(EditTarget::Screen(1), "Screen_LockProgram", "P002").saved);
+    const QByteArray before = diskBytes();
+    changes.clear();
+    EXPECT_FALSE(results.Finish(*store, "SC-B", CommandId::LockProgram, SendKind::None, true).applied);
+    EXPECT_EQ(diskBytes(), before);
+    EXPECT_TRUE(changes.empty());
     EXPECT_EQ(results.count(), 0);
 }
 
