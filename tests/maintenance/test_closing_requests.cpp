@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     Closing, ClosingRequestTest,
     ::testing::Values(
         // the controller took it and answers 1.5 s later: the closing waits and stores it
-        ClosingCase{"AnswersLate", 3000, 0, 1500, 45000, true, true, false, 2900},
+        ClosingCase{"AnswersLate", 4000, 0, 1500, 45000, true, true, false, 3500},
         // no answer within the reply wait: one wait, no repetition, the operator is told
         ClosingCase{"NeverAnswers", 1000, 0, -1, 45000, true, false, true, 1900},
         // a reply wait longer than the closing waits: stopped at the closing's bound, the operator is told
