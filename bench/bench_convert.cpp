@@ -1,12 +1,18 @@
 // Converting a reference screen into controller program files: a QV-M23
 // (type code 99), 2048 x 64 pixels, three colours, 8 graphic programs of 4
 // zones of 512 x 64 each, mixing rich-text pages, a running line, RTF text,
-// BMP and JPEG pictures, half of them with a multi-colour border.
-//   BM_ConvertScreen           - all 8 program files as one send converts them (one batch),
-//                                next to the same 8 converted each on its own, in the same run;
-//                                "work_us"/"baseline_us" per program, ratio = batch / on its own
-//   BM_ConvertAgainstTransfer  - that conversion next to the transfer of the 8 files to the
-//                                controller emulator over loopback, in the same run
+// BMP and JPEG pictures, half of them with a multi-colour border. The 8
+// programs of the reference screen share their four files (each program
+// shows them in other zones), so one send draws each file's pages once and
+// reuses them. The screen with files of their own has the same layout, but
+// every program has its own text and picture files (other words, other
+// pixels): nothing is reused, as on most screens.
+//   BM_ConvertScreen                  - all 8 program files as one send converts them (one batch),
+//                                       next to the same 8 converted each on its own, in the same run;
+//                                       "work_us"/"baseline_us" per program, ratio = batch / on its own
+//   BM_ConvertAgainstTransfer         - that conversion next to the transfer of the 8 files to the
+//                                       controller emulator over loopback, in the same run
+//   BM_ConvertOwnFilesAgainstTransfer - the same for the screen whose programs have files of their own
 #include "BenchMain.h"
 #include "bench/BenchLink.h"
 #include "bench/BenchRatio.h"
@@ -28,6 +34,7 @@
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -54,36 +61,58 @@ QString richText(const QString& path, const QString& html)
     return path;
 }
 
+// The content files of one program set: text pages, a running line, RTF
+// text and two pictures. variant makes the words and the pixels its own.
+struct ContentFiles {
+    QString pages, line, rtf, bmp, jpg;
+};
+
+ContentFiles writeContentFiles(const QString& docs, int variant)
+{
+    const QString suffix = variant < 0 ? QString() : QStringLiteral("_%1").arg(variant);
+    const QString program = variant < 0 ? QString() : QStringLiteral(" (program %1)").arg(variant + 1);
+    ContentFiles f;
+    QString paragraphs;
+    const char* colours[] = {"#ff0000", "#00ff00", "#ffff00"};
+    for (int i = 0; i < 9; ++i)
+        paragraphs += QStringLiteral("<p style=\"color:%1; font-size:16pt\">Line %2 of the notice board%3, "
+                                     "with news for every visitor of the hall</p>")
+                          .arg(QLatin1String(colours[(i + std::max(variant, 0)) % 3]))
+                          .arg(i + 1)
+                          .arg(program);
+    f.pages = richText(docs + QStringLiteral("pages%1.txtf").arg(suffix), paragraphs);
+    f.line = richText(docs + QStringLiteral("line%1.txts").arg(suffix),
+                      QStringLiteral("<p style=\"color:#ffff00; font-size:24pt\">Welcome%1! Opening "
+                                     "hours 08:00 to 20:00, every day of the week.</p>")
+                          .arg(program));
+    f.rtf = docs + QStringLiteral("text%1.rtf").arg(suffix);
+    writeFileAtomic(f.rtf, "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}{\\colortbl;\\red255\\green0\\blue0;\\red0\\green255"
+                           "\\blue0;}\\f0\\fs28\\cf1 Today"
+                           + program.toLatin1() + "\\par\\cf2 Special offers in every department\\par}");
+    QImage picture(kZoneWidth, kHeight, QImage::Format_RGB32);
+    const int shift = std::max(variant, 0) * 13;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kZoneWidth; ++x)
+            picture.setPixel(x, y, qRgb(((x + shift) * 255) / (kZoneWidth + shift), (y * 255) / kHeight,
+                                        ((x + y + shift) % 64) * 4));
+    f.bmp = docs + QStringLiteral("picture%1.bmp").arg(suffix);
+    f.jpg = docs + QStringLiteral("picture%1.jpg").arg(suffix);
+    picture.save(f.bmp, "BMP");
+    picture.mirrored(true, false).save(f.jpg, "JPEG");
+    return f;
+}
+
 class ReferenceScreen {
 public:
-    ReferenceScreen()
+    // ownFiles: every program gets content files of its own; otherwise the
+    // 8 programs share one set of four.
+    explicit ReferenceScreen(bool ownFiles)
     {
         const QString root = m_dir.path() + QLatin1Char('/');
         QDir().mkpath(root + QStringLiteral("projectlist"));
         QDir().mkpath(root + QStringLiteral("Documents"));
         const QString docs = root + QStringLiteral("Documents/");
-
-        // Content files.
-        QString paragraphs;
-        const char* colours[] = {"#ff0000", "#00ff00", "#ffff00"};
-        for (int i = 0; i < 9; ++i)
-            paragraphs += QStringLiteral("<p style=\"color:%1; font-size:16pt\">Line %2 of the notice board, "
-                                         "with news for every visitor of the hall</p>")
-                              .arg(QLatin1String(colours[i % 3]))
-                              .arg(i + 1);
-        const QString pages = richText(docs + QStringLiteral("pages.txtf"), paragraphs);
-        const QString line = richText(docs + QStringLiteral("line.txts"),
-                                      QStringLiteral("<p style=\"color:#ffff00; font-size:24pt\">Welcome! Opening "
-                                                     "hours 08:00 to 20:00, every day of the week.</p>"));
-        writeFileAtomic(docs + QStringLiteral("text.rtf"),
-                        "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}{\\colortbl;\\red255\\green0\\blue0;\\red0\\green255"
-                        "\\blue0;}\\f0\\fs28\\cf1 Today\\par\\cf2 Special offers in every department\\par}");
-        QImage picture(kZoneWidth, kHeight, QImage::Format_RGB32);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kZoneWidth; ++x)
-                picture.setPixel(x, y, qRgb((x * 255) / kZoneWidth, (y * 255) / kHeight, ((x + y) % 64) * 4));
-        picture.save(docs + QStringLiteral("picture.bmp"), "BMP");
-        picture.mirrored(true, false).save(docs + QStringLiteral("picture.jpg"), "JPEG");
+        const ContentFiles shared = ownFiles ? ContentFiles() : writeContentFiles(docs, -1);
 
         // The screen.
         DefaultScreenInput in;
@@ -99,6 +128,7 @@ public:
 
         Json programs = Json::array();
         for (int p = 0; p < kPrograms; ++p) {
+            const ContentFiles files = ownFiles ? writeContentFiles(docs, p) : shared;
             Json program = DefaultProgramItem(screen, p, DefaultProgramName(p, ShowStyleNormal), ShowStyleNormal);
             program["Pro_Type"] = ProgramTypeGraphic;
             if (p % 2 == 1) {
@@ -114,21 +144,21 @@ public:
                 a.width = kZoneWidth;
                 a.height = kHeight;
                 Json zone = DefaultAreaItem(a);
-                Json& files = zone["Area_lstfile"];
+                Json& list = zone["Area_lstfile"];
                 switch ((z + p) % kZones) {
                 case 0:
-                    files.push_back(fileEntry(pages, 2));
+                    list.push_back(fileEntry(files.pages, 2));
                     break;
                 case 1:
-                    files.push_back(fileEntry(docs + QStringLiteral("picture.bmp"), 7));
-                    files.push_back(fileEntry(docs + QStringLiteral("picture.jpg"), 8));
+                    list.push_back(fileEntry(files.bmp, 7));
+                    list.push_back(fileEntry(files.jpg, 8));
                     break;
                 case 2:
-                    files.push_back(fileEntry(line, 3, 1));
+                    list.push_back(fileEntry(files.line, 3, 1));
                     break;
                 default:
-                    files.push_back(fileEntry(docs + QStringLiteral("text.rtf"), 6));
-                    files.push_back(fileEntry(docs + QStringLiteral("picture.bmp"), 7));
+                    list.push_back(fileEntry(files.rtf, 6));
+                    list.push_back(fileEntry(files.bmp, 7));
                     break;
                 }
                 program["Pro_lstArea"].push_back(zone);
@@ -149,7 +179,13 @@ private:
 
 ReferenceScreen& reference()
 {
-    static ReferenceScreen screen;
+    static ReferenceScreen screen(false);
+    return screen;
+}
+
+ReferenceScreen& ownFilesScreen()
+{
+    static ReferenceScreen screen(true);
     return screen;
 }
 
@@ -180,15 +216,13 @@ void BM_ConvertScreen(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertScreen)->Unit(benchmark::kMillisecond);
 
-// One send of the reference screen, both halves timed in the same
-// iteration: the conversion of its 8 programs (one batch, as a send task
-// converts them), then the transfer of the 8 files to the controller
-// emulator over loopback TCP, run as a send task runs it (its own thread,
-// status reports to a window on the main thread). ratio = conversion time /
-// transfer time.
-void BM_ConvertAgainstTransfer(benchmark::State& state)
+// One send of a screen, both halves timed in the same iteration: the
+// conversion of its 8 programs (one batch, as a send task converts them),
+// then the transfer of the 8 files to the controller emulator over loopback
+// TCP, run as a send task runs it (its own thread, status reports to a
+// window on the main thread). ratio = conversion time / transfer time.
+void convertAgainstTransfer(benchmark::State& state, const QString& folder)
 {
-    const QString folder = reference().projectFolder();
     test::ControllerEmulator emulator;
     bench::LoopbackLink link(emulator.start() ? emulator.tcpPort() : 0);
     if (!link.isOpen()) {
@@ -237,7 +271,17 @@ void BM_ConvertAgainstTransfer(benchmark::State& state)
     state.counters["file_KiB"] = double(bytes) / programs / 1024.0;
     state.counters["ratio"] = transferSeconds > 0 ? convertSeconds / transferSeconds : 0;
 }
+
+// The reference screen: its programs share their files.
+void BM_ConvertAgainstTransfer(benchmark::State& state) { convertAgainstTransfer(state, reference().projectFolder()); }
 BENCHMARK(BM_ConvertAgainstTransfer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same send when every program has files of its own.
+void BM_ConvertOwnFilesAgainstTransfer(benchmark::State& state)
+{
+    convertAgainstTransfer(state, ownFilesScreen().projectFolder());
+}
+BENCHMARK(BM_ConvertOwnFilesAgainstTransfer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
