@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kestrova {
 
 #define N(text) QT_TRANSLATE_NOOP("Kestrova", text)
@@ -222,12 +224,13 @@ void TProgramSheet::ShowProjectProper(int s, int p, int showFlag)
     quietly(control<QRadioButton>("radbtn_FontProgram"), [&](QRadioButton* b) { b->setChecked(type == 0); });
     quietly(control<QRadioButton>("radbtn_GraphicProgram"), [&](QRadioButton* b) { b->setChecked(type == 1); });
     m_contentType->setExclusive(true);
+    rememberShown();
 }
 
 void TProgramSheet::loadSchedule(int s, int p, const Json& program)
 {
     // Play dates. A start that forms no date shows as the nearest one; it is
-    // stored only when the operator edits the sheet.
+    // stored only when the operator edits it.
     const bool lifespan = jInt(program, "Pro_playDay_Year") != 65535;
     quietly(control<QCheckBox>("tntchk_Pro_Lifespan"), [&](QCheckBox* b) { b->setChecked(lifespan); });
     const QDate start = NearestValidDate(lifespan ? jInt(program, "Pro_playDay_Year") : m_today().year(),
@@ -298,7 +301,15 @@ void TProgramSheet::enableSchedule()
 
 // ---- the writer ----------------------------------------------------------------------------------
 
-void TProgramSheet::RowChange(const SheetRow&) { write(); }
+void TProgramSheet::RowChange(const SheetRow& row)
+{
+    // The field the operator changed is stored even where it shows the number it showed.
+    if (row.key)
+        m_touchedKeys.emplace_back(row.key);
+    else if (qstrcmp(row.control, "rzspnedt_Pro_TimespanLength") == 0)
+        m_touchedKeys.emplace_back("Pro_length");
+    write();
+}
 
 void TProgramSheet::write()
 {
@@ -306,20 +317,70 @@ void TProgramSheet::write()
     ModiProjectProper(ctx().screen, ctx().program, node);
 }
 
-void TProgramSheet::ModiProjectProper(int s, int p, QTreeWidgetItem*)
+void TProgramSheet::rememberShown()
 {
-    // 1.-2. Always, even while loading: the numbers within their ranges.
-    for (const char* name : {"rzspnedt_Pro_PlayTimes", "rzspnedt_Pro_TimespanLength"})
-        FixNumberText(control(name), *row(name));
-    // 3.
-    DocumentStore& store = m_main.store();
-    const int formerDynamic = std::exchange(m_formerDynamic, -1);
-    KeyValues extraFrame;
-    std::swap(extraFrame, m_extraFrameKeys);
-    // The operator's change, whatever holds the focus; nothing a loader sets.
-    if (ctx().loading || !store.isProgramValid(s, p))
-        return;
-    const Json& program = store.program(s, p);
+    TPropertySheet::rememberShown();
+    m_touchedKeys.clear();
+    const int s = ctx().screen, p = ctx().program;
+    m_shownProgram = EditTarget::Program(s, p);
+    m_shownKeys = m_main.store().isProgramValid(s, p) ? sheetKeys(s, p, false) : KeyValues();
+}
+
+namespace {
+
+// The field a key of the sheet belongs to: the keys of one field are
+// stored together (a date, a time of the daily period, the border's shape
+// with the width it gives).
+std::string fieldOf(const std::string& key)
+{
+    auto startsWith = [&key](const char* prefix) { return key.rfind(prefix, 0) == 0; };
+    if (startsWith("Pro_playDay_"))
+        return "start date";
+    if (startsWith("Pro_endDay_"))
+        return "end date";
+    if (startsWith("/Pro_lstPeriodSetting/0/Period_sta") || startsWith("/Pro_lstPeriodSetting/0/Period_Sta"))
+        return "period start";
+    if (startsWith("/Pro_lstPeriodSetting/0/Period_End"))
+        return "period end";
+    for (const char* shape : {"Pro_Frame_DispFlag", "Pro_Frame_DispMode", "Pro_Frame_DispLine",
+                              "Pro_Frame_DispWidth", "Pro_Frame_DispOtherFile"})
+        if (key == std::string("/Pro_tagFrameSetting/0/") + shape)
+            return "border shape";
+    return key;
+}
+
+const Json* valueOf(const KeyValues& kv, const std::string& key)
+{
+    for (const auto& [k, v] : kv)
+        if (k == key)
+            return &v;
+    return nullptr;
+}
+
+} // namespace
+
+KeyValues TProgramSheet::touchedFields(int s, int p, const KeyValues& kv) const
+{
+    // Another program than the one the sheet was filled from: every field counts.
+    if (!(m_shownProgram == EditTarget::Program(s, p)))
+        return kv;
+    std::vector<std::string> touched;
+    for (const auto& [key, value] : kv) {
+        const Json* shown = valueOf(m_shownKeys, key);
+        const bool marked = std::find(m_touchedKeys.begin(), m_touchedKeys.end(), key) != m_touchedKeys.end();
+        if (marked || !shown || *shown != value)
+            touched.push_back(fieldOf(key));
+    }
+    KeyValues out;
+    for (const auto& kv1 : kv)
+        if (std::find(touched.begin(), touched.end(), fieldOf(kv1.first)) != touched.end())
+            out.push_back(kv1);
+    return out;
+}
+
+KeyValues TProgramSheet::sheetKeys(int s, int p, bool apply)
+{
+    const Json& program = m_main.store().program(s, p);
     KeyValues kv;
     // 4. The play count, and the name (10) and the week switch (7) as the rows read them.
     for (const char* name : {"rzspnedt_Pro_PlayTimes", "tntedtPro_Name", "tntchk_Pro_Week"}) {
@@ -336,22 +397,29 @@ void TProgramSheet::ModiProjectProper(int s, int p, QTreeWidgetItem*)
                          {"Pro_endDay_Year", end.year()},
                          {"Pro_endDay_Month", end.month()},
                          {"Pro_endDay_Day", end.day()}});
-    // 6. The daily period: element 0 of "Pro_lstPeriodSetting".
+    // 6. The daily period: element 0 of "Pro_lstPeriodSetting", its members
+    // in place (the start and the stop time each a field of its own).
     Json periods = jArr(program, "Pro_lstPeriodSetting");
     if (control<QCheckBox>("tntchk_Pro_PlayPeriodSetting")->isChecked()) {
         const QTime from = control<QTimeEdit>("tntdtmpckr_Pro_PlayPeriodSettingStart")->time();
         const QTime to = control<QTimeEdit>("tntdtmpckr_Pro_PlayPeriodSettingStop")->time();
-        Json period = MakePeriodSetting(from.hour(), from.minute(), from.second(), to.hour(), to.minute(), to.second());
+        const Json period =
+            MakePeriodSetting(from.hour(), from.minute(), from.second(), to.hour(), to.minute(), to.second());
         if (periods.empty()) {
-            periods.push_back(period);
+            kv.emplace_back("Pro_lstPeriodSetting", Json::array({period}));
+        } else if (!periods[0].is_object()) {
+            // A first element that is no period becomes the sheet's period.
+            periods[0] = period;
+            kv.emplace_back("Pro_lstPeriodSetting", periods);
         } else {
             for (auto it = period.begin(); it != period.end(); ++it)
-                periods[0][it.key()] = it.value();
+                kv.emplace_back("/Pro_lstPeriodSetting/0/" + it.key(), it.value());
         }
-    } else if (!periods.empty()) {
-        periods.erase(periods.begin());
+    } else {
+        if (!periods.empty())
+            periods.erase(periods.begin());
+        kv.emplace_back("Pro_lstPeriodSetting", periods);
     }
-    kv.emplace_back("Pro_lstPeriodSetting", periods);
     // 7. The week days (bit 0 belongs to no day); stored whether the week is on or not.
     int mask = 0;
     for (int d = 0; d < 7; ++d)
@@ -361,16 +429,34 @@ void TProgramSheet::ModiProjectProper(int s, int p, QTreeWidgetItem*)
     // 8. Order play: length 0; time play: the length.
     const bool order = control<QRadioButton>("tntrabtn_Pro_TimeSpanAuto")->isChecked();
     kv.emplace_back("Pro_length", order ? 0 : control<TRzSpinEditEx>("rzspnedt_Pro_TimespanLength")->value());
-    enableSchedule();
     // 9. The border.
-    const KeyValues frame = ModiProgramFrameProper(s, p);
+    const KeyValues frame = ModiProgramFrameProper(s, p, apply);
     kv.insert(kv.end(), frame.begin(), frame.end());
-    kv.insert(kv.end(), extraFrame.begin(), extraFrame.end());
     // 11.-12. Normal or dynamic; font or graphic.
-    const bool dynamic = control<QComboBox>("tntcomb_ProgramType")->currentIndex() == 1;
-    kv.emplace_back("Pro_showstyle", dynamic ? 24 : 7);
-    control<QWidget>("tntbtn_Send_DynamicProgram")->setVisible(dynamic);
+    kv.emplace_back("Pro_showstyle", control<QComboBox>("tntcomb_ProgramType")->currentIndex() == 1 ? 24 : 7);
     kv.emplace_back("Pro_Type", control<QRadioButton>("radbtn_FontProgram")->isChecked() ? 0 : 1);
+    return kv;
+}
+
+void TProgramSheet::ModiProjectProper(int s, int p, QTreeWidgetItem*)
+{
+    // 1.-2. Always, even while loading: the numbers within their ranges.
+    for (const char* name : {"rzspnedt_Pro_PlayTimes", "rzspnedt_Pro_TimespanLength"})
+        FixNumberText(control(name), *row(name));
+    // 3.
+    DocumentStore& store = m_main.store();
+    const int formerDynamic = std::exchange(m_formerDynamic, -1);
+    KeyValues extraFrame;
+    std::swap(extraFrame, m_extraFrameKeys);
+    // The operator's change, whatever holds the focus; nothing a loader sets.
+    if (ctx().loading || !store.isProgramValid(s, p))
+        return;
+    // 4.-12. The sheet as it stands; what the operator left as it was shown stays as stored.
+    KeyValues kv = touchedFields(s, p, sheetKeys(s, p, true));
+    kv.insert(kv.end(), extraFrame.begin(), extraFrame.end());
+    enableSchedule();
+    control<QWidget>("tntbtn_Send_DynamicProgram")
+        ->setVisible(control<QComboBox>("tntcomb_ProgramType")->currentIndex() == 1);
     // 14. One edit; the screen's other dynamic program becomes normal in the same save.
     std::vector<std::pair<EditTarget, KeyValues>> edits;
     if (formerDynamic >= 0 && formerDynamic != p && store.isProgramValid(s, formerDynamic))
@@ -419,6 +505,7 @@ void TProgramSheet::tntrabtn_Pro_TimespanLengthClick()
                 [](TRzSpinEditEx* e) { e->setText(QStringLiteral("255")); });
         quietly(control<TRzSpinEditEx>("rzspnedt_Pro_PlayTimes"),
                 [](TRzSpinEditEx* e) { e->setText(QStringLiteral("1")); });
+        m_touchedKeys.insert(m_touchedKeys.end(), {"Pro_length", "Pro_times"});
     }
     write();
 }

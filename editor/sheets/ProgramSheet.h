@@ -5,10 +5,13 @@
 // (the border panel, ProgramSheetBorder.cpp).
 //
 // Every change of the sheet ends in one writer, ModiProjectProper, which
-// reads the whole sheet back into the program and stores it with one call
-// of the edit path: the program on disk always matches the sheet after an
-// accepted change. The tree, the caption and the design surface (border,
-// zone limits, zone places) follow the store's change signal.
+// reads the whole sheet back into the program and stores, with one call of
+// the edit path, what the operator changed: the fields shown as they were
+// when the sheet was filled keep their stored values (a number beyond a
+// field's range, a day mask with bits no day box shows, a date that does
+// not exist), every other field is stored as the sheet shows it. The tree,
+// the caption and the design surface (border, zone limits, zone places)
+// follow the store's change signal.
 #include "editor/sheets/PropertySheet.h"
 
 #include <QDate>
@@ -65,9 +68,11 @@ public:
     void FillFrameColorLists();
     // Enables the controls of one border mode (0 single colour, 1 multi colour, 2 bitmap).
     void EnableFrameModeControls(int mode);
-    // The border panel as the keys of the program's border block; sets the
-    // panel's enabled state. Writes nothing itself.
-    KeyValues ModiProgramFrameProper(int screen, int program);
+    // The border panel as the keys of the program's border block, each
+    // member as a place inside the program (the whole block where the
+    // program has none); with apply, sets the panel's enabled state as the
+    // writer does. Writes nothing itself.
+    KeyValues ModiProgramFrameProper(int screen, int program, bool apply = true);
     void tntchk_Pro_FrameClick();
     void tntradbtn_Pro_FrameSingleColorClick();
     void tntradbtn_Pro_FrameMuliColorClick();
@@ -78,6 +83,8 @@ protected:
     EditTarget target() const override;
     // Every row of the sheet ends in the writer.
     void RowChange(const SheetRow& row) override;
+    // The rows and the whole sheet as the writer reads it.
+    void rememberShown() override;
 
 private:
     void buildSchedule();
@@ -87,6 +94,13 @@ private:
     void enableSchedule();
     // The writer for the EditContext's program.
     void write();
+    // The whole sheet as the keys the writer stores into program p of
+    // screen s (apply: the border panel's enabled state follows).
+    KeyValues sheetKeys(int screen, int program, bool apply);
+    // The keys of kv whose field the operator touched since the sheet last
+    // showed program p of screen s; a field's keys go together (a date's
+    // year, month and day; the border's shape and the width it gives).
+    KeyValues touchedFields(int screen, int program, const KeyValues& kv) const;
     void checkDates();
     void checkTimes();
     // A start after the end (of the play dates, or else of the daily period)
@@ -111,6 +125,12 @@ private:
     QButtonGroup* m_contentType = nullptr;
     // Keys the writer adds once (a bitmap path kept after a fall-back).
     KeyValues m_extraFrameKeys;
+    // The sheet as the writer read it when it last showed a program
+    // (filled, or stored), and keys a handler set since on the operator's
+    // behalf.
+    KeyValues m_shownKeys;
+    EditTarget m_shownProgram;
+    std::vector<std::string> m_touchedKeys;
     // A program that becomes normal with this write (the screen keeps one dynamic program).
     int m_formerDynamic = -1;
 };

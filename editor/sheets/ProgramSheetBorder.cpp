@@ -31,6 +31,8 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
+#include <cstring>
+
 namespace kestrova {
 
 #define N(text) QT_TRANSLATE_NOOP("Kestrova", text)
@@ -338,14 +340,16 @@ void TProgramSheet::loadBorder(int, const Json& program)
 
 // ---- the writer ---------------------------------------------------------------------------------------
 
-KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p)
+KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p, bool apply)
 {
     DocumentStore& store = m_main.store();
     if (!store.isProgramValid(s, p))
         return {};
     const Json& program = store.program(s, p);
     const Json& frames = jArr(program, "Pro_tagFrameSetting");
-    const Json stored = frames.empty() ? DefaultFrameSetting(store.screen(s)) : frames[0];
+    // A block that is no object (a damaged file) is written anew from the panel.
+    const bool block = !frames.empty() && frames[0].is_object();
+    const Json stored = block ? frames[0] : DefaultFrameSetting(store.screen(s));
     Json frame = stored;
     auto index = [this](const char* name) { return control<QComboBox>(name)->currentIndex(); };
     // A list without a selection (a stored value it cannot show: an effect,
@@ -365,21 +369,33 @@ KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p)
         // A colour list without a selection (a stored colour the screen
         // cannot show) keeps the stored colour, unless the operator just
         // switched the single-colour border on: then it takes the first.
-        if (color->currentIndex() < 0 && singleColorSwitchedOn) {
-            const QSignalBlocker hold(color);
-            color->setCurrentIndex(0);
+        if (color->currentIndex() < 0 && singleColorSwitchedOn && color->count() > 0) {
+            if (apply) {
+                const QSignalBlocker hold(color);
+                color->setCurrentIndex(0);
+            } else {
+                frame["Pro_Frame_DispColor"] = 1;
+                return;
+            }
         }
         if (color->currentIndex() >= 0)
             frame["Pro_Frame_DispColor"] = color->colorIndex();
     };
-    enableBorderPanel(on);
+    auto enableModeControls = [&](int mode) {
+        if (apply)
+            EnableFrameModeControls(mode);
+    };
+    if (apply)
+        enableBorderPanel(on);
     if (!on) {
         // The disabled lists keep showing the stored values.
         auto show = [this](const char* name, int item) { selectQuietly(control<QComboBox>(name), item); };
-        show("spnedt_Pro_FrameWidth", 0);
-        show("tntcbb_Pro_FrameStunt", jInt(stored, "Pro_Frame_DispStype"));
-        show("tntcbb_Pro_FrameStep", jInt(stored, "Pro_Frame_MoveStep") - 1);
-        show("sptcombx_Pro_FrameSpeed", jInt(stored, "Pro_Frame_DispSpeed"));
+        if (apply) {
+            show("spnedt_Pro_FrameWidth", 0);
+            show("tntcbb_Pro_FrameStunt", jInt(stored, "Pro_Frame_DispStype"));
+            show("tntcbb_Pro_FrameStep", jInt(stored, "Pro_Frame_MoveStep") - 1);
+            show("sptcombx_Pro_FrameSpeed", jInt(stored, "Pro_Frame_DispSpeed"));
+        }
         frame["Pro_Frame_DispFlag"] = 0;
         frame["Pro_Frame_DispWidth"] = 0;
         if (checkedMode >= 0)
@@ -417,14 +433,14 @@ KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p)
             putIndex("Pro_Frame_DispLine", "tntcomb_Pro_FrameSingleColor", 0);
             const int line = jInt(frame, "Pro_Frame_DispLine");
             frame["Pro_Frame_DispWidth"] = patternHeight(SingleColorPatterns(), line);
-            EnableFrameModeControls(mode);
+            enableModeControls(mode);
             break;
         }
         case 1: {
             putIndex("Pro_Frame_DispLine", "tntcomb_Pro_FrameMuliColor", 0);
             const int line = jInt(frame, "Pro_Frame_DispLine");
             frame["Pro_Frame_DispWidth"] = patternHeight(MuliColorPatterns(), line);
-            EnableFrameModeControls(mode);
+            enableModeControls(mode);
             break;
         }
         case 2: {
@@ -435,20 +451,24 @@ KeyValues TProgramSheet::ModiProgramFrameProper(int s, int p)
                 frame["Pro_Frame_DispMode"] = 2;
                 frame["Pro_Frame_DispWidth"] = h;
             }
-            EnableFrameModeControls(mode);
+            enableModeControls(mode);
             break;
         }
         default:
             break;
         }
     }
-    // The block's keys that differ, as places inside the program.
+    // Every member of the block as a place inside the program (the store
+    // writes those that differ).
     KeyValues kv;
-    if (frames.empty()) {
+    if (frames.empty())
         kv.emplace_back("Pro_tagFrameSetting", Json::array({frame}));
-        return kv;
-    }
-    return ChangedKeys(stored, frame, kFramePath);
+    else if (!block)
+        kv.emplace_back(std::string(kFramePath, std::strlen(kFramePath) - 1), frame);
+    else
+        for (auto it = frame.begin(); it != frame.end(); ++it)
+            kv.emplace_back(kFramePath + it.key(), it.value());
+    return kv;
 }
 
 // ---- the handlers ------------------------------------------------------------------------------------------

@@ -117,6 +117,8 @@ void TPropertySheet::addRow(SheetRow row)
     QWidget* c = control(row.control);
     Q_ASSERT_X(c, "TPropertySheet::addRow", row.control);
     m_rows.push_back(std::move(row));
+    m_shown.emplace_back();
+    m_touched.push_back(false);
     const size_t index = m_rows.size() - 1;
     if (auto* spin = qobject_cast<TRzSpinEditEx*>(c))
         connect(spin, &TRzSpinEditEx::editingFinished, this, [this, index, spin] {
@@ -137,6 +139,33 @@ void TPropertySheet::loadRows(const Json& object, const RowContext& context, con
             continue;
         LoadRow(control(r.control), r, object, context);
     }
+    rememberShown();
+}
+
+void TPropertySheet::rememberShown()
+{
+    m_shownTarget = target();
+    m_hasShown = true;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        m_shown[i] = RowValue(control(m_rows[i].control), m_rows[i]);
+        m_touched[i] = false;
+    }
+}
+
+void TPropertySheet::touch(const SheetRow& row)
+{
+    const size_t i = size_t(&row - m_rows.data());
+    if (i < m_rows.size())
+        m_touched[i] = true;
+}
+
+bool TPropertySheet::rowTouched(const SheetRow& row) const
+{
+    const size_t i = size_t(&row - m_rows.data());
+    // Another object than the one the controls were filled from: every row counts.
+    if (i >= m_rows.size() || !m_hasShown || !(m_shownTarget == target()))
+        return true;
+    return m_touched[i] || RowValue(control(row.control), row) != m_shown[i];
 }
 
 KeyValues TPropertySheet::rowEdit(const SheetRow& row) const
@@ -166,6 +195,7 @@ void TPropertySheet::RowChange(const SheetRow& row)
 {
     if (waitsForTyping(row))
         return;
+    touch(row);
     FixNumberText(control(row.control), row);
     if (row.before)
         row.before();
@@ -184,14 +214,20 @@ void TPropertySheet::RowChange(const SheetRow& row)
 
 void TPropertySheet::storeEdit(const KeyValues& values)
 {
-    const QScopedValueRollback storing(m_storing, true);
-    m_main.store().Edit(target(), values);
+    {
+        const QScopedValueRollback storing(m_storing, true);
+        m_main.store().Edit(target(), values);
+    }
+    rememberShown();
 }
 
 void TPropertySheet::storeEdits(const std::vector<std::pair<EditTarget, KeyValues>>& edits)
 {
-    const QScopedValueRollback storing(m_storing, true);
-    m_main.store().EditMany(edits);
+    {
+        const QScopedValueRollback storing(m_storing, true);
+        m_main.store().EditMany(edits);
+    }
+    rememberShown();
 }
 
 void TPropertySheet::documentChanged(const DocumentChange& change)

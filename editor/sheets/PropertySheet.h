@@ -13,7 +13,9 @@
 //    (RowChange) stores it unless loading is set, whichever window or
 //    widget holds the input focus, when the EditContext names an existing
 //    object the sheet edits; it makes one call of the edit path and
-//    refreshes nothing itself. The views follow the store's
+//    refreshes nothing itself. A writer that stores several controls on one
+//    change stores those the operator touched (rowTouched), so a stored
+//    value an untouched control cannot show stays as stored. The views follow the store's
 //    documentChanged(), and so does the sheet (documentChanged below
 //    reloads the rows a change touched, except the sheet's own edit, whose
 //    controls show what was stored already).
@@ -99,9 +101,23 @@ protected:
     KeyValues rowEdit(const SheetRow& row) const;
     // What a change of the row stores in one edit: the row's own keys
     // (rowEdit); a sheet whose writer stores more than the changed row (a
-    // group of controls written together) gives the whole edit. Empty:
-    // nothing is stored.
+    // group of controls written together) gives the whole edit, with only
+    // the rows the operator touched (rowTouched). Empty: nothing is stored.
     virtual KeyValues changeEdit(const SheetRow& row) const { return rowEdit(row); }
+
+    // Whether the operator changed the row's control since the sheet last
+    // showed its object (filled the controls from it, or stored an edit of
+    // it): the control gives another value than it gave then, or it changed
+    // (the row whose change is being handled) or a handler set it on the
+    // operator's behalf (touch). A writer that stores several rows on one
+    // change stores only the touched ones: a stored value an untouched
+    // control cannot show (a number beyond a spin edit's range, a flag
+    // other than 0 and 1, a text beyond the field's length) stays as stored.
+    bool rowTouched(const SheetRow& row) const;
+    void touch(const SheetRow& row);
+    // What the controls show now is what the sheet shows of its object (after
+    // filling the controls and after storing an edit); no row is touched.
+    virtual void rememberShown();
 
     // ---- building ----
     // The sheet's body: a row of columns of group boxes under what the page
@@ -137,6 +153,12 @@ protected:
 
 private:
     std::vector<SheetRow> m_rows;
+    // Per row: the value its control gave when the sheet last showed the
+    // object m_shownTarget names, and whether it was touched since.
+    std::vector<std::optional<Json>> m_shown;
+    std::vector<bool> m_touched;
+    EditTarget m_shownTarget;
+    bool m_hasShown = false;
     bool m_finishing = false; // a number corrected as the operator leaves it
     bool m_storing = false;   // the sheet's own edit is being stored
     QBoxLayout* m_body = nullptr;

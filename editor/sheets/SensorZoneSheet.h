@@ -6,11 +6,12 @@
 // styles. Each sheet gives its control prefix, keys, lists and ranges.
 //
 // The writer of the data group (ModiTemperatureDataProper and its twins,
-// SensorZoneWriter.cpp) stores the whole group in one edit whenever one of
-// its controls changes, so the static text colour always follows the
-// normal colour and the correction's sign follows the correction. A
-// correction that is not a number yet keeps its stored value and blocks
-// none of the other keys.
+// SensorZoneWriter.cpp) stores the group's controls the operator touched in
+// one edit whenever one of its controls changes, with the static text
+// colour, which always follows the normal colour, and the correction's
+// sign, which follows the correction; a stored value an untouched control
+// cannot show (a threshold beyond its range) stays. A correction that is
+// not a number yet keeps its stored value and blocks none of the other keys.
 #include "editor/sheets/ZoneSheet.h"
 
 #include <deque>

@@ -67,9 +67,12 @@ KeyValues TSensorZoneSheet::changeEdit(const SheetRow& r) const
 
 KeyValues TSensorZoneSheet::dataEdit() const
 {
-    // Every key of the group. A correction text that is not a number yet
-    // ("-" while a negative value is typed) keeps the stored correction and
-    // its sign; the other keys are stored all the same.
+    // The keys of the group the operator touched: a stored value a control
+    // cannot show (a threshold beyond its range, a style other than 0 and
+    // 1) stays as stored while the operator leaves that control alone. A
+    // correction text that is not a number yet ("-" while a negative value
+    // is typed) keeps the stored correction and its sign; the other keys
+    // are stored all the same.
     double correction = 0;
     const bool correctionIsNumber = m_traits.correctionKey && ParseRealText(correctionField()->text(), correction);
     const QString staticColor = controlName("clcombx", "Static");
@@ -78,12 +81,16 @@ KeyValues TSensorZoneSheet::dataEdit() const
         if (!isDataRow(r) || Named(r, staticColor))
             continue;
         if (isCorrectionRow(r)) {
+            // The sign follows the correction, touched or not.
             if (correctionIsNumber) {
-                kv.emplace_back(m_traits.correctionKey, correction);
+                if (rowTouched(r))
+                    kv.emplace_back(m_traits.correctionKey, correction);
                 kv.emplace_back(m_traits.correctionSignKey, CorrectionSign(correction));
             }
             continue;
         }
+        if (!rowTouched(r))
+            continue;
         // A value the list cannot show (no item selected) stays as stored;
         // so does a colour the screen cannot show.
         if (r.kind == RowKind::ListIndex)

@@ -119,9 +119,10 @@ protected:
     // and an effect other than the stored one presets the hold time (row 1:
     // 255, row 2: 10). ZoneSheetEffects.cpp.
     virtual void EffectGroupChange(const SheetRow& row);
-    // A change of the effect group stores the group in one edit: speed and
-    // hold time always, the effect only when the effect list itself changed
-    // (so a stored effect the list cannot show stays until another is chosen).
+    // A change of the effect group stores the group in one edit: the speed
+    // and the hold time the operator touched, the effect only when the
+    // effect list itself changed (so a stored effect the list cannot show,
+    // or a hold time beyond the field's range, stays until it is edited).
     KeyValues changeEdit(const SheetRow& row) const override;
     bool isEffectGroupRow(const SheetRow& row) const;
 

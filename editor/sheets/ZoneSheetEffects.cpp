@@ -66,6 +66,10 @@ void TZoneSheet::EffectGroupChange(const SheetRow&)
         return;
     const QSignalBlocker hold(stay);
     stay->setText(preset);
+    // The hold time the effect starts with is stored with it, even where the
+    // field showed that number already for a stored one it cannot show.
+    if (const SheetRow* stayRow = row(m_effects.stay))
+        touch(*stayRow);
 }
 
 KeyValues TZoneSheet::changeEdit(const SheetRow& changed) const
@@ -82,11 +86,13 @@ KeyValues TZoneSheet::changeEdit(const SheetRow& changed) const
     // or hold time.
     if (Named(changed, m_effects.effect))
         append(rowEdit(changed));
-    // A speed the list cannot show stays as stored.
+    // A speed the list cannot show stays as stored; so does a hold time the
+    // field cannot show (it shows 255 for 300) while the operator has not
+    // touched it.
     if (control<QComboBox>(m_effects.speed)->currentIndex() >= 0)
-        if (const SheetRow* r = row(m_effects.speed))
+        if (const SheetRow* r = row(m_effects.speed); r && rowTouched(*r))
             append(rowEdit(*r));
-    if (const SheetRow* r = row(m_effects.stay))
+    if (const SheetRow* r = row(m_effects.stay); r && rowTouched(*r))
         append(rowEdit(*r));
     return kv;
 }

@@ -254,13 +254,29 @@ TEST_F(ProgramSheetTest, AStoredStartOrTimeThatIsNoDateShowsTheNearestAndIsWritt
     EXPECT_EQ(named<QDateEdit>(*w, "tntdtmpckr_Pro_LifespanStart")->date(), QDate(2031, 12, 31));
     EXPECT_EQ(named<QTimeEdit>(*w, "tntdtmpckr_Pro_PlayPeriodSettingStart")->time(), QTime(23, 59, 7));
     EXPECT_EQ(programOnDisk(*w)["Pro_playDay_Month"], 13);
-    // The operator's first edit stores the sheet as it shows.
+    // An edit of another field leaves them as stored.
     operate(named(*w, "tntedtPro_Name"), Input::type(QStringLiteral("Later")));
-    const Json p = programOnDisk(*w);
+    Json p = programOnDisk(*w);
+    EXPECT_EQ(p["Pro_name"], "Later");
+    EXPECT_EQ(p["Pro_playDay_Month"], 13);
+    EXPECT_EQ(p["Pro_playDay_Day"], 40);
+    EXPECT_EQ(p["Pro_lstPeriodSetting"][0]["Period_staHour"], 25);
+    EXPECT_EQ(p["Pro_lstPeriodSetting"][0]["Period_EndHour"], 30);
+    // An edit of the start date stores it as the sheet shows it; the start
+    // time likewise, and the stop time stays.
+    operate(named(*w, "tntchk_Pro_Lifespan"), Input::click());
+    auto* from = named<QTimeEdit>(*w, "tntdtmpckr_Pro_PlayPeriodSettingStart");
+    focusControl(from);
+    from->setCurrentSection(QDateTimeEdit::HourSection);
+    SendKey(from, Qt::Key_Down);
+    pump();
+    p = programOnDisk(*w);
+    EXPECT_EQ(p["Pro_playDay_Year"], 65535);
     EXPECT_EQ(p["Pro_playDay_Month"], 12);
     EXPECT_EQ(p["Pro_playDay_Day"], 31);
-    EXPECT_EQ(p["Pro_lstPeriodSetting"][0]["Period_staHour"], 23);
-    EXPECT_EQ(p["Pro_lstPeriodSetting"][0]["Period_EndHour"], 23);
+    EXPECT_EQ(p["Pro_lstPeriodSetting"][0]["Period_staHour"], 22);
+    EXPECT_EQ(p["Pro_lstPeriodSetting"][0]["Period_staMinute"], 59);
+    EXPECT_EQ(p["Pro_lstPeriodSetting"][0]["Period_EndHour"], 30);
 }
 
 TEST_F(ProgramSheetTest, AStartAfterTheEndIsRefusedByMovingTheStart)

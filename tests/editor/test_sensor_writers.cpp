@@ -234,7 +234,7 @@ TEST_F(ZoneSheetTest, OneChangeOfTheDataGroupStoresTheWholeGroup)
     const Json z = zoneOnDisk(*w, 0);
     EXPECT_EQ(z["Area_TemperatureUnit"], 1);
     EXPECT_EQ(z["Area_StaticColor"], 2) << "the static text takes the normal colour";
-    EXPECT_EQ(z["Area_TemperatureThresh"], 100) << "the threshold as the sheet shows it";
+    EXPECT_EQ(z["Area_TemperatureThresh"], 150) << "a threshold the field cannot show stays as stored";
     EXPECT_EQ(z["Area_TemperatureCondition"], -1.5);
     EXPECT_EQ(z["Area_TemperatureCorrectionPol"], 1);
     // The static size within 6..128, whatever control changed.
