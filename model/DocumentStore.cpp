@@ -1,9 +1,11 @@
 #include "model/DocumentStore.h"
 
 #include "model/FileUtil.h"
+#include "model/IdStamp.h"
 #include "model/Overlap.h"
 #include "model/Programs.h"
 #include "model/ScreenList.h"
+#include "model/SharedPrograms.h"
 #include "model/Zones.h"
 
 #include <QCoreApplication>
@@ -423,6 +425,9 @@ void DocumentStore::ReadDeviceSP()
     if (!QDir().mkpath(folder))
         warn(QCoreApplication::translate("Kestrova", "The folder %1 could not be created; the documents are kept in memory only.").arg(QDir::toNativeSeparators(folder)));
 
+    m_replacedSrcs.clear();
+    m_documentOwners.clear();
+    m_copiedDocuments.clear();
     loadScreenList();
 
     const int n = screenCount();
@@ -440,7 +445,11 @@ void DocumentStore::ReadDeviceSP()
         for (int s = 0; s < n; ++s)
             loadProjectDocument(s);
         m_readAhead.clear();
+        settleCopiedScreens();
     }
+    m_replacedSrcs.clear();
+    m_documentOwners.clear();
+    m_copiedDocuments.clear();
 
     // The screen list is written once, and only when it differs from the file.
     const QByteArray bytes = ScreenListDocumentBytes(m_screenList);
@@ -469,6 +478,8 @@ void DocumentStore::loadScreenList()
     }
     normaliseScreenList(doc);
     m_screenList = std::move(doc);
+    // Screens are found by their "Screen_src": a copied record gets one of its own.
+    m_replacedSrcs = MakeScreenSrcsDistinct(screenList());
 }
 
 void DocumentStore::loadProjectDocument(int s)
@@ -484,6 +495,12 @@ void DocumentStore::loadProjectDocument(int s)
         } else {
             if (f.path != stored)
                 jSet(scr, "Screen_ProjectName", f.path);
+            // Two screens never write one file: the second gets a copy of its own.
+            if (const auto owner = m_documentOwners.constFind(canonical(f.path));
+                owner != m_documentOwners.constEnd() && owner.value() != s) {
+                copyDocumentOfScreen(s, owner.value());
+                return;
+            }
             Json doc;
             bool prepared = false;
             if (QFileInfo(f.path).isFile() && readDocument(f.path, doc, validProjectDocument, nullptr, &prepared)) {
@@ -492,6 +509,7 @@ void DocumentStore::loadProjectDocument(int s)
                     resolveMediaFiles(doc);
                 }
                 m_docs[size_t(s)] = std::move(doc);
+                m_documentOwners.insert(canonical(f.path), s);
                 return;
             }
         }
@@ -499,7 +517,7 @@ void DocumentStore::loadProjectDocument(int s)
     makeDefaultProjectDocument(s);
 }
 
-QString DocumentStore::unclaimedDefaultPath(int s) const
+QString DocumentStore::unclaimedDefaultPath(int s, bool unused) const
 {
     // The default name, unless another screen's document already lives there.
     const int address = jInt(screen(s), "Com_address");
@@ -512,7 +530,7 @@ QString DocumentStore::unclaimedDefaultPath(int s) const
             claimed.insert(canonical(other));
     }
     QString path = defaultProjectPath(address);
-    for (int k = 2; claimed.contains(canonical(path)); ++k)
+    for (int k = 2; claimed.contains(canonical(path)) || (unused && QFileInfo::exists(path)); ++k)
         path = projectFolder() + QStringLiteral("QVLED%1_%2.pj").arg(address).arg(k);
     return path;
 }
@@ -529,12 +547,83 @@ void DocumentStore::makeDefaultProjectDocument(int s)
             jArrMut(doc, "Project");
             resolveMediaFiles(doc);
             m_docs[size_t(s)] = std::move(doc);
+            m_documentOwners.insert(canonical(path), s);
             return;
         }
     }
     m_docs[size_t(s)] = DefaultProjectDocument(m_settings.programVersion, scr);
     if (!QFileInfo::exists(path))
         writeDocument(path, dumpJsonBytes(m_docs[size_t(s)]), false);
+    m_documentOwners.insert(canonical(path), s);
+}
+
+void DocumentStore::copyDocumentOfScreen(int s, int owner)
+{
+    // The screen before it keeps the file; this one shows the same programs
+    // as before, from a file that no other screen names and none holds yet
+    // (written when the load settles the copies).
+    const QString path = unclaimedDefaultPath(s, true);
+    jSet(screen(s), "Screen_ProjectName", path);
+    m_docs[size_t(s)] = m_docs[size_t(owner)];
+    m_documentOwners.insert(canonical(path), s);
+    m_copiedDocuments << s;
+}
+
+void DocumentStore::settleCopiedScreens()
+{
+    auto quoted = [](const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); };
+    QStringList renamed, moved, released;
+    QList<int> copies = m_copiedDocuments;
+    for (const ReplacedScreenSrc& r : m_replacedSrcs) {
+        renamed << quoted(jStr(screen(r.screen), "Screen_name"));
+        if (!copies.contains(r.screen))
+            copies << r.screen;
+    }
+    std::sort(copies.begin(), copies.end());
+    for (const int s : copies) {
+        if (s >= documentCount())
+            continue;
+        // The share lists name the screens that share a program by their
+        // "Screen_src", and those still mean the screen they meant. A copied
+        // screen that none of them names holds its shared programs alone: they
+        // become programs of its own (as unsharing leaves them), each with an
+        // identity of its own, so that no operation on them reaches the
+        // screens that share the program, nor those on the shared one reach it.
+        const QString src = jStr(screen(s), "Screen_src");
+        bool changed = false;
+        for (Json& program : jArrMut(m_docs[size_t(s)], "Project")) {
+            if (!program.is_object() || jInt(program, "Pro_showstyle") != ShowStyleShared
+                || FindShareScreen(src, jArr(program, "Pro_ShareList")) >= 0)
+                continue;
+            UnlockSharedProgram(program);
+            program["Pro_idname"] = toStd(QStringLiteral("PJ") + IdStamp());
+            released << quoted(jStr(screen(s), "Screen_name") + QStringLiteral(": ") + jStr(program, "Pro_name"));
+            changed = true;
+        }
+        const bool copied = m_copiedDocuments.contains(s);
+        if (copied)
+            moved << quoted(jStr(screen(s), "Screen_name")) + QStringLiteral(" (")
+                    + QDir::toNativeSeparators(jStr(screen(s), "Screen_ProjectName")) + QLatin1Char(')');
+        if (copied || changed)
+            writeDocument(jStr(screen(s), "Screen_ProjectName"), dumpJsonBytes(m_docs[size_t(s)]), false);
+    }
+    QStringList text;
+    if (!renamed.isEmpty())
+        text << QCoreApplication::translate("Kestrova", "The screens %1 had no identity of their own in the screen list (a "
+                                                        "copied record shares the one of its original); each was given "
+                                                        "a new one.")
+                    .arg(renamed.join(QStringLiteral(", ")));
+    if (!moved.isEmpty())
+        text << QCoreApplication::translate("Kestrova", "The screens %1 kept their programs in the program file of a "
+                                                        "screen before them; each now keeps a copy of those programs "
+                                                        "in a file of its own.")
+                    .arg(moved.join(QStringLiteral(", ")));
+    if (!released.isEmpty())
+        text << QCoreApplication::translate("Kestrova", "The shared programs %1 are not shared with the copied screens "
+                                                        "that hold them; there they are now programs of their own.")
+                    .arg(released.join(QStringLiteral(", ")));
+    if (!text.isEmpty())
+        warn(text.join(QStringLiteral("\n\n")));
 }
 
 void DocumentStore::resolveMediaFiles(Json& document) { resolveMediaFiles(document, m_programFolder, m_mediaFound); }

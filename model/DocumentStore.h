@@ -18,7 +18,10 @@
 #include "model/ControllerCatalogue.h"
 #include "model/DocumentEdit.h"
 #include "model/Json.h"
+#include "model/ScreenList.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -168,6 +171,11 @@ public:
 
     // Loads every document from the files (creating what is missing) and
     // replaces everything held in memory. Emits documentsLoaded().
+    // Screens are found by their "Screen_src", and each keeps its programs in
+    // a file of its own: a copied record that shares either with a screen
+    // before it gets its own (MakeScreenSrcsDistinct; a copy of the document
+    // in a new file), the first keeps what it had, and the operator is told
+    // once.
     void ReadDeviceSP();
     bool isLoaded() const { return m_loaded; }
 
@@ -325,7 +333,14 @@ private:
     void loadScreenList();
     void loadProjectDocument(int s);
     void makeDefaultProjectDocument(int s);
-    QString unclaimedDefaultPath(int s) const;
+    // The default name of screen s's document, unless another screen's
+    // document lives there; with unused, also no file that exists.
+    QString unclaimedDefaultPath(int s, bool unused = false) const;
+    // A screen whose program document is the file of a screen before it
+    // (a copied record) gets a copy of that document in a file of its own.
+    void copyDocumentOfScreen(int s, int owner);
+    // What a load did to copied records, told to the operator in one message.
+    void settleCopiedScreens();
     void resolveMediaFiles(Json& document);
     void loadSharedPrograms();
     Json& scratch();
@@ -365,6 +380,12 @@ private:
         Json document;
     };
     std::map<QString, ReadAhead> m_readAhead; // documents of the load in progress, read and parsed
+    // During a load: the screens whose "Screen_src" was replaced, the file
+    // (canonical path) each program document was read from and its screen,
+    // and the screens that got a copy of another screen's document.
+    std::vector<ReplacedScreenSrc> m_replacedSrcs;
+    QHash<QString, int> m_documentOwners;
+    QList<int> m_copiedDocuments;
     QString m_gprsOnline, m_networkOnline;
     QStringList m_warnings;
     QSet<QString> m_failingSaves; // documents whose last save through the edit path failed (reported once)

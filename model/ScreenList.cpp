@@ -6,6 +6,7 @@
 #include "model/Programs.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <array>
 
 namespace kestrova {
@@ -120,6 +121,43 @@ void AppendScreenRecordTail(Json& s, const ScreenRecordTail& tail)
     s["Screen_WiFi_NetIP"] = "192.168.100.1";
     s["Screen_WiFi_NetSubMark"] = "255.255.255.0";
     s["Screen_WiFi_Gateway"] = "192.168.100.1";
+}
+
+QString NewScreenSrc(const Json& screenList)
+{
+    QSet<QString> used;
+    if (screenList.is_array())
+        for (const Json& s : screenList)
+            used.insert(jStr(s, "Screen_src").trimmed());
+    QString src;
+    do
+        src = QStringLiteral("SC") + IdStamp();
+    while (used.contains(src));
+    return src;
+}
+
+std::vector<ReplacedScreenSrc> MakeScreenSrcsDistinct(Json& screenList)
+{
+    std::vector<ReplacedScreenSrc> replaced;
+    if (!screenList.is_array())
+        return replaced;
+    QSet<QString> seen;
+    for (size_t i = 0; i < screenList.size(); ++i) {
+        Json& screen = screenList[i];
+        if (!screen.is_object())
+            continue;
+        const QString src = jStr(screen, "Screen_src");
+        const QString key = src.trimmed();
+        if (!key.isEmpty() && !seen.contains(key)) {
+            seen.insert(key);
+            continue;
+        }
+        const QString fresh = NewScreenSrc(screenList);
+        screen["Screen_src"] = toStd(fresh);
+        seen.insert(fresh);
+        replaced.push_back({int(i), src});
+    }
+    return replaced;
 }
 
 QString ControllerNameOfAddress(int address)

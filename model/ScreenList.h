@@ -11,6 +11,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kestrova {
 
@@ -59,6 +60,25 @@ struct DefaultScreenInput {
 Json DefaultScreenRecord(const ControllerTypeTable& catalogue, const DefaultScreenInput& input);
 // The screen list of a first start: the document with the default screen.
 Json DefaultScreenListDocument(const ControllerTypeTable& catalogue, const DefaultScreenInput& input);
+
+// ---- Screen identities ("Screen_src") ----
+
+// A new "Screen_src", "SC" followed by an IdStamp, that no screen of the
+// list has (a stamp holds no year, so one of an older record may recur).
+QString NewScreenSrc(const Json& screenList);
+// A screen whose "Screen_src" MakeScreenSrcsDistinct replaced.
+struct ReplacedScreenSrc {
+    int screen = -1;   // position in "ScreenList"
+    QString previous;  // the "Screen_src" it had
+};
+// Gives every screen of the list an identity of its own: a screen without
+// a "Screen_src", or with the one of a screen before it in the list (a
+// copied record; blanks around a stamp make no other stamp, as the link
+// compares them trimmed), gets a new one (NewScreenSrc). The first screen
+// keeps its own, so that whatever names it (the share lists of shared
+// programs) still means the screen it meant. The screens changed, in list
+// order.
+std::vector<ReplacedScreenSrc> MakeScreenSrcsDistinct(Json& screenList);
 
 // A new `GroupRecord`: "Grp_SelectStatus" and "Screenid" -1.
 Json MakeGroupRecord(int level, int absoluteIndex, int parentIndex, const QString& text);

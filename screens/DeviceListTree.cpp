@@ -8,7 +8,7 @@
 #include "editor/Prompt.h"
 #include "link/SendEngine.h"
 #include "model/DocumentStore.h"
-#include "model/IdStamp.h"
+#include "model/ScreenList.h"
 #include "model/Programs.h"
 #include "model/Translate.h"
 #include "screens/ScreenParametersPage.h"
@@ -291,7 +291,7 @@ void TFrm_DeviceList::AddScreen(QTreeWidgetItem* node)
                                                                            : m_owner.FirstComPortName());
     in.baudRate = BaudOfPosition(page->Device_Baud->currentIndex());
     in.pixelPosition = page->Device_Pixel->currentIndex();
-    in.screenSrc = QStringLiteral("SC") + IdStamp();
+    in.screenSrc = NewScreenSrc(st.screenList());
     in.now = now();
     page->ApplyVisibleFlags(type.record);
 

@@ -1569,6 +1569,18 @@
         <translation>       إعدادات «إعداد مؤقت الشاشة» و«ضبط السطوع» في هذا التبويب تُستخدم لحفظ الإعدادات فقط، ولا تُظهر الحالة الحالية للشاشات. لمعرفة الحالة الحالية افتح نافذة «إعداد مؤقت الشاشة» أو «ضبط السطوع».</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>لم تكن للشاشات %1 هوية خاصة بها في قائمة الشاشات (السجل المنسوخ يشارك هوية أصله)؛ وقد أُعطيت كل منها هوية جديدة.</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>كانت الشاشات %1 تحفظ برامجها في ملف البرامج الخاص بشاشة تسبقها؛ وأصبحت كل منها الآن تحفظ نسخة من تلك البرامج في ملف خاص بها.</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>البرامج المشتركة %1 غير مشتركة مع الشاشات المنسوخة التي تحتويها؛ وأصبحت فيها الآن برامج خاصة بتلك الشاشات.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>س</translation>
     </message>

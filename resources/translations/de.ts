@@ -1569,6 +1569,18 @@
         <translation>       Die Werte „Zeitschaltung des Bildschirms“ und „Helligkeitseinstellung“ dieser Seite speichern nur die Einstellungen; den aktuellen Zustand der Anzeigen zeigen sie nicht. Den aktuellen Zustand sehen Sie im Fenster „Zeitschaltung des Bildschirms“ oder „Helligkeitseinstellung“.</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>Die Bildschirme %1 hatten in der Bildschirmliste keine eigene Kennung (ein kopierter Eintrag teilt die seines Originals); jeder hat eine neue erhalten.</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>Die Bildschirme %1 hatten ihre Programme in der Programmdatei eines Bildschirms vor ihnen; jeder hat jetzt eine Kopie dieser Programme in einer eigenen Datei.</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>Die gemeinsamen Programme %1 werden nicht mit den kopierten Bildschirmen geteilt, die sie enthalten; dort sind sie jetzt eigene Programme.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

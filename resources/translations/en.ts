@@ -1569,6 +1569,18 @@
         <translation>       The parameters of the modes 'Screen timer setting' and 'Brightness adjustment' shown here are the settings to send, not the current state of the screens. To see the current state, open the 'Screen timer setting' or 'Brightness adjustment' window.</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1569,6 +1569,18 @@
         <translation>       Los valores de «Temporizador de pantalla» y «Ajuste de brillo» de esta pestaña solo guardan la configuración; no muestran el estado actual de las pantallas. Para verlo, abra la ventana «Temporizador de pantalla» o «Ajuste de brillo».</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>Las pantallas %1 no tenían identidad propia en la lista de pantallas (un registro copiado comparte la de su original); cada una ha recibido una nueva.</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>Las pantallas %1 guardaban sus programas en el archivo de programas de una pantalla anterior; ahora cada una guarda una copia de esos programas en un archivo propio.</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>Los programas compartidos %1 no se comparten con las pantallas copiadas que los contienen; en ellas son ahora programas propios.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1569,6 +1569,18 @@
         <translation>       Les réglages « Minuterie de l'écran » et « Réglage de la luminosité » de cet onglet servent seulement à enregistrer les réglages ; ils ne montrent pas l'état actuel des écrans. Pour le voir, ouvrez la fenêtre « Minuterie de l'écran » ou « Réglage de la luminosité ».</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>Les écrans %1 n'avaient pas d'identité propre dans la liste des écrans (un enregistrement copié partage celle de son original) ; chacun en a reçu une nouvelle.</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>Les écrans %1 gardaient leurs programmes dans le fichier de programmes d'un écran placé avant eux ; chacun en garde désormais une copie dans un fichier qui lui est propre.</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>Les programmes partagés %1 ne sont pas partagés avec les écrans copiés qui les contiennent ; sur ces écrans, ce sont désormais des programmes à part entière.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

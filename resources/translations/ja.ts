@@ -1569,6 +1569,18 @@
         <translation>       ここでの「画面タイマー設定」と「輝度調整」の値は現在の設定を保存するためだけのもので、表示器の現在の状態はすぐには分かりません。現在の状態は「画面タイマー設定」または「輝度調整」のウィンドウで確認してください。</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>画面 %1 は画面一覧で固有の識別子を持っていませんでした（コピーされたレコードは元のレコードの識別子を共有します）。それぞれに新しい識別子を割り当てました。</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>画面 %1 は、それより前にある画面のプログラムファイルにプログラムを保存していました。現在は、それぞれがそのプログラムのコピーを独自のファイルに保存しています。</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>共有プログラム %1 は、それを持つコピーされた画面とは共有されていません。それらの画面では、独立したプログラムになりました。</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X座標</translation>
     </message>

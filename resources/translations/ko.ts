@@ -1569,6 +1569,18 @@
         <translation>       여기의 '화면 타이머 설정'과 '밝기 조정' 값은 현재 설정을 저장하는 데에만 쓰이며 화면의 현재 상태를 바로 보여 주지 않습니다. 현재 상태는 '화면 타이머 설정' 또는 '밝기 조정' 창에서 확인하십시오.</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>화면 %1은(는) 화면 목록에서 고유한 식별자가 없었습니다(복사된 레코드는 원본의 식별자를 함께 씁니다). 각 화면에 새 식별자를 부여했습니다.</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>화면 %1은(는) 앞에 있는 화면의 프로그램 파일에 프로그램을 저장하고 있었습니다. 이제 각 화면은 그 프로그램의 사본을 자체 파일에 저장합니다.</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>공유 프로그램 %1은(는) 이를 가진 복사된 화면과 공유되어 있지 않습니다. 해당 화면에서는 이제 독립된 프로그램입니다.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X 좌표</translation>
     </message>

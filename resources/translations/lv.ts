@@ -1569,6 +1569,18 @@
         <translation>       Šīs cilnes iestatījumi “Ekrāna taimeris” un “Spilgtuma regulēšana” tikai saglabā iestatījumus; ekrānu pašreizējo stāvokli tie nerāda. Lai to redzētu, atveriet logu “Ekrāna taimeris” vai “Spilgtuma regulēšana”.</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>Ekrāniem %1 ekrānu sarakstā nebija sava identifikatora (nokopēts ieraksts izmanto oriģināla identifikatoru); katram ir piešķirts jauns.</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>Ekrāni %1 glabāja savas programmas pirms tiem esoša ekrāna programmu failā; tagad katrs glabā šo programmu kopiju savā failā.</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>Koplietotās programmas %1 netiek koplietotas ar nokopētajiem ekrāniem, kuros tās atrodas; tur tās tagad ir pašu ekrānu programmas.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1569,6 +1569,18 @@
         <translation>       Os valores de "Temporizador da tela" e "Ajuste de brilho" desta guia apenas salvam as configurações; não mostram o estado atual das telas. Para vê-lo, abra a janela "Temporizador da tela" ou "Ajuste de brilho".</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>As telas %1 não tinham identidade própria na lista de telas (um registro copiado compartilha a do seu original); cada uma recebeu uma nova.</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>As telas %1 guardavam seus programas no arquivo de programas de uma tela anterior; agora cada uma guarda uma cópia desses programas em um arquivo próprio.</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>Os programas compartilhados %1 não são compartilhados com as telas copiadas que os contêm; nelas, agora são programas próprios.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1569,6 +1569,18 @@
         <translation>       Параметры «Таймер экрана» и «Настройка яркости» на этой вкладке только сохраняют настройки и не показывают текущее состояние экранов. Чтобы увидеть его, откройте окно «Таймер экрана» или «Настройка яркости».</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>Экраны %1 не имели собственного идентификатора в списке экранов (скопированная запись использует идентификатор оригинала); каждому присвоен новый.</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>Экраны %1 хранили свои программы в файле программ экрана, стоящего перед ними; теперь каждый хранит копию этих программ в собственном файле.</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>Общие программы %1 не являются общими для скопированных экранов, на которых они находятся; там они теперь стали собственными программами этих экранов.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

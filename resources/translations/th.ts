@@ -1569,6 +1569,18 @@
         <translation>       ค่า 'ตั้งเวลาเปิด/ปิดจอ' และ 'ปรับความสว่าง' ในแท็บนี้ใช้บันทึกการตั้งค่าเท่านั้น ไม่แสดงสถานะปัจจุบันของจอ หากต้องการดูสถานะปัจจุบัน ให้เปิดหน้าต่าง 'ตั้งเวลาเปิด/ปิดจอ' หรือ 'ปรับความสว่าง'</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>หน้าจอ %1 ไม่มีรหัสประจำตัวของตนเองในรายการหน้าจอ (ระเบียนที่คัดลอกมาใช้รหัสเดียวกับต้นฉบับ) แต่ละหน้าจอได้รับรหัสใหม่แล้ว</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>หน้าจอ %1 เก็บรายการไว้ในไฟล์รายการของหน้าจอที่อยู่ก่อนหน้า ตอนนี้แต่ละหน้าจอเก็บสำเนาของรายการเหล่านั้นไว้ในไฟล์ของตนเอง</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>รายการที่แชร์ %1 ไม่ได้แชร์กับหน้าจอที่คัดลอกมาซึ่งมีรายการเหล่านั้นอยู่ บนหน้าจอเหล่านั้นตอนนี้เป็นรายการของหน้าจอเอง</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1569,6 +1569,18 @@
         <translation>       Các giá trị 'Hẹn giờ màn hình' và 'Điều chỉnh độ sáng' ở thẻ này chỉ dùng để lưu cài đặt, không cho thấy ngay trạng thái hiện tại của màn hình. Để xem trạng thái hiện tại, hãy mở cửa sổ 'Hẹn giờ màn hình' hoặc 'Điều chỉnh độ sáng'.</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>Các màn hình %1 không có định danh riêng trong danh sách màn hình (bản ghi sao chép dùng chung định danh với bản gốc); mỗi màn hình đã được cấp một định danh mới.</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>Các màn hình %1 lưu chương trình trong tệp chương trình của một màn hình đứng trước chúng; giờ đây mỗi màn hình lưu một bản sao của các chương trình đó trong tệp riêng.</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>Các chương trình chia sẻ %1 không được chia sẻ với các màn hình sao chép đang chứa chúng; trên các màn hình đó, giờ chúng là chương trình riêng.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1569,6 +1569,18 @@
         <translation>       此处的“屏幕定时开关机设置”和“亮度调节”参数只用于保存当前设置，不能立即看到显示屏的当前状态。要查看当前状态，请在“屏幕定时开关机设置”或“亮度调节”窗口中查看。</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>屏幕 %1 在屏幕列表中没有自己的标识（复制的记录与其原记录共用标识）；已为每个屏幕分配了新的标识。</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>屏幕 %1 的节目保存在排在其前面的某个屏幕的节目文件中；现在每个屏幕都将这些节目的副本保存在各自的文件中。</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>共享节目 %1 并未与持有它们的复制屏幕共享；在这些屏幕上，它们现在是独立的节目。</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X坐标</translation>
     </message>

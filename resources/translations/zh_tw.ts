@@ -1569,6 +1569,18 @@
         <translation>       此處的「螢幕定時開關機設定」和「亮度調節」參數只用於儲存目前設定，不能立即看到顯示屏的目前狀態。要檢視目前狀態，請在「螢幕定時開關機設定」或「亮度調節」視窗中檢視。</translation>
     </message>
     <message>
+        <source>The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.</source>
+        <translation>螢幕 %1 在螢幕清單中沒有自己的識別碼（複製的記錄與其原記錄共用識別碼）；已為每個螢幕分配了新的識別碼。</translation>
+    </message>
+    <message>
+        <source>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</source>
+        <translation>螢幕 %1 的節目儲存在排在其前面的某個螢幕的節目檔案中；現在每個螢幕都將這些節目的副本儲存在各自的檔案中。</translation>
+    </message>
+    <message>
+        <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
+        <translation>共享節目 %1 並未與持有它們的複製螢幕共享；在這些螢幕上，它們現在是獨立的節目。</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X座標</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "convert/ProgramFile.h"
 #include "model/FileUtil.h"
 #include "model/ScreenList.h"
+#include "support/JsonFiles.h"
 #include "support/WidgetInput.h"
 
 #include <QEvent>
@@ -659,4 +660,38 @@ TEST_F(MaintenanceWindowTest, WithoutAScreenNoCommandActsOnAnyScreen)
     EXPECT_EQ(passwordPrompts, 0);
     EXPECT_FALSE(jBool(st.screen(0), "Screen_LockScreen"));
     w->projectTree()->takeTopLevelItem(w->projectTree()->indexOfTopLevelItem(&stray));
+}
+
+// A screen record copied by hand into "screenlist.json" (the same identity
+// and program file under another name): once the list is read, the copy's
+// node runs its request on the copy, and the result the controller confirms
+// is stored into the copy, never into the screen it was copied from.
+TEST_F(MaintenanceWindowTest, AConfirmedResultOfACopiedScreenLandsOnTheCopy)
+{
+    open();
+    const QString list = w->store().screenListPath();
+    Json doc = ReadJsonFile(list);
+    Json copy = doc["ScreenList"][0];
+    copy["Screen_name"] = "Copy";
+    doc["ScreenList"].push_back(copy);
+    ASSERT_TRUE(writeFileAtomic(list, dumpJsonBytes(doc)));
+    w->ReadDeviceSP();
+    ASSERT_EQ(w->store().screenCount(), 2);
+
+    QTreeWidgetItem* node = nullptr;
+    for (QTreeWidgetItem* n : allNodes(w->projectTree()))
+        if (isScreenKind(nodeKind(n)) && n->text(0) == QStringLiteral("Copy"))
+            node = n;
+    ASSERT_NE(node, nullptr);
+    selectNode(node);
+    EXPECT_EQ(w->editContext().screen, 1);
+    trigger("tntmntm_LockScreen");
+    ASSERT_TRUE(waitIdle(1));
+    ASSERT_TRUE(waitIdle(0));
+    ASSERT_EQ(emu.core().framesOf(0xA20D).size(), 1);
+
+    const Json disk = ReadJsonFile(list);
+    EXPECT_TRUE(jBool(disk["ScreenList"][1], "Screen_LockScreen"));
+    EXPECT_FALSE(jBool(disk["ScreenList"][0], "Screen_LockScreen"));
+    EXPECT_NE(jStr(disk["ScreenList"][1], "Screen_src"), jStr(disk["ScreenList"][0], "Screen_src"));
 }

@@ -347,7 +347,9 @@ TEST_F(StoreTest, ManyDocumentsLoadAsOneByOne)
     DocumentStore store(root());
     store.ReadDeviceSP();
     ASSERT_EQ(store.screenCount(), kScreens);
-    EXPECT_EQ(store.warnings().size(), 1) << store.warnings().join(QLatin1Char('\n')).toStdString();
+    // the damaged document, and the two screens that named the document of
+    // screen 2: each now keeps a copy of it in a file of its own
+    EXPECT_EQ(store.warnings().size(), 2) << store.warnings().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(asideFiles(QStringLiteral("doc5.pj")).size(), 1);
     for (int s = 0; s < kScreens; ++s) {
         const int owner = s >= 10 ? 2 : s;
@@ -355,7 +357,8 @@ TEST_F(StoreTest, ManyDocumentsLoadAsOneByOne)
             EXPECT_EQ(jStr(store.screen(s), "Screen_ProjectName"), project(QStringLiteral("QVLED6.pj")));
             continue;
         }
-        EXPECT_EQ(jStr(store.screen(s), "Screen_ProjectName"), project(QStringLiteral("doc%1.pj").arg(owner))) << s;
+        const QString document = s >= 10 ? QStringLiteral("QVLED%1.pj").arg(s + 1) : QStringLiteral("doc%1.pj").arg(s);
+        EXPECT_EQ(jStr(store.screen(s), "Screen_ProjectName"), project(document)) << s;
         EXPECT_EQ(jStr(store.program(s, 0), "Pro_name"), QStringLiteral("Program of %1").arg(owner)) << s;
         const Json& files = store.area(s, 0, 0)["Area_lstfile"];
         ASSERT_EQ(files.size(), 1u) << s;
