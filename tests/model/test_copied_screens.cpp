@@ -8,6 +8,7 @@
 #include "model/Programs.h"
 #include "model/ScreenList.h"
 #include "model/SharedPrograms.h"
+#include "support/JsonFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,12 +35,7 @@ protected:
         readWholeFile(path, b);
         return b;
     }
-    Json readJson(const QString& path) const
-    {
-        Json j;
-        EXPECT_TRUE(parseJsonLenient(read(path), j)) << path.toStdString();
-        return j;
-    }
+    static Json readJson(const QString& path) { return test::ReadJsonFile(path); }
     void writeJson(const QString& path, const Json& j) const
     {
         QDir().mkpath(QFileInfo(path).path());
