@@ -66,6 +66,8 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
     if (m_doc.documentMargin() != 0)
         m_doc.setDocumentMargin(0);
     m_doc.setTextWidth(m_width);
+    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
+        if (b.layout()) b.layout()->setCacheEnabled(true);
     const QSizeF size = m_doc.size(); // lays the whole document out
     m_documentHeight = qMax(0, ceilPx(size.height()));
     m_textBottom = 0;
