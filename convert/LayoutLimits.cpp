@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -377,6 +378,8 @@ public:
     explicit TableReader(const QString& html) : m_html(html), m_reader(html) { read(); }
 
     const QList<Table>& tables() const { return m_tables; }
+    // Whether the parser may have built tables other than those read.
+    bool unfollowed() const { return m_unfollowed; }
     const QList<Tag>& tableTags() const { return m_tags; }
 
 private:
@@ -391,8 +394,12 @@ private:
     void read()
     {
         TagReader& r = m_reader;
+        qsizetype textFrom = 0;
         while ((r.pos = m_html.indexOf(u'<', r.pos)) >= 0) {
             const qsizetype start = r.pos;
+            for (qsizetype i = textFrom; i < start && !m_text; ++i)
+                m_text = !m_html.at(i).isSpace();
+            textFrom = start;
             ++r.pos;
             r.eatSpace();
             if (r.atEnd())
@@ -407,6 +414,7 @@ private:
                 } else {
                     skipPast(u'>');
                 }
+                textFrom = r.pos;
                 continue;
             }
             if (r.at() == u'/') {
@@ -414,6 +422,7 @@ private:
                 const QString tag = parsedWord(r.word()).toLower().trimmed();
                 skipPast(u'>');
                 close(tag, start);
+                textFrom = r.pos;
                 continue;
             }
             const QString tag = parsedWord(r.word()).toLower();
@@ -430,6 +439,7 @@ private:
             if (!r.atEnd())
                 ++r.pos;
             open(tag, element, closed, Span{columns.value_or(1), rows.value_or(1)}, start);
+            textFrom = r.pos;
         }
     }
 
@@ -519,6 +529,11 @@ private:
     void open(const QString& tag, Element element, bool closed, Span span, qsizetype start)
     {
         keepTag(element, start, false);
+        // The parser gives a new element the place of an empty text after the
+        // last element; once text was written there, it takes a new place.
+        if (m_text)
+            m_afterEmpty.reset();
+        m_text = false;
         int p = int(m_open.size()) - 1;
         if (element == Element::Cell && innermost(Element::Row, p) < 0)
             p = addRow(addTable(p));
@@ -538,6 +553,11 @@ private:
         while (p >= 0 && !allowedIn(element, m_open[p].element))
             --p;
         m_open.resize(p + 1);
+
+        if (element == Element::Empty) // what follows it is placed right after it
+            m_afterEmpty = AfterEmpty{tag, m_open};
+        else if (!closed)
+            m_afterEmpty.reset();
 
         switch (element) {
         case Element::Table:
@@ -572,6 +592,19 @@ private:
         keepTag(elementOf(tag), start, true);
         if (tag.isEmpty())
             return;
+        // Closing an element that holds nothing (an image, a line break) right
+        // after it: the parser goes back to where that element was, opening
+        // again what was closed since.
+        if (m_afterEmpty && m_afterEmpty->tag == tag) {
+            m_open = m_afterEmpty->open;
+            return;
+        }
+        // Elsewhere such a closing tag can take the parser back to elements
+        // this reader does not follow.
+        if (elementOf(tag) == Element::Empty)
+            m_unfollowed = true;
+        if (m_text)
+            m_afterEmpty.reset();
         for (int i = int(m_open.size()) - 1; i >= 0; --i) {
             if (m_open[i].tag == tag) {
                 m_open.resize(i);
@@ -580,9 +613,17 @@ private:
         }
     }
 
+    struct AfterEmpty {
+        QString tag;
+        QList<Open> open; // the elements open where it was
+    };
+
     const QString& m_html;
     TagReader m_reader;
     QList<Open> m_open;
+    std::optional<AfterEmpty> m_afterEmpty;
+    bool m_text = false; // text since the last element
+    bool m_unfollowed = false;
     QList<Table> m_tables;
     QList<Tag> m_tags;
 };
@@ -628,10 +669,56 @@ qint64 gridCells(const TableReader::Table& table, qint64 limit)
 
 } // namespace
 
+void BreakLongWords(QTextDocument& doc)
+{
+    // Where the breaks go, gathered first: inserting moves what follows.
+    QList<int> breaks;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (text.size() <= kMaxWordLength)
+            continue;
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        qsizetype from = 0;
+        for (qsizetype at = lines.toNextBoundary(); from < text.size(); at = lines.toNextBoundary()) {
+            const qsizetype to = at < 0 ? text.size() : at;
+            for (qsizetype p = from + kMaxWordLength; p < to; p += kMaxWordLength) {
+                graphemes.setPosition(p);
+                if (!graphemes.isAtBoundary())
+                    graphemes.toNextBoundary();
+                const qsizetype q = graphemes.position();
+                if (q <= 0 || q >= to)
+                    break;
+                breaks.append(block.position() + int(q));
+                p = q;
+            }
+            from = to;
+            if (at < 0)
+                break;
+        }
+    }
+    if (breaks.isEmpty())
+        return;
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    for (auto it = breaks.crbegin(); it != breaks.crend(); ++it) {
+        cursor.setPosition(*it);
+        cursor.insertText(QString(QChar(0x200B)));
+    }
+    cursor.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
+}
+
 TableShapes ReadTableShapes(const QString& html)
 {
     const TableReader reader(html);
     TableShapes shapes;
+    if (reader.unfollowed() && !reader.tableTags().isEmpty()) {
+        shapes.cells = kMaxTableCells + 1; // taken as beyond the limits
+        return shapes;
+    }
     for (const TableReader::Table& table : reader.tables()) {
         const qint64 cells = gridCells(table, kMaxTableCells - shapes.cells);
         if (cells == 0)

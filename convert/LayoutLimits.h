@@ -35,6 +35,10 @@ inline constexpr int kMaxTableNesting = 4;
 // with their spans), and every layout and drawing walks it.
 inline constexpr int kMaxTableCells = 4096;
 
+// Characters of a word: the layout looks for the end of a word on every line
+// it breaks inside the word, so a longer word takes the square of its length.
+inline constexpr int kMaxWordLength = 512;
+
 // RTF measures: twips (1/20 point, 15 to a pixel at 96 dpi) and half points.
 inline constexpr int kMaxRtfSpacingTwips = int(kMaxLayoutSpacingPx * 15);
 inline constexpr int kMinRtfHalfPoints = int(kMinFontPoints * 2);
@@ -62,6 +66,11 @@ struct TableShapes {
 TableShapes ReadTableShapes(const QString& html);
 // The same of a document the text was parsed into.
 TableShapes DocumentTableShapes(QTextDocument& doc);
+
+// Gives every word longer than kMaxWordLength characters a place to break
+// (a zero-width space) after every kMaxWordLength characters, for the
+// renderings that wrap lines. No shorter word is touched.
+void BreakLongWords(QTextDocument& doc);
 
 // Rich text whose every table is flattened into the text of its cells: the
 // tags that make tables, rows and cells become blanks and line breaks, so

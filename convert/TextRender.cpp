@@ -3,6 +3,8 @@
 #include "convert/AreaPreview.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextFrame>
 #include <QPainter>
 #include <QPalette>
 #include <QTextBlock>
@@ -32,6 +34,11 @@ int ceilPx(qreal v)
 
 // Default colour of text that names none: the first colour of every sign.
 const QColor kDefaultTextColour(255, 0, 0);
+
+// The strips a running line is drawn in: at most this many pixels, and no
+// wider than the painter's exact coordinates reach.
+constexpr qint64 kStripPixels = 4 * 1024 * 1024;
+constexpr qint64 kStripWidth = 32767;
 
 } // namespace
 
@@ -90,7 +97,8 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
             item.top = qRound(y);
             item.height = qMax(0, qRound(y + line.height()) - item.top);
             m_items.append(item);
-            m_lines.append(LineRef{layout, i, layout->position().x() + offset.x() + line.naturalTextRect().left()});
+            m_lines.append(
+                LineRef{layout, i, layout->position().x() + offset.x() + line.naturalTextRect().left(), block});
             breakBefore.append(pageBreak && i == 0);
             m_textBottom = qMax(m_textBottom, item.top + item.height);
         }
@@ -174,6 +182,46 @@ void TextPageLayout::drawItem(QPainter& painter, int item, int left, int top) co
     ctx.clip = QRectF(ref.xOffset, it.top, it.width + 1, it.height);
     m_doc.documentLayout()->draw(&painter, ctx);
     painter.restore();
+}
+
+bool TextPageLayout::itemMayLightRows(int item, int fromRow, int toRow) const
+{
+    if (item < 0 || item >= m_lines.size())
+        return false;
+    const LineRef& ref = m_lines[item];
+    const QTextBlock& block = ref.block;
+    // Anything but glyphs (backgrounds, list marks, rules, table borders) is
+    // taken to light the whole line.
+    const QTextBlockFormat bf = block.blockFormat();
+    if (bf.hasProperty(QTextFormat::BackgroundBrush) || block.textList()
+        || bf.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
+        || (m_doc.frameAt(block.position()) != m_doc.rootFrame()))
+        return true;
+    const QTextLine line = ref.layout->lineAt(ref.line);
+    const int from = line.textStart(), to = from + line.textLength();
+    const qreal baseline = line.ascent();
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const int start = std::max(from, fragment.position() - block.position());
+        const int end = std::min(to, fragment.position() - block.position() + fragment.length());
+        if (start >= end)
+            continue;
+        const QTextCharFormat f = fragment.charFormat();
+        if (f.isImageFormat() || f.hasProperty(QTextFormat::BackgroundBrush) || f.fontUnderline()
+            || f.fontOverline() || f.fontStrikeOut() || f.hasProperty(QTextFormat::TextOutline)
+            || f.verticalAlignment() != QTextCharFormat::AlignNormal
+            || f.hasProperty(QTextFormat::TextUnderlineStyle))
+            return true;
+        const QFont font = f.font().resolve(m_doc.defaultFont());
+        const QFontMetricsF metrics(font, layoutDevice());
+        const QString text = fragment.text().mid(start - (fragment.position() - block.position()), end - start);
+        const QRectF ink = metrics.tightBoundingRect(text);
+        // Rounding, hinting and made-up bold or italic reach a little further.
+        const qreal pad = 2 + metrics.height() / 8;
+        if (baseline + ink.top() - pad < toRow && baseline + ink.bottom() + pad > fromRow)
+            return true;
+    }
+    return false;
 }
 
 void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeight, int page)
@@ -278,32 +326,74 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
     ZoneRaster raster(W, H);
     if (raster.isNull())
         return;
-    for (qint64 s = 0; s < slices; ++s) {
-        raster.fillBlack();
+    // The slices are drawn a strip of them at a time: drawing a line costs
+    // the same whatever part of it is shown, so drawing it for every slice
+    // made a long line take the square of its length. Each page is drawn
+    // only over the slices its width reaches, as a slice on its own would
+    // draw it; a strip stays within the coordinates the painter handles
+    // exactly.
+    const qint64 perStrip = std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), kStripWidth / W));
+    // Lines whose glyphs all lie above or below the zone's rows (a huge
+    // letter shows only its blank top) light nothing: they are not drawn.
+    QList<bool> lit(items.size(), true);
+    for (int q = 0; q < placed.size(); ++q) {
+        const int page = q + 1;
+        const int first = layout.pageFirstItem(page);
+        const int end = page < layout.pageCount() ? layout.pageFirstItem(page + 1) : int(items.size());
+        for (int i = first; i >= 0 && i < end; ++i) {
+            const int lineTop = placed[q].top + (items[i].top - layout.pageTop(page));
+            lit[i] = lineTop < H && layout.itemMayLightRows(i, -lineTop, H - lineTop);
+        }
+    }
+    QImage strip;
+    for (qint64 s0 = 0; s0 < slices; s0 += perStrip) {
+        const qint64 count = std::min(perStrip, slices - s0);
+        const qint64 stripLeft = s0 * W, stripRight = (s0 + count) * W;
+        if (strip.width() != int(count * W))
+            strip = ZoneRaster::makeImage(int(count * W), H);
+        strip.fill(Qt::black);
+        bool drawn = false;
         {
-            QPainter painter(&raster.image());
+            QPainter painter(&strip);
             PrepareRasterPainter(painter);
-            const qint64 sliceLeft = s * W;
             for (int q = 0; q < placed.size(); ++q) {
                 const Placed& pl = placed[q];
-                if (pl.left >= sliceLeft + W || pl.left + pl.width <= sliceLeft)
+                const qint64 from = std::max(pl.left / W * W, stripLeft);
+                const qint64 to = std::min((pl.left + pl.width + W - 1) / W * W, stripRight);
+                if (from >= to)
                     continue;
                 const int page = q + 1;
                 const int first = layout.pageFirstItem(page);
                 const int end = page < layout.pageCount() ? layout.pageFirstItem(page + 1) : int(items.size());
                 const int pageTop = layout.pageTop(page);
+                painter.save();
+                painter.setClipRect(QRect(int(from - stripLeft), 0, int(to - from), H));
                 // Each line of the page starts at the page's left edge.
                 for (int i = first; i < end; ++i) {
                     const int lineTop = pl.top + (items[i].top - pageTop);
                     if (lineTop >= H)
                         break;
-                    layout.drawItem(painter, i, int(pl.left - sliceLeft), lineTop);
+                    if (!lit[i])
+                        continue;
+                    layout.drawItem(painter, i, int(pl.left - stripLeft), lineTop);
+                    drawn = true;
                 }
+                painter.restore();
             }
         }
-        raster.snapToStandardColors();
-        if (!visit(raster))
-            return;
+        // A strip nothing was drawn in lights no slice: none is shown.
+        if (!drawn)
+            continue;
+        for (qint64 s = 0; s < count; ++s) {
+            {
+                QPainter copy(&raster.image());
+                copy.setCompositionMode(QPainter::CompositionMode_Source);
+                copy.drawImage(QPoint(0, 0), strip, QRect(int(s * W), 0, W, H));
+            }
+            raster.snapToStandardColors();
+            if (!visit(raster))
+                return;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QTextBlock>
 
 #include <functional>
 
@@ -61,12 +62,17 @@ public:
     void drawPage(QPainter& painter, int page, int left, int top, int height) const;
     // Draws the single laid-out line `item` with its left edge at `left`.
     void drawItem(QPainter& painter, int item, int left, int top) const;
+    // Whether drawing line `item` can light any of its rows from `fromRow` to
+    // before `toRow` (counted from the line's top): false only when the line
+    // holds nothing but plain text whose glyphs all lie outside those rows.
+    bool itemMayLightRows(int item, int fromRow, int toRow) const;
 
 private:
     struct LineRef {
         QTextLayout* layout = nullptr;
         int line = 0;
         qreal xOffset = 0;
+        QTextBlock block;
     };
     QTextDocument& m_doc;
     QList<Item> m_items;

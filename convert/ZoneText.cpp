@@ -300,6 +300,8 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
     }
     if (!loaded)
         MakeNilDocument(doc);
+    else if (doc.defaultTextOption().wrapMode() != QTextOption::NoWrap)
+        BreakLongWords(doc);
     return loaded;
 }
 
