@@ -60,6 +60,7 @@ TextPageLayout::TextPageLayout(QTextDocument& doc) : m_doc(doc) {}
 void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBreaks)
 {
     m_items.clear();
+    m_formatsOf = -1;
     m_lines.clear();
     m_pageFirstItem.clear();
     m_pageTop.clear();
@@ -200,13 +201,20 @@ bool TextPageLayout::itemMayLightRows(int item, int fromRow, int toRow) const
     const QTextLine line = ref.layout->lineAt(ref.line);
     const int from = line.textStart(), to = from + line.textLength();
     const qreal baseline = line.ascent();
-    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        const int start = std::max(from, fragment.position() - block.position());
-        const int end = std::min(to, fragment.position() - block.position() + fragment.length());
+    // The block's text and formats, kept while its lines are asked about.
+    if (m_formatsOf != block.blockNumber()) {
+        m_formatsOf = block.blockNumber();
+        m_blockText = block.text();
+        m_blockFormats = block.textFormats();
+    }
+    auto range = std::lower_bound(m_blockFormats.cbegin(), m_blockFormats.cend(), from,
+                                  [](const QTextLayout::FormatRange& r, int at) { return r.start + r.length <= at; });
+    for (; range != m_blockFormats.cend() && range->start < to; ++range) {
+        const int start = std::max(from, range->start);
+        const int end = std::min(to, range->start + range->length);
         if (start >= end)
             continue;
-        const QTextCharFormat f = fragment.charFormat();
+        const QTextCharFormat& f = range->format;
         if (f.isImageFormat() || f.hasProperty(QTextFormat::BackgroundBrush) || f.fontUnderline()
             || f.fontOverline() || f.fontStrikeOut() || f.hasProperty(QTextFormat::TextOutline)
             || f.verticalAlignment() != QTextCharFormat::AlignNormal
@@ -214,8 +222,7 @@ bool TextPageLayout::itemMayLightRows(int item, int fromRow, int toRow) const
             return true;
         const QFont font = f.font().resolve(m_doc.defaultFont());
         const QFontMetricsF metrics(font, layoutDevice());
-        const QString text = fragment.text().mid(start - (fragment.position() - block.position()), end - start);
-        const QRectF ink = metrics.tightBoundingRect(text);
+        const QRectF ink = metrics.tightBoundingRect(m_blockText.mid(start, end - start));
         // Rounding, hinting and made-up bold or italic reach a little further.
         const qreal pad = 2 + metrics.height() / 8;
         if (baseline + ink.top() - pad < toRow && baseline + ink.bottom() + pad > fromRow)
@@ -260,6 +267,23 @@ void appendIfLit(RenderedPages& result, const ZoneRaster& raster, int leadingCol
     ++result.pageCount;
 }
 
+// Whether every line of the layout lights rows of its own box only, lines
+// do not overlap and nothing but lines is drawn: then a page whose lines
+// light none of the rows it shows is dark without drawing it.
+bool linesKeepToTheirRows(const TextPageLayout& layout)
+{
+    if (!layout.document().rootFrame()->childFrames().isEmpty())
+        return false;
+    const QList<TextPageLayout::Item>& items = layout.items();
+    for (int i = 0; i < items.size(); ++i) {
+        if (i > 0 && items[i].top < items[i - 1].top + items[i - 1].height)
+            return false;
+        if (layout.itemMayLightRows(i, INT_MIN / 2, 0) || layout.itemMayLightRows(i, items[i].height, INT_MAX / 2))
+            return false;
+    }
+    return true;
+}
+
 void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit)
 {
     TextPageLayout layout(doc);
@@ -267,7 +291,22 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
     ZoneRaster raster(zoneWidth, zoneHeight);
     if (raster.isNull())
         return;
+    // A page of lines whose glyphs miss the rows it shows (a huge letter
+    // shows only its blank top) is dark: it is not drawn, nor shown.
+    const bool skipDark = linesKeepToTheirRows(layout);
+    const QList<TextPageLayout::Item>& items = layout.items();
     for (int p = 1; p <= layout.pageCount(); ++p) {
+        if (skipDark) {
+            const int first = layout.pageFirstItem(p);
+            const int end = p < layout.pageCount() ? layout.pageFirstItem(p + 1) : int(items.size());
+            const int from = layout.pageTop(p);
+            const int to = from + std::min(layout.pageContentHeight(p), zoneHeight);
+            bool lit = false;
+            for (int i = first; i >= 0 && i < end && !lit; ++i)
+                lit = layout.itemMayLightRows(i, from - items[i].top, to - items[i].top);
+            if (!lit)
+                continue;
+        }
         raster.fillBlack();
         DrawPageAligned(layout, raster.image(), zoneHeight, p);
         raster.snapToStandardColors();
