@@ -1,7 +1,9 @@
 #include "convert/LayoutLimits.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -9,6 +11,8 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace kestrova {
@@ -228,7 +232,541 @@ QString heldSpan(QStringView raw)
     return QString::number(ok ? std::clamp(span, 1, kMaxTableSpan) : 1);
 }
 
+// ---- tables in rich text, before it is parsed ----------------------------------------------
+
+// The elements whose place the parser decides by rules of their own.
+enum class Element {
+    Other,
+    Table,
+    Row,
+    Cell,       // td
+    HeaderCell, // th: a cell, but the parser makes no table for one outside a row
+    Section, // thead, tbody, tfoot
+    Caption,
+    Paragraph,
+    ListItem,
+    Body,
+    Head,
+    Term,       // dt
+    Definition, // dd
+    DefinitionList,
+    Empty, // img, hr, br, meta: never hold anything
+};
+
+Element elementOf(QStringView tag)
+{
+    static const QHash<QString, Element> elements = {
+        {QStringLiteral("table"), Element::Table},     {QStringLiteral("tr"), Element::Row},
+        {QStringLiteral("td"), Element::Cell},         {QStringLiteral("th"), Element::HeaderCell},
+        {QStringLiteral("thead"), Element::Section},   {QStringLiteral("tbody"), Element::Section},
+        {QStringLiteral("tfoot"), Element::Section},   {QStringLiteral("caption"), Element::Caption},
+        {QStringLiteral("p"), Element::Paragraph},     {QStringLiteral("li"), Element::ListItem},
+        {QStringLiteral("body"), Element::Body},       {QStringLiteral("qt"), Element::Body},
+        {QStringLiteral("head"), Element::Head},
+        {QStringLiteral("dt"), Element::Term},         {QStringLiteral("dd"), Element::Definition},
+        {QStringLiteral("dl"), Element::DefinitionList}, {QStringLiteral("img"), Element::Empty},
+        {QStringLiteral("hr"), Element::Empty},        {QStringLiteral("br"), Element::Empty},
+        {QStringLiteral("meta"), Element::Empty},
+    };
+    return elements.value(tag.toString(), Element::Other);
+}
+
+bool isCell(Element e) { return e == Element::Cell || e == Element::HeaderCell; }
+
+// The elements the parser lays out as blocks (tables, rows and sections are
+// not among them, nor are those it makes itself).
+bool isBlockTag(const QString& tag)
+{
+    static const QSet<QString> blocks = {
+        QStringLiteral("blockquote"), QStringLiteral("body"), QStringLiteral("qt"), QStringLiteral("caption"),
+        QStringLiteral("center"), QStringLiteral("dd"), QStringLiteral("div"), QStringLiteral("dl"),
+        QStringLiteral("dt"), QStringLiteral("h1"), QStringLiteral("h2"), QStringLiteral("h3"),
+        QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6"), QStringLiteral("hr"),
+        QStringLiteral("li"), QStringLiteral("ol"), QStringLiteral("p"), QStringLiteral("pre"),
+        QStringLiteral("td"), QStringLiteral("th"), QStringLiteral("ul"),
+    };
+    return blocks.contains(tag);
+}
+
+// Where the parser lets an element be a child of another; it closes
+// elements until one is found (or none is left).
+bool allowedIn(Element e, Element parent)
+{
+    switch (e) {
+    case Element::Definition:
+        return parent == Element::Term || parent == Element::DefinitionList;
+    case Element::Term:
+        return parent == Element::DefinitionList;
+    case Element::Row:
+        return parent == Element::Table || parent == Element::Section;
+    case Element::Cell:
+    case Element::HeaderCell:
+        return parent == Element::Row;
+    case Element::Section:
+    case Element::Caption:
+        return parent == Element::Table;
+    case Element::Body:
+        return parent != Element::Head;
+    default:
+        return true;
+    }
+}
+
+// A word of a tag (its name, an attribute's name or value) as the parser
+// reads it: without its quotes, and with the character references decoded
+// unless it is in single quotes (references by name are kept as written:
+// none of them stands for a letter or a digit).
+QString parsedWord(QStringView raw)
+{
+    const bool references = raw.isEmpty() || raw.front() != u'\'';
+    const QStringView value = unquoted(raw);
+    if (!references || !value.contains(u'&'))
+        return value.toString();
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const qsizetype end = value[i] == u'&' ? value.indexOf(u';', i) : -1;
+        if (end < 0 || end - i > 9 || end - i < 3 || value[i + 1] != u'#') {
+            text += value[i];
+            continue;
+        }
+        QStringView digits = value.mid(i + 2, end - i - 2);
+        int base = 10;
+        if (digits.front() == u'x' || digits.front() == u'X') {
+            digits = digits.mid(1);
+            base = 16;
+        }
+        bool ok = false;
+        const uint code = digits.toUInt(&ok, base);
+        if (!ok || code > 0x10FFFF) {
+            text += value[i];
+            continue;
+        }
+        text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        i = end;
+    }
+    return text;
+}
+
+std::optional<int> attributeNumber(QStringView raw)
+{
+    bool ok = false;
+    const int number = parsedWord(raw).toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+// Reads rich text tag by tag as the parser does (comments and declarations
+// skipped, attributes up to the end of their tag), keeping the elements that
+// are open, and builds the tables the parser would build, with their rows and
+// cells and spans. Where a table, row or cell tag lies is kept for flattening.
+class TableReader {
+public:
+    struct Span {
+        int columns = 1;
+        int rows = 1;
+    };
+    struct Table {
+        int nesting = 1;
+        QList<QList<Span>> rows;
+    };
+    struct Tag {
+        qsizetype start = 0;
+        qsizetype end = 0;
+        Element element = Element::Other;
+        bool closing = false;
+    };
+
+    explicit TableReader(const QString& html) : m_html(html), m_reader(html) { read(); }
+
+    const QList<Table>& tables() const { return m_tables; }
+    // Whether the parser may have built tables other than those read.
+    bool unfollowed() const { return m_unfollowed; }
+    const QList<Tag>& tableTags() const { return m_tags; }
+
+private:
+    struct Open {
+        QString tag;
+        Element element;
+        int table = -1; // a table: itself; a section or a row: the table it is in, if any
+        int row = -1;   // a row: its index in that table
+        bool block = isBlockTag(tag);
+    };
+
+    void read()
+    {
+        TagReader& r = m_reader;
+        qsizetype textFrom = 0;
+        while ((r.pos = m_html.indexOf(u'<', r.pos)) >= 0) {
+            const qsizetype start = r.pos;
+            for (qsizetype i = textFrom; i < start && !m_text; ++i)
+                m_text = !m_html.at(i).isSpace();
+            textFrom = start;
+            ++r.pos;
+            r.eatSpace();
+            if (r.atEnd())
+                break;
+            if (r.at() == u'!') {
+                // A comment ("<!-" is taken as its start, as the parser takes
+                // it) or another declaration.
+                ++r.pos;
+                if (!r.atEnd() && r.at() == u'-' && r.pos + 1 < m_html.size()) {
+                    const qsizetype end = m_html.indexOf(QLatin1String("-->"), r.pos + 2);
+                    r.pos = end >= 0 ? end + 3 : m_html.size();
+                } else {
+                    skipPast(u'>');
+                }
+                textFrom = r.pos;
+                continue;
+            }
+            if (r.at() == u'/') {
+                ++r.pos;
+                const QString tag = parsedWord(r.word()).toLower().trimmed();
+                skipPast(u'>');
+                close(tag, start);
+                textFrom = r.pos;
+                continue;
+            }
+            const QString tag = parsedWord(r.word()).toLower();
+            const Element element = elementOf(tag);
+            std::optional<int> columns, rows;
+            if (!r.atEnd() && r.at().isSpace())
+                readAttributes(isCell(element) ? &columns : nullptr, &rows);
+            bool closed = false;
+            while (!r.atEnd() && r.at() != u'>') {
+                if (r.at() == u'/')
+                    closed = true;
+                ++r.pos;
+            }
+            if (!r.atEnd())
+                ++r.pos;
+            open(tag, element, closed, Span{columns.value_or(1), rows.value_or(1)}, start);
+            textFrom = r.pos;
+        }
+    }
+
+    void skipPast(QChar c)
+    {
+        while (!m_reader.atEnd() && m_reader.at() != c)
+            ++m_reader.pos;
+        if (!m_reader.atEnd())
+            ++m_reader.pos;
+    }
+
+    // The attributes of a tag; colspan and rowspan of a cell as the parser sets them.
+    void readAttributes(std::optional<int>* columns, std::optional<int>* rows)
+    {
+        TagReader& r = m_reader;
+        while (!r.atEnd()) {
+            r.eatSpace();
+            if (r.atEnd() || r.at() == u'>' || r.at() == u'/')
+                break;
+            const QString key = parsedWord(r.word()).toLower();
+            if (key.isEmpty())
+                break;
+            r.eatSpace();
+            if (r.atEnd() || r.at() != u'=')
+                continue;
+            ++r.pos;
+            r.eatSpace();
+            const QStringView value = r.word();
+            if (!columns)
+                continue;
+            if (key == QLatin1String("colspan")) {
+                if (const auto n = attributeNumber(value))
+                    *columns = std::clamp(*n, 1, 20480);
+            } else if (key == QLatin1String("rowspan")) {
+                if (const auto n = attributeNumber(value))
+                    *rows = std::max(1, *n);
+            }
+        }
+    }
+
+    int innermost(Element e, int from) const
+    {
+        for (int i = from; i >= 0; --i)
+            if (m_open[i].element == e)
+                return i;
+        return -1;
+    }
+
+    void keepTag(Element element, qsizetype start, bool closing)
+    {
+        if (element == Element::Table || element == Element::Row || isCell(element))
+            m_tags.append(Tag{start, m_reader.pos, element, closing});
+    }
+
+    // A table the parser adds for a row or a cell outside one, as a child of
+    // the element at `parent`; returns its place.
+    int addTable(int parent)
+    {
+        m_open.resize(parent + 1);
+        m_tables.append(Table{nestingAt(parent) + 1, {}});
+        m_open.append(Open{QStringLiteral("table"), Element::Table, int(m_tables.size()) - 1});
+        return int(m_open.size()) - 1;
+    }
+
+    int addRow(int parent)
+    {
+        m_open.resize(parent + 1);
+        Open row{QStringLiteral("tr"), Element::Row};
+        const Open& in = m_open[parent];
+        if ((in.element == Element::Table || in.element == Element::Section) && in.table >= 0) {
+            row.table = in.table;
+            row.row = int(m_tables[in.table].rows.size());
+            m_tables[in.table].rows.append(QList<Span>());
+        }
+        m_open.append(row);
+        return int(m_open.size()) - 1;
+    }
+
+    int nestingAt(int top) const
+    {
+        int n = 0;
+        for (int i = 0; i <= top; ++i)
+            n += m_open[i].element == Element::Table;
+        return n;
+    }
+
+    void open(const QString& tag, Element element, bool closed, Span span, qsizetype start)
+    {
+        keepTag(element, start, false);
+        // The parser gives a new element the place of an empty text after the
+        // last element; once text was written there, it takes a new place.
+        if (m_text)
+            m_afterEmpty.reset();
+        m_text = false;
+        int p = int(m_open.size()) - 1;
+        if (element == Element::Cell && innermost(Element::Row, p) < 0)
+            p = addRow(addTable(p));
+        else if (element == Element::Row && innermost(Element::Table, p) < 0)
+            p = addTable(p);
+        // A paragraph closes the paragraph whose block it would be in
+        // (whatever lies between); a list item one it is directly in.
+        if (element == Element::Paragraph) {
+            int block = p;
+            while (block >= 0 && !m_open[block].block)
+                --block;
+            if (block >= 0 && m_open[block].element == Element::Paragraph)
+                p = block - 1;
+        }
+        if (p >= 0 && (element == Element::Paragraph || element == Element::ListItem) && m_open[p].element == element)
+            --p;
+        while (p >= 0 && !allowedIn(element, m_open[p].element))
+            --p;
+        m_open.resize(p + 1);
+
+        if (element == Element::Empty) // what follows it is placed right after it
+            m_afterEmpty = AfterEmpty{tag, m_open};
+        else if (!closed)
+            m_afterEmpty.reset();
+
+        switch (element) {
+        case Element::Table:
+            m_tables.append(Table{nestingAt(p) + 1, {}});
+            if (!closed)
+                m_open.append(Open{tag, element, int(m_tables.size()) - 1});
+            return;
+        case Element::Row: {
+            const int row = addRow(p);
+            if (closed)
+                m_open.resize(row);
+            return;
+        }
+        case Element::Cell:
+        case Element::HeaderCell:
+            if (p >= 0 && m_open[p].table >= 0 && m_open[p].row >= 0)
+                m_tables[m_open[p].table].rows[m_open[p].row].append(span);
+            break;
+        case Element::Section:
+            if (!closed)
+                m_open.append(Open{tag, element, p >= 0 && m_open[p].element == Element::Table ? m_open[p].table : -1});
+            return;
+        default:
+            break;
+        }
+        if (!closed && element != Element::Empty)
+            m_open.append(Open{tag, element});
+    }
+
+    void close(const QString& tag, qsizetype start)
+    {
+        keepTag(elementOf(tag), start, true);
+        if (tag.isEmpty())
+            return;
+        // Closing an element that holds nothing (an image, a line break) right
+        // after it: the parser goes back to where that element was, opening
+        // again what was closed since.
+        if (m_afterEmpty && m_afterEmpty->tag == tag) {
+            m_open = m_afterEmpty->open;
+            return;
+        }
+        // Elsewhere such a closing tag can take the parser back to elements
+        // this reader does not follow.
+        if (elementOf(tag) == Element::Empty)
+            m_unfollowed = true;
+        if (m_text)
+            m_afterEmpty.reset();
+        for (int i = int(m_open.size()) - 1; i >= 0; --i) {
+            if (m_open[i].tag == tag) {
+                m_open.resize(i);
+                return;
+            }
+        }
+    }
+
+    struct AfterEmpty {
+        QString tag;
+        QList<Open> open; // the elements open where it was
+    };
+
+    const QString& m_html;
+    TagReader m_reader;
+    QList<Open> m_open;
+    std::optional<AfterEmpty> m_afterEmpty;
+    bool m_text = false; // text since the last element
+    bool m_unfollowed = false;
+    QList<Table> m_tables;
+    QList<Tag> m_tags;
+};
+
+// The cells of a table's grid as the parser makes it: its rows by the
+// columns its widest row reaches, a row's cells placed after the columns
+// that cells of the rows above span into it. Counting stops past `limit`.
+qint64 gridCells(const TableReader::Table& table, qint64 limit)
+{
+    struct Placed {
+        int row = 0;
+        int rows = 0;
+        int columns = 0;
+    };
+    QList<Placed> byColumn;
+    qint64 columns = 0;
+    int row = 0;
+    for (const QList<TableReader::Span>& cells : table.rows) {
+        qint64 inRow = 0;
+        for (const TableReader::Span& cell : cells) {
+            while (inRow < byColumn.size()) {
+                const Placed& above = byColumn[inRow];
+                if (above.row + above.rows <= row)
+                    break;
+                inRow += above.columns;
+            }
+            const qint64 first = inRow;
+            inRow += cell.columns;
+            if (inRow > limit)
+                return limit + 1;
+            if (byColumn.size() < inRow)
+                byColumn.resize(inRow);
+            for (qint64 c = first; c < inRow; ++c)
+                byColumn[c] = Placed{row, cell.rows, cell.columns};
+        }
+        columns = std::max(columns, inRow);
+        ++row;
+        if (qint64(row) * columns > limit)
+            return limit + 1;
+    }
+    return qint64(row) * columns;
+}
+
 } // namespace
+
+void BreakLongWords(QTextDocument& doc)
+{
+    // Where the breaks go, gathered first: inserting moves what follows.
+    QList<int> breaks;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (text.size() <= kMaxWordLength)
+            continue;
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        qsizetype from = 0;
+        for (qsizetype at = lines.toNextBoundary(); from < text.size(); at = lines.toNextBoundary()) {
+            const qsizetype to = at < 0 ? text.size() : at;
+            for (qsizetype p = from + kMaxWordLength; p < to; p += kMaxWordLength) {
+                graphemes.setPosition(p);
+                if (!graphemes.isAtBoundary())
+                    graphemes.toNextBoundary();
+                const qsizetype q = graphemes.position();
+                if (q <= 0 || q >= to)
+                    break;
+                breaks.append(block.position() + int(q));
+                p = q;
+            }
+            from = to;
+            if (at < 0)
+                break;
+        }
+    }
+    if (breaks.isEmpty())
+        return;
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    for (auto it = breaks.crbegin(); it != breaks.crend(); ++it) {
+        cursor.setPosition(*it);
+        cursor.insertText(QString(QChar(0x200B)));
+    }
+    cursor.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
+}
+
+TableShapes ReadTableShapes(const QString& html)
+{
+    const TableReader reader(html);
+    TableShapes shapes;
+    if (reader.unfollowed() && !reader.tableTags().isEmpty()) {
+        shapes.cells = kMaxTableCells + 1; // taken as beyond the limits
+        return shapes;
+    }
+    for (const TableReader::Table& table : reader.tables()) {
+        const qint64 cells = gridCells(table, kMaxTableCells - shapes.cells);
+        if (cells == 0)
+            continue; // a table without rows or columns is not made
+        shapes.nesting = std::max(shapes.nesting, table.nesting);
+        shapes.cells += cells;
+        if (shapes.cells > kMaxTableCells)
+            break;
+    }
+    return shapes;
+}
+
+TableShapes DocumentTableShapes(QTextDocument& doc)
+{
+    TableShapes shapes;
+    const std::function<void(QTextFrame*, int)> walk = [&](QTextFrame* frame, int nesting) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            ++nesting;
+            shapes.nesting = std::max(shapes.nesting, nesting);
+            shapes.cells += qint64(table->rows()) * table->columns();
+        }
+        for (QTextFrame* child : frame->childFrames())
+            walk(child, nesting);
+    };
+    walk(doc.rootFrame(), 0);
+    return shapes;
+}
+
+QString FlattenTables(const QString& html)
+{
+    const TableReader reader(html);
+    if (reader.tableTags().isEmpty())
+        return html;
+    QString out;
+    out.reserve(html.size());
+    qsizetype copied = 0;
+    for (const TableReader::Tag& tag : reader.tableTags()) {
+        out += QStringView(html).mid(copied, tag.start - copied);
+        // A cell's text stays apart from the next one's; rows and tables
+        // are lines of their own.
+        out += isCell(tag.element) ? QStringLiteral(" ")
+               : tag.closing && tag.element == Element::Row ? QString()
+                                                            : QStringLiteral("<br />");
+        copied = tag.end;
+    }
+    out += QStringView(html).mid(copied);
+    return out;
+}
 
 QString HoldTableSpans(const QString& html)
 {
@@ -238,7 +776,7 @@ QString HoldTableSpans(const QString& html)
     while ((r.pos = html.indexOf(u'<', r.pos)) >= 0) {
         ++r.pos;
         r.eatSpace();
-        const QStringView name = r.word();
+        const QString name = parsedWord(r.word());
         if (name.compare(u"td", Qt::CaseInsensitive) != 0 && name.compare(u"th", Qt::CaseInsensitive) != 0)
             continue;
         // The cell's attributes, up to the end of its tag.
@@ -246,7 +784,7 @@ QString HoldTableSpans(const QString& html)
             r.eatSpace();
             if (r.atEnd() || r.at() == u'>' || r.at() == u'/')
                 break;
-            const QStringView key = unquoted(r.word());
+            const QString key = parsedWord(r.word());
             if (key.isEmpty())
                 break;
             r.eatSpace();

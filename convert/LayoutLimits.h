@@ -27,6 +27,17 @@ inline constexpr int kMaxIndentLevels = 8;
 // wide shows a few columns of text at most; the parser builds the table's
 // whole grid from the spans, and every layout and drawing walks that grid.
 inline constexpr int kMaxTableSpan = 16;
+// Tables in the cells of tables: the layout lays each nested table out twice
+// for its column widths, so its time doubles with every level.
+inline constexpr int kMaxTableNesting = 4;
+// The cells of the grids of all tables of a document together: the parser
+// makes each table a full grid of its rows and columns (the columns counted
+// with their spans), and every layout and drawing walks it.
+inline constexpr int kMaxTableCells = 4096;
+
+// Characters of a word: the layout looks for the end of a word on every line
+// it breaks inside the word, so a longer word takes the square of its length.
+inline constexpr int kMaxWordLength = 512;
 
 // RTF measures: twips (1/20 point, 15 to a pixel at 96 dpi) and half points.
 inline constexpr int kMaxRtfSpacingTwips = int(kMaxLayoutSpacingPx * 15);
@@ -42,5 +53,28 @@ void ClampLayoutSizes(QTextDocument& doc);
 // is left as it is. Spans are held before the text is parsed, as parsing
 // them already builds the table.
 QString HoldTableSpans(const QString& html);
+
+// The tables rich text makes, read as the rich-text parser builds them
+// (rows and cells it adds for cells and rows outside a table, elements it
+// closes on the way): how deep they nest (1 for a table in no table) and the
+// cells of all their grids together.
+struct TableShapes {
+    int nesting = 0;
+    qint64 cells = 0;
+    bool withinLimits() const { return nesting <= kMaxTableNesting && cells <= kMaxTableCells; }
+};
+TableShapes ReadTableShapes(const QString& html);
+// The same of a document the text was parsed into.
+TableShapes DocumentTableShapes(QTextDocument& doc);
+
+// Gives every word longer than kMaxWordLength characters a place to break
+// (a zero-width space) after every kMaxWordLength characters, for the
+// renderings that wrap lines. No shorter word is touched.
+void BreakLongWords(QTextDocument& doc);
+
+// Rich text whose every table is flattened into the text of its cells: the
+// tags that make tables, rows and cells become blanks and line breaks, so
+// the parser makes no table of it; everything else is left as it is.
+QString FlattenTables(const QString& html);
 
 } // namespace kestrova

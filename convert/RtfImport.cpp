@@ -640,8 +640,14 @@ bool ImportRtf(const QByteArray& data, QTextDocument& doc)
         return false;
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
+    // One edit for the whole file: the cursor does not measure its place in
+    // the growing paragraph after every run of text (that made a paragraph of
+    // many short runs take the square of its length).
+    QTextCursor edit(&doc);
+    edit.beginEditBlock();
     RtfReader reader(data, doc);
     reader.run();
+    edit.endEditBlock();
     doc.setUndoRedoEnabled(undo);
     return true;
 }

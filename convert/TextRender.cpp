@@ -3,6 +3,8 @@
 #include "convert/AreaPreview.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextFrame>
 #include <QPainter>
 #include <QPalette>
 #include <QTextBlock>
@@ -33,6 +35,11 @@ int ceilPx(qreal v)
 // Default colour of text that names none: the first colour of every sign.
 const QColor kDefaultTextColour(255, 0, 0);
 
+// The strips a running line is drawn in: at most this many pixels, and no
+// wider than the painter's exact coordinates reach.
+constexpr qint64 kStripPixels = 4 * 1024 * 1024;
+constexpr qint64 kStripWidth = 32767;
+
 } // namespace
 
 int DocumentVShift(const QTextDocument& doc)
@@ -53,6 +60,7 @@ TextPageLayout::TextPageLayout(QTextDocument& doc) : m_doc(doc) {}
 void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBreaks)
 {
     m_items.clear();
+    m_formatsOf = -1;
     m_lines.clear();
     m_pageFirstItem.clear();
     m_pageTop.clear();
@@ -66,6 +74,8 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
     if (m_doc.documentMargin() != 0)
         m_doc.setDocumentMargin(0);
     m_doc.setTextWidth(m_width);
+    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
+        if (b.layout()) b.layout()->setCacheEnabled(true);
     const QSizeF size = m_doc.size(); // lays the whole document out
     m_documentHeight = qMax(0, ceilPx(size.height()));
     m_textBottom = 0;
@@ -88,7 +98,8 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
             item.top = qRound(y);
             item.height = qMax(0, qRound(y + line.height()) - item.top);
             m_items.append(item);
-            m_lines.append(LineRef{layout, i, layout->position().x() + offset.x() + line.naturalTextRect().left()});
+            m_lines.append(
+                LineRef{layout, i, layout->position().x() + offset.x() + line.naturalTextRect().left(), block});
             breakBefore.append(pageBreak && i == 0);
             m_textBottom = qMax(m_textBottom, item.top + item.height);
         }
@@ -174,6 +185,52 @@ void TextPageLayout::drawItem(QPainter& painter, int item, int left, int top) co
     painter.restore();
 }
 
+bool TextPageLayout::itemMayLightRows(int item, int fromRow, int toRow) const
+{
+    if (item < 0 || item >= m_lines.size())
+        return false;
+    const LineRef& ref = m_lines[item];
+    const QTextBlock& block = ref.block;
+    // Anything but glyphs (backgrounds, list marks, rules, table borders) is
+    // taken to light the whole line.
+    const QTextBlockFormat bf = block.blockFormat();
+    if (bf.hasProperty(QTextFormat::BackgroundBrush) || block.textList()
+        || bf.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
+        || (m_doc.frameAt(block.position()) != m_doc.rootFrame()))
+        return true;
+    const QTextLine line = ref.layout->lineAt(ref.line);
+    const int from = line.textStart(), to = from + line.textLength();
+    const qreal baseline = line.ascent();
+    // The block's text and formats, kept while its lines are asked about.
+    if (m_formatsOf != block.blockNumber()) {
+        m_formatsOf = block.blockNumber();
+        m_blockText = block.text();
+        m_blockFormats = block.textFormats();
+    }
+    auto range = std::lower_bound(m_blockFormats.cbegin(), m_blockFormats.cend(), from,
+                                  [](const QTextLayout::FormatRange& r, int at) { return r.start + r.length <= at; });
+    for (; range != m_blockFormats.cend() && range->start < to; ++range) {
+        const int start = std::max(from, range->start);
+        const int end = std::min(to, range->start + range->length);
+        if (start >= end)
+            continue;
+        const QTextCharFormat& f = range->format;
+        if (f.isImageFormat() || f.hasProperty(QTextFormat::BackgroundBrush) || f.fontUnderline()
+            || f.fontOverline() || f.fontStrikeOut() || f.hasProperty(QTextFormat::TextOutline)
+            || f.verticalAlignment() != QTextCharFormat::AlignNormal
+            || f.hasProperty(QTextFormat::TextUnderlineStyle))
+            return true;
+        const QFont font = f.font().resolve(m_doc.defaultFont());
+        const QFontMetricsF metrics(font, layoutDevice());
+        const QRectF ink = metrics.tightBoundingRect(m_blockText.mid(start, end - start));
+        // Rounding, hinting and made-up bold or italic reach a little further.
+        const qreal pad = 2 + metrics.height() / 8;
+        if (baseline + ink.top() - pad < toRow && baseline + ink.bottom() + pad > fromRow)
+            return true;
+    }
+    return false;
+}
+
 void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeight, int page)
 {
     const int c = layout.pageContentHeight(page);
@@ -210,6 +267,23 @@ void appendIfLit(RenderedPages& result, const ZoneRaster& raster, int leadingCol
     ++result.pageCount;
 }
 
+// Whether every line of the layout lights rows of its own box only, lines
+// do not overlap and nothing but lines is drawn: then a page whose lines
+// light none of the rows it shows is dark without drawing it.
+bool linesKeepToTheirRows(const TextPageLayout& layout)
+{
+    if (!layout.document().rootFrame()->childFrames().isEmpty())
+        return false;
+    const QList<TextPageLayout::Item>& items = layout.items();
+    for (int i = 0; i < items.size(); ++i) {
+        if (i > 0 && items[i].top < items[i - 1].top + items[i - 1].height)
+            return false;
+        if (layout.itemMayLightRows(i, INT_MIN / 2, 0) || layout.itemMayLightRows(i, items[i].height, INT_MAX / 2))
+            return false;
+    }
+    return true;
+}
+
 void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit)
 {
     TextPageLayout layout(doc);
@@ -217,7 +291,22 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
     ZoneRaster raster(zoneWidth, zoneHeight);
     if (raster.isNull())
         return;
+    // A page of lines whose glyphs miss the rows it shows (a huge letter
+    // shows only its blank top) is dark: it is not drawn, nor shown.
+    const bool skipDark = linesKeepToTheirRows(layout);
+    const QList<TextPageLayout::Item>& items = layout.items();
     for (int p = 1; p <= layout.pageCount(); ++p) {
+        if (skipDark) {
+            const int first = layout.pageFirstItem(p);
+            const int end = p < layout.pageCount() ? layout.pageFirstItem(p + 1) : int(items.size());
+            const int from = layout.pageTop(p);
+            const int to = from + std::min(layout.pageContentHeight(p), zoneHeight);
+            bool lit = false;
+            for (int i = first; i >= 0 && i < end && !lit; ++i)
+                lit = layout.itemMayLightRows(i, from - items[i].top, to - items[i].top);
+            if (!lit)
+                continue;
+        }
         raster.fillBlack();
         DrawPageAligned(layout, raster.image(), zoneHeight, p);
         raster.snapToStandardColors();
@@ -276,32 +365,74 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
     ZoneRaster raster(W, H);
     if (raster.isNull())
         return;
-    for (qint64 s = 0; s < slices; ++s) {
-        raster.fillBlack();
+    // The slices are drawn a strip of them at a time: drawing a line costs
+    // the same whatever part of it is shown, so drawing it for every slice
+    // made a long line take the square of its length. Each page is drawn
+    // only over the slices its width reaches, as a slice on its own would
+    // draw it; a strip stays within the coordinates the painter handles
+    // exactly.
+    const qint64 perStrip = std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), kStripWidth / W));
+    // Lines whose glyphs all lie above or below the zone's rows (a huge
+    // letter shows only its blank top) light nothing: they are not drawn.
+    QList<bool> lit(items.size(), true);
+    for (int q = 0; q < placed.size(); ++q) {
+        const int page = q + 1;
+        const int first = layout.pageFirstItem(page);
+        const int end = page < layout.pageCount() ? layout.pageFirstItem(page + 1) : int(items.size());
+        for (int i = first; i >= 0 && i < end; ++i) {
+            const int lineTop = placed[q].top + (items[i].top - layout.pageTop(page));
+            lit[i] = lineTop < H && layout.itemMayLightRows(i, -lineTop, H - lineTop);
+        }
+    }
+    QImage strip;
+    for (qint64 s0 = 0; s0 < slices; s0 += perStrip) {
+        const qint64 count = std::min(perStrip, slices - s0);
+        const qint64 stripLeft = s0 * W, stripRight = (s0 + count) * W;
+        if (strip.width() != int(count * W))
+            strip = ZoneRaster::makeImage(int(count * W), H);
+        strip.fill(Qt::black);
+        bool drawn = false;
         {
-            QPainter painter(&raster.image());
+            QPainter painter(&strip);
             PrepareRasterPainter(painter);
-            const qint64 sliceLeft = s * W;
             for (int q = 0; q < placed.size(); ++q) {
                 const Placed& pl = placed[q];
-                if (pl.left >= sliceLeft + W || pl.left + pl.width <= sliceLeft)
+                const qint64 from = std::max(pl.left / W * W, stripLeft);
+                const qint64 to = std::min((pl.left + pl.width + W - 1) / W * W, stripRight);
+                if (from >= to)
                     continue;
                 const int page = q + 1;
                 const int first = layout.pageFirstItem(page);
                 const int end = page < layout.pageCount() ? layout.pageFirstItem(page + 1) : int(items.size());
                 const int pageTop = layout.pageTop(page);
+                painter.save();
+                painter.setClipRect(QRect(int(from - stripLeft), 0, int(to - from), H));
                 // Each line of the page starts at the page's left edge.
                 for (int i = first; i < end; ++i) {
                     const int lineTop = pl.top + (items[i].top - pageTop);
                     if (lineTop >= H)
                         break;
-                    layout.drawItem(painter, i, int(pl.left - sliceLeft), lineTop);
+                    if (!lit[i])
+                        continue;
+                    layout.drawItem(painter, i, int(pl.left - stripLeft), lineTop);
+                    drawn = true;
                 }
+                painter.restore();
             }
         }
-        raster.snapToStandardColors();
-        if (!visit(raster))
-            return;
+        // A strip nothing was drawn in lights no slice: none is shown.
+        if (!drawn)
+            continue;
+        for (qint64 s = 0; s < count; ++s) {
+            {
+                QPainter copy(&raster.image());
+                copy.setCompositionMode(QPainter::CompositionMode_Source);
+                copy.drawImage(QPoint(0, 0), strip, QRect(int(s * W), 0, W, H));
+            }
+            raster.snapToStandardColors();
+            if (!visit(raster))
+                return;
+        }
     }
 }
 

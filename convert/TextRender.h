@@ -6,12 +6,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <functional>
 
 class QPainter;
 class QTextDocument;
-class QTextLayout;
 
 namespace kestrova {
 
@@ -61,18 +62,27 @@ public:
     void drawPage(QPainter& painter, int page, int left, int top, int height) const;
     // Draws the single laid-out line `item` with its left edge at `left`.
     void drawItem(QPainter& painter, int item, int left, int top) const;
+    // Whether drawing line `item` can light any of its rows from `fromRow` to
+    // before `toRow` (counted from the line's top): false only when the line
+    // holds nothing but plain text whose glyphs all lie outside those rows.
+    bool itemMayLightRows(int item, int fromRow, int toRow) const;
 
 private:
     struct LineRef {
         QTextLayout* layout = nullptr;
         int line = 0;
         qreal xOffset = 0;
+        QTextBlock block;
     };
     QTextDocument& m_doc;
     QList<Item> m_items;
     QList<LineRef> m_lines;
     QList<int> m_pageFirstItem;
     QList<int> m_pageTop;
+    // What itemMayLightRows read of the block it was last asked about.
+    mutable int m_formatsOf = -1;
+    mutable QString m_blockText;
+    mutable QList<QTextLayout::FormatRange> m_blockFormats;
     int m_width = 0;
     int m_documentHeight = 0;
     int m_textBottom = 0;
@@ -92,9 +102,10 @@ enum class TextRendering { Paged, SingleLine, Scrolling };
 TextRendering ChooseTextRendering(int showStyle, int effect);
 
 // The page rasters of a rendering, one after another, each in the same W x H
-// zone raster, drawn on black and snapped to the standard colours. Nothing
-// is dropped here; visit returns false to stop. A zone without width or
-// height gives none.
+// zone raster, drawn on black and snapped to the standard colours. Rasters
+// that surely light nothing may be left out (they are found without drawing
+// them); visit returns false to stop. A zone without width or height gives
+// none.
 using PageRasterVisitor = std::function<bool(const ZoneRaster& raster)>;
 void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
                        const PageRasterVisitor& visit);

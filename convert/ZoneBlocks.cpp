@@ -20,7 +20,7 @@ using namespace convert_detail;
 // ---- Conversion context ---------------------------------------------------------
 
 ConversionContext::ConversionContext(QObject* owner, const QString& programFolder, ZoneContentCache* cache)
-    : m_document(new QTextDocument(owner)), m_programFolder(programFolder), m_cache(cache)
+    : m_document(new ZoneTextDocument(owner)), m_programFolder(programFolder), m_cache(cache)
 {
     m_document->setObjectName(QStringLiteral("ConversionLayout"));
     m_document->setDocumentMargin(0);
@@ -191,7 +191,7 @@ void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
         return;
     const int fileStyle = jInt(file, "File_Style");
     const int showStyle = jInt(file, "File_ShowStyle");
-    QTextDocument& doc = context.document();
+    ZoneTextDocument& doc = context.document();
     // A missing or unreadable document is drawn as "NIL".
     LoadZoneTextDocument(doc, path, fileStyle, showStyle);
 

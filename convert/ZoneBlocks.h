@@ -13,9 +13,10 @@
 #include <map>
 
 class QObject;
-class QTextDocument;
 
 namespace kestrova {
+
+class ZoneTextDocument;
 
 struct ZoneContent;
 // The pages made from zone files during one batch of conversions, by all
@@ -36,7 +37,7 @@ public:
     ConversionContext(const ConversionContext&) = delete;
     ConversionContext& operator=(const ConversionContext&) = delete;
 
-    QTextDocument& document() { return *m_document; }
+    ZoneTextDocument& document() { return *m_document; }
     QString programFolder() const { return m_programFolder; }
     // The path of a zone's file: the stored one when the file is there, else
     // the same name in the media folders of the program (FindMediaFile);
@@ -45,7 +46,7 @@ public:
     ZoneContentCache* cache() const { return m_cache; }
 
 private:
-    QTextDocument* m_document;
+    ZoneTextDocument* m_document;
     QString m_programFolder;
     ZoneContentCache* m_cache;
 };

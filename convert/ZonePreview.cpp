@@ -21,7 +21,7 @@ QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int 
     case FileStyleTxts:
     case FileStyleTxt:
     case FileStyleRtf: {
-        QTextDocument doc;
+        ZoneTextDocument doc;
         // A missing or unreadable document is drawn as "NIL", as it is sent.
         LoadZoneTextDocument(doc, path, fileStyle, showStyle);
         return FirstTextPage(doc, ChooseTextRendering(showStyle, effect), zoneWidth, zoneHeight, format);

@@ -6,14 +6,21 @@
 #include "model/FileUtil.h"
 #include "model/TextCodec.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextOption>
+#include <QThread>
+#include <QUrl>
 
 namespace kestrova {
 
@@ -21,6 +28,10 @@ namespace {
 
 // Zone files are small; anything larger than this is not one of them.
 constexpr qint64 kMaxZoneFileBytes = 32ll * 1024 * 1024;
+// What the resources a zone file names may read and decode, all together.
+// A sign is a few hundred pixels; these are far beyond any picture it shows.
+constexpr qint64 kMaxResourceBytes = 32ll * 1024 * 1024;
+constexpr qint64 kMaxResourcePixels = 16ll * 1024 * 1024;
 
 QFont defaultZoneFont(qreal pointSize)
 {
@@ -30,12 +41,65 @@ QFont defaultZoneFont(qreal pointSize)
     return font;
 }
 
-bool readZoneFile(const QString& path, QByteArray& data)
+// The bytes of a data: URL ("data:[type][;base64],data").
+QByteArray dataUrlBytes(const QUrl& url)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > kMaxZoneFileBytes)
-        return false;
-    return readWholeFile(path, data);
+    const QByteArray encoded = url.toEncoded(QUrl::RemoveScheme);
+    const qsizetype comma = encoded.indexOf(',');
+    if (comma < 0)
+        return QByteArray();
+    const QByteArray payload = QByteArray::fromPercentEncoding(encoded.mid(comma + 1));
+    return encoded.left(comma).toLower().endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
+}
+
+// A picture of a kind zones show, within the pixels left; a null image for
+// anything else. The size is read from the header before anything is decoded.
+QImage decodePicture(const QByteArray& bytes, qint64& pixelsLeft)
+{
+    if (bytes.isEmpty())
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format != "bmp" && format != "gif" && format != "jpeg" && format != "png")
+        return QImage();
+    const QSize size = reader.size();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (size.isEmpty() || size.width() > kMaxLayoutExtentPx || size.height() > kMaxLayoutExtentPx
+        || pixels > pixelsLeft)
+        return QImage();
+    const QImage image = reader.read();
+    if (image.isNull() || image.size() != size)
+        return QImage();
+    pixelsLeft -= pixels;
+    return image;
+}
+
+// While it lives, the document is not laid out: reading a file into a
+// document that has a page size (the conversion's, an editor's) would lay
+// out every change, before the file's structure is bounded.
+class LayoutHeld {
+public:
+    explicit LayoutHeld(QTextDocument& doc) : m_doc(doc), m_page(doc.pageSize()) { doc.setPageSize(QSizeF(0, 0)); }
+    ~LayoutHeld() { m_doc.setPageSize(m_page); }
+    LayoutHeld(const LayoutHeld&) = delete;
+    LayoutHeld& operator=(const LayoutHeld&) = delete;
+
+private:
+    QTextDocument& m_doc;
+    QSizeF m_page;
+};
+
+// What a picture that is left out draws: nothing (a null picture would make
+// Qt read the name itself).
+QImage leftOutPicture()
+{
+    QImage none(1, 1, QImage::Format_ARGB32_Premultiplied);
+    none.fill(Qt::transparent);
+    return none;
 }
 
 // A charset named in a meta element of the head.
@@ -73,8 +137,73 @@ const QRegularExpression& vshiftMeta()
 
 } // namespace
 
+// ---- the zone document and what it names -------------------------------------------------
+
+ZoneTextDocument::ZoneTextDocument(QObject* parent) : QTextDocument(parent) { forgetResources(); }
+
+void ZoneTextDocument::forgetResources()
+{
+    m_resources.clear();
+    m_bytesLeft = kMaxResourceBytes;
+    m_pixelsLeft = kMaxResourcePixels;
+}
+
+QByteArray ZoneTextDocument::readResource(const QUrl& name)
+{
+    QByteArray bytes;
+    if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
+        bytes = dataUrlBytes(name);
+    } else {
+        // A local file, a relative name as Qt reads it (from the working folder).
+        QUrl url = name;
+        if (url.isRelative() && url.scheme().isEmpty())
+            url.setScheme(QStringLiteral("file"));
+        const QString path = url.toLocalFile();
+        if (path.isEmpty() || !readRegularFile(path, m_bytesLeft, bytes))
+            return QByteArray();
+    }
+    if (bytes.size() > m_bytesLeft)
+        return QByteArray();
+    m_bytesLeft -= bytes.size();
+    return bytes;
+}
+
+QVariant ZoneTextDocument::loadResource(int type, const QUrl& name)
+{
+    const QString key = QString::number(type) + QLatin1Char(' ') + name.toString();
+    if (const auto it = m_resources.constFind(key); it != m_resources.constEnd())
+        return *it;
+    QVariant resource;
+    if (type == ImageResource) {
+        QImage picture = decodePicture(readResource(name), m_pixelsLeft);
+        if (picture.isNull())
+            picture = leftOutPicture();
+        // Pictures are drawn from pixmaps on the window's thread, as Qt keeps them.
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+            && QThread::currentThread() == QCoreApplication::instance()->thread())
+            resource = QPixmap::fromImage(picture);
+        else
+            resource = picture;
+    } else if (type == StyleSheetResource) {
+        resource = readResource(name);
+    } else {
+        resource = QByteArray(); // nothing else is read for a zone
+    }
+    m_resources.insert(key, resource);
+    return resource;
+}
+
+// ---- loading and saving ------------------------------------------------------------------
+
+bool ReadZoneTextFile(const QString& path, QByteArray& data)
+{
+    return readRegularFile(path, kMaxZoneFileBytes, data);
+}
+
 void PrepareZoneDocument(QTextDocument& doc)
 {
+    if (auto* zone = dynamic_cast<ZoneTextDocument*>(&doc))
+        zone->forgetResources();
     doc.clear();
     doc.setUndoRedoEnabled(false);
     doc.setDocumentMargin(0);
@@ -114,29 +243,39 @@ bool SaveZoneRichText(const QTextDocument& doc, const QString& path, QString* er
     return writeFileAtomic(path, ZoneRichTextBytes(doc), error);
 }
 
-bool ReadZoneRichText(const QByteArray& bytes, QTextDocument& doc)
+bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc)
 {
     const QString html = decodeRichText(bytes);
     if (!Qt::mightBeRichText(html))
         return false;
+    const LayoutHeld held(doc);
     PrepareZoneDocument(doc);
-    // A damaged or hostile file must not hang the parser nor the layout.
-    doc.setHtml(HoldTableSpans(html));
+    // A damaged or hostile file must not hang the parser nor the layout:
+    // spans are held, and the tables of a file whose tables nest too deep or
+    // make too large grids are flattened into their text, before the parser
+    // builds them; what it built is checked again.
+    QString bounded = HoldTableSpans(html);
+    if (!ReadTableShapes(bounded).withinLimits())
+        bounded = FlattenTables(bounded);
+    doc.setHtml(bounded);
+    if (!DocumentTableShapes(doc).withinLimits())
+        doc.setHtml(FlattenTables(bounded));
     ClampLayoutSizes(doc);
     const QRegularExpressionMatch m = vshiftMeta().match(html);
     SetDocumentVShift(doc, m.hasMatch() ? m.captured(1).toInt() : 0);
     return true;
 }
 
-bool LoadZoneTextDocument(QTextDocument& doc, const QString& path, int fileStyle, int showStyle)
+bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileStyle, int showStyle)
 {
+    const LayoutHeld held(doc);
     PrepareZoneDocument(doc);
     QByteArray data;
     bool loaded = false;
     switch (fileStyle) {
     case FileStyleTxtf:
     case FileStyleTxts:
-        loaded = readZoneFile(path, data) && ReadZoneRichText(data, doc);
+        loaded = ReadZoneTextFile(path, data) && ReadZoneRichText(data, doc);
         if (loaded && showStyle == 1) {
             // One running line: paragraphs are not wrapped.
             QTextOption option = doc.defaultTextOption();
@@ -145,10 +284,10 @@ bool LoadZoneTextDocument(QTextDocument& doc, const QString& path, int fileStyle
         }
         break;
     case FileStyleRtf:
-        loaded = readZoneFile(path, data) && LooksLikeRtf(data) && ImportRtf(data, doc);
+        loaded = ReadZoneTextFile(path, data) && LooksLikeRtf(data) && ImportRtf(data, doc);
         break;
     case FileStyleTxt:
-        if (readZoneFile(path, data)) {
+        if (ReadZoneTextFile(path, data)) {
             QString text = decodeTextFile(data);
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -161,6 +300,8 @@ bool LoadZoneTextDocument(QTextDocument& doc, const QString& path, int fileStyle
     }
     if (!loaded)
         MakeNilDocument(doc);
+    else if (doc.defaultTextOption().wrapMode() != QTextOption::NoWrap)
+        BreakLongWords(doc);
     return loaded;
 }
 

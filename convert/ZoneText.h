@@ -6,15 +6,45 @@
 // reader).
 #include "model/ZoneFiles.h" // FileStyleValue
 
+#include <QHash>
 #include <QString>
-
-class QTextDocument;
+#include <QTextDocument>
 
 namespace kestrova {
 
+// The document of a zone's text file: the conversion's, the previews' and
+// the rich-text editors'. What its rich text names (pictures, backgrounds,
+// style sheets) is read here, by our own code, and never by Qt's loader:
+// regular files of bounded size only (data: URLs decoded), never a device,
+// a pipe, a socket or a directory, and nothing that can block. A picture
+// that is not read (missing, of another kind, too large, not a BMP, GIF,
+// JPEG or PNG picture) is left out of the picture: it draws nothing, and
+// the text around it still shows.
+class ZoneTextDocument : public QTextDocument {
+public:
+    explicit ZoneTextDocument(QObject* parent = nullptr);
+
+    // Forgets what was read, before another file is loaded.
+    void forgetResources();
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    QByteArray readResource(const QUrl& name);
+
+    QHash<QString, QVariant> m_resources; // by kind and name
+    qint64 m_bytesLeft = 0;               // what may still be read, for all resources together
+    qint64 m_pixelsLeft = 0;              // what may still be decoded
+};
+
+// Reads a zone's file: a regular file of bounded size (32 MiB), never a
+// device, a pipe or a directory; false when it is anything else.
+bool ReadZoneTextFile(const QString& path, QByteArray& data);
+
 // Clears the document and gives it the settings every zone document has:
 // no margins, the default face at 12 points without antialiasing, wrapping
-// on, vertical placement centred.
+// on, vertical placement centred. A ZoneTextDocument forgets its resources.
 void PrepareZoneDocument(QTextDocument& doc);
 
 // The document shown for a file that is missing or cannot be read:
@@ -26,13 +56,15 @@ void MakeNilDocument(QTextDocument& doc);
 // "NIL" document, when the file is missing, unreadable, of another style, an
 // ".rtf" without the "{\rtf" signature, or a ".txtf"/".txts" that is not our
 // rich text.
-bool LoadZoneTextDocument(QTextDocument& doc, const QString& path, int fileStyle, int showStyle = 0);
+bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileStyle, int showStyle = 0);
 
 // Our rich-text format: the document as Qt rich text HTML (UTF-8) with its
 // vertical placement kept in a meta element. Written atomically.
 QByteArray ZoneRichTextBytes(const QTextDocument& doc);
 bool SaveZoneRichText(const QTextDocument& doc, const QString& path, QString* error = nullptr);
-// Reads our rich-text format into the document; false when the bytes are not rich text.
-bool ReadZoneRichText(const QByteArray& bytes, QTextDocument& doc);
+// Reads our rich-text format into the document; false when the bytes are not
+// rich text. Its structure is bounded as LayoutLimits.h says (sizes, spans,
+// the nesting and grids of tables).
+bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc);
 
 } // namespace kestrova

@@ -7,10 +7,13 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kestrova {
@@ -147,6 +150,52 @@ bool readWholeFile(const QString& path, QByteArray& data, QString* error)
     }
     data = f.readAll();
     return true;
+}
+
+bool readRegularFile(const QString& path, qint64 maxBytes, QByteArray& data)
+{
+    data.clear();
+    if (path.isEmpty() || maxBytes < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    // The kind first, so that no device, pipe or socket is ever opened (an
+    // open alone can block, or act on a device); then again on the open file,
+    // in case the name was given to another file in between.
+    struct stat named {};
+    if (::stat(name.constData(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_size > maxBytes)
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_size <= maxBytes;
+    if (ok) {
+        // A file that grows while it is read is read up to maxBytes + 1 at most.
+        QByteArray bytes(qsizetype(opened.st_size), Qt::Uninitialized);
+        qint64 got = 0;
+        for (;;) {
+            if (got == bytes.size()) {
+                if (bytes.size() > maxBytes)
+                    break;
+                bytes.resize(qsizetype(std::min<qint64>(bytes.size() + 65536, maxBytes + 1)));
+            }
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            got += n;
+        }
+        ok = ok && got <= maxBytes;
+        if (ok) {
+            bytes.truncate(got);
+            data = bytes;
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 QString renameAside(const QString& path)

@@ -23,6 +23,11 @@ bool isInterruptedSaveName(const QString& fileName);
 int removeInterruptedSaves(const QString& folder, int maxDepth = 4);
 // Reads a whole file; false when it cannot be opened.
 bool readWholeFile(const QString& path, QByteArray& data, QString* error = nullptr);
+// Reads a whole regular file of at most maxBytes; false, with nothing read,
+// for anything else: a missing file, a directory, a device, a pipe or a
+// socket (never opened: the kind is checked first, and again on the open
+// file), or a file larger than maxBytes. Nothing it reads can block.
+bool readRegularFile(const QString& path, qint64 maxBytes, QByteArray& data);
 // Renames a file that does not parse aside: "<name>.bad-<yyyyMMdd-HHmmss>".
 // Returns the new path, or an empty text when the rename failed.
 QString renameAside(const QString& path);

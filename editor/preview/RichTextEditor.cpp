@@ -73,8 +73,10 @@ QToolButton* makeToolButton(QWidget* parent, const char* name, const QString& gl
 
 // ---- the text field ----------------------------------------------------------------
 
-TZoneTextEdit::TZoneTextEdit(bool oneLine, QWidget* parent) : QTextEdit(parent), m_oneLine(oneLine)
+TZoneTextEdit::TZoneTextEdit(bool oneLine, QWidget* parent)
+    : QTextEdit(parent), m_oneLine(oneLine), m_document(new ZoneTextDocument(this))
 {
+    setDocument(m_document);
     setAcceptRichText(false);
 }
 
@@ -298,10 +300,11 @@ void TRichTextEditor::changeEvent(QEvent* e)
 bool TRichTextEditor::openFile(const QString& path, QString* error)
 {
     m_path = path;
-    QTextDocument* doc = rte_Text->document();
-    if (QFileInfo(path).isFile()) {
+    ZoneTextDocument* doc = rte_Text->zoneDocument();
+    if (QFileInfo::exists(path)) {
+        // Read as the conversion reads it: a regular file of bounded size.
         QByteArray bytes;
-        if (!readWholeFile(path, bytes) || !ReadZoneRichText(bytes, *doc)) {
+        if (!ReadZoneTextFile(path, bytes) || !ReadZoneRichText(bytes, *doc)) {
             if (error)
                 *error = ktr("The file \"%1\" cannot be opened as a text of this editor.")
                              .arg(QDir::toNativeSeparators(path));

@@ -21,13 +21,17 @@ class QToolButton;
 namespace kestrova {
 
 class TColorComboBox;
+class ZoneTextDocument;
 
 // The text field of the editor. In a subtitle (one running line) Return
 // starts no new paragraph and pasted line breaks become blanks; pasted text
-// comes in plain, taking the format where it lands.
+// comes in plain, taking the format where it lands. Its document is a zone
+// document, so that what a file names is read as the conversion reads it.
 class TZoneTextEdit : public QTextEdit {
 public:
     explicit TZoneTextEdit(bool oneLine, QWidget* parent = nullptr);
+
+    ZoneTextDocument* zoneDocument() const { return m_document; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -35,6 +39,7 @@ protected:
 
 private:
     bool m_oneLine;
+    ZoneTextDocument* m_document;
 };
 
 class TRichTextEditor : public QDialog {

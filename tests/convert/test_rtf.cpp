@@ -331,7 +331,7 @@ TEST(ZoneText, RichTextIsReadInTheCharsetItNamesOrAsTextFilesAre)
         {"UTF-16 with its mark", utf16},
     };
     for (const auto& c : cases) {
-        QTextDocument doc;
+        ZoneTextDocument doc;
         ASSERT_TRUE(ReadZoneRichText(c.bytes, doc)) << c.what;
         EXPECT_EQ(doc.toPlainText(), text) << c.what;
     }
@@ -385,7 +385,7 @@ TEST(ZoneText, LoadingByFileStyle)
         {QString(), FileStyleTxtf, false, "NIL"},
     };
     for (const Case& c : cases) {
-        QTextDocument doc;
+        ZoneTextDocument doc;
         doc.setPlainText("left over from the previous file");
         EXPECT_EQ(LoadZoneTextDocument(doc, c.path, c.style, 0), c.loaded) << c.path.toStdString();
         EXPECT_EQ(doc.toPlainText(), c.text) << c.path.toStdString();
@@ -394,7 +394,7 @@ TEST(ZoneText, LoadingByFileStyle)
 
     // Our rich text keeps its colours and its vertical placement; one running
     // line turns wrapping off.
-    QTextDocument doc;
+    ZoneTextDocument doc;
     ASSERT_TRUE(LoadZoneTextDocument(doc, txtf, FileStyleTxtf, 1));
     EXPECT_EQ(DocumentVShift(doc), 2);
     EXPECT_EQ(doc.defaultTextOption().wrapMode(), QTextOption::NoWrap);

@@ -114,7 +114,7 @@ void expectWithinLimits(const QTextDocument& doc, const std::string& what)
 }
 
 // Our rich text on disk, loaded as the preview and the conversion load it.
-bool loadRichText(QTemporaryDir& dir, const QByteArray& bytes, QTextDocument& doc, int style = FileStyleTxtf,
+bool loadRichText(QTemporaryDir& dir, const QByteArray& bytes, ZoneTextDocument& doc, int style = FileStyleTxtf,
                   int showStyle = 0)
 {
     static int n = 0;
@@ -181,7 +181,7 @@ TEST(TextLimits, HostileSizesInOurRichTextAreHeldToASaneRange)
         "<ul style=\"-qt-list-indent:99999\"><li>a</li></ul>",
     };
     for (const char* html : cases) {
-        QTextDocument doc;
+        ZoneTextDocument doc;
         QElapsedTimer t;
         t.start();
         ASSERT_TRUE(loadRichText(dir, QByteArray("<html><body>") + html + "</body></html>", doc));
@@ -252,7 +252,7 @@ TEST(TextLimits, ACorrectFileIsLoadedAsItIsWritten)
         "<ul style=\"-qt-list-indent:2\"><li>cake</li></ul><hr width=\"40\">"
         "<p style=\"-qt-block-indent:1\">a<img src=\"none.png\" width=\"12\" height=\"10\">b</p>"));
     const QByteArray bytes = ZoneRichTextBytes(written);
-    QTextDocument loaded;
+    ZoneTextDocument loaded;
     ASSERT_TRUE(ReadZoneRichText(bytes, loaded));
     QTextDocument parsed;
     PrepareZoneDocument(parsed);
@@ -337,7 +337,7 @@ TEST(TextLimits, RandomAndDamagedRichTextIsLoadedAndLaidOutInBoundedTime)
             }
         }
         const bool subtitle = between(0, 1) == 1;
-        QTextDocument doc;
+        ZoneTextDocument doc;
         QElapsedTimer t;
         t.start();
         loadRichText(dir, html, doc, subtitle ? FileStyleTxts : FileStyleTxtf, subtitle ? 1 : 0);

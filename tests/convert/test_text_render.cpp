@@ -6,6 +6,7 @@
 #include "convert/ZoneText.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -251,6 +252,109 @@ TEST(TextRender, SingleLineSlices)
     QTextDocument empty;
     PrepareZoneDocument(empty);
     EXPECT_EQ(RenderSingleLineText(empty, W, H, 0, kOne).pageCount, 0);
+}
+
+namespace {
+
+// A running line drawn slice by slice, every slice on its own: what the
+// rendering gave before it drew slices in strips.
+RenderedPages runningLineSliceBySlice(QTextDocument& doc, int W, int H, const PlaneFormat& format)
+{
+    TextPageLayout layout(doc);
+    layout.FormatDocumentPages(W, H);
+    qint64 total = W;
+    int tallest = H;
+    if (!layout.items().isEmpty()) {
+        total = 0;
+        tallest = 0;
+        for (const TextPageLayout::Item& it : layout.items()) {
+            total += it.width;
+            tallest = qMax(tallest, it.height);
+        }
+        if (total % W)
+            total = total / W * W + W;
+    }
+    layout.FormatDocumentPages(W, qMax(1, tallest));
+    const QList<TextPageLayout::Item>& items = layout.items();
+    RenderedPages result;
+    for (qint64 s = 0; s < qMax<qint64>(1, total / W); ++s) {
+        ZoneRaster raster(W, H);
+        {
+            QPainter painter(&raster.image());
+            PrepareRasterPainter(painter);
+            qint64 before = 0;
+            int nextItem = 0;
+            for (int q = 1; q <= layout.pageCount(); ++q) {
+                const int first = layout.pageFirstItem(q);
+                const int end = q < layout.pageCount() ? layout.pageFirstItem(q + 1) : int(items.size());
+                for (; nextItem < first; ++nextItem)
+                    before += items[nextItem].width;
+                qint64 width = 0;
+                for (int i = first; i < end; ++i)
+                    width = qMax<qint64>(width, items[i].width);
+                const int c = layout.pageContentHeight(q);
+                const int top = c > H ? 0 : (H - c) / 2;
+                if (before >= (s + 1) * W || before + width <= s * W)
+                    continue;
+                for (int i = first; i < end; ++i) {
+                    const int lineTop = top + (items[i].top - layout.pageTop(q));
+                    if (lineTop >= H)
+                        break;
+                    layout.drawItem(painter, i, int(before - s * W), lineTop);
+                }
+            }
+        }
+        raster.snapToStandardColors();
+        bool dark = true;
+        const QByteArray planes = PackBitPlanes(raster.image(), 0, W, H, format, &dark);
+        if (!dark) {
+            PageRecord::appendTo(result.records, planes);
+            ++result.pageCount;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+// Slices of a running line are drawn a strip of them at a time; each comes
+// out exactly as drawn on its own: text of every size and style, colours,
+// backgrounds, underlines, pictures, paragraphs side by side.
+TEST(TextRender, RunningLineSlicesComeOutAsDrawnOneByOne)
+{
+    const QString texts[] = {
+        QStringLiteral("<p>Doors open at seven. <b>Tickets</b> at the <i>desk</i>, <u>cash only</u>.</p>"),
+        QStringLiteral("<p><span style=\"font-size:40pt; color:#00ff00\">Wide WWW</span> and <span "
+                       "style=\"font-size:6pt\">small</span> <span style=\"background-color:#0000ff\">blue</span></p>"
+                       "<p style=\"background-color:#ffff00\">second paragraph</p><p><i>ffff AVAV To</i></p>"),
+        QStringLiteral("<p><span style=\"font-size:200pt\">W\u2588W</span><span style=\"font-size:72pt; "
+                       "font-style:italic; font-weight:bold\">fjord</span></p>"),
+        QStringLiteral("<p>\u0627\u0644\u0639\u0631\u0628\u064a\u0629 \u4e2d\u6587\u6587\u672c \u0e44\u0e17\u0e22 "
+                       "<s>struck</s> <span style=\"letter-spacing:3px\">spaced</span></p>"),
+    };
+    const QSize zones[] = {{64, 16}, {32, 8}, {100, 40}, {7, 5}, {192, 32}};
+    const PlaneFormat full{3, 1, 8, 0};
+    for (const QString& html : texts) {
+        for (const QSize& zone : zones) {
+            QTextDocument doc;
+            PrepareZoneDocument(doc);
+            QTextOption option = doc.defaultTextOption();
+            option.setWrapMode(QTextOption::NoWrap);
+            doc.setDefaultTextOption(option);
+            QString repeated;
+            for (int i = 0; i < 6; ++i)
+                repeated += html;
+            doc.setHtml(repeated);
+            QTextCursor cursor(&doc);
+            cursor.movePosition(QTextCursor::End);
+            insertBlock(doc, cursor, QStringLiteral("pic"), 3 * zone.width() / 2, zone.height() / 2 + 1);
+            const RenderedPages expected = runningLineSliceBySlice(doc, zone.width(), zone.height(), full);
+            const RenderedPages got = RenderSingleLineText(doc, zone.width(), zone.height(), 0, full);
+            EXPECT_EQ(got.pageCount, expected.pageCount) << html.toStdString() << " " << zone.width();
+            EXPECT_TRUE(got.records == expected.records) << html.toStdString() << " " << zone.width();
+            EXPECT_GT(got.pageCount, 0);
+        }
+    }
 }
 
 TEST(TextRender, ScrollingBands)

@@ -173,7 +173,7 @@ TEST_F(OneRenderer, TextPreviewIsPageOneOfTheConvertedPlanes)
                 << sc.name << " " << f.path.toStdString() << " effect " << f.effect;
         }
         // Plain text: the page rasterisation of the document the file loads into.
-        QTextDocument doc;
+        ZoneTextDocument doc;
         LoadZoneTextDocument(doc, txt, FileStyleTxt);
         const RenderedPages pages = RenderText(doc, TextRendering::Paged, 61, 20, 3, PreviewPlaneFormat(sc.color, sc.pixels));
         QList<QByteArray> records;

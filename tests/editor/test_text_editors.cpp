@@ -111,7 +111,7 @@ TEST_F(TextEditorTest, TypedFormattedAndSavedTheZoneFollows)
     // On disk: our rich text, bold, green, centred.
     QByteArray bytes;
     ASSERT_TRUE(readWholeFile(entry, bytes));
-    QTextDocument doc;
+    ZoneTextDocument doc;
     ASSERT_TRUE(ReadZoneRichText(bytes, doc));
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("Hello"));
     const QTextCharFormat f = doc.begin().begin().fragment().charFormat();
@@ -164,7 +164,7 @@ TEST_F(TextEditorTest, AnUnchangedTextLeavesItsFileAsItIs)
             QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
         });
         ASSERT_TRUE(readWholeFile(entry, bytes));
-        QTextDocument doc;
+        ZoneTextDocument doc;
         ASSERT_TRUE(ReadZoneRichText(bytes, doc));
         EXPECT_EQ(doc.toPlainText(), text + QStringLiteral("!")) << subtitle;
         EXPECT_NE(bytes, written) << subtitle;
@@ -208,7 +208,7 @@ TEST_F(TextEditorTest, ASubtitleIsOneLine)
     });
     QByteArray bytes;
     ASSERT_TRUE(readWholeFile(entry, bytes));
-    QTextDocument doc;
+    ZoneTextDocument doc;
     ASSERT_TRUE(ReadZoneRichText(bytes, doc));
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("One line"));
     EXPECT_GT(LitPixels(zoneImage(*w)->Picture, 0, 1), 10);
