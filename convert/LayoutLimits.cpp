@@ -682,12 +682,15 @@ void BreakLongWords(QTextDocument& doc)
         qsizetype from = 0;
         for (qsizetype at = lines.toNextBoundary(); from < text.size(); at = lines.toNextBoundary()) {
             const qsizetype to = at < 0 ? text.size() : at;
-            for (qsizetype p = from + kMaxWordLength; p < to; p += kMaxWordLength) {
+            qsizetype wordEnd = to; // the blanks that end a word are not part of it
+            while (wordEnd > from && text.at(wordEnd - 1).isSpace())
+                --wordEnd;
+            for (qsizetype p = from + kMaxWordLength; p < wordEnd; p += kMaxWordLength) {
                 graphemes.setPosition(p);
                 if (!graphemes.isAtBoundary())
                     graphemes.toNextBoundary();
                 const qsizetype q = graphemes.position();
-                if (q <= 0 || q >= to)
+                if (q <= 0 || q >= wordEnd)
                     break;
                 breaks.append(block.position() + int(q));
                 p = q;

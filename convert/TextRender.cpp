@@ -61,6 +61,7 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
 {
     m_items.clear();
     m_formatsOf = -1;
+    m_inkRows.clear();
     m_lines.clear();
     m_pageFirstItem.clear();
     m_pageTop.clear();
@@ -189,24 +190,38 @@ bool TextPageLayout::itemMayLightRows(int item, int fromRow, int toRow) const
 {
     if (item < 0 || item >= m_lines.size())
         return false;
+    if (m_inkRows.size() != m_lines.size())
+        m_inkRows = QList<QPair<qreal, qreal>>(m_lines.size(), {1, 0}); // none measured yet
+    QPair<qreal, qreal>& ink = m_inkRows[item];
+    if (ink.first > ink.second)
+        ink = lineInkRows(item);
+    return ink.first < toRow && ink.second > fromRow;
+}
+
+QPair<qreal, qreal> TextPageLayout::lineInkRows(int item) const
+{
+    constexpr QPair<qreal, qreal> everywhere{-1e12, 1e12};
+    constexpr QPair<qreal, qreal> nowhere{0, 0};
     const LineRef& ref = m_lines[item];
     const QTextBlock& block = ref.block;
     // Anything but glyphs (backgrounds, list marks, rules, table borders) is
-    // taken to light the whole line.
+    // taken to light every row.
     const QTextBlockFormat bf = block.blockFormat();
     if (bf.hasProperty(QTextFormat::BackgroundBrush) || block.textList()
         || bf.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
         || (m_doc.frameAt(block.position()) != m_doc.rootFrame()))
-        return true;
+        return everywhere;
     const QTextLine line = ref.layout->lineAt(ref.line);
     const int from = line.textStart(), to = from + line.textLength();
     const qreal baseline = line.ascent();
-    // The block's text and formats, kept while its lines are asked about.
+    // The block's text and formats, kept while its lines are measured.
     if (m_formatsOf != block.blockNumber()) {
         m_formatsOf = block.blockNumber();
         m_blockText = block.text();
         m_blockFormats = block.textFormats();
     }
+    QPair<qreal, qreal> rows = nowhere;
+    bool any = false;
     auto range = std::lower_bound(m_blockFormats.cbegin(), m_blockFormats.cend(), from,
                                   [](const QTextLayout::FormatRange& r, int at) { return r.start + r.length <= at; });
     for (; range != m_blockFormats.cend() && range->start < to; ++range) {
@@ -219,16 +234,20 @@ bool TextPageLayout::itemMayLightRows(int item, int fromRow, int toRow) const
             || f.fontOverline() || f.fontStrikeOut() || f.hasProperty(QTextFormat::TextOutline)
             || f.verticalAlignment() != QTextCharFormat::AlignNormal
             || f.hasProperty(QTextFormat::TextUnderlineStyle))
-            return true;
+            return everywhere;
         const QFont font = f.font().resolve(m_doc.defaultFont());
         const QFontMetricsF metrics(font, layoutDevice());
         const QRectF ink = metrics.tightBoundingRect(m_blockText.mid(start, end - start));
+        if (ink.isEmpty())
+            continue;
         // Rounding, hinting and made-up bold or italic reach a little further.
         const qreal pad = 2 + metrics.height() / 8;
-        if (baseline + ink.top() - pad < toRow && baseline + ink.bottom() + pad > fromRow)
-            return true;
+        const QPair<qreal, qreal> glyphs{baseline + ink.top() - pad, baseline + ink.bottom() + pad};
+        rows = any ? QPair<qreal, qreal>{std::min(rows.first, glyphs.first), std::max(rows.second, glyphs.second)}
+                   : glyphs;
+        any = true;
     }
-    return false;
+    return rows;
 }
 
 void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeight, int page)
@@ -267,21 +286,36 @@ void appendIfLit(RenderedPages& result, const ZoneRaster& raster, int leadingCol
     ++result.pageCount;
 }
 
-// Whether every line of the layout lights rows of its own box only, lines
-// do not overlap and nothing but lines is drawn: then a page whose lines
-// light none of the rows it shows is dark without drawing it.
-bool linesKeepToTheirRows(const TextPageLayout& layout)
+// Whether nothing but the lines of the layout is drawn (no tables, no block
+// backgrounds, list marks or rules): then a part of the document is dark
+// when the lines that reach into it light none of its rows, and it is found
+// without drawing it.
+bool onlyLinesDraw(const TextPageLayout& layout)
 {
-    if (!layout.document().rootFrame()->childFrames().isEmpty())
+    QTextDocument& doc = layout.document();
+    if (!doc.rootFrame()->childFrames().isEmpty())
         return false;
-    const QList<TextPageLayout::Item>& items = layout.items();
-    for (int i = 0; i < items.size(); ++i) {
-        if (i > 0 && items[i].top < items[i - 1].top + items[i - 1].height)
-            return false;
-        if (layout.itemMayLightRows(i, INT_MIN / 2, 0) || layout.itemMayLightRows(i, items[i].height, INT_MAX / 2))
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat f = block.blockFormat();
+        if (f.hasProperty(QTextFormat::BackgroundBrush) || block.textList()
+            || f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
             return false;
     }
     return true;
+}
+
+// Whether the lines that reach into document rows [top, bottom) may light
+// any of them (a row more on either side, as the layout draws what touches).
+// The lines come in order; firstLine moves on with rising rows.
+bool rowsMayLight(const TextPageLayout& layout, int top, int bottom, int& firstLine)
+{
+    const QList<TextPageLayout::Item>& items = layout.items();
+    while (firstLine < items.size() && items[firstLine].top + items[firstLine].height < top - 1)
+        ++firstLine;
+    for (int i = firstLine; i < items.size() && items[i].top <= bottom + 1; ++i)
+        if (layout.itemMayLightRows(i, top - items[i].top, bottom - items[i].top))
+            return true;
+    return false;
 }
 
 void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit)
@@ -291,22 +325,14 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
     ZoneRaster raster(zoneWidth, zoneHeight);
     if (raster.isNull())
         return;
-    // A page of lines whose glyphs miss the rows it shows (a huge letter
+    // A page whose lines light none of the rows it shows (a huge letter
     // shows only its blank top) is dark: it is not drawn, nor shown.
-    const bool skipDark = linesKeepToTheirRows(layout);
-    const QList<TextPageLayout::Item>& items = layout.items();
+    const bool skipDark = onlyLinesDraw(layout);
+    int firstLine = 0;
     for (int p = 1; p <= layout.pageCount(); ++p) {
-        if (skipDark) {
-            const int first = layout.pageFirstItem(p);
-            const int end = p < layout.pageCount() ? layout.pageFirstItem(p + 1) : int(items.size());
-            const int from = layout.pageTop(p);
-            const int to = from + std::min(layout.pageContentHeight(p), zoneHeight);
-            bool lit = false;
-            for (int i = first; i >= 0 && i < end && !lit; ++i)
-                lit = layout.itemMayLightRows(i, from - items[i].top, to - items[i].top);
-            if (!lit)
-                continue;
-        }
+        const int from = layout.pageTop(p);
+        if (skipDark && !rowsMayLight(layout, from, from + std::min(layout.pageContentHeight(p), zoneHeight), firstLine))
+            continue;
         raster.fillBlack();
         DrawPageAligned(layout, raster.image(), zoneHeight, p);
         raster.snapToStandardColors();
@@ -447,7 +473,12 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
     ZoneRaster raster(zoneWidth, H);
     if (raster.isNull())
         return;
+    // A band whose lines light none of its rows is dark: it is not drawn, nor shown.
+    const bool skipDark = onlyLinesDraw(layout);
+    int firstLine = 0;
     for (int p = 0; p < bands; ++p) {
+        if (skipDark && !rowsMayLight(layout, p * H, p * H + H, firstLine))
+            continue;
         raster.fillBlack();
         {
             QPainter painter(&raster.image());

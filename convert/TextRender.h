@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -79,7 +80,11 @@ private:
     QList<LineRef> m_lines;
     QList<int> m_pageFirstItem;
     QList<int> m_pageTop;
-    // What itemMayLightRows read of the block it was last asked about.
+    QPair<qreal, qreal> lineInkRows(int item) const;
+
+    // The rows each line may light (counted from its top), measured when
+    // first asked; and the block whose text and formats were read last.
+    mutable QList<QPair<qreal, qreal>> m_inkRows;
     mutable int m_formatsOf = -1;
     mutable QString m_blockText;
     mutable QList<QTextLayout::FormatRange> m_blockFormats;

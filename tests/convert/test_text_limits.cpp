@@ -8,9 +8,14 @@
 #include "convert/ZoneText.h"
 #include "model/FileUtil.h"
 
-#include "support/ConvertFixtures.h"
+#include "convert/ZonePreview.h"
 
+#include "support/ConvertFixtures.h"
+#include "support/HostileFiles.h"
+
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -402,6 +407,399 @@ TEST(TextLimits, RandomAndDamagedRtfIsImportedAndLaidOutInBoundedTime)
         EXPECT_LT(layout, kBoundMs) << rtf.toStdString();
         expectWithinLimits(doc, rtf.toStdString());
         slowest = std::max({slowest, import, layout});
+        if (HasFailure())
+            break;
+    }
+    RecordProperty("slowest_ms", int(slowest));
+}
+
+namespace {
+
+// What one zone file may take to load, to render all its pages or to be
+// previewed, with room for a slower build and a busy machine; in a Release
+// build each takes well under a second. The files below took seconds to
+// hours, or never ended.
+constexpr qint64 kHostileBoundMs = 3000;
+
+struct Timings {
+    qint64 load = 0;
+    qint64 render = 0; // all pages, by the file's own rendering
+    qint64 preview = 0;
+    RenderedPages pages; // of the file's own rendering
+    QImage shown;        // its preview
+    bool loaded = false;
+};
+
+// Loads, renders and previews the file as the conversion and the design
+// surface do, on a 64 x 16 zone unless told otherwise.
+Timings timeZoneFile(const QString& path, int style, int showStyle, int effect = 0, int w = 64, int h = 16)
+{
+    Timings t;
+    QElapsedTimer clock;
+    clock.start();
+    ZoneTextDocument doc;
+    t.loaded = LoadZoneTextDocument(doc, path, style, showStyle);
+    t.load = clock.restart();
+    clock.restart();
+    t.pages = RenderText(doc, ChooseTextRendering(showStyle, effect), w, h, 0, kOne);
+    t.render = clock.elapsed();
+    clock.restart();
+    t.shown = RenderZoneFilePreview(path, style, showStyle, effect, w, h, 1, 1);
+    t.preview = clock.elapsed();
+    return t;
+}
+
+void expectInTime(const Timings& t, const std::string& what)
+{
+    EXPECT_LT(t.load, kHostileBoundMs) << what;
+    EXPECT_LT(t.render, kHostileBoundMs) << what;
+    EXPECT_LT(t.preview, kHostileBoundMs) << what;
+}
+
+QString writeZoneFile(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    return writeFileAtomic(path, bytes) ? path : QString();
+}
+
+QByteArray richText(const QByteArray& body) { return "<html><body>" + body + "</body></html>"; }
+
+// Repeats a part until the file would pass 64 KiB.
+QByteArray upTo64K(const QByteArray& head, const QByteArray& part, const QByteArray& tail)
+{
+    QByteArray bytes = head;
+    while (bytes.size() + part.size() + tail.size() <= 64 * 1024)
+        bytes += part;
+    return bytes + tail;
+}
+
+} // namespace
+
+// What a zone file names (pictures, backgrounds, style sheets) is read only
+// from regular files of bounded size, never from a device, a pipe or a
+// directory; anything else is left out, the text still shows, nothing blocks.
+TEST(TextLimits, WhatAFileNamesIsReadOnlyFromRegularFiles)
+{
+    QTemporaryDir dir;
+    const QString pipe = test::MakeNamedPipe(dir);
+    ASSERT_FALSE(pipe.isEmpty());
+    const test::PipeUnblocker unblocker(pipe, int(kHostileBoundMs) + 1000);
+    const QByteArray p = QFile::encodeName(pipe), d = QFile::encodeName(dir.path());
+    const QByteArray cases[] = {
+        "<p>a<img src=\"/dev/zero\">b</p>",
+        "<table style=\"background-image:url(/dev/zero)\"><tr><td>a</td></tr></table><p>b</p>",
+        "<head><link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\"></head><p>ab</p>",
+        "<p>a<img src=\"" + p + "\">b</p>",
+        "<p>a<img src=\"file://" + p + "\" width=\"20\" height=\"10\">b</p>",
+        "<head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + p + "\"></head><p>ab</p>",
+        "<head><style>@import url(" + p + ");</style></head><p>ab</p>",
+        "<table background=\"" + p + "\"><tr><td>a</td></tr></table><p>b</p>",
+        "<p>a<img src=\"" + d + "\">b</p>",
+        "<p>a<img src=\"" + d + "/missing.png\">b</p>",
+        "<p>a<img src=\"/dev/null\">b<img src=\"/proc/self/mem\"></p>",
+    };
+    for (const QByteArray& body : cases) {
+        for (int style : {int(FileStyleTxtf), int(FileStyleTxts)}) {
+            const int showStyle = style == FileStyleTxts ? 1 : 0;
+            const QString path = writeZoneFile(dir, style == FileStyleTxts ? "f.txts" : "f.txtf", richText(body));
+            const Timings t = timeZoneFile(path, style, showStyle, 0, 96, 32);
+            expectInTime(t, body.toStdString());
+            EXPECT_TRUE(t.loaded) << body.toStdString();
+            EXPECT_GT(t.pages.pageCount, 0) << body.toStdString(); // the text still shows
+            EXPECT_GT(test::LitPixels(t.shown), 0) << body.toStdString();
+        }
+    }
+}
+
+// A picture or a style sheet in a regular file is read and shown as before.
+TEST(TextLimits, PicturesAndStyleSheetsInRegularFilesStillShow)
+{
+    QTemporaryDir dir;
+    QImage red(24, 12, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(red.save(dir.filePath("red.png")));
+    ASSERT_TRUE(writeFileAtomic(dir.filePath("green.css"), "p { color: #00ff00 }"));
+    const QByteArray png = QFile::encodeName(dir.filePath("red.png"));
+    const QString picture = writeZoneFile(dir, "picture.txtf", richText("<p><img src=\"" + png + "\"></p>"));
+    const QImage withPicture = RenderZoneFilePreview(picture, FileStyleTxtf, 0, 0, 32, 16, 1, 1);
+    EXPECT_EQ(test::LitPixels(withPicture, qRgb(255, 0, 0)), 24 * 12);
+    const QByteArray base64 = "data:image/png;base64," + [&] {
+        QByteArray bytes;
+        readWholeFile(dir.filePath("red.png"), bytes);
+        return bytes.toBase64();
+    }();
+    const QString inlined = writeZoneFile(dir, "inlined.txtf", richText("<p><img src=\"" + base64 + "\"></p>"));
+    EXPECT_EQ(RenderZoneFilePreview(inlined, FileStyleTxtf, 0, 0, 32, 16, 1, 1), withPicture);
+    const QString styled = writeZoneFile(dir, "styled.txtf",
+                                         "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\""
+                                             + QFile::encodeName(dir.filePath("green.css"))
+                                             + "\"></head><body><p>Open</p></body></html>");
+    EXPECT_GT(test::LitPixels(RenderZoneFilePreview(styled, FileStyleTxtf, 0, 0, 64, 16, 2, 1), qRgb(0, 255, 0)), 0);
+}
+
+// Tables nested beyond the limit, and grids beyond the limit of cells, are
+// flattened into the text of their cells before the parser builds them:
+// nothing is lost of the text, and nothing takes long.
+TEST(TextLimits, DeepTablesAndLargeGridsAreFlattenedIntoTheirText)
+{
+    QTemporaryDir dir;
+    auto nested = [](int depth) {
+        QByteArray h;
+        for (int i = 0; i < depth; ++i)
+            h += "<table><tr><td>";
+        h += "x";
+        for (int i = 0; i < depth; ++i)
+            h += "</td><td>y</td></tr></table>";
+        return h;
+    };
+    QByteArray spans = "<table>";
+    for (int r = 0; r < 30; ++r) {
+        spans += "<tr>";
+        for (int c = 0; c < 30; ++c)
+            spans += "<td rowspan=16 colspan=16>a</td>";
+        spans += "</tr>";
+    }
+    spans += "</table>";
+    QByteArray grid = "<table><tr>";
+    for (int c = 0; c < 300; ++c)
+        grid += "<td>a";
+    for (int r = 0; r < 300; ++r)
+        grid += "<tr>";
+    grid += "</table>";
+    const struct {
+        const char* what;
+        QByteArray body;
+        int ys; // cells of text "y" (or "a") that must stay
+    } cases[] = {
+        {"18 nested tables", nested(18), 18},
+        {"30 nested tables", nested(30), 30},
+        {"cells that make tables of their own", QByteArray("<td>y</tr>").repeated(40), 40},
+        {"30 x 30 cells spanning 16 x 16", spans, 900},
+        {"300 rows below a row of 300 cells", grid, 300},
+        {"spans in names the parser decodes", "<table><tr><t&#100; colspan=999 rowspan=999>a</td></tr>"
+                                              + QByteArray("<tr><td>a</td></tr>").repeated(300) + "</table>",
+         301},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeZoneFile(dir, "t.txtf", richText(c.body));
+        const Timings t = timeZoneFile(path, FileStyleTxtf, 0);
+        expectInTime(t, c.what);
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf)) << c.what;
+        const TableShapes shapes = DocumentTableShapes(doc);
+        EXPECT_LE(shapes.nesting, kMaxTableNesting) << c.what;
+        EXPECT_LE(shapes.cells, kMaxTableCells) << c.what;
+        const QString text = doc.toPlainText();
+        EXPECT_EQ(text.count(QLatin1Char('y')) + text.count(QLatin1Char('a')), c.ys) << c.what;
+    }
+    // Tables within the limits are read as the parser reads them.
+    const QByteArray ordinary = richText(nested(kMaxTableNesting) + "<table border=\"1\"><tr><td colspan=\"2\">a</td>"
+                                                                    "</tr><tr><td>b</td><td>c</td></tr></table>");
+    ZoneTextDocument loaded;
+    ASSERT_TRUE(ReadZoneRichText(ordinary, loaded));
+    QTextDocument parsed;
+    PrepareZoneDocument(parsed);
+    parsed.setHtml(QString::fromUtf8(ordinary));
+    EXPECT_EQ(loaded.toHtml(), parsed.toHtml());
+    EXPECT_EQ(DocumentTableShapes(loaded).nesting, kMaxTableNesting);
+}
+
+// The tables rich text makes are read as the parser builds them, so that a
+// grid is bounded before it is built: never fewer cells than the parser
+// makes, whatever tags, closings and spans a file holds (how deep they nest
+// is checked again on what the parser built).
+TEST(TextLimits, TableShapesAreReadAsTheParserBuildsThem)
+{
+    std::mt19937 random(0x7ab1e5u);
+    auto between = [&random](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
+    const char* tags[] = {"table", "tr", "td", "th", "thead", "tbody", "tfoot", "caption", "p", "div", "span",
+                          "b", "li", "ul", "dl", "dt", "dd", "body", "head", "html", "qt", "img", "br", "hr",
+                          "pre", "font", "h1", "blockquote", "a", "ol", "center"};
+    int exact = 0;
+    for (int run = 0; run < 4000; ++run) {
+        QString html;
+        for (int i = between(1, 16); i > 0; --i) {
+            const QString tag = QString::fromLatin1(between(0, 2) ? tags[between(0, int(std::size(tags)) - 1)]
+                                                                  : tags[between(0, 3)]);
+            switch (between(0, 9)) {
+            case 0: case 1: case 2: case 3: case 4:
+                html += QLatin1Char('<') + tag;
+                if (between(0, 3) == 0)
+                    html += QStringLiteral(" colspan=%1").arg(between(1, 4));
+                if (between(0, 4) == 0)
+                    html += QStringLiteral(" rowspan=\"%1\"").arg(between(1, 4));
+                html += between(0, 9) == 0 ? QStringLiteral("/>") : QStringLiteral(">");
+                break;
+            case 5: case 6: case 7:
+                html += QStringLiteral("</") + tag + QLatin1Char('>');
+                break;
+            case 8:
+                html += QStringLiteral("x");
+                break;
+            default:
+                html += between(0, 1) ? QStringLiteral("<!--<table>-->") : QStringLiteral("<p>y");
+                break;
+            }
+        }
+        QTextDocument doc;
+        doc.setHtml(html);
+        const TableShapes built = DocumentTableShapes(doc);
+        const TableShapes read = ReadTableShapes(html);
+        EXPECT_GE(read.cells, built.cells) << html.toStdString();
+        exact += read.cells == built.cells && read.nesting == built.nesting;
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(exact, 3000); // beyond the parser's odd corners, exactly
+}
+
+// Many runs of text in one paragraph (RTF and our rich text) and words of
+// tens of thousands of letters load and lay out in bounded time: the reader
+// makes one edit of the whole file, and a word gets a place to break after
+// every kMaxWordLength letters.
+TEST(TextLimits, ManyRunsAndLongWordsLoadAndLayOutInBoundedTime)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        const char* name;
+        int style;
+        QByteArray bytes;
+    } cases[] = {
+        {"RTF runs", "runs.rtf", FileStyleRtf, upTo64K("{\\rtf1 ", "{\\b a}b", "}")},
+        {"rich text runs", "runs.txtf", FileStyleTxtf, upTo64K("<html><body><p>", "<b>a</b>b", "</p></body></html>")},
+        {"one word", "word.txtf", FileStyleTxtf, upTo64K("<html><body><p>", "w", "</p></body></html>")},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeZoneFile(dir, c.name, c.bytes);
+        const Timings t = timeZoneFile(path, c.style, 0);
+        expectInTime(t, c.what);
+        EXPECT_GT(t.pages.pageCount, 0) << c.what;
+        RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+    }
+    // A word up to the limit is left as it is.
+    ZoneTextDocument doc;
+    const QString word(kMaxWordLength, QLatin1Char('w'));
+    const QString path = writeZoneFile(dir, "limit.txtf", richText("<p>" + word.toUtf8() + " and more</p>"));
+    ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf));
+    EXPECT_EQ(doc.toPlainText(), word + QStringLiteral(" and more"));
+    const QString longer = writeZoneFile(dir, "longer.txtf", richText("<p>" + word.toUtf8() + "ww</p>"));
+    ASSERT_TRUE(LoadZoneTextDocument(doc, longer, FileStyleTxtf));
+    EXPECT_EQ(doc.toPlainText(), word + QChar(0x200B) + QStringLiteral("ww"));
+}
+
+// Huge letters on a small zone, in every rendering: pages and slices that
+// show only the blank part of the letters are found without drawing each;
+// the preview is page 1 of what the conversion sends.
+TEST(TextLimits, HugeLettersOnASmallZoneRenderInBoundedTime)
+{
+    QTemporaryDir dir;
+    const QByteArray ws(1500, 'W');
+    const struct {
+        const char* what;
+        int style;
+        int showStyle;
+        int effect;
+        QByteArray body;
+        bool lit;
+    } cases[] = {
+        {"running line of huge letters", FileStyleTxts, 1, 0,
+         "<p><span style=\"font-size:500pt\">" + ws + "</span></p>", false},
+        {"running line, small letters after them", FileStyleTxts, 1, 0,
+         "<p><span style=\"font-size:500pt\">" + ws + "</span></p><p>the end</p>", true},
+        {"pages of huge letters", FileStyleTxtf, 0, 0,
+         "<p><span style=\"font-size:500pt\">" + QByteArray("W ").repeated(4000) + "</span>the end</p>", true},
+        {"a plain text of 64 KiB", FileStyleTxtf, 0, 0,
+         upTo64K("<p>", "Welcome to the hall, the show starts at eight. ", "</p>"), true},
+        {"a plain running line of 64 KiB", FileStyleTxts, 1, 0,
+         upTo64K("<p>", "Welcome to the hall, the show starts at eight. ", "</p>"), true},
+        {"a plain scroll of 64 KiB", FileStyleTxtf, 0, 7,
+         upTo64K("<p>", "Welcome to the hall, the show starts at eight. ", "</p>"), true},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeZoneFile(dir, c.style == FileStyleTxts ? "h.txts" : "h.txtf", richText(c.body));
+        const Timings t = timeZoneFile(path, c.style, c.showStyle, c.effect);
+        expectInTime(t, c.what);
+        EXPECT_EQ(t.pages.pageCount > 0, c.lit) << c.what;
+        RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+        // Page 1 of what is sent is what the preview shows.
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, c.style, c.showStyle));
+        const QImage first = FirstTextPage(doc, ChooseTextRendering(c.showStyle, c.effect), 64, 16, kOne);
+        if (c.lit) {
+            const QByteArray planes = PackBitPlanes(first, 0, 64, 16, kOne);
+            EXPECT_EQ(t.pages.records.mid(4, planes.size()), planes) << c.what;
+        } else {
+            EXPECT_EQ(test::LitPixels(first), 0) << c.what;
+        }
+    }
+}
+
+// Seeded random hostile files of up to 64 KiB: nested tables, span grids,
+// resources that are devices, named pipes, directories or missing files,
+// huge letters on running lines, many runs, long words, mixed with ordinary
+// text and cut short. Each loads, renders all its pages and previews in
+// bounded time.
+TEST(TextLimits, RandomHostileFilesLoadRenderAndPreviewInBoundedTime)
+{
+    QTemporaryDir dir;
+    const QString pipe = test::MakeNamedPipe(dir);
+    ASSERT_FALSE(pipe.isEmpty());
+    const test::PipeUnblocker unblocker(pipe, int(kHostileBoundMs) + 1000);
+    const QByteArray p = QFile::encodeName(pipe), d = QFile::encodeName(dir.path());
+    std::mt19937 random(0x40517e5u);
+    auto between = [&random](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
+    const QByteArray named[] = {"/dev/zero", "/dev/urandom", p, d, d + "/missing.png", "/proc/self/mem"};
+    auto shape = [&]() -> QByteArray {
+        const QByteArray name = named[between(0, int(std::size(named)) - 1)];
+        switch (between(0, 8)) {
+        case 0: {
+            const int depth = between(3, 40);
+            return QByteArray("<table><tr><td>").repeated(depth) + "x"
+                   + QByteArray("</td><td>y</td></tr></table>").repeated(depth);
+        }
+        case 1:
+            return "<table><tr>" + QByteArray("<td rowspan=16 colspan=16>a</td>").repeated(between(1, 40))
+                   + QByteArray("</tr><tr><td colspan=9>b</td>").repeated(between(1, 40)) + "</tr></table>";
+        case 2:
+            return "<p>a<img src=\"" + name + "\">b</p>";
+        case 3:
+            return "<table style=\"background-image:url(" + name + ")\" background=\"" + name
+                   + "\"><tr><td>a</td></tr></table>";
+        case 4:
+            return "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + name + "\"><style>@import url(" + name
+                   + ");</style><p>ab</p>";
+        case 5:
+            return "<p><span style=\"font-size:" + QByteArray::number(between(100, 500)) + "pt\">"
+                   + QByteArray(between(100, 6000), between(0, 1) ? 'W' : '.') + "</span></p>";
+        case 6:
+            return "<p>" + QByteArray("<b>a</b>b").repeated(between(100, 5000)) + "</p>";
+        case 7:
+            return QByteArray("<td>y</tr>").repeated(between(10, 2000));
+        default:
+            return "<p>" + QByteArray("Doors open at seven. ").repeated(between(1, 500)) + "</p>";
+        }
+    };
+    qint64 slowest = 0;
+    for (int run = 0; run < 40; ++run) {
+        QByteArray body;
+        for (int n = between(1, 4); n > 0 && body.size() < 60 * 1024; --n)
+            body += shape();
+        QByteArray bytes = richText(body).left(64 * 1024);
+        if (between(0, 5) == 0)
+            bytes.truncate(between(16, int(bytes.size())));
+        int style = between(0, 2) == 0 ? FileStyleTxts : FileStyleTxtf;
+        if (between(0, 4) == 0) { // the same text as RTF runs
+            bytes = "{\\rtf1 " + QByteArray("{\\b a}b").repeated(between(100, 9000)) + "}";
+            style = FileStyleRtf;
+        }
+        const int showStyle = style == FileStyleTxts ? 1 : 0;
+        const QString path = writeZoneFile(dir, style == FileStyleRtf ? "r.rtf" : style == FileStyleTxts ? "r.txts" : "r.txtf",
+                                           bytes);
+        const Timings t = timeZoneFile(path, style, showStyle, between(0, 3) == 0 ? 7 : 0, between(8, 128),
+                                       between(8, 48));
+        expectInTime(t, bytes.left(300).toStdString());
+        slowest = std::max({slowest, t.load, t.render, t.preview});
         if (HasFailure())
             break;
     }

@@ -1,0 +1,60 @@
+#pragma once
+// Helpers for tests of files that name things a zone file must not read
+// blindly: a named pipe in a temporary folder, and a watchdog that frees a
+// reader blocked on it, so that such a test fails on its time bound instead
+// of hanging.
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kestrova::test {
+
+// A named pipe in the folder; an empty text when none could be made.
+inline QString MakeNamedPipe(const QTemporaryDir& dir, const QString& name = QStringLiteral("pipe"))
+{
+    const QString path = dir.filePath(name);
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+}
+
+// Once afterMs have passed, opens the pipe for writing and closes it again
+// (every 50 ms until it is destroyed): a reader that blocked opening the
+// pipe comes free and reads its end.
+class PipeUnblocker {
+public:
+    PipeUnblocker(const QString& path, int afterMs)
+        : m_path(QFile::encodeName(path)), m_thread([this, afterMs] {
+              const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMs);
+              while (!m_stop) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                  if (std::chrono::steady_clock::now() < deadline)
+                      continue;
+                  const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0)
+                      ::close(fd);
+              }
+          })
+    {
+    }
+    ~PipeUnblocker()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    PipeUnblocker(const PipeUnblocker&) = delete;
+    PipeUnblocker& operator=(const PipeUnblocker&) = delete;
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+} // namespace kestrova::test
