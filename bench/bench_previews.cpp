@@ -9,11 +9,17 @@
 //                                 16 text zones (".txtf", ".txt"), 8 picture zones, 8 sensor zones;
 //                                 baseline: a second program of the same 32 zones without files
 //                                 (their names on black)
+//   BM_HostileTextFile/<kind>     RenderZoneFilePreview of a damaged or hostile zone file on a 64 x 16
+//                                 zone (0: tables nested 30 deep, 1: 30 x 30 cells of 16 x 16 spans,
+//                                 2: 4,000 RTF runs in one paragraph, 3: 1,500 "W" at 500 pt as a
+//                                 running line); baseline: the preview of a plain ".txtf" of the same
+//                                 size in bytes
 #include "BenchMain.h"
 #include "BenchRatio.h"
 #include "bench/BenchWindow.h"
 #include "convert/BitPlanes.h"
 #include "convert/ZoneBlocks.h"
+#include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
 #include "model/FileUtil.h"
 #include "support/ConvertFixtures.h"
@@ -21,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -148,6 +155,76 @@ void BM_ShowProgram_32Previews(benchmark::State& state)
         });
 }
 BENCHMARK(BM_ShowProgram_32Previews)->Unit(benchmark::kMillisecond);
+
+// Files of the shapes that once stalled the layout: each beside a plain
+// rich-text file of the same size.
+struct HostileFile {
+    QString path, plain;
+    int style = FileStyleTxtf, showStyle = 0;
+};
+
+HostileFile hostileFile(int kind)
+{
+    static QTemporaryDir dir;
+    HostileFile f;
+    QByteArray bytes;
+    switch (kind) {
+    case 0: {
+        QByteArray inner = "x";
+        for (int i = 0; i < 30; ++i)
+            inner = "<table><tr><td>" + inner + "</td><td>y</td></tr></table>";
+        bytes = "<html><body>" + inner + "</body></html>";
+        f.path = dir.filePath(QStringLiteral("nested.txtf"));
+        break;
+    }
+    case 1: {
+        bytes = "<html><body><table>";
+        for (int r = 0; r < 30; ++r) {
+            bytes += "<tr>";
+            for (int c = 0; c < 30; ++c)
+                bytes += "<td rowspan=16 colspan=16>a</td>";
+            bytes += "</tr>";
+        }
+        bytes += "</table></body></html>";
+        f.path = dir.filePath(QStringLiteral("spans.txtf"));
+        break;
+    }
+    case 2:
+        bytes = "{\\rtf1\\ansi ";
+        for (int i = 0; i < 4000; ++i)
+            bytes += "{\\b a}b";
+        bytes += "}";
+        f.path = dir.filePath(QStringLiteral("runs.rtf"));
+        f.style = FileStyleRtf;
+        break;
+    default:
+        bytes = "<html><body><p style=\"font-size:500pt\">" + QByteArray(1500, 'W') + "</p></body></html>";
+        f.path = dir.filePath(QStringLiteral("huge.txts"));
+        f.style = FileStyleTxts;
+        f.showStyle = 1;
+        break;
+    }
+    writeFileAtomic(f.path, bytes);
+    QByteArray plain = "<html><body><p>";
+    while (plain.size() < bytes.size() - 18)
+        plain += "Doors open at seven. ";
+    plain = plain.left(bytes.size() - 18) + "</p></body></html>";
+    f.plain = dir.filePath(QStringLiteral("plain%1.txtf").arg(kind));
+    writeFileAtomic(f.plain, plain);
+    return f;
+}
+
+void BM_HostileTextFile(benchmark::State& state)
+{
+    const HostileFile f = hostileFile(int(state.range(0)));
+    CompareWithBaseline(
+        state,
+        [&] {
+            benchmark::DoNotOptimize(RenderZoneFilePreview(f.path, f.style, f.showStyle, 0, 64, 16, 3, 1));
+        },
+        [&] { benchmark::DoNotOptimize(RenderZoneFilePreview(f.plain, FileStyleTxtf, 0, 0, 64, 16, 3, 1)); });
+}
+BENCHMARK(BM_HostileTextFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
