@@ -12,8 +12,11 @@
 #include "model/FileUtil.h"
 #include "model/TextCodec.h"
 #include "support/ConvertFixtures.h"
+#include "support/HostileFiles.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -227,4 +230,41 @@ TEST_F(TextEditorTest, AFileThatIsNotOurTextIsNotOpened)
     QByteArray bytes;
     ASSERT_TRUE(readWholeFile(entry, bytes));
     EXPECT_EQ(bytes, foreign);
+}
+
+// A text whose pictures, backgrounds and style sheets name a device, a pipe
+// and a folder opens, shows and saves at once: what it names is left out,
+// never read, and the names stay in the file.
+TEST_F(TextEditorTest, WhatTheTextNamesIsNeverReadFromDevicesOrPipes)
+{
+    auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+    QTemporaryDir dir;
+    const QString pipe = MakeNamedPipe(dir);
+    ASSERT_FALSE(pipe.isEmpty());
+    const PipeUnblocker unblocker(pipe, 8000);
+    const QByteArray p = QFile::encodeName(pipe), d = QFile::encodeName(dir.path());
+    QDir().mkpath(w->documentsFolder());
+    ASSERT_TRUE(writeFileAtomic(
+        entry, "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + p
+                   + "\"></head><body><p>ab<img src=\"/dev/zero\">cd<img src=\"" + p + "\">ef<img src=\"" + d
+                   + "\"></p><table style=\"background-image:url(/dev/zero)\"><tr><td>gh</td></tr></table></body></html>"));
+    QElapsedTimer clock;
+    clock.start();
+    QString shown;
+    edit(*w, false, [&](TRichTextEditor& ed) {
+        shown = ed.rte_Text->toPlainText();
+        ed.rte_Text->viewport()->repaint(); // draws the pictures it names
+        QTest::keyClicks(ed.rte_Text, QStringLiteral("!"));
+        QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(shown.contains(QStringLiteral("ab"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("gh"))) << shown.toStdString();
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(entry, bytes));
+    EXPECT_TRUE(bytes.contains("/dev/zero"));
+    EXPECT_TRUE(bytes.contains(p));
+    EXPECT_TRUE(bytes.contains("!"));
+    EXPECT_GT(LitPixels(zoneImage(*w)->Picture, 0, 1), 10);
 }
