@@ -62,9 +62,10 @@ bool RasterIsDark(const QImage& raster, const PlaneFormat& format)
     const QImage image = raster.format() == QImage::Format_RGB32 || raster.format() == QImage::Format_ARGB32
                              ? raster
                              : raster.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb px = line[x];
             if (qRed(px) >= 128 || (planes >= 2 && qGreen(px) >= 128) || (planes >= 3 && qBlue(px) >= 128))
                 return false;

@@ -3,7 +3,10 @@
 #include "convert/AreaPreview.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPixmap>
+#include <QRawFont>
+#include <QUrl>
 #include <QTextFrame>
 #include <QPainter>
 #include <QPalette>
@@ -62,6 +65,10 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
     m_items.clear();
     m_formatsOf = -1;
     m_inkRows.clear();
+    m_inkSpans.clear();
+    m_inkSpansState = 0;
+    m_darkPictures.clear();
+    m_drawsMoreThanLines = -1;
     m_lines.clear();
     m_pageFirstItem.clear();
     m_pageTop.clear();
@@ -186,16 +193,119 @@ void TextPageLayout::drawItem(QPainter& painter, int item, int left, int top) co
     painter.restore();
 }
 
-bool TextPageLayout::itemMayLightRows(int item, int fromRow, int toRow) const
+const QPair<qreal, qreal>& TextPageLayout::inkRows(int item) const
 {
-    if (item < 0 || item >= m_lines.size())
-        return false;
     if (m_inkRows.size() != m_lines.size())
         m_inkRows = QList<QPair<qreal, qreal>>(m_lines.size(), {1, 0}); // none measured yet
     QPair<qreal, qreal>& ink = m_inkRows[item];
     if (ink.first > ink.second)
         ink = lineInkRows(item);
-    return ink.first < toRow && ink.second > fromRow;
+    return ink;
+}
+
+bool TextPageLayout::rowsMayLight(int top, int bottom) const
+{
+    if (m_drawsMoreThanLines < 0)
+        m_drawsMoreThanLines = drawsMoreThanLines() ? 1 : 0;
+    if (m_drawsMoreThanLines == 1 || m_items.isEmpty())
+        return m_drawsMoreThanLines == 1;
+    const qint64 from = qint64(top) - 1, to = qint64(bottom) + 1;
+    // Most often one of the lines in those rows lights them.
+    auto first = std::lower_bound(m_items.cbegin(), m_items.cend(), from,
+                                  [](const Item& it, qint64 row) { return qint64(it.top) + it.height < row; });
+    for (auto it = first; it != m_items.cend() && it->top <= to; ++it) {
+        const QPair<qreal, qreal>& ink = inkRows(int(it - m_items.cbegin()));
+        if (ink.first < ink.second && ink.first + it->top < to && ink.second + it->top > from)
+            return true;
+    }
+    // Otherwise a line further up or down may reach into them (marks piled
+    // high, letters taller than their lines): what every line lights.
+    if (m_inkSpansState == 0) {
+        QList<QPair<qint64, qint64>> spans;
+        spans.reserve(m_items.size());
+        m_inkSpansState = 1;
+        for (int i = 0; i < m_items.size(); ++i) {
+            const QPair<qreal, qreal>& ink = inkRows(i);
+            if (ink.first <= -1e11 || ink.second >= 1e11) {
+                m_inkSpansState = 2;
+                break;
+            }
+            if (ink.first < ink.second)
+                spans.append({qint64(std::floor(ink.first)) + m_items[i].top,
+                              qint64(std::ceil(ink.second)) + m_items[i].top});
+        }
+        std::sort(spans.begin(), spans.end());
+        for (const auto& span : std::as_const(spans)) {
+            if (!m_inkSpans.isEmpty() && span.first <= m_inkSpans.last().second)
+                m_inkSpans.last().second = std::max(m_inkSpans.last().second, span.second);
+            else
+                m_inkSpans.append(span);
+        }
+    }
+    if (m_inkSpansState == 2)
+        return true;
+    const auto span = std::lower_bound(m_inkSpans.cbegin(), m_inkSpans.cend(), from,
+                                       [](const QPair<qint64, qint64>& s, qint64 row) { return s.second <= row; });
+    return span != m_inkSpans.cend() && span->first < to;
+}
+
+bool TextPageLayout::drawsMoreThanLines() const
+{
+    // The document's own background and border are drawn over every row.
+    const QTextFrameFormat root = m_doc.rootFrame()->frameFormat();
+    if (root.hasProperty(QTextFormat::BackgroundBrush) || root.hasProperty(QTextFormat::BackgroundImageUrl)
+        || root.border() > 0)
+        return true;
+    // Tables and other frames draw borders and backgrounds of their own, and
+    // their lines are not the document's. The frame a picture is anchored to
+    // holds nothing and draws nothing; the picture is drawn in its line,
+    // unless it floats beside the text.
+    for (const QTextFrame* frame : m_doc.rootFrame()->childFrames()) {
+        const QTextFrameFormat f = frame->frameFormat();
+        const bool pictureAnchor = frame->firstPosition() > frame->lastPosition() && frame->childFrames().isEmpty()
+                                   && f.position() == QTextFrameFormat::InFlow
+                                   && !f.hasProperty(QTextFormat::BackgroundBrush) && f.border() <= 0;
+        if (!pictureAnchor)
+            return true;
+    }
+    for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat f = block.blockFormat();
+        if (f.hasProperty(QTextFormat::BackgroundBrush) || block.textList()
+            || f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            return true;
+    }
+    return false;
+}
+
+bool TextPageLayout::pictureIsDark(const QString& name) const
+{
+    if (const auto it = m_darkPictures.constFind(name); it != m_darkPictures.constEnd())
+        return *it;
+    // The picture the layout draws, as it asks the document for it; one
+    // that cannot be told is taken as lit.
+    const QVariant resource = m_doc.resource(QTextDocument::ImageResource, QUrl(name));
+    QImage picture;
+    if (resource.userType() == QMetaType::QImage)
+        picture = resource.value<QImage>();
+    else if (resource.userType() == QMetaType::QPixmap)
+        picture = resource.value<QPixmap>().toImage();
+    bool dark = !picture.isNull();
+    if (dark) {
+        // Drawn on black: only pixels that are fully transparent or black
+        // leave it black.
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; dark && y < picture.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(row[x]) != 0 && (row[x] & 0xFFFFFFu) != 0) {
+                    dark = false;
+                    break;
+                }
+            }
+        }
+    }
+    m_darkPictures.insert(name, dark);
+    return dark;
 }
 
 QPair<qreal, qreal> TextPageLayout::lineInkRows(int item) const
@@ -204,48 +314,61 @@ QPair<qreal, qreal> TextPageLayout::lineInkRows(int item) const
     constexpr QPair<qreal, qreal> nowhere{0, 0};
     const LineRef& ref = m_lines[item];
     const QTextBlock& block = ref.block;
-    // Anything but glyphs (backgrounds, list marks, rules, table borders) is
-    // taken to light every row.
+    // Anything but glyphs and pictures (backgrounds, list marks, rules,
+    // table borders) is taken to light every row.
+    if (m_drawsMoreThanLines < 0)
+        m_drawsMoreThanLines = drawsMoreThanLines() ? 1 : 0;
     const QTextBlockFormat bf = block.blockFormat();
     if (bf.hasProperty(QTextFormat::BackgroundBrush) || block.textList()
         || bf.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
-        || (m_doc.frameAt(block.position()) != m_doc.rootFrame()))
+        || (m_doc.frameAt(block.position()) != m_doc.rootFrame()) || m_drawsMoreThanLines == 1)
         return everywhere;
     const QTextLine line = ref.layout->lineAt(ref.line);
     const int from = line.textStart(), to = from + line.textLength();
-    const qreal baseline = line.ascent();
     // The block's text and formats, kept while its lines are measured.
     if (m_formatsOf != block.blockNumber()) {
         m_formatsOf = block.blockNumber();
-        m_blockText = block.text();
         m_blockFormats = block.textFormats();
     }
-    QPair<qreal, qreal> rows = nowhere;
-    bool any = false;
     auto range = std::lower_bound(m_blockFormats.cbegin(), m_blockFormats.cend(), from,
                                   [](const QTextLayout::FormatRange& r, int at) { return r.start + r.length <= at; });
     for (; range != m_blockFormats.cend() && range->start < to; ++range) {
-        const int start = std::max(from, range->start);
-        const int end = std::min(to, range->start + range->length);
-        if (start >= end)
+        if (std::max(from, range->start) >= std::min(to, range->start + range->length))
             continue;
         const QTextCharFormat& f = range->format;
-        if (f.isImageFormat() || f.hasProperty(QTextFormat::BackgroundBrush) || f.fontUnderline()
-            || f.fontOverline() || f.fontStrikeOut() || f.hasProperty(QTextFormat::TextOutline)
-            || f.verticalAlignment() != QTextCharFormat::AlignNormal
+        if (f.isImageFormat()) {
+            // A picture that lights nothing (one left out, a transparent
+            // one) draws nothing; any other may light any row.
+            if (!pictureIsDark(f.toImageFormat().name()))
+                return everywhere;
+            continue;
+        }
+        if (f.hasProperty(QTextFormat::BackgroundBrush) || f.fontUnderline() || f.fontOverline() || f.fontStrikeOut()
+            || f.hasProperty(QTextFormat::TextOutline) || f.verticalAlignment() != QTextCharFormat::AlignNormal
             || f.hasProperty(QTextFormat::TextUnderlineStyle))
             return everywhere;
-        const QFont font = f.font().resolve(m_doc.defaultFont());
-        const QFontMetricsF metrics(font, layoutDevice());
-        const QRectF ink = metrics.tightBoundingRect(m_blockText.mid(start, end - start));
-        if (ink.isEmpty())
-            continue;
-        // Rounding, hinting and made-up bold or italic reach a little further.
-        const qreal pad = 2 + metrics.height() / 8;
-        const QPair<qreal, qreal> glyphs{baseline + ink.top() - pad, baseline + ink.bottom() + pad};
-        rows = any ? QPair<qreal, qreal>{std::min(rows.first, glyphs.first), std::max(rows.second, glyphs.second)}
-                   : glyphs;
-        any = true;
+    }
+    // The glyphs as the line was laid out: each in the font that draws it
+    // (a fallback font for letters the chosen one lacks), marks where the
+    // shaping put them. A glyph's box is that of its rendered outline;
+    // hinting and made-up bold reach a little further.
+    QPair<qreal, qreal> rows = nowhere;
+    bool any = false;
+    for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        const qreal pad = 2 + font.pixelSize() / 8;
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF box = font.boundingRect(glyphs[i]);
+            if (box.isEmpty())
+                continue;
+            const qreal baseline = positions[i].y() - line.y();
+            const QPair<qreal, qreal> glyph{baseline + box.top() - pad, baseline + box.bottom() + pad};
+            rows = any ? QPair<qreal, qreal>{std::min(rows.first, glyph.first), std::max(rows.second, glyph.second)}
+                       : glyph;
+            any = true;
+        }
     }
     return rows;
 }
@@ -286,39 +409,8 @@ void appendIfLit(RenderedPages& result, const ZoneRaster& raster, int leadingCol
     ++result.pageCount;
 }
 
-// Whether nothing but the lines of the layout is drawn (no tables, no block
-// backgrounds, list marks or rules): then a part of the document is dark
-// when the lines that reach into it light none of its rows, and it is found
-// without drawing it.
-bool onlyLinesDraw(const TextPageLayout& layout)
-{
-    QTextDocument& doc = layout.document();
-    if (!doc.rootFrame()->childFrames().isEmpty())
-        return false;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        const QTextBlockFormat f = block.blockFormat();
-        if (f.hasProperty(QTextFormat::BackgroundBrush) || block.textList()
-            || f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
-            return false;
-    }
-    return true;
-}
-
-// Whether the lines that reach into document rows [top, bottom) may light
-// any of them (a row more on either side, as the layout draws what touches).
-// The lines come in order; firstLine moves on with rising rows.
-bool rowsMayLight(const TextPageLayout& layout, int top, int bottom, int& firstLine)
-{
-    const QList<TextPageLayout::Item>& items = layout.items();
-    while (firstLine < items.size() && items[firstLine].top + items[firstLine].height < top - 1)
-        ++firstLine;
-    for (int i = firstLine; i < items.size() && items[i].top <= bottom + 1; ++i)
-        if (layout.itemMayLightRows(i, top - items[i].top, bottom - items[i].top))
-            return true;
-    return false;
-}
-
-void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit)
+void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
+                        DarkParts dark)
 {
     TextPageLayout layout(doc);
     layout.FormatDocumentPages(zoneWidth, zoneHeight);
@@ -327,11 +419,10 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
         return;
     // A page whose lines light none of the rows it shows (a huge letter
     // shows only its blank top) is dark: it is not drawn, nor shown.
-    const bool skipDark = onlyLinesDraw(layout);
-    int firstLine = 0;
+    const bool skipDark = dark == DarkParts::FoundWithoutDrawing && !layout.drawsMoreThanLines();
     for (int p = 1; p <= layout.pageCount(); ++p) {
         const int from = layout.pageTop(p);
-        if (skipDark && !rowsMayLight(layout, from, from + std::min(layout.pageContentHeight(p), zoneHeight), firstLine))
+        if (skipDark && !layout.rowsMayLight(from, from + std::min(layout.pageContentHeight(p), zoneHeight)))
             continue;
         raster.fillBlack();
         DrawPageAligned(layout, raster.image(), zoneHeight, p);
@@ -341,7 +432,8 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
     }
 }
 
-void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit)
+void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
+                             DarkParts dark)
 {
     const int W = zoneWidth, H = zoneHeight;
     TextPageLayout layout(doc);
@@ -398,8 +490,9 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
     // draw it; a strip stays within the coordinates the painter handles
     // exactly.
     const qint64 perStrip = std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), kStripWidth / W));
-    // Lines whose glyphs all lie above or below the zone's rows (a huge
-    // letter shows only its blank top) light nothing: they are not drawn.
+    // A line is drawn within its own rows: when nothing lights those of
+    // them the zone shows (a huge letter shows only its blank top), it is
+    // not drawn.
     QList<bool> lit(items.size(), true);
     for (int q = 0; q < placed.size(); ++q) {
         const int page = q + 1;
@@ -407,7 +500,10 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
         const int end = page < layout.pageCount() ? layout.pageFirstItem(page + 1) : int(items.size());
         for (int i = first; i >= 0 && i < end; ++i) {
             const int lineTop = placed[q].top + (items[i].top - layout.pageTop(page));
-            lit[i] = lineTop < H && layout.itemMayLightRows(i, -lineTop, H - lineTop);
+            const int shownFrom = items[i].top + std::max(0, -lineTop);
+            const int shownTo = items[i].top + std::min(items[i].height, H - lineTop);
+            lit[i] = lineTop < H && shownFrom < shownTo
+                     && (dark == DarkParts::Drawn || layout.rowsMayLight(shownFrom, shownTo));
         }
     }
     QImage strip;
@@ -447,7 +543,7 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
             }
         }
         // A strip nothing was drawn in lights no slice: none is shown.
-        if (!drawn)
+        if (!drawn && dark == DarkParts::FoundWithoutDrawing)
             continue;
         for (qint64 s = 0; s < count; ++s) {
             {
@@ -462,7 +558,8 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
     }
 }
 
-void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit)
+void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
+                            DarkParts dark)
 {
     const int H = zoneHeight;
     TextPageLayout layout(doc);
@@ -474,10 +571,9 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
     if (raster.isNull())
         return;
     // A band whose lines light none of its rows is dark: it is not drawn, nor shown.
-    const bool skipDark = onlyLinesDraw(layout);
-    int firstLine = 0;
+    const bool skipDark = dark == DarkParts::FoundWithoutDrawing && !layout.drawsMoreThanLines();
     for (int p = 0; p < bands; ++p) {
-        if (skipDark && !rowsMayLight(layout, p * H, p * H + H, firstLine))
+        if (skipDark && !layout.rowsMayLight(p * H, p * H + H))
             continue;
         raster.fillBlack();
         {
@@ -502,31 +598,34 @@ TextRendering ChooseTextRendering(int showStyle, int effect)
 }
 
 void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
-                       const PageRasterVisitor& visit)
+                       const PageRasterVisitor& visit, DarkParts dark)
 {
     if (zoneWidth <= 0 || zoneHeight <= 0 || !visit)
         return;
     switch (how) {
     case TextRendering::Paged:
-        renderPagedRasters(doc, zoneWidth, zoneHeight, visit);
+        renderPagedRasters(doc, zoneWidth, zoneHeight, visit, dark);
         return;
     case TextRendering::SingleLine:
-        renderSingleLineRasters(doc, zoneWidth, zoneHeight, visit);
+        renderSingleLineRasters(doc, zoneWidth, zoneHeight, visit, dark);
         return;
     case TextRendering::Scrolling:
-        renderScrollingRasters(doc, zoneWidth, zoneHeight, visit);
+        renderScrollingRasters(doc, zoneWidth, zoneHeight, visit, dark);
         return;
     }
 }
 
 RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, int leadingColumns,
-                         const PlaneFormat& format)
+                         const PlaneFormat& format, DarkParts dark)
 {
     RenderedPages result;
-    RenderTextRasters(doc, how, zoneWidth, zoneHeight, [&](const ZoneRaster& raster) {
-        appendIfLit(result, raster, leadingColumns, format);
-        return true;
-    });
+    RenderTextRasters(
+        doc, how, zoneWidth, zoneHeight,
+        [&](const ZoneRaster& raster) {
+            appendIfLit(result, raster, leadingColumns, format);
+            return true;
+        },
+        dark);
     return result;
 }
 
@@ -548,15 +647,19 @@ RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHei
     return RenderText(doc, TextRendering::Scrolling, zoneWidth, zoneHeight, leadingColumns, format);
 }
 
-QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format)
+QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format,
+                     DarkParts dark)
 {
     QImage page = ZoneRaster::makeImage(std::max(zoneWidth, 0), std::max(zoneHeight, 0));
-    RenderTextRasters(doc, how, zoneWidth, zoneHeight, [&](const ZoneRaster& raster) {
-        if (RasterIsDark(raster.image(), format))
-            return true; // dropped by the conversion: not a page the sign shows
-        page = raster.image().copy();
-        return false;
-    });
+    RenderTextRasters(
+        doc, how, zoneWidth, zoneHeight,
+        [&](const ZoneRaster& raster) {
+            if (RasterIsDark(raster.image(), format))
+                return true; // dropped by the conversion: not a page the sign shows
+            page = raster.image().copy();
+            return false;
+        },
+        dark);
     return page;
 }
 

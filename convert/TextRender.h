@@ -5,6 +5,7 @@
 #include "convert/BitPlanes.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QTextBlock>
@@ -63,10 +64,17 @@ public:
     void drawPage(QPainter& painter, int page, int left, int top, int height) const;
     // Draws the single laid-out line `item` with its left edge at `left`.
     void drawItem(QPainter& painter, int item, int left, int top) const;
-    // Whether drawing line `item` can light any of its rows from `fromRow` to
-    // before `toRow` (counted from the line's top): false only when the line
-    // holds nothing but plain text whose glyphs all lie outside those rows.
-    bool itemMayLightRows(int item, int fromRow, int toRow) const;
+    // Whether drawing the document can light any of its rows from `top` to
+    // before `bottom` (a row more on either side, as the layout draws what
+    // touches). False only when nothing but lines is drawn and what every
+    // line draws (its glyphs as laid out, in the fonts that drew them, marks
+    // where the shaping put them, however far beyond the line's own rows;
+    // pictures that light nothing) lies outside those rows.
+    bool rowsMayLight(int top, int bottom) const;
+    // Whether the document draws anything but its lines: a background or a
+    // border of its own, tables and other frames, block backgrounds, list
+    // marks or rules.
+    bool drawsMoreThanLines() const;
 
 private:
     struct LineRef {
@@ -81,13 +89,20 @@ private:
     QList<int> m_pageFirstItem;
     QList<int> m_pageTop;
     QPair<qreal, qreal> lineInkRows(int item) const;
+    const QPair<qreal, qreal>& inkRows(int item) const;
+    bool pictureIsDark(const QString& name) const;
 
     // The rows each line may light (counted from its top), measured when
-    // first asked; and the block whose text and formats were read last.
+    // first asked; the rows all lines together may light (document rows,
+    // sorted, apart), gathered when first needed; and the block whose
+    // formats were read last.
     mutable QList<QPair<qreal, qreal>> m_inkRows;
+    mutable QList<QPair<qint64, qint64>> m_inkSpans;
+    mutable int m_inkSpansState = 0; // 0 not gathered, 1 gathered, 2 every row may be lit
     mutable int m_formatsOf = -1;
-    mutable QString m_blockText;
     mutable QList<QTextLayout::FormatRange> m_blockFormats;
+    mutable QHash<QString, bool> m_darkPictures;
+    mutable int m_drawsMoreThanLines = -1; // not asked yet
     int m_width = 0;
     int m_documentHeight = 0;
     int m_textBottom = 0;
@@ -106,19 +121,24 @@ enum class TextRendering { Paged, SingleLine, Scrolling };
 // zone's effect 7 a continuous scroll, otherwise pages.
 TextRendering ChooseTextRendering(int showStyle, int effect);
 
+// How the parts of a rendering that light nothing are found: without
+// drawing them where what the lines draw tells (the way every rendering is
+// made), or by drawing every one (the plain way, which the first must
+// always match byte for byte).
+enum class DarkParts { FoundWithoutDrawing, Drawn };
+
 // The page rasters of a rendering, one after another, each in the same W x H
 // zone raster, drawn on black and snapped to the standard colours. Rasters
-// that surely light nothing may be left out (they are found without drawing
-// them); visit returns false to stop. A zone without width or height gives
-// none.
+// that surely light nothing may be left out (found without drawing them);
+// visit returns false to stop. A zone without width or height gives none.
 using PageRasterVisitor = std::function<bool(const ZoneRaster& raster)>;
 void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
-                       const PageRasterVisitor& visit);
+                       const PageRasterVisitor& visit, DarkParts dark = DarkParts::FoundWithoutDrawing);
 
 // The page records of a rendering: every raster packed, those that light
 // nothing dropped. W x H is the zone, X its left edge on the screen.
 RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, int leadingColumns,
-                         const PlaneFormat& format);
+                         const PlaneFormat& format, DarkParts dark = DarkParts::FoundWithoutDrawing);
 RenderedPages RenderPagedText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
                               const PlaneFormat& format);
 RenderedPages RenderSingleLineText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
@@ -128,7 +148,8 @@ RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHei
 
 // The raster of the first page RenderText keeps for this format (a black
 // raster when it keeps none): page 1 of what the controller gets.
-QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format);
+QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format,
+                     DarkParts dark = DarkParts::FoundWithoutDrawing);
 
 // The preview of a text zone: FirstTextPage for the screen's colours, turned
 // into what the screen shows (DrawAreaPreview).

@@ -735,6 +735,41 @@ TEST(TextLimits, HugeLettersOnASmallZoneRenderInBoundedTime)
     }
 }
 
+// Pages of nothing: pictures that light nothing, thousands of empty lines.
+// Their pages are found dark without drawing each, in the conversion and
+// while the preview looks for the first page that lights anything.
+TEST(TextLimits, PagesOfNothingRenderAndPreviewInBoundedTime)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        const char* name;
+        int style;
+        int effect;
+        QByteArray bytes;
+        QSize zone;
+    } cases[] = {
+        {"a scroll of tall pictures that light nothing", "p.txtf", FileStyleTxtf, 7,
+         richText(QByteArray("<img src=\"data:,\" width=8192 height=8192>").repeated(200)), {2048, 64}},
+        {"pages of tall pictures that light nothing", "p.txtf", FileStyleTxtf, 0,
+         richText(QByteArray("<img src=\"data:,\" width=8192 height=8192>").repeated(200)), {2048, 64}},
+        {"a plain text of 60,000 carriage returns", "cr.txt", FileStyleTxt, 0, QByteArray(60000, '\r'), {2048, 64}},
+        {"a scroll of 60,000 line feeds", "lf.txt", FileStyleTxt, 7, QByteArray(60000, '\n'), {64, 16}},
+        {"12,000 line breaks", "br.txtf", FileStyleTxtf, 0, richText(QByteArray("<br>").repeated(12000)), {2048, 64}},
+        {"12,000 line breaks in a scroll", "br.txtf", FileStyleTxtf, 7, richText(QByteArray("<br>").repeated(12000)),
+         {64, 16}},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeZoneFile(dir, c.name, c.bytes);
+        const Timings t = timeZoneFile(path, c.style, 0, c.effect, c.zone.width(), c.zone.height());
+        expectInTime(t, c.what);
+        EXPECT_TRUE(t.loaded) << c.what;
+        EXPECT_EQ(t.pages.pageCount, 0) << c.what;
+        EXPECT_EQ(test::LitPixels(t.shown), 0) << c.what;
+        RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+    }
+}
+
 // Seeded random hostile files of up to 64 KiB: nested tables, span grids,
 // resources that are devices, named pipes, directories or missing files,
 // huge letters on running lines, many runs, long words, mixed with ordinary

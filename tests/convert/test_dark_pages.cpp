@@ -1,0 +1,193 @@
+// Pages, running-line slices and scroll bands that light nothing are found
+// without drawing them. That is only a way of saving work: every rendering
+// must give exactly the bytes it gives when every part is drawn, whatever the
+// script (letters drawn with fallback fonts, marks above and below them,
+// emoji), the size, the zone and the way the zone shows its text.
+#include "convert/BitPlanes.h"
+#include "convert/TextRender.h"
+#include "convert/ZonePreview.h"
+#include "convert/ZoneText.h"
+#include "model/FileUtil.h"
+
+#include "support/ConvertFixtures.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kestrova;
+
+namespace {
+
+const auto* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new test::GuiAppEnvironment("test_dark_pages", /*deleteAtEnd=*/true));
+
+const PlaneFormat kFull{3, 1, 8, 0};
+
+// A sentence in every script of the interface languages, and in scripts and
+// marks that reach far above and below the letters of the default face.
+struct Script {
+    const char* name;
+    const char* text;
+};
+const Script kScripts[] = {
+    {"English", "Welcome to our shop: special prices today! Wg"},
+    {"German French Spanish Portuguese", "Größe Äpfel, déjà vu, año nuevo, coração, Ça"},
+    {"Vietnamese", "Chào mừng quý khách đến với cửa hàng: Ệ Ỗ Ở ỹ"},
+    {"Latvian", "Laipni lūdzam mūsu veikalā: Ķ Ņ Ģ ķēķis"},
+    {"Russian", "Добро пожаловать в наш магазин, Йй Щщ"},
+    {"Thai", "ยินดีต้อนรับสู่ร้านของเรา สินค้าลดราคาพิเศษวันนี้ นี้ ปี่ ที่ ผู้"},
+    {"Arabic", "مرحبا بكم في متجرنا، تخفيضات خاصة اليوم"},
+    {"Japanese", "ようこそ当店へ。本日は特売日です"},
+    {"Korean", "저희 가게에 오신 것을 환영합니다"},
+    {"Chinese (simplified)", "欢迎光临本店，今日特价商品"},
+    {"Chinese (traditional)", "歡迎光臨本店，今日特價商品"},
+    {"Devanagari", "हमारी दुकान में आपका स्वागत है, आज विशेष छूट"},
+    {"marks piled on letters",
+     "Z\u0351\u036b\u0343\u036a\u0302\u036b\u033d\u034f\u0334\u0319\u0324\u031e\u0349\u035a\u032f a "
+     "e\u0301\u0302\u0303\u0304\u0305\u0306\u0307\u0308\u0316\u0317\u0318\u0319\u031c\u031d\u031e\u031f x"},
+    {"emoji", "Sale \U0001F600\U0001F389\U0001F44D\U0001F3FD \u2764\uFE0F \U0001F1F9\U0001F1ED "
+              "\U0001F468\u200D\U0001F469\u200D\U0001F467 today"},
+};
+
+const int kPoints[] = {12, 24, 48, 72, 120};
+const QSize kZones[] = {{64, 16}, {128, 32}, {2048, 64}};
+const char* const kColours[] = {"#ffff00", "#ff0000", "#00ff00", "#ffffff"};
+
+struct Way {
+    const char* name;
+    int fileStyle;
+    int showStyle;
+    int effect;
+};
+const Way kWays[] = {
+    {"pages", FileStyleTxtf, 0, 0},
+    {"scroll", FileStyleTxtf, 0, 7},
+    {"running line", FileStyleTxts, 1, 0},
+};
+
+QByteArray richText(const QString& body, int vshift = 0)
+{
+    return ("<html><head><meta name=\"kestrova-vshift\" content=\"" + QString::number(vshift)
+            + "\" /></head><body>" + body + "</body></html>")
+        .toUtf8();
+}
+
+// Renders a zone file as the conversion and the preview do, with the dark
+// parts found without drawing them and with every part drawn, and expects
+// the same pages and the same first page. Returns the pages found.
+int expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, QSize zone, const std::string& what)
+{
+    const QString path = dir.filePath(way.fileStyle == FileStyleTxts ? QStringLiteral("z.txts") : QStringLiteral("z.txtf"));
+    EXPECT_TRUE(writeFileAtomic(path, file)) << what;
+    ZoneTextDocument doc;
+    EXPECT_TRUE(LoadZoneTextDocument(doc, path, way.fileStyle, way.showStyle)) << what;
+    const TextRendering how = ChooseTextRendering(way.showStyle, way.effect);
+    const RenderedPages found = RenderText(doc, how, zone.width(), zone.height(), 0, kFull);
+    const RenderedPages drawn = RenderText(doc, how, zone.width(), zone.height(), 0, kFull, DarkParts::Drawn);
+    EXPECT_EQ(found.pageCount, drawn.pageCount) << what;
+    EXPECT_TRUE(found.records == drawn.records) << what;
+    const QImage first = FirstTextPage(doc, how, zone.width(), zone.height(), kFull);
+    const QImage firstDrawn = FirstTextPage(doc, how, zone.width(), zone.height(), kFull, DarkParts::Drawn);
+    EXPECT_TRUE(first == firstDrawn) << what << " (first page)";
+    return drawn.pageCount;
+}
+
+} // namespace
+
+// Every script at every size, on every zone, in every way a zone shows text.
+TEST(DarkPages, EveryScriptSizeZoneAndWayGivesTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    int n = 0, lit = 0;
+    for (const Script& script : kScripts) {
+        for (const int points : kPoints) {
+            const QString text = QString::fromUtf8(script.text);
+            const QString body = QStringLiteral("<p style=\"font-size:%1pt; color:%2\">%3 %3</p>")
+                                     .arg(points)
+                                     .arg(QLatin1String(kColours[n % std::size(kColours)]), text.toHtmlEscaped());
+            const QByteArray file = richText(body, n % 3);
+            ++n;
+            for (const QSize zone : kZones) {
+                for (const Way& way : kWays) {
+                    const std::string what = std::string(script.name) + ", " + std::to_string(points) + " pt, "
+                                             + std::to_string(zone.width()) + "x" + std::to_string(zone.height())
+                                             + ", " + way.name;
+                    lit += expectSameBytes(dir, file, way, zone, what) > 0;
+                }
+            }
+            if (HasFailure())
+                return;
+        }
+    }
+    // Most of them light something: the table is not one of dark pages only.
+    EXPECT_GT(lit, int(std::size(kScripts) * std::size(kPoints) * std::size(kZones) * std::size(kWays)) / 2);
+}
+
+// Shapes where the ink lies far from the line boxes or beyond the glyphs:
+// lines squeezed below their letters' height, the scripts mixed on one line,
+// the document's own background, pictures that light nothing and one that
+// does, marks under big letters at the bottom of a zone.
+TEST(DarkPages, LettersBeyondTheirLinesBackgroundsAndPicturesGiveTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    QString mixed;
+    for (const Script& script : kScripts)
+        mixed += QString::fromUtf8(script.text).toHtmlEscaped() + QLatin1Char(' ');
+    const QString thai = QString::fromUtf8(kScripts[5].text).toHtmlEscaped();
+    const QString red = QStringLiteral(
+        "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC");
+    const struct {
+        const char* what;
+        QString body;
+    } cases[] = {
+        {"mixed scripts at 36 pt", QStringLiteral("<p style=\"font-size:36pt; color:#ffff00\">%1</p>").arg(mixed)},
+        {"Thai with squeezed lines",
+         QStringLiteral("<p style=\"font-size:72pt; line-height:12px; color:#ffff00\">%1</p>").arg(thai)},
+        {"Thai with lines in percent",
+         QStringLiteral("<p style=\"font-size:48pt; line-height:20%; color:#ffffff\">%1 %1</p>").arg(thai)},
+        {"the document's background, empty paragraphs between",
+         QStringLiteral("<p style=\"color:#ff0000\">first</p><p></p><p></p><p></p><p></p><p></p>"
+                        "<p style=\"color:#ff0000\">last</p>")},
+        {"pictures that light nothing",
+         QStringLiteral("<p>a</p>") + QStringLiteral("<img src=\"data:,\" width=\"300\" height=\"300\">").repeated(6)
+             + QStringLiteral("<p>b</p>")},
+        {"a picture that lights its rows",
+         QStringLiteral("<p>a</p><img src=\"%1\" width=\"20\" height=\"300\"><p>b</p>").arg(red)},
+        {"pictures floating beside the text",
+         QStringLiteral("<p>a</p><p><img src=\"%1\" width=\"10\" height=\"90\" align=\"right\">b<br>c<br>d</p>"
+                        "<p><img src=\"%1\" width=\"10\" height=\"90\" style=\"float:left\"></p><p>e</p>")
+             .arg(red)},
+        {"a tall picture that lights nothing beside text",
+         QStringLiteral("<p style=\"font-size:48pt\">a<img src=\"data:,\" width=\"40\" height=\"3000\">b</p>")},
+        {"marks below big letters",
+         QStringLiteral("<p style=\"font-size:120pt; color:#00ff00\">\u0e0d\u0e38 \u0e0e\u0e39 \u0e24\u0e38 "
+                        "g\u0323\u0324\u0325\u0326\u0327\u0328</p>")},
+    };
+    const QByteArray background = "<html><body bgcolor=\"#0000ff\">";
+    for (const auto& c : cases) {
+        QByteArray file = richText(c.body);
+        if (std::string(c.what).find("background") != std::string::npos)
+            file = background + c.body.toUtf8() + "</body></html>";
+        for (const QSize zone : kZones) {
+            for (const Way& way : kWays) {
+                const std::string what = std::string(c.what) + ", " + std::to_string(zone.width()) + "x"
+                                         + std::to_string(zone.height()) + ", " + way.name;
+                expectSameBytes(dir, file, way, zone, what);
+            }
+        }
+    }
+}
+
+// The preview is page 1 of what is sent: Thai at 72 pt on a small zone shows.
+TEST(DarkPages, ThePreviewOfLettersDrawnWithAFallbackFontShowsThem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("thai.txtf"));
+    ASSERT_TRUE(writeFileAtomic(
+        path, richText(QStringLiteral("<p style=\"font-size:72pt; color:#ffff00\">%1</p>")
+                           .arg(QString::fromUtf8(kScripts[5].text)))));
+    const QImage preview = RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 3, 1);
+    EXPECT_GT(test::LitPixels(preview), 0);
+}
+
