@@ -158,6 +158,12 @@ TEST(DarkPages, LettersBeyondTheirLinesBackgroundsAndPicturesGiveTheBytesOfEvery
          QStringLiteral("<p>a</p><p><img src=\"%1\" width=\"10\" height=\"90\" align=\"right\">b<br>c<br>d</p>"
                         "<p><img src=\"%1\" width=\"10\" height=\"90\" style=\"float:left\"></p><p>e</p>")
              .arg(red)},
+        {"styles that change the glyphs or draw beside them",
+         QStringLiteral("<p style=\"font-size:60pt\"><b>Bold</b> <i>Italic</i> <span style=\"text-transform:uppercase\">upper</span> <span "
+                        "style=\"letter-spacing:9px; word-spacing:20px\">spaced out</span> <sup>sup</sup><sub>sub</sub> "
+                        "<u>under</u> <span style=\"text-decoration:overline\">over</span> <s>struck</s> "
+                        "<span style=\"font-family:Noto Sans Thai UI\">ปี่</span>\t<span "
+                        "style=\"font-family:No Such Face\">Fallback</span></p>")},
         {"a tall picture that lights nothing beside text",
          QStringLiteral("<p style=\"font-size:48pt\">a<img src=\"data:,\" width=\"40\" height=\"3000\">b</p>")},
         {"marks below big letters",
@@ -190,4 +196,3 @@ TEST(DarkPages, ThePreviewOfLettersDrawnWithAFallbackFontShowsThem)
     const QImage preview = RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 3, 1);
     EXPECT_GT(test::LitPixels(preview), 0);
 }
-
