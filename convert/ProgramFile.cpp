@@ -9,6 +9,7 @@
 #include "model/FieldWriter.h"
 #include "model/FileUtil.h"
 #include "model/Programs.h"
+#include "model/Tables.h"
 #include "model/Translate.h"
 
 #include <QDir>
@@ -24,28 +25,50 @@ using namespace convert_detail;
 
 namespace {
 
-// Two decimal digits in one byte, the tens in the high nibble.
-bool putBcd(FieldWriter& w, long long v)
+// Two decimal digits in one byte, the tens in the high nibble (0 to 99).
+uint8_t bcd(long long v) { return uint8_t(((v / 10) << 4) | (v % 10)); }
+
+// The year that stands for "no year".
+constexpr long long kNoYear = 65535;
+// A year with 29 February: with no year the month and day are those of any
+// year, as the sheet keeps the start picker's day when the dates are off.
+constexpr int kAnyLeapYear = 2000;
+
+// A date of the calendar, read from its three keys: the year (last two
+// digits, then the first two; 65535 is "no year", written FF FF), the month
+// and the day, each in BCD. A date that does not exist (a month outside 1 to
+// 12, a day its month does not have) is refused, naming the key.
+bool putDate(FieldWriter& w, const Json& program, const char* yearKey, const char* monthKey, const char* dayKey)
 {
-    if (v < 0 || v > 99)
+    const long long year = jInt64(program, yearKey);
+    const long long month = jInt64(program, monthKey);
+    const long long day = jInt64(program, dayKey);
+    const bool noYear = year == kNoYear;
+    if (!noYear && !w.admits(year, QString::fromLatin1(yearKey), {0, 9999}))
         return false;
-    w.byte(uint8_t(((v / 10) << 4) | (v % 10)));
+    if (!w.admits(month, QString::fromLatin1(monthKey), {1, 12}))
+        return false;
+    const int days = DaysInMonth(noYear ? kAnyLeapYear : int(year), int(month));
+    if (!w.admits(day, QString::fromLatin1(dayKey), {1, days}))
+        return false;
+    if (noYear)
+        w.raw(QByteArray(2, char(0xFF)));
+    else
+        w.byte(bcd(year % 100)).byte(bcd(year / 100));
+    w.byte(bcd(month)).byte(bcd(day));
     return true;
 }
 
-// Year (last two digits, then first two), month, day; 65535 is "no year".
-bool putDate(FieldWriter& w, long long year, long long month, long long day)
-{
-    if (year == 65535) {
-        w.raw(QByteArray(2, char(0xFF)));
-    } else {
-        if (year < 0 || year > 9999)
-            return false;
-        putBcd(w, year % 100);
-        putBcd(w, year / 100);
-    }
-    return putBcd(w, month) && putBcd(w, day);
-}
+// The members of a play period, each a time of day in BCD.
+struct PeriodMember {
+    const char* key;
+    FieldRange range;
+};
+constexpr FieldRange kHours{0, 23};
+constexpr FieldRange kMinutes{0, 59};
+const PeriodMember kPeriodMembers[] = {{"Period_staHour", kHours},  {"Period_staMinute", kMinutes},
+                                       {"Period_StaSecond", kMinutes}, {"Period_EndHour", kHours},
+                                       {"Period_EndMinute", kMinutes}, {"Period_EndSecond", kMinutes}};
 
 } // namespace
 
@@ -82,11 +105,9 @@ ConvertResult BuildProgramSchedule(const Json& program)
     w.u16(length, QStringLiteral("Pro_length"));
     if (!w.keyU8(program, "Pro_times").ok())
         return ConvertResult::Failure(w.reason());
-    if (!putDate(w, jInt64(program, "Pro_playDay_Year"), jInt64(program, "Pro_playDay_Month"),
-                 jInt64(program, "Pro_playDay_Day")) ||
-        !putDate(w, jInt64(program, "Pro_endDay_Year"), jInt64(program, "Pro_endDay_Month"),
-                 jInt64(program, "Pro_endDay_Day")))
-        return ConvertResult::Failure(ktr("The play dates of the program \"%1\" are out of range.").arg(name));
+    if (!putDate(w, program, "Pro_playDay_Year", "Pro_playDay_Month", "Pro_playDay_Day") ||
+        !putDate(w, program, "Pro_endDay_Year", "Pro_endDay_Month", "Pro_endDay_Day"))
+        return ConvertResult::Failure(w.reason());
 
     // The week days as bit flags; FE (and a week that is not edited) plays every day.
     const long long week = jInt64(program, "Pro_playweek");
@@ -103,13 +124,12 @@ ConvertResult BuildProgramSchedule(const Json& program)
             return ConvertResult::Failure(ktr("The program \"%1\" has too many play periods.").arg(name));
         w.byte(1);
         w.byte(uint8_t(periods.size()));
-        static const char* const keys[] = {"Period_staHour", "Period_staMinute", "Period_StaSecond",
-                                           "Period_EndHour", "Period_EndMinute", "Period_EndSecond"};
         for (const Json& period : periods) {
-            for (const char* key : keys) {
-                if (!putBcd(w, jInt64(period, key)))
-                    return ConvertResult::Failure(
-                        ktr("The play periods of the program \"%1\" are out of range.").arg(name));
+            for (const auto& [key, range] : kPeriodMembers) {
+                const long long v = jInt64(period, key);
+                if (!w.admits(v, QString::fromLatin1(key), range))
+                    return ConvertResult::Failure(w.reason());
+                w.byte(bcd(v));
             }
         }
     }

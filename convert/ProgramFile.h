@@ -90,6 +90,8 @@ ConvertResult ConvertProgramToFile(const QString& projectFolder, int screenIndex
 // index does not fit or the program type is unknown.
 QString ProgramFileName(int programIndex, int showStyle, int programType, QString* reason = nullptr);
 // Play length, times, dates, week mask and play periods (offsets 10 to 22+).
+// Refused with a reason naming the key and the program when a value does not
+// fit: a date that does not exist, a period time that is no time of day.
 ConvertResult BuildProgramSchedule(const Json& program);
 // The border flag byte and, when the border is shown, its block. A flag
 // that is true in any form is written as 1. A manual border bitmap is

@@ -157,25 +157,23 @@ bool RestartProgram(bool start, const QString& program)
     return QProcess::startDetached(exe, QStringList(), QDir::currentPath());
 }
 
-bool IsValidDay(int year, int month, int day)
+int DaysInMonth(int year, int month)
 {
-    if (month < 1 || month > 12 || day < 1)
-        return false;
-    int days;
     switch (month) {
     case 1: case 3: case 5: case 7: case 8: case 10: case 12:
-        days = 31;
-        break;
+        return 31;
     case 4: case 6: case 9: case 11:
-        days = 30;
-        break;
-    default: {
+        return 30;
+    case 2: {
         const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-        days = leap ? 29 : 28;
+        return leap ? 29 : 28;
     }
+    default:
+        return 0;
     }
-    return day <= days;
 }
+
+bool IsValidDay(int year, int month, int day) { return day >= 1 && day <= DaysInMonth(year, month); }
 
 bool IsValidIPText(const QString& text, bool allowEdgeValues)
 {

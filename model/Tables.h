@@ -72,6 +72,10 @@ int MaskToScreenColor(int mask);
 // process was started.
 bool RestartProgram(bool start, const QString& program = QString());
 
+// The days of that month of that year: 28, 29 (February of a leap year:
+// every fourth year, not every hundredth, every four hundredth), 30 or 31;
+// 0 for a month outside 1..12.
+int DaysInMonth(int year, int month);
 // True when the day exists in that month of that year: day 1 up to 28, 29, 30
 // or 31; false for a day below 1 and for a month outside 1..12.
 bool IsValidDay(int year, int month, int day);

@@ -5,6 +5,7 @@
 #include "convert/ProgramFile.h"
 #include "link/LinkFrame.h"
 #include "model/FileUtil.h"
+#include "model/Programs.h"
 
 #include <QDir>
 #include <QFile>
@@ -606,5 +607,103 @@ TEST(ProgramFile, AValueBeyondItsFieldIsRefusedNotCut)
         EXPECT_TRUE(r.bytes.isEmpty());
         EXPECT_TRUE(r.reason.contains(QLatin1String(c.key))) << r.reason.toStdString();
         EXPECT_TRUE(r.reason.contains(QLatin1String("Program-1"))) << r.reason.toStdString();
+    }
+}
+
+// The dates and the play periods go out in BCD as the calendar and the clock
+// have them: a date that does not exist (leap years honoured; with no year
+// the day of any year, 29 February too) or a time that is no time of day is
+// refused with a reason that names the key and the program, never written
+// as the digits it holds. Both the schedule on its own and the whole file.
+TEST(ProgramFile, ImpossibleDatesAndTimesAreRefusedNamingTheKey)
+{
+    struct Case {
+        std::vector<std::pair<const char*, int>> set; // JSON pointers into the program
+        const char* refusedKey;                       // nullptr: converted
+        int offset = 0;                               // where the bytes below stand in the file
+        const char* bytes = "";
+    };
+    const char* const startYear = "/Pro_playDay_Year";
+    const char* const startMonth = "/Pro_playDay_Month";
+    const char* const startDay = "/Pro_playDay_Day";
+    const char* const endYear = "/Pro_endDay_Year";
+    const char* const endMonth = "/Pro_endDay_Month";
+    const char* const endDay = "/Pro_endDay_Day";
+    auto period = [](const char* key) { return (std::string("/Pro_lstPeriodSetting/0/") + key); };
+    const std::string staHour = period("Period_staHour"), staMinute = period("Period_staMinute"),
+                      staSecond = period("Period_StaSecond"), endHour = period("Period_EndHour"),
+                      endMinute = period("Period_EndMinute"), endSecond = period("Period_EndSecond");
+    const Case cases[] = {
+        // Dates that exist: the bytes they always gave.
+        {{}, nullptr, 13, "FF FF 03 07 17 20 03 07 FF 01 01 08 00 00 12 30 00"},
+        {{{startYear, 2016}, {startMonth, 3}, {startDay, 7}}, nullptr, 13, "16 20 03 07"},
+        {{{startYear, 2024}, {startMonth, 2}, {startDay, 29}}, nullptr, 13, "24 20 02 29"},
+        {{{startYear, 2000}, {startMonth, 2}, {startDay, 29}}, nullptr, 13, "00 20 02 29"},
+        {{{startMonth, 2}, {startDay, 29}}, nullptr, 13, "FF FF 02 29"}, // no year: 29 February stands
+        {{{startMonth, 12}, {startDay, 31}}, nullptr, 13, "FF FF 12 31"},
+        {{{startMonth, 1}, {startDay, 1}}, nullptr, 13, "FF FF 01 01"},
+        {{{endYear, 9999}, {endMonth, 12}, {endDay, 31}}, nullptr, 17, "99 99 12 31"},
+        {{{endYear, 2031}, {endMonth, 4}, {endDay, 30}}, nullptr, 17, "31 20 04 30"},
+        {{{endYear, 65535}, {endMonth, 2}, {endDay, 29}}, nullptr, 17, "FF FF 02 29"},
+        // Times of day from the first second to the last.
+        {{{staHour.c_str(), 0}, {staMinute.c_str(), 0}, {staSecond.c_str(), 0},
+          {endHour.c_str(), 23}, {endMinute.c_str(), 59}, {endSecond.c_str(), 59}},
+         nullptr, 22, "01 01 00 00 00 23 59 59"},
+        // Dates that do not exist.
+        {{{startYear, 2031}, {startMonth, 13}, {startDay, 40}}, "Pro_playDay_Month"},
+        {{{startYear, 2031}, {startMonth, 2}, {startDay, 30}}, "Pro_playDay_Day"},
+        {{{startYear, 2023}, {startMonth, 2}, {startDay, 29}}, "Pro_playDay_Day"},
+        {{{startYear, 2100}, {startMonth, 2}, {startDay, 29}}, "Pro_playDay_Day"},
+        {{{startYear, 2031}, {startMonth, 4}, {startDay, 31}}, "Pro_playDay_Day"},
+        {{{startYear, 2031}, {startMonth, 1}, {startDay, 32}}, "Pro_playDay_Day"},
+        {{{startYear, 2031}, {startMonth, 0}, {startDay, 1}}, "Pro_playDay_Month"},
+        {{{startYear, 2031}, {startMonth, 1}, {startDay, 0}}, "Pro_playDay_Day"},
+        {{{startYear, 10000}}, "Pro_playDay_Year"},
+        {{{startMonth, 2}, {startDay, 30}}, "Pro_playDay_Day"}, // no year
+        {{{startMonth, 13}, {startDay, 1}}, "Pro_playDay_Month"},
+        {{{startMonth, 6}, {startDay, 31}}, "Pro_playDay_Day"},
+        {{{endYear, 2032}, {endMonth, 6}, {endDay, 31}}, "Pro_endDay_Day"},
+        {{{endYear, 2031}, {endMonth, 2}, {endDay, 29}}, "Pro_endDay_Day"},
+        {{{endYear, 2031}, {endMonth, 13}, {endDay, 1}}, "Pro_endDay_Month"},
+        {{{endYear, 65535}, {endMonth, 2}, {endDay, 30}}, "Pro_endDay_Day"},
+        // Times that are no time of day, in each member.
+        {{{staHour.c_str(), 25}, {endHour.c_str(), 30}}, "Period_staHour"},
+        {{{staHour.c_str(), 24}}, "Period_staHour"},
+        {{{staMinute.c_str(), 60}}, "Period_staMinute"},
+        {{{staMinute.c_str(), 70}}, "Period_staMinute"},
+        {{{staSecond.c_str(), 60}}, "Period_StaSecond"},
+        {{{endHour.c_str(), 24}}, "Period_EndHour"},
+        {{{endMinute.c_str(), 60}}, "Period_EndMinute"},
+        {{{endSecond.c_str(), 60}}, "Period_EndSecond"},
+    };
+    for (const Case& c : cases) {
+        std::string what;
+        for (const auto& [key, value] : c.set)
+            what += std::string(key) + "=" + std::to_string(value) + " ";
+        SCOPED_TRACE(what);
+        Json p = ProgramFolder::program();
+        p["Pro_lstPeriodSetting"] = Json::array({MakePeriodSetting(8, 0, 0, 12, 30, 0)});
+        for (const auto& [key, value] : c.set)
+            p[Json::json_pointer(key)] = value;
+        ProgramFolder f;
+        f.programs.push_back(p);
+        const ConvertResult schedule = BuildProgramSchedule(p);
+        const ConvertResult file = f.convert();
+        if (c.refusedKey) {
+            for (const ConvertResult& r : {schedule, file}) {
+                EXPECT_FALSE(r.ok);
+                EXPECT_TRUE(r.bytes.isEmpty());
+                EXPECT_TRUE(r.reason.contains(QStringLiteral("\"%1\"").arg(QLatin1String(c.refusedKey))))
+                    << r.reason.toStdString();
+                EXPECT_TRUE(r.reason.contains(QLatin1String("\"Program-1\""))) << r.reason.toStdString();
+            }
+            continue;
+        }
+        ASSERT_TRUE(schedule.ok) << schedule.reason.toStdString();
+        ASSERT_TRUE(file.ok) << file.reason.toStdString();
+        const QByteArray expected = hex(c.bytes);
+        EXPECT_EQ(file.bytes.mid(c.offset, expected.size()).toHex(' '), expected.toHex(' '));
+        EXPECT_EQ(schedule.bytes, file.bytes.mid(10, schedule.bytes.size()));
+        expectLengthAndCrc(file.bytes);
     }
 }

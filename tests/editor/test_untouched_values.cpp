@@ -68,14 +68,18 @@ std::vector<KeptCase> ProgramCases()
          doing("tntchk_Pro_Mon", Input::click()), "Pro_playweek", 0xFC},
         {"WeekSwitch", -1, {{"Pro_bEditweek", 2}}, rename(), {"Pro_bEditweek"}, nullptr,
          doing("tntchk_Pro_Week", Input::click()), "Pro_bEditweek", 1},
-        // 30 February 2031 shows as the 28th.
+        // 30 February 2031 shows as the 28th; 2031-13-40 as 31 December.
         {"StartDate", -1,
          {{"Pro_playDay_Year", 2031}, {"Pro_playDay_Month", 2}, {"Pro_playDay_Day", 30}, {"Pro_endDay_Year", 2032}},
-         rename(), {"Pro_playDay_Year", "Pro_playDay_Month", "Pro_playDay_Day"}, nullptr,
+         rename(), {"Pro_playDay_Year", "Pro_playDay_Month", "Pro_playDay_Day"}, "\"Pro_playDay_Day\"",
          doing("tntchk_Pro_Lifespan", Input::click()), "Pro_playDay_Day", 28},
+        {"StartMonth", -1,
+         {{"Pro_playDay_Year", 2031}, {"Pro_playDay_Month", 13}, {"Pro_playDay_Day", 40}, {"Pro_endDay_Year", 2032}},
+         rename(), {"Pro_playDay_Month", "Pro_playDay_Day"}, "\"Pro_playDay_Month\"",
+         doing("tntchk_Pro_Lifespan", Input::click()), "Pro_playDay_Month", 12},
         // A stop hour of 120 shows as 23.
         {"PeriodEnd", -1, {{"Pro_lstPeriodSetting", Json::array({MakePeriodSetting(8, 0, 0, 120, 0, 0)})}}, rename(),
-         {"Pro_lstPeriodSetting"}, "play periods",
+         {"Pro_lstPeriodSetting"}, "\"Period_EndHour\"",
          [](TFrm_Main& w) {
              auto* stop = named<QTimeEdit>(w, "tntdtmpckr_Pro_PlayPeriodSettingStop");
              focusControl(stop);
@@ -84,6 +88,9 @@ std::vector<KeptCase> ProgramCases()
              pump();
          },
          "/Pro_lstPeriodSetting/0/Period_EndHour", 22},
+        // 25:00 to 30:00 shows as 23:00 to 23:00.
+        {"PeriodStart", -1, {{"Pro_lstPeriodSetting", Json::array({MakePeriodSetting(25, 0, 0, 30, 0, 0)})}}, rename(),
+         {"Pro_lstPeriodSetting"}, "\"Period_staHour\"", nullptr, "", Json()},
         {"ProgramType", -1, {{"Pro_showstyle", 5}}, rename(), {"Pro_showstyle"}, nullptr,
          doing("tntcomb_ProgramType", Input::choose(1)), "Pro_showstyle", 24},
         {"ContentType", -1, {{"Pro_Type", 5}}, rename(), {"Pro_Type"}, "unknown program type", nullptr, "", Json()},

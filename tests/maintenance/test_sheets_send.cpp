@@ -1,13 +1,18 @@
 // The sheets on the main road: the operator renames a program, gives it a
 // play time and days and a border, sets a zone's effect and speed, and sends;
-// the controller receives what the sheets show.
+// the controller receives what the sheets show, and nothing of a program
+// whose stored values it cannot take.
 #include "test_maintenance_fixture.h"
 
 #include "editor/test_sheet_fixture.h"
 
 #include "convert/BorderPatterns.h"
 #include "convert/ProgramFile.h"
+#include "model/FieldWriter.h"
 #include "support/ConvertFixtures.h"
+#include "support/JsonFiles.h"
+
+#include <QDateEdit>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -81,4 +86,44 @@ TEST_F(SheetsSendTest, TheControllerReceivesWhatTheSheetsShow)
     // The border flag follows the schedule (no period: one 00 byte).
     EXPECT_EQ(uchar(got[22]), 0x00);
     EXPECT_EQ(uchar(got[23]), 0x01);
+}
+
+// A program document holding 30 February: the sheet shows the 28th, an
+// unrelated edit keeps the 30th on disk, and the send is refused with the
+// reason, naming the key and the program; the controller receives nothing.
+TEST_F(SheetsSendTest, AStoredDateThatDoesNotExistIsRefusedAndNothingIsSent)
+{
+    open();
+    const QString document = jStr(w->store().screen(0), "Screen_ProjectName");
+    w.reset();
+    Json doc = ReadJsonFile(document);
+    Json& stored = doc["Project"][0];
+    ASSERT_FALSE(stored.is_null());
+    for (const auto& [key, value] : {std::pair{"Pro_playDay_Year", 2031}, std::pair{"Pro_playDay_Month", 2},
+                                     std::pair{"Pro_playDay_Day", 30}, std::pair{"Pro_endDay_Year", 2032},
+                                     std::pair{"Pro_endDay_Month", 1}, std::pair{"Pro_endDay_Day", 1}})
+        stored[key] = value;
+    ASSERT_TRUE(writeFileAtomic(document, dumpJsonBytes(doc)));
+    open();
+    QApplication::setActiveWindow(w.get());
+
+    selectNode(programNode());
+    EXPECT_EQ(named<QDateEdit>(*w, "tntdtmpckr_Pro_LifespanStart")->date(), QDate(2031, 2, 28));
+    operate(named(*w, "tntedtPro_Name"), Input::type(QStringLiteral("Evening")));
+    const Json program = programOnDisk(*w);
+    EXPECT_EQ(program["Pro_name"], "Evening");
+    EXPECT_EQ(program["Pro_playDay_Month"], 2);
+    EXPECT_EQ(program["Pro_playDay_Day"], 30);
+
+    selectScreen(0);
+    trigger("tnttlbtn_Send_Program");
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(w->sendStateList().slot(0).state, SlotFailed) << statusText().toStdString();
+    const QString reason = ValueDoesNotFitReason(30, QStringLiteral("Pro_playDay_Day"), {1, 28},
+                                                 T("the program \"%1\"").arg(QStringLiteral("Evening")));
+    EXPECT_TRUE(reason.contains(QStringLiteral("\"Pro_playDay_Day\"")) && reason.contains(QStringLiteral("\"Evening\"")));
+    EXPECT_EQ(statusText().toStdString(),
+              (T("Converting the program data") + T(" failed!") + "(" + reason + ")").toStdString());
+    EXPECT_TRUE(emu.core().files().isEmpty());
+    EXPECT_EQ(programOnDisk(*w)["Pro_playDay_Day"], 30);
 }
