@@ -13,6 +13,7 @@
 #include <atomic>
 #include <thread>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -428,10 +429,13 @@ void DocumentStore::ReadDeviceSP()
     m_replacedSrcs.clear();
     m_documentOwners.clear();
     m_copiedDocuments.clear();
+    m_unwrittenFiles.clear(); // every name comes from the file again
+    m_madeFiles.clear();
     loadScreenList();
 
     const int n = screenCount();
     m_docs.clear();
+    SettledCopies settled;
     if (n > 0) {
         QStringList documents;
         for (int s = 0; s < n; ++s) {
@@ -445,16 +449,29 @@ void DocumentStore::ReadDeviceSP()
         for (int s = 0; s < n; ++s)
             loadProjectDocument(s);
         m_readAhead.clear();
-        settleCopiedScreens();
+        settled = settleCopiedScreens();
     }
     m_replacedSrcs.clear();
     m_documentOwners.clear();
     m_copiedDocuments.clear();
 
     // The screen list is written once, and only when it differs from the file.
-    const QByteArray bytes = ScreenListDocumentBytes(m_screenList);
-    if (bytes != m_screenListOnDisk && writeDocument(screenListPath(), bytes, true))
-        m_screenListOnDisk = bytes;
+    // When it cannot be, the files this load made for its screens go again:
+    // no list names them, and the next load makes them anew.
+    const QByteArray bytes = screenListBytes();
+    QString listFailure;
+    if (bytes != m_screenListOnDisk) {
+        if (writeDocument(screenListPath(), bytes, true, &listFailure)) {
+            m_screenListOnDisk = bytes;
+        } else {
+            for (const MadeFile& made : std::as_const(m_madeFiles)) {
+                QFile::remove(made.file.path);
+                m_unwrittenFiles.insert(made.screenSrc, made.file);
+            }
+        }
+    }
+    m_madeFiles.clear();
+    tellCopiedScreens(std::move(settled), listFailure);
 
     loadSharedPrograms();
     m_mediaFound.clear();
@@ -552,9 +569,23 @@ void DocumentStore::makeDefaultProjectDocument(int s)
         }
     }
     m_docs[size_t(s)] = DefaultProjectDocument(m_settings.programVersion, scr);
+    // The list names the new file once it is written; till then no file.
     if (!QFileInfo::exists(path))
-        writeDocument(path, dumpJsonBytes(m_docs[size_t(s)]), false);
+        writeNewFileOfLoad(s, QString());
     m_documentOwners.insert(canonical(path), s);
+}
+
+bool DocumentStore::writeNewFileOfLoad(int s, const QString& onDisk, QString* failure)
+{
+    const QString src = jStr(screen(s), "Screen_src");
+    const UnwrittenFile file{jStr(screen(s), "Screen_ProjectName"), onDisk};
+    if (writeDocument(file.path, dumpJsonBytes(m_docs[size_t(s)]), false, failure)) {
+        m_unwrittenFiles.remove(src);
+        m_madeFiles.append({src, file});
+        return true;
+    }
+    m_unwrittenFiles.insert(src, file);
+    return false;
 }
 
 void DocumentStore::copyDocumentOfScreen(int s, int owner)
@@ -564,18 +595,20 @@ void DocumentStore::copyDocumentOfScreen(int s, int owner)
     // (written when the load settles the copies).
     const QString path = unclaimedDefaultPath(s, true);
     jSet(screen(s), "Screen_ProjectName", path);
+    // Till that file is written, the list names the file it shares.
+    m_unwrittenFiles.insert(jStr(screen(s), "Screen_src"), {path, jStr(screen(owner), "Screen_ProjectName")});
     m_docs[size_t(s)] = m_docs[size_t(owner)];
     m_documentOwners.insert(canonical(path), s);
     m_copiedDocuments << s;
 }
 
-void DocumentStore::settleCopiedScreens()
+DocumentStore::SettledCopies DocumentStore::settleCopiedScreens()
 {
     auto quoted = [](const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); };
-    QStringList renamed, moved, released;
+    SettledCopies settled;
     QList<int> copies = m_copiedDocuments;
     for (const ReplacedScreenSrc& r : m_replacedSrcs) {
-        renamed << quoted(jStr(screen(r.screen), "Screen_name"));
+        settled.renamed << quoted(jStr(screen(r.screen), "Screen_name"));
         if (!copies.contains(r.screen))
             copies << r.screen;
     }
@@ -583,45 +616,91 @@ void DocumentStore::settleCopiedScreens()
     for (const int s : copies) {
         if (s >= documentCount())
             continue;
-        // The share lists name the screens that share a program by their
-        // "Screen_src", and those still mean the screen they meant. A copied
-        // screen that none of them names holds its shared programs alone: they
-        // become programs of its own (as unsharing leaves them), each with an
-        // identity of its own, so that no operation on them reaches the
-        // screens that share the program, nor those on the shared one reach it.
+        // Programs are found by their "Pro_idname" across screens, and the
+        // programs of a copy are copies of those of its original: each gets
+        // an identity of its own, so that nothing done to one reaches the
+        // other. The share lists name the screens that share a program by
+        // their "Screen_src", and those still mean the screen they meant: a
+        // shared program whose list names this screen keeps its identity,
+        // which ties it to its other copies. One that no list names for it,
+        // the copy holds alone: it becomes a program of its own (as
+        // unsharing leaves it).
         const QString src = jStr(screen(s), "Screen_src");
         bool changed = false;
         for (Json& program : jArrMut(m_docs[size_t(s)], "Project")) {
-            if (!program.is_object() || jInt(program, "Pro_showstyle") != ShowStyleShared
-                || FindShareScreen(src, jArr(program, "Pro_ShareList")) >= 0)
+            if (!program.is_object())
                 continue;
-            UnlockSharedProgram(program);
+            const bool shared = jInt(program, "Pro_showstyle") == ShowStyleShared;
+            if (shared && FindShareScreen(src, jArr(program, "Pro_ShareList")) >= 0)
+                continue;
+            if (shared) {
+                UnlockSharedProgram(program);
+                settled.released << quoted(jStr(screen(s), "Screen_name") + QStringLiteral(": ") + jStr(program, "Pro_name"));
+            }
             program["Pro_idname"] = toStd(QStringLiteral("PJ") + IdStamp());
-            released << quoted(jStr(screen(s), "Screen_name") + QStringLiteral(": ") + jStr(program, "Pro_name"));
             changed = true;
         }
-        const bool copied = m_copiedDocuments.contains(s);
-        if (copied)
-            moved << quoted(jStr(screen(s), "Screen_name")) + QStringLiteral(" (")
-                    + QDir::toNativeSeparators(jStr(screen(s), "Screen_ProjectName")) + QLatin1Char(')');
-        if (copied || changed)
+        if (m_copiedDocuments.contains(s)) {
+            // A file of its own, named in the list once it is written.
+            QString failure;
+            if (writeNewFileOfLoad(s, m_unwrittenFiles.value(src).onDisk, &failure))
+                settled.moved << s;
+            else
+                settled.notMoved << qMakePair(s, failure);
+        } else if (changed) {
             writeDocument(jStr(screen(s), "Screen_ProjectName"), dumpJsonBytes(m_docs[size_t(s)]), false);
+        }
+    }
+    return settled;
+}
+
+void DocumentStore::tellCopiedScreens(SettledCopies settled, const QString& listFailure)
+{
+    auto quoted = [](const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); };
+    bool listFailureTold = listFailure.isEmpty();
+    if (!listFailure.isEmpty()) {
+        // The files written for the copies were removed: no list names them.
+        for (const int s : std::as_const(settled.moved))
+            settled.notMoved << qMakePair(s, listFailure);
+        settled.moved.clear();
+    }
+    QStringList moved, notMoved, reasons;
+    for (const int s : std::as_const(settled.moved))
+        moved << quoted(jStr(screen(s), "Screen_name")) + QStringLiteral(" (")
+                + QDir::toNativeSeparators(jStr(screen(s), "Screen_ProjectName")) + QLatin1Char(')');
+    std::sort(settled.notMoved.begin(), settled.notMoved.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [s, reason] : std::as_const(settled.notMoved)) {
+        notMoved << quoted(jStr(screen(s), "Screen_name"));
+        if (!reasons.contains(reason))
+            reasons << reason;
+        listFailureTold = listFailureTold || reason == listFailure;
     }
     QStringList text;
-    if (!renamed.isEmpty())
+    if (!settled.renamed.isEmpty())
         text << QCoreApplication::translate("Kestrova", "The screens %1 had no identity of their own in the screen list (a "
                                                         "copied record shares the one of its original); each was given "
                                                         "a new one.")
-                    .arg(renamed.join(QStringLiteral(", ")));
+                    .arg(settled.renamed.join(QStringLiteral(", ")));
     if (!moved.isEmpty())
         text << QCoreApplication::translate("Kestrova", "The screens %1 kept their programs in the program file of a "
                                                         "screen before them; each now keeps a copy of those programs "
                                                         "in a file of its own.")
                     .arg(moved.join(QStringLiteral(", ")));
-    if (!released.isEmpty())
+    if (!notMoved.isEmpty())
+        text << QCoreApplication::translate("Kestrova", "The screens %1 keep their programs in the program file of a "
+                                                        "screen before them, and a copy of those programs could not be "
+                                                        "made in a file of their own (%2). They show the same programs "
+                                                        "as before, and nothing done to them changes the other "
+                                                        "screen's file. The copy is made when a change to their programs "
+                                                        "can be saved, or at a later start.")
+                    .arg(notMoved.join(QStringLiteral(", ")), reasons.join(QStringLiteral("; ")));
+    if (!settled.released.isEmpty())
         text << QCoreApplication::translate("Kestrova", "The shared programs %1 are not shared with the copied screens "
                                                         "that hold them; there they are now programs of their own.")
-                    .arg(released.join(QStringLiteral(", ")));
+                    .arg(settled.released.join(QStringLiteral(", ")));
+    if (!listFailureTold)
+        text << listFailure;
     if (!text.isEmpty())
         warn(text.join(QStringLiteral("\n\n")));
 }
@@ -722,10 +801,31 @@ bool DocumentStore::removeScreen(int s)
 {
     if (!isScreenValid(s))
         return false;
+    m_unwrittenFiles.remove(jStr(screen(s), "Screen_src"));
     screenList().erase(size_t(s));
     if (s < documentCount())
         m_docs.erase(m_docs.begin() + s);
     return true;
+}
+
+void DocumentStore::setNewProgramFile(int s, const QString& path)
+{
+    if (!isScreenValid(s))
+        return;
+    const QString onDisk = programFileOnDisk(s);
+    const QString src = jStr(screen(s), "Screen_src");
+    jSet(screen(s), "Screen_ProjectName", path);
+    if (path == onDisk)
+        m_unwrittenFiles.remove(src);
+    else
+        m_unwrittenFiles.insert(src, {path, onDisk});
+}
+
+QString DocumentStore::programFileOnDisk(int s) const
+{
+    const QString name = jStr(screen(s), "Screen_ProjectName");
+    const auto it = m_unwrittenFiles.constFind(jStr(screen(s), "Screen_src"));
+    return it != m_unwrittenFiles.constEnd() && it->path == name ? it->onDisk : name;
 }
 
 Json& DocumentStore::projectDocument(int s)
@@ -792,9 +892,22 @@ const Json& DocumentStore::sharedPrograms() const { return jArr(m_shared, "Share
 
 bool DocumentStore::saveScreenList() { return writeScreenList(nullptr); }
 
+QByteArray DocumentStore::screenListBytes() const
+{
+    if (m_unwrittenFiles.isEmpty())
+        return ScreenListDocumentBytes(m_screenList);
+    Json document = m_screenList;
+    for (Json& scr : jArrMut(document, kScreenListKey)) {
+        const auto it = m_unwrittenFiles.constFind(jStr(scr, "Screen_src"));
+        if (it != m_unwrittenFiles.constEnd() && jStr(scr, "Screen_ProjectName") == it->path)
+            jSet(scr, "Screen_ProjectName", it->onDisk);
+    }
+    return ScreenListDocumentBytes(document);
+}
+
 bool DocumentStore::writeScreenList(QString* failure)
 {
-    const QByteArray bytes = ScreenListDocumentBytes(m_screenList);
+    const QByteArray bytes = screenListBytes();
     if (!writeDocument(screenListPath(), bytes, true, failure))
         return false;
     m_screenListOnDisk = bytes;
@@ -816,7 +929,25 @@ bool DocumentStore::writeProjectDocument(int s, QString* failure)
             warn(text);
         return false;
     }
-    return writeDocument(path, dumpJsonBytes(m_docs[size_t(s)]), false, failure);
+    // The first save into a file the screen was given makes that file; the
+    // screen list then names it (and no other save of it is its first).
+    const QString src = jStr(screen(s), "Screen_src");
+    const auto pending = m_unwrittenFiles.constFind(src);
+    const bool first = pending != m_unwrittenFiles.constEnd() && pending->path == path;
+    const bool existed = first && QFileInfo::exists(path);
+    if (!writeDocument(path, dumpJsonBytes(m_docs[size_t(s)]), false, failure))
+        return false;
+    if (!first)
+        return true;
+    const UnwrittenFile file = *pending;
+    m_unwrittenFiles.remove(src);
+    if (writeScreenList(failure))
+        return true;
+    // No list names the file: it goes again, and this save has failed.
+    if (!existed)
+        QFile::remove(path);
+    m_unwrittenFiles.insert(src, file);
+    return false;
 }
 
 bool DocumentStore::saveSharedPrograms() { return writeDocument(sharedProgramPath(), dumpJsonBytes(m_shared), false); }
@@ -826,7 +957,7 @@ bool DocumentStore::ensureScreenSaved(int s)
     if (!isScreenValid(s) || s >= documentCount())
         return false;
     QByteArray onDisk;
-    const bool listSaved = readWholeFile(screenListPath(), onDisk) && onDisk == ScreenListDocumentBytes(m_screenList);
+    const bool listSaved = readWholeFile(screenListPath(), onDisk) && onDisk == screenListBytes();
     if (!listSaved && !saveScreenList())
         return false;
     const QString path = jStr(screen(s), "Screen_ProjectName");

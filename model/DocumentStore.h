@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -174,8 +175,13 @@ public:
     // Screens are found by their "Screen_src", and each keeps its programs in
     // a file of its own: a copied record that shares either with a screen
     // before it gets its own (MakeScreenSrcsDistinct; a copy of the document
-    // in a new file), the first keeps what it had, and the operator is told
-    // once.
+    // in a new file, whose programs get identities of their own), the first
+    // keeps what it had, and the operator is told once. "screenlist.json"
+    // names a new file only once it is written: a copy whose file cannot be
+    // written shows the same programs, the list keeps naming the file it
+    // shares, and its first save that can write the file (or a later load)
+    // makes the copy. When the list cannot be written, the files the load
+    // wrote for it are removed again.
     void ReadDeviceSP();
     bool isLoaded() const { return m_loaded; }
 
@@ -198,6 +204,17 @@ public:
     // document entry, so both stay in step; nothing is saved and its files
     // stay on disk. False for an index of no screen.
     bool removeScreen(int s);
+    // Gives screen s a program file that may not be written yet: its
+    // "Screen_ProjectName" becomes path at once, but "screenlist.json" names
+    // path only once the screen's document has been written there (by
+    // SaveScreenProjectDoc or an edit, which then write the screen list as
+    // well); until then the list on disk keeps the name it had. Nothing is
+    // written here.
+    void setNewProgramFile(int s, const QString& path);
+    // The name "screenlist.json" holds (or is about to hold) for the
+    // program file of screen s: its "Screen_ProjectName", unless that file
+    // has not been written yet (see setNewProgramFile).
+    QString programFileOnDisk(int s) const;
 
     // ---- Program documents ----
     int documentCount() const { return int(m_docs.size()); }
@@ -271,7 +288,13 @@ public:
     const Json* object(const EditTarget& target) const;
 
     // ---- Saving (each reports a failure and returns whether it wrote) ----
+    // The screen list names no program file that has not been written: a
+    // screen whose file is not written yet is listed with the file it had.
     bool saveScreenList();
+    // A screen's first save into a new program file (see setNewProgramFile)
+    // writes the screen list too, which then names the file; when the list
+    // cannot be written, the file this save made is removed again and the
+    // save fails, so that no file stays on disk that no list names.
     bool SaveScreenProjectDoc(int s);
     bool saveSharedPrograms();
     // Whether the screen list and the screen's program document on disk are
@@ -339,8 +362,23 @@ private:
     // A screen whose program document is the file of a screen before it
     // (a copied record) gets a copy of that document in a file of its own.
     void copyDocumentOfScreen(int s, int owner);
-    // What a load did to copied records, told to the operator in one message.
-    void settleCopiedScreens();
+    // What a load did to copied records, told to the operator in one message
+    // once the screen list is written (tellCopiedScreens).
+    struct SettledCopies {
+        QStringList renamed;  // screens given a new "Screen_src"
+        QStringList released; // shared programs that became programs of a copy's own
+        QList<int> moved;     // copies whose file of their own was written
+        QList<QPair<int, QString>> notMoved; // copies whose file could not be, with the reason
+    };
+    SettledCopies settleCopiedScreens();
+    void tellCopiedScreens(SettledCopies settled, const QString& listFailure);
+    // Writes screen s's document into the new file the load gave it (its
+    // "Screen_ProjectName"); until the file is written the list names
+    // onDisk for it. A failure goes to *failure when given.
+    bool writeNewFileOfLoad(int s, const QString& onDisk, QString* failure = nullptr);
+    // The screen list as it is written: the screens whose program file is not
+    // written yet name the file the list on disk names for them.
+    QByteArray screenListBytes() const;
     void resolveMediaFiles(Json& document);
     void loadSharedPrograms();
     Json& scratch();
@@ -386,6 +424,21 @@ private:
     std::vector<ReplacedScreenSrc> m_replacedSrcs;
     QHash<QString, int> m_documentOwners;
     QList<int> m_copiedDocuments;
+    // Program files that screens are given but that are not written yet, by
+    // the screen's "Screen_src": until the file is written, the screen list
+    // on disk names onDisk for the screen (the file it named, or none).
+    struct UnwrittenFile {
+        QString path;   // the screen's "Screen_ProjectName" in memory
+        QString onDisk; // its name in "screenlist.json" meanwhile
+    };
+    QHash<QString, UnwrittenFile> m_unwrittenFiles;
+    // The files a load wrote for screens (a copy's own, a default document):
+    // removed again when the screen list that names them cannot be written.
+    struct MadeFile {
+        QString screenSrc;
+        UnwrittenFile file;
+    };
+    QList<MadeFile> m_madeFiles;
     QString m_gprsOnline, m_networkOnline;
     QStringList m_warnings;
     QSet<QString> m_failingSaves; // documents whose last save through the edit path failed (reported once)

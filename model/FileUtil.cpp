@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,51 @@ constexpr QFileDevice::Permissions kNewFilePermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 QString systemError(int code = errno) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// The failure tests give the writes of files whose path matches a pattern.
+struct InjectedFailure {
+    std::mutex mutex;
+    QRegularExpression pattern;
+    int code = 0;
+};
+InjectedFailure& injected()
+{
+    static InjectedFailure failure;
+    return failure;
+}
+
+// The error code a write to path fails with by a test's wish, 0 for none.
+int injectedWriteFailure(const QString& path)
+{
+    InjectedFailure& f = injected();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    return f.code != 0 && f.pattern.isValid() && f.pattern.match(path).hasMatch() ? f.code : 0;
+}
+
+// Writes every byte with write(2), so that a failure carries the system's
+// reason. (QFile's write and flush report a short write, which is how a disk
+// that fills up part way through answers, without any: "Unknown error".)
+bool writeAll(int fd, const QByteArray& data, int injectedCode, QString& error)
+{
+    if (injectedCode != 0) {
+        error = systemError(injectedCode);
+        return false;
+    }
+    const char* p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = systemError(n < 0 ? errno : EIO);
+            return false;
+        }
+        p += n;
+        left -= qsizetype(n);
+    }
+    return true;
+}
 
 bool fail(QString* error, const QString& why)
 {
@@ -51,10 +97,9 @@ bool writeBeside(const QString& target, const QByteArray& data, QFileDevice::Per
         return false;
     }
     tmp.setPermissions(permissions);
-    if (tmp.write(data) != data.size() || !tmp.flush()) {
-        error = tmp.errorString();
+    // Nothing is buffered in tmp: the bytes go straight to its descriptor.
+    if (!writeAll(tmp.handle(), data, injectedWriteFailure(target), error))
         return false;
-    }
     if (::fsync(tmp.handle()) != 0) {
         error = systemError();
         return false;
@@ -110,6 +155,14 @@ bool writeNewFileAtomic(const QString& path, const QByteArray& data, bool* exist
         return fail(error, systemError(code));
     tmp.setAutoRemove(false);
     return true;
+}
+
+void failAtomicWritesForTesting(const QString& pattern, int code)
+{
+    InjectedFailure& f = injected();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    f.pattern = QRegularExpression(pattern);
+    f.code = pattern.isEmpty() ? 0 : code;
 }
 
 bool isInterruptedSaveName(const QString& fileName)

@@ -15,6 +15,11 @@ bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error
 // true when a file has the name already.
 bool writeNewFileAtomic(const QString& path, const QByteArray& data, bool* existed = nullptr,
                         QString* error = nullptr);
+// For tests: from now on writeFileAtomic and writeNewFileAtomic fail for
+// every file whose path matches pattern (a regular expression), as writing
+// its bytes fails when the system answers with the error code (ENOSPC for
+// a full disk); an empty pattern ends that. The program never calls it.
+void failAtomicWritesForTesting(const QString& pattern, int code);
 // Whether a file name is that of a temporary file of writeFileAtomic.
 bool isInterruptedSaveName(const QString& fileName);
 // Removes the temporary files that saves interrupted before their rename

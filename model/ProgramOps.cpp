@@ -149,7 +149,8 @@ ProgramFileResult NewProgramFile(DocumentStore& store, int s)
     Json& scr = store.screen(s);
     store.setProjectDocument(s, DefaultProjectDocument(store.settings().programVersion, scr));
     r.path = store.defaultProjectPath(jInt(scr, "Com_address"));
-    jSet(scr, "Screen_ProjectName", r.path);
+    // The list names the file once it is written (else the one it named).
+    store.setNewProgramFile(s, r.path);
     r.saved = store.SaveScreenProjectDoc(s);
     r.listSaved = store.saveScreenList();
     r.done = true;

@@ -1,6 +1,7 @@
 #include "model/SharedPrograms.h"
 
 #include "model/DocumentStore.h"
+#include "model/IdStamp.h"
 #include "model/ProgramOps.h"
 #include "model/Programs.h"
 #include "model/Zones.h"
@@ -95,6 +96,16 @@ int FindProgramByIdName(const Json& programs, const QString& idName)
     return -1;
 }
 
+int FindSharedCopy(const Json& programs, const QString& idName)
+{
+    if (!programs.is_array())
+        return -1;
+    for (size_t i = 0; i < programs.size(); ++i)
+        if (jInt(programs[i], "Pro_showstyle") == ShowStyleShared && jStr(programs[i], "Pro_idname") == idName)
+            return int(i);
+    return -1;
+}
+
 int FindSharedEntry(const Json& sharedPrograms, const QString& idName) { return FindProgramByIdName(sharedPrograms, idName); }
 
 void RemoveMissingZoneFiles(Json& program, const QString& programFolder)
@@ -141,11 +152,20 @@ ShareOutcome ApplySharing(DocumentStore& store, int source, int sourceProgram, J
             continue;
         Json& programs = store.programList(i);
         int at = -1;
-        if (i == source && store.isProgramValid(i, sourceProgram)
-            && jStr(programs[size_t(sourceProgram)], "Pro_idname") == idName)
-            at = sourceProgram;
-        else
-            at = FindProgramByIdName(programs, idName);
+        if (i == source) {
+            at = store.isProgramValid(i, sourceProgram) && jStr(programs[size_t(sourceProgram)], "Pro_idname") == idName
+                ? sourceProgram
+                : FindProgramByIdName(programs, idName);
+        } else {
+            // On another screen only a shared copy of the program is the
+            // program. One of its own that carries the same identity (its
+            // programs were copied from the source screen's, say) is another
+            // program: it stays, and gets an identity of its own.
+            at = FindSharedCopy(programs, idName);
+            for (Json& other : programs)
+                if (jInt(other, "Pro_showstyle") != ShowStyleShared && jStr(other, "Pro_idname") == idName)
+                    other["Pro_idname"] = toStd(QStringLiteral("PJ") + IdStamp());
+        }
         ShareChange c;
         c.screen = i;
         if (at >= 0) {
@@ -206,7 +226,9 @@ SharedCopies FindSharedCopies(const DocumentStore& store, int s, const QString& 
         const int i = store.indexOfScreen(jStr(e, "Screen_src"));
         if (i < 0 || i >= store.documentCount() || seen.contains(i) || store.programCount(i) == 0)
             continue;
-        const int at = i == s ? (store.isProgramValid(s, p) ? p : -1) : FindProgramByIdName(store.programList(i), idName);
+        // On another screen, its shared copy: a program of that screen's own
+        // with the same identity is none of the copies.
+        const int at = i == s ? (store.isProgramValid(s, p) ? p : -1) : FindSharedCopy(store.programList(i), idName);
         if (at < 0)
             continue;
         seen.insert(i);

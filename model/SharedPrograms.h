@@ -45,6 +45,10 @@ Json BuildShareList(const Json& screenList, int source, const QList<ShareCandida
 
 // The first program with that "Pro_idname", -1 when none.
 int FindProgramByIdName(const Json& programs, const QString& idName);
+// The first shared program (show style 8) with that "Pro_idname", -1 when
+// none: on a screen other than the one it is shared from, the copy of a
+// shared program.
+int FindSharedCopy(const Json& programs, const QString& idName);
 // The first "SharedProgram" entry with that "Pro_idname", -1 when none.
 int FindSharedEntry(const Json& sharedPrograms, const QString& idName);
 
@@ -69,9 +73,11 @@ struct ShareOutcome {
 };
 // Shares program sourceProgram of screen source (programObject is its copy)
 // with the screens of shareList: marks it shared (show style 8, "Pro_Shared"
-// true, the share list), replaces the program with its "Pro_idname" in
-// place on every screen of the list that holds one and appends it to the
-// others (without the media files that no longer exist), writes every
+// true, the share list), replaces it in place on the source screen and
+// its shared copy (FindSharedCopy) on every other screen of the list that
+// holds one, and appends it to the others (without the media files that no
+// longer exist). A program of such a screen's own that carries the same
+// "Pro_idname" is kept and given a new one. Writes every
 // changed document, and records it in "SharedProgram" (an entry with the same
 // "Pro_idname" is replaced, keeping the keys it has beyond the program's).
 // Screens outside the list are never touched.
@@ -92,7 +98,7 @@ struct SharedCopies {
 // The copies of program p of screen s: the screens of its "SharedProgram"
 // entry's share list, then those of the program's own "Pro_ShareList" that
 // the entry lacks (so a program without an entry is still found);
-// on each screen its first program with idName (program p on screen s).
+// on each screen its shared copy (FindSharedCopy; program p on screen s).
 // Screens that are gone or hold no copy are skipped. Screen s is always
 // among the copies (last when no list names it).
 SharedCopies FindSharedCopies(const DocumentStore& store, int s, const QString& idName, int p);

@@ -1577,6 +1577,10 @@
         <translation>كانت الشاشات %1 تحفظ برامجها في ملف البرامج الخاص بشاشة تسبقها؛ وأصبحت كل منها الآن تحفظ نسخة من تلك البرامج في ملف خاص بها.</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>تحفظ الشاشات %1 برامجها في ملف البرامج الخاص بشاشة تسبقها، وتعذّر إنشاء نسخة من تلك البرامج في ملف خاص بها (%2). وهي تعرض البرامج نفسها كما من قبل، ولا يغيّر أي إجراء عليها ملف الشاشة الأخرى. ستُنشأ النسخة عندما يمكن حفظ تغيير في برامجها، أو عند تشغيل لاحق.</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>البرامج المشتركة %1 غير مشتركة مع الشاشات المنسوخة التي تحتويها؛ وأصبحت فيها الآن برامج خاصة بتلك الشاشات.</translation>
     </message>

@@ -1577,6 +1577,10 @@
         <translation>Die Bildschirme %1 hatten ihre Programme in der Programmdatei eines Bildschirms vor ihnen; jeder hat jetzt eine Kopie dieser Programme in einer eigenen Datei.</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>Die Bildschirme %1 haben ihre Programme in der Programmdatei eines Bildschirms vor ihnen, und eine Kopie dieser Programme konnte nicht in einer eigenen Datei angelegt werden (%2). Sie zeigen dieselben Programme wie zuvor, und nichts, was an ihnen geändert wird, ändert die Datei des anderen Bildschirms. Die Kopie wird angelegt, sobald eine Änderung ihrer Programme gespeichert werden kann, oder bei einem späteren Start.</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>Die gemeinsamen Programme %1 werden nicht mit den kopierten Bildschirmen geteilt, die sie enthalten; dort sind sie jetzt eigene Programme.</translation>
     </message>

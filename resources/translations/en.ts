@@ -1577,6 +1577,10 @@
         <translation>The screens %1 kept their programs in the program file of a screen before them; each now keeps a copy of those programs in a file of its own.</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</translation>
     </message>

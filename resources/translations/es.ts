@@ -1577,6 +1577,10 @@
         <translation>Las pantallas %1 guardaban sus programas en el archivo de programas de una pantalla anterior; ahora cada una guarda una copia de esos programas en un archivo propio.</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>Las pantallas %1 guardan sus programas en el archivo de programas de una pantalla anterior, y no se pudo crear una copia de esos programas en un archivo propio (%2). Muestran los mismos programas que antes, y nada de lo que se haga con ellas cambia el archivo de la otra pantalla. La copia se creará cuando se pueda guardar un cambio de sus programas, o en un inicio posterior.</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>Los programas compartidos %1 no se comparten con las pantallas copiadas que los contienen; en ellas son ahora programas propios.</translation>
     </message>

@@ -1577,6 +1577,10 @@
         <translation>Les écrans %1 gardaient leurs programmes dans le fichier de programmes d'un écran placé avant eux ; chacun en garde désormais une copie dans un fichier qui lui est propre.</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>Les écrans %1 gardent leurs programmes dans le fichier de programmes d'un écran placé avant eux, et une copie de ces programmes n'a pas pu être créée dans un fichier qui leur soit propre (%2). Ils affichent les mêmes programmes qu'avant, et rien de ce qui leur est fait ne modifie le fichier de l'autre écran. La copie sera créée lorsqu'une modification de leurs programmes pourra être enregistrée, ou lors d'un démarrage ultérieur.</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>Les programmes partagés %1 ne sont pas partagés avec les écrans copiés qui les contiennent ; sur ces écrans, ce sont désormais des programmes à part entière.</translation>
     </message>

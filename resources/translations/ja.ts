@@ -1577,6 +1577,10 @@
         <translation>画面 %1 は、それより前にある画面のプログラムファイルにプログラムを保存していました。現在は、それぞれがそのプログラムのコピーを独自のファイルに保存しています。</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>画面 %1 は、それより前にある画面のプログラムファイルにプログラムを保存しており、そのプログラムのコピーを独自のファイルに作成できませんでした（%2）。これらの画面には以前と同じプログラムが表示され、これらに対する操作で別の画面のファイルが変更されることはありません。コピーは、プログラムの変更を保存できるようになったとき、または次回以降の起動時に作成されます。</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>共有プログラム %1 は、それを持つコピーされた画面とは共有されていません。それらの画面では、独立したプログラムになりました。</translation>
     </message>

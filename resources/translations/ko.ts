@@ -1577,6 +1577,10 @@
         <translation>화면 %1은(는) 앞에 있는 화면의 프로그램 파일에 프로그램을 저장하고 있었습니다. 이제 각 화면은 그 프로그램의 사본을 자체 파일에 저장합니다.</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>화면 %1은(는) 앞에 있는 화면의 프로그램 파일에 프로그램을 저장하고 있으며, 그 프로그램의 사본을 자체 파일로 만들 수 없었습니다(%2). 이 화면들은 이전과 같은 프로그램을 표시하며, 이 화면들에서 하는 어떤 작업도 다른 화면의 파일을 변경하지 않습니다. 사본은 프로그램 변경 내용을 저장할 수 있을 때 또는 이후 시작할 때 만들어집니다.</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>공유 프로그램 %1은(는) 이를 가진 복사된 화면과 공유되어 있지 않습니다. 해당 화면에서는 이제 독립된 프로그램입니다.</translation>
     </message>

@@ -1577,6 +1577,10 @@
         <translation>Ekrāni %1 glabāja savas programmas pirms tiem esoša ekrāna programmu failā; tagad katrs glabā šo programmu kopiju savā failā.</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>Ekrāni %1 glabā savas programmas pirms tiem esoša ekrāna programmu failā, un šo programmu kopiju nevarēja izveidot savā failā (%2). Tie rāda tās pašas programmas kā iepriekš, un nekas, kas ar tiem tiek darīts, nemaina otra ekrāna failu. Kopija tiks izveidota, kad kādu to programmu izmaiņu varēs saglabāt, vai kādā no nākamajām palaišanām.</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>Koplietotās programmas %1 netiek koplietotas ar nokopētajiem ekrāniem, kuros tās atrodas; tur tās tagad ir pašu ekrānu programmas.</translation>
     </message>

@@ -1577,6 +1577,10 @@
         <translation>As telas %1 guardavam seus programas no arquivo de programas de uma tela anterior; agora cada uma guarda uma cópia desses programas em um arquivo próprio.</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>As telas %1 guardam seus programas no arquivo de programas de uma tela anterior, e não foi possível criar uma cópia desses programas em um arquivo próprio (%2). Elas mostram os mesmos programas de antes, e nada do que for feito nelas altera o arquivo da outra tela. A cópia será criada quando uma alteração em seus programas puder ser salva, ou em uma inicialização posterior.</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>Os programas compartilhados %1 não são compartilhados com as telas copiadas que os contêm; nelas, agora são programas próprios.</translation>
     </message>

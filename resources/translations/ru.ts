@@ -1577,6 +1577,10 @@
         <translation>Экраны %1 хранили свои программы в файле программ экрана, стоящего перед ними; теперь каждый хранит копию этих программ в собственном файле.</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>Экраны %1 хранят свои программы в файле программ экрана, стоящего перед ними, и копию этих программ не удалось создать в собственном файле (%2). Они показывают те же программы, что и раньше, и никакие действия с ними не изменяют файл другого экрана. Копия будет создана, когда изменение их программ удастся сохранить, или при одном из следующих запусков.</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>Общие программы %1 не являются общими для скопированных экранов, на которых они находятся; там они теперь стали собственными программами этих экранов.</translation>
     </message>

@@ -1577,6 +1577,10 @@
         <translation>หน้าจอ %1 เก็บรายการไว้ในไฟล์รายการของหน้าจอที่อยู่ก่อนหน้า ตอนนี้แต่ละหน้าจอเก็บสำเนาของรายการเหล่านั้นไว้ในไฟล์ของตนเอง</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>หน้าจอ %1 เก็บรายการไว้ในไฟล์รายการของหน้าจอที่อยู่ก่อนหน้า และไม่สามารถสร้างสำเนาของรายการเหล่านั้นในไฟล์ของตนเองได้ (%2) หน้าจอเหล่านี้แสดงรายการเดิมเหมือนก่อนหน้า และสิ่งที่ทำกับหน้าจอเหล่านี้จะไม่เปลี่ยนไฟล์ของหน้าจออื่น สำเนาจะถูกสร้างเมื่อสามารถบันทึกการเปลี่ยนแปลงรายการได้ หรือเมื่อเริ่มโปรแกรมครั้งถัดไป</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>รายการที่แชร์ %1 ไม่ได้แชร์กับหน้าจอที่คัดลอกมาซึ่งมีรายการเหล่านั้นอยู่ บนหน้าจอเหล่านั้นตอนนี้เป็นรายการของหน้าจอเอง</translation>
     </message>

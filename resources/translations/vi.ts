@@ -1577,6 +1577,10 @@
         <translation>Các màn hình %1 lưu chương trình trong tệp chương trình của một màn hình đứng trước chúng; giờ đây mỗi màn hình lưu một bản sao của các chương trình đó trong tệp riêng.</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>Các màn hình %1 lưu chương trình trong tệp chương trình của một màn hình đứng trước chúng, và không thể tạo bản sao của các chương trình đó trong tệp riêng (%2). Chúng vẫn hiển thị các chương trình như trước, và mọi thao tác trên chúng không làm thay đổi tệp của màn hình kia. Bản sao sẽ được tạo khi một thay đổi chương trình của chúng có thể được lưu, hoặc ở lần khởi động sau.</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>Các chương trình chia sẻ %1 không được chia sẻ với các màn hình sao chép đang chứa chúng; trên các màn hình đó, giờ chúng là chương trình riêng.</translation>
     </message>

@@ -1577,6 +1577,10 @@
         <translation>屏幕 %1 的节目保存在排在其前面的某个屏幕的节目文件中；现在每个屏幕都将这些节目的副本保存在各自的文件中。</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>屏幕 %1 的节目保存在排在其前面的某个屏幕的节目文件中，无法在各自的文件中生成这些节目的副本（%2）。这些屏幕显示的节目与之前相同，对它们所做的任何操作都不会更改另一个屏幕的文件。当对其节目的更改能够保存时，或在以后启动时，将生成该副本。</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>共享节目 %1 并未与持有它们的复制屏幕共享；在这些屏幕上，它们现在是独立的节目。</translation>
     </message>

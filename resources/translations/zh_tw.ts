@@ -1577,6 +1577,10 @@
         <translation>螢幕 %1 的節目儲存在排在其前面的某個螢幕的節目檔案中；現在每個螢幕都將這些節目的副本儲存在各自的檔案中。</translation>
     </message>
     <message>
+        <source>The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.</source>
+        <translation>螢幕 %1 的節目儲存在排在其前面的某個螢幕的節目檔案中，無法在各自的檔案中產生這些節目的副本（%2）。這些螢幕顯示的節目與之前相同，對它們所做的任何操作都不會變更另一個螢幕的檔案。當對其節目的變更能夠儲存時，或在之後啟動時，將產生該副本。</translation>
+    </message>
+    <message>
         <source>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</source>
         <translation>共享節目 %1 並未與持有它們的複製螢幕共享；在這些螢幕上，它們現在是獨立的節目。</translation>
     </message>

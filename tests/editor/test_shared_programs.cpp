@@ -2,7 +2,7 @@
 // sharing a program to two of three matching screens, the editing lock,
 // unsharing and deleting everywhere (also when "ShareProgram.pj" lost the
 // entry), and the checks before sharing.
-#include "test_main_window_fixture.h"
+#include "test_sheet_fixture.h"
 
 #include "editor/SharedProgSelScreen.h"
 #include "editor/surface/Designer.h"
@@ -388,4 +388,68 @@ TEST_F(SharedProgramsTest, WithEveryScreenUntickedTheSourceAloneSharesIt)
     EXPECT_EQ(nodeKind(screenNode(*w, 2)->child(0)), NodeKind::ProgramShared);
     for (int s : {0, 1, 3, 4})
         EXPECT_EQ(st.programCount(s), 1) << s;
+}
+
+TEST_F(SharedProgramsTest, SharingACopysProgramWithItsOriginalLeavesTheOriginalsPrograms)
+{
+    // The first start makes the list; the operator then copies its screen
+    // in the file (the same record under another name), whose programs are
+    // "Alpha" and "Beta".
+    open(false).reset();
+    const QString listFile = path(QStringLiteral("projectlist/screenlist.json"));
+    Json list = ReadJsonFile(listFile);
+    list["ScreenList"][0]["Screen_name"] = "Hall";
+    Json copy = list["ScreenList"][0];
+    copy["Screen_name"] = "Hall copy";
+    list["ScreenList"].push_back(copy);
+    ASSERT_TRUE(writeFileAtomic(listFile, dumpJsonBytes(list)));
+    const QString hallFile = jStr(copy, "Screen_ProjectName");
+    Json hallDoc = ReadJsonFile(hallFile);
+    Json beta = hallDoc["Project"][0];
+    hallDoc["Project"][0]["Pro_name"] = "Alpha";
+    beta["Pro_name"] = "Beta";
+    beta["Pro_id"] = 1;
+    beta["Pro_idname"] = "PJ0101120000999";
+    hallDoc["Project"].push_back(beta);
+    ASSERT_TRUE(writeFileAtomic(hallFile, dumpJsonBytes(hallDoc)));
+
+    auto w = open();
+    QApplication::setActiveWindow(w.get());
+    EXPECT_EQ(prompt.messages.size(), 1) << prompt.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(childTexts(screenNode(*w, 1)), (QStringList{"Alpha", "Beta"}));
+
+    // Each screen's "Alpha" is renamed on the program sheet.
+    clickNode(*w, screenNode(*w, 0)->child(0));
+    operate(named(*w, "tntedtPro_Name"), Input::type(QStringLiteral("AlphaEdited")));
+    clickNode(*w, screenNode(*w, 1)->child(0));
+    operate(named(*w, "tntedtPro_Name"), Input::type(QStringLiteral("AlphaOwn")));
+    auto namesIn = [](const QString& file) {
+        QStringList names;
+        const Json document = ReadJsonFile(file);
+        for (const Json& p : jArr(document, "Project"))
+            names << jStr(p, "Pro_name");
+        return names;
+    };
+    ASSERT_EQ(namesIn(hallFile), (QStringList{"AlphaEdited", "Beta"}));
+    const QString copyFile = jStr(w->store().screen(1), "Screen_ProjectName");
+    ASSERT_EQ(namesIn(copyFile), (QStringList{"AlphaOwn", "Beta"}));
+
+    // The copy's "AlphaOwn" is shared with Hall, ticked in the dialog.
+    clickNode(*w, screenNode(*w, 1)->child(0));
+    QStringList listed;
+    DialogDriver driver([&](Ttntfrm_SharedProg_SelScreen& d) {
+        for (QTreeWidgetItem* n : allNodes(d.tnttree_ScreenList))
+            listed << n->text(0);
+        d.tntbtn_OK->click();
+    });
+    action(*w, "tntmntm_SetShareProgram")->trigger();
+    ASSERT_EQ(driver.shown, 1);
+    EXPECT_EQ(listed, QStringList{"Hall"});
+
+    // Hall keeps its own programs and carries the shared one beside them.
+    EXPECT_EQ(namesIn(hallFile), (QStringList{"AlphaEdited", "Beta", "AlphaOwn"}));
+    EXPECT_EQ(namesIn(copyFile), (QStringList{"AlphaOwn", "Beta"}));
+    EXPECT_EQ(childTexts(screenNode(*w, 0)), (QStringList{"AlphaEdited", "Beta", "AlphaOwn"}));
+    EXPECT_EQ(nodeKind(screenNode(*w, 0)->child(0)), NodeKind::ProgramNormal);
+    EXPECT_EQ(nodeKind(screenNode(*w, 0)->child(2)), NodeKind::ProgramShared);
 }

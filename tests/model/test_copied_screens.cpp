@@ -11,23 +11,61 @@
 #include "support/JsonFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
 using namespace kestrova;
+
+// Texts as gtest prints them when a check fails.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
 const char* const kHall = "SC0101120000001";
 const char* const kGate = "SC0101120000003";
 
+// What an atomic write answers on a full disk.
+QString noSpace() { return QString::fromLocal8Bit(std::strerror(ENOSPC)); }
+
+// Makes the atomic writes of the files matching pattern fail as on a full disk while it lives.
+struct FullDiskFor {
+    explicit FullDiskFor(const QString& pattern) { failAtomicWritesForTesting(pattern, ENOSPC); }
+    ~FullDiskFor() { failAtomicWritesForTesting(QString(), 0); }
+};
+
+// The operator's texts of a load, as the tests look for them.
+const char* const kCopyMade = "each now keeps a copy of those programs in a file of its own";
+const char* const kCopyNotMade = "a copy of those programs could not be made in a file of their own";
+
+bool isStamp(const QString& src)
+{
+    static const QRegularExpression stamp(QStringLiteral("^SC\\d{13}$"));
+    return stamp.match(src).hasMatch();
+}
+
+QStringList programNames(const Json& document)
+{
+    QStringList names;
+    for (const Json& p : jArr(document, "Project"))
+        names << jStr(p, "Pro_name");
+    return names;
+}
+
 class CopiedScreensTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    QString project(const QString& name) const { return dir.path() + QStringLiteral("/projectlist/") + name; }
+    QString root = dir.path(); // the program folder
+    QString project(const QString& name) const { return root + QStringLiteral("/projectlist/") + name; }
 
     QByteArray read(const QString& path) const
     {
@@ -67,6 +105,131 @@ protected:
         return p;
     }
 
+    QString projectFolder() const { return root + QStringLiteral("/projectlist"); }
+    // The files of the project folder, by name.
+    QStringList projectFiles() const
+    {
+        return QDir(projectFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    // "Screen_ProjectName" of every screen of the list on disk.
+    QStringList listedFiles() const
+    {
+        QStringList names;
+        const Json list = readJson(project(QStringLiteral("screenlist.json")));
+        for (const Json& s : jArr(list, "ScreenList"))
+            names << jStr(s, "Screen_ProjectName");
+        return names;
+    }
+    // The list on disk names no program file that is not there.
+    void expectListedFilesExist() const
+    {
+        for (const QString& name : listedFiles())
+            EXPECT_TRUE(name.isEmpty() || QFileInfo(name).isFile()) << name.toStdString();
+    }
+
+    // "Hall" with `count` programs ("Alpha", "Item 2", "Item 3", ...) and its
+    // hand-made copy "Hall copy": the same record under another name, so the
+    // same identity, program file and address.
+    QStringList writeHallAndCopy(int count)
+    {
+        const Json hall = screen(kHall, "Hall", 1, project(QStringLiteral("QVLED1.pj")));
+        Json copy = hall;
+        copy["Screen_name"] = "Hall copy";
+        Json list = EmptyScreenListDocument(QStringLiteral("1.0"));
+        list["ScreenList"].push_back(hall);
+        list["ScreenList"].push_back(copy);
+        writeJson(project(QStringLiteral("screenlist.json")), list);
+        Json doc = DefaultProjectDocument(QStringLiteral("1.0"), hall);
+        doc["Project"] = Json::array();
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names << (i == 0 ? QStringLiteral("Alpha") : QStringLiteral("Item %1").arg(i + 1));
+            doc["Project"].push_back(
+                program(hall, i, names.back().toLatin1().constData(), QStringLiteral("PJ%1").arg(i).toLatin1().constData()));
+        }
+        writeJson(project(QStringLiteral("QVLED1.pj")), doc);
+        writeJson(project(QStringLiteral("ShareProgram.pj")), EmptySharedProgramDocument(QStringLiteral("1.0")));
+        return names;
+    }
+
+    // A disk that takes no more while begin() holds: what fails to be
+    // written is the file failing (the copy's own, or the screen list).
+    struct DiskTrouble {
+        const char* what;
+        std::function<void()> begin, end;
+        QString failing;
+    };
+    // Two starts on that disk, then one after it is mended: the list on disk
+    // never names a file that is not there, the copy shows Hall's programs
+    // all along and changes nothing of Hall's, no start leaves a file behind,
+    // and the operator is told why the copy could not be made. Then it is.
+    void expectTheCopyWaitsForItsFile(const DiskTrouble& trouble, int count)
+    {
+        SCOPED_TRACE(trouble.what);
+        const QStringList hallNames = writeHallAndCopy(count);
+        const QString hallFile = project(QStringLiteral("QVLED1.pj"));
+        const QByteArray hallBytes = read(hallFile);
+        const QStringList files = projectFiles();
+
+        trouble.begin();
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            DocumentStore store(root);
+            store.ReadDeviceSP();
+            ASSERT_EQ(store.screenCount(), 2);
+            EXPECT_EQ(programNames(store.projectDocument(1)), hallNames);
+            EXPECT_EQ(listedFiles(), (QStringList{hallFile, hallFile}));
+            expectListedFilesExist();
+            EXPECT_EQ(projectFiles(), files);
+            EXPECT_EQ(read(hallFile), hallBytes);
+
+            const QStringList warnings = store.takeWarnings();
+            ASSERT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('|')).toStdString();
+            const QString& told = warnings[0];
+            EXPECT_TRUE(told.contains(QStringLiteral("\"Hall copy\""))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QLatin1String(kCopyNotMade))) << told.toStdString();
+            EXPECT_FALSE(told.contains(QLatin1String(kCopyMade))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(trouble.failing) + QStringLiteral(" could not be saved: ")
+                                      + noSpace()))
+                << told.toStdString();
+
+            // A change of the copy cannot be saved, and says so; Hall's file stays as it was.
+            const EditResult edit = store.Edit(EditTarget::Program(1, 0), "Pro_name", "Copy edit");
+            EXPECT_TRUE(edit.applied);
+            EXPECT_FALSE(edit.saved);
+            const QStringList failed = store.takeWarnings();
+            ASSERT_EQ(failed.size(), 1);
+            EXPECT_TRUE(failed[0].contains(noSpace())) << failed[0].toStdString();
+            EXPECT_EQ(read(hallFile), hallBytes);
+            EXPECT_EQ(projectFiles(), files);
+            EXPECT_EQ(listedFiles(), (QStringList{hallFile, hallFile}));
+        }
+        trouble.end();
+
+        // The disk takes it now: the copy gets its file, with Hall's programs
+        // under identities of their own.
+        DocumentStore store(root);
+        store.ReadDeviceSP();
+        const QString copyFile = project(QStringLiteral("QVLED1_2.pj"));
+        EXPECT_EQ(listedFiles(), (QStringList{hallFile, copyFile}));
+        const Json copyDoc = readJson(copyFile);
+        EXPECT_EQ(programNames(copyDoc), hallNames);
+        const Json hallPrograms = readJson(hallFile)["Project"];
+        for (size_t p = 0; p < copyDoc["Project"].size(); ++p)
+            EXPECT_NE(jStr(copyDoc["Project"][p], "Pro_idname"), jStr(hallPrograms[p], "Pro_idname")) << p;
+        EXPECT_EQ(read(hallFile), hallBytes);
+        const QStringList warnings = store.takeWarnings();
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].contains(QLatin1String(kCopyMade))) << warnings[0].toStdString();
+        EXPECT_FALSE(warnings[0].contains(noSpace()));
+
+        DocumentStore again(root);
+        again.ReadDeviceSP();
+        EXPECT_TRUE(again.takeWarnings().isEmpty());
+        EXPECT_EQ(listedFiles(), (QStringList{hallFile, copyFile}));
+        EXPECT_EQ(programNames(again.projectDocument(1)), hallNames);
+    }
+
     // "Hall" and its hand-made copy "Hall copy" (the same record under
     // another name: the same "Screen_src", program file and address), and
     // "Gate". Hall shares the program "Notice" with Gate.
@@ -93,20 +256,6 @@ protected:
         writeJson(project(QStringLiteral("ShareProgram.pj")), sharedDoc);
     }
 };
-
-bool isStamp(const QString& src)
-{
-    static const QRegularExpression stamp(QStringLiteral("^SC\\d{13}$"));
-    return stamp.match(src).hasMatch();
-}
-
-QStringList programNames(const Json& document)
-{
-    QStringList names;
-    for (const Json& p : jArr(document, "Project"))
-        names << jStr(p, "Pro_name");
-    return names;
-}
 
 } // namespace
 
@@ -152,7 +301,7 @@ TEST_F(CopiedScreensTest, ACopiedRecordGetsItsOwnIdentityAndProgramFileWhenTheLi
     EXPECT_EQ(jInt(copyNotice, "Pro_showstyle"), int(ShowStyleNormal));
     EXPECT_TRUE(jArr(copyNotice, "Pro_ShareList").empty());
     EXPECT_NE(jStr(copyNotice, "Pro_idname"), QStringLiteral("PJNOTICE"));
-    EXPECT_EQ(jStr(copyDoc["Project"][0], "Pro_idname"), QStringLiteral("PJWELCOME"));
+    EXPECT_NE(jStr(copyDoc["Project"][0], "Pro_idname"), QStringLiteral("PJWELCOME")); // a copy has an identity of its own
     EXPECT_EQ(jInt(store.program(0, 1), "Pro_showstyle"), int(ShowStyleShared));
     const SharedCopies copies = FindSharedCopies(store, 0, QStringLiteral("PJNOTICE"), 1);
     ASSERT_EQ(copies.copies.size(), 2);
@@ -263,4 +412,146 @@ TEST_F(CopiedScreensTest, EveryScreenOfTheListIsGivenAnIdentityOfItsOwn)
             }
         }
     }
+}
+
+TEST_F(CopiedScreensTest, ACopyWhoseFileCannotBeWrittenKeepsItsProgramsTillItCanBe)
+{
+    auto fail = [](const char* pattern) { return [pattern] { failAtomicWritesForTesting(QLatin1String(pattern), ENOSPC); }; };
+    auto mend = [] { failAtomicWritesForTesting(QString(), 0); };
+    const DiskTrouble cases[] = {
+        {"the copy's own file cannot be written", fail("/QVLED1_\\d+\\.pj$"), mend, project(QStringLiteral("QVLED1_2.pj"))},
+        {"the screen list cannot be written", fail("/screenlist\\.json$"), mend, project(QStringLiteral("screenlist.json"))},
+    };
+    for (const DiskTrouble& trouble : cases) {
+        QDir(projectFolder()).removeRecursively();
+        expectTheCopyWaitsForItsFile(trouble, 122);
+        mend();
+    }
+}
+
+// Run by OnAFullDiskTheCopyWaitsForItsFile, in a process of its own that
+// has a small file system mounted at KESTROVA_SMALL_DISK.
+TEST_F(CopiedScreensTest, OnAFullDiskTheCopyWaitsForItsFileInside)
+{
+    const QString disk = qEnvironmentVariable("KESTROVA_SMALL_DISK");
+    if (disk.isEmpty())
+        GTEST_SKIP() << "runs inside OnAFullDiskTheCopyWaitsForItsFile";
+    root = disk;
+    const QString filler = root + QStringLiteral("/filler");
+    // All the room but 64 KiB taken: the screen list fits, a copy of 122 programs does not.
+    auto fill = [&] {
+        QFile f(filler);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray chunk(64 * 1024, 'f');
+        while (f.write(chunk) == chunk.size()) {
+        }
+        ASSERT_TRUE(f.resize(std::max<qint64>(0, f.size() - 64 * 1024)));
+    };
+    auto empty = [&] { ASSERT_TRUE(QFile::remove(filler)); };
+    expectTheCopyWaitsForItsFile({"a full disk", fill, empty, project(QStringLiteral("QVLED1_2.pj"))}, 122);
+    EXPECT_GT(QFileInfo(project(QStringLiteral("QVLED1_2.pj"))).size(), 64 * 1024);
+}
+
+TEST_F(CopiedScreensTest, OnAFullDiskTheCopyWaitsForItsFile)
+{
+    // A disk that is really full: a small file system mounted where only a
+    // process of this test sees it (a mount namespace of its own), in which
+    // the test above runs. Skipped where the system allows no such thing.
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        GTEST_SKIP() << "no unshare here";
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString inside = QStringLiteral("CopiedScreensTest.OnAFullDiskTheCopyWaitsForItsFileInside");
+    const QString script =
+        QStringLiteral("mount -t tmpfs -o size=1m kestrova \"$KESTROVA_SMALL_DISK\" || exit 77; exec \"$0\" --gtest_filter=%1")
+            .arg(inside);
+    QString output;
+    for (const QStringList& how : {QStringList{"--user", "--map-root-user", "--mount"}, QStringList{"--mount"}}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KESTROVA_SMALL_DISK"), dir.path());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(unshare, how + QStringList{"sh", "-c", script, self});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        output = QString::fromLocal8Bit(p.readAll());
+        if (!output.contains(QStringLiteral("[ RUN      ] ") + inside))
+            continue; // no file system of its own here: try the other way
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[       OK ] ") + inside)) << output.toStdString();
+        return;
+    }
+    GTEST_SKIP() << "no small file system can be mounted here: " << output.toStdString();
+}
+
+TEST_F(CopiedScreensTest, AChangeToACopyWithoutItsFileMakesTheFileOnceItCanBeSaved)
+{
+    writeHallAndCopy(3);
+    const QString hallFile = project(QStringLiteral("QVLED1.pj"));
+    const QString copyFile = project(QStringLiteral("QVLED1_2.pj"));
+    const QByteArray hallBytes = read(hallFile);
+
+    DocumentStore store(root);
+    {
+        FullDiskFor full(QStringLiteral("/QVLED1_2\\.pj$"));
+        store.ReadDeviceSP();
+        store.takeWarnings();
+        // Still no room for the copy: the change stays, unsaved, and is told.
+        EXPECT_FALSE(store.Edit(EditTarget::Program(1, 0), "Pro_name", "First").saved);
+        EXPECT_EQ(store.takeWarnings().size(), 1);
+        // Hall's changes reach Hall's file alone, the copy's programs are the copy's.
+        ASSERT_TRUE(store.Edit(EditTarget::Program(0, 2), "Pro_name", "Hall edit").onDisk());
+        EXPECT_EQ(programNames(store.projectDocument(1)), (QStringList{"First", "Item 2", "Item 3"}));
+        EXPECT_EQ(programNames(readJson(hallFile)), (QStringList{"Alpha", "Item 2", "Hall edit"}));
+    }
+    const QByteArray hallEdited = read(hallFile);
+    {
+        // Room for the copy, none for the list that would name it: the file goes again.
+        FullDiskFor full(QStringLiteral("/screenlist\\.json$"));
+        EXPECT_FALSE(store.Edit(EditTarget::Program(1, 1), "Pro_name", "Second").saved);
+        EXPECT_FALSE(QFileInfo::exists(copyFile));
+        EXPECT_EQ(listedFiles(), (QStringList{hallFile, hallFile}));
+    }
+    // Room for both: the copy's file is written and named, with every change made to it.
+    EXPECT_TRUE(store.Edit(EditTarget::Program(1, 2), "Pro_name", "Third").saved);
+    EXPECT_EQ(listedFiles(), (QStringList{hallFile, copyFile}));
+    EXPECT_EQ(programNames(readJson(copyFile)), (QStringList{"First", "Second", "Third"}));
+    EXPECT_EQ(read(hallFile), hallEdited);
+
+    DocumentStore next(root);
+    next.ReadDeviceSP();
+    EXPECT_TRUE(next.takeWarnings().isEmpty());
+    EXPECT_EQ(programNames(next.projectDocument(0)), (QStringList{"Alpha", "Item 2", "Hall edit"}));
+    EXPECT_EQ(programNames(next.projectDocument(1)), (QStringList{"First", "Second", "Third"}));
+}
+
+TEST_F(CopiedScreensTest, SharingAProgramOfTheCopyLeavesTheOriginalsOwnProgramsAlone)
+{
+    writeHallAndCopy(2);
+    DocumentStore store(root);
+    store.ReadDeviceSP();
+    const QString hallFile = project(QStringLiteral("QVLED1.pj"));
+    const QString copyFile = project(QStringLiteral("QVLED1_2.pj"));
+    ASSERT_EQ(listedFiles(), (QStringList{hallFile, copyFile}));
+    // Every program of the copy has an identity of its own.
+    QSet<QString> ids;
+    for (const QString& file : {hallFile, copyFile}) {
+        const Json document = readJson(file);
+        for (const Json& p : jArr(document, "Project"))
+            ids.insert(jStr(p, "Pro_idname"));
+    }
+    EXPECT_EQ(ids.size(), 4);
+
+    // Each screen changes its "Alpha"; the copy's is then shared with Hall.
+    ASSERT_TRUE(store.Edit(EditTarget::Program(0, 0), "Pro_name", "AlphaEdited").onDisk());
+    ASSERT_TRUE(store.Edit(EditTarget::Program(1, 0), "Pro_name", "AlphaOwn").onDisk());
+    const Json list = BuildShareList(store.screenList(), 1, {{0, true}});
+    const ShareOutcome out = ApplySharing(store, 1, 0, store.program(1, 0), list);
+    ASSERT_EQ(out.changes.size(), 2);
+
+    EXPECT_EQ(programNames(readJson(hallFile)), (QStringList{"AlphaEdited", "Item 2", "AlphaOwn"}));
+    EXPECT_EQ(programNames(readJson(copyFile)), (QStringList{"AlphaOwn", "Item 2"}));
+    EXPECT_EQ(jInt(readJson(hallFile)["Project"][0], "Pro_showstyle"), int(ShowStyleNormal));
+    EXPECT_EQ(jInt(readJson(hallFile)["Project"][2], "Pro_showstyle"), int(ShowStyleShared));
 }

@@ -2,6 +2,7 @@
 // failed writes, media files, the tree layout and the add operations.
 #include "model/DocumentStore.h"
 #include "model/FileUtil.h"
+#include "model/ProgramOps.h"
 #include "model/Programs.h"
 #include "model/ScreenList.h"
 #include "model/Zones.h"
@@ -12,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 using namespace kestrova;
 
@@ -609,4 +614,59 @@ TEST_F(StoreTest, SparseRecordsGainNothingButTheirDocumentName)
     EXPECT_TRUE(store.program(0, 9).empty());
     EXPECT_TRUE(store.area(0, 0, 0).empty());
     EXPECT_EQ(store.programCount(9), 0);
+}
+
+TEST_F(StoreTest, TheListNamesAProgramFileOnlyOnceItIsWritten)
+{
+    // Screen 0 is given the new file QVLED1.pj, which cannot be written (a
+    // full disk): "screenlist.json" keeps the name it had, the screen shows
+    // its new document, and the first save that can write the file names it.
+    const QString newFile = project(QStringLiteral("QVLED1.pj"));
+    const QString other = project(QStringLiteral("Other.pj"));
+    struct Case {
+        const char* what;
+        QString listed;                              // the name on disk before, and meanwhile
+        std::function<void(DocumentStore&)> giveFile; // under the full disk
+    };
+    const Case cases[] = {
+        {"a default document made at load", QString(), [](DocumentStore& store) { store.ReadDeviceSP(); }},
+        {"a new program file", other,
+         [](DocumentStore& store) {
+             store.ReadDeviceSP();
+             EXPECT_FALSE(NewProgramFile(store, 0).saved);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(project()).removeRecursively();
+        writeJson(project(QStringLiteral("screenlist.json")),
+                  screenList({Json{{"Screen_ProjectName", toStd(c.listed)}}}));
+        Json mine = DefaultProjectDocument(QStringLiteral("1.0"), screenList({Json::object()})["ScreenList"][0]);
+        mine["Project"][0]["Pro_name"] = "Mine";
+        writeJson(other, mine);
+        const QByteArray otherBytes = read(other);
+
+        DocumentStore store(root());
+        failAtomicWritesForTesting(QStringLiteral("/QVLED1\\.pj$"), ENOSPC);
+        c.giveFile(store);
+        EXPECT_EQ(jStr(store.screen(0), "Screen_ProjectName"), newFile);
+        EXPECT_EQ(jStr(store.program(0, 0), "Pro_name"), QStringLiteral("Program-1"));
+        EXPECT_EQ(jStr(readJson(project(QStringLiteral("screenlist.json")))["ScreenList"][0], "Screen_ProjectName"), c.listed);
+        EXPECT_FALSE(QFileInfo::exists(newFile));
+        const QStringList warnings = store.takeWarnings();
+        ASSERT_FALSE(warnings.isEmpty());
+        EXPECT_TRUE(warnings.last().contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << warnings.last().toStdString();
+        EXPECT_FALSE(store.Edit(EditTarget::Program(0, 0), "Pro_name", "Morning").saved);
+        EXPECT_EQ(jStr(readJson(project(QStringLiteral("screenlist.json")))["ScreenList"][0], "Screen_ProjectName"), c.listed);
+        failAtomicWritesForTesting(QString(), 0);
+
+        EXPECT_TRUE(store.Edit(EditTarget::Program(0, 0), "Pro_name", "Evening").saved);
+        EXPECT_EQ(jStr(readJson(project(QStringLiteral("screenlist.json")))["ScreenList"][0], "Screen_ProjectName"), newFile);
+        EXPECT_EQ(jStr(readJson(newFile)["Project"][0], "Pro_name"), QStringLiteral("Evening"));
+        EXPECT_EQ(read(other), otherBytes);
+        DocumentStore next(root());
+        next.ReadDeviceSP();
+        EXPECT_TRUE(next.takeWarnings().isEmpty());
+        EXPECT_EQ(jStr(next.program(0, 0), "Pro_name"), QStringLiteral("Evening"));
+    }
 }

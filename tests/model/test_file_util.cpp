@@ -7,9 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace kestrova;
+
+// Texts as gtest prints them when a check fails.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -81,4 +89,88 @@ TEST(FileUtil, TheTemporaryFilesOfInterruptedSavesAreRemovedAndNothingElse)
         EXPECT_TRUE(QFileInfo::exists(QDir(root).filePath(f))) << f.toStdString();
     EXPECT_TRUE(QFileInfo::exists(QDir(outside.path()).filePath("y.pj.kestrova-save-Ab12Cd")));
     EXPECT_EQ(removeInterruptedSaves(root), 0);
+}
+
+namespace {
+
+// While it lives, the files this process writes may grow to `bytes` at most
+// (RLIMIT_FSIZE): a write that crosses the limit is cut short there, and the
+// next one fails with EFBIG, as a disk that fills up part way through does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_old {};
+    void (*m_signal)(int) = nullptr;
+    bool m_set = false;
+};
+
+} // namespace
+
+TEST(FileUtil, AWriteThatFailsPartWaySaysWhyAndLeavesTheFileAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString doc = dir.filePath("QVLED1.pj");
+    ASSERT_TRUE(writeFileAtomic(doc, "before"));
+    const QString fresh = dir.filePath("QVLED2.pj");
+    using Writer = std::function<bool(const QByteArray&, QString*)>;
+    const Writer replace = [&](const QByteArray& data, QString* error) { return writeFileAtomic(doc, data, error); };
+    const Writer create = [&](const QByteArray& data, QString* error) {
+        return writeNewFileAtomic(fresh, data, nullptr, error);
+    };
+    struct Case {
+        const char* what;
+        Writer write;
+        qsizetype size;  // the bytes written
+        rlim_t limit;    // where the file system stops them
+        QString reason;  // what the failure says
+    };
+    const Case cases[] = {
+        {"a small document", replace, 12 * 1024, 8 * 1024, QString::fromLocal8Bit(std::strerror(EFBIG))},
+        {"a large document", replace, 300 * 1024, 64 * 1024, QString::fromLocal8Bit(std::strerror(EFBIG))},
+        {"a new file", create, 300 * 1024, 64 * 1024, QString::fromLocal8Bit(std::strerror(EFBIG))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        bool written = true;
+        {
+            FileSizeLimit limit(c.limit);
+            ASSERT_TRUE(limit.set());
+            written = c.write(QByteArray(c.size, 'x'), &error);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error, c.reason);
+        QByteArray back;
+        ASSERT_TRUE(readWholeFile(doc, back));
+        EXPECT_EQ(back, "before");
+        EXPECT_EQ(filesIn(dir.path()), QStringList{"QVLED1.pj"}); // nothing else is left
+    }
+
+    // The failure a test can ask for: the same path, the reason of the code
+    // given, for the matching files only, until it is ended.
+    failAtomicWritesForTesting(QStringLiteral("/QVLED\\d\\.pj$"), ENOSPC);
+    QString error;
+    EXPECT_FALSE(writeFileAtomic(doc, "after", &error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_FALSE(writeNewFileAtomic(fresh, "new", nullptr, &error));
+    EXPECT_TRUE(writeFileAtomic(dir.filePath("screenlist.json"), "{}"));
+    failAtomicWritesForTesting(QString(), 0);
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{"QVLED1.pj", "screenlist.json"}));
+    EXPECT_TRUE(writeFileAtomic(doc, "after", &error));
 }

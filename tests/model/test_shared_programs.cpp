@@ -168,6 +168,59 @@ TEST_F(SharedDocs, SharingReachesTheListedScreensOnly)
     EXPECT_EQ(srcs(shared["SharedProgram"][0]["Pro_ShareList"]), (QStringList{src(0), src(1)}));
 }
 
+TEST_F(SharedDocs, AListedScreensOwnProgramWithTheSameIdentityIsNoCopyOfIt)
+{
+    // Screen 1 holds a program of its own, "Lobby", that carries the same
+    // "Pro_idname" as screen 0's "Entrance" (its programs were copied from
+    // screen 0's once). Sharing "Entrance" with screen 1 adds it there and
+    // leaves "Lobby"; unsharing and deleting everywhere take the shared copy
+    // only.
+    struct Case {
+        const char* what;
+        bool deleteEverywhere;
+        bool sameIdentityAgain; // "Lobby" carries it again (as a document written before could)
+        QStringList screen0, screen1; // the program names at the end
+    };
+    const Case cases[] = {
+        {"unsharing", false, false, {"Entrance"}, {"Lobby"}},
+        {"deleting everywhere", true, false, {"Program-1"}, {"Lobby"}},
+        {"unsharing beside a program of the same identity", false, true, {"Entrance"}, {"Lobby"}},
+        {"deleting everywhere beside a program of the same identity", true, true, {"Program-1"}, {"Lobby"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : QDir(store->projectFolder()).entryList({QStringLiteral("QVLED*.pj")}, QDir::Files))
+            QFile::remove(store->projectFolder() + f); // every case starts from new documents
+        makeScreens(2);
+        const QString id = idOf(0, 0);
+        store->program(1, 0)["Pro_idname"] = toStd(id);
+        store->program(1, 0)["Pro_name"] = "Lobby";
+        ASSERT_TRUE(store->SaveScreenProjectDoc(1));
+
+        const ShareOutcome out = shareFrom0({{1, true}});
+        ASSERT_EQ(out.changes.size(), 2);
+        EXPECT_TRUE(out.changes[1].appended);
+        EXPECT_EQ(names(fileOf(1)["Project"]), (QStringList{"Lobby", "Entrance"}));
+        const Json lobby = fileOf(1)["Project"][0];
+        EXPECT_EQ(jInt(lobby, "Pro_showstyle"), 7);
+        EXPECT_NE(jStr(lobby, "Pro_idname"), id); // an identity of its own now
+        EXPECT_EQ(jStr(fileOf(1)["Project"][1], "Pro_idname"), id);
+        Json lobbyAtEnd = lobby;
+        if (c.sameIdentityAgain) {
+            ASSERT_TRUE(store->Edit(EditTarget::Program(1, 0), "Pro_idname", toStd(id)).onDisk());
+            lobbyAtEnd["Pro_idname"] = toStd(id);
+        }
+
+        if (c.deleteEverywhere)
+            DeleteSharedProgramEverywhereDocs(*store, 0, id, 0);
+        else
+            UnshareProgramDocs(*store, 0, id, 0);
+        EXPECT_EQ(names(fileOf(0)["Project"]), c.screen0);
+        EXPECT_EQ(names(fileOf(1)["Project"]), c.screen1);
+        EXPECT_EQ(fileOf(1)["Project"][0], lobbyAtEnd);
+    }
+}
+
 TEST_F(SharedDocs, AProgramAlreadyRecordedKeepsOneEntry)
 {
     makeScreens(2);

@@ -1,6 +1,7 @@
 # A screen list with copied records, told once when the list is read: the
-# copies' new identities, the program files they now keep of their own, and
-# the shared programs that became programs of the copies.
+# copies' new identities, the program files they now keep of their own (or
+# could not be given yet, with the reason), and the shared programs that
+# became programs of the copies.
 # (English source, zh_cn, zh_tw, ko, ja, fr, ru, th, ar, de, es, pt, vi, lv)
 ROWS = [
     ("The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.",
@@ -31,6 +32,20 @@ ROWS = [
      "As telas %1 guardavam seus programas no arquivo de programas de uma tela anterior; agora cada uma guarda uma cópia desses programas em um arquivo próprio.",
      "Các màn hình %1 lưu chương trình trong tệp chương trình của một màn hình đứng trước chúng; giờ đây mỗi màn hình lưu một bản sao của các chương trình đó trong tệp riêng.",
      "Ekrāni %1 glabāja savas programmas pirms tiem esoša ekrāna programmu failā; tagad katrs glabā šo programmu kopiju savā failā."),
+    ("The screens %1 keep their programs in the program file of a screen before them, and a copy of those programs could not be made in a file of their own (%2). They show the same programs as before, and nothing done to them changes the other screen's file. The copy is made when a change to their programs can be saved, or at a later start.",
+     "屏幕 %1 的节目保存在排在其前面的某个屏幕的节目文件中，无法在各自的文件中生成这些节目的副本（%2）。这些屏幕显示的节目与之前相同，对它们所做的任何操作都不会更改另一个屏幕的文件。当对其节目的更改能够保存时，或在以后启动时，将生成该副本。",
+     "螢幕 %1 的節目儲存在排在其前面的某個螢幕的節目檔案中，無法在各自的檔案中產生這些節目的副本（%2）。這些螢幕顯示的節目與之前相同，對它們所做的任何操作都不會變更另一個螢幕的檔案。當對其節目的變更能夠儲存時，或在之後啟動時，將產生該副本。",
+     "화면 %1은(는) 앞에 있는 화면의 프로그램 파일에 프로그램을 저장하고 있으며, 그 프로그램의 사본을 자체 파일로 만들 수 없었습니다(%2). 이 화면들은 이전과 같은 프로그램을 표시하며, 이 화면들에서 하는 어떤 작업도 다른 화면의 파일을 변경하지 않습니다. 사본은 프로그램 변경 내용을 저장할 수 있을 때 또는 이후 시작할 때 만들어집니다.",
+     "画面 %1 は、それより前にある画面のプログラムファイルにプログラムを保存しており、そのプログラムのコピーを独自のファイルに作成できませんでした（%2）。これらの画面には以前と同じプログラムが表示され、これらに対する操作で別の画面のファイルが変更されることはありません。コピーは、プログラムの変更を保存できるようになったとき、または次回以降の起動時に作成されます。",
+     "Les écrans %1 gardent leurs programmes dans le fichier de programmes d'un écran placé avant eux, et une copie de ces programmes n'a pas pu être créée dans un fichier qui leur soit propre (%2). Ils affichent les mêmes programmes qu'avant, et rien de ce qui leur est fait ne modifie le fichier de l'autre écran. La copie sera créée lorsqu'une modification de leurs programmes pourra être enregistrée, ou lors d'un démarrage ultérieur.",
+     "Экраны %1 хранят свои программы в файле программ экрана, стоящего перед ними, и копию этих программ не удалось создать в собственном файле (%2). Они показывают те же программы, что и раньше, и никакие действия с ними не изменяют файл другого экрана. Копия будет создана, когда изменение их программ удастся сохранить, или при одном из следующих запусков.",
+     "หน้าจอ %1 เก็บรายการไว้ในไฟล์รายการของหน้าจอที่อยู่ก่อนหน้า และไม่สามารถสร้างสำเนาของรายการเหล่านั้นในไฟล์ของตนเองได้ (%2) หน้าจอเหล่านี้แสดงรายการเดิมเหมือนก่อนหน้า และสิ่งที่ทำกับหน้าจอเหล่านี้จะไม่เปลี่ยนไฟล์ของหน้าจออื่น สำเนาจะถูกสร้างเมื่อสามารถบันทึกการเปลี่ยนแปลงรายการได้ หรือเมื่อเริ่มโปรแกรมครั้งถัดไป",
+     "تحفظ الشاشات %1 برامجها في ملف البرامج الخاص بشاشة تسبقها، وتعذّر إنشاء نسخة من تلك البرامج في ملف خاص بها (%2). وهي تعرض البرامج نفسها كما من قبل، ولا يغيّر أي إجراء عليها ملف الشاشة الأخرى. ستُنشأ النسخة عندما يمكن حفظ تغيير في برامجها، أو عند تشغيل لاحق.",
+     "Die Bildschirme %1 haben ihre Programme in der Programmdatei eines Bildschirms vor ihnen, und eine Kopie dieser Programme konnte nicht in einer eigenen Datei angelegt werden (%2). Sie zeigen dieselben Programme wie zuvor, und nichts, was an ihnen geändert wird, ändert die Datei des anderen Bildschirms. Die Kopie wird angelegt, sobald eine Änderung ihrer Programme gespeichert werden kann, oder bei einem späteren Start.",
+     "Las pantallas %1 guardan sus programas en el archivo de programas de una pantalla anterior, y no se pudo crear una copia de esos programas en un archivo propio (%2). Muestran los mismos programas que antes, y nada de lo que se haga con ellas cambia el archivo de la otra pantalla. La copia se creará cuando se pueda guardar un cambio de sus programas, o en un inicio posterior.",
+     "As telas %1 guardam seus programas no arquivo de programas de uma tela anterior, e não foi possível criar uma cópia desses programas em um arquivo próprio (%2). Elas mostram os mesmos programas de antes, e nada do que for feito nelas altera o arquivo da outra tela. A cópia será criada quando uma alteração em seus programas puder ser salva, ou em uma inicialização posterior.",
+     "Các màn hình %1 lưu chương trình trong tệp chương trình của một màn hình đứng trước chúng, và không thể tạo bản sao của các chương trình đó trong tệp riêng (%2). Chúng vẫn hiển thị các chương trình như trước, và mọi thao tác trên chúng không làm thay đổi tệp của màn hình kia. Bản sao sẽ được tạo khi một thay đổi chương trình của chúng có thể được lưu, hoặc ở lần khởi động sau.",
+     "Ekrāni %1 glabā savas programmas pirms tiem esoša ekrāna programmu failā, un šo programmu kopiju nevarēja izveidot savā failā (%2). Tie rāda tās pašas programmas kā iepriekš, un nekas, kas ar tiem tiek darīts, nemaina otra ekrāna failu. Kopija tiks izveidota, kad kādu to programmu izmaiņu varēs saglabāt, vai kādā no nākamajām palaišanām."),
     ("The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.",
      "共享节目 %1 并未与持有它们的复制屏幕共享；在这些屏幕上，它们现在是独立的节目。",
      "共享節目 %1 並未與持有它們的複製螢幕共享；在這些螢幕上，它們現在是獨立的節目。",
