@@ -11,6 +11,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -20,8 +21,11 @@ namespace kestrova {
 namespace {
 
 // Holds a number property, when the format has it, to [low, high], keeping
-// its type (some, like indents, are whole numbers).
-void clampProperty(QTextFormat& f, int property, double low, double high)
+// its type (some, like indents, are whole numbers). An infinity is held to
+// its end of the range; a value that is no number at all (NaN) is dropped,
+// with the property that tells its kind (`kind`, when there is one), so
+// that the default applies.
+void clampProperty(QTextFormat& f, int property, double low, double high, int kind = -1)
 {
     if (!f.hasProperty(property))
         return;
@@ -30,6 +34,12 @@ void clampProperty(QTextFormat& f, int property, double low, double high)
     const double v = value.toDouble(&number);
     if (!number || (v >= low && v <= high))
         return;
+    if (std::isnan(v)) {
+        f.clearProperty(property);
+        if (kind >= 0)
+            f.clearProperty(kind);
+        return;
+    }
     const double held = std::clamp(v, low, high);
     if (value.typeId() == QMetaType::Int)
         f.setProperty(property, int(held));
@@ -37,13 +47,17 @@ void clampProperty(QTextFormat& f, int property, double low, double high)
         f.setProperty(property, held);
 }
 
+// A length held to its range; one that is no number at all (NaN) asks for
+// nothing (a variable length).
 QTextLength clampLength(const QTextLength& l)
 {
     switch (l.type()) {
     case QTextLength::FixedLength:
-        return QTextLength(QTextLength::FixedLength, std::clamp(l.rawValue(), 0.0, kMaxLayoutExtentPx));
     case QTextLength::PercentageLength:
-        return QTextLength(QTextLength::PercentageLength, std::clamp(l.rawValue(), 0.0, 100.0));
+        if (std::isnan(l.rawValue()))
+            return QTextLength();
+        return QTextLength(l.type(), std::clamp(l.rawValue(), 0.0,
+                                                l.type() == QTextLength::FixedLength ? kMaxLayoutExtentPx : 100.0));
     default:
         return l;
     }
@@ -66,7 +80,8 @@ void clampBlock(QTextFormat& f)
     clampProperty(f, QTextFormat::BlockIndent, 0, kMaxIndentLevels);
     if (f.hasProperty(QTextFormat::LineHeight)) {
         const bool proportional = f.intProperty(QTextFormat::LineHeightType) == QTextBlockFormat::ProportionalHeight;
-        clampProperty(f, QTextFormat::LineHeight, 0, proportional ? kMaxLineHeightPercent : s);
+        clampProperty(f, QTextFormat::LineHeight, 0, proportional ? kMaxLineHeightPercent : s,
+                      QTextFormat::LineHeightType);
     }
     clampLengthProperty(f, QTextFormat::BlockTrailingHorizontalRulerWidth);
 }
@@ -74,15 +89,13 @@ void clampBlock(QTextFormat& f)
 void clampChar(QTextFormat& f)
 {
     clampProperty(f, QTextFormat::FontPointSize, kMinFontPoints, kMaxFontPoints);
-    if (f.hasProperty(QTextFormat::FontPixelSize)) {
-        const int v = f.intProperty(QTextFormat::FontPixelSize);
-        const int max = int(kMaxFontPoints * 4 / 3);
-        if (v < 1 || v > max)
-            f.setProperty(QTextFormat::FontPixelSize, std::clamp(v, 1, max));
-    }
+    // Whole pixels: a size of another type (that no font takes) is held and made one.
+    clampProperty(f, QTextFormat::FontPixelSize, 1, int(kMaxFontPoints * 4 / 3));
+    if (const QVariant v = f.property(QTextFormat::FontPixelSize); v.typeId() == QMetaType::Double)
+        f.setProperty(QTextFormat::FontPixelSize, qRound(v.toDouble()));
     const bool absolute = f.intProperty(QTextFormat::FontLetterSpacingType) == QFont::AbsoluteSpacing;
     clampProperty(f, QTextFormat::FontLetterSpacing, absolute ? -kMaxLetterSpacingPx : 0,
-                  absolute ? kMaxLetterSpacingPx : kMaxLineHeightPercent);
+                  absolute ? kMaxLetterSpacingPx : kMaxLineHeightPercent, QTextFormat::FontLetterSpacingType);
     clampProperty(f, QTextFormat::FontWordSpacing, -kMaxLetterSpacingPx, kMaxLetterSpacingPx);
     // The size an image is drawn at.
     clampProperty(f, QTextFormat::ImageWidth, 0, kMaxLayoutExtentPx);
@@ -667,6 +680,381 @@ qint64 gridCells(const TableReader::Table& table, qint64 limit)
     return qint64(row) * columns;
 }
 
+// ---- how deep elements nest, before the text is parsed --------------------------------------
+
+// The elements whose text the parser shows nowhere.
+bool isHiddenTag(const QString& tag)
+{
+    return tag == u"head" || tag == u"style" || tag == u"script" || tag == u"title";
+}
+
+// Whether a style may change how the parser lays elements out (as blocks or
+// not): a "display" property, or a style sheet or text it cannot be told
+// from without reading it (linked or imported sheets, escapes, character
+// references).
+bool displayMayChange(const QString& html)
+{
+    for (const char* word : {"display", "link", "import", "\\", "&#"})
+        if (html.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// Reads rich text tag by tag as the parser does and follows the elements it
+// keeps open, never closing one the parser may keep: closing tags close the
+// nearest element of their name, a paragraph or list item closes one it is
+// directly in, rows and cells go into the nearest table or row (the parser
+// makes a table and a row for a cell outside any table), and a paragraph
+// closes the paragraph it is in past elements that are surely not blocks
+// (only when no style can make them blocks). Where the parser would go
+// elsewhere (to no element at all), the element stays where it is, so the
+// parser never nests deeper than read here.
+//
+// A closing tag of an element that holds nothing (a line break, an image)
+// may take the parser back to where that element was, opening again the
+// elements closed since: they are taken as open again.
+//
+// The tags of elements deeper than kMaxElementNesting are left out (a blank
+// for those that make blocks), with the text of those that show none; their
+// closing tags go with them.
+class NestingReader {
+public:
+    explicit NestingReader(const QString& html)
+        : m_html(html), m_reader(html), m_paragraphsLookUp(!displayMayChange(html))
+    {
+        m_out.reserve(html.size());
+        read();
+    }
+
+    const QString& text() const { return m_out; }
+    const ElementNesting& nesting() const { return m_nesting; }
+    bool changed() const { return m_changed; }
+
+private:
+    struct Open {
+        QString tag;
+        Element element;
+        int depth;    // the elements it is in and itself
+        bool removed; // its tags are left out
+        bool hidden;  // holds text that is shown nowhere
+        bool block;   // a new paragraph does not look past it
+    };
+
+    void read()
+    {
+        TagReader& r = m_reader;
+        qsizetype textFrom = 0;
+        while ((r.pos = m_html.indexOf(u'<', r.pos)) >= 0) {
+            const qsizetype start = r.pos;
+            text(textFrom, start);
+            ++r.pos;
+            r.eatSpace();
+            if (r.atEnd()) {
+                textFrom = start; // a "<" that starts no tag ends the text
+                break;
+            }
+            if (r.at() == u'!') {
+                ++r.pos;
+                if (!r.atEnd() && r.at() == u'-' && r.pos + 1 < m_html.size()) {
+                    const qsizetype end = m_html.indexOf(QLatin1String("-->"), r.pos + 2);
+                    r.pos = end >= 0 ? end + 3 : m_html.size();
+                } else {
+                    skipPast(u'>');
+                }
+                put(start, r.pos, !inRemovedHidden());
+            } else if (r.at() == u'/') {
+                ++r.pos;
+                const QString tag = parsedWord(r.word()).toLower().trimmed();
+                skipPast(u'>');
+                endStyleSheet();
+                close(tag, start);
+            } else {
+                const QString tag = parsedWord(r.word()).toLower();
+                if (!r.atEnd() && r.at().isSpace())
+                    skipAttributes();
+                bool closed = false;
+                while (!r.atEnd() && r.at() != u'>') {
+                    if (r.at() == u'/')
+                        closed = true;
+                    ++r.pos;
+                }
+                if (!r.atEnd())
+                    ++r.pos;
+                m_styleSheetFrom = -1; // a style sheet is the text of a style element up to a closing tag
+                open(tag, closed, start);
+            }
+            textFrom = r.pos;
+        }
+        text(textFrom, m_html.size());
+    }
+
+    void skipPast(QChar c)
+    {
+        while (!m_reader.atEnd() && m_reader.at() != c)
+            ++m_reader.pos;
+        if (!m_reader.atEnd())
+            ++m_reader.pos;
+    }
+
+    void skipAttributes()
+    {
+        TagReader& r = m_reader;
+        while (!r.atEnd()) {
+            r.eatSpace();
+            if (r.atEnd() || r.at() == u'>' || r.at() == u'/')
+                break;
+            if (parsedWord(r.word()).isEmpty())
+                break;
+            r.eatSpace();
+            if (r.atEnd() || r.at() != u'=')
+                continue;
+            ++r.pos;
+            r.eatSpace();
+            r.word();
+        }
+    }
+
+    bool inRemovedHidden() const { return m_removedHidden > 0; }
+
+    // Copies html [from, to) to the text, or leaves it out (a blank in its place when `blank`).
+    void put(qsizetype from, qsizetype to, bool keep, bool blank = false)
+    {
+        if (keep) {
+            m_out += QStringView(m_html).mid(from, to - from);
+            return;
+        }
+        m_changed = true;
+        if (blank)
+            m_out += QLatin1Char(' ');
+    }
+
+    void text(qsizetype from, qsizetype to)
+    {
+        if (from < to)
+            put(from, to, !inRemovedHidden());
+    }
+
+    int nearest(const QString& tag) const
+    {
+        const auto it = m_byTag.constFind(tag);
+        return it == m_byTag.constEnd() || it->isEmpty() ? -1 : it->last();
+    }
+
+    int nearestOf(std::initializer_list<const char*> tags) const
+    {
+        int n = -1;
+        for (const char* tag : tags)
+            n = std::max(n, nearest(QLatin1String(tag)));
+        return n;
+    }
+
+    // Closes the elements from `index` up.
+    void popTo(int index)
+    {
+        while (int(m_open.size()) > std::max(index, 0)) {
+            const Open& o = m_open.last();
+            m_byTag[o.tag].removeLast();
+            if (o.block)
+                m_blocks.removeLast();
+            if (o.removed && o.hidden)
+                --m_removedHidden;
+            if (!o.removed)
+                m_closedSinceOpen.append(o);
+            m_open.removeLast();
+        }
+    }
+
+    int depthAt(int index) const { return index >= 0 ? m_open[index].depth : 0; }
+
+    void push(const QString& tag, Element element, int depth, bool removed)
+    {
+        const bool block = isBlockTag(tag);
+        if (block)
+            m_blocks.append(int(m_open.size()));
+        m_byTag[tag].append(int(m_open.size()));
+        const bool hidden = isHiddenTag(tag);
+        if (removed && hidden)
+            ++m_removedHidden;
+        m_open.append(Open{tag, element, depth, removed, hidden, block});
+    }
+
+    // Where the parser puts a new element: the element it goes into.
+    int placeOf(Element element, int& made)
+    {
+        int p = int(m_open.size()) - 1;
+        made = 0;
+        switch (element) {
+        case Element::Cell:
+            if (nearest(QStringLiteral("table")) < 0)
+                made = 2; // the parser makes a table and a row for it
+            else if (const int row = nearest(QStringLiteral("tr")); row >= 0)
+                p = row;
+            break;
+        case Element::Row:
+            if (nearest(QStringLiteral("table")) < 0)
+                made = 1;
+            else if (const int in = nearestOf({"table", "thead", "tbody", "tfoot"}); in >= 0)
+                p = in;
+            break;
+        case Element::HeaderCell:
+            if (const int row = nearest(QStringLiteral("tr")); row >= 0)
+                p = row;
+            break;
+        case Element::Section:
+        case Element::Caption:
+            if (const int table = nearest(QStringLiteral("table")); table >= 0)
+                p = table;
+            break;
+        case Element::Term:
+            if (const int list = nearest(QStringLiteral("dl")); list >= 0)
+                p = list;
+            break;
+        case Element::Definition:
+            if (const int in = nearestOf({"dt", "dl"}); in >= 0)
+                p = in;
+            break;
+        case Element::Body:
+            while (p >= 0 && m_open[p].element == Element::Head)
+                --p;
+            break;
+        case Element::Paragraph:
+            if (m_paragraphsLookUp && !m_blocks.isEmpty() && m_open[m_blocks.last()].element == Element::Paragraph)
+                p = m_blocks.last() - 1;
+            break;
+        default:
+            break;
+        }
+        if ((element == Element::Paragraph || element == Element::ListItem) && p >= 0
+            && m_open[p].element == element)
+            --p;
+        return p;
+    }
+
+    void open(const QString& tag, bool closed, qsizetype start)
+    {
+        const Element element = elementOf(tag);
+        int made = 0;
+        const int p = placeOf(element, made);
+        const int depth = depthAt(p) + made + 1;
+        const bool hidden = inRemovedHidden();
+        if (element == Element::Empty) {
+            // Holds nothing: kept wherever the parser puts it.
+            put(start, m_reader.pos, !hidden);
+            if (!hidden)
+                kept(std::min(depth, kMaxElementNesting + 1));
+            return;
+        }
+        if (hidden || (p >= 0 && m_open[p].removed) || depth > kMaxElementNesting) {
+            // Left out: the parser does not see it, so it closes nothing.
+            put(start, m_reader.pos, false, !hidden && isBlockTag(tag));
+            if (!closed)
+                push(tag, element, std::max(depth, depthAt(int(m_open.size()) - 1) + 1), true);
+            return;
+        }
+        popTo(p + 1);
+        put(start, m_reader.pos, true);
+        kept(depth);
+        // The table and row the parser makes for a row or a cell outside a table.
+        if (made >= 1)
+            push(QStringLiteral("table"), Element::Table, depthAt(p) + 1, false);
+        if (made == 2)
+            push(QStringLiteral("tr"), Element::Row, depthAt(p) + 2, false);
+        if (!closed)
+            push(tag, element, depth, false);
+        if (!closed && tag == u"style")
+            m_styleSheetFrom = m_out.size();
+    }
+
+    void kept(int depth)
+    {
+        m_closedSinceOpen.clear();
+        m_nesting.depths += depth;
+        m_nesting.deepest = std::max(m_nesting.deepest, depth);
+    }
+
+    void close(const QString& tag, qsizetype start)
+    {
+        const qsizetype end = m_reader.pos;
+        if (tag.isEmpty()) {
+            put(start, end, !inRemovedHidden());
+            return;
+        }
+        if (elementOf(tag) == Element::Empty) {
+            put(start, end, !inRemovedHidden());
+            if (inRemovedHidden())
+                return;
+            // The elements closed since the last opening tag, open again.
+            for (auto it = m_closedSinceOpen.crbegin(); it != m_closedSinceOpen.crend(); ++it)
+                push(it->tag, it->element, depthAt(int(m_open.size()) - 1) + 1, false);
+            m_closedSinceOpen.clear();
+            return;
+        }
+        const int at = nearest(tag);
+        if (at < 0) { // the parser finds nothing to close
+            put(start, end, !inRemovedHidden());
+            return;
+        }
+        const bool keep = !m_open[at].removed;
+        const bool blank = !inRemovedHidden() && isBlockTag(tag);
+        popTo(at);
+        put(start, end, keep, blank);
+    }
+
+    // A closing tag right after the text of a style element (comments
+    // aside): the parser reads that text as a style sheet.
+    void endStyleSheet()
+    {
+        if (m_styleSheetFrom < 0)
+            return;
+        m_nesting.styleSheets.append({m_styleSheetFrom, m_out.size() - m_styleSheetFrom});
+        m_styleSheetFrom = -1;
+    }
+
+    const QString& m_html;
+    TagReader m_reader;
+    const bool m_paragraphsLookUp;
+    QString m_out;
+    QList<Open> m_open;
+    QHash<QString, QList<int>> m_byTag; // where the open elements of each name are
+    QList<int> m_blocks;                // where the open blocks are
+    int m_removedHidden = 0;            // open elements left out that show no text
+    QList<Open> m_closedSinceOpen; // elements closed since the last opening tag, the last closed first
+    qsizetype m_styleSheetFrom = -1;    // where the text of an open style element starts in m_out
+    bool m_changed = false;
+    ElementNesting m_nesting;
+};
+
+// An upper bound of the compound selectors (runs of characters between
+// blanks, combinators and the marks that end rules and declarations) and
+// of the selectors (commas and opening braces) of a style sheet.
+template <typename Char>
+void countSelectors(const Char* css, qsizetype size, qint64& compounds, qint64& selectors)
+{
+    bool inRun = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = char16_t(css[i]);
+        const bool apart = c <= u' ' || c == u',' || c == u'{' || c == u'}' || c == u';' || c == u'>' || c == u'+'
+                           || c == u'~' || c == u'&';
+        if (c == u',' || c == u'{')
+            ++selectors;
+        if (apart)
+            inRun = false;
+        else if (!inRun) {
+            inRun = true;
+            ++compounds;
+        }
+    }
+}
+
+qint64 styleWorkOf(const ElementNesting& n, qint64 compounds, qint64 selectors)
+{
+    // Every selector is tried on every element and on each element it is
+    // in; a try follows the selector's compounds and may climb through all
+    // the elements above.
+    const long double work = (long double)n.depths * ((long double)compounds + (long double)selectors * n.deepest);
+    return work > 4e18L ? qint64(4e18) : qint64(work);
+}
+
 } // namespace
 
 void BreakLongWords(QTextDocument& doc)
@@ -675,25 +1063,44 @@ void BreakLongWords(QTextDocument& doc)
     QList<int> breaks;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
-        if (text.size() <= kMaxWordLength)
+        // Where the format changes in the block: the layout starts a run of its own there.
+        QList<qsizetype> runs;
+        int format = -1;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (format >= 0 && fragment.charFormatIndex() != format)
+                runs.append(fragment.position() - block.position());
+            format = fragment.charFormatIndex();
+        }
+        if (text.size() <= kMaxWordLength && runs.size() < kMaxWordRuns)
             continue;
         QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
         qsizetype from = 0;
+        auto run = runs.cbegin(); // the first run starting after `from`
         for (qsizetype at = lines.toNextBoundary(); from < text.size(); at = lines.toNextBoundary()) {
             const qsizetype to = at < 0 ? text.size() : at;
             qsizetype wordEnd = to; // the blanks that end a word are not part of it
             while (wordEnd > from && text.at(wordEnd - 1).isSpace())
                 --wordEnd;
-            for (qsizetype p = from + kMaxWordLength; p < wordEnd; p += kMaxWordLength) {
+            // A break after every kMaxWordLength characters, or sooner after
+            // every kMaxWordRuns runs, at the next place between letters.
+            for (qsizetype last = from;;) {
+                while (run != runs.cend() && *run <= last)
+                    ++run;
+                qsizetype p = last + kMaxWordLength;
+                if (runs.cend() - run >= kMaxWordRuns)
+                    p = std::min(p, *(run + (kMaxWordRuns - 1)));
+                if (p >= wordEnd)
+                    break;
                 graphemes.setPosition(p);
                 if (!graphemes.isAtBoundary())
                     graphemes.toNextBoundary();
                 const qsizetype q = graphemes.position();
-                if (q <= 0 || q >= wordEnd)
+                if (q <= last || q >= wordEnd)
                     break;
                 breaks.append(block.position() + int(q));
-                p = q;
+                last = q;
             }
             from = to;
             if (at < 0)
@@ -719,16 +1126,18 @@ TableShapes ReadTableShapes(const QString& html)
     const TableReader reader(html);
     TableShapes shapes;
     if (reader.unfollowed() && !reader.tableTags().isEmpty()) {
-        shapes.cells = kMaxTableCells + 1; // taken as beyond the limits
+        shapes.cells = shapes.layoutCells = kMaxTableLayoutCells + 1; // taken as beyond the limits
         return shapes;
     }
     for (const TableReader::Table& table : reader.tables()) {
-        const qint64 cells = gridCells(table, kMaxTableCells - shapes.cells);
+        const qint64 weight = TableShapes::layoutWeight(table.nesting);
+        const qint64 cells = gridCells(table, (kMaxTableLayoutCells - shapes.layoutCells) / weight);
         if (cells == 0)
             continue; // a table without rows or columns is not made
         shapes.nesting = std::max(shapes.nesting, table.nesting);
         shapes.cells += cells;
-        if (shapes.cells > kMaxTableCells)
+        shapes.layoutCells += cells * weight;
+        if (shapes.layoutCells > kMaxTableLayoutCells)
             break;
     }
     return shapes;
@@ -741,13 +1150,56 @@ TableShapes DocumentTableShapes(QTextDocument& doc)
         if (auto* table = qobject_cast<QTextTable*>(frame)) {
             ++nesting;
             shapes.nesting = std::max(shapes.nesting, nesting);
-            shapes.cells += qint64(table->rows()) * table->columns();
+            const qint64 cells = qint64(table->rows()) * table->columns();
+            shapes.cells += cells;
+            shapes.layoutCells += cells * TableShapes::layoutWeight(nesting);
         }
         for (QTextFrame* child : frame->childFrames())
             walk(child, nesting);
     };
     walk(doc.rootFrame(), 0);
     return shapes;
+}
+
+qint64 ElementNesting::styleWork(QStringView css) const
+{
+    qint64 compounds = 0, selectors = 0;
+    countSelectors(css.utf16(), css.size(), compounds, selectors);
+    return styleWorkOf(*this, compounds, selectors);
+}
+
+qint64 ElementNesting::styleWork(const QByteArray& css) const
+{
+    qint64 compounds = 0, selectors = 0;
+    countSelectors(reinterpret_cast<const uchar*>(css.constData()), css.size(), compounds, selectors);
+    return styleWorkOf(*this, compounds, selectors);
+}
+
+QString HoldElementNesting(const QString& html, ElementNesting* nesting)
+{
+    const NestingReader reader(html);
+    if (nesting)
+        *nesting = reader.nesting();
+    return reader.changed() ? reader.text() : html;
+}
+
+QString HoldStyleSheets(const QString& html, const ElementNesting& nesting, qint64& workLeft)
+{
+    QString out;
+    qsizetype copied = 0;
+    for (const ElementNesting::Text& sheet : nesting.styleSheets) {
+        const qint64 work = nesting.styleWork(QStringView(html).mid(sheet.start, sheet.length));
+        if (work <= workLeft) {
+            workLeft -= work;
+            continue;
+        }
+        out += QStringView(html).mid(copied, sheet.start - copied);
+        copied = sheet.start + sheet.length;
+    }
+    if (copied == 0)
+        return html;
+    out += QStringView(html).mid(copied);
+    return out;
 }
 
 QString FlattenTables(const QString& html)
@@ -862,8 +1314,7 @@ void ClampLayoutSizes(QTextDocument& doc)
             list->setFormat(f);
         }
     }
-    for (QTextFrame* child : doc.rootFrame()->childFrames())
-        clampFrame(child);
+    clampFrame(doc.rootFrame());
     doc.setUndoRedoEnabled(undo);
 }
 

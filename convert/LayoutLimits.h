@@ -4,7 +4,12 @@
 // hostile files, and they make the text layout run for minutes (or without
 // end) on the window's thread, in the preview and in the conversion. Every
 // such value is held to these ranges, whichever file format brought it.
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <algorithm>
 
 class QTextDocument;
 
@@ -34,10 +39,27 @@ inline constexpr int kMaxTableNesting = 4;
 // makes each table a full grid of its rows and columns (the columns counted
 // with their spans), and every layout and drawing walks it.
 inline constexpr int kMaxTableCells = 4096;
+// The same, each cell counted as often as the layout lays it out: once in a
+// table in no table, twice as often for every table it is in (the layout
+// lays a table in a cell out for the cell's narrowest and widest width).
+inline constexpr int kMaxTableLayoutCells = 4096;
+
+// Elements in elements, as the rich-text parser nests them: it works out
+// the style of every element through each element it is in, so its time
+// grows with the square of the nesting.
+inline constexpr int kMaxElementNesting = 64;
+// What the style sheets of a document may ask of the parser all together
+// (ElementNesting::styleWork, an upper bound): a twentieth of a second of
+// work at the very most. The sheet our editors write asks for a few
+// hundredths of it in a file of 64 KiB.
+inline constexpr qint64 kMaxStyleSheetWork = 2'000'000;
 
 // Characters of a word: the layout looks for the end of a word on every line
 // it breaks inside the word, so a longer word takes the square of its length.
 inline constexpr int kMaxWordLength = 512;
+// Runs of text of a word (its format changes within it): looking for the end
+// of the word, the layout works out the font of every run it passes.
+inline constexpr int kMaxWordRuns = 24;
 
 // RTF measures: twips (1/20 point, 15 to a pixel at 96 dpi) and half points.
 inline constexpr int kMaxRtfSpacingTwips = int(kMaxLayoutSpacingPx * 15);
@@ -61,16 +83,52 @@ QString HoldTableSpans(const QString& html);
 struct TableShapes {
     int nesting = 0;
     qint64 cells = 0;
-    bool withinLimits() const { return nesting <= kMaxTableNesting && cells <= kMaxTableCells; }
+    qint64 layoutCells = 0; // cells, each counted layoutWeight(its table's nesting) times
+    bool withinLimits() const
+    {
+        return nesting <= kMaxTableNesting && cells <= kMaxTableCells && layoutCells <= kMaxTableLayoutCells;
+    }
+    static qint64 layoutWeight(int nesting) { return qint64(1) << std::clamp(nesting - 1, 0, 40); }
 };
 TableShapes ReadTableShapes(const QString& html);
 // The same of a document the text was parsed into.
 TableShapes DocumentTableShapes(QTextDocument& doc);
 
 // Gives every word longer than kMaxWordLength characters a place to break
-// (a zero-width space) after every kMaxWordLength characters, for the
-// renderings that wrap lines. No shorter word is touched.
+// (a zero-width space) after every kMaxWordLength characters, and every word
+// of more than kMaxWordRuns runs (formats) one after every kMaxWordRuns runs,
+// for the renderings that wrap lines. No other word is touched.
 void BreakLongWords(QTextDocument& doc);
+
+// How deep the elements of rich text nest, read as the parser may nest them
+// (never less deep).
+struct ElementNesting {
+    qint64 depths = 0; // the depth of every element (1 for one in no element), added up
+    int deepest = 0;
+    // Where the text of the style sheets of style elements lies.
+    struct Text {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    QList<Text> styleSheets;
+
+    // An upper bound of the work of a style sheet: the parser tries each of
+    // its selectors on every element and on each element that one is in.
+    qint64 styleWork(QStringView css) const;
+    qint64 styleWork(const QByteArray& css) const;
+};
+
+// Rich text whose elements nest at most kMaxElementNesting deep, however
+// the parser reads it: the tags of elements nested deeper are left out (a
+// blank for a block), their text stays (the text of those that show none,
+// like a style element's, goes with them); everything else is left as it
+// is. *nesting tells how deep what is left nests.
+QString HoldElementNesting(const QString& html, ElementNesting* nesting = nullptr);
+
+// Rich text without the style sheets of its style elements (as `nesting`
+// found them in it) that would take the work of its sheets together past
+// workLeft; the sheets kept take their work from it.
+QString HoldStyleSheets(const QString& html, const ElementNesting& nesting, qint64& workLeft);
 
 // Rich text whose every table is flattened into the text of its cells: the
 // tags that make tables, rows and cells become blanks and line breaks, so

@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -30,8 +32,10 @@ namespace {
 constexpr qint64 kMaxZoneFileBytes = 32ll * 1024 * 1024;
 // What the resources a zone file names may read and decode, all together.
 // A sign is a few hundred pixels; these are far beyond any picture it shows.
+// Decoding takes its time by the pixel: a picture of 4 megapixels takes a
+// quarter of a second.
 constexpr qint64 kMaxResourceBytes = 32ll * 1024 * 1024;
-constexpr qint64 kMaxResourcePixels = 16ll * 1024 * 1024;
+constexpr qint64 kMaxResourcePixels = 4ll * 1024 * 1024;
 
 QFont defaultZoneFont(qreal pointSize)
 {
@@ -53,7 +57,9 @@ QByteArray dataUrlBytes(const QUrl& url)
 }
 
 // A picture of a kind zones show, within the pixels left; a null image for
-// anything else. The size is read from the header before anything is decoded.
+// anything else. The size is read from the header before anything is
+// decoded, and a picture tried counts against the pixels left whether it
+// decodes or not (a damaged one takes as long).
 QImage decodePicture(const QByteArray& bytes, qint64& pixelsLeft)
 {
     if (bytes.isEmpty())
@@ -71,10 +77,10 @@ QImage decodePicture(const QByteArray& bytes, qint64& pixelsLeft)
     if (size.isEmpty() || size.width() > kMaxLayoutExtentPx || size.height() > kMaxLayoutExtentPx
         || pixels > pixelsLeft)
         return QImage();
+    pixelsLeft -= pixels;
     const QImage image = reader.read();
     if (image.isNull() || image.size() != size)
         return QImage();
-    pixelsLeft -= pixels;
     return image;
 }
 
@@ -143,24 +149,95 @@ ZoneTextDocument::ZoneTextDocument(QObject* parent) : QTextDocument(parent) { fo
 
 void ZoneTextDocument::forgetResources()
 {
-    m_resources.clear();
+    m_pictures.clear();
+    m_styleSheets.clear();
     m_bytesLeft = kMaxResourceBytes;
     m_pixelsLeft = kMaxResourcePixels;
+    m_nesting = ElementNesting();
+    m_styleWorkLeft = kMaxStyleSheetWork;
 }
 
-QByteArray ZoneTextDocument::readResource(const QUrl& name)
+void ZoneTextDocument::holdStyleSheets(const ElementNesting& nesting, qint64 workLeft)
+{
+    m_nesting = nesting;
+    m_styleWorkLeft = workLeft;
+}
+
+QString ZoneTextDocument::localPath(const QUrl& name) const
+{
+    QUrl url = name;
+    if (url.scheme().isEmpty())
+        url.setScheme(QStringLiteral("file"));
+    if (!url.isLocalFile())
+        return QString();
+    QString path = url.toLocalFile(); // without query and fragment
+    if (path.isEmpty())
+        return QString();
+    if (QDir::isRelativePath(path)) {
+        if (m_folder.isEmpty())
+            return QString();
+        path = QDir(m_folder).absoluteFilePath(path);
+    }
+    // One name for one file: links and "." and ".." resolved.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+}
+
+QVariant ZoneTextDocument::picture(const QUrl& name)
+{
+    // Read once for every file (or data: URL), decoded once for every content.
+    QString source;
+    QByteArray bytes;
+    if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
+        bytes = dataUrlBytes(name);
+    } else {
+        const QString path = localPath(name);
+        source = QStringLiteral("file ") + path;
+        if (const auto it = m_pictures.constFind(source); it != m_pictures.constEnd())
+            return *it;
+        if (path.isEmpty() || !readRegularFile(path, m_bytesLeft, bytes))
+            bytes.clear();
+    }
+    bytes.truncate(bytes.size() > m_bytesLeft ? 0 : bytes.size());
+    m_bytesLeft -= bytes.size();
+    const QString content = QStringLiteral("bytes ")
+                            + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    if (const auto it = m_pictures.constFind(content); it != m_pictures.constEnd()) {
+        if (!source.isEmpty())
+            m_pictures.insert(source, *it);
+        return *it;
+    }
+    QImage image = decodePicture(bytes, m_pixelsLeft);
+    if (image.isNull())
+        image = leftOutPicture();
+    QVariant resource;
+    // Pictures are drawn from pixmaps on the window's thread, as Qt keeps them.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        && QThread::currentThread() == QCoreApplication::instance()->thread())
+        resource = QPixmap::fromImage(image);
+    else
+        resource = image;
+    m_pictures.insert(content, resource);
+    if (!source.isEmpty())
+        m_pictures.insert(source, resource);
+    return resource;
+}
+
+QByteArray ZoneTextDocument::styleSheet(const QUrl& name)
 {
     QByteArray bytes;
     if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
         bytes = dataUrlBytes(name);
     } else {
-        // A local file, a relative name as Qt reads it (from the working folder).
-        QUrl url = name;
-        if (url.isRelative() && url.scheme().isEmpty())
-            url.setScheme(QStringLiteral("file"));
-        const QString path = url.toLocalFile();
+        const QString path = localPath(name);
+        if (const auto it = m_styleSheets.constFind(path); it != m_styleSheets.constEnd())
+            return *it;
         if (path.isEmpty() || !readRegularFile(path, m_bytesLeft, bytes))
-            return QByteArray();
+            bytes.clear();
+        bytes.truncate(bytes.size() > m_bytesLeft ? 0 : bytes.size());
+        m_bytesLeft -= bytes.size();
+        m_styleSheets.insert(path, bytes);
+        return bytes;
     }
     if (bytes.size() > m_bytesLeft)
         return QByteArray();
@@ -170,27 +247,24 @@ QByteArray ZoneTextDocument::readResource(const QUrl& name)
 
 QVariant ZoneTextDocument::loadResource(int type, const QUrl& name)
 {
-    const QString key = QString::number(type) + QLatin1Char(' ') + name.toString();
-    if (const auto it = m_resources.constFind(key); it != m_resources.constEnd())
-        return *it;
-    QVariant resource;
     if (type == ImageResource) {
-        QImage picture = decodePicture(readResource(name), m_pixelsLeft);
-        if (picture.isNull())
-            picture = leftOutPicture();
-        // Pictures are drawn from pixmaps on the window's thread, as Qt keeps them.
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-            && QThread::currentThread() == QCoreApplication::instance()->thread())
-            resource = QPixmap::fromImage(picture);
-        else
-            resource = picture;
-    } else if (type == StyleSheetResource) {
-        resource = readResource(name);
-    } else {
-        resource = QByteArray(); // nothing else is read for a zone
+        const QString key = QStringLiteral("name ") + name.toString();
+        if (const auto it = m_pictures.constFind(key); it != m_pictures.constEnd())
+            return *it;
+        const QVariant resource = picture(name);
+        m_pictures.insert(key, resource);
+        return resource;
     }
-    m_resources.insert(key, resource);
-    return resource;
+    if (type == StyleSheetResource) {
+        // Parsed again every time it is asked for: its work counts every time.
+        const QByteArray sheet = styleSheet(name);
+        const qint64 work = m_nesting.styleWork(sheet);
+        if (work > m_styleWorkLeft)
+            return QByteArray();
+        m_styleWorkLeft -= work;
+        return sheet;
+    }
+    return QByteArray(); // nothing else is read for a zone
 }
 
 // ---- loading and saving ------------------------------------------------------------------
@@ -243,6 +317,23 @@ bool SaveZoneRichText(const QTextDocument& doc, const QString& path, QString* er
     return writeFileAtomic(path, ZoneRichTextBytes(doc), error);
 }
 
+namespace {
+
+// Gives the document the rich text to parse, with its elements nested and
+// its style sheets (those of style elements, and those it links and imports
+// as they are read) held to what the parser does in bounded time.
+void setBoundedHtml(ZoneTextDocument& doc, const QString& html)
+{
+    ElementNesting nesting;
+    QString bounded = HoldElementNesting(html, &nesting);
+    qint64 workLeft = kMaxStyleSheetWork;
+    bounded = HoldStyleSheets(bounded, nesting, workLeft);
+    doc.holdStyleSheets(nesting, workLeft);
+    doc.setHtml(bounded);
+}
+
+} // namespace
+
 bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc)
 {
     const QString html = decodeRichText(bytes);
@@ -251,15 +342,17 @@ bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc)
     const LayoutHeld held(doc);
     PrepareZoneDocument(doc);
     // A damaged or hostile file must not hang the parser nor the layout:
-    // spans are held, and the tables of a file whose tables nest too deep or
-    // make too large grids are flattened into their text, before the parser
-    // builds them; what it built is checked again.
-    QString bounded = HoldTableSpans(html);
+    // spans and the nesting of elements are held, and the tables of a file
+    // whose tables nest too deep or make too large grids are flattened into
+    // their text, before the parser builds them; what it built is checked
+    // again. Flattening can leave elements open longer, so the nesting is
+    // held again on what the parser gets.
+    QString bounded = HoldElementNesting(HoldTableSpans(html));
     if (!ReadTableShapes(bounded).withinLimits())
         bounded = FlattenTables(bounded);
-    doc.setHtml(bounded);
+    setBoundedHtml(doc, bounded);
     if (!DocumentTableShapes(doc).withinLimits())
-        doc.setHtml(FlattenTables(bounded));
+        setBoundedHtml(doc, FlattenTables(bounded));
     ClampLayoutSizes(doc);
     const QRegularExpressionMatch m = vshiftMeta().match(html);
     SetDocumentVShift(doc, m.hasMatch() ? m.captured(1).toInt() : 0);
@@ -270,6 +363,8 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
 {
     const LayoutHeld held(doc);
     PrepareZoneDocument(doc);
+    // What the file names is looked for beside it.
+    doc.setFileFolder(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
     QByteArray data;
     bool loaded = false;
     switch (fileStyle) {

@@ -4,7 +4,8 @@
 // rich-text format: Qt rich text HTML written by our editors), ".txt" (read
 // as decodeTextFile reads text files, model/TextCodec.h) and ".rtf" (our RTF
 // reader).
-#include "model/ZoneFiles.h" // FileStyleValue
+#include "convert/LayoutLimits.h" // ElementNesting
+#include "model/ZoneFiles.h"       // FileStyleValue
 
 #include <QHash>
 #include <QString>
@@ -16,26 +17,47 @@ namespace kestrova {
 // the rich-text editors'. What its rich text names (pictures, backgrounds,
 // style sheets) is read here, by our own code, and never by Qt's loader:
 // regular files of bounded size only (data: URLs decoded), never a device,
-// a pipe, a socket or a directory, and nothing that can block. A picture
+// a pipe, a socket or a directory, and nothing that can block. A relative
+// name is looked for in the folder of the file the text came from (never in
+// the working folder); with no such folder, it is not read. A picture
 // that is not read (missing, of another kind, too large, not a BMP, GIF,
 // JPEG or PNG picture) is left out of the picture: it draws nothing, and
-// the text around it still shows.
+// the text around it still shows. What is read and decoded is bounded for
+// the document together (bytes read, pixels of every picture tried, whether
+// it decodes or not); a file reached by several names (queries, relative
+// and absolute names, links) is read and decoded once.
 class ZoneTextDocument : public QTextDocument {
 public:
     explicit ZoneTextDocument(QObject* parent = nullptr);
 
+    // The folder of the file the text came from (empty: none).
+    void setFileFolder(const QString& folder) { m_folder = folder; }
+    QString fileFolder() const { return m_folder; }
+
     // Forgets what was read, before another file is loaded.
     void forgetResources();
+
+    // The style sheets the parser asks for from now on (linked and imported
+    // ones) are read for elements that nest as `nesting` says, and given to
+    // it while their work (ElementNesting::styleWork) fits in workLeft; any
+    // other sheet is given as empty.
+    void holdStyleSheets(const ElementNesting& nesting, qint64 workLeft);
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
-    QByteArray readResource(const QUrl& name);
+    QString localPath(const QUrl& name) const;
+    QVariant picture(const QUrl& name);
+    QByteArray styleSheet(const QUrl& name);
 
-    QHash<QString, QVariant> m_resources; // by kind and name
-    qint64 m_bytesLeft = 0;               // what may still be read, for all resources together
-    qint64 m_pixelsLeft = 0;              // what may still be decoded
+    QString m_folder;
+    QHash<QString, QVariant> m_pictures;      // by name, by the path read and by the bytes decoded
+    QHash<QString, QByteArray> m_styleSheets; // by the path read
+    qint64 m_bytesLeft = 0;                   // what may still be read, for all resources together
+    qint64 m_pixelsLeft = 0;                  // what may still be decoded
+    ElementNesting m_nesting;
+    qint64 m_styleWorkLeft = 0;
 };
 
 // Reads a zone's file: a regular file of bounded size (32 MiB), never a
@@ -51,8 +73,9 @@ void PrepareZoneDocument(QTextDocument& doc);
 // one paragraph "NIL" in red, 9 points.
 void MakeNilDocument(QTextDocument& doc);
 
-// Loads the file into the document by its style. showStyle 1 (one running
-// line) turns wrapping off for ".txtf"/".txts". Returns false, leaving the
+// Loads the file into the document by its style; what the file names is
+// looked for from the file's folder. showStyle 1 (one running line) turns
+// wrapping off for ".txtf"/".txts". Returns false, leaving the
 // "NIL" document, when the file is missing, unreadable, of another style, an
 // ".rtf" without the "{\rtf" signature, or a ".txtf"/".txts" that is not our
 // rich text.
@@ -64,7 +87,8 @@ QByteArray ZoneRichTextBytes(const QTextDocument& doc);
 bool SaveZoneRichText(const QTextDocument& doc, const QString& path, QString* error = nullptr);
 // Reads our rich-text format into the document; false when the bytes are not
 // rich text. Its structure is bounded as LayoutLimits.h says (sizes, spans,
-// the nesting and grids of tables).
+// the nesting of elements and the work of style sheets, the nesting and grids
+// of tables). What it names is looked for from the document's file folder.
 bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc);
 
 } // namespace kestrova

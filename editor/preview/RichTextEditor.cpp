@@ -301,6 +301,8 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
 {
     m_path = path;
     ZoneTextDocument* doc = rte_Text->zoneDocument();
+    // What the text names is looked for beside its file, as the conversion looks for it.
+    doc->setFileFolder(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
     if (QFileInfo::exists(path)) {
         // Read as the conversion reads it: a regular file of bounded size.
         QByteArray bytes;

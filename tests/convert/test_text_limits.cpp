@@ -9,23 +9,31 @@
 #include "model/FileUtil.h"
 
 #include "convert/ZonePreview.h"
+#include <QRegularExpression>
+#include <QTextCursor>
 
 #include "support/ConvertFixtures.h"
 #include "support/HostileFiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QUrl>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
+#include <functional>
 #include <random>
 
 using namespace kestrova;
@@ -40,6 +48,7 @@ const auto* const kEnv =
 constexpr qint64 kBoundMs = 5000;
 
 const PlaneFormat kOne{1, 1, 8, 0};
+const PlaneFormat kFullColour{3, 1, 8, 0};
 
 // Lays the document out in every way a zone shows text; the longest one's time.
 qint64 slowestLayout(QTextDocument& doc, int w, int h)
@@ -420,6 +429,17 @@ namespace {
 // build each takes well under a second. The files below took seconds to
 // hours, or never ended.
 constexpr qint64 kHostileBoundMs = 3000;
+// What any zone file up to 64 KiB may take to load, to render all its pages
+// or to be previewed, whatever it holds: the goal, held by the tests below
+// that say so. In a Release build each takes a few hundred milliseconds at
+// the very most.
+constexpr qint64 kGoalMs = 1000;
+// Pages (bands) beyond which a rendering of all pages is still bound by
+// drawing each page through its whole paragraph (see the random files).
+constexpr int kManyPages = 2048;
+// Work still running after this is taken to run for ever: the test program
+// ends (failing), so that a hang fails its bound instead of stopping the run.
+constexpr int kHangMs = 30000;
 
 struct Timings {
     qint64 load = 0;
@@ -435,6 +455,7 @@ struct Timings {
 Timings timeZoneFile(const QString& path, int style, int showStyle, int effect = 0, int w = 64, int h = 16)
 {
     Timings t;
+    const test::Watchdog watchdog(kHangMs, "loading, rendering and previewing " + path.toStdString());
     QElapsedTimer clock;
     clock.start();
     ZoneTextDocument doc;
@@ -449,11 +470,11 @@ Timings timeZoneFile(const QString& path, int style, int showStyle, int effect =
     return t;
 }
 
-void expectInTime(const Timings& t, const std::string& what)
+void expectInTime(const Timings& t, const std::string& what, qint64 boundMs = kHostileBoundMs)
 {
-    EXPECT_LT(t.load, kHostileBoundMs) << what;
-    EXPECT_LT(t.render, kHostileBoundMs) << what;
-    EXPECT_LT(t.preview, kHostileBoundMs) << what;
+    EXPECT_LT(t.load, boundMs) << what;
+    EXPECT_LT(t.render, boundMs) << what;
+    EXPECT_LT(t.preview, boundMs) << what;
 }
 
 QString writeZoneFile(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
@@ -463,6 +484,102 @@ QString writeZoneFile(QTemporaryDir& dir, const QString& name, const QByteArray&
 }
 
 QByteArray richText(const QByteArray& body) { return "<html><body>" + body + "</body></html>"; }
+
+// The CRC of a PNG chunk's type and data.
+quint32 pngCrc(const char* bytes, qsizetype size)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < size; ++i) {
+        crc ^= uchar(bytes[i]);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG picture of side x side pixels in one colour whose last row is
+// missing: it is read in full before it fails.
+QByteArray damagedPng(int side, QRgb colour)
+{
+    QImage image(side, side - 1, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    // The header says one row more (IHDR: its height at byte 20, its CRC at 29).
+    qToBigEndian<quint32>(quint32(side), png.data() + 20);
+    qToBigEndian<quint32>(pngCrc(png.constData() + 12, 17), png.data() + 29);
+    return png;
+}
+
+// The same picture with a note (a text chunk after its header): pictures
+// alike, in files of different bytes.
+QByteArray notedPng(const QByteArray& png, const QByteArray& note)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(note.size() + 8), chunk.data());
+    chunk += "tEXtComment" + QByteArray(1, '\0') + note;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(pngCrc(chunk.constData() + 4, chunk.size() - 4), crc.data());
+    QByteArray noted = png;
+    noted.insert(33, chunk + crc);
+    return noted;
+}
+
+// Every number of every format that sizes the document (blocks, characters,
+// pictures, lists, frames, tables and cells): none is NaN or an infinity.
+void expectFiniteSizes(QTextDocument& doc, const std::string& what)
+{
+    auto check = [&](const QTextFormat& f, const char* kind) {
+        const QMap<int, QVariant> properties = f.properties();
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+            const QVariant& v = it.value();
+            QList<double> numbers;
+            if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+                numbers.append(v.toDouble());
+            else if (v.userType() == qMetaTypeId<QTextLength>())
+                numbers.append(v.value<QTextLength>().rawValue());
+            else if (v.userType() == qMetaTypeId<QList<QTextLength>>())
+                for (const QTextLength& l : v.value<QList<QTextLength>>())
+                    numbers.append(l.rawValue());
+            for (double n : numbers)
+                EXPECT_TRUE(std::isfinite(n)) << what << ": " << kind << " property 0x" << std::hex << it.key();
+        }
+    };
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        check(b.blockFormat(), "block");
+        check(b.charFormat(), "block character");
+        if (b.textList())
+            check(b.textList()->format(), "list");
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            check(it.fragment().charFormat(), "character");
+    }
+    const std::function<void(QTextFrame*)> frames = [&](QTextFrame* frame) {
+        check(frame->frameFormat(), "frame");
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            for (int r = 0; r < table->rows(); ++r)
+                for (int c = 0; c < table->columns(); ++c)
+                    check(table->cellAt(r, c).format(), "cell");
+        for (QTextFrame* child : frame->childFrames())
+            frames(child);
+    };
+    frames(doc.rootFrame());
+}
+
+// Tables nested `levels` deep: each table of the outer levels holds two
+// tables in its one row, each table of the last level `cells` cells in
+// rows of ten; the text of every cell of the last level is "x".
+QByteArray nestedTables(int levels, int cells)
+{
+    QByteArray inner = "<table border=\"1\"><tr>";
+    for (int i = 0; i < cells; ++i)
+        inner += (i && i % 10 == 0 ? "</tr><tr><td>x</td>" : "<td>x</td>");
+    inner += "</tr></table>";
+    for (int l = 1; l < levels; ++l)
+        inner = "<table><tr><td>" + inner + "</td><td>" + inner + "</td></tr></table>";
+    return inner;
+}
 
 // Repeats a part until the file would pass 64 KiB.
 QByteArray upTo64K(const QByteArray& head, const QByteArray& part, const QByteArray& tail)
@@ -646,11 +763,55 @@ TEST(TextLimits, TableShapesAreReadAsTheParserBuildsThem)
         const TableShapes built = DocumentTableShapes(doc);
         const TableShapes read = ReadTableShapes(html);
         EXPECT_GE(read.cells, built.cells) << html.toStdString();
+        EXPECT_GE(read.layoutCells, built.layoutCells) << html.toStdString();
         exact += read.cells == built.cells && read.nesting == built.nesting;
         if (HasFailure())
             break;
     }
     EXPECT_GT(exact, 3000); // beyond the parser's odd corners, exactly
+}
+
+// Holding the nesting changes only what nests too deep: rich text of any
+// tags (closed or not, misplaced, elements that hold nothing closed,
+// comments, style elements) whose elements stay within the limit is handed
+// to the parser as written, and what was held once is not held again.
+TEST(TextLimits, HoldingTheNestingLeavesTextWithinTheLimitAsWritten)
+{
+    std::mt19937 random(0x4e57u);
+    auto between = [&random](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
+    const char* tags[] = {"table", "tr", "td", "th", "thead", "tbody", "caption", "p", "div", "span", "b", "li",
+                          "ul", "dl", "dt", "dd", "body", "head", "html", "qt", "img", "br", "hr", "pre", "font",
+                          "h1", "blockquote", "a", "center", "style", "title", "link", "meta", "xyz"};
+    auto soup = [&](int count) {
+        QString html;
+        for (int i = 0; i < count; ++i) {
+            const QString tag = QString::fromLatin1(tags[between(0, int(std::size(tags)) - 1)]);
+            switch (between(0, 9)) {
+            case 0: case 1: case 2: case 3: case 4:
+                html += QLatin1Char('<') + tag + (between(0, 3) ? QString() : QStringLiteral(" class=\"c\""))
+                        + (between(0, 9) ? QStringLiteral(">") : QStringLiteral("/>"));
+                break;
+            case 5: case 6: case 7:
+                html += QStringLiteral("</") + tag + QLatin1Char('>');
+                break;
+            case 8:
+                html += QStringLiteral("text ");
+                break;
+            default:
+                html += between(0, 1) ? QStringLiteral("<!-- <b> -->") : QStringLiteral("p { color: red }");
+                break;
+            }
+        }
+        return html;
+    };
+    for (int run = 0; run < 3000; ++run) {
+        const QString html = soup(between(1, 16));
+        ASSERT_EQ(HoldElementNesting(html), html) << html.toStdString();
+    }
+    for (int run = 0; run < 300; ++run) {
+        const QString held = HoldElementNesting(soup(between(100, 3000)));
+        ASSERT_EQ(HoldElementNesting(held), held) << held.left(2000).toStdString();
+    }
 }
 
 // Many runs of text in one paragraph (RTF and our rich text) and words of
@@ -770,11 +931,398 @@ TEST(TextLimits, PagesOfNothingRenderAndPreviewInBoundedTime)
     }
 }
 
+// A size that is no number (NaN) or an infinity is held like any other size
+// out of range, wherever a file gives it: a NaN cell padding or line height
+// made the layout loop for ever. Each file loads, renders and previews at
+// once, and what it loaded holds only finite sizes within the limits.
+TEST(TextLimits, NonFiniteSizesInFilesAreHeldLikeOtherSizes)
+{
+    QTemporaryDir dir;
+    QByteArray lineHeights;
+    while (lineHeights.size() < 16 * 1024)
+        lineHeights += "<p style=\"line-height:nan\">Doors open at seven.</p>";
+    struct Case {
+        std::string what;
+        QByteArray body;
+        int w = 64, h = 16;
+    };
+    std::vector<Case> cases = {
+        {"cell padding NaN", "<table cellpadding=\"nan\"><tr><td>x</td></tr></table>"},
+        {"16 KiB of paragraphs of line height NaN", lineHeights, 2048, 64},
+    };
+    for (const char* v : {"nan", "NaN", "inf", "-inf", "Infinity", "1e999", "-1e999"}) {
+        const QByteArray n(v);
+        cases.push_back(
+            {"every size " + n.toStdString(),
+             "<style>p.s { line-height:" + n + "; margin-top:" + n + "px } td { padding:" + n + "px }</style>"
+             "<table cellpadding=\"" + n + "\" cellspacing=\"" + n + "\" border=\"" + n + "\" width=\"" + n
+                 + "\" height=\"" + n + "\"><tr><td width=\"" + n + "\" height=\"" + n + "\">a</td><td>b</td></tr>"
+                 "</table><p class=\"s\" style=\"line-height:" + n + "%; text-indent:" + n + "px\">c<img src=\"none.png\""
+                 " width=\"" + n + "\" height=\"" + n + "\"><span style=\"font-size:" + n + "pt; letter-spacing:" + n
+                 + "px; word-spacing:" + n + "px\">d</span></p><hr width=\"" + n + "\"><ul style=\"-qt-list-indent:" + n
+                 + "\"><li style=\"line-height:" + n + "px\">e</li></ul>"});
+    }
+    for (const Case& c : cases) {
+        const QString path = writeZoneFile(dir, "n.txtf", richText(c.body));
+        for (int effect : {0, 7}) {
+            const Timings t = timeZoneFile(path, FileStyleTxtf, 0, effect, c.w, c.h);
+            expectInTime(t, c.what, kGoalMs);
+            EXPECT_GT(t.pages.pageCount, 0) << c.what;
+        }
+        const Timings line = timeZoneFile(path, FileStyleTxts, 1, 0, c.w, c.h);
+        expectInTime(line, c.what, kGoalMs);
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf)) << c.what;
+        expectFiniteSizes(doc, c.what);
+        expectWithinLimits(doc, c.what);
+    }
+}
+
+// The same of every property the limits hold, set to NaN or an infinity
+// however a reader made it: blocks, rules, characters, pictures, frames,
+// tables and their columns, cells.
+TEST(TextLimits, EveryNonFiniteSizeIsHeldOrDropped)
+{
+    const QList<int> blockSizes = {QTextFormat::BlockTopMargin, QTextFormat::BlockBottomMargin,
+                                   QTextFormat::BlockLeftMargin, QTextFormat::BlockRightMargin,
+                                   QTextFormat::TextIndent, QTextFormat::LineHeight};
+    const QList<int> charSizes = {QTextFormat::FontPointSize, QTextFormat::FontPixelSize,
+                                  QTextFormat::FontLetterSpacing, QTextFormat::FontWordSpacing,
+                                  QTextFormat::ImageWidth, QTextFormat::ImageHeight};
+    const QList<int> frameSizes = {QTextFormat::FrameMargin,      QTextFormat::FrameTopMargin,
+                                   QTextFormat::FrameBottomMargin, QTextFormat::FrameLeftMargin,
+                                   QTextFormat::FrameRightMargin, QTextFormat::FramePadding,
+                                   QTextFormat::FrameBorder,      QTextFormat::TableCellPadding,
+                                   QTextFormat::TableCellSpacing};
+    const QList<int> cellSizes = {QTextFormat::TableCellTopPadding, QTextFormat::TableCellBottomPadding,
+                                  QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding,
+                                  QTextFormat::TableCellTopBorder, QTextFormat::TableCellBottomBorder,
+                                  QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder};
+    const double values[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (double v : values) {
+        for (int kind : {int(QTextBlockFormat::ProportionalHeight), int(QTextBlockFormat::FixedHeight)}) {
+            const std::string what = "value " + std::to_string(v) + ", line height kind " + std::to_string(kind);
+            ZoneTextDocument doc;
+            PrepareZoneDocument(doc);
+            QTextCursor cursor(&doc);
+            QTextBlockFormat block;
+            for (int p : blockSizes)
+                block.setProperty(p, v);
+            block.setProperty(QTextFormat::LineHeightType, kind);
+            block.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                              QTextLength(QTextLength::FixedLength, v));
+            QTextCharFormat chars;
+            for (int p : charSizes)
+                chars.setProperty(p, v);
+            chars.setProperty(QTextFormat::FontLetterSpacingType, int(QFont::PercentageSpacing));
+            cursor.setBlockFormat(block);
+            cursor.insertText(QStringLiteral("Doors open at seven."), chars);
+            QTextImageFormat picture;
+            picture.setName(QStringLiteral("none.png"));
+            picture.setProperty(QTextFormat::ImageWidth, v);
+            picture.setProperty(QTextFormat::ImageHeight, v);
+            cursor.insertImage(picture);
+            QTextTableFormat table;
+            for (int p : frameSizes)
+                table.setProperty(p, v);
+            table.setWidth(QTextLength(QTextLength::PercentageLength, v));
+            table.setHeight(QTextLength(QTextLength::FixedLength, v));
+            table.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, v),
+                                             QTextLength(QTextLength::PercentageLength, v)});
+            QTextTable* grid = cursor.insertTable(2, 2, table);
+            QTextTableCellFormat cell;
+            for (int p : cellSizes)
+                cell.setProperty(p, v);
+            grid->cellAt(0, 0).setFormat(cell);
+            grid->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("a"), chars);
+            QTextFrameFormat frame;
+            for (int p : frameSizes)
+                frame.setProperty(p, v);
+            frame.setWidth(QTextLength(QTextLength::FixedLength, v));
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertFrame(frame)->firstCursorPosition().insertText(QStringLiteral("b"));
+
+            ClampLayoutSizes(doc);
+            expectFiniteSizes(doc, what);
+            expectWithinLimits(doc, what);
+            const test::Watchdog watchdog(kHangMs, what);
+            EXPECT_LT(slowestLayout(doc, 64, 16), kGoalMs) << what;
+        }
+    }
+}
+
+// A picture is read and tried once however many names reach it (queries,
+// fragments, "." and "..", absolute and relative names, file: URLs), and
+// every picture tried counts against what a document may decode, whether
+// it decodes or not: a damaged picture named many times, or many damaged
+// pictures, no longer take seconds. A picture as large as a document may
+// decode shows under every name that reaches it.
+TEST(TextLimits, APictureIsTriedOnceAndEveryTryCounts)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    // A 4096 x 4096 picture of 50 KB whose last row is missing: half a second to fail.
+    ASSERT_TRUE(writeFileAtomic(dir.filePath("t.png"), damagedPng(4096, qRgb(255, 0, 0))));
+    const QByteArray absolute = QFile::encodeName(dir.filePath("t.png"));
+    const QByteArray names[] = {"t.png?", absolute + "?", "./t.png?", "file://" + absolute + "?", "sub/../t.png#",
+                                absolute + "#"};
+    QByteArray oneFile;
+    for (int i = 0; i < 50; ++i)
+        oneFile += "<img src=\"" + names[i % std::size(names)] + QByteArray::number(i) + "\">";
+    // 60 files of different bytes, each as large as all the pictures of a document may be.
+    const QByteArray damaged = damagedPng(2048, qRgb(255, 0, 0));
+    QByteArray manyFiles;
+    for (int i = 0; i < 60; ++i) {
+        const QByteArray name = "d" + QByteArray::number(i) + ".png";
+        ASSERT_TRUE(writeFileAtomic(dir.filePath(QString::fromLatin1(name)), notedPng(damaged, QByteArray::number(i))));
+        manyFiles += "<img src=\"" + QFile::encodeName(dir.filePath(QString::fromLatin1(name))) + "\">";
+    }
+    for (const auto& [what, body] : {std::pair{"one damaged picture under 50 names", oneFile},
+                                     std::pair{"60 damaged pictures", manyFiles}}) {
+        const QString path = writeZoneFile(dir, "p.txtf", richText("<p>a" + body + "b</p>"));
+        const Timings t = timeZoneFile(path, FileStyleTxtf, 0);
+        expectInTime(t, what, kGoalMs);
+        EXPECT_GT(t.pages.pageCount, 0) << what; // the text still shows
+    }
+    // 1,440,000 pixels under four names: a third of what a document may decode.
+    QImage red(1200, 1200, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(red.save(dir.filePath("red.png")));
+    const QByteArray r = QFile::encodeName(dir.filePath("red.png"));
+    const QString reds[] = {QStringLiteral("red.png?1"), QStringLiteral("./sub/../red.png#2"), QString::fromLocal8Bit(r),
+                            QStringLiteral("file://") + QString::fromLocal8Bit(r) + QStringLiteral("?3")};
+    QByteArray body;
+    for (const QString& name : reds)
+        body += "<img src=\"" + name.toLocal8Bit() + "\">";
+    const QString path = writeZoneFile(dir, "r.txtf", richText("<p>" + body + "</p>"));
+    ZoneTextDocument doc;
+    ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf));
+    EXPECT_GT(test::LitPixels(FirstTextPage(doc, TextRendering::Paged, 64, 16, kFullColour), qRgb(255, 0, 0)), 0);
+    for (const QString& name : reds) {
+        const QImage shown = doc.resource(QTextDocument::ImageResource, QUrl(name)).value<QPixmap>().toImage();
+        EXPECT_EQ(shown.size(), QSize(1200, 1200)) << name.toStdString();
+        EXPECT_EQ(shown.pixel(600, 600) & 0xFFFFFF, 0xFF0000u) << name.toStdString();
+    }
+}
+
+// A picture named by a relative name is looked for beside the text file that
+// names it, whatever the working folder: a zone file moved with its picture
+// still shows it, and a picture of the same name in the working folder is
+// never read (nor is any relative name read for a text that came from no file).
+TEST(TextLimits, RelativePictureNamesAreFoundBesideTheTextFile)
+{
+    QTemporaryDir files, work;
+    auto picture = [](const QString& path, QRgb colour) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        return QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path);
+    };
+    ASSERT_TRUE(picture(files.filePath("red.png"), qRgb(255, 0, 0)));
+    ASSERT_TRUE(picture(files.filePath("pics/blue.png"), qRgb(0, 0, 255)));
+    ASSERT_TRUE(picture(work.filePath("red.png"), qRgb(0, 255, 0)));
+    ASSERT_TRUE(picture(work.filePath("pics/blue.png"), qRgb(255, 255, 0)));
+    const QByteArray bytes = richText("<p style=\"color:#ffffff\">a<img src=\"red.png\"><img src=\"pics/blue.png\">"
+                                      "<img src=\"pics/../red.png?2\">b</p>");
+    const QString path = writeZoneFile(files, "zone.txtf", bytes);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    const struct Restore {
+        QString folder;
+        ~Restore() { QDir::setCurrent(folder); }
+    } restore{before};
+
+    ZoneTextDocument doc;
+    ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf));
+    for (const QImage& page : {FirstTextPage(doc, TextRendering::Paged, 64, 16, kFullColour),
+                               ZoneFileFirstPage(path, FileStyleTxtf, 0, 0, 64, 16, kFullColour)}) {
+        EXPECT_EQ(test::LitPixels(page, qRgb(255, 0, 0)), 2 * 8 * 8);
+        EXPECT_EQ(test::LitPixels(page, qRgb(0, 0, 255)), 8 * 8);
+        EXPECT_EQ(test::LitPixels(page, qRgb(0, 255, 0)), 0);
+        EXPECT_EQ(test::LitPixels(page, qRgb(255, 255, 0)), 0);
+    }
+    ZoneTextDocument fromBytes;
+    ASSERT_TRUE(ReadZoneRichText(bytes, fromBytes));
+    const QImage page = FirstTextPage(fromBytes, TextRendering::Paged, 64, 16, kFullColour);
+    EXPECT_GT(test::LitPixels(page), 0); // the text
+    EXPECT_EQ(test::LitPixels(page, qRgb(0, 255, 0)) + test::LitPixels(page, qRgb(255, 255, 0)), 0);
+}
+
+// Style rules and nesting that make the parser's work grow with their
+// product (a long selector over deeply nested elements, many rules over
+// many elements, style sheets linked and imported, tens of thousands of
+// nested elements, elements opened again by closing a line break) are held
+// before the parser sees them: each such file loads, renders and previews
+// at once, and keeps its text.
+TEST(TextLimits, LongSelectorsAndDeepNestingLoadInBoundedTime)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFileAtomic(dir.filePath("long.css"), "div " + QByteArray("div ").repeated(2000) + "{color:red}"));
+    QByteArray lettered;
+    for (int i = 0; i < 1000; ++i)
+        lettered += "<div>" + QByteArray(1, char('a' + i % 26));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QByteArray shown; // what the text shows, blanks aside
+    } cases[] = {
+        {"a selector of 1,000 compounds over 1,000 nested elements",
+         "<html><head><style>" + QByteArray("div ").repeated(1000) + "{color:red}</style></head><body>"
+             + QByteArray("<div>").repeated(1000) + "x</body></html>",
+         "x"},
+        {"2,500 rules over 2,500 elements",
+         "<html><head><style>" + QByteArray("div{color:red}").repeated(2500) + "</style></head><body>"
+             + QByteArray("<div>a</div>").repeated(2500) + "</body></html>",
+         QByteArray(2500, 'a')},
+        {"a linked sheet over nested elements",
+         "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"long.css\"></head><body>"
+             + QByteArray("<div>").repeated(2000) + "x</body></html>",
+         "x"},
+        {"an imported sheet over nested elements",
+         "<html><head><style>@import url(long.css);</style></head><body>" + QByteArray("<span>").repeated(2000)
+             + "x</body></html>",
+         "x"},
+        {"1,000 nested elements of a letter each", richText(lettered), [] {
+             QByteArray letters;
+             for (int i = 0; i < 1000; ++i)
+                 letters += char('a' + i % 26);
+             return letters;
+         }()},
+        {"20,000 nested elements", richText(QByteArray("<b>").repeated(20000) + "x"), "x"},
+        {"8,000 line breaks in 10,000 nested elements",
+         richText(QByteArray("<b>").repeated(10000) + QByteArray("<br>").repeated(8000) + "x"), "x"},
+        {"elements opened again by closing a line break", richText(QByteArray("<i><br></i></br>").repeated(5000) + "x"),
+         "x"},
+        {"paragraphs and blocks in 8,000 nested elements",
+         richText(QByteArray("<font>").repeated(8000) + QByteArray("<p>y").repeated(3000)), QByteArray(3000, 'y')},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeZoneFile(dir, "s.txtf", c.bytes);
+        const Timings t = timeZoneFile(path, FileStyleTxtf, 0);
+        expectInTime(t, c.what, kGoalMs);
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf)) << c.what;
+        QString text = doc.toPlainText();
+        text.remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_EQ(text, QString::fromLatin1(c.shown)) << c.what;
+    }
+}
+
+// Files whose elements nest and whose style sheets work within the limits
+// (those our editors write, and hand-written ones: sheets inline, linked
+// and imported, unclosed paragraphs and cells, tables, lists, nesting a few
+// dozen deep) are read exactly as the parser reads them, and are drawn and
+// sent the same; their style sheets apply.
+TEST(TextLimits, StyleSheetsAndNestingWithinTheLimitsAreReadAsWritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFileAtomic(dir.filePath("green.css"), "@import url(yellow.css); p.g { color: #00ff00 }"));
+    ASSERT_TRUE(writeFileAtomic(dir.filePath("yellow.css"), "span.y { color: #ffff00 }"));
+    QTextDocument written;
+    PrepareZoneDocument(written);
+    written.setHtml(QStringLiteral(
+        "<p style=\"margin-top:4px\"><span style=\"font-size:14pt; color:#ff0000\">Open</span> daily</p>"
+        "<table border=\"1\" cellpadding=\"2\"><tr><td colspan=\"2\">Menu</td></tr>"
+        "<tr><td>Tea</td><td>1.50</td></tr></table><ul><li>cake<ul><li>tart</li></ul></li></ul>"));
+    QTextDocument large; // 64 KiB of paragraphs of coloured words
+    PrepareZoneDocument(large);
+    QTextCursor cursor(&large);
+    for (int i = 0; ZoneRichTextBytes(large).size() < 60 * 1024; ++i) {
+        QTextCharFormat word;
+        word.setForeground(QColor::fromRgb(i % 2 ? 0xff0000 : 0x00ff00));
+        word.setFontPointSize(10 + i % 7);
+        cursor.insertText(QStringLiteral("Doors open at seven "), word);
+        if (i % 8 == 7)
+            cursor.insertBlock();
+    }
+    QByteArray nested;
+    for (int i = 0; i < 40; ++i)
+        nested += i % 2 ? "<span>" : "<div>";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"written by our editor", ZoneRichTextBytes(written)},
+        {"64 KiB written by our editor", ZoneRichTextBytes(large)},
+        {"sheets inline, linked and imported",
+         "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"green.css\"><style>td b { color:#0000ff }"
+         " div > span, li { font-weight:bold }</style></head><body><p class=\"g\">Open</p><p>late <span class=\"y\">"
+         "today</span></p><table><tr><td><b>Tea</b></td></tr></table></body></html>"},
+        {"unclosed paragraphs and cells",
+         "<html><body>" + QByteArray("<p><b>bold <i>and more").repeated(60) + "<table><tr>"
+             + QByteArray("<td>a<td>b").repeated(40) + "</table></body></html>"},
+        {"nested 40 deep with a sheet",
+         "<html><head><style>div span div { color:#00ff00 }</style></head><body>" + nested + "deep</body></html>"},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeZoneFile(dir, "w.txtf", c.bytes);
+        ZoneTextDocument loaded;
+        ASSERT_TRUE(LoadZoneTextDocument(loaded, path, FileStyleTxtf)) << c.what;
+        ZoneTextDocument parsed; // given the same folder, without any bounds
+        PrepareZoneDocument(parsed);
+        parsed.setFileFolder(dir.path());
+        parsed.setHtml(QString::fromUtf8(c.bytes));
+        ClampLayoutSizes(parsed);
+        EXPECT_EQ(loaded.toHtml(), parsed.toHtml()) << c.what;
+        EXPECT_EQ(RenderPagedText(loaded, 96, 32, 0, kFullColour).records,
+                  RenderPagedText(parsed, 96, 32, 0, kFullColour).records)
+            << c.what;
+    }
+    // The sheet our editors write keeps far within what the sheets of a file may ask.
+    ElementNesting nesting;
+    const QString editorText = HoldElementNesting(QString::fromUtf8(cases[1].bytes), &nesting);
+    ASSERT_EQ(nesting.styleSheets.size(), 1);
+    qint64 workLeft = kMaxStyleSheetWork;
+    EXPECT_EQ(HoldStyleSheets(editorText, nesting, workLeft), editorText);
+    EXPECT_GT(workLeft, kMaxStyleSheetWork * 9 / 10);
+    const QString styled = writeZoneFile(dir, "g.txtf", cases[2].bytes);
+    const QImage page = ZoneFileFirstPage(styled, FileStyleTxtf, 0, 0, 192, 96, kFullColour);
+    EXPECT_GT(test::LitPixels(page, qRgb(0, 255, 0)), 0);
+    EXPECT_GT(test::LitPixels(page, qRgb(255, 255, 0)), 0);
+    EXPECT_GT(test::LitPixels(page, qRgb(0, 0, 255)), 0);
+}
+
+// Tables nested four deep with nearly as many cells as a document may hold
+// took over a second to lay out: a cell of a nested table is laid out again
+// for each table it is in, and is counted that many times. Beyond the limit
+// the tables are flattened into their text; within it they are read and
+// drawn exactly as written.
+TEST(TextLimits, NestedTablesCountTheirCellsAsOftenAsTheyAreLaidOut)
+{
+    QTemporaryDir dir;
+    // 44 KB, 3,934 cells: 14 in the tables of the three outer levels, 3,920 in the eight of the fourth.
+    const QString deep = writeZoneFile(dir, "deep.txtf", richText(nestedTables(4, 490)));
+    for (int effect : {0, 7}) {
+        const Timings t = timeZoneFile(deep, FileStyleTxtf, 0, effect);
+        expectInTime(t, "four levels, 3,934 cells", kGoalMs);
+    }
+    ZoneTextDocument doc;
+    ASSERT_TRUE(LoadZoneTextDocument(doc, deep, FileStyleTxtf));
+    const TableShapes shapes = DocumentTableShapes(doc);
+    EXPECT_LE(shapes.layoutCells, kMaxTableLayoutCells);
+    EXPECT_EQ(doc.toPlainText().count(QLatin1Char('x')), 8 * 490);
+
+    // Within the limits: 494 cells, laid out 3,882 times.
+    const QByteArray within = richText(nestedTables(4, 60));
+    const QString path = writeZoneFile(dir, "within.txtf", within);
+    ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf));
+    EXPECT_EQ(DocumentTableShapes(doc).nesting, 4);
+    EXPECT_EQ(DocumentTableShapes(doc).layoutCells, 2 + 4 * 2 + 8 * 4 + 480 * 8);
+    QTextDocument parsed;
+    PrepareZoneDocument(parsed);
+    parsed.setHtml(QString::fromUtf8(within));
+    EXPECT_EQ(doc.toHtml(), parsed.toHtml());
+    EXPECT_EQ(RenderPagedText(doc, 64, 16, 0, kOne).records, RenderPagedText(parsed, 64, 16, 0, kOne).records);
+    const Timings t = timeZoneFile(path, FileStyleTxtf, 0);
+    expectInTime(t, "four levels within the limits", kGoalMs);
+}
+
 // Seeded random hostile files of up to 64 KiB: nested tables, span grids,
 // resources that are devices, named pipes, directories or missing files,
-// huge letters on running lines, many runs, long words, mixed with ordinary
-// text and cut short. Each loads, renders all its pages and previews in
-// bounded time.
+// huge letters on running lines, many runs, long words, sizes that are no
+// numbers or infinities in every property, damaged pictures under many
+// names, long selectors over deep nesting, tables four deep near the limit
+// of cells, mixed with ordinary text and cut short. Each loads, renders all
+// its pages and previews within the goal.
 TEST(TextLimits, RandomHostileFilesLoadRenderAndPreviewInBoundedTime)
 {
     QTemporaryDir dir;
@@ -782,12 +1330,28 @@ TEST(TextLimits, RandomHostileFilesLoadRenderAndPreviewInBoundedTime)
     ASSERT_FALSE(pipe.isEmpty());
     const test::PipeUnblocker unblocker(pipe, int(kHostileBoundMs) + 1000);
     const QByteArray p = QFile::encodeName(pipe), d = QFile::encodeName(dir.path());
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(writeFileAtomic(dir.filePath(QStringLiteral("damaged%1.png").arg(i)),
+                                    damagedPng(i ? 1024 : 2048, qRgb(255, i, 0))));
     std::mt19937 random(0x40517e5u);
     auto between = [&random](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
     const QByteArray named[] = {"/dev/zero", "/dev/urandom", p, d, d + "/missing.png", "/proc/self/mem"};
+    const char* nonFinite[] = {"nan", "NaN", "-nan", "inf", "-inf", "Infinity", "1e999", "-1e999", "1e308"};
+    const char* sized[] = {
+        "<table cellpadding=\"%1\"><tr><td>a</td></tr></table>",
+        "<table cellspacing=\"%1\" border=\"%1\"><tr><td>a</td><td>b</td></tr></table>",
+        "<table width=\"%1\" height=\"%1\"><tr><td width=\"%1\">a</td></tr></table>",
+        "<p style=\"line-height:%1\">a</p>",
+        "<p style=\"line-height:%1%\">a</p>",
+        "<p style=\"line-height:%1px; margin:%1px; text-indent:%1px\">a</p>",
+        "<p>a<img src=\"none.png\" width=\"%1\" height=\"%1\">b</p>",
+        "<hr width=\"%1\"><p>a</p>",
+        "<p><span style=\"font-size:%1pt; letter-spacing:%1px; word-spacing:%1px\">a b</span></p>",
+        "<style>p { line-height:%1 } td { padding:%1px }</style><p>a</p><table><tr><td>b</td></tr></table>",
+    };
     auto shape = [&]() -> QByteArray {
         const QByteArray name = named[between(0, int(std::size(named)) - 1)];
-        switch (between(0, 8)) {
+        switch (between(0, 12)) {
         case 0: {
             const int depth = between(3, 40);
             return QByteArray("<table><tr><td>").repeated(depth) + "x"
@@ -811,6 +1375,34 @@ TEST(TextLimits, RandomHostileFilesLoadRenderAndPreviewInBoundedTime)
             return "<p>" + QByteArray("<b>a</b>b").repeated(between(100, 5000)) + "</p>";
         case 7:
             return QByteArray("<td>y</tr>").repeated(between(10, 2000));
+        case 9: { // sizes that are no numbers
+            QByteArray sizes;
+            for (int n = between(1, 30); n > 0; --n)
+                sizes += QString::fromLatin1(sized[between(0, int(std::size(sized)) - 1)])
+                             .arg(QLatin1String(nonFinite[between(0, int(std::size(nonFinite)) - 1)]))
+                             .toLatin1();
+            return sizes;
+        }
+        case 10: { // damaged pictures under many names
+            const char* forms[] = {"damaged%1.png?%2", "./damaged%1.png#%2", "sub/../damaged%1.png?%2",
+                                   "file:damaged%1.png?%2", "%3/damaged%1.png?%2", "file://%3/damaged%1.png?%2"};
+            QByteArray pictures = "<p>a";
+            for (int n = between(2, 60); n > 0; --n)
+                pictures += "<img src=\""
+                            + QString::fromLatin1(forms[between(0, int(std::size(forms)) - 1)])
+                                  .arg(QString::number(between(0, 3)), QString::number(n), QString::fromLocal8Bit(d))
+                                  .toLocal8Bit()
+                            + "\">";
+            return pictures + "b</p>";
+        }
+        case 11: { // long selectors over deep nesting
+            const QByteArray element = between(0, 1) ? "div" : "span";
+            return "<style>" + (element + " ").repeated(between(1, 1000)) + "{color:#00ff00}"
+                   + QByteArray("p b{color:red}").repeated(between(0, 300)) + "</style>"
+                   + ("<" + element + ">").repeated(between(10, 2500)) + "x";
+        }
+        case 12: // tables four deep near the limit of cells
+            return nestedTables(4, between(40, 515));
         default:
             return "<p>" + QByteArray("Doors open at seven. ").repeated(between(1, 500)) + "</p>";
         }
@@ -833,8 +1425,16 @@ TEST(TextLimits, RandomHostileFilesLoadRenderAndPreviewInBoundedTime)
                                            bytes);
         const Timings t = timeZoneFile(path, style, showStyle, between(0, 3) == 0 ? 7 : 0, between(8, 128),
                                        between(8, 48));
-        expectInTime(t, bytes.left(300).toStdString());
-        slowest = std::max({slowest, t.load, t.render, t.preview});
+        // Drawing a page (a band of a scroll) walks every line of the
+        // paragraphs it shows, so the thousands of pages of one long paragraph
+        // on a narrow zone take the square of its lines to draw: that is the
+        // page drawing's (TextRender.cpp), being changed elsewhere, and such a
+        // rendering of all its pages is held to the looser bound meanwhile.
+        const bool manyPages = t.pages.pageCount > kManyPages;
+        EXPECT_LT(t.load, kGoalMs) << bytes.left(300).toStdString();
+        EXPECT_LT(t.render, manyPages ? kHostileBoundMs : kGoalMs) << bytes.left(300).toStdString();
+        EXPECT_LT(t.preview, kGoalMs) << bytes.left(300).toStdString();
+        slowest = std::max({slowest, t.load, manyPages ? 0 : t.render, t.preview});
         if (HasFailure())
             break;
     }

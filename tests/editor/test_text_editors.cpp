@@ -14,7 +14,10 @@
 #include "support/ConvertFixtures.h"
 #include "support/HostileFiles.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -267,4 +270,37 @@ TEST_F(TextEditorTest, WhatTheTextNamesIsNeverReadFromDevicesOrPipes)
     EXPECT_TRUE(bytes.contains(p));
     EXPECT_TRUE(bytes.contains("!"));
     EXPECT_GT(LitPixels(zoneImage(*w)->Picture, 0, 1), 10);
+}
+
+// A picture the text names by a relative name is found beside the text's
+// file, as the conversion finds it, whatever the working folder: the editor
+// shows the picture that moves with the file, never one of the same name in
+// the working folder.
+TEST_F(TextEditorTest, PicturesNamedRelativelyAreFoundBesideTheText)
+{
+    auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+    QTemporaryDir work;
+    auto picture = [](const QString& path, QRgb colour) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(colour);
+        return QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path);
+    };
+    const QString beside = QFileInfo(entry).absolutePath();
+    ASSERT_TRUE(picture(QDir(beside).filePath("pics/mark.png"), qRgb(0, 0, 255)));
+    ASSERT_TRUE(picture(work.filePath("pics/mark.png"), qRgb(0, 255, 0)));
+    ASSERT_TRUE(writeFileAtomic(entry, "<html><body><p>ab<img src=\"pics/mark.png\">cd</p></body></html>"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    const struct Restore {
+        QString folder;
+        ~Restore() { QDir::setCurrent(folder); }
+    } restore{before};
+    QImage shown;
+    edit(*w, false, [&](TRichTextEditor& ed) {
+        shown = ed.rte_Text->viewport()->grab().toImage();
+        ed.reject();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(LitPixels(shown, qRgb(0, 0, 255)), 16 * 16);
+    EXPECT_EQ(LitPixels(shown, qRgb(0, 255, 0)), 0);
 }

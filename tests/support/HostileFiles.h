@@ -2,13 +2,18 @@
 // Helpers for tests of files that name things a zone file must not read
 // blindly: a named pipe in a temporary folder, and a watchdog that frees a
 // reader blocked on it, so that such a test fails on its time bound instead
-// of hanging.
+// of hanging; and a watchdog that ends a test program whose work does not end.
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include <fcntl.h>
@@ -54,6 +59,42 @@ public:
 private:
     QByteArray m_path;
     std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// While it lives, ends the test program (exit code 1, with what was running
+// on standard error) once afterMs have passed: work that never ends (a
+// layout stuck for ever) fails the test instead of stopping the run.
+class Watchdog {
+public:
+    Watchdog(int afterMs, std::string what)
+        : m_what(std::move(what)), m_thread([this, afterMs] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_stop; }))
+                  return;
+              std::fprintf(stderr, "Still running after %d ms, given up: %s\n", afterMs, m_what.c_str());
+              std::fflush(stderr);
+              std::_Exit(1);
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    std::string m_what;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_stop = false;
     std::thread m_thread;
 };
 
