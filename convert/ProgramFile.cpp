@@ -357,7 +357,7 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
     const int programType = jInt(*program, "Pro_Type");
 
     // 3. The layout objects of this conversion.
-    ConversionContext context(this, programFolder, &m_batchContent);
+    ConversionContext context(this, programFolder, m_reusePages ? &m_batchContent : nullptr);
 
     // 4. Header: type byte, name, length (patched), FF.
     const QString name = ProgramFileName(programIndex, showStyle, programType, &reason);

@@ -48,6 +48,13 @@ public:
     // batch of the run), 0 when none is.
     quint64 batchNumber() const { return m_batchNumber; }
 
+    // Whether a zone file's pages, once made for a zone, are reused for the
+    // other zones of the batch that show the file alike (the default). Off,
+    // every zone draws its files itself: the plain way, which gives the same
+    // bytes.
+    bool reusesPages() const { return m_reusePages; }
+    void setReusePages(bool reuse) { m_reusePages = reuse; }
+
 private:
     friend class ConversionBatch;
     bool readDocument(const QString& path, const Json*& document, QString& reason);
@@ -57,6 +64,7 @@ private:
     int m_batchDepth = 0;
     quint64 m_batchNumber = 0;
     quint64 m_batchesOpened = 0;
+    bool m_reusePages = true;
     std::map<QString, Json> m_batchDocuments; // documents read during the open batch (references stay valid)
     ZoneContentCache m_batchContent;          // pages made from zone files during the open batch
 };

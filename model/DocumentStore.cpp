@@ -444,7 +444,8 @@ void DocumentStore::ReadDeviceSP()
             if (f.found && !documents.contains(f.path))
                 documents << f.path;
         }
-        readAhead(documents);
+        if (m_settings.readAhead)
+            readAhead(documents);
         m_docs.resize(size_t(n));
         for (int s = 0; s < n; ++s)
             loadProjectDocument(s);

@@ -42,6 +42,10 @@ struct DocumentStoreSettings {
     QString programVersion = QStringLiteral(KESTROVA_VERSION); // "ProgramVersion" of new documents
     QString firstComPortName = QStringLiteral("COM0");         // "Com_port" of the default screen
     QString defaultFontName = QStringLiteral("Tahoma");        // "Area_StaticFont" of new sensor zones
+    // The program documents of a load are read, parsed and their media files
+    // resolved side by side before the load takes them in order. Off, each is
+    // read when the load comes to it: the plain way, which gives the same.
+    bool readAhead = true;
 };
 
 // ---- Files ------------------------------------------------------------------

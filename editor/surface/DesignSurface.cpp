@@ -111,6 +111,11 @@ void TDesignSurface::prepareImages(int count)
         delete m_images.takeLast();
     for (int i = int(m_images.size()) - 1; i >= 0; --i)
         m_images[i]->setObjectName(QString());
+    // The kept images lie on one another in zone order, as images made
+    // afresh do: a zone brought to the front in the program shown before
+    // does not cover its neighbours in this one.
+    for (TAreaImage* img : m_images)
+        LMDDesigner->bringToFront(img);
     while (m_images.size() < count) {
         auto* img = new TAreaImage(AreaPanel);
         img->show();

@@ -58,8 +58,9 @@ public:
     TAreaImage* image(int zone) const;
     int indexOf(const QWidget* image) const;
     // The images for a program of count zones: surplus images are freed from
-    // the last down, the others keep their place in the list and lose their
-    // names (they are named afresh), missing ones are made.
+    // the last down, the others keep their place in the list, lose their
+    // names (they are named afresh) and are stacked in list order, missing
+    // ones are made above them.
     void prepareImages(int count);
     // Frees every image, from the last to the first.
     void clearImages();

@@ -1,7 +1,10 @@
+#include "convert/AreaPreview.h"
 #include "convert/BitPlaneKernels.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace kestrova;
 
@@ -298,6 +301,103 @@ TEST(BitPlanes, EveryPackerMatchesThePlainOneOnRandomRasters)
             EXPECT_EQ(buffer.left(size).toHex(), expected.toHex()) << where();
             EXPECT_EQ(buffer.mid(size), QByteArray(16, '\x5A')) << where();
             EXPECT_EQ(gotDark, expectedDark) << where();
+        }
+    }
+}
+
+// Where the vector packers change step, every one against the plain packer:
+// row lengths either side of 8, 16 and 64 pixels, leads within and beyond the
+// row unit, every plane count, pixel order and row unit (also the stored
+// values the packing corrects), canvases narrower, wider, shorter and taller
+// than what is packed, canvases whose rows are padded or lie in memory of
+// their own, and components either side of the 128 threshold. The preview
+// finds dark pages without packing them (RasterIsDark): it agrees with the
+// packers' allDark.
+TEST(BitPlanes, EveryPackerMatchesThePlainOneAtItsEdges)
+{
+    const QList<PlanePacker> packers = AvailablePlanePackers();
+    const PlaneFormat formats[] = {
+        {1, 1, 8, 0},  {2, 1, 8, 0},  {2, 2, 8, 0},   {3, 1, 8, 0},  {3, 2, 8, 0},  {0, 2, 0, 0},  {4, 1, -4, 0},
+        {1, 1, 12, 0}, {2, 2, 16, 0}, {3, 1, 24, 0},  {2, 1, 32, 0}, {3, 1, 64, 0}, {1, 1, 20, 0}, {2, 7, 1, 0},
+    };
+    const int widths[] = {1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129};
+    const int leads[] = {0, 1, 7, 8, 9, 15, 16, 63, 64, 65};
+    enum Canvas { Exact, Narrower, Wider, Shorter, Taller, PaddedRows, OtherFormat, kCanvases };
+    const uchar levels[] = {0x00, 0x7F, 0x80, 0xFF};
+
+    quint32 seed = 4242;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    int cases = 0;
+    for (const PlaneFormat& format : formats) {
+        const PlaneFormat f = NormalizedPlaneFormat(format);
+        for (int w : widths) {
+            for (int lead : leads) {
+                for (int kind = 0; kind < kCanvases; ++kind) {
+                    const int h = 1 + cases % 3;
+                    ++cases;
+                    const int cw = kind == Narrower ? w / 2 : kind == Wider ? w + 13 : w;
+                    const int ch = kind == Shorter ? h - 1 : kind == Taller ? h + 2 : h;
+                    // Pixels of the canvas: often only colours that light nothing
+                    // for the format, else components either side of the threshold.
+                    const bool darkOnly = next() % 4 == 0;
+                    auto pixel = [&] {
+                        const quint32 alpha = quint32(next() & 0xFF) << 24;
+                        if (darkOnly) {
+                            const uchar red = levels[next() % 2], green = f.planeCount >= 2 ? levels[next() % 2] : levels[next() % 4];
+                            const uchar blue = f.planeCount >= 3 ? levels[next() % 2] : levels[next() % 4];
+                            return alpha | qRgb(red, green, blue);
+                        }
+                        if (next() % 3 == 0)
+                            return alpha | (next() & 0xFFFFFF);
+                        return alpha | qRgb(levels[next() % 4], levels[next() % 4], levels[next() % 4]);
+                    };
+                    std::vector<QRgb> memory; // rows of their own, padded with lit pixels that are not the canvas's
+                    QImage canvas;
+                    if (cw > 0 && ch > 0) {
+                        if (kind == PaddedRows) {
+                            const int stride = cw + 5;
+                            memory.assign(size_t(stride) * size_t(ch), qRgb(255, 255, 255));
+                            canvas = QImage(reinterpret_cast<uchar*>(memory.data()), cw, ch, stride * 4,
+                                            QImage::Format_RGB32);
+                        } else {
+                            canvas = QImage(cw, ch, next() % 2 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+                        }
+                        for (int y = 0; y < ch; ++y) {
+                            QRgb* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+                            for (int x = 0; x < cw; ++x)
+                                line[x] = pixel();
+                        }
+                        if (kind == OtherFormat)
+                            canvas = canvas.convertToFormat(QImage::Format_RGB888);
+                    }
+                    const qsizetype size = PlaneBufferSize(PaddedRowLength(lead, w, f.rowUnit), h, f.planeCount);
+                    QByteArray expected(size, '\0');
+                    bool expectedDark = false;
+                    ASSERT_TRUE(PackBitPlanesUsing(PlanePacker::Plain, canvas, reinterpret_cast<uchar*>(expected.data()),
+                                                   size, lead, w, h, format, &expectedDark));
+                    const auto where = [&](const char* packer) {
+                        return testing::Message() << packer << " w=" << w << " h=" << h << " lead=" << lead
+                                                  << " canvas " << kind << " " << cw << "x" << ch
+                                                  << " n=" << format.planeCount << " order=" << format.pixelOrder
+                                                  << " unit=" << format.rowUnit;
+                    };
+                    for (PlanePacker packer : packers) {
+                        QByteArray buffer(size + 64, '\x5A');
+                        bool dark = !expectedDark;
+                        ASSERT_TRUE(PackBitPlanesUsing(packer, canvas, reinterpret_cast<uchar*>(buffer.data()), size,
+                                                       lead, w, h, format, &dark));
+                        ASSERT_EQ(buffer.left(size).toHex(), expected.toHex()) << where(PlanePackerName(packer));
+                        ASSERT_EQ(buffer.mid(size), QByteArray(64, '\x5A')) << where(PlanePackerName(packer));
+                        ASSERT_EQ(dark, expectedDark) << where(PlanePackerName(packer));
+                    }
+                    // The packed area of the canvas, as a preview holds it.
+                    const QImage shown = canvas.isNull() ? QImage() : canvas.copy(0, 0, std::min(cw, w), std::min(ch, h));
+                    ASSERT_EQ(RasterIsDark(shown, format), expectedDark) << where("RasterIsDark");
+                }
+            }
         }
     }
 }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace kestrova;
@@ -267,6 +268,106 @@ TEST(ProgramFile, OneSendReadsTheDocumentsOnce)
     const ConvertResult saved = ConvertProgramToFile(folder, 0, 1, 7);
     ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
     EXPECT_EQ(quint8(saved.bytes[10]), 9);
+}
+
+// A send converts its programs in one batch, which reuses the pages a file
+// gave one zone for the other zones that show it alike. Every program of
+// screens of every colour type, whose zones share text and picture files at
+// other sizes, leads and effects, comes out of one batch as it comes out
+// converted on its own without reuse; and a file changed between two sends
+// is drawn again for the second.
+TEST(ProgramFile, ASendGivesWhatEachProgramGivesWithoutReuse)
+{
+    ProgramFolder f;
+    const QString docs = f.documents();
+    writeText(docs + "news.txtf", "<p style=\"color:#ff0000\">Open today WWW</p><p style=\"color:#00ff00\">second line of news</p>");
+    writeText(docs + "line.txts", "<p style=\"color:#ffff00\">A running line longer than every zone</p>");
+    writeText(docs + "doc.rtf", "{\\rtf1\\ansi{\\colortbl;\\red0\\green255\\blue0;}\\fs28\\cf1 Green RTF\\par red\\par}");
+    QImage picture(20, 9, QImage::Format_RGB32);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 20; ++x)
+            picture.setPixel(x, y, qRgb(x * 13, 127 + (x & 1), y * 28));
+    ASSERT_TRUE(picture.save(docs + "pic.bmp", "BMP"));
+    QDir(docs).mkpath("Movie");
+    writeText(docs + "Movie/news.txtf", "<p style=\"color:#00ff00\">the other news</p>"); // the same name elsewhere
+
+    // Each program shows the shared files in zones of its own.
+    struct ZoneRow {
+        int x, y, w, h, effect;
+    };
+    const QList<QList<ZoneRow>> layouts = {
+        {{0, 0, 64, 16, 0}, {64, 0, 64, 16, 1}, {0, 16, 32, 16, 7}},
+        {{3, 0, 61, 16, 0}, {64, 0, 64, 32, 7}, {0, 16, 8, 8, 25}},
+        {{8, 8, 64, 16, 5}, {80, 0, 1, 1, 0}, {0, 0, 7, 5, 7}},
+        {{0, 0, 128, 32, 0}},
+    };
+    const QString stored[] = {"D:\\signs\\news.txtf", docs + "Movie/news.txtf", "E:\\pic.bmp", docs + "line.txts",
+                              "D:\\doc.rtf"};
+    const int styles[] = {FileStyleTxtf, FileStyleTxtf, FileStyleBmp, FileStyleTxts, FileStyleRtf};
+    const int shows[] = {0, 0, 0, 1, 0};
+    for (int p = 0; p < layouts.size(); ++p) {
+        Json program = ProgramFolder::program(p == 1 ? 1 : 0);
+        for (const ZoneRow& r : layouts[p]) {
+            Json z = ProgramFolder::zone(0, r.x, r.y, r.w, r.h);
+            z["Area_Stunt"] = r.effect;
+            for (int k = 0; k < 5; ++k) // every file, starting at another one in each program
+                z["Area_lstfile"].push_back(
+                    ProgramFolder::fileEntry(stored[(p + k) % 5], styles[(p + k) % 5], shows[(p + k) % 5]));
+            program["Pro_lstArea"].push_back(z);
+        }
+        f.programs.push_back(program);
+    }
+    f.save();
+    // Screens of the three colour types, both pixel orders and three row units, all showing that document.
+    Json list = Json::object();
+    list["ScreenList"] = Json::array();
+    for (auto [colours, order, unit] : {std::tuple{1, 1, 8}, std::tuple{2, 2, 8}, std::tuple{3, 1, 16}, std::tuple{2, 1, 32}}) {
+        Json screen = f.screen;
+        screen["Screen_color"] = colours;
+        screen["Screen_pixels"] = order;
+        screen["Screen_nPixType"] = unit;
+        list["ScreenList"].push_back(screen);
+    }
+    const QString folder = f.projectFolder();
+    ASSERT_TRUE(writeFileAtomic(folder + "/screenlist.json", dumpJsonBytes(list)));
+
+    TFrm_parent* form = TFrm_parent::instance();
+    form->setProjectFolder(folder);
+    auto convertAll = [&](bool reuse) {
+        form->setReusePages(reuse);
+        QList<QByteArray> out;
+        for (int s = 0; s < int(list["ScreenList"].size()); ++s)
+            for (int p = 0; p < layouts.size(); ++p) {
+                const ConvertResult r = form->BuildControllerProgramFile(s, p, 7);
+                EXPECT_TRUE(r.ok) << s << " " << p << " " << r.reason.toStdString();
+                out << r.bytes;
+            }
+        form->setReusePages(true);
+        return out;
+    };
+    QList<QByteArray> firstSend;
+    for (int send = 0; send < 2; ++send) {
+        QList<QByteArray> sent;
+        {
+            ConversionBatch batch(form);
+            sent = convertAll(true);
+        }
+        const QList<QByteArray> plain = convertAll(false);
+        ASSERT_EQ(sent.size(), plain.size());
+        for (int i = 0; i < sent.size(); ++i)
+            EXPECT_TRUE(sent[i] == plain[i]) << "send " << send << ", screen " << i / layouts.size() << ", program "
+                                             << i % layouts.size();
+        if (send == 0) {
+            // Between the sends the shared text and picture change.
+            firstSend = sent;
+            writeText(docs + "news.txtf", "<p style=\"color:#ffff00\">Closed on Sunday</p>");
+            picture.fill(qRgb(0, 255, 0));
+            ASSERT_TRUE(picture.save(docs + "pic.bmp", "BMP"));
+        } else {
+            for (int i = 0; i < sent.size(); ++i)
+                EXPECT_FALSE(sent[i] == firstSend[i]) << i; // every program shows the new files
+        }
+    }
 }
 
 TEST(ProgramFile, FontZoneWithOneTxt)

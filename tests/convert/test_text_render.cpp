@@ -357,6 +357,52 @@ TEST(TextRender, RunningLineSlicesComeOutAsDrawnOneByOne)
     }
 }
 
+// The same at the edges of the strips: lines long enough for several strips
+// (strips bounded by their pixels in tall zones, by the painter's exact
+// coordinates in wide ones), pages that straddle the end of a strip, a last
+// strip narrower than the others, and zones of one pixel.
+TEST(TextRender, RunningLineSlicesAcrossStripsComeOutAsDrawnOneByOne)
+{
+    auto repeated = [](const QString& html, int times) {
+        QString out;
+        for (int i = 0; i < times; ++i)
+            out += html;
+        return out;
+    };
+    const struct {
+        QString html;
+        QSize zone;
+    } cases[] = {
+        // 36 slices a strip: a line of about 70 slices.
+        {"<p><span style=\"font-size:72pt; color:#00ff00\">" + repeated("W", 150)
+             + "</span><span style=\"font-size:9pt\">end</span></p>",
+         {192, 600}},
+        // 104 slices a strip: paragraphs side by side, some across the end of a strip.
+        {repeated("<p><span style=\"font-size:20pt\">page WW</span></p><p style=\"color:#ffff00\">next one</p>", 80),
+         {100, 400}},
+        // 7 slices a strip of 32767 pixels at most.
+        {"<p><span style=\"font-size:72pt; background-color:#0000ff\">" + repeated("WM", 250) + "</span></p>",
+         {4096, 8}},
+        {QStringLiteral("<p><span style=\"background-color:#ff0000\">ab</span> <b>c</b></p>"), {1, 1}},
+        {QStringLiteral("<p>ab <b>c</b> \u0e17\u0e35\u0e48</p>"), {1, 24}},
+        {QStringLiteral("<p>one line <i style=\"background-color:#00ff00\">here</i></p>"), {33, 1}},
+    };
+    const PlaneFormat full{3, 1, 8, 0};
+    for (const auto& c : cases) {
+        QTextDocument doc;
+        PrepareZoneDocument(doc);
+        QTextOption option = doc.defaultTextOption();
+        option.setWrapMode(QTextOption::NoWrap);
+        doc.setDefaultTextOption(option);
+        doc.setHtml(c.html);
+        const RenderedPages expected = runningLineSliceBySlice(doc, c.zone.width(), c.zone.height(), full);
+        const RenderedPages got = RenderSingleLineText(doc, c.zone.width(), c.zone.height(), 0, full);
+        EXPECT_EQ(got.pageCount, expected.pageCount) << c.zone.width() << "x" << c.zone.height();
+        EXPECT_TRUE(got.records == expected.records) << c.zone.width() << "x" << c.zone.height();
+        EXPECT_GT(got.pageCount, 0) << c.zone.width() << "x" << c.zone.height();
+    }
+}
+
 TEST(TextRender, ScrollingBands)
 {
     const int h = lineHeight();

@@ -2,12 +2,14 @@
 // every file kind) and the sensor zones (header and glyph table).
 #include "convert/BitPlanes.h"
 #include "convert/SensorBlocks.h"
+#include "convert/TextRender.h"
 #include "convert/ZoneBlocks.h"
 #include "convert/ZoneText.h"
 #include "model/FileUtil.h"
 #include "model/TextCodec.h"
 #include "model/ZoneTextFile.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QDir>
 #include <QImage>
@@ -348,6 +350,147 @@ TEST_F(Blocks, PagesKeptForTheBatchAreThePagesThatWouldBeMade)
     }
     // Repeats were taken from what was kept: fewer entries than zones x files.
     EXPECT_LT(kept.size(), std::size(variants) * 2);
+}
+
+// A batch keeps the pages a file gave one zone for the zones after it that
+// show the file alike, and loads every text file into one layout document in
+// turn. The content of every zone of a batch is what each of its files gives
+// on its own, drawn in a document of its own: for files of every kind (the
+// scripts of the interface languages with marks above and below letters and
+// a face that is not installed, the largest letters, pictures inline and in
+// tables, page breaks, running lines, RTF, plain text, pictures, missing
+// files, a file that is not a picture, one name in two folders), in zones of
+// every size from one pixel, at every lead within the row unit, with every
+// effect and colour type, one after another in one batch.
+TEST_F(Blocks, ZoneContentOfABatchIsWhatEachFileGivesOnItsOwn)
+{
+    auto richText = [&](const QString& name, const QString& html) {
+        return write(name, "<html><head><meta name=\"kestrova-vshift\" content=\"0\" /></head><body>" + html.toUtf8()
+                               + "</body></html>");
+    };
+    QImage picture(24, 10, QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 24; ++x)
+            picture.setPixel(x, y, qRgb(x * 11, 127 + (y & 1), (x * y) % 256)); // components either side of 128
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QString bmp = dir.path() + "/p.bmp", jpg = dir.path() + "/p.jpg", gif = dir.path() + "/p.gif";
+    ASSERT_TRUE(picture.save(bmp, "BMP"));
+    ASSERT_TRUE(picture.save(jpg, "JPG"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Documents") && QDir(dir.path()).mkpath("other"));
+
+    QTextDocument bottom;
+    bottom.setHtml("<p align=\"center\" style=\"color:#ff0000; font-size:14pt\">Bottom WWW</p>"
+                   "<p style=\"color:#ffff00\">two</p><p style=\"color:#00ff00\">three</p>");
+    SetDocumentVShift(bottom, 2);
+    const QString vshifted = dir.path() + "/bottom.txtf";
+    ASSERT_TRUE(SaveZoneRichText(bottom, vshifted));
+
+    write("Documents/same.txtf", "<p style=\"color:#ff0000\">in Documents</p>");
+    const QString sameElsewhere = write("other/same.txtf", "<p style=\"color:#00ff00\">in another folder, longer</p>");
+
+    struct FileRow {
+        QString stored; // "File_Name"
+        int style;
+        int showStyle;
+    };
+    const FileRow files[] = {
+        {vshifted, FileStyleTxtf, 0},
+        {richText("scripts.txtf",
+                  QString::fromUtf8("<p>English Fran\xC3\xA7" "ais Deutsch Espa\xC3\xB1ol Portugu\xC3\xAAs \xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9</p>"
+                                    "<p style=\"color:#00ff00\">Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t \xE1\xBB\xA3 \xE1\xBA\xAD Latvie\xC5\xA1u \xC4\x81 \xC4\xB7 \xC4\xBC \xC5\x86</p>"
+                                    "<p dir=\"rtl\" align=\"right\">\xD8\xA7\xD9\x84\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A\xD8\xA9 \xD9\x85\xD9\x8E\xD8\xB1\xD9\x92\xD8\xAD\xD9\x8E\xD8\xA8\xD8\xA7\xD9\x8B</p>"
+                                    "<p>\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2 \xE0\xB8\x97\xE0\xB8\xB5\xE0\xB9\x88\xE0\xB8\x99\xE0\xB8\xB5\xE0\xB9\x88 \xE0\xB8\x9B\xE0\xB8\xB8\xE0\xB9\x8B</p>"
+                                    "<p style=\"color:#ffff00\">\xE4\xB8\xAD\xE6\x96\x87 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4</p>"
+                                    "<p><span style=\"font-family:'No Such Face Anywhere'\">fallback \xE4\xB8\xAD</span></p>")),
+         FileStyleTxtf, 0},
+        {richText("huge.txtf", "<p><span style=\"font-size:500pt; color:#ff0000\">W</span><span style=\"font-size:9pt\">ab</span></p>"),
+         FileStyleTxtf, 0},
+        {richText("inline.txtf", "<p>pic <img src=\"data:image/png;base64," + QString::fromLatin1(png.toBase64())
+                                     + "\" /> and text</p><table border=\"1\"><tr><td>a</td><td style=\"background-color:#0000ff\">b</td></tr>"
+                                       "<tr><td colspan=\"2\">cell WW</td></tr></table><p style=\"background-color:#00ff00\">band</p>"),
+         FileStyleTxtf, 0},
+        {richText("breaks.txtf", "<p>first</p><p style=\"page-break-before:always\">second page</p><ul><li>item</li></ul>"),
+         FileStyleTxtf, 0},
+        {vshifted, FileStyleTxtf, 1}, // the same file as one running line
+        {richText("line.txts", "<p style=\"color:#ff0000\">A running line much longer than any zone of the table</p>"),
+         FileStyleTxts, 1},
+        {write("doc.rtf", "{\\rtf1\\ansi{\\colortbl;\\red255\\green255\\blue0;\\red0\\green255\\blue0;}\\qc\\fs28\\cf1 "
+                          "Centred\\tab tabbed\\par\\ql\\cf2 green line\\par\\qr\\fs16 right\\par}"),
+         FileStyleRtf, 0},
+        {write("plain.txt", "plain text\r\nsecond line"), FileStyleTxt, 0},
+        {bmp, FileStyleBmp, 0},
+        {jpg, FileStyleJpg, 0},
+        {gif, FileStyleGif, 0}, // not there: "NIL"
+        {dir.path() + "/gone.txtf", FileStyleTxtf, 0},
+        // One name in two folders (the first found among the media folders): each is its own file.
+        {QStringLiteral("D:\\old\\same.txtf"), FileStyleTxtf, 0},
+        {sameElsewhere, FileStyleTxtf, 0},
+        {write("broken.bmp", "not a picture"), FileStyleBmp, 0},
+    };
+    const int fileCount = int(std::size(files));
+
+    struct ZoneRow {
+        int x, w, h, effect, colours, order, unit;
+    } zones[] = {
+        {0, 64, 16, 0, 1, 1, 8},  {8, 64, 16, 1, 1, 1, 8},   {3, 64, 16, 0, 1, 1, 8},   {0, 1, 1, 0, 3, 1, 8},
+        {13, 7, 5, 7, 2, 2, 8},   {0, 192, 32, 7, 3, 1, 16}, {5, 61, 40, 25, 2, 1, 8},  {16, 8, 64, 0, 3, 1, 32},
+        {0, 64, 16, 0, 3, 1, 8},  {24, 64, 16, 5, 1, 1, 8},  {1, 1, 40, 7, 1, 1, 8},    {7, 33, 1, 3, 2, 2, 8},
+    };
+
+    const QString programFolder = dir.path();
+    auto zoneWith = [&](const ZoneRow& v, std::initializer_list<int> rows) {
+        Json z = zone(0, v.x, 0, v.w, v.h);
+        z["Area_Stunt"] = v.effect;
+        for (int r : rows)
+            z["Area_lstfile"].push_back(fileEntry(files[r].stored, files[r].style, files[r].showStyle));
+        return z;
+    };
+    ZoneContentCache kept;
+    ConversionContext batch{&owner, programFolder, &kept};
+    int zoneIndex = 0;
+    for (const ZoneRow& v : zones) {
+        ScreenValues s;
+        s.planeCount = v.colours;
+        s.pixelOrder = v.order;
+        s.rowUnit = v.unit;
+        for (int f = 0; f < fileCount; ++f, ++zoneIndex) {
+            // Two files a zone, the second another file each time round.
+            const int second = (f + 1 + zoneIndex / fileCount) % fileCount;
+            ZoneContent expected;
+            QString expectedReason;
+            bool expectedOk = true;
+            for (int r : {f, second}) {
+                ConversionContext own{&owner, programFolder}; // a document of its own, nothing kept
+                ZoneContent one;
+                if (!BuildZoneContent(zoneWith(v, {r}), s, own, ZoneContentRules::ZoneBlock, one, expectedReason)) {
+                    expectedOk = false;
+                    break;
+                }
+                expected.bytes += one.bytes;
+                expected.pageCount += one.pageCount;
+            }
+            ZoneContent got;
+            QString reason;
+            const bool ok = BuildZoneContent(zoneWith(v, {f, second}), s, batch, ZoneContentRules::ZoneBlock, got, reason);
+            const auto where = [&] {
+                return testing::Message() << files[f].stored.toStdString() << " then " << files[second].stored.toStdString()
+                                          << " in " << v.w << "x" << v.h << " at " << v.x << ", effect " << v.effect
+                                          << ", colours " << v.colours << "/" << v.order << "/" << v.unit;
+            };
+            ASSERT_EQ(ok, expectedOk) << where();
+            if (!ok) {
+                EXPECT_EQ(reason, expectedReason) << where();
+                continue;
+            }
+            EXPECT_EQ(got.pageCount, expected.pageCount) << where();
+            EXPECT_TRUE(got.bytes == expected.bytes) << where();
+        }
+    }
+    // Zones that show a file alike took its pages from the batch.
+    EXPECT_LT(kept.size(), size_t(std::size(zones)) * size_t(fileCount));
 }
 
 TEST_F(Blocks, ZoneThatDoesNotFitItsFieldsIsRefused)

@@ -254,6 +254,94 @@ TEST_F(DesignerTest, ReusedImagesTakeTheKindOfTheirNewZone)
     EXPECT_EQ(geometryOnDisk(*w, 0, 0, 1), QRect(3, 2, 30, 12));
 }
 
+namespace {
+
+// What the design surface shows: every zone image (its name, kind, place,
+// picture), the order the images lie on one another, and the area panel as
+// drawn.
+struct SurfaceShown {
+    QStringList images;
+    QList<QImage> pictures;
+    QStringList stacking;
+    QImage drawn;
+};
+
+SurfaceShown surfaceShown(TFrm_Main& w)
+{
+    pump();
+    SurfaceShown s;
+    for (QWidget* widget : w.AreaImages()) {
+        auto* img = static_cast<TAreaImage*>(widget);
+        const QRect g = img->geometry();
+        s.images << QStringLiteral("%1 kind %2 at %3,%4 %5x%6 %7")
+                        .arg(img->objectName())
+                        .arg(img->Tag())
+                        .arg(g.x())
+                        .arg(g.y())
+                        .arg(g.width())
+                        .arg(g.height())
+                        .arg(img->isVisible() ? "shown" : "hidden");
+        s.pictures << img->Picture;
+    }
+    for (QObject* child : w.AreaPanel->children())
+        if (auto* img = qobject_cast<TAreaImage*>(child))
+            s.stacking << img->objectName();
+    s.drawn = w.AreaPanel->grab().toImage();
+    return s;
+}
+
+} // namespace
+
+// Showing a program reuses the zone images of the program shown before (the
+// surplus goes, the rest take their new zone). The surface then shows what
+// it shows when it starts from no images: for programs of more, fewer and no
+// zones, of other kinds, zones that overlap, after a zone of the program
+// before was selected (and brought to the front).
+TEST_F(DesignerTest, AProgramShownInTheImagesOfTheOneBeforeLooksAsShownAfresh)
+{
+    auto w = open();
+    DocumentStore& st = w->store();
+    const QList<QList<ZonePlan>> programs = {
+        {{3, QRect(0, 0, 24, 12)}, {1, QRect(30, 0, 20, 10)}, {1, QRect(60, 4, 30, 20)}, {1, QRect(100, 0, 10, 10)},
+         {4, QRect(0, 16, 30, 12)}},
+        {{1, QRect(0, 0, 40, 20)}, {1, QRect(20, 8, 40, 20)}, {3, QRect(50, 0, 30, 14)}}, // zones 0 and 1 overlap
+        {},
+        {{1, QRect(0, 0, 10, 10)}, {1, QRect(5, 5, 10, 10)}, {1, QRect(10, 10, 10, 10)}, {1, QRect(40, 0, 60, 32)},
+         {1, QRect(45, 4, 20, 8)}, {3, QRect(100, 0, 28, 16)}},
+        {{0, QRect(0, 0, 64, 32)}, {0, QRect(32, 8, 64, 16)}}, // image/text zones of a graphic program, overlapping
+    };
+    for (int p = 0; p < programs.size(); ++p) {
+        if (p > 0) {
+            ASSERT_TRUE(st.AddProgram(0, 7).added);
+        }
+        layoutProgram(*w, 128, 32, p == 3 ? 2 : 0, programs[p], 0, p);
+    }
+    // Every program after every other, with each zone of the one before selected in turn.
+    for (int a = 0; a < programs.size(); ++a) {
+        for (int b = 0; b < programs.size(); ++b) {
+            for (int selected = -1; selected < int(programs[a].size()); ++selected) {
+                w->ShowFirstProject(0, a);
+                w->SelectAreaImage(selected);
+                w->ShowFirstProject(0, b);
+                w->SelectAreaImage(-1);
+                const SurfaceShown reused = surfaceShown(*w);
+                w->ClearAllAreaImage();
+                w->ShowFirstProject(0, b);
+                w->SelectAreaImage(-1);
+                const SurfaceShown fresh = surfaceShown(*w);
+                const auto where = [&] {
+                    return testing::Message() << "program " << b << " after program " << a << " with zone "
+                                              << selected << " selected";
+                };
+                EXPECT_EQ(reused.images, fresh.images) << where();
+                EXPECT_EQ(reused.stacking, fresh.stacking) << where();
+                EXPECT_TRUE(reused.pictures == fresh.pictures) << where();
+                EXPECT_TRUE(reused.drawn == fresh.drawn) << where();
+            }
+        }
+    }
+}
+
 TEST_F(DesignerTest, TheScreenPanelShowsTheBorderAndTheZonesSitInsideIt)
 {
     auto w = open();

@@ -8,6 +8,8 @@
 #include "model/Zones.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -368,6 +370,150 @@ TEST_F(StoreTest, ManyDocumentsLoadAsOneByOne)
         const Json& files = store.area(s, 0, 0)["Area_lstfile"];
         ASSERT_EQ(files.size(), 1u) << s;
         EXPECT_EQ(jStr(files[0], "File_Name"), root() + QStringLiteral("Documents/here.bmp")) << s;
+    }
+}
+
+namespace {
+
+// What a load leaves, in a form that does not depend on the folder it ran in
+// nor on the time: the folder named "@ROOT@", the stamps of set-aside files
+// and of identities made during the load replaced.
+QString stable(QString text, const QString& root)
+{
+    static const QRegularExpression aside(QStringLiteral(R"(\.bad-\d{8}-\d{6}(-\d+)?)"));
+    static const QRegularExpression stamps(QStringLiteral(R"re("(Pro_idname|Area_Idname)": "[^"]*")re"));
+    text.replace(root, QStringLiteral("@ROOT@/"));
+    text.replace(QDir::toNativeSeparators(root), QStringLiteral("@ROOT@/"));
+    text.replace(aside, QStringLiteral(".bad-STAMP"));
+    text.replace(stamps, QStringLiteral(R"("\1": "STAMP")"));
+    return text;
+}
+
+struct LoadOutcome {
+    QStringList warnings;
+    QString memory; // the screen list, every program document and the shared programs as held
+    QMap<QString, QString> files; // every file of the folder afterwards
+};
+
+LoadOutcome loadFolder(const QString& root, bool readAhead)
+{
+    DocumentStore store(root);
+    store.settings().readAhead = readAhead;
+    store.ReadDeviceSP();
+    LoadOutcome out;
+    for (const QString& w : store.warnings())
+        out.warnings << stable(w, root);
+    QString memory = QString::fromStdString(store.screenListDocument().dump(1));
+    for (int s = 0; s < store.documentCount(); ++s)
+        memory += QString::fromStdString(store.projectDocument(s).dump(1));
+    memory += QString::fromStdString(store.sharedProgramDocument().dump(1));
+    out.memory = stable(memory, root);
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QByteArray bytes;
+        readWholeFile(path, bytes);
+        out.files.insert(stable(path, root), stable(QString::fromUtf8(bytes), root));
+    }
+    return out;
+}
+
+} // namespace
+
+// The documents of a load are read, parsed and their media files looked up
+// ahead, side by side; the load without that (each document read when the
+// load comes to it) gives the same: held documents, warnings, files written
+// and set aside. Documents of every kind the reading ahead must leave to the
+// load (damaged, not plain JSON, of another shape, missing, shared by two
+// screens, a default name that another screen's document holds), and media
+// names of every kind of lookup.
+TEST_F(StoreTest, ReadingAheadLoadsAsTheLoadDoesWithoutIt)
+{
+    // One zone file list that names media files of every kind of lookup.
+    const char* const media[] = {
+        "D:\\m\\one.bmp", "E:\\other\\one.bmp", "D:\\m\\movie.gif", "pl.bmp", "cfg.bmp", "D:\\fit.txt",
+        "Documents/rel.bmp", "@ROOT@/Documents/one.bmp", "gone.bmp", "", "ONE.BMP", "D:\\m\\", "Documents",
+    };
+    Json zone = DefaultAreaItem(AreaTemplateInput{});
+    zone["Area_Idname"] = "AREA1";
+    for (const char* m : media)
+        zone["Area_lstfile"].push_back({{"File_Name", m}, {"File_Style", 7}});
+    zone["Area_lstfile"].push_back({{"File_Name", 12}, {"File_Style", 7}});
+    Json sensor = zone;
+    sensor["Area_type"] = 3; // a sensor zone's list is not walked
+    Json noList = zone;
+    noList.erase("Area_lstfile");
+    Json nullList = zone;
+    nullList["Area_lstfile"] = nullptr;
+
+    std::vector<Json> overrides;
+    QList<QPair<QString, QByteArray>> files; // written into the folder, "@ROOT@" replaced
+    // A screen whose document is written where `file` says (null: nowhere).
+    auto screenWith = [&](const QString& stored, const char* file, const QByteArray& bytes) {
+        overrides.push_back(Json{{"Com_address", int(overrides.size()) + 1}, {"Screen_ProjectName", toStd(stored)}});
+        if (file)
+            files.append({QString::fromLatin1(file), bytes});
+    };
+    const Json list0 = screenList({Json::object()});
+    Json doc = DefaultProjectDocument(QStringLiteral("1.0"), list0["ScreenList"][0]);
+    doc["Project"][0]["Pro_idname"] = "PJ1";
+    doc["Project"][0]["Pro_lstArea"] = Json::array({zone, sensor, noList, nullList});
+    const QByteArray plain = dumpJsonBytes(doc);
+    Json named = doc;
+    named["Project"][0]["Pro_name"] = "\xE8\x8A\x82\xE7\x9B\xAE"; // written raw below: not plain JSON
+    const QString pl = QStringLiteral("@ROOT@/projectlist/");
+
+    screenWith(pl + "plain.pj", "projectlist/plain.pj", plain);
+    screenWith(pl + "comment.pj", "projectlist/comment.pj", "// by hand\n" + plain);
+    screenWith(pl + "raw.pj", "projectlist/raw.pj", QByteArray::fromStdString(named.dump(2)));
+    screenWith(pl + "bom.pj", "projectlist/bom.pj", "\xEF\xBB\xBF" + plain);
+    screenWith(pl + "comma.pj", "projectlist/comma.pj", "{\"Project\": [" + QByteArray::fromStdString(doc["Project"][0].dump()) + ",],}");
+    screenWith(pl + "damaged.pj", "projectlist/damaged.pj", "{ damaged");
+    screenWith(pl + "empty.pj", "projectlist/empty.pj", "");
+    screenWith(pl + "array.pj", "projectlist/array.pj", "[]");
+    screenWith(pl + "number.pj", "projectlist/number.pj", R"({"Project": 5})");
+    screenWith(pl + "zones.pj", "projectlist/zones.pj", R"({"Project": [{"Pro_lstArea": 3}]})");
+    screenWith(pl + "list.pj", "projectlist/list.pj", R"({"Project": [{"Pro_lstArea": [{"Area_type": 1, "Area_lstfile": 7}]}]})");
+    screenWith(pl + "null.pj", "projectlist/null.pj", R"({"Project": null})");
+    screenWith(pl + "bare.pj", "projectlist/bare.pj", "{}");
+    screenWith("D:\\elsewhere\\moved.pj", "Documents/Movie/moved.pj", plain);
+    screenWith("projectlist/relative.pj", "projectlist/relative.pj", plain);
+    screenWith(pl + "plain.pj", nullptr, {});                  // the first screen's document again
+    screenWith(QStringLiteral("@ROOT@/projectlist/./plain.pj"), nullptr, {}); // the same file, spelt otherwise
+    screenWith(pl + "folder.pj", "projectlist/folder.pj/inside", "x"); // a folder where the document should be
+    screenWith(QString(), nullptr, {});                          // no document
+    screenWith(QStringLiteral("D:\\lost.pj"), nullptr, {});       // found nowhere: a default takes its place
+    // Its default name is the document of the next screen (found among the media folders).
+    screenWith(QStringLiteral("X:\\QVLED20.pj"), "projectlist/QVLED20.pj", plain);
+    files.append({QStringLiteral("projectlist/ShareProgram.pj"), R"({"SharedProgram": [], /* by hand */ "ProgramVersion": "1.0"})"});
+    for (const char* m : {"Documents/one.bmp", "Documents/Movie/movie.gif", "projectlist/pl.bmp", "projectlist/Config/cfg.bmp",
+                          "AutoFit/fit.txt", "Documents/rel.bmp"})
+        files.append({QString::fromLatin1(m), "m"});
+
+    const Json list = screenList(overrides);
+    QTemporaryDir aheadDir, plainDir;
+    for (const QString& root : {aheadDir.path() + "/", plainDir.path() + "/"}) {
+        auto place = [&](QString text) { return text.replace(QStringLiteral("@ROOT@/"), root); };
+        write(root + "projectlist/screenlist.json", place(QString::fromUtf8(dumpJsonBytes(list))).toUtf8());
+        for (const auto& [name, bytes] : files)
+            write(root + name, bytes.contains("@ROOT@") ? place(QString::fromUtf8(bytes)).toUtf8() : bytes);
+    }
+
+    // A first load (documents set aside, defaults written, copies made), then one of what it left.
+    for (int round = 0; round < 2; ++round) {
+        const LoadOutcome ahead = loadFolder(aheadDir.path() + "/", true);
+        const LoadOutcome oneByOne = loadFolder(plainDir.path() + "/", false);
+        EXPECT_EQ(ahead.warnings, oneByOne.warnings) << round;
+        EXPECT_EQ(ahead.memory.toStdString(), oneByOne.memory.toStdString()) << round;
+        EXPECT_EQ(ahead.files.keys(), oneByOne.files.keys()) << round;
+        for (const QString& name : ahead.files.keys())
+            EXPECT_EQ(ahead.files.value(name).toStdString(), oneByOne.files.value(name).toStdString())
+                << name.toStdString() << " " << round;
+        if (round == 0) {
+            // The table reached what it is meant to: documents set aside, a default adopted, copies made.
+            EXPECT_GE(ahead.warnings.size(), 3) << ahead.warnings.join('\n').toStdString();
+            EXPECT_TRUE(ahead.memory.contains("@ROOT@/Documents/one.bmp"));
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace kestrova;
 
@@ -207,6 +209,76 @@ TEST(Json, PlainParserGivesWhatNlohmannGives)
             EXPECT_TRUE(sameJson(lenient, strict)) << t;
         }
     }
+}
+
+// The plain parser looks at sixteen bytes a step for white space and for
+// the end of a string, and hands what it does not take to nlohmann's. At
+// every place of those steps, at the end of the text, at its depth limit and
+// at the edges of the number range, it gives nlohmann's answer or none.
+TEST(Json, PlainParserAtItsEdgesGivesWhatNlohmannGives)
+{
+    std::vector<std::string> texts;
+    const std::string spaceKinds[] = {" ", "\n", "\t", "\r\n"};
+    for (int n = 0; n <= 40; ++n) {
+        // Runs of white space before, inside and after a document, and runs that end the text.
+        const std::string run = std::string(size_t(n), ' ');
+        const std::string mixed = spaceKinds[n % 4] + run + spaceKinds[(n + 1) % 4];
+        texts.push_back(run + "{" + run + "\"k\"" + run + ":" + run + "[" + run + "1" + run + "," + run + "true" + run
+                        + "]" + run + "}" + run);
+        texts.push_back(mixed + "[" + mixed + "]" + mixed);
+        texts.push_back("[1," + run); // cut off inside the run
+        texts.push_back(run);         // nothing but white space
+        texts.push_back(run + "x");   // not JSON after the run
+        // Strings of every length with an escape, or a byte the plain run stops at, at every place.
+        const char* const stops[] = {"\\\"", "\\\\", "\\n", "\\u00e9", "\\ud83d\\ude00", "\\/", "\xC3\xA9", "\x01", "\x7F"};
+        for (int at = 0; at <= n; at += (n < 20 ? 1 : 7)) {
+            const std::string before(size_t(at), 'a'), after(size_t(n - at), 'b');
+            const char* stop = stops[size_t(n + at) % std::size(stops)];
+            texts.push_back("{\"" + before + stop + after + "\": \"" + after + stop + before + "\"}");
+            texts.push_back("[\"" + before + "\"," + "\"" + before + stop + after + "\"]");
+        }
+        texts.push_back("\"" + std::string(size_t(n), 'q') + "\"");
+        texts.push_back("\"" + std::string(size_t(n), 'q')); // a string the text ends in
+    }
+    // Nesting up to the plain parser's limit and beyond (nlohmann takes any depth).
+    for (int depth : {255, 256, 257, 300}) {
+        texts.push_back(std::string(size_t(depth), '[') + std::string(size_t(depth), ']'));
+        std::string objects;
+        for (int i = 0; i < depth; ++i)
+            objects += "{\"a\":";
+        objects += "0" + std::string(size_t(depth), '}');
+        texts.push_back(objects);
+    }
+    // The edges of the number range: beyond 64 bits, the smallest and largest
+    // doubles and what lies beyond them, negative zero.
+    for (const char* number :
+         {"0", "-0", "0.0", "-0.0", "0e0", "1E+2", "1e-2", "9223372036854775807", "9223372036854775808",
+          "-9223372036854775808", "-9223372036854775809", "18446744073709551615", "18446744073709551616",
+          "4.9406564584124654e-324", "2.4703282292062328e-324", "2.4703282292062327e-324", "1e-400", "-1e-400",
+          "2.2250738585072011e-308", "1.7976931348623157e308", "1.7976931348623158e308", "1.7976931348623159e308",
+          "1e309", "-1e309", "0.1", "123456789.123456789e-5", "1.", ".5", "+1", "1e", "-"}) {
+        texts.push_back(number);
+        texts.push_back(std::string("{\"n\": [") + number + ", " + number + "]}");
+    }
+
+    int plainTaken = 0;
+    for (const std::string& t : texts) {
+        const Json expected = Json::parse(t, nullptr, false);
+        Json fast = 42;
+        if (parseJsonPlain(t.data(), t.data() + t.size(), fast)) {
+            ++plainTaken;
+            ASSERT_FALSE(expected.is_discarded()) << t;
+            EXPECT_TRUE(sameJson(fast, expected)) << t;
+        } else {
+            EXPECT_EQ(fast, 42) << t; // untouched
+        }
+        Json lenient;
+        if (!expected.is_discarded()) {
+            ASSERT_TRUE(parseJsonLenient(QByteArray::fromStdString(t), lenient)) << t;
+            EXPECT_TRUE(sameJson(lenient, expected)) << t;
+        }
+    }
+    EXPECT_GT(plainTaken, 0);
 }
 
 TEST(Json, KeyFinderReadsAsTheAccessorsDo)
