@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRawFont>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <QTextFrame>
 #include <QPainter>
 #include <QPalette>
@@ -70,6 +71,8 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
     m_darkPictures.clear();
     m_drawsMoreThanLines = -1;
     m_lines.clear();
+    m_blocks.clear();
+    m_blocksMeasured = 0;
     m_pageFirstItem.clear();
     m_pageTop.clear();
     m_width = qMax(1, width);
@@ -97,6 +100,8 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
         const QPointF offset = blockRect.topLeft() - layout->boundingRect().translated(layout->position()).topLeft();
         const bool pageBreak =
             pageBreaks && (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+        if (layout->lineCount() > 0)
+            m_blocks.append(BlockLines{block, int(m_items.size()), layout->lineCount(), offset, {}, true, {}, {}});
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             Item item;
@@ -170,10 +175,7 @@ void TextPageLayout::drawPage(QPainter& painter, int page, int left, int top, in
     painter.save();
     painter.setClipRect(QRect(0, clipTop, deviceWidth, clipBottom - clipTop), Qt::IntersectClip);
     painter.translate(left, top - pTop);
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.palette.setColor(QPalette::Text, kDefaultTextColour);
-    ctx.clip = QRectF(-left - 1, pTop + (clipTop - top), deviceWidth + 2, clipBottom - clipTop);
-    m_doc.documentLayout()->draw(&painter, ctx);
+    drawDocument(painter, QRectF(-left - 1, pTop + (clipTop - top), deviceWidth + 2, clipBottom - clipTop));
     painter.restore();
 }
 
@@ -186,11 +188,110 @@ void TextPageLayout::drawItem(QPainter& painter, int item, int left, int top) co
     painter.save();
     painter.translate(left - ref.xOffset, top - it.top);
     painter.setClipRect(QRectF(ref.xOffset, it.top, it.width + 1, it.height), Qt::IntersectClip);
+    drawDocument(painter, QRectF(ref.xOffset, it.top, it.width + 1, it.height));
+    painter.restore();
+}
+
+void TextPageLayout::drawDocument(QPainter& painter, const QRectF& clip) const
+{
+    if (m_linesBySearch && drawLinesBySearch(painter, clip))
+        return;
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.palette.setColor(QPalette::Text, kDefaultTextColour);
-    ctx.clip = QRectF(ref.xOffset, it.top, it.width + 1, it.height);
+    ctx.clip = clip;
     m_doc.documentLayout()->draw(&painter, ctx);
-    painter.restore();
+}
+
+namespace {
+
+// A measure of the layout in its own unit, 64ths of a pixel.
+qint64 fixed(qreal v) { return qRound64(v * 64); }
+
+} // namespace
+
+bool TextPageLayout::drawLinesBySearch(QPainter& painter, const QRectF& clip) const
+{
+    // Only a document of nothing but paragraphs of the root frame (no
+    // frames, backgrounds, lists or rules) is drawn line by line; it draws
+    // nothing but its lines.
+    if (m_drawsMoreThanLines < 0)
+        m_drawsMoreThanLines = drawsMoreThanLines() ? 1 : 0;
+    if (m_drawsMoreThanLines == 1 || m_blocksMeasured < 0 || !clip.isValid())
+        return false;
+    if (m_blocksMeasured == 0) {
+        qreal lastTop = -1e300, lastBottom = -1e300;
+        for (BlockLines& b : m_blocks) {
+            const QTextLayout* layout = b.block.layout();
+            b.rect = layout->boundingRect().translated(b.offset + layout->position());
+            // The frame's offset is whole pixels where the layout draws it.
+            if (b.offset != QPointF(b.offset.toPoint()) || b.rect.top() < lastTop || b.rect.bottom() < lastBottom) {
+                m_blocksMeasured = -1;
+                return false;
+            }
+            lastTop = b.rect.top();
+            lastBottom = b.rect.bottom();
+            b.tops.resize(b.count);
+            b.bottoms.resize(b.count);
+            for (int i = 0; i < b.count; ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const qint64 height = fixed(line.ascent()) + fixed(line.descent())
+                                      + (line.leadingIncluded() ? std::max<qint64>(0, fixed(line.leading())) : 0);
+                b.tops[i] = fixed(line.y());
+                b.bottoms[i] = b.tops[i] + height;
+                if (i > 0 && (b.tops[i] < b.tops[i - 1] || b.bottoms[i] < b.bottoms[i - 1]))
+                    b.ordered = false;
+            }
+        }
+        m_blocksMeasured = 1;
+    }
+    // What the layout clips its paragraphs to: the root frame (which has no
+    // margins here). Nothing is drawn of a frame the clip misses.
+    const QTextFrameFormat root = m_doc.rootFrame()->frameFormat();
+    if (root.leftMargin() != 0 || root.rightMargin() != 0 || root.topMargin() != 0 || root.bottomMargin() != 0)
+        return false;
+    const QRectF frame = m_doc.documentLayout()->frameBoundingRect(m_doc.rootFrame());
+    if (frame.top() > clip.bottom() || frame.bottom() < clip.top() || frame.left() > clip.right()
+        || frame.right() < clip.left())
+        return true;
+    const QRectF paragraphClip = clip & frame;
+    if (!paragraphClip.isValid())
+        return false;
+
+    // The paragraphs the layout draws: those whose lines reach the clip's
+    // rows, edges included. One whose top is the clip's bottom the layout
+    // may leave out or not, as its own marks of progress fall.
+    struct Drawn {
+        const BlockLines* lines;
+        int first, last;
+    };
+    QVarLengthArray<Drawn, 8> drawn;
+    auto b = std::lower_bound(m_blocks.cbegin(), m_blocks.cend(), clip.top(),
+                              [](const BlockLines& bl, qreal top) { return bl.rect.bottom() < top; });
+    for (; b != m_blocks.cend() && b->rect.top() <= clip.bottom(); ++b) {
+        if (b->rect.bottom() < clip.top() || !b->block.isVisible())
+            continue;
+        if (b->rect.top() == clip.bottom() || !b->ordered)
+            return false;
+        // The lines of the paragraph the layout draws: from the last one
+        // wholly above the clip to the last one that starts within it.
+        const QPointF position = b->offset + b->block.layout()->position();
+        const qint64 clipTop = qint64(int((paragraphClip.y() - position.y()) * 64));
+        const qint64 clipEnd = clipTop + int(paragraphClip.height() * 64);
+        const int last = int(std::upper_bound(b->tops.cbegin(), b->tops.cend(), clipEnd) - b->tops.cbegin());
+        const int above = int(std::lower_bound(b->bottoms.cbegin(), b->bottoms.cbegin() + last, clipTop)
+                              - b->bottoms.cbegin());
+        drawn.append(Drawn{&*b, std::max(0, above - 1), last});
+    }
+    const QPen pen = painter.pen();
+    painter.setPen(kDefaultTextColour);
+    for (const Drawn& d : drawn) {
+        const QTextLayout* layout = d.lines->block.layout();
+        const QPointF position = d.lines->offset + layout->position();
+        for (int i = d.first; i < d.last; ++i)
+            layout->lineAt(i).draw(&painter, position);
+    }
+    painter.setPen(pen);
+    return true;
 }
 
 const QPair<qreal, qreal>& TextPageLayout::inkRows(int item) const
@@ -410,16 +511,17 @@ void appendIfLit(RenderedPages& result, const ZoneRaster& raster, int leadingCol
 }
 
 void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
-                        DarkParts dark)
+                        RenderWay way)
 {
     TextPageLayout layout(doc);
+    layout.setLinesFoundBySearch(way == RenderWay::Quick);
     layout.FormatDocumentPages(zoneWidth, zoneHeight);
     ZoneRaster raster(zoneWidth, zoneHeight);
     if (raster.isNull())
         return;
     // A page whose lines light none of the rows it shows (a huge letter
     // shows only its blank top) is dark: it is not drawn, nor shown.
-    const bool skipDark = dark == DarkParts::FoundWithoutDrawing && !layout.drawsMoreThanLines();
+    const bool skipDark = way == RenderWay::Quick && !layout.drawsMoreThanLines();
     for (int p = 1; p <= layout.pageCount(); ++p) {
         const int from = layout.pageTop(p);
         if (skipDark && !layout.rowsMayLight(from, from + std::min(layout.pageContentHeight(p), zoneHeight)))
@@ -433,10 +535,11 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
 }
 
 void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
-                             DarkParts dark)
+                             RenderWay way)
 {
     const int W = zoneWidth, H = zoneHeight;
     TextPageLayout layout(doc);
+    layout.setLinesFoundBySearch(way == RenderWay::Quick);
     layout.FormatDocumentPages(W, H);
 
     // Total width of the laid-out items, rounded up to whole zone widths,
@@ -503,7 +606,7 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
             const int shownFrom = items[i].top + std::max(0, -lineTop);
             const int shownTo = items[i].top + std::min(items[i].height, H - lineTop);
             lit[i] = lineTop < H && shownFrom < shownTo
-                     && (dark == DarkParts::Drawn || layout.rowsMayLight(shownFrom, shownTo));
+                     && (way == RenderWay::Plain || layout.rowsMayLight(shownFrom, shownTo));
         }
     }
     QImage strip;
@@ -543,7 +646,7 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
             }
         }
         // A strip nothing was drawn in lights no slice: none is shown.
-        if (!drawn && dark == DarkParts::FoundWithoutDrawing)
+        if (!drawn && way == RenderWay::Quick)
             continue;
         for (qint64 s = 0; s < count; ++s) {
             {
@@ -559,10 +662,11 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
 }
 
 void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
-                            DarkParts dark)
+                            RenderWay way)
 {
     const int H = zoneHeight;
     TextPageLayout layout(doc);
+    layout.setLinesFoundBySearch(way == RenderWay::Quick);
     // One unlimited page: the text scrolls on across its page breaks.
     layout.FormatDocumentPages(zoneWidth, INT_MAX, false);
     const int E = layout.textBottom();
@@ -571,7 +675,7 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
     if (raster.isNull())
         return;
     // A band whose lines light none of its rows is dark: it is not drawn, nor shown.
-    const bool skipDark = dark == DarkParts::FoundWithoutDrawing && !layout.drawsMoreThanLines();
+    const bool skipDark = way == RenderWay::Quick && !layout.drawsMoreThanLines();
     for (int p = 0; p < bands; ++p) {
         if (skipDark && !layout.rowsMayLight(p * H, p * H + H))
             continue;
@@ -598,25 +702,25 @@ TextRendering ChooseTextRendering(int showStyle, int effect)
 }
 
 void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
-                       const PageRasterVisitor& visit, DarkParts dark)
+                       const PageRasterVisitor& visit, RenderWay way)
 {
     if (zoneWidth <= 0 || zoneHeight <= 0 || !visit)
         return;
     switch (how) {
     case TextRendering::Paged:
-        renderPagedRasters(doc, zoneWidth, zoneHeight, visit, dark);
+        renderPagedRasters(doc, zoneWidth, zoneHeight, visit, way);
         return;
     case TextRendering::SingleLine:
-        renderSingleLineRasters(doc, zoneWidth, zoneHeight, visit, dark);
+        renderSingleLineRasters(doc, zoneWidth, zoneHeight, visit, way);
         return;
     case TextRendering::Scrolling:
-        renderScrollingRasters(doc, zoneWidth, zoneHeight, visit, dark);
+        renderScrollingRasters(doc, zoneWidth, zoneHeight, visit, way);
         return;
     }
 }
 
 RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, int leadingColumns,
-                         const PlaneFormat& format, DarkParts dark)
+                         const PlaneFormat& format, RenderWay way)
 {
     RenderedPages result;
     RenderTextRasters(
@@ -625,7 +729,7 @@ RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, i
             appendIfLit(result, raster, leadingColumns, format);
             return true;
         },
-        dark);
+        way);
     return result;
 }
 
@@ -648,7 +752,7 @@ RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHei
 }
 
 QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format,
-                     DarkParts dark)
+                     RenderWay way)
 {
     QImage page = ZoneRaster::makeImage(std::max(zoneWidth, 0), std::max(zoneHeight, 0));
     RenderTextRasters(
@@ -659,7 +763,7 @@ QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int z
             page = raster.image().copy();
             return false;
         },
-        dark);
+        way);
     return page;
 }
 

@@ -64,6 +64,12 @@ public:
     void drawPage(QPainter& painter, int page, int left, int top, int height) const;
     // Draws the single laid-out line `item` with its left edge at `left`.
     void drawItem(QPainter& painter, int item, int left, int top) const;
+    // Whether drawPage and drawItem find the lines they draw by search: the
+    // layout's own drawing walks every line of a paragraph up to the rows
+    // it draws, so many pages of one long paragraph took the square of its
+    // lines. The lines found, and how each is drawn, are the layout's own;
+    // where that cannot be told for sure, the layout draws.
+    void setLinesFoundBySearch(bool bySearch) { m_linesBySearch = bySearch; }
     // Whether drawing the document can light any of its rows from `top` to
     // before `bottom` (a row more on either side, as the layout draws what
     // touches). False only when nothing but lines is drawn and what every
@@ -83,12 +89,29 @@ private:
         qreal xOffset = 0;
         QTextBlock block;
     };
+    // The lines of one paragraph, items firstItem on; their tops and
+    // bottoms as the layout keeps them (in 64ths of a pixel), when they
+    // come in order.
+    struct BlockLines {
+        QTextBlock block;
+        int firstItem = 0;
+        int count = 0;
+        QPointF offset;
+        QRectF rect; // the paragraph's lines, in the document
+        bool ordered = true;
+        QList<qint64> tops, bottoms;
+    };
     QTextDocument& m_doc;
     QList<Item> m_items;
+    mutable QList<BlockLines> m_blocks;
+    bool m_linesBySearch = false;
+    mutable int m_blocksMeasured = 0; // -1 when they are not in order
     QList<LineRef> m_lines;
     QList<int> m_pageFirstItem;
     QList<int> m_pageTop;
     QPair<qreal, qreal> lineInkRows(int item) const;
+    void drawDocument(QPainter& painter, const QRectF& clip) const;
+    bool drawLinesBySearch(QPainter& painter, const QRectF& clip) const;
     const QPair<qreal, qreal>& inkRows(int item) const;
     bool pictureIsDark(const QString& name) const;
 
@@ -121,11 +144,12 @@ enum class TextRendering { Paged, SingleLine, Scrolling };
 // zone's effect 7 a continuous scroll, otherwise pages.
 TextRendering ChooseTextRendering(int showStyle, int effect);
 
-// How the parts of a rendering that light nothing are found: without
-// drawing them where what the lines draw tells (the way every rendering is
-// made), or by drawing every one (the plain way, which the first must
-// always match byte for byte).
-enum class DarkParts { FoundWithoutDrawing, Drawn };
+// How a rendering is made. The quick way, the way every rendering is made:
+// parts that light nothing are found without drawing them, and the lines a
+// part shows are found by search. The plain way: every part is drawn by
+// the layout's own drawing. The quick way must always give the bytes of the
+// plain way.
+enum class RenderWay { Quick, Plain };
 
 // The page rasters of a rendering, one after another, each in the same W x H
 // zone raster, drawn on black and snapped to the standard colours. Rasters
@@ -133,12 +157,12 @@ enum class DarkParts { FoundWithoutDrawing, Drawn };
 // visit returns false to stop. A zone without width or height gives none.
 using PageRasterVisitor = std::function<bool(const ZoneRaster& raster)>;
 void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
-                       const PageRasterVisitor& visit, DarkParts dark = DarkParts::FoundWithoutDrawing);
+                       const PageRasterVisitor& visit, RenderWay way = RenderWay::Quick);
 
 // The page records of a rendering: every raster packed, those that light
 // nothing dropped. W x H is the zone, X its left edge on the screen.
 RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, int leadingColumns,
-                         const PlaneFormat& format, DarkParts dark = DarkParts::FoundWithoutDrawing);
+                         const PlaneFormat& format, RenderWay way = RenderWay::Quick);
 RenderedPages RenderPagedText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
                               const PlaneFormat& format);
 RenderedPages RenderSingleLineText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
@@ -149,7 +173,7 @@ RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHei
 // The raster of the first page RenderText keeps for this format (a black
 // raster when it keeps none): page 1 of what the controller gets.
 QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format,
-                     DarkParts dark = DarkParts::FoundWithoutDrawing);
+                     RenderWay way = RenderWay::Quick);
 
 // The preview of a text zone: FirstTextPage for the screen's colours, turned
 // into what the screen shows (DrawAreaPreview).

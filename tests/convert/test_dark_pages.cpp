@@ -84,11 +84,11 @@ int expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, 
     EXPECT_TRUE(LoadZoneTextDocument(doc, path, way.fileStyle, way.showStyle)) << what;
     const TextRendering how = ChooseTextRendering(way.showStyle, way.effect);
     const RenderedPages found = RenderText(doc, how, zone.width(), zone.height(), 0, kFull);
-    const RenderedPages drawn = RenderText(doc, how, zone.width(), zone.height(), 0, kFull, DarkParts::Drawn);
+    const RenderedPages drawn = RenderText(doc, how, zone.width(), zone.height(), 0, kFull, RenderWay::Plain);
     EXPECT_EQ(found.pageCount, drawn.pageCount) << what;
     EXPECT_TRUE(found.records == drawn.records) << what;
     const QImage first = FirstTextPage(doc, how, zone.width(), zone.height(), kFull);
-    const QImage firstDrawn = FirstTextPage(doc, how, zone.width(), zone.height(), kFull, DarkParts::Drawn);
+    const QImage firstDrawn = FirstTextPage(doc, how, zone.width(), zone.height(), kFull, RenderWay::Plain);
     EXPECT_TRUE(first == firstDrawn) << what << " (first page)";
     return drawn.pageCount;
 }
@@ -195,4 +195,45 @@ TEST(DarkPages, ThePreviewOfLettersDrawnWithAFallbackFontShowsThem)
                            .arg(QString::fromUtf8(kScripts[5].text)))));
     const QImage preview = RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 3, 1);
     EXPECT_GT(test::LitPixels(preview), 0);
+}
+
+// Many pages, bands and slices of long texts on small zones: the lines each
+// shows are found by search, as the layout itself would draw them.
+TEST(DarkPages, LongTextsOnSmallZonesGiveTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    const QString sentence = QStringLiteral("Doors open at seven, Äpfel & Ölfässer, gypsy queue. ");
+    const QString thai = QString::fromUtf8(kScripts[5].text).toHtmlEscaped();
+    const struct {
+        const char* what;
+        QString body;
+    } cases[] = {
+        {"one long paragraph", QStringLiteral("<p>%1</p>").arg(sentence.repeated(40))},
+        {"short paragraphs with spacing",
+         QStringLiteral("<p style=\"margin-top:3px; margin-bottom:5px\">%1</p>").arg(sentence).repeated(30)},
+        {"lines of mixed sizes and heights",
+         QStringLiteral("<p style=\"line-height:70%\">%1<span style=\"font-size:30pt\">Big</span> %1</p>"
+                        "<p style=\"line-height:150%\">%1<span style=\"font-size:5pt\">tiny</span>%1</p>")
+             .arg(sentence)
+             .repeated(4)},
+        {"centred, right-aligned and right-to-left lines",
+         QStringLiteral("<p align=\"center\">%1</p><p align=\"right\">%1</p><p dir=\"rtl\">%2 %1</p>")
+             .arg(sentence, QString::fromUtf8(kScripts[6].text))
+             .repeated(4)},
+        {"line breaks, tabs and page breaks",
+         QStringLiteral("<p>a<br>b\tc<br><br>d</p><p style=\"page-break-before:always\">%1</p>").arg(sentence).repeated(8)},
+        {"Thai in long lines", QStringLiteral("<p style=\"font-size:20pt\">%1</p>").arg(thai.repeated(6))},
+        {"pictures in the lines",
+         QStringLiteral("<p>%1<img src=\"data:,\" width=\"30\" height=\"40\">%1</p>").arg(sentence).repeated(6)},
+    };
+    const QSize zones[] = {{8, 8}, {16, 8}, {64, 16}};
+    for (const auto& c : cases) {
+        for (const QSize zone : zones) {
+            for (const Way& way : kWays) {
+                const std::string what = std::string(c.what) + ", " + std::to_string(zone.width()) + "x"
+                                         + std::to_string(zone.height()) + ", " + way.name;
+                expectSameBytes(dir, richText(c.body), way, zone, what);
+            }
+        }
+    }
 }

@@ -434,9 +434,6 @@ constexpr qint64 kHostileBoundMs = 3000;
 // that say so. In a Release build each takes a few hundred milliseconds at
 // the very most.
 constexpr qint64 kGoalMs = 1000;
-// Pages (bands) beyond which a rendering of all pages is still bound by
-// drawing each page through its whole paragraph (see the random files).
-constexpr int kManyPages = 2048;
 // Work still running after this is taken to run for ever: the test program
 // ends (failing), so that a hang fails its bound instead of stopping the run.
 constexpr int kHangMs = 30000;
@@ -1425,16 +1422,10 @@ TEST(TextLimits, RandomHostileFilesLoadRenderAndPreviewInBoundedTime)
                                            bytes);
         const Timings t = timeZoneFile(path, style, showStyle, between(0, 3) == 0 ? 7 : 0, between(8, 128),
                                        between(8, 48));
-        // Drawing a page (a band of a scroll) walks every line of the
-        // paragraphs it shows, so the thousands of pages of one long paragraph
-        // on a narrow zone take the square of its lines to draw: that is the
-        // page drawing's (TextRender.cpp), being changed elsewhere, and such a
-        // rendering of all its pages is held to the looser bound meanwhile.
-        const bool manyPages = t.pages.pageCount > kManyPages;
         EXPECT_LT(t.load, kGoalMs) << bytes.left(300).toStdString();
-        EXPECT_LT(t.render, manyPages ? kHostileBoundMs : kGoalMs) << bytes.left(300).toStdString();
+        EXPECT_LT(t.render, kGoalMs) << bytes.left(300).toStdString();
         EXPECT_LT(t.preview, kGoalMs) << bytes.left(300).toStdString();
-        slowest = std::max({slowest, t.load, manyPages ? 0 : t.render, t.preview});
+        slowest = std::max({slowest, t.load, t.render, t.preview});
         if (HasFailure())
             break;
     }
