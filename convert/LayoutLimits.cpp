@@ -188,6 +188,26 @@ public:
         }
         return QStringView(m_html).mid(start, pos - start);
     }
+    // Moves pos past the next c (to the end when there is none).
+    void skipPast(QChar c)
+    {
+        while (!atEnd() && at() != c)
+            ++pos;
+        if (!atEnd())
+            ++pos;
+    }
+    // With pos on the "!" of "<!": moves past a comment ("<!-" is taken as
+    // its start, as the parser takes it) or another declaration.
+    void skipDeclaration()
+    {
+        ++pos;
+        if (!atEnd() && at() == u'-' && pos + 1 < m_html.size()) {
+            const qsizetype end = m_html.indexOf(QLatin1String("-->"), pos + 2);
+            pos = end >= 0 ? end + 3 : m_html.size();
+        } else {
+            skipPast(u'>');
+        }
+    }
 
 private:
     const QString& m_html;
@@ -418,15 +438,7 @@ private:
             if (r.atEnd())
                 break;
             if (r.at() == u'!') {
-                // A comment ("<!-" is taken as its start, as the parser takes
-                // it) or another declaration.
-                ++r.pos;
-                if (!r.atEnd() && r.at() == u'-' && r.pos + 1 < m_html.size()) {
-                    const qsizetype end = m_html.indexOf(QLatin1String("-->"), r.pos + 2);
-                    r.pos = end >= 0 ? end + 3 : m_html.size();
-                } else {
-                    skipPast(u'>');
-                }
+                r.skipDeclaration();
                 textFrom = r.pos;
                 continue;
             }
@@ -456,13 +468,7 @@ private:
         }
     }
 
-    void skipPast(QChar c)
-    {
-        while (!m_reader.atEnd() && m_reader.at() != c)
-            ++m_reader.pos;
-        if (!m_reader.atEnd())
-            ++m_reader.pos;
-    }
+    void skipPast(QChar c) { m_reader.skipPast(c); }
 
     // The attributes of a tag; colspan and rowspan of a cell as the parser sets them.
     void readAttributes(std::optional<int>* columns, std::optional<int>* rows)
@@ -754,13 +760,7 @@ private:
                 break;
             }
             if (r.at() == u'!') {
-                ++r.pos;
-                if (!r.atEnd() && r.at() == u'-' && r.pos + 1 < m_html.size()) {
-                    const qsizetype end = m_html.indexOf(QLatin1String("-->"), r.pos + 2);
-                    r.pos = end >= 0 ? end + 3 : m_html.size();
-                } else {
-                    skipPast(u'>');
-                }
+                r.skipDeclaration();
                 put(start, r.pos, !inRemovedHidden());
             } else if (r.at() == u'/') {
                 ++r.pos;
@@ -788,13 +788,7 @@ private:
         text(textFrom, m_html.size());
     }
 
-    void skipPast(QChar c)
-    {
-        while (!m_reader.atEnd() && m_reader.at() != c)
-            ++m_reader.pos;
-        if (!m_reader.atEnd())
-            ++m_reader.pos;
-    }
+    void skipPast(QChar c) { m_reader.skipPast(c); }
 
     void skipAttributes()
     {

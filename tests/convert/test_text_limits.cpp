@@ -1121,12 +1121,8 @@ TEST(TextLimits, RelativePictureNamesAreFoundBesideTheTextFile)
     const QByteArray bytes = richText("<p style=\"color:#ffffff\">a<img src=\"red.png\"><img src=\"pics/blue.png\">"
                                       "<img src=\"pics/../red.png?2\">b</p>");
     const QString path = writeZoneFile(files, "zone.txtf", bytes);
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(work.path()));
-    const struct Restore {
-        QString folder;
-        ~Restore() { QDir::setCurrent(folder); }
-    } restore{before};
+    const test::WorkingFolder elsewhere(work.path());
+    ASSERT_TRUE(elsewhere.entered());
 
     ZoneTextDocument doc;
     ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf));

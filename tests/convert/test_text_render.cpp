@@ -26,6 +26,15 @@ const auto* const kEnv =
 
 const PlaneFormat kOne{1, 1, 8, 0};
 
+// A zone document as a running line has it: paragraphs are not wrapped.
+void prepareRunningLine(QTextDocument& doc)
+{
+    PrepareZoneDocument(doc);
+    QTextOption option = doc.defaultTextOption();
+    option.setWrapMode(QTextOption::NoWrap);
+    doc.setDefaultTextOption(option);
+}
+
 // One paragraph per text, every one of the same height.
 void setLines(QTextDocument& doc, const QStringList& lines)
 {
@@ -223,10 +232,7 @@ TEST(TextRender, SingleLineSlices)
     const int W = 100, H = 20;
     for (const Case& c : cases) {
         QTextDocument doc;
-        PrepareZoneDocument(doc);
-        QTextOption option = doc.defaultTextOption();
-        option.setWrapMode(QTextOption::NoWrap);
-        doc.setDefaultTextOption(option);
+        prepareRunningLine(doc);
         QTextCursor cursor(&doc);
         for (int i = 0; i < c.widths.size(); ++i) {
             if (i)
@@ -337,10 +343,7 @@ TEST(TextRender, RunningLineSlicesComeOutAsDrawnOneByOne)
     for (const QString& html : texts) {
         for (const QSize& zone : zones) {
             QTextDocument doc;
-            PrepareZoneDocument(doc);
-            QTextOption option = doc.defaultTextOption();
-            option.setWrapMode(QTextOption::NoWrap);
-            doc.setDefaultTextOption(option);
+            prepareRunningLine(doc);
             QString repeated;
             for (int i = 0; i < 6; ++i)
                 repeated += html;
@@ -390,10 +393,7 @@ TEST(TextRender, RunningLineSlicesAcrossStripsComeOutAsDrawnOneByOne)
     const PlaneFormat full{3, 1, 8, 0};
     for (const auto& c : cases) {
         QTextDocument doc;
-        PrepareZoneDocument(doc);
-        QTextOption option = doc.defaultTextOption();
-        option.setWrapMode(QTextOption::NoWrap);
-        doc.setDefaultTextOption(option);
+        prepareRunningLine(doc);
         doc.setHtml(c.html);
         const RenderedPages expected = runningLineSliceBySlice(doc, c.zone.width(), c.zone.height(), full);
         const RenderedPages got = RenderSingleLineText(doc, c.zone.width(), c.zone.height(), 0, full);

@@ -396,13 +396,8 @@ TEST_F(SharedProgramsTest, SharingACopysProgramWithItsOriginalLeavesTheOriginals
     // in the file (the same record under another name), whose programs are
     // "Alpha" and "Beta".
     open(false).reset();
-    const QString listFile = path(QStringLiteral("projectlist/screenlist.json"));
-    Json list = ReadJsonFile(listFile);
-    list["ScreenList"][0]["Screen_name"] = "Hall";
-    Json copy = list["ScreenList"][0];
-    copy["Screen_name"] = "Hall copy";
-    list["ScreenList"].push_back(copy);
-    ASSERT_TRUE(writeFileAtomic(listFile, dumpJsonBytes(list)));
+    const Json copy = CopyFirstScreenInFile(path(QStringLiteral("projectlist/screenlist.json")), "Hall", "Hall copy");
+    ASSERT_TRUE(copy.is_object());
     const QString hallFile = jStr(copy, "Screen_ProjectName");
     Json hallDoc = ReadJsonFile(hallFile);
     Json beta = hallDoc["Project"][0];

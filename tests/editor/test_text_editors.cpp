@@ -289,12 +289,8 @@ TEST_F(TextEditorTest, PicturesNamedRelativelyAreFoundBesideTheText)
     ASSERT_TRUE(picture(QDir(beside).filePath("pics/mark.png"), qRgb(0, 0, 255)));
     ASSERT_TRUE(picture(work.filePath("pics/mark.png"), qRgb(0, 255, 0)));
     ASSERT_TRUE(writeFileAtomic(entry, "<html><body><p>ab<img src=\"pics/mark.png\">cd</p></body></html>"));
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(work.path()));
-    const struct Restore {
-        QString folder;
-        ~Restore() { QDir::setCurrent(folder); }
-    } restore{before};
+    const test::WorkingFolder elsewhere(work.path());
+    ASSERT_TRUE(elsewhere.entered());
     QImage shown;
     edit(*w, false, [&](TRichTextEditor& ed) {
         shown = ed.rte_Text->viewport()->grab().toImage();

@@ -17,12 +17,8 @@ TEST_F(DeviceListTest, EveryNodeOfACopiedRecordActsOnItsOwnRecord)
     w.reset();
     prompt.messages.clear();
     const QString list = path(QStringLiteral("projectlist/screenlist.json"));
-    Json doc = ReadJsonFile(list);
-    doc["ScreenList"][0]["Screen_name"] = "Hall";
-    Json copy = doc["ScreenList"][0];
-    copy["Screen_name"] = "Hall copy";
-    doc["ScreenList"].push_back(copy);
-    ASSERT_TRUE(writeFileAtomic(list, dumpJsonBytes(doc)));
+    const Json copy = CopyFirstScreenInFile(list, "Hall", "Hall copy");
+    ASSERT_TRUE(copy.is_object());
     const QString hallSrc = jStr(copy, "Screen_src");
     const QString hallFile = jStr(copy, "Screen_ProjectName");
 

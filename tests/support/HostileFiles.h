@@ -3,6 +3,7 @@
 // blindly: a named pipe in a temporary folder, and a watchdog that frees a
 // reader blocked on it, so that such a test fails on its time bound instead
 // of hanging; and a watchdog that ends a test program whose work does not end.
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -96,6 +97,21 @@ private:
     std::condition_variable m_done;
     bool m_stop = false;
     std::thread m_thread;
+};
+
+// While it lives, the program runs in another working folder, as when it is
+// started from elsewhere; the folder it ran in before comes back after.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& path) : m_before(QDir::currentPath()), m_entered(QDir::setCurrent(path)) {}
+    ~WorkingFolder() { QDir::setCurrent(m_before); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+    bool entered() const { return m_entered; }
+
+private:
+    QString m_before;
+    bool m_entered;
 };
 
 } // namespace kestrova::test
