@@ -196,6 +196,20 @@ public:
         if (!atEnd())
             ++pos;
     }
+    // Moves pos past the ">" that ends a tag; whether a "/" before it
+    // closes the tag.
+    bool skipTagEnd()
+    {
+        bool closed = false;
+        while (!atEnd() && at() != u'>') {
+            if (at() == u'/')
+                closed = true;
+            ++pos;
+        }
+        if (!atEnd())
+            ++pos;
+        return closed;
+    }
     // With pos on the "!" of "<!": moves past a comment ("<!-" is taken as
     // its start, as the parser takes it) or another declaration.
     void skipDeclaration()
@@ -455,14 +469,7 @@ private:
             std::optional<int> columns, rows;
             if (!r.atEnd() && r.at().isSpace())
                 readAttributes(isCell(element) ? &columns : nullptr, &rows);
-            bool closed = false;
-            while (!r.atEnd() && r.at() != u'>') {
-                if (r.at() == u'/')
-                    closed = true;
-                ++r.pos;
-            }
-            if (!r.atEnd())
-                ++r.pos;
+            const bool closed = r.skipTagEnd();
             open(tag, element, closed, Span{columns.value_or(1), rows.value_or(1)}, start);
             textFrom = r.pos;
         }
@@ -772,14 +779,7 @@ private:
                 const QString tag = parsedWord(r.word()).toLower();
                 if (!r.atEnd() && r.at().isSpace())
                     skipAttributes();
-                bool closed = false;
-                while (!r.atEnd() && r.at() != u'>') {
-                    if (r.at() == u'/')
-                        closed = true;
-                    ++r.pos;
-                }
-                if (!r.atEnd())
-                    ++r.pos;
+                const bool closed = r.skipTagEnd();
                 m_styleSheetFrom = -1; // a style sheet is the text of a style element up to a closing tag
                 open(tag, closed, start);
             }
