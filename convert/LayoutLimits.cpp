@@ -1040,8 +1040,11 @@ void countSelectors(const Char* css, qsizetype size, qint64& compounds, qint64& 
     }
 }
 
-qint64 styleWorkOf(const ElementNesting& n, qint64 compounds, qint64 selectors)
+template <typename Char>
+qint64 styleWorkOf(const ElementNesting& n, const Char* css, qsizetype size)
 {
+    qint64 compounds = 0, selectors = 0;
+    countSelectors(css, size, compounds, selectors);
     // Every selector is tried on every element and on each element it is
     // in; a try follows the selector's compounds and may climb through all
     // the elements above.
@@ -1155,18 +1158,11 @@ TableShapes DocumentTableShapes(QTextDocument& doc)
     return shapes;
 }
 
-qint64 ElementNesting::styleWork(QStringView css) const
-{
-    qint64 compounds = 0, selectors = 0;
-    countSelectors(css.utf16(), css.size(), compounds, selectors);
-    return styleWorkOf(*this, compounds, selectors);
-}
+qint64 ElementNesting::styleWork(QStringView css) const { return styleWorkOf(*this, css.utf16(), css.size()); }
 
 qint64 ElementNesting::styleWork(const QByteArray& css) const
 {
-    qint64 compounds = 0, selectors = 0;
-    countSelectors(reinterpret_cast<const uchar*>(css.constData()), css.size(), compounds, selectors);
-    return styleWorkOf(*this, compounds, selectors);
+    return styleWorkOf(*this, reinterpret_cast<const uchar*>(css.constData()), css.size());
 }
 
 QString HoldElementNesting(const QString& html, ElementNesting* nesting)

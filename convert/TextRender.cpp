@@ -44,6 +44,35 @@ const QColor kDefaultTextColour(255, 0, 0);
 constexpr qint64 kStripPixels = 4 * 1024 * 1024;
 constexpr qint64 kStripWidth = 32767;
 
+// Whether the document draws anything but its lines (TextPageLayout::drawsMoreThanLines).
+bool documentDrawsMoreThanLines(QTextDocument& doc)
+{
+    // The document's own background and border are drawn over every row.
+    const QTextFrameFormat root = doc.rootFrame()->frameFormat();
+    if (root.hasProperty(QTextFormat::BackgroundBrush) || root.hasProperty(QTextFormat::BackgroundImageUrl)
+        || root.border() > 0)
+        return true;
+    // Tables and other frames draw borders and backgrounds of their own, and
+    // their lines are not the document's. The frame a picture is anchored to
+    // holds nothing and draws nothing; the picture is drawn in its line,
+    // unless it floats beside the text.
+    for (const QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        const QTextFrameFormat f = frame->frameFormat();
+        const bool pictureAnchor = frame->firstPosition() > frame->lastPosition() && frame->childFrames().isEmpty()
+                                   && f.position() == QTextFrameFormat::InFlow
+                                   && !f.hasProperty(QTextFormat::BackgroundBrush) && f.border() <= 0;
+        if (!pictureAnchor)
+            return true;
+    }
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat f = block.blockFormat();
+        if (f.hasProperty(QTextFormat::BackgroundBrush) || block.textList()
+            || f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int DocumentVShift(const QTextDocument& doc)
@@ -214,9 +243,7 @@ bool TextPageLayout::drawLinesBySearch(QPainter& painter, const QRectF& clip) co
     // Only a document of nothing but paragraphs of the root frame (no
     // frames, backgrounds, lists or rules) is drawn line by line; it draws
     // nothing but its lines.
-    if (m_drawsMoreThanLines < 0)
-        m_drawsMoreThanLines = drawsMoreThanLines() ? 1 : 0;
-    if (m_drawsMoreThanLines == 1 || m_blocksMeasured < 0 || !clip.isValid())
+    if (drawsMoreThanLines() || m_blocksMeasured < 0 || !clip.isValid())
         return false;
     if (m_blocksMeasured == 0) {
         qreal lastTop = -1e300, lastBottom = -1e300;
@@ -306,10 +333,10 @@ const QPair<qreal, qreal>& TextPageLayout::inkRows(int item) const
 
 bool TextPageLayout::rowsMayLight(int top, int bottom) const
 {
-    if (m_drawsMoreThanLines < 0)
-        m_drawsMoreThanLines = drawsMoreThanLines() ? 1 : 0;
-    if (m_drawsMoreThanLines == 1 || m_items.isEmpty())
-        return m_drawsMoreThanLines == 1;
+    if (drawsMoreThanLines())
+        return true;
+    if (m_items.isEmpty())
+        return false;
     const qint64 from = qint64(top) - 1, to = qint64(bottom) + 1;
     // Most often one of the lines in those rows lights them.
     auto first = std::lower_bound(m_items.cbegin(), m_items.cend(), from,
@@ -352,30 +379,9 @@ bool TextPageLayout::rowsMayLight(int top, int bottom) const
 
 bool TextPageLayout::drawsMoreThanLines() const
 {
-    // The document's own background and border are drawn over every row.
-    const QTextFrameFormat root = m_doc.rootFrame()->frameFormat();
-    if (root.hasProperty(QTextFormat::BackgroundBrush) || root.hasProperty(QTextFormat::BackgroundImageUrl)
-        || root.border() > 0)
-        return true;
-    // Tables and other frames draw borders and backgrounds of their own, and
-    // their lines are not the document's. The frame a picture is anchored to
-    // holds nothing and draws nothing; the picture is drawn in its line,
-    // unless it floats beside the text.
-    for (const QTextFrame* frame : m_doc.rootFrame()->childFrames()) {
-        const QTextFrameFormat f = frame->frameFormat();
-        const bool pictureAnchor = frame->firstPosition() > frame->lastPosition() && frame->childFrames().isEmpty()
-                                   && f.position() == QTextFrameFormat::InFlow
-                                   && !f.hasProperty(QTextFormat::BackgroundBrush) && f.border() <= 0;
-        if (!pictureAnchor)
-            return true;
-    }
-    for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
-        const QTextBlockFormat f = block.blockFormat();
-        if (f.hasProperty(QTextFormat::BackgroundBrush) || block.textList()
-            || f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
-            return true;
-    }
-    return false;
+    if (m_drawsMoreThanLines < 0)
+        m_drawsMoreThanLines = documentDrawsMoreThanLines(m_doc) ? 1 : 0;
+    return m_drawsMoreThanLines == 1;
 }
 
 bool TextPageLayout::pictureIsDark(const QString& name) const
@@ -413,17 +419,10 @@ QPair<qreal, qreal> TextPageLayout::lineInkRows(int item) const
 {
     constexpr QPair<qreal, qreal> everywhere{-1e12, 1e12};
     constexpr QPair<qreal, qreal> nowhere{0, 0};
+    // Asked only of a document that draws nothing but its lines (no frames,
+    // block backgrounds, lists or rules).
     const LineRef& ref = m_lines[item];
     const QTextBlock& block = ref.block;
-    // Anything but glyphs and pictures (backgrounds, list marks, rules,
-    // table borders) is taken to light every row.
-    if (m_drawsMoreThanLines < 0)
-        m_drawsMoreThanLines = drawsMoreThanLines() ? 1 : 0;
-    const QTextBlockFormat bf = block.blockFormat();
-    if (bf.hasProperty(QTextFormat::BackgroundBrush) || block.textList()
-        || bf.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
-        || (m_doc.frameAt(block.position()) != m_doc.rootFrame()) || m_drawsMoreThanLines == 1)
-        return everywhere;
     const QTextLine line = ref.layout->lineAt(ref.line);
     const int from = line.textStart(), to = from + line.textLength();
     // The block's text and formats, kept while its lines are measured.

@@ -56,6 +56,8 @@ QByteArray dataUrlBytes(const QUrl& url)
     return encoded.left(comma).toLower().endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
 }
 
+bool isDataUrl(const QUrl& name) { return name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0; }
+
 // A picture of a kind zones show, within the pixels left; a null image for
 // anything else. The size is read from the header before anything is
 // decoded, and a picture tried counts against the pixels left whether it
@@ -183,23 +185,28 @@ QString ZoneTextDocument::localPath(const QUrl& name) const
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
 }
 
+QByteArray ZoneTextDocument::readWithinBudget(const QUrl& name, const QString& path)
+{
+    QByteArray bytes;
+    if (isDataUrl(name))
+        bytes = dataUrlBytes(name);
+    else if (path.isEmpty() || !readRegularFile(path, m_bytesLeft, bytes))
+        return QByteArray();
+    if (bytes.size() > m_bytesLeft)
+        return QByteArray();
+    m_bytesLeft -= bytes.size();
+    return bytes;
+}
+
 QVariant ZoneTextDocument::picture(const QUrl& name)
 {
     // Read once for every file (or data: URL), decoded once for every content.
-    QString source;
-    QByteArray bytes;
-    if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
-        bytes = dataUrlBytes(name);
-    } else {
-        const QString path = localPath(name);
-        source = QStringLiteral("file ") + path;
-        if (const auto it = m_pictures.constFind(source); it != m_pictures.constEnd())
-            return *it;
-        if (path.isEmpty() || !readRegularFile(path, m_bytesLeft, bytes))
-            bytes.clear();
-    }
-    bytes.truncate(bytes.size() > m_bytesLeft ? 0 : bytes.size());
-    m_bytesLeft -= bytes.size();
+    const bool data = isDataUrl(name);
+    const QString path = data ? QString() : localPath(name);
+    const QString source = data ? QString() : QStringLiteral("file ") + path;
+    if (const auto it = m_pictures.constFind(source); !data && it != m_pictures.constEnd())
+        return *it;
+    const QByteArray bytes = readWithinBudget(name, path);
     const QString content = QStringLiteral("bytes ")
                             + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     if (const auto it = m_pictures.constFind(content); it != m_pictures.constEnd()) {
@@ -225,23 +232,14 @@ QVariant ZoneTextDocument::picture(const QUrl& name)
 
 QByteArray ZoneTextDocument::styleSheet(const QUrl& name)
 {
-    QByteArray bytes;
-    if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
-        bytes = dataUrlBytes(name);
-    } else {
-        const QString path = localPath(name);
-        if (const auto it = m_styleSheets.constFind(path); it != m_styleSheets.constEnd())
-            return *it;
-        if (path.isEmpty() || !readRegularFile(path, m_bytesLeft, bytes))
-            bytes.clear();
-        bytes.truncate(bytes.size() > m_bytesLeft ? 0 : bytes.size());
-        m_bytesLeft -= bytes.size();
-        m_styleSheets.insert(path, bytes);
-        return bytes;
-    }
-    if (bytes.size() > m_bytesLeft)
-        return QByteArray();
-    m_bytesLeft -= bytes.size();
+    // A file is read once; a data: URL carries its own bytes.
+    if (isDataUrl(name))
+        return readWithinBudget(name, QString());
+    const QString path = localPath(name);
+    if (const auto it = m_styleSheets.constFind(path); it != m_styleSheets.constEnd())
+        return *it;
+    const QByteArray bytes = readWithinBudget(name, path);
+    m_styleSheets.insert(path, bytes);
     return bytes;
 }
 
@@ -319,15 +317,14 @@ bool SaveZoneRichText(const QTextDocument& doc, const QString& path, QString* er
 
 namespace {
 
-// Gives the document the rich text to parse, with its elements nested and
-// its style sheets (those of style elements, and those it links and imports
-// as they are read) held to what the parser does in bounded time.
-void setBoundedHtml(ZoneTextDocument& doc, const QString& html)
+// Gives the document rich text whose elements nest as `nesting` says (what
+// HoldElementNesting made of it), with its style sheets (those of style
+// elements, and those it links and imports as they are read) held to what
+// the parser does in bounded time.
+void setBoundedHtml(ZoneTextDocument& doc, const QString& html, const ElementNesting& nesting)
 {
-    ElementNesting nesting;
-    QString bounded = HoldElementNesting(html, &nesting);
     qint64 workLeft = kMaxStyleSheetWork;
-    bounded = HoldStyleSheets(bounded, nesting, workLeft);
+    const QString bounded = HoldStyleSheets(html, nesting, workLeft);
     doc.holdStyleSheets(nesting, workLeft);
     doc.setHtml(bounded);
 }
@@ -347,12 +344,15 @@ bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc)
     // their text, before the parser builds them; what it built is checked
     // again. Flattening can leave elements open longer, so the nesting is
     // held again on what the parser gets.
-    QString bounded = HoldElementNesting(HoldTableSpans(html));
+    ElementNesting nesting;
+    QString bounded = HoldElementNesting(HoldTableSpans(html), &nesting);
     if (!ReadTableShapes(bounded).withinLimits())
-        bounded = FlattenTables(bounded);
-    setBoundedHtml(doc, bounded);
-    if (!DocumentTableShapes(doc).withinLimits())
-        setBoundedHtml(doc, FlattenTables(bounded));
+        bounded = HoldElementNesting(FlattenTables(bounded), &nesting);
+    setBoundedHtml(doc, bounded, nesting);
+    if (!DocumentTableShapes(doc).withinLimits()) {
+        bounded = HoldElementNesting(FlattenTables(bounded), &nesting);
+        setBoundedHtml(doc, bounded, nesting);
+    }
     ClampLayoutSizes(doc);
     const QRegularExpressionMatch m = vshiftMeta().match(html);
     SetDocumentVShift(doc, m.hasMatch() ? m.captured(1).toInt() : 0);

@@ -48,6 +48,9 @@ protected:
 
 private:
     QString localPath(const QUrl& name) const;
+    // The bytes of a data: URL, or of the regular file at path, within the
+    // bytes left to read (none beyond them).
+    QByteArray readWithinBudget(const QUrl& name, const QString& path);
     QVariant picture(const QUrl& name);
     QByteArray styleSheet(const QUrl& name);
 

@@ -1,7 +1,6 @@
 #include "model/DocumentStore.h"
 
 #include "model/FileUtil.h"
-#include "model/IdStamp.h"
 #include "model/Overlap.h"
 #include "model/Programs.h"
 #include "model/ScreenList.h"
@@ -603,9 +602,15 @@ void DocumentStore::copyDocumentOfScreen(int s, int owner)
     m_copiedDocuments << s;
 }
 
+namespace {
+
+// A name as the messages about copied screens quote it.
+QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+} // namespace
+
 DocumentStore::SettledCopies DocumentStore::settleCopiedScreens()
 {
-    auto quoted = [](const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); };
     SettledCopies settled;
     QList<int> copies = m_copiedDocuments;
     for (const ReplacedScreenSrc& r : m_replacedSrcs) {
@@ -638,7 +643,7 @@ DocumentStore::SettledCopies DocumentStore::settleCopiedScreens()
                 UnlockSharedProgram(program);
                 settled.released << quoted(jStr(screen(s), "Screen_name") + QStringLiteral(": ") + jStr(program, "Pro_name"));
             }
-            program["Pro_idname"] = toStd(QStringLiteral("PJ") + IdStamp());
+            program["Pro_idname"] = toStd(NewProgramIdName());
             changed = true;
         }
         if (m_copiedDocuments.contains(s)) {
@@ -657,7 +662,6 @@ DocumentStore::SettledCopies DocumentStore::settleCopiedScreens()
 
 void DocumentStore::tellCopiedScreens(SettledCopies settled, const QString& listFailure)
 {
-    auto quoted = [](const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); };
     bool listFailureTold = listFailure.isEmpty();
     if (!listFailure.isEmpty()) {
         // The files written for the copies were removed: no list names them.

@@ -90,6 +90,8 @@ Json MakePeriodSetting(int staHour, int staMinute, int staSecond, int endHour, i
     return p;
 }
 
+QString NewProgramIdName() { return QStringLiteral("PJ") + IdStamp(); }
+
 Json DefaultProgramItem(const Json& screen, int id, const QString& name, int showStyle, const QDate& today,
                         const QString& idStamp)
 {
@@ -104,7 +106,7 @@ Json DefaultProgramItem(const Json& screen, int id, const QString& name, int sho
     p["Pro_Dynamic"] = false;
     p["Pro_Priority"] = 0;
     p["Pro_name"] = toStd(name);
-    p["Pro_idname"] = toStd(QStringLiteral("PJ") + (idStamp.isEmpty() ? IdStamp() : idStamp));
+    p["Pro_idname"] = toStd(idStamp.isEmpty() ? NewProgramIdName() : QStringLiteral("PJ") + idStamp);
     p["Pro_length"] = 0;
     p["Pro_times"] = 1;
     p["Pro_bEditweek"] = 0;

@@ -49,6 +49,9 @@ int FrameWidthOfProgram(const Json& program);
 // `PeriodSetting`: one daily play period.
 Json MakePeriodSetting(int staHour, int staMinute, int staSecond, int endHour, int endMinute, int endSecond);
 
+// A new "Pro_idname": "PJ" + IdStamp, never the same twice in a run.
+QString NewProgramIdName();
+
 // `DefaultProgramItem`: a new program of the screen with this id, name and
 // show style; "Pro_idname" is "PJ" + IdStamp (or idStamp when given), the
 // validity dates run from today to the same day a year later.

@@ -1,7 +1,6 @@
 #include "model/SharedPrograms.h"
 
 #include "model/DocumentStore.h"
-#include "model/IdStamp.h"
 #include "model/ProgramOps.h"
 #include "model/Programs.h"
 #include "model/Zones.h"
@@ -86,25 +85,24 @@ Json BuildShareList(const Json& screenList, int source, const QList<ShareCandida
     return list;
 }
 
-int FindProgramByIdName(const Json& programs, const QString& idName)
+namespace {
+
+int findByIdName(const Json& programs, const QString& idName, bool sharedOnly)
 {
     if (!programs.is_array())
         return -1;
     for (size_t i = 0; i < programs.size(); ++i)
-        if (jStr(programs[i], "Pro_idname") == idName)
+        if ((!sharedOnly || jInt(programs[i], "Pro_showstyle") == ShowStyleShared)
+            && jStr(programs[i], "Pro_idname") == idName)
             return int(i);
     return -1;
 }
 
-int FindSharedCopy(const Json& programs, const QString& idName)
-{
-    if (!programs.is_array())
-        return -1;
-    for (size_t i = 0; i < programs.size(); ++i)
-        if (jInt(programs[i], "Pro_showstyle") == ShowStyleShared && jStr(programs[i], "Pro_idname") == idName)
-            return int(i);
-    return -1;
-}
+} // namespace
+
+int FindProgramByIdName(const Json& programs, const QString& idName) { return findByIdName(programs, idName, false); }
+
+int FindSharedCopy(const Json& programs, const QString& idName) { return findByIdName(programs, idName, true); }
 
 int FindSharedEntry(const Json& sharedPrograms, const QString& idName) { return FindProgramByIdName(sharedPrograms, idName); }
 
@@ -164,7 +162,7 @@ ShareOutcome ApplySharing(DocumentStore& store, int source, int sourceProgram, J
             at = FindSharedCopy(programs, idName);
             for (Json& other : programs)
                 if (jInt(other, "Pro_showstyle") != ShowStyleShared && jStr(other, "Pro_idname") == idName)
-                    other["Pro_idname"] = toStd(QStringLiteral("PJ") + IdStamp());
+                    other["Pro_idname"] = toStd(NewProgramIdName());
         }
         ShareChange c;
         c.screen = i;

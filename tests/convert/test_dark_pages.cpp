@@ -4,6 +4,7 @@
 // script (letters drawn with fallback fonts, marks above and below them,
 // emoji), the size, the zone and the way the zone shows its text.
 #include "convert/BitPlanes.h"
+#include "convert/LayoutLimits.h"
 #include "convert/TextRender.h"
 #include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
@@ -131,9 +132,11 @@ TEST(DarkPages, EveryScriptSizeZoneAndWayGivesTheBytesOfEveryPageDrawn)
 TEST(DarkPages, LettersBeyondTheirLinesBackgroundsAndPicturesGiveTheBytesOfEveryPageDrawn)
 {
     QTemporaryDir dir;
-    QString mixed;
-    for (const Script& script : kScripts)
+    QString mixed, largest;
+    for (const Script& script : kScripts) {
         mixed += QString::fromUtf8(script.text).toHtmlEscaped() + QLatin1Char(' ');
+        largest += QString::fromUtf8(script.text).left(6).toHtmlEscaped() + QLatin1Char(' ');
+    }
     const QString thai = QString::fromUtf8(kScripts[5].text).toHtmlEscaped();
     const QString red = QStringLiteral(
         "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC");
@@ -142,6 +145,8 @@ TEST(DarkPages, LettersBeyondTheirLinesBackgroundsAndPicturesGiveTheBytesOfEvery
         QString body;
     } cases[] = {
         {"mixed scripts at 36 pt", QStringLiteral("<p style=\"font-size:36pt; color:#ffff00\">%1</p>").arg(mixed)},
+        {"every script at the largest size",
+         QStringLiteral("<p style=\"font-size:%1pt; color:#ffffff\">%2</p>").arg(kMaxFontPoints).arg(largest)},
         {"Thai with squeezed lines",
          QStringLiteral("<p style=\"font-size:72pt; line-height:12px; color:#ffff00\">%1</p>").arg(thai)},
         {"Thai with lines in percent",
