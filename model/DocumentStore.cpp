@@ -833,6 +833,60 @@ QString DocumentStore::programFileOnDisk(int s) const
     return it != m_unwrittenFiles.constEnd() && it->path == name ? it->onDisk : name;
 }
 
+QList<int> DocumentStore::screensWaitingOn(const QString& path, int except) const
+{
+    QList<int> waiting;
+    if (m_unwrittenFiles.isEmpty() || path.isEmpty())
+        return waiting;
+    // A stored name without a folder is one of the program folder, as the load finds it.
+    auto file = [this](const QString& name) {
+        return canonical(QDir::isRelativePath(name) ? m_programFolder + name : name);
+    };
+    const QString wanted = file(path);
+    for (int t = 0; t < std::min(screenCount(), documentCount()); ++t) {
+        if (t == except)
+            continue;
+        const QString onDisk = programFileOnDisk(t);
+        if (!onDisk.isEmpty() && onDisk != jStr(screen(t), "Screen_ProjectName") && file(onDisk) == wanted)
+            waiting << t;
+    }
+    return waiting;
+}
+
+DocumentStore::FileRelease DocumentStore::releaseProgramFile(const QString& path, int writer)
+{
+    FileRelease r;
+    const QList<int> waiting = screensWaitingOn(path, writer);
+    if (waiting.isEmpty())
+        return r;
+    // Each waiting screen's own file is written, which may in turn wait on
+    // the file of another: a screen met twice on that way waits on itself.
+    const QString writerSrc = isScreenValid(writer) ? jStr(screen(writer), "Screen_src") : QString();
+    const bool marked = !writerSrc.isEmpty() && !m_releasing.contains(writerSrc);
+    if (marked)
+        m_releasing.insert(writerSrc);
+    for (const int t : waiting) {
+        const QString src = jStr(screen(t), "Screen_src");
+        if (m_releasing.contains(src)) {
+            r = {false, t,
+                 QCoreApplication::translate("Kestrova", "the screens %1 and %2 each wait for the other's program file")
+                     .arg(jStr(screen(t), "Screen_name"), jStr(screen(writer), "Screen_name"))};
+            break;
+        }
+        m_releasing.insert(src);
+        QString why;
+        const bool written = writeProjectDocument(t, &why);
+        m_releasing.remove(src);
+        if (!written) {
+            r = {false, t, why};
+            break;
+        }
+    }
+    if (marked)
+        m_releasing.remove(writerSrc);
+    return r;
+}
+
 Json& DocumentStore::projectDocument(int s)
 {
     return (s >= 0 && s < documentCount()) ? m_docs[size_t(s)] : scratch();
@@ -928,6 +982,24 @@ bool DocumentStore::writeProjectDocument(int s, QString* failure)
     const QString path = jStr(screen(s), "Screen_ProjectName");
     if (path.isEmpty()) {
         const QString text = QCoreApplication::translate("Kestrova", "The programs of screen %1 could not be saved: it has no program document.").arg(jStr(screen(s), "Screen_name"));
+        if (failure)
+            *failure = text;
+        else
+            warn(text);
+        return false;
+    }
+    // A screen that still shows what this file held when it was loaded (a
+    // copy waiting for a file of its own) gets its file first: nothing
+    // written here may reach it. Else nothing is written, and the change
+    // stays in memory.
+    if (const FileRelease release = releaseProgramFile(path, s); !release.released) {
+        const QString text = QCoreApplication::translate(
+                                 "Kestrova", "The programs of screen %1 were not saved: the screen %2 still keeps its "
+                                             "programs in %3, and a copy of them could not be made in a file of its "
+                                             "own (%4). The change is shown but not saved; it is saved with a later "
+                                             "change once that copy can be made.")
+                                 .arg(jStr(screen(s), "Screen_name"), jStr(screen(release.screen), "Screen_name"),
+                                      QDir::toNativeSeparators(path), release.reason);
         if (failure)
             *failure = text;
         else

@@ -184,8 +184,11 @@ public:
     // names a new file only once it is written: a copy whose file cannot be
     // written shows the same programs, the list keeps naming the file it
     // shares, and its first save that can write the file (or a later load)
-    // makes the copy. When the list cannot be written, the files the load
-    // wrote for it are removed again.
+    // makes the copy. Until then that file stays as it is: whatever would
+    // replace it (a save of the screen it belongs to, a new program file, a
+    // save under its name) writes the copy's file first (see
+    // releaseProgramFile). When the list cannot be written, the files the
+    // load wrote for it are removed again.
     void ReadDeviceSP();
     bool isLoaded() const { return m_loaded; }
 
@@ -219,6 +222,25 @@ public:
     // program file of screen s: its "Screen_ProjectName", unless that file
     // has not been written yet (see setNewProgramFile).
     QString programFileOnDisk(int s) const;
+    // The screens other than except whose program file on disk is the file
+    // at path while the file of their own is not written yet: a copied
+    // record still named with its original's file, or a screen whose new
+    // program file could not be written. What that file holds is what they
+    // show after the next load.
+    QList<int> screensWaitingOn(const QString& path, int except = -1) const;
+    // Before the program file at path is replaced or taken away (writer is
+    // the screen that does it, -1 for none): every screen waiting on it
+    // (screensWaitingOn) gets the file of its own written, and the screen
+    // list then names that file. The file at path is not touched. When one
+    // cannot be, the rest are not tried and the file must stay as it is:
+    // released is false, screen is that screen and reason why (a text for
+    // the operator). Nothing is reported here.
+    struct FileRelease {
+        bool released = true;
+        int screen = -1;
+        QString reason;
+    };
+    FileRelease releaseProgramFile(const QString& path, int writer = -1);
 
     // ---- Program documents ----
     int documentCount() const { return int(m_docs.size()); }
@@ -299,6 +321,9 @@ public:
     // writes the screen list too, which then names the file; when the list
     // cannot be written, the file this save made is removed again and the
     // save fails, so that no file stays on disk that no list names.
+    // A save into a file that other screens still wait on releases it first
+    // (releaseProgramFile); when it cannot be released, nothing is written,
+    // the save fails with the reason, and the document keeps the change.
     bool SaveScreenProjectDoc(int s);
     bool saveSharedPrograms();
     // Whether the screen list and the screen's program document on disk are
@@ -436,6 +461,9 @@ private:
         QString onDisk; // its name in "screenlist.json" meanwhile
     };
     QHash<QString, UnwrittenFile> m_unwrittenFiles;
+    // The screens (by "Screen_src") whose files releaseProgramFile is
+    // releasing or writing: met again, the files wait on each other.
+    QSet<QString> m_releasing;
     // The files a load wrote for screens (a copy's own, a default document):
     // removed again when the screen list that names them cannot be written.
     struct MadeFile {

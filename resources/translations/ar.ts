@@ -1585,6 +1585,18 @@
         <translation>البرامج المشتركة %1 غير مشتركة مع الشاشات المنسوخة التي تحتويها؛ وأصبحت فيها الآن برامج خاصة بتلك الشاشات.</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>لم تُحفظ برامج الشاشة %1: لا تزال الشاشة %2 تحفظ برامجها في %3، وتعذّر إنشاء نسخة من تلك البرامج في ملف خاص بها (%4). التغيير معروض لكنه غير محفوظ؛ وسيُحفظ مع تغيير لاحق عندما يمكن إنشاء تلك النسخة.</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>الشاشتان %1 و%2 تنتظر كل منهما ملف برامج الأخرى</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>مستند البرامج %1 للشاشة %2 لا يناسب معلمات الشاشة الجديدة ولم يُنقل جانبًا: لا تزال الشاشة %3 تحفظ برامجها فيه، وتعذّر إنشاء نسخة من تلك البرامج في ملف خاص بها (%4). تحتفظ الشاشة بالمستند.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>س</translation>
     </message>

@@ -1585,6 +1585,18 @@
         <translation>Die gemeinsamen Programme %1 werden nicht mit den kopierten Bildschirmen geteilt, die sie enthalten; dort sind sie jetzt eigene Programme.</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>Die Programme des Bildschirms %1 wurden nicht gespeichert: Der Bildschirm %2 hat seine Programme noch in %3, und eine Kopie dieser Programme konnte nicht in einer eigenen Datei angelegt werden (%4). Die Änderung wird angezeigt, ist aber nicht gespeichert; sie wird mit einer späteren Änderung gespeichert, sobald diese Kopie angelegt werden kann.</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>die Bildschirme %1 und %2 warten jeweils auf die Programmdatei des anderen</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>Das Programmdokument %1 von Bildschirm %2 passt nicht zu den neuen Parametern und wurde nicht beiseitegelegt: Der Bildschirm %3 hat seine Programme noch darin, und eine Kopie dieser Programme konnte nicht in einer eigenen Datei angelegt werden (%4). Der Bildschirm behält das Dokument.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

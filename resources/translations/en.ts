@@ -1585,6 +1585,18 @@
         <translation>The shared programs %1 are not shared with the copied screens that hold them; there they are now programs of their own.</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>the screens %1 and %2 each wait for the other's program file</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

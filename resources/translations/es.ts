@@ -1585,6 +1585,18 @@
         <translation>Los programas compartidos %1 no se comparten con las pantallas copiadas que los contienen; en ellas son ahora programas propios.</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>Los programas de la pantalla %1 no se guardaron: la pantalla %2 todavía guarda sus programas en %3, y no se pudo crear una copia de esos programas en un archivo propio (%4). El cambio se muestra pero no está guardado; se guardará con un cambio posterior en cuanto se pueda crear esa copia.</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>las pantallas %1 y %2 esperan cada una el archivo de programas de la otra</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>El documento de programas %1 de la pantalla %2 no se ajusta a sus nuevos parámetros y no se apartó: la pantalla %3 todavía guarda sus programas en él, y no se pudo crear una copia de esos programas en un archivo propio (%4). La pantalla conserva el documento.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1585,6 +1585,18 @@
         <translation>Les programmes partagés %1 ne sont pas partagés avec les écrans copiés qui les contiennent ; sur ces écrans, ce sont désormais des programmes à part entière.</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>Les programmes de l'écran %1 n'ont pas été enregistrés : l'écran %2 garde encore ses programmes dans %3, et une copie de ces programmes n'a pas pu être créée dans un fichier qui lui soit propre (%4). La modification est affichée mais pas enregistrée ; elle le sera avec une modification ultérieure, dès que cette copie pourra être créée.</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>les écrans %1 et %2 attendent chacun le fichier de programmes de l'autre</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>Le document de programmes %1 de l'écran %2 ne convient plus à ses nouveaux paramètres et n'a pas été mis de côté : l'écran %3 y garde encore ses programmes, et une copie de ces programmes n'a pas pu être créée dans un fichier qui lui soit propre (%4). L'écran conserve le document.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

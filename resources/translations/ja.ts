@@ -1585,6 +1585,18 @@
         <translation>共有プログラム %1 は、それを持つコピーされた画面とは共有されていません。それらの画面では、独立したプログラムになりました。</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>画面 %1 のプログラムは保存されませんでした: 画面 %2 はまだ %3 にプログラムを保存しており、そのプログラムのコピーを独自のファイルに作成できませんでした（%4）。変更は表示されていますが保存されていません。コピーを作成できるようになると、以降の変更とともに保存されます。</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>画面 %1 と %2 が互いに相手のプログラムファイルを待っています</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>画面 %2 のプログラム文書 %1 は新しいパラメーターに合いませんが、退避しませんでした: 画面 %3 がまだこの文書にプログラムを保存しており、そのプログラムのコピーを独自のファイルに作成できませんでした（%4）。画面はこの文書をそのまま使います。</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X座標</translation>
     </message>

@@ -1585,6 +1585,18 @@
         <translation>공유 프로그램 %1은(는) 이를 가진 복사된 화면과 공유되어 있지 않습니다. 해당 화면에서는 이제 독립된 프로그램입니다.</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>화면 %1의 프로그램을 저장하지 않았습니다: 화면 %2이(가) 아직 %3에 프로그램을 저장하고 있으며, 그 프로그램의 사본을 자체 파일로 만들 수 없었습니다(%4). 변경 내용은 표시되지만 저장되지 않았습니다. 사본을 만들 수 있게 되면 이후의 변경과 함께 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>화면 %1과(와) %2이(가) 서로 상대의 프로그램 파일을 기다리고 있습니다</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>화면 %2의 프로그램 문서 %1이(가) 화면의 새 매개변수에 맞지 않지만 따로 보관하지 않았습니다: 화면 %3이(가) 아직 이 문서에 프로그램을 저장하고 있으며, 그 프로그램의 사본을 자체 파일로 만들 수 없었습니다(%4). 화면이 이 문서를 계속 사용합니다.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X 좌표</translation>
     </message>

@@ -1585,6 +1585,18 @@
         <translation>Koplietotās programmas %1 netiek koplietotas ar nokopētajiem ekrāniem, kuros tās atrodas; tur tās tagad ir pašu ekrānu programmas.</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>Ekrāna %1 programmas netika saglabātas: ekrāns %2 joprojām glabā savas programmas failā %3, un šo programmu kopiju nevarēja izveidot savā failā (%4). Izmaiņa ir redzama, bet nav saglabāta; tā tiks saglabāta kopā ar kādu vēlāku izmaiņu, tiklīdz šo kopiju varēs izveidot.</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>ekrāni %1 un %2 katrs gaida otra programmu failu</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>Ekrāna %2 programmu dokuments %1 neatbilst jaunajiem parametriem un netika novietots malā: ekrāns %3 joprojām tajā glabā savas programmas, un šo programmu kopiju nevarēja izveidot savā failā (%4). Ekrāns patur dokumentu.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1585,6 +1585,18 @@
         <translation>Os programas compartilhados %1 não são compartilhados com as telas copiadas que os contêm; nelas, agora são programas próprios.</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>Os programas da tela %1 não foram salvos: a tela %2 ainda guarda seus programas em %3, e não foi possível criar uma cópia desses programas em um arquivo próprio (%4). A alteração é mostrada, mas não foi salva; ela será salva com uma alteração posterior assim que essa cópia puder ser criada.</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>as telas %1 e %2 esperam, cada uma, o arquivo de programas da outra</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>O documento de programas %1 da tela %2 não cabe nos novos parâmetros e não foi separado: a tela %3 ainda guarda seus programas nele, e não foi possível criar uma cópia desses programas em um arquivo próprio (%4). A tela continua com o documento.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

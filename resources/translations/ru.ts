@@ -1585,6 +1585,18 @@
         <translation>Общие программы %1 не являются общими для скопированных экранов, на которых они находятся; там они теперь стали собственными программами этих экранов.</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>Программы экрана %1 не сохранены: экран %2 всё ещё хранит свои программы в %3, и копию этих программ не удалось создать в его собственном файле (%4). Изменение показано, но не сохранено; оно будет сохранено вместе с одним из следующих изменений, когда копию удастся создать.</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>экраны %1 и %2 ждут файла программ друг друга</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>Документ программ %1 экрана %2 не подходит к новым параметрам экрана и не был отложен: экран %3 всё ещё хранит в нём свои программы, и копию этих программ не удалось создать в его собственном файле (%4). Экран продолжает использовать документ.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1585,6 +1585,18 @@
         <translation>รายการที่แชร์ %1 ไม่ได้แชร์กับหน้าจอที่คัดลอกมาซึ่งมีรายการเหล่านั้นอยู่ บนหน้าจอเหล่านั้นตอนนี้เป็นรายการของหน้าจอเอง</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>ไม่ได้บันทึกรายการของหน้าจอ %1: หน้าจอ %2 ยังเก็บรายการไว้ใน %3 และไม่สามารถสร้างสำเนาของรายการเหล่านั้นในไฟล์ของตนเองได้ (%4) การเปลี่ยนแปลงแสดงอยู่แต่ยังไม่ได้บันทึก และจะถูกบันทึกพร้อมการเปลี่ยนแปลงครั้งถัดไปเมื่อสามารถสร้างสำเนานั้นได้</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>หน้าจอ %1 และ %2 ต่างรอไฟล์รายการของอีกฝ่าย</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>เอกสารรายการ %1 ของหน้าจอ %2 ไม่เข้ากับพารามิเตอร์ใหม่ของหน้าจอแต่ไม่ได้แยกเก็บ: หน้าจอ %3 ยังเก็บรายการไว้ในเอกสารนี้ และไม่สามารถสร้างสำเนาของรายการเหล่านั้นในไฟล์ของตนเองได้ (%4) หน้าจอจึงใช้เอกสารนี้ต่อไป</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1585,6 +1585,18 @@
         <translation>Các chương trình chia sẻ %1 không được chia sẻ với các màn hình sao chép đang chứa chúng; trên các màn hình đó, giờ chúng là chương trình riêng.</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>Chương trình của màn hình %1 chưa được lưu: màn hình %2 vẫn lưu chương trình của nó trong %3, và không thể tạo bản sao của các chương trình đó trong tệp riêng (%4). Thay đổi được hiển thị nhưng chưa được lưu; nó sẽ được lưu cùng một thay đổi sau này khi có thể tạo bản sao đó.</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>các màn hình %1 và %2 đều đang chờ tệp chương trình của nhau</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>Tài liệu chương trình %1 của màn hình %2 không phù hợp với tham số mới và chưa được cất riêng: màn hình %3 vẫn lưu chương trình của nó trong tài liệu này, và không thể tạo bản sao của các chương trình đó trong tệp riêng (%4). Màn hình vẫn giữ tài liệu.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>

@@ -1585,6 +1585,18 @@
         <translation>共享节目 %1 并未与持有它们的复制屏幕共享；在这些屏幕上，它们现在是独立的节目。</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>屏幕 %1 的节目未保存：屏幕 %2 的节目仍保存在 %3 中，且无法在其自己的文件中生成这些节目的副本（%4）。该更改已显示但未保存；在能够生成该副本后，它将随之后的更改一起保存。</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>屏幕 %1 和 %2 都在等待对方的节目文件</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>屏幕 %2 的节目文件 %1 不适合屏幕的新参数，但未另行保存：屏幕 %3 的节目仍保存在其中，且无法在其自己的文件中生成这些节目的副本（%4）。屏幕继续使用该文件。</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X坐标</translation>
     </message>

@@ -1585,6 +1585,18 @@
         <translation>共享節目 %1 並未與持有它們的複製螢幕共享；在這些螢幕上，它們現在是獨立的節目。</translation>
     </message>
     <message>
+        <source>The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.</source>
+        <translation>螢幕 %1 的節目未儲存：螢幕 %2 的節目仍儲存在 %3 中，且無法在其自己的檔案中產生這些節目的副本（%4）。該變更已顯示但未儲存；在能夠產生該副本後，它將隨之後的變更一起儲存。</translation>
+    </message>
+    <message>
+        <source>the screens %1 and %2 each wait for the other's program file</source>
+        <translation>螢幕 %1 和 %2 都在等待對方的節目檔案</translation>
+    </message>
+    <message>
+        <source>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</source>
+        <translation>螢幕 %2 的節目檔案 %1 不適合螢幕的新參數，但未另行保存：螢幕 %3 的節目仍儲存在其中，且無法在其自己的檔案中產生這些節目的副本（%4）。螢幕繼續使用該檔案。</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X座標</translation>
     </message>

@@ -84,6 +84,17 @@ ReconcileOutcome ReconcileProjects(DocumentStore& store, const QDateTime& now)
             store.SaveScreenProjectDoc(s);
             continue;
         }
+        // A screen that still shows what the file held (a copy waiting for
+        // a file of its own) would lose it with the file: it gets its file
+        // first, or the document stays where it is.
+        if (const DocumentStore::FileRelease release = store.releaseProgramFile(file.path, s); !release.released) {
+            out.problems << ktr("The program document %1 of screen %2 does not fit the screen's new parameters and "
+                                "was not set aside: the screen %3 still keeps its programs in it, and a copy of them "
+                                "could not be made in a file of its own (%4). The screen keeps the document.")
+                                .arg(QDir::toNativeSeparators(file.path), jStr(screen, "Screen_name"),
+                                     jStr(store.screen(release.screen), "Screen_name"), release.reason);
+            continue;
+        }
         const QString backup = backupPathFor(file.path, now);
         if (!QFile::rename(file.path, backup)) {
             out.problems << ktr("The program document %1 of screen %2 does not fit the screen's new parameters "

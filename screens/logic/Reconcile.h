@@ -35,7 +35,9 @@ struct ReconcileOutcome {
 // over another's programs. Last, the screens' "Screen_ProjectName" go into
 // the screen list through the edit path.
 // A document that cannot be renamed stays where it is, with the screen; a
-// problem says so.
+// problem says so. So does one that another screen still waits on (a copy
+// whose own file is not written yet, DocumentStore::releaseProgramFile) when
+// that screen's file cannot be written first.
 ReconcileOutcome ReconcileProjects(DocumentStore& store, const QDateTime& now = QDateTime::currentDateTime());
 
 // The text that tells the operator where set-aside documents are kept;

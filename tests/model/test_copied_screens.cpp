@@ -1,13 +1,17 @@
 // A screen list whose records were copied by hand: every screen is found by
 // its own identity once the list is read, and no two screens keep their
 // programs in one file. The first screen keeps what it had, so that the
-// share lists that name it still mean it; the operator is told once.
+// share lists that name it still mean it; the operator is told once. A copy
+// whose own file cannot be written yet is still named with its original's
+// file, and nothing replaces that file before the copy has its own.
 #include "model/DocumentStore.h"
 #include "model/FileUtil.h"
 #include "model/IdStamp.h"
+#include "model/ProgramOps.h"
 #include "model/Programs.h"
 #include "model/ScreenList.h"
 #include "model/SharedPrograms.h"
+#include "model/Zones.h"
 #include "support/JsonFiles.h"
 
 #include <QDir>
@@ -230,6 +234,140 @@ protected:
         EXPECT_EQ(programNames(again.projectDocument(1)), hallNames);
     }
 
+    // "Alpha" with 42 programs ("AlphaOwn", then "Big000" to "Big040", each
+    // with a zone), its hand-made copy "AlphaCopy" (the same record under
+    // another name: the same identity, program file and address), and
+    // "Beta", whose file QVLED2.pj holds "BetaOne". Returns Alpha's programs.
+    QStringList writeAlphaCopyAndBeta()
+    {
+        const Json alpha = screen(kHall, "Alpha", 1, project(QStringLiteral("QVLED1.pj")));
+        Json copy = alpha;
+        copy["Screen_name"] = "AlphaCopy";
+        const Json beta = screen(kGate, "Beta", 2, project(QStringLiteral("QVLED2.pj")));
+        Json list = EmptyScreenListDocument(QStringLiteral("1.0"));
+        for (const Json& s : {alpha, copy, beta})
+            list["ScreenList"].push_back(s);
+        writeJson(project(QStringLiteral("screenlist.json")), list);
+
+        QStringList names{QStringLiteral("AlphaOwn")};
+        Json doc = DefaultProjectDocument(QStringLiteral("1.0"), alpha);
+        doc["Project"] = Json::array({program(alpha, 0, "AlphaOwn", "PJALPHAOWN")});
+        for (int i = 0; i <= 40; ++i) {
+            names << QStringLiteral("Big%1").arg(i, 3, 10, QLatin1Char('0'));
+            Json p = program(alpha, i + 1, names.back().toLatin1().constData(),
+                             QStringLiteral("PJBIG%1").arg(i).toLatin1().constData());
+            AreaTemplateInput zone;
+            zone.idStamp = QStringLiteral("0101120000%1").arg(i, 3, 10, QLatin1Char('0'));
+            p["Pro_lstArea"].push_back(DefaultAreaItem(zone));
+            doc["Project"].push_back(p);
+        }
+        writeJson(project(QStringLiteral("QVLED1.pj")), doc);
+        Json betaDoc = DefaultProjectDocument(QStringLiteral("1.0"), beta);
+        betaDoc["Project"] = Json::array({program(beta, 0, "BetaOne", "PJBETAONE")});
+        writeJson(project(QStringLiteral("QVLED2.pj")), betaDoc);
+        writeJson(project(QStringLiteral("ShareProgram.pj")), EmptySharedProgramDocument(QStringLiteral("1.0")));
+        return names;
+    }
+
+    // The small file system of the tests run inside runOnASmallDisk with
+    // all the room but 64 KiB taken while it holds: a screen list fits, a
+    // copy of many programs does not.
+    DiskTrouble smallDiskFull(const QString& failing)
+    {
+        const QString filler = root + QStringLiteral("/filler");
+        auto fill = [filler] {
+            QFile f(filler);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray chunk(64 * 1024, 'f');
+            while (f.write(chunk) == chunk.size()) {
+            }
+            ASSERT_TRUE(f.resize(std::max<qint64>(0, f.size() - 64 * 1024)));
+        };
+        auto empty = [filler] { ASSERT_TRUE(QFile::remove(filler)); };
+        return {"a full disk", fill, empty, failing};
+    }
+
+    // Alpha, AlphaCopy and Beta loaded while trouble holds: the copy cannot
+    // get its file, shows Alpha's programs, and the operator is told so.
+    std::unique_ptr<DocumentStore> loadWithWaitingCopy(const DiskTrouble& trouble, const QStringList& alphaNames)
+    {
+        trouble.begin();
+        auto store = std::make_unique<DocumentStore>(root);
+        store->ReadDeviceSP();
+        EXPECT_EQ(programNames(store->projectDocument(1)), alphaNames);
+        const QString alphaFile = project(QStringLiteral("QVLED1.pj"));
+        EXPECT_EQ(listedFiles(), (QStringList{alphaFile, alphaFile, project(QStringLiteral("QVLED2.pj"))}));
+        const QStringList warnings = store->takeWarnings();
+        EXPECT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(warnings.value(0).contains(QLatin1String(kCopyNotMade))) << warnings.value(0).toStdString();
+        return store;
+    }
+
+    // What the original (or another screen) does to the file the copy waits on.
+    struct OriginalChange {
+        const char* what;
+        int writer; // the screen whose save goes into that file
+        std::function<bool(DocumentStore&)> change; // whether every save of it was made
+        QStringList alphaAfter, betaAfter;          // their programs once it is saved
+        // Doing it again after a refusal; none: the writer's document is saved again.
+        std::function<bool(DocumentStore&)> again = {};
+    };
+    // The changes: Alpha's programs renamed and deleted; a new program file
+    // for Alpha (its name is Alpha's file); and Alpha's file left for
+    // another, which Beta then takes by saving under its name, or by opening
+    // it and changing it.
+    std::vector<OriginalChange> originalChanges(const QStringList& alphaNames) const
+    {
+        const QString alphaFile = project(QStringLiteral("QVLED1.pj"));
+        const QString moved = project(QStringLiteral("AlphaMoved.pj"));
+        QStringList renamed = alphaNames.mid(2);
+        renamed.prepend(QStringLiteral("AlphaEdited"));
+        QStringList betaEdited = alphaNames.mid(1);
+        betaEdited.prepend(QStringLiteral("BetaEdited"));
+        const QStringList betaOne{QStringLiteral("BetaOne")};
+        return {
+            {"a program renamed and another deleted", 0,
+             [](DocumentStore& st) {
+                 const bool renamed = st.Edit(EditTarget::Program(0, 0), "Pro_name", "AlphaEdited").saved;
+                 EXPECT_EQ(jStr(st.program(0, 1), "Pro_name"), QStringLiteral("Big000"));
+                 const bool deleted = DeleteProgram(st, 0, 1).saved;
+                 return renamed && deleted;
+             },
+             renamed, betaOne},
+            {"a new program file", 0, [](DocumentStore& st) { return NewProgramFile(st, 0).saved; },
+             QStringList{QStringLiteral("Program-1")}, betaOne},
+            {"Alpha saved under another name, Beta under Alpha's old one", 2,
+             [=](DocumentStore& st) {
+                 EXPECT_TRUE(SaveProgramFileAs(st, 0, moved).saved);
+                 EXPECT_EQ(ScreenUsingProgramFile(st, alphaFile, 2), -1); // no screen keeps it now
+                 return SaveProgramFileAs(st, 2, alphaFile).saved;
+             },
+             alphaNames, betaOne, [=](DocumentStore& st) { return SaveProgramFileAs(st, 2, alphaFile).saved; }},
+            {"Alpha saved under another name, Alpha's old file opened in Beta and changed", 2,
+             [=](DocumentStore& st) {
+                 EXPECT_TRUE(SaveProgramFileAs(st, 0, moved).saved);
+                 Json document;
+                 EXPECT_EQ(CheckProgramFile(alphaFile, st.screen(2), &document), ProgramFileCheck::Fits);
+                 EXPECT_TRUE(AdoptProgramFile(st, 2, alphaFile, std::move(document)).listSaved);
+                 return st.Edit(EditTarget::Program(2, 0), "Pro_name", "BetaEdited").saved;
+             },
+             alphaNames, betaEdited},
+        };
+    }
+
+    // After a start: the copy shows Alpha's programs as they were, from its
+    // own file, whatever was done to Alpha and Beta; nothing is said.
+    void expectAfterAStart(const OriginalChange& c, const QStringList& alphaNames) const
+    {
+        DocumentStore next(root);
+        next.ReadDeviceSP();
+        EXPECT_TRUE(next.takeWarnings().isEmpty());
+        EXPECT_EQ(listedFiles().value(1), project(QStringLiteral("QVLED1_2.pj")));
+        EXPECT_EQ(programNames(next.projectDocument(0)), c.alphaAfter);
+        EXPECT_EQ(programNames(next.projectDocument(1)), alphaNames);
+        EXPECT_EQ(programNames(next.projectDocument(2)), c.betaAfter);
+    }
+
     // "Hall" and its hand-made copy "Hall copy" (the same record under
     // another name: the same "Screen_src", program file and address), and
     // "Gate". Hall shares the program "Notice" with Gate.
@@ -437,31 +575,22 @@ TEST_F(CopiedScreensTest, OnAFullDiskTheCopyWaitsForItsFileInside)
     if (disk.isEmpty())
         GTEST_SKIP() << "runs inside OnAFullDiskTheCopyWaitsForItsFile";
     root = disk;
-    const QString filler = root + QStringLiteral("/filler");
-    // All the room but 64 KiB taken: the screen list fits, a copy of 122 programs does not.
-    auto fill = [&] {
-        QFile f(filler);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray chunk(64 * 1024, 'f');
-        while (f.write(chunk) == chunk.size()) {
-        }
-        ASSERT_TRUE(f.resize(std::max<qint64>(0, f.size() - 64 * 1024)));
-    };
-    auto empty = [&] { ASSERT_TRUE(QFile::remove(filler)); };
-    expectTheCopyWaitsForItsFile({"a full disk", fill, empty, project(QStringLiteral("QVLED1_2.pj"))}, 122);
+    // The screen list fits, a copy of 122 programs does not.
+    expectTheCopyWaitsForItsFile(smallDiskFull(project(QStringLiteral("QVLED1_2.pj"))), 122);
     EXPECT_GT(QFileInfo(project(QStringLiteral("QVLED1_2.pj"))).size(), 64 * 1024);
 }
 
-TEST_F(CopiedScreensTest, OnAFullDiskTheCopyWaitsForItsFile)
+namespace {
+
+// A disk that is really full: a small file system mounted where only a
+// process of the test sees it (a mount namespace of its own), in which the
+// test `inside` runs. Skipped where the system allows no such thing.
+void runOnASmallDisk(const QString& folder, const QString& inside)
 {
-    // A disk that is really full: a small file system mounted where only a
-    // process of this test sees it (a mount namespace of its own), in which
-    // the test above runs. Skipped where the system allows no such thing.
     const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
     if (unshare.isEmpty())
         GTEST_SKIP() << "no unshare here";
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    const QString inside = QStringLiteral("CopiedScreensTest.OnAFullDiskTheCopyWaitsForItsFileInside");
     const QString script =
         QStringLiteral("mount -t tmpfs -o size=1m kestrova \"$KESTROVA_SMALL_DISK\" || exit 77; exec \"$0\" --gtest_filter=%1")
             .arg(inside);
@@ -469,7 +598,7 @@ TEST_F(CopiedScreensTest, OnAFullDiskTheCopyWaitsForItsFile)
     for (const QStringList& how : {QStringList{"--user", "--map-root-user", "--mount"}, QStringList{"--mount"}}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KESTROVA_SMALL_DISK"), dir.path());
+        env.insert(QStringLiteral("KESTROVA_SMALL_DISK"), folder);
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(unshare, how + QStringList{"sh", "-c", script, self});
@@ -483,6 +612,13 @@ TEST_F(CopiedScreensTest, OnAFullDiskTheCopyWaitsForItsFile)
         return;
     }
     GTEST_SKIP() << "no small file system can be mounted here: " << output.toStdString();
+}
+
+} // namespace
+
+TEST_F(CopiedScreensTest, OnAFullDiskTheCopyWaitsForItsFile)
+{
+    runOnASmallDisk(dir.path(), QStringLiteral("CopiedScreensTest.OnAFullDiskTheCopyWaitsForItsFileInside"));
 }
 
 TEST_F(CopiedScreensTest, AChangeToACopyWithoutItsFileMakesTheFileOnceItCanBeSaved)
@@ -500,24 +636,32 @@ TEST_F(CopiedScreensTest, AChangeToACopyWithoutItsFileMakesTheFileOnceItCanBeSav
         // Still no room for the copy: the change stays, unsaved, and is told.
         EXPECT_FALSE(store.Edit(EditTarget::Program(1, 0), "Pro_name", "First").saved);
         EXPECT_EQ(store.takeWarnings().size(), 1);
-        // Hall's changes reach Hall's file alone, the copy's programs are the copy's.
-        ASSERT_TRUE(store.Edit(EditTarget::Program(0, 2), "Pro_name", "Hall edit").onDisk());
+        // Hall's file still holds what the copy shows after a start: Hall's
+        // change waits for the copy's file, unsaved and told; the copy's
+        // programs are the copy's.
+        const EditResult hall = store.Edit(EditTarget::Program(0, 2), "Pro_name", "Hall edit");
+        EXPECT_TRUE(hall.applied);
+        EXPECT_FALSE(hall.saved);
+        EXPECT_EQ(store.takeWarnings().size(), 1);
         EXPECT_EQ(programNames(store.projectDocument(1)), (QStringList{"First", "Item 2", "Item 3"}));
-        EXPECT_EQ(programNames(readJson(hallFile)), (QStringList{"Alpha", "Item 2", "Hall edit"}));
+        EXPECT_EQ(read(hallFile), hallBytes);
     }
-    const QByteArray hallEdited = read(hallFile);
     {
         // Room for the copy, none for the list that would name it: the file goes again.
         FullDiskFor full(QStringLiteral("/screenlist\\.json$"));
         EXPECT_FALSE(store.Edit(EditTarget::Program(1, 1), "Pro_name", "Second").saved);
         EXPECT_FALSE(QFileInfo::exists(copyFile));
         EXPECT_EQ(listedFiles(), (QStringList{hallFile, hallFile}));
+        EXPECT_EQ(read(hallFile), hallBytes);
     }
     // Room for both: the copy's file is written and named, with every change made to it.
     EXPECT_TRUE(store.Edit(EditTarget::Program(1, 2), "Pro_name", "Third").saved);
     EXPECT_EQ(listedFiles(), (QStringList{hallFile, copyFile}));
     EXPECT_EQ(programNames(readJson(copyFile)), (QStringList{"First", "Second", "Third"}));
-    EXPECT_EQ(read(hallFile), hallEdited);
+    EXPECT_EQ(read(hallFile), hallBytes);
+    // Hall's change goes with its next save.
+    EXPECT_TRUE(store.Edit(EditTarget::Program(0, 2), "Pro_name", "Hall edit").saved);
+    EXPECT_EQ(programNames(readJson(hallFile)), (QStringList{"Alpha", "Item 2", "Hall edit"}));
 
     DocumentStore next(root);
     next.ReadDeviceSP();
@@ -554,4 +698,166 @@ TEST_F(CopiedScreensTest, SharingAProgramOfTheCopyLeavesTheOriginalsOwnProgramsA
     EXPECT_EQ(programNames(readJson(copyFile)), (QStringList{"AlphaOwn", "Item 2"}));
     EXPECT_EQ(jInt(readJson(hallFile)["Project"][0], "Pro_showstyle"), int(ShowStyleNormal));
     EXPECT_EQ(jInt(readJson(hallFile)["Project"][2], "Pro_showstyle"), int(ShowStyleShared));
+}
+
+TEST_F(CopiedScreensTest, TheOriginalsLaterChangesNeverReachACopyWaitingForItsFile)
+{
+    // Loaded while the copy's own file cannot be written; then there is
+    // room, and Alpha's file is changed or replaced. The copy's file is
+    // written, and named in the list, before Alpha's file changes.
+    const QString alphaFile = project(QStringLiteral("QVLED1.pj"));
+    const QString copyFile = project(QStringLiteral("QVLED1_2.pj"));
+    const DiskTrouble trouble{"the copy's own file cannot be written",
+                              [] { failAtomicWritesForTesting(QStringLiteral("/QVLED1_\\d+\\.pj$"), ENOSPC); },
+                              [] { failAtomicWritesForTesting(QString(), 0); }, copyFile};
+    const FullDiskFor none{QString()}; // mends the disk whatever way the test ends
+    const QStringList alphaNames = writeAlphaCopyAndBeta();
+    for (const OriginalChange& c : originalChanges(alphaNames)) {
+        SCOPED_TRACE(c.what);
+        QDir(projectFolder()).removeRecursively();
+        writeAlphaCopyAndBeta();
+        auto store = loadWithWaitingCopy(trouble, alphaNames);
+        trouble.end();
+        EXPECT_FALSE(QFileInfo::exists(copyFile));
+
+        EXPECT_TRUE(c.change(*store));
+        EXPECT_TRUE(store->takeWarnings().isEmpty());
+        EXPECT_EQ(listedFiles().value(1), copyFile);
+        EXPECT_EQ(programNames(readJson(copyFile)), alphaNames);
+        EXPECT_EQ(programNames(store->projectDocument(1)), alphaNames);
+        expectListedFilesExist();
+        expectAfterAStart(c, alphaNames);
+    }
+}
+
+TEST_F(CopiedScreensTest, WhileTheCopysFileCannotBeWrittenTheOriginalsChangesWait)
+{
+    // The same changes while the copy's own file still cannot be written:
+    // each is refused with the reason, stays in memory, and nothing on disk
+    // changes that the copy shows after a start. Once there is room, the
+    // change is saved again, the copy's file first.
+    const QString alphaFile = project(QStringLiteral("QVLED1.pj"));
+    const QString copyFile = project(QStringLiteral("QVLED1_2.pj"));
+    const DiskTrouble trouble{"the copy's own file cannot be written",
+                              [] { failAtomicWritesForTesting(QStringLiteral("/QVLED1_\\d+\\.pj$"), ENOSPC); },
+                              [] { failAtomicWritesForTesting(QString(), 0); }, copyFile};
+    const FullDiskFor none{QString()}; // mends the disk whatever way the test ends
+    const QStringList alphaNames = writeAlphaCopyAndBeta();
+    for (const OriginalChange& c : originalChanges(alphaNames)) {
+        SCOPED_TRACE(c.what);
+        QDir(projectFolder()).removeRecursively();
+        writeAlphaCopyAndBeta();
+        const QByteArray alphaBytes = read(alphaFile);
+        auto store = loadWithWaitingCopy(trouble, alphaNames);
+
+        EXPECT_FALSE(c.change(*store));
+        const QStringList told = store->takeWarnings();
+        ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+        const QString writer = jStr(store->screen(c.writer), "Screen_name");
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("The programs of screen %1 were not saved: the screen "
+                                                      "AlphaCopy still keeps its programs in %2, and a copy of them "
+                                                      "could not be made in a file of its own (%3 could not be "
+                                                      "saved: %4).")
+                                           .arg(writer, QDir::toNativeSeparators(alphaFile),
+                                                QDir::toNativeSeparators(copyFile), noSpace())))
+            << told[0].toStdString();
+        EXPECT_EQ(programNames(store->projectDocument(c.writer)), c.writer == 0 ? c.alphaAfter : c.betaAfter);
+        EXPECT_EQ(programNames(store->projectDocument(1)), alphaNames);
+        EXPECT_EQ(read(alphaFile), alphaBytes);
+        EXPECT_EQ(listedFiles().value(1), alphaFile);
+        EXPECT_FALSE(QFileInfo::exists(copyFile));
+        expectListedFilesExist();
+
+        trouble.end();
+        EXPECT_TRUE(c.again ? c.again(*store) : store->SaveScreenProjectDoc(c.writer));
+        EXPECT_TRUE(store->takeWarnings().isEmpty());
+        EXPECT_EQ(programNames(readJson(copyFile)), alphaNames);
+        expectAfterAStart(c, alphaNames);
+    }
+}
+
+// Run by OnAFullDiskTheOriginalWaitsForItsCopy, in a process of its own that
+// has a small file system mounted at KESTROVA_SMALL_DISK.
+TEST_F(CopiedScreensTest, OnAFullDiskTheOriginalWaitsForItsCopyInside)
+{
+    const QString disk = qEnvironmentVariable("KESTROVA_SMALL_DISK");
+    if (disk.isEmpty())
+        GTEST_SKIP() << "runs inside OnAFullDiskTheOriginalWaitsForItsCopy";
+    root = disk;
+    const QString alphaFile = project(QStringLiteral("QVLED1.pj"));
+    const QString copyFile = project(QStringLiteral("QVLED1_2.pj"));
+    const QStringList alphaNames = writeAlphaCopyAndBeta();
+    const QByteArray alphaBytes = read(alphaFile);
+    const DiskTrouble full = smallDiskFull(copyFile);
+    auto store = loadWithWaitingCopy(full, alphaNames);
+
+    // No room for the copy: Alpha's rename waits for it, and says why.
+    EXPECT_FALSE(store->Edit(EditTarget::Program(0, 0), "Pro_name", "AlphaEdited").saved);
+    const QStringList told = store->takeWarnings();
+    ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("The programs of screen Alpha were not saved: the screen AlphaCopy")))
+        << told[0].toStdString();
+    EXPECT_TRUE(
+        told[0].contains(QDir::toNativeSeparators(copyFile) + QStringLiteral(" could not be saved: ") + noSpace()))
+        << told[0].toStdString();
+    EXPECT_EQ(read(alphaFile), alphaBytes);
+
+    // Room again: deleting "Big000" writes the copy's file, then Alpha's with both changes.
+    full.end();
+    EXPECT_TRUE(DeleteProgram(*store, 0, 1).saved);
+    EXPECT_TRUE(store->takeWarnings().isEmpty());
+    EXPECT_GT(QFileInfo(copyFile).size(), 64 * 1024);
+    expectAfterAStart(originalChanges(alphaNames)[0], alphaNames);
+}
+
+TEST_F(CopiedScreensTest, OnAFullDiskTheOriginalWaitsForItsCopy)
+{
+    runOnASmallDisk(dir.path(), QStringLiteral("CopiedScreensTest.OnAFullDiskTheOriginalWaitsForItsCopyInside"));
+}
+
+TEST_F(CopiedScreensTest, ScreensWaitingOnEachOthersFilesReplaceNeither)
+{
+    // Alpha is given Beta's file as its new program file while that cannot
+    // be written: the list still names Alpha's own file for it. Beta is then
+    // given Alpha's file: Beta's save would need Alpha's file written first,
+    // which needs Beta's. Neither file changes, and the operator is told.
+    const QString alphaFile = project(QStringLiteral("QVLED1.pj"));
+    const QString betaFile = project(QStringLiteral("QVLED2.pj"));
+    const Json alpha = screen(kHall, "Alpha", 1, alphaFile);
+    const Json beta = screen(kGate, "Beta", 2, betaFile);
+    Json list = EmptyScreenListDocument(QStringLiteral("1.0"));
+    list["ScreenList"] = Json::array({alpha, beta});
+    writeJson(project(QStringLiteral("screenlist.json")), list);
+    Json doc = DefaultProjectDocument(QStringLiteral("1.0"), alpha);
+    doc["Project"] = Json::array({program(alpha, 0, "AlphaOne", "PJALPHAONE")});
+    writeJson(alphaFile, doc);
+    doc["Project"] = Json::array({program(beta, 0, "BetaOne", "PJBETAONE")});
+    writeJson(betaFile, doc);
+    writeJson(project(QStringLiteral("ShareProgram.pj")), EmptySharedProgramDocument(QStringLiteral("1.0")));
+
+    DocumentStore store(root);
+    store.ReadDeviceSP();
+    ASSERT_TRUE(store.takeWarnings().isEmpty());
+    {
+        FullDiskFor full(QStringLiteral("/QVLED2\\.pj$"));
+        store.setNewProgramFile(0, betaFile);
+        EXPECT_FALSE(store.SaveScreenProjectDoc(0));
+        store.takeWarnings();
+    }
+    EXPECT_EQ(store.screensWaitingOn(alphaFile), QList<int>{0});
+    const QByteArray alphaBytes = read(alphaFile), betaBytes = read(betaFile);
+    const QByteArray listBytes = read(project(QStringLiteral("screenlist.json")));
+
+    store.setNewProgramFile(1, alphaFile);
+    EXPECT_EQ(store.screensWaitingOn(betaFile), QList<int>{1});
+    EXPECT_FALSE(store.SaveScreenProjectDoc(1));
+    const QStringList told = store.takeWarnings();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("The programs of screen Beta were not saved: the screen Alpha")))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("the screens Beta and Alpha each wait for the other's program file")))
+        << told[0].toStdString();
+    EXPECT_EQ(read(alphaFile), alphaBytes);
+    EXPECT_EQ(read(betaFile), betaBytes);
+    EXPECT_EQ(read(project(QStringLiteral("screenlist.json"))), listBytes);
 }

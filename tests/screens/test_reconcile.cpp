@@ -1,7 +1,8 @@
 // Closing the parameters dialog: every screen's program document is kept
 // and updated when it still fits the screen, or kept aside as a backup
 // while the screen gets a new one; screens added in the dialog get their
-// own new document.
+// own new document. A document that a copied screen still shows (its own
+// file not written yet) is set aside only once that copy has its file.
 #include "link/SendEngine.h"
 #include "model/DocumentStore.h"
 #include "model/FileUtil.h"
@@ -18,6 +19,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -201,4 +205,87 @@ TEST_F(Reconcile, ABackupNeverReplacesAnEarlierOne)
     EXPECT_EQ(jInt(ReadJsonFile(folder.filePath(QStringLiteral("QVLED1.backup-20240512-091530.pj"))), "earlier"), 1);
     EXPECT_EQ(jInt(ReadJsonFile(folder.filePath(QStringLiteral("QVLED1.backup-20240512-091530-2.pj"))), "earlier"), 2);
     EXPECT_EQ(jArr(ReadJsonFile(out.backups[0].backupPath), "Project").size(), 1u);
+}
+
+TEST_F(Reconcile, ADocumentACopyStillWaitsOnIsSetAsideOnlyOnceTheCopyHasItsOwnFile)
+{
+    // S1 and its copy made by hand in the list file (the same record under
+    // another name), read while the copy's own file cannot be written: the
+    // list still names S1's file for the copy, which shows S1's programs.
+    // Then S1 is made narrower, so that its document no longer fits.
+    struct Case {
+        const char* what;
+        bool room; // the copy's own file can be written when the dialog closes
+    };
+    const Case cases[] = {{"there is room for the copy's file", true}, {"still no room for the copy's file", false}};
+    auto programNames = [](const Json& document) {
+        QStringList names;
+        for (const Json& p : jArr(document, "Project"))
+            names << jStr(p, "Pro_name");
+        return names;
+    };
+    const QStringList s1Programs{QStringLiteral("Morning"), QStringLiteral("Evening")};
+    struct Mend {
+        ~Mend() { failAtomicWritesForTesting(QString(), 0); }
+    } mend; // whatever way the test ends
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(store.projectFolder()).removeRecursively();
+        makeScreens(1);
+        store.program(0, 0)["Pro_name"] = "Morning";
+        Json evening = store.program(0, 0);
+        evening["Pro_name"] = "Evening";
+        evening["Pro_idname"] = "PJEVENING";
+        store.programList(0).push_back(evening);
+        ASSERT_TRUE(store.SaveScreenProjectDoc(0));
+        ASSERT_TRUE(CopyFirstScreenInFile(store.screenListPath(), "S1", "S1 copy").is_object());
+        const QString s1File = docPath(0);
+        const QString copyFile = store.projectFolder() + QStringLiteral("QVLED1_2.pj");
+        failAtomicWritesForTesting(QStringLiteral("/QVLED1_\\d+\\.pj$"), ENOSPC);
+        store.ReadDeviceSP();
+        store.takeWarnings();
+        ASSERT_EQ(programNames(store.projectDocument(1)), s1Programs);
+        ASSERT_EQ(jStr(jArr(ReadJsonFile(store.screenListPath()), "ScreenList")[1], "Screen_ProjectName"), s1File);
+        const QByteArray s1Bytes = [&] {
+            QByteArray b;
+            readWholeFile(s1File, b);
+            return b;
+        }();
+        ASSERT_TRUE(store.Edit(EditTarget::Screen(0), "Screen_Width", jInt(store.screen(0), "Screen_Width") - 1).saved);
+        if (c.room)
+            failAtomicWritesForTesting(QString(), 0);
+
+        const ReconcileOutcome out = ReconcileProjects(store, kNow);
+        if (c.room) {
+            // The copy's file first, then S1's document aside; S1 starts anew.
+            ASSERT_EQ(out.backups.size(), 1);
+            EXPECT_EQ(out.backups[0].screenName, QStringLiteral("S1"));
+            EXPECT_TRUE(out.problems.isEmpty()) << out.problems.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(programNames(ReadJsonFile(out.backups[0].backupPath)), s1Programs);
+            EXPECT_EQ(programNames(ReadJsonFile(copyFile)), s1Programs);
+        } else {
+            // The document stays where it is, with S1, and the operator is told why.
+            EXPECT_TRUE(out.backups.isEmpty());
+            ASSERT_EQ(out.problems.size(), 1);
+            EXPECT_EQ(out.problems[0],
+                      QStringLiteral("The program document %1 of screen S1 does not fit the screen's new parameters "
+                                     "and was not set aside: the screen S1 copy still keeps its programs in it, and "
+                                     "a copy of them could not be made in a file of its own (%2 could not be saved: "
+                                     "%3). The screen keeps the document.")
+                          .arg(QDir::toNativeSeparators(s1File), QDir::toNativeSeparators(copyFile),
+                               QString::fromLocal8Bit(std::strerror(ENOSPC))));
+            EXPECT_TRUE(ReconcileReportText(out).contains(out.problems[0]));
+            QByteArray now;
+            ASSERT_TRUE(readWholeFile(s1File, now));
+            EXPECT_EQ(now, s1Bytes);
+            EXPECT_FALSE(QFileInfo::exists(copyFile));
+        }
+
+        // The main window loads the documents again: the copy still shows its programs.
+        store.ReadDeviceSP();
+        EXPECT_EQ(programNames(store.projectDocument(1)), s1Programs);
+        EXPECT_EQ(programNames(store.projectDocument(0)),
+                  c.room ? QStringList{QStringLiteral("Program-1")} : s1Programs);
+        failAtomicWritesForTesting(QString(), 0);
+    }
 }

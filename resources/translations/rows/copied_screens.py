@@ -1,7 +1,8 @@
 # A screen list with copied records, told once when the list is read: the
 # copies' new identities, the program files they now keep of their own (or
 # could not be given yet, with the reason), and the shared programs that
-# became programs of the copies.
+# became programs of the copies. A change that would replace the file a
+# copy still waits on is not saved until the copy has its own, and says why.
 # (English source, zh_cn, zh_tw, ko, ja, fr, ru, th, ar, de, es, pt, vi, lv)
 ROWS = [
     ("The screens %1 had no identity of their own in the screen list (a copied record shares the one of its original); each was given a new one.",
@@ -60,4 +61,46 @@ ROWS = [
      "Os programas compartilhados %1 não são compartilhados com as telas copiadas que os contêm; nelas, agora são programas próprios.",
      "Các chương trình chia sẻ %1 không được chia sẻ với các màn hình sao chép đang chứa chúng; trên các màn hình đó, giờ chúng là chương trình riêng.",
      "Koplietotās programmas %1 netiek koplietotas ar nokopētajiem ekrāniem, kuros tās atrodas; tur tās tagad ir pašu ekrānu programmas."),
+    ("The programs of screen %1 were not saved: the screen %2 still keeps its programs in %3, and a copy of them could not be made in a file of its own (%4). The change is shown but not saved; it is saved with a later change once that copy can be made.",
+     "屏幕 %1 的节目未保存：屏幕 %2 的节目仍保存在 %3 中，且无法在其自己的文件中生成这些节目的副本（%4）。该更改已显示但未保存；在能够生成该副本后，它将随之后的更改一起保存。",
+     "螢幕 %1 的節目未儲存：螢幕 %2 的節目仍儲存在 %3 中，且無法在其自己的檔案中產生這些節目的副本（%4）。該變更已顯示但未儲存；在能夠產生該副本後，它將隨之後的變更一起儲存。",
+     "화면 %1의 프로그램을 저장하지 않았습니다: 화면 %2이(가) 아직 %3에 프로그램을 저장하고 있으며, 그 프로그램의 사본을 자체 파일로 만들 수 없었습니다(%4). 변경 내용은 표시되지만 저장되지 않았습니다. 사본을 만들 수 있게 되면 이후의 변경과 함께 저장됩니다.",
+     "画面 %1 のプログラムは保存されませんでした: 画面 %2 はまだ %3 にプログラムを保存しており、そのプログラムのコピーを独自のファイルに作成できませんでした（%4）。変更は表示されていますが保存されていません。コピーを作成できるようになると、以降の変更とともに保存されます。",
+     "Les programmes de l'écran %1 n'ont pas été enregistrés : l'écran %2 garde encore ses programmes dans %3, et une copie de ces programmes n'a pas pu être créée dans un fichier qui lui soit propre (%4). La modification est affichée mais pas enregistrée ; elle le sera avec une modification ultérieure, dès que cette copie pourra être créée.",
+     "Программы экрана %1 не сохранены: экран %2 всё ещё хранит свои программы в %3, и копию этих программ не удалось создать в его собственном файле (%4). Изменение показано, но не сохранено; оно будет сохранено вместе с одним из следующих изменений, когда копию удастся создать.",
+     "ไม่ได้บันทึกรายการของหน้าจอ %1: หน้าจอ %2 ยังเก็บรายการไว้ใน %3 และไม่สามารถสร้างสำเนาของรายการเหล่านั้นในไฟล์ของตนเองได้ (%4) การเปลี่ยนแปลงแสดงอยู่แต่ยังไม่ได้บันทึก และจะถูกบันทึกพร้อมการเปลี่ยนแปลงครั้งถัดไปเมื่อสามารถสร้างสำเนานั้นได้",
+     "لم تُحفظ برامج الشاشة %1: لا تزال الشاشة %2 تحفظ برامجها في %3، وتعذّر إنشاء نسخة من تلك البرامج في ملف خاص بها (%4). التغيير معروض لكنه غير محفوظ؛ وسيُحفظ مع تغيير لاحق عندما يمكن إنشاء تلك النسخة.",
+     "Die Programme des Bildschirms %1 wurden nicht gespeichert: Der Bildschirm %2 hat seine Programme noch in %3, und eine Kopie dieser Programme konnte nicht in einer eigenen Datei angelegt werden (%4). Die Änderung wird angezeigt, ist aber nicht gespeichert; sie wird mit einer späteren Änderung gespeichert, sobald diese Kopie angelegt werden kann.",
+     "Los programas de la pantalla %1 no se guardaron: la pantalla %2 todavía guarda sus programas en %3, y no se pudo crear una copia de esos programas en un archivo propio (%4). El cambio se muestra pero no está guardado; se guardará con un cambio posterior en cuanto se pueda crear esa copia.",
+     "Os programas da tela %1 não foram salvos: a tela %2 ainda guarda seus programas em %3, e não foi possível criar uma cópia desses programas em um arquivo próprio (%4). A alteração é mostrada, mas não foi salva; ela será salva com uma alteração posterior assim que essa cópia puder ser criada.",
+     "Chương trình của màn hình %1 chưa được lưu: màn hình %2 vẫn lưu chương trình của nó trong %3, và không thể tạo bản sao của các chương trình đó trong tệp riêng (%4). Thay đổi được hiển thị nhưng chưa được lưu; nó sẽ được lưu cùng một thay đổi sau này khi có thể tạo bản sao đó.",
+     "Ekrāna %1 programmas netika saglabātas: ekrāns %2 joprojām glabā savas programmas failā %3, un šo programmu kopiju nevarēja izveidot savā failā (%4). Izmaiņa ir redzama, bet nav saglabāta; tā tiks saglabāta kopā ar kādu vēlāku izmaiņu, tiklīdz šo kopiju varēs izveidot."),
+    ("the screens %1 and %2 each wait for the other's program file",
+     "屏幕 %1 和 %2 都在等待对方的节目文件",
+     "螢幕 %1 和 %2 都在等待對方的節目檔案",
+     "화면 %1과(와) %2이(가) 서로 상대의 프로그램 파일을 기다리고 있습니다",
+     "画面 %1 と %2 が互いに相手のプログラムファイルを待っています",
+     "les écrans %1 et %2 attendent chacun le fichier de programmes de l'autre",
+     "экраны %1 и %2 ждут файла программ друг друга",
+     "หน้าจอ %1 และ %2 ต่างรอไฟล์รายการของอีกฝ่าย",
+     "الشاشتان %1 و%2 تنتظر كل منهما ملف برامج الأخرى",
+     "die Bildschirme %1 und %2 warten jeweils auf die Programmdatei des anderen",
+     "las pantallas %1 y %2 esperan cada una el archivo de programas de la otra",
+     "as telas %1 e %2 esperam, cada uma, o arquivo de programas da outra",
+     "các màn hình %1 và %2 đều đang chờ tệp chương trình của nhau",
+     "ekrāni %1 un %2 katrs gaida otra programmu failu"),
+    ("The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.",
+     "屏幕 %2 的节目文件 %1 不适合屏幕的新参数，但未另行保存：屏幕 %3 的节目仍保存在其中，且无法在其自己的文件中生成这些节目的副本（%4）。屏幕继续使用该文件。",
+     "螢幕 %2 的節目檔案 %1 不適合螢幕的新參數，但未另行保存：螢幕 %3 的節目仍儲存在其中，且無法在其自己的檔案中產生這些節目的副本（%4）。螢幕繼續使用該檔案。",
+     "화면 %2의 프로그램 문서 %1이(가) 화면의 새 매개변수에 맞지 않지만 따로 보관하지 않았습니다: 화면 %3이(가) 아직 이 문서에 프로그램을 저장하고 있으며, 그 프로그램의 사본을 자체 파일로 만들 수 없었습니다(%4). 화면이 이 문서를 계속 사용합니다.",
+     "画面 %2 のプログラム文書 %1 は新しいパラメーターに合いませんが、退避しませんでした: 画面 %3 がまだこの文書にプログラムを保存しており、そのプログラムのコピーを独自のファイルに作成できませんでした（%4）。画面はこの文書をそのまま使います。",
+     "Le document de programmes %1 de l'écran %2 ne convient plus à ses nouveaux paramètres et n'a pas été mis de côté : l'écran %3 y garde encore ses programmes, et une copie de ces programmes n'a pas pu être créée dans un fichier qui lui soit propre (%4). L'écran conserve le document.",
+     "Документ программ %1 экрана %2 не подходит к новым параметрам экрана и не был отложен: экран %3 всё ещё хранит в нём свои программы, и копию этих программ не удалось создать в его собственном файле (%4). Экран продолжает использовать документ.",
+     "เอกสารรายการ %1 ของหน้าจอ %2 ไม่เข้ากับพารามิเตอร์ใหม่ของหน้าจอแต่ไม่ได้แยกเก็บ: หน้าจอ %3 ยังเก็บรายการไว้ในเอกสารนี้ และไม่สามารถสร้างสำเนาของรายการเหล่านั้นในไฟล์ของตนเองได้ (%4) หน้าจอจึงใช้เอกสารนี้ต่อไป",
+     "مستند البرامج %1 للشاشة %2 لا يناسب معلمات الشاشة الجديدة ولم يُنقل جانبًا: لا تزال الشاشة %3 تحفظ برامجها فيه، وتعذّر إنشاء نسخة من تلك البرامج في ملف خاص بها (%4). تحتفظ الشاشة بالمستند.",
+     "Das Programmdokument %1 von Bildschirm %2 passt nicht zu den neuen Parametern und wurde nicht beiseitegelegt: Der Bildschirm %3 hat seine Programme noch darin, und eine Kopie dieser Programme konnte nicht in einer eigenen Datei angelegt werden (%4). Der Bildschirm behält das Dokument.",
+     "El documento de programas %1 de la pantalla %2 no se ajusta a sus nuevos parámetros y no se apartó: la pantalla %3 todavía guarda sus programas en él, y no se pudo crear una copia de esos programas en un archivo propio (%4). La pantalla conserva el documento.",
+     "O documento de programas %1 da tela %2 não cabe nos novos parâmetros e não foi separado: a tela %3 ainda guarda seus programas nele, e não foi possível criar uma cópia desses programas em um arquivo próprio (%4). A tela continua com o documento.",
+     "Tài liệu chương trình %1 của màn hình %2 không phù hợp với tham số mới và chưa được cất riêng: màn hình %3 vẫn lưu chương trình của nó trong tài liệu này, và không thể tạo bản sao của các chương trình đó trong tệp riêng (%4). Màn hình vẫn giữ tài liệu.",
+     "Ekrāna %2 programmu dokuments %1 neatbilst jaunajiem parametriem un netika novietots malā: ekrāns %3 joprojām tajā glabā savas programmas, un šo programmu kopiju nevarēja izveidot savā failā (%4). Ekrāns patur dokumentu."),
 ]
