@@ -15,6 +15,12 @@ class QTextDocument;
 
 namespace kestrova {
 
+// Whether the bounds below apply to what a file gives the layout. They do,
+// always, in the program; with them off a file is read as Qt's own parser
+// and our RTF reader read it unbounded, which tests compare against: a bound
+// may change only a file that does not lay out in time without it.
+enum class TextBounds { On, Off };
+
 // Space before and after a paragraph, its indents, line heights, and the
 // margins, padding and borders of frames and tables, in pixels (two inches).
 inline constexpr double kMaxLayoutSpacingPx = 192.0;

@@ -124,7 +124,10 @@ struct FontEntry {
 
 class RtfReader {
 public:
-    RtfReader(const QByteArray& data, QTextDocument& doc) : m_data(data), m_doc(doc), m_cursor(&doc) {}
+    RtfReader(const QByteArray& data, QTextDocument& doc, TextBounds bounds)
+        : m_data(data), m_doc(doc), m_cursor(&doc), m_bounded(bounds == TextBounds::On)
+    {
+    }
 
     void run()
     {
@@ -252,7 +255,10 @@ private:
         const auto it = m_fonts.constFind(id);
         if (it != m_fonts.constEnd() && !it->name.isEmpty())
             f.setFontFamilies(QStringList{it->name});
-        f.setFontPointSize(s.halfPoints > 0 ? qBound(kMinFontPoints, s.halfPoints / 2.0, kMaxFontPoints) : 12.0);
+        const double points = s.halfPoints / 2.0;
+        f.setFontPointSize(s.halfPoints <= 0 ? 12.0
+                           : m_bounded   ? qBound(kMinFontPoints, points, kMaxFontPoints)
+                                         : points);
         f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(s.italic);
         f.setFontUnderline(s.underline);
@@ -543,7 +549,7 @@ private:
         } else if (w == "f") {
             c.font = v;
         } else if (w == "fs") {
-            c.halfPoints = hasParam && v > 0 ? qBound(kMinRtfHalfPoints, v, kMaxRtfHalfPoints) : 24;
+            c.halfPoints = !hasParam || v <= 0 ? 24 : m_bounded ? qBound(kMinRtfHalfPoints, v, kMaxRtfHalfPoints) : v;
         } else if (w == "b") {
             c.bold = on;
         } else if (w == "i") {
@@ -579,16 +585,17 @@ private:
         } else if (w == "fi") {
             g().para.first = indent(v);
         } else if (w == "sb") {
-            g().para.before = qBound(0, v, kMaxRtfSpacingTwips);
+            g().para.before = spacing(v);
         } else if (w == "sa") {
-            g().para.after = qBound(0, v, kMaxRtfSpacingTwips);
+            g().para.after = spacing(v);
         }
         // Anything else is a word this reader does not need.
     }
 
     // Sizes beyond what any sign shows come from damaged or hostile files
     // (they would make the layout run for minutes): held to a sane range.
-    static int indent(int twips) { return qBound(-kMaxRtfSpacingTwips, twips, kMaxRtfSpacingTwips); }
+    int indent(int twips) const { return m_bounded ? qBound(-kMaxRtfSpacingTwips, twips, kMaxRtfSpacingTwips) : twips; }
+    int spacing(int twips) const { return m_bounded ? qBound(0, twips, kMaxRtfSpacingTwips) : twips; }
 
     void finish()
     {
@@ -605,6 +612,7 @@ private:
     const QByteArray& m_data;
     QTextDocument& m_doc;
     QTextCursor m_cursor;
+    bool m_bounded = true;
     qsizetype m_pos = 0;
     QList<Group> m_groups;
     qsizetype m_overflow = 0; // depth of the groups nested beyond kMaxDepth
@@ -633,7 +641,7 @@ bool LooksLikeRtf(const QByteArray& data)
     return data.startsWith("{\\rtf");
 }
 
-bool ImportRtf(const QByteArray& data, QTextDocument& doc)
+bool ImportRtf(const QByteArray& data, QTextDocument& doc, TextBounds bounds)
 {
     doc.clear();
     if (!LooksLikeRtf(data))
@@ -645,7 +653,7 @@ bool ImportRtf(const QByteArray& data, QTextDocument& doc)
     // many short runs take the square of its length).
     QTextCursor edit(&doc);
     edit.beginEditBlock();
-    RtfReader reader(data, doc);
+    RtfReader reader(data, doc, bounds);
     reader.run();
     edit.endEditBlock();
     doc.setUndoRedoEnabled(undo);

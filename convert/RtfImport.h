@@ -6,6 +6,8 @@
 // Groups it does not know are skipped; nothing in a file is fatal. Spacing,
 // indents and font sizes are held to the ranges of convert/LayoutLimits.h;
 // page sizes and margins of the page are not read (the zone sizes the page).
+#include "convert/LayoutLimits.h" // TextBounds
+
 #include <QByteArray>
 
 class QTextDocument;
@@ -16,7 +18,8 @@ namespace kestrova {
 bool LooksLikeRtf(const QByteArray& data);
 
 // Replaces the document's content with the RTF text. Returns false (leaving
-// the document empty) when the data does not start with "{\rtf".
-bool ImportRtf(const QByteArray& data, QTextDocument& doc);
+// the document empty) when the data does not start with "{\rtf". With the
+// bounds off, sizes are taken as the file gives them.
+bool ImportRtf(const QByteArray& data, QTextDocument& doc, TextBounds bounds = TextBounds::On);
 
 } // namespace kestrova

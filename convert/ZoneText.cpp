@@ -62,7 +62,7 @@ bool isDataUrl(const QUrl& name) { return name.scheme().compare(QLatin1String("d
 // anything else. The size is read from the header before anything is
 // decoded, and a picture tried counts against the pixels left whether it
 // decodes or not (a damaged one takes as long).
-QImage decodePicture(const QByteArray& bytes, qint64& pixelsLeft)
+QImage decodePicture(const QByteArray& bytes, qint64& pixelsLeft, TextBounds bounds)
 {
     if (bytes.isEmpty())
         return QImage();
@@ -76,10 +76,13 @@ QImage decodePicture(const QByteArray& bytes, qint64& pixelsLeft)
         return QImage();
     const QSize size = reader.size();
     const qint64 pixels = qint64(size.width()) * size.height();
-    if (size.isEmpty() || size.width() > kMaxLayoutExtentPx || size.height() > kMaxLayoutExtentPx
-        || pixels > pixelsLeft)
+    if (size.isEmpty())
         return QImage();
-    pixelsLeft -= pixels;
+    if (bounds == TextBounds::On) {
+        if (size.width() > kMaxLayoutExtentPx || size.height() > kMaxLayoutExtentPx || pixels > pixelsLeft)
+            return QImage();
+        pixelsLeft -= pixels;
+    }
     const QImage image = reader.read();
     if (image.isNull() || image.size() != size)
         return QImage();
@@ -157,6 +160,7 @@ void ZoneTextDocument::forgetResources()
     m_pixelsLeft = kMaxResourcePixels;
     m_nesting = ElementNesting();
     m_styleWorkLeft = kMaxStyleSheetWork;
+    m_boundsCut.clear();
 }
 
 void ZoneTextDocument::holdStyleSheets(const ElementNesting& nesting, qint64 workLeft)
@@ -214,7 +218,7 @@ QVariant ZoneTextDocument::picture(const QUrl& name)
             m_pictures.insert(source, *it);
         return *it;
     }
-    QImage image = decodePicture(bytes, m_pixelsLeft);
+    QImage image = decodePicture(bytes, m_pixelsLeft, m_bounds);
     if (image.isNull())
         image = leftOutPicture();
     QVariant resource;
@@ -256,6 +260,8 @@ QVariant ZoneTextDocument::loadResource(int type, const QUrl& name)
     if (type == StyleSheetResource) {
         // Parsed again every time it is asked for: its work counts every time.
         const QByteArray sheet = styleSheet(name);
+        if (m_bounds == TextBounds::Off)
+            return sheet;
         const qint64 work = m_nesting.styleWork(sheet);
         if (work > m_styleWorkLeft)
             return QByteArray();
@@ -338,6 +344,12 @@ bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc)
         return false;
     const LayoutHeld held(doc);
     PrepareZoneDocument(doc);
+    const QRegularExpressionMatch m = vshiftMeta().match(html);
+    SetDocumentVShift(doc, m.hasMatch() ? m.captured(1).toInt() : 0);
+    if (doc.bounds() == TextBounds::Off) {
+        doc.setHtml(html);
+        return true;
+    }
     // A damaged or hostile file must not hang the parser nor the layout:
     // spans and the nesting of elements are held, and the tables of a file
     // whose tables nest too deep or make too large grids are flattened into
@@ -354,8 +366,6 @@ bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc)
         setBoundedHtml(doc, bounded, nesting);
     }
     ClampLayoutSizes(doc);
-    const QRegularExpressionMatch m = vshiftMeta().match(html);
-    SetDocumentVShift(doc, m.hasMatch() ? m.captured(1).toInt() : 0);
     return true;
 }
 
@@ -379,7 +389,7 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
         }
         break;
     case FileStyleRtf:
-        loaded = ReadZoneTextFile(path, data) && LooksLikeRtf(data) && ImportRtf(data, doc);
+        loaded = ReadZoneTextFile(path, data) && LooksLikeRtf(data) && ImportRtf(data, doc, doc.bounds());
         break;
     case FileStyleTxt:
         if (ReadZoneTextFile(path, data)) {
@@ -395,7 +405,7 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
     }
     if (!loaded)
         MakeNilDocument(doc);
-    else if (doc.defaultTextOption().wrapMode() != QTextOption::NoWrap)
+    else if (doc.bounds() == TextBounds::On && doc.defaultTextOption().wrapMode() != QTextOption::NoWrap)
         BreakLongWords(doc);
     return loaded;
 }

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QTextDocument>
 
 namespace kestrova {
@@ -37,6 +38,21 @@ public:
     // Forgets what was read, before another file is loaded.
     void forgetResources();
 
+    // Whether the bounds of LayoutLimits.h apply to the files loaded into
+    // this document (they do unless a test turns them off).
+    void setBounds(TextBounds bounds) { m_bounds = bounds; }
+    TextBounds bounds() const { return m_bounds; }
+
+    // What the bounds changed of the file last loaded, each a sentence for
+    // the operator in the interface language; empty when the file is shown
+    // as written. Loading another file forgets it.
+    const QStringList& boundsCut() const { return m_boundsCut; }
+    void noteBoundsCut(const QString& what)
+    {
+        if (!m_boundsCut.contains(what))
+            m_boundsCut.append(what);
+    }
+
     // The style sheets the parser asks for from now on (linked and imported
     // ones) are read for elements that nest as `nesting` says, and given to
     // it while their work (ElementNesting::styleWork) fits in workLeft; any
@@ -55,6 +71,8 @@ private:
     QByteArray styleSheet(const QUrl& name);
 
     QString m_folder;
+    TextBounds m_bounds = TextBounds::On;
+    QStringList m_boundsCut;
     QHash<QString, QVariant> m_pictures;      // by name, by the path read and by the bytes decoded
     QHash<QString, QByteArray> m_styleSheets; // by the path read
     qint64 m_bytesLeft = 0;                   // what may still be read, for all resources together
