@@ -5,6 +5,7 @@
 #include "convert/TextRender.h"
 #include "model/FileUtil.h"
 #include "model/TextCodec.h"
+#include "model/Translate.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -357,12 +358,20 @@ bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc)
     // again. Flattening can leave elements open longer, so the nesting is
     // held again on what the parser gets.
     ElementNesting nesting;
-    QString bounded = HoldElementNesting(HoldTableSpans(html), &nesting);
-    if (!ReadTableShapes(bounded).withinLimits())
+    const QString spansHeld = HoldTableSpans(html);
+    if (spansHeld != html)
+        doc.noteBoundsCut(ktr("Table cells spanning more rows or columns than a table may hold were made smaller."));
+    QString bounded = HoldElementNesting(spansHeld, &nesting);
+    if (bounded != spansHeld)
+        doc.noteBoundsCut(ktr("Elements nested too deep to lay out in time lost their formatting; their text stays."));
+    if (!ReadTableShapes(bounded).withinLimits()) {
         bounded = HoldElementNesting(FlattenTables(bounded), &nesting);
+        doc.noteBoundsCut(ktr("Tables too large to lay out in time are shown as their text."));
+    }
     setBoundedHtml(doc, bounded, nesting);
     if (!DocumentTableShapes(doc).withinLimits()) {
         bounded = HoldElementNesting(FlattenTables(bounded), &nesting);
+        doc.noteBoundsCut(ktr("Tables too large to lay out in time are shown as their text."));
         setBoundedHtml(doc, bounded, nesting);
     }
     ClampLayoutSizes(doc);
