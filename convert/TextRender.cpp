@@ -160,6 +160,8 @@ struct TextPageLayout::Lit {
     mutable bool lineSpansEverywhere = false;
     mutable int formatsOf = -1;
     mutable QList<QTextLayout::FormatRange> blockFormats;
+    mutable int textOf = -1;
+    mutable QString blockText;
     mutable QHash<QString, bool> darkPictures;
 };
 
@@ -625,23 +627,33 @@ const TextPageLayout::Lit& TextPageLayout::lit() const
     frames(rootFrame);
     // Paragraphs: their backgrounds, rules and list marks.
     for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
-        if (!block.isVisible() || !block.layout() || block.layout()->lineCount() == 0)
+        QTextLayout* layout = block.layout();
+        if (!block.isVisible() || !layout || layout->lineCount() == 0)
             continue;
         const QTextBlockFormat f = block.blockFormat();
         const QBrush background = f.background();
         const bool rule = f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
-        if ((background.style() == Qt::NoBrush || isPlainBlack(background)) && !rule && !block.textList())
+        const bool marked = block.textList() != nullptr;
+        if ((background.style() == Qt::NoBrush || isPlainBlack(background)) && !rule && !marked)
             continue;
-        // The layout fills the rectangle of the paragraph's lines where it
-        // draws them.
-        const QRectF r = block.layout()->boundingRect().translated(blockOrigin(docLayout, block));
-        // A list mark stands beside the first line, in its own font.
-        qreal pad = 2;
-        if (block.textList()) {
-            const QFontMetricsF metrics(QFont(block.charFormat().font(), layoutDevice()));
-            pad += metrics.height() + block.layout()->lineAt(0).height();
+        // The layout draws them from the rectangle of the paragraph's lines,
+        // where it draws them.
+        const QPointF origin = blockOrigin(docLayout, block);
+        const QRectF r = layout->boundingRect().translated(origin);
+        // A rule is a line one pixel wide at the bottom of its paragraph (in
+        // the middle of an empty one), its background the rule's colour.
+        if (rule) {
+            const qreal y = block.length() == 1 ? r.top() + r.height() / 2 : r.bottom();
+            l.other.append(rowsOf(y, y, 2));
+        } else if (background.style() != Qt::NoBrush && !isPlainBlack(background)) {
+            l.other.append(rowsOf(r.top(), r.bottom(), 1));
         }
-        l.other.append(rowsOf(r.top(), r.bottom(), pad));
+        // A list mark stands beside the first line, as high as its font.
+        if (marked) {
+            const QFontMetricsF metrics(QFont(block.charFormat().font(), layoutDevice()));
+            const qreal top = origin.y() + layout->lineAt(0).y();
+            l.other.append(rowsOf(top, top + metrics.height(), metrics.lineSpacing() / 6 + 4));
+        }
     }
     mergeSpans(l.other);
     return l;
@@ -673,7 +685,13 @@ bool TextPageLayout::rowsMayLight(int top, int bottom) const
         auto first = std::lower_bound(m_items.cbegin(), m_items.cend(), from,
                                       [](const Item& it, qint64 row) { return qint64(it.top) + it.height < row; });
         for (auto it = first; it != m_items.cend() && it->top <= to; ++it) {
-            const QPair<qreal, qreal>& ink = inkRows(int(it - m_items.cbegin()));
+            // A line wholly within the rows that has letters to show is
+            // taken as lighting them without measuring its glyphs: a page
+            // taken as lit is drawn, and dropped when it shows nothing.
+            const int item = int(it - m_items.cbegin());
+            if (it->top >= from && qint64(it->top) + it->height <= to && lineHasLetters(item))
+                return true;
+            const QPair<qreal, qreal>& ink = inkRows(item);
             if (ink.first < ink.second && ink.first + it->top < to && ink.second + it->top > from)
                 return true;
         }
@@ -709,6 +727,24 @@ qint64 TextPageLayout::nextRowThatMayLight(qint64 row) const
     if (l.lineSpansEverywhere)
         return row;
     return std::min(next, firstRowOfSpans(l.lineSpans, row));
+}
+
+bool TextPageLayout::lineHasLetters(int item) const
+{
+    const Lit& l = lit();
+    const LineRef& ref = m_lines[item];
+    if (l.textOf != ref.block.blockNumber()) {
+        l.textOf = ref.block.blockNumber();
+        l.blockText = ref.block.text();
+    }
+    const QTextLine line = ref.layout->lineAt(ref.line);
+    const QStringView text = QStringView(l.blockText).mid(line.textStart(), line.textLength());
+    for (const QChar c : text) {
+        if (!c.isSpace() && c.category() != QChar::Other_Format && c.category() != QChar::Other_Control
+            && c != QChar::ObjectReplacementCharacter)
+            return true;
+    }
+    return false;
 }
 
 bool TextPageLayout::pictureIsDark(const QString& name) const
@@ -840,15 +876,12 @@ void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeigh
 namespace {
 
 // Packs a page raster (already snapped) and keeps it unless it lights nothing.
-void appendIfLit(RenderedPages& result, const ZoneRaster& raster, int leadingColumns, const PlaneFormat& format)
+void keepIfLit(QList<QByteArray>& kept, const ZoneRaster& raster, int leadingColumns, const PlaneFormat& format)
 {
     bool dark = true;
-    const QByteArray planes =
-        PackBitPlanes(raster.image(), leadingColumns, raster.width(), raster.height(), format, &dark);
-    if (dark)
-        return;
-    PageRecord::appendTo(result.records, planes);
-    ++result.pageCount;
+    QByteArray planes = PackBitPlanes(raster.image(), leadingColumns, raster.width(), raster.height(), format, &dark);
+    if (!dark)
+        kept.append(std::move(planes));
 }
 
 void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
@@ -1098,14 +1131,24 @@ void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int
 RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, int leadingColumns,
                          const PlaneFormat& format, RenderWay way)
 {
-    RenderedPages result;
+    // The pages are put together once they are all made: appending each to
+    // the records moved everything made before it again and again.
+    QList<QByteArray> kept;
     RenderTextRasters(
         doc, how, zoneWidth, zoneHeight,
         [&](const ZoneRaster& raster) {
-            appendIfLit(result, raster, leadingColumns, format);
+            keepIfLit(kept, raster, leadingColumns, format);
             return true;
         },
         way);
+    RenderedPages result;
+    qsizetype size = 0;
+    for (const QByteArray& planes : std::as_const(kept))
+        size += 4 + planes.size();
+    result.records.reserve(size);
+    for (const QByteArray& planes : std::as_const(kept))
+        PageRecord::appendTo(result.records, planes);
+    result.pageCount = int(kept.size());
     return result;
 }
 

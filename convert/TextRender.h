@@ -123,6 +123,7 @@ private:
     const Lit& lit() const;
     const QPair<qreal, qreal>& inkRows(int item) const;
     QPair<qreal, qreal> lineInkRows(int item) const;
+    bool lineHasLetters(int item) const;
     bool pictureIsDark(const QString& name) const;
 };
 

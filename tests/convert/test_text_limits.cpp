@@ -906,6 +906,7 @@ TEST(TextLimits, PagesOfNothingRenderAndPreviewInBoundedTime)
         int effect;
         QByteArray bytes;
         QSize zone;
+        int pages = 0; // what lights: a list item's mark
     } cases[] = {
         {"a scroll of tall pictures that light nothing", "p.txtf", FileStyleTxtf, 7,
          richText(QByteArray("<img src=\"data:,\" width=8192 height=8192>").repeated(200)), {2048, 64}},
@@ -916,15 +917,60 @@ TEST(TextLimits, PagesOfNothingRenderAndPreviewInBoundedTime)
         {"12,000 line breaks", "br.txtf", FileStyleTxtf, 0, richText(QByteArray("<br>").repeated(12000)), {2048, 64}},
         {"12,000 line breaks in a scroll", "br.txtf", FileStyleTxtf, 7, richText(QByteArray("<br>").repeated(12000)),
          {64, 16}},
+        // The layout puts what follows a rule, a list item or a paragraph
+        // with a background into that paragraph: its rule, mark or
+        // background lights only its own rows.
+        {"a scroll of tall pictures after a rule", "p.txtf", FileStyleTxtf, 7,
+         richText("<hr>" + QByteArray("<img src=\"data:,\" width=8192 height=8192>").repeated(200)), {2048, 64}},
+        {"a scroll of tall pictures after a list item", "p.txtf", FileStyleTxtf, 7,
+         richText("<ul><li></li></ul>" + QByteArray("<img src=\"data:,\" width=8192 height=8192>").repeated(200)),
+         {2048, 64}, 1},
+        {"a scroll of tall pictures after a black background", "p.txtf", FileStyleTxtf, 7,
+         richText("<p style=\"background-color:#000001\"></p>"
+                  + QByteArray("<img src=\"data:,\" width=8192 height=8192>").repeated(200)),
+         {2048, 64}},
     };
     for (const auto& c : cases) {
         const QString path = writeZoneFile(dir, c.name, c.bytes);
         const Timings t = timeZoneFile(path, c.style, 0, c.effect, c.zone.width(), c.zone.height());
         expectInTime(t, c.what);
         EXPECT_TRUE(t.loaded) << c.what;
-        EXPECT_EQ(t.pages.pageCount, 0) << c.what;
-        EXPECT_EQ(test::LitPixels(t.shown), 0) << c.what;
+        EXPECT_EQ(t.pages.pageCount, c.pages) << c.what;
+        if (c.pages == 0)
+            EXPECT_EQ(test::LitPixels(t.shown), 0) << c.what;
         RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+    }
+}
+
+// A long text after a rule, a list item, a table or a paragraph with a
+// background, on a zone of 16 x 8: thousands of pages of one paragraph whose
+// lines are found by search however the document begins (the layout's own
+// drawing walks the paragraph's lines up to the rows it draws, so drawing
+// every page took the square of its lines: 5 to 15 seconds).
+TEST(TextLimits, LongTextsAfterRulesListsTablesAndBackgroundsRenderInTime)
+{
+    QTemporaryDir dir;
+    const QByteArray words = QByteArray("ab ").repeated(21000);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"after a rule", richText("<hr>" + words)},
+        {"after a list item", richText("<ul><li>item</li></ul><p>" + words + "</p>")},
+        {"after a table", richText("<table border=\"1\"><tr><td>a</td></tr></table><p>" + words + "</p>")},
+        {"after a paragraph with a background", richText("<p style=\"background-color:#00ff00\">a</p><p>" + words + "</p>")},
+        {"with a background", richText("<p style=\"background-color:#000001\">" + QByteArray("ody>").repeated(15975) + "</p>")},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeZoneFile(dir, QStringLiteral("long.txtf"), c.bytes);
+        for (const int effect : {0, 7}) {
+            const Timings t = timeZoneFile(path, FileStyleTxtf, 0, effect, 16, 8);
+            expectInTime(t, std::string(c.what) + (effect ? ", scroll" : ", pages"), kGoalMs);
+            EXPECT_GT(t.pages.pageCount, 10000) << c.what;
+            EXPECT_GT(test::LitPixels(t.shown), 0) << c.what;
+            RecordProperty(std::string(c.what) + (effect ? " scroll" : " pages"),
+                           QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+        }
     }
 }
 
