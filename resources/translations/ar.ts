@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>صُغِّرت خلايا الجداول التي تمتد على صفوف أو أعمدة أكثر مما يتسع له الجدول.</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>فقدت العناصر المتداخلة بعمق يتعذر معه تخطيطها في الوقت المناسب تنسيقها؛ ويبقى نصها.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>تُعرض الجداول الأكبر من أن تُخطَّط في الوقت المناسب كنصها فقط.</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>لا يُعرض "%1" كما كُتب: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>لا يُرسل "%1" كما كُتب: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>يكتب الحفظ النص كما يُعرض هنا: وما حُذف يُفقد من الملف.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>هل تريد حفظ النص على أي حال؟</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>الشاشة "%1": ينتظر البرنامج أن تؤكد وحدة التحكم "%2" قبل الخروج.</translation>
     </message>

@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Tabellenzellen, die sich über mehr Zeilen oder Spalten erstrecken, als eine Tabelle fassen kann, wurden verkleinert.</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Elemente, die zu tief verschachtelt sind, um rechtzeitig gesetzt zu werden, haben ihre Formatierung verloren; ihr Text bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Tabellen, die zu groß sind, um rechtzeitig gesetzt zu werden, werden als ihr Text gezeigt.</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>„%1“ wird nicht so gezeigt, wie es geschrieben ist: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>„%1“ wird nicht so gesendet, wie es geschrieben ist: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>Beim Speichern wird der Text so geschrieben, wie er hier gezeigt wird: Was weggelassen wurde, geht in der Datei verloren.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Den Text trotzdem speichern?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Bildschirm „%1“: Das Programm wartet vor dem Beenden, bis der Controller „%2“ bestätigt.</translation>
     </message>

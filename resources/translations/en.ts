@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Table cells spanning more rows or columns than a table may hold were made smaller.</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Elements nested too deep to lay out in time lost their formatting; their text stays.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Tables too large to lay out in time are shown as their text.</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>"%1" is not shown as written: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>"%1" is not sent as written: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>Saving writes the text as it is shown here: what was left out is lost from the file.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Save the text anyway?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</translation>
     </message>

@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Se redujeron las celdas de tabla que abarcaban más filas o columnas de las que puede contener una tabla.</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Los elementos anidados a demasiada profundidad para maquetarlos a tiempo perdieron su formato; su texto se conserva.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Las tablas demasiado grandes para maquetarlas a tiempo se muestran como su texto.</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>«%1» no se muestra tal como está escrito: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>«%1» no se envía tal como está escrito: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>Al guardar se escribe el texto tal como se muestra aquí: lo que se omitió se pierde del archivo.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>¿Guardar el texto de todos modos?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Pantalla "%1": el programa espera a que el controlador confirme "%2" antes de salir.</translation>
     </message>

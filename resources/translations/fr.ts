@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Les cellules de tableau s'étendant sur plus de lignes ou de colonnes qu'un tableau ne peut en contenir ont été réduites.</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Les éléments imbriqués trop profondément pour être mis en page à temps ont perdu leur mise en forme ; leur texte reste.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Les tableaux trop grands pour être mis en page à temps sont affichés sous forme de texte.</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>« %1 » n'est pas affiché tel qu'il est écrit : %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>« %1 » n'est pas envoyé tel qu'il est écrit : %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>L'enregistrement écrit le texte tel qu'il est affiché ici : ce qui a été omis est perdu dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Enregistrer le texte malgré tout ?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Écran « %1 » : le logiciel attend que le contrôleur confirme « %2 » avant de quitter.</translation>
     </message>

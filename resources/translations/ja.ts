@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>表が収められる数を超える行または列にまたがるセルを小さくしました。</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>時間内にレイアウトできないほど深く入れ子になった要素は書式を失いました。文字は残ります。</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>時間内にレイアウトできないほど大きな表は、その文字として表示されます。</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>「%1」は書かれたとおりには表示されません: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>「%1」は書かれたとおりには送信されません: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>保存すると、ここに表示されているとおりに文字が書き込まれ、省かれた部分はファイルから失われます。</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>それでも文字を保存しますか?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>画面「%1」: コントローラーが「%2」を確認するまで待ってから終了します。</translation>
     </message>

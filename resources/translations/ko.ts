@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>표가 담을 수 있는 것보다 많은 행이나 열에 걸친 표 셀을 줄였습니다.</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>제때 배치할 수 없을 만큼 깊이 중첩된 요소는 서식을 잃었습니다. 텍스트는 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>제때 배치할 수 없을 만큼 큰 표는 텍스트로만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>"%1"은(는) 작성된 그대로 표시되지 않습니다: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>"%1"은(는) 작성된 그대로 전송되지 않습니다: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>저장하면 여기에 표시된 그대로 텍스트가 기록되며, 빠진 내용은 파일에서 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>그래도 텍스트를 저장하시겠습니까?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>화면 "%1": 프로그램은 컨트롤러가 "%2"을(를) 확인할 때까지 기다린 후 종료합니다.</translation>
     </message>

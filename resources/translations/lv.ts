@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Tabulas šūnas, kas aptvēra vairāk rindu vai kolonnu, nekā tabula var ietvert, tika samazinātas.</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Elementi, kas ligzdoti pārāk dziļi, lai tos laikus izkārtotu, zaudēja formatējumu; to teksts paliek.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Tabulas, kas ir pārāk lielas, lai tās laikus izkārtotu, tiek rādītas kā to teksts.</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>“%1” netiek rādīts tā, kā uzrakstīts: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>“%1” netiek nosūtīts tā, kā uzrakstīts: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>Saglabājot teksts tiek ierakstīts tā, kā tas redzams šeit: tas, kas tika izlaists, no faila tiek zaudēts.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Tomēr saglabāt tekstu?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Ekrāns "%1": pirms iziešanas programma gaida, līdz kontrolieris apstiprina "%2".</translation>
     </message>

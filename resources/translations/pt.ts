@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>As células de tabela que abrangiam mais linhas ou colunas do que uma tabela comporta foram reduzidas.</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Os elementos aninhados profundamente demais para serem diagramados a tempo perderam a formatação; o texto permanece.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>As tabelas grandes demais para serem diagramadas a tempo são mostradas como texto.</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>"%1" não é mostrado como foi escrito: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>"%1" não é enviado como foi escrito: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>Ao salvar, o texto é gravado como é mostrado aqui: o que foi omitido se perde do arquivo.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Salvar o texto mesmo assim?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Tela "%1": o programa aguarda o controlador confirmar "%2" antes de sair.</translation>
     </message>

@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Ячейки таблицы, охватывающие больше строк или столбцов, чем может вместить таблица, уменьшены.</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Элементы со слишком глубокой вложенностью, чтобы вовремя их разметить, потеряли форматирование; их текст сохранён.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Таблицы, слишком большие, чтобы вовремя их разметить, показаны как текст.</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>«%1» показан не так, как записан: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>«%1» отправлен не так, как записан: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>При сохранении текст записывается так, как показан здесь: то, что было опущено, будет потеряно в файле.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Всё равно сохранить текст?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Экран «%1»: перед выходом программа дождётся подтверждения «%2» от контроллера.</translation>
     </message>

@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>เซลล์ตารางที่คร่อมแถวหรือคอลัมน์มากกว่าที่ตารางรองรับได้ถูกทำให้เล็กลง</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>องค์ประกอบที่ซ้อนกันลึกเกินกว่าจะจัดวางได้ทันเวลาสูญเสียรูปแบบไป แต่ข้อความยังคงอยู่</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>ตารางที่ใหญ่เกินกว่าจะจัดวางได้ทันเวลาจะแสดงเป็นข้อความ</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>"%1" ไม่ได้แสดงตามที่เขียนไว้: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>"%1" ไม่ได้ส่งตามที่เขียนไว้: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>การบันทึกจะเขียนข้อความตามที่แสดงอยู่ที่นี่ ส่วนที่ถูกตัดออกจะหายไปจากไฟล์</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>ยังต้องการบันทึกข้อความหรือไม่?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>หน้าจอ "%1": โปรแกรมจะรอให้ตัวควบคุมยืนยัน "%2" ก่อนออก</translation>
     </message>

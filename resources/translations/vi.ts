@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Các ô bảng trải qua nhiều hàng hoặc cột hơn mức một bảng có thể chứa đã được thu nhỏ.</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Các phần tử lồng nhau quá sâu để dàn trang kịp thời đã mất định dạng; văn bản của chúng vẫn được giữ.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Các bảng quá lớn để dàn trang kịp thời được hiển thị dưới dạng văn bản.</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>"%1" không được hiển thị như khi viết: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>"%1" không được gửi như khi viết: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>Khi lưu, văn bản được ghi như đang hiển thị ở đây: phần bị lược bỏ sẽ mất khỏi tệp.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Vẫn lưu văn bản?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Màn hình "%1": chương trình chờ bộ điều khiển xác nhận "%2" rồi mới thoát.</translation>
     </message>

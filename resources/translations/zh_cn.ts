@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>跨越的行或列超过表格所能容纳的单元格已被缩小。</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>嵌套过深、无法及时排版的元素已失去其格式；其文字保留。</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>过大、无法及时排版的表格仅显示其文字。</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>“%1”未按原样显示：%2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>“%1”未按原样发送：%2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>保存时将按此处显示的样子写入文字：被省略的内容将从文件中丢失。</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>仍要保存文字吗?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>屏幕“%1”：程序将等待控制器确认“%2”后再退出。</translation>
     </message>

@@ -1505,6 +1505,34 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>跨越的列或欄超過表格所能容納的儲存格已被縮小。</translation>
+    </message>
+    <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>巢狀過深、無法及時排版的元素已失去其格式；其文字保留。</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>過大、無法及時排版的表格僅顯示其文字。</translation>
+    </message>
+    <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>「%1」未按原樣顯示：%2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>「%1」未按原樣發送：%2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>儲存時將按此處顯示的樣子寫入文字：被省略的內容將從檔案中遺失。</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>仍要儲存文字嗎?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>螢幕「%1」：程式將等待控制器確認「%2」後再結束。</translation>
     </message>
