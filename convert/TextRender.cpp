@@ -122,6 +122,7 @@ struct TextPageLayout::Search {
 
     struct Paragraph {
         QTextBlock block;
+        int firstItem = 0; // its first line's index in items()
         const QTextLayout* layout = nullptr;
         QPointF position; // where its lines are drawn from
         QRectF rect;      // what the layout tests against the clip
@@ -253,6 +254,7 @@ void TextPageLayout::collectLines()
     m_items.clear();
     m_lines.clear();
     m_breakBefore.clear();
+    m_blockFirstItem.clear();
     m_search.reset();
     m_lit.reset();
     m_itemsInOrder = true;
@@ -279,6 +281,7 @@ void TextPageLayout::collectLines()
         // the frames (and cells) it is in, its own, the line's.
         const QPointF origin = blockOrigin(docLayout, block);
         const bool pageBreak = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        m_blockFirstItem.insert(block.blockNumber(), int(m_items.size()));
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             Item item;
@@ -446,6 +449,11 @@ const TextPageLayout::Search& TextPageLayout::search() const
         }
         Search::Paragraph p;
         p.block = block;
+        p.firstItem = m_blockFirstItem.value(block.blockNumber(), -1);
+        if (p.firstItem < 0 || p.firstItem + layout->lineCount() > m_items.size()) {
+            others.append({rect.top(), rect.bottom()});
+            continue;
+        }
         p.layout = layout;
         p.position = position;
         p.rect = rect;
@@ -590,8 +598,16 @@ bool TextPageLayout::drawLinesBySearch(QPainter& painter, const QRectF& clip) co
         }
         const QPen pen = painter.pen();
         painter.setPen(kDefaultTextColour);
-        for (int i = lines[k].first; i < lines[k].second; ++i)
+        for (int i = lines[k].first; i < lines[k].second; ++i) {
+            // A line none of whose glyphs reaches the rows drawn draws
+            // nothing there (where that is known already).
+            const int item = p.firstItem + i;
+            if (const QPair<qreal, qreal>* ink = knownInkRows(item);
+                ink && (!(ink->first < ink->second) || ink->first + m_items[item].top >= clip.bottom() + 1
+                        || ink->second + m_items[item].top <= clip.top() - 1))
+                continue;
             p.layout->lineAt(i).draw(&painter, p.position);
+        }
         painter.setPen(pen);
     }
     return true;
@@ -668,6 +684,14 @@ const QPair<qreal, qreal>& TextPageLayout::inkRows(int item) const
     if (ink.first > ink.second)
         ink = lineInkRows(item);
     return ink;
+}
+
+const QPair<qreal, qreal>* TextPageLayout::knownInkRows(int item) const
+{
+    const Lit& l = lit();
+    if (item < 0 || item >= l.inkRows.size() || l.inkRows[item].first > l.inkRows[item].second)
+        return nullptr;
+    return &l.inkRows[item];
 }
 
 bool TextPageLayout::rowsMayLight(int top, int bottom) const

@@ -104,6 +104,7 @@ private:
     QList<Item> m_items;
     QList<LineRef> m_lines;
     QList<bool> m_breakBefore;
+    QHash<int, int> m_blockFirstItem; // by block number
     QList<int> m_pageFirstItem;
     QList<int> m_pageTop;
     bool m_linesBySearch = false;
@@ -122,6 +123,7 @@ private:
     const Search& search() const;
     const Lit& lit() const;
     const QPair<qreal, qreal>& inkRows(int item) const;
+    const QPair<qreal, qreal>* knownInkRows(int item) const;
     QPair<qreal, qreal> lineInkRows(int item) const;
     bool lineHasLetters(int item) const;
     bool pictureIsDark(const QString& name) const;

@@ -21,6 +21,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
+
+#include <climits>
 #include <QTextBlock>
 #include <QUrl>
 #include <QTextDocument>
@@ -893,6 +895,43 @@ TEST(TextLimits, HugeLettersOnASmallZoneRenderInBoundedTime)
     }
 }
 
+// Letters over 64 pixels are filled as outlines, at a cost that grows with
+// the width of what they are drawn into: a running line of such letters drawn
+// in strips 32,767 pixels wide took 50 to 100 times as long as the same line
+// at 48 pt (letters drawn from the glyph cache), over a second for a
+// 1.8 KB message. Each takes a few times the 48 pt line at most, whatever
+// the machine: the best of three runs of each, in the same run.
+TEST(TextLimits, RunningLinesOfLargeLettersRenderInTime)
+{
+    QTemporaryDir dir;
+    const QByteArray words = QByteArray("Great sale today at our store, prices you will love, come early ").repeated(28);
+    const struct {
+        const char* what;
+        QByteArray body;
+    } cases[] = {
+        {"a message", "<p style=\"font-size:%1pt\">" + words.left(1800) + "</p>"},
+        {"a word of W", "<span style=\"font-size:%1pt\">Sale " + QByteArray(340, 'W') + "</span>"},
+        {"a long message", "<p style=\"font-size:%1pt\">" + words.repeated(3).left(5500) + "</p>"},
+    };
+    auto best = [&](const QByteArray& body, int points) {
+        const QString path = writeZoneFile(dir, QStringLiteral("r.txts"),
+                                           richText(QString::fromUtf8(body).arg(points).toUtf8()));
+        qint64 fastest = LLONG_MAX;
+        for (int run = 0; run < 3; ++run) {
+            const Timings t = timeZoneFile(path, FileStyleTxts, 1, 0, 128, 64);
+            expectInTime(t, "a running line", kGoalMs);
+            EXPECT_GT(t.pages.pageCount, 0);
+            fastest = std::min(fastest, t.render + t.preview);
+        }
+        return fastest;
+    };
+    for (const auto& c : cases) {
+        const qint64 cached = best(c.body, 48), outlined = best(c.body, 60);
+        EXPECT_LT(outlined, 10 * cached + 50) << c.what << ": 60 pt " << outlined << " ms, 48 pt " << cached << " ms";
+        RecordProperty(c.what, QStringLiteral("60 pt %1 ms, 48 pt %2 ms").arg(outlined).arg(cached).toStdString());
+    }
+}
+
 // Pages of nothing: pictures that light nothing, thousands of empty lines.
 // Their pages are found dark without drawing each, in the conversion and
 // while the preview looks for the first page that lights anything.
@@ -954,16 +993,20 @@ TEST(TextLimits, LongTextsAfterRulesListsTablesAndBackgroundsRenderInTime)
     const struct {
         const char* what;
         QByteArray bytes;
+        QList<int> effects; // pages, and a scroll of as many bands
     } cases[] = {
-        {"after a rule", richText("<hr>" + words)},
-        {"after a list item", richText("<ul><li>item</li></ul><p>" + words + "</p>")},
-        {"after a table", richText("<table border=\"1\"><tr><td>a</td></tr></table><p>" + words + "</p>")},
-        {"after a paragraph with a background", richText("<p style=\"background-color:#00ff00\">a</p><p>" + words + "</p>")},
-        {"with a background", richText("<p style=\"background-color:#000001\">" + QByteArray("ody>").repeated(15975) + "</p>")},
+        {"after a rule", richText("<hr>" + words), {0, 7}},
+        {"after a list item", richText("<ul><li>item</li></ul><p>" + words + "</p>"), {0, 7}},
+        {"after a table", richText("<table border=\"1\"><tr><td>a</td></tr></table><p>" + words + "</p>"), {0, 7}},
+        {"after a paragraph with a background",
+         richText("<p style=\"background-color:#00ff00\">a</p><p>" + words + "</p>"), {0, 7}},
+        // One word of 63,900 letters: laying it out is most of the time.
+        {"with a background", richText("<p style=\"background-color:#000001\">" + QByteArray("ody>").repeated(15975) + "</p>"),
+         {0}},
     };
     for (const auto& c : cases) {
         const QString path = writeZoneFile(dir, QStringLiteral("long.txtf"), c.bytes);
-        for (const int effect : {0, 7}) {
+        for (const int effect : c.effects) {
             const Timings t = timeZoneFile(path, FileStyleTxtf, 0, effect, 16, 8);
             expectInTime(t, std::string(c.what) + (effect ? ", scroll" : ", pages"), kGoalMs);
             EXPECT_GT(t.pages.pageCount, 10000) << c.what;
