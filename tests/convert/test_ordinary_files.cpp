@@ -97,7 +97,8 @@ struct Settings {
     {
         return "KESTROVA_CORPUS_SEED=" + std::to_string(seed) + " KESTROVA_CORPUS_FIRST=" + std::to_string(index)
                + " KESTROVA_CORPUS_FILES=1 KESTROVA_CORPUS_ZONES=" + std::to_string(zonesPerFile)
-               + " KESTROVA_CORPUS_PICTURE_PIXELS=" + std::to_string(picturePixels);
+               + " KESTROVA_CORPUS_PICTURE_PIXELS=" + std::to_string(picturePixels)
+               + " tests/convert_test_ordinary_files --gtest_filter='*ShortcutsAndBounds*'";
     }
 };
 

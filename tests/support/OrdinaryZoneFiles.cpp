@@ -315,7 +315,8 @@ public:
         case 0:
             return QStringLiteral("%1pt").arg(v * 3 / 4);
         case 1:
-            return QStringLiteral("%1em").arg(double(v) / 16.0, 0, 'g', 3);
+            // In the letters' own size: a few of them at most.
+            return QStringLiteral("%1em").arg(std::min(double(v) / 16.0, 2.0), 0, 'g', 3);
         default:
             return QStringLiteral("%1px").arg(v);
         }
@@ -432,7 +433,9 @@ public:
             } else {
                 // A fixed height: about the letters' own, or any a page sets.
                 feature(QStringLiteral("line height px"));
-                const int px = r.chance(60) ? std::max(1, int(fontPt * 4 / 3 * (0.6 + r.unit() * 1.2))) : r.between(6, 120);
+                const bool bySize = r.chance(60);
+                const int px = bySize ? std::max(1, int(fontPt * 4 / 3 * (0.6 + r.unit() * 1.2))) : r.between(6, 120);
+                m_sizeNeeded = m_sizeNeeded || bySize;
                 s << QStringLiteral("line-height:%1px").arg(px);
             }
         }
@@ -550,9 +553,11 @@ public:
     QString paragraph(bool allowPictures)
     {
         const int pt = points();
+        m_sizeNeeded = false;
         QString style = paragraphStyle(pt);
         QString attrs;
-        if (r.chance(60))
+        // A line height made for the letters' size comes with that size.
+        if (r.chance(60) || m_sizeNeeded)
             style = QStringLiteral("font-size:%1pt; ").arg(pt) + style;
         if (r.chance(30))
             style = QStringLiteral("color:%1; ").arg(colour()) + style;
@@ -1160,6 +1165,7 @@ private:
     QSet<QString> m_features;
     QList<int> m_scripts;
     bool m_gbkOnly = false;
+    bool m_sizeNeeded = false; // the paragraph's style was made for its letters' size
     QString m_html;
 
 public:
