@@ -298,6 +298,8 @@ public:
         const qint64 offLoadMs = timer.elapsed();
         if (offLoadMs > s.slowMs) {
             ++t.slowLoadFiles;
+            std::printf("[corpus] not ordinary: %s takes %lld ms to load without bounds\n", what.c_str(),
+                        (long long)offLoadMs);
             return;
         }
         ZoneTextDocument on;
@@ -311,7 +313,9 @@ public:
             std::printf("[corpus] difference: %s\n", line.c_str());
             std::fflush(stdout);
             if (t.reported++ < s.reported)
-                ADD_FAILURE() << line << "\n  made again by: " << reproduce;
+                ADD_FAILURE() << line << "\n  made again by: " << reproduce
+                              << (keepFolder.isEmpty() ? std::string("\n  (KESTROVA_CORPUS_FAILURES=folder keeps the files)")
+                                                       : "\n  kept in " + keepFolder.toStdString());
         };
         if (!offLoaded || !onLoaded)
             difference(QStringLiteral("not loaded"), "loading",
@@ -324,6 +328,9 @@ public:
             const Rendered offQuick = renderBy(off, sh.how, sh.zone, sh.left, sh.format, RenderWay::Quick,
                                                s.slowMs - offLoadMs);
             if (offQuick.late || offLoadMs + offQuick.ms > s.slowMs) {
+                std::printf("[corpus] not ordinary: %s, %s takes %s%lld ms to load and render without bounds\n",
+                            what.c_str(), sh.text().c_str(), offQuick.late ? "over " : "",
+                            (long long)(offLoadMs + offQuick.ms));
                 ++t.slowRenderings;
                 t.slowFiles.insert(t.files);
                 continue;
@@ -351,7 +358,7 @@ public:
             const QString kind = drawing && bounds ? QStringLiteral("drawing and bounds")
                                  : drawing          ? QStringLiteral("drawing")
                                  : bounds           ? QStringLiteral("bounds")
-                                                    : QStringLiteral("program's rendering");
+                                                    : QStringLiteral("not the same twice");
             std::string detail = "as sent " + describe(onQuick) + ", every part drawn without bounds "
                                  + describe(offPlain) + "; first different page "
                                  + std::to_string(firstDifferentPage(onQuick, offPlain))

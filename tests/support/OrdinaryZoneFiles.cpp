@@ -83,66 +83,68 @@ struct Script {
     int count;
 };
 
-#define KSENTENCES(name, ...) const char* const name[] = {__VA_ARGS__};
+const char* const kEnglish[] = {"Welcome to our shop", "Special prices today only", "Fresh coffee 2.50 each",
+    "Open daily from 8 am to 10 pm", "Please keep your ticket", "Next train: platform 4, 12:45",
+    "Wg Qy jp: the quick brown fox jumps over the lazy dog"};
+const char* const kGerman[] = {"Willkommen in unserem Geschäft", "Heute große Rabatte auf alle Äpfel",
+    "Öffnungszeiten: Montag bis Samstag", "Grüße aus München und Köln", "Süße Brötchen für 0,45 €"};
+const char* const kFrench[] = {"Bienvenue dans notre magasin", "Prix spéciaux aujourd'hui, à bientôt",
+    "Ouvert tous les jours, même le dimanche", "Crème brûlée et café noir", "Ça coûte 3,20 € la pièce"};
+const char* const kSpanish[] = {"Bienvenidos a nuestra tienda", "¡Ofertas especiales hoy mismo!", "Año nuevo, precios pequeños",
+    "¿Necesita ayuda? Pregunte aquí", "Mañana abrimos a las nueve"};
+const char* const kPortuguese[] = {"Bem-vindo à nossa loja", "Promoções especiais de coração", "Atenção: horário de funcionamento",
+    "Pão quente às sete horas", "Não perca as ofertas da semana"};
+const char* const kVietnamese[] = {"Chào mừng quý khách đến với cửa hàng", "Giảm giá đặc biệt hôm nay",
+    "Xin cảm ơn và hẹn gặp lại", "Phở bò và cà phê sữa đá", "Mở cửa lúc tám giờ sáng: Ệ Ỗ Ở ỹ"};
+const char* const kLatvian[] = {"Laipni lūdzam mūsu veikalā", "Šodien īpašas cenas visām precēm", "Ķiploki, ņiprs, ģimene, žāvēts",
+    "Paldies par pirkumu", "Atvērts katru dienu no astoņiem"};
+const char* const kRussian[] = {"Добро пожаловать в наш магазин", "Сегодня специальные цены на всё",
+    "Открыто ежедневно с восьми до двадцати", "Щедрый подарок к празднику", "Цена: 199 руб. за штуку"};
+const char* const kThai[] = {"ยินดีต้อนรับสู่ร้านของเรา", "สินค้าลดราคาพิเศษวันนี้", "เปิดทุกวันตั้งแต่แปดโมงเช้า", "ขอบคุณที่ใช้บริการ",
+    "ปี่ ที่ ผู้ นี้ ญุ ฎู"};
+const char* const kArabic[] = {"مرحبا بكم في متجرنا", "تخفيضات خاصة اليوم", "مفتوح يوميا من الثامنة صباحا", "شكرا لزيارتكم",
+    "السعر ٢٥ ريال فقط"};
+const char* const kJapanese[] = {"ようこそ当店へ", "本日は特売日です", "毎日朝八時から営業しています", "ご来店ありがとうございました",
+    "カタカナとひらがな、漢字"};
+const char* const kKorean[] = {"저희 가게에 오신 것을 환영합니다", "오늘만 특별 할인", "매일 아침 여덟 시부터 영업합니다", "감사합니다",
+    "신선한 과일과 채소"};
+const char* const kChineseS[] = {"欢迎光临本店", "今日特价商品", "每天早上八点开始营业", "谢谢惠顾，欢迎再来", "新鲜水果每斤十二元"};
+const char* const kChineseT[] = {"歡迎光臨本店", "今日特價商品", "每天早上八點開始營業", "謝謝惠顧，歡迎再來", "新鮮水果每斤十二元"};
+const char* const kDevanagari[] = {"हमारी दुकान में आपका स्वागत है", "आज विशेष छूट", "प्रतिदिन सुबह आठ बजे से खुला", "धन्यवाद",
+    "ताज़ा फल और सब्ज़ियाँ"};
+const char* const kKhmer[] = {"សូមស្វាគមន៍មកកាន់ហាងរបស់យើង", "តម្លៃពិសេសថ្ងៃនេះ", "អរគុណច្រើន", "បើករៀងរាល់ថ្ងៃ"};
+const char* const kHebrew[] = {"ברוכים הבאים לחנות שלנו", "מבצעים מיוחדים היום", "פתוח כל יום משמונה בבוקר", "תודה רבה",
+    "שָׁלוֹם עֲלֵיכֶם"};
+const char* const kMarks[] = {"Z\u0351\u036b\u0343\u036a\u0302 a\u0301\u0302 e\u0308\u0323 n\u0303\u0330",
+    "g\u0323\u0324\u0325 o\u0328\u0304 \u1ec7\u0301 x\u20dd", "A\u030a\u0323 Q\u0327\u0306 y\u0335\u0336"};
+const char* const kEmoji[] = {"Sale \U0001F600\U0001F389\U0001F44D\U0001F3FD today", "\u2764\uFE0F \U0001F1F9\U0001F1ED \u2615",
+    "\U0001F468\u200D\U0001F469\u200D\U0001F467 family \u2600\uFE0F"};
 
-KSENTENCES(kEnglish, "Welcome to our shop", "Special prices today only", "Fresh coffee 2.50 each",
-           "Open daily from 8 am to 10 pm", "Please keep your ticket", "Next train: platform 4, 12:45",
-           "Wg Qy jp: the quick brown fox jumps over the lazy dog")
-KSENTENCES(kGerman, "Willkommen in unserem Geschäft", "Heute große Rabatte auf alle Äpfel",
-           "Öffnungszeiten: Montag bis Samstag", "Grüße aus München und Köln", "Süße Brötchen für 0,45 €")
-KSENTENCES(kFrench, "Bienvenue dans notre magasin", "Prix spéciaux aujourd'hui, à bientôt",
-           "Ouvert tous les jours, même le dimanche", "Crème brûlée et café noir", "Ça coûte 3,20 € la pièce")
-KSENTENCES(kSpanish, "Bienvenidos a nuestra tienda", "¡Ofertas especiales hoy mismo!", "Año nuevo, precios pequeños",
-           "¿Necesita ayuda? Pregunte aquí", "Mañana abrimos a las nueve")
-KSENTENCES(kPortuguese, "Bem-vindo à nossa loja", "Promoções especiais de coração", "Atenção: horário de funcionamento",
-           "Pão quente às sete horas", "Não perca as ofertas da semana")
-KSENTENCES(kVietnamese, "Chào mừng quý khách đến với cửa hàng", "Giảm giá đặc biệt hôm nay",
-           "Xin cảm ơn và hẹn gặp lại", "Phở bò và cà phê sữa đá", "Mở cửa lúc tám giờ sáng: Ệ Ỗ Ở ỹ")
-KSENTENCES(kLatvian, "Laipni lūdzam mūsu veikalā", "Šodien īpašas cenas visām precēm", "Ķiploki, ņiprs, ģimene, žāvēts",
-           "Paldies par pirkumu", "Atvērts katru dienu no astoņiem")
-KSENTENCES(kRussian, "Добро пожаловать в наш магазин", "Сегодня специальные цены на всё",
-           "Открыто ежедневно с восьми до двадцати", "Щедрый подарок к празднику", "Цена: 199 руб. за штуку")
-KSENTENCES(kThai, "ยินดีต้อนรับสู่ร้านของเรา", "สินค้าลดราคาพิเศษวันนี้", "เปิดทุกวันตั้งแต่แปดโมงเช้า", "ขอบคุณที่ใช้บริการ",
-           "ปี่ ที่ ผู้ นี้ ญุ ฎู")
-KSENTENCES(kArabic, "مرحبا بكم في متجرنا", "تخفيضات خاصة اليوم", "مفتوح يوميا من الثامنة صباحا", "شكرا لزيارتكم",
-           "السعر ٢٥ ريال فقط")
-KSENTENCES(kJapanese, "ようこそ当店へ", "本日は特売日です", "毎日朝八時から営業しています", "ご来店ありがとうございました",
-           "カタカナとひらがな、漢字")
-KSENTENCES(kKorean, "저희 가게에 오신 것을 환영합니다", "오늘만 특별 할인", "매일 아침 여덟 시부터 영업합니다", "감사합니다",
-           "신선한 과일과 채소")
-KSENTENCES(kChineseS, "欢迎光临本店", "今日特价商品", "每天早上八点开始营业", "谢谢惠顾，欢迎再来", "新鲜水果每斤十二元")
-KSENTENCES(kChineseT, "歡迎光臨本店", "今日特價商品", "每天早上八點開始營業", "謝謝惠顧，歡迎再來", "新鮮水果每斤十二元")
-KSENTENCES(kDevanagari, "हमारी दुकान में आपका स्वागत है", "आज विशेष छूट", "प्रतिदिन सुबह आठ बजे से खुला", "धन्यवाद",
-           "ताज़ा फल और सब्ज़ियाँ")
-KSENTENCES(kKhmer, "សូមស្វាគមន៍មកកាន់ហាងរបស់យើង", "តម្លៃពិសេសថ្ងៃនេះ", "អរគុណច្រើន", "បើករៀងរាល់ថ្ងៃ")
-KSENTENCES(kHebrew, "ברוכים הבאים לחנות שלנו", "מבצעים מיוחדים היום", "פתוח כל יום משמונה בבוקר", "תודה רבה",
-           "שָׁלוֹם עֲלֵיכֶם")
-KSENTENCES(kMarks, "Z\u0351\u036b\u0343\u036a\u0302 a\u0301\u0302 e\u0308\u0323 n\u0303\u0330",
-           "g\u0323\u0324\u0325 o\u0328\u0304 \u1ec7\u0301 x\u20dd", "A\u030a\u0323 Q\u0327\u0306 y\u0335\u0336")
-KSENTENCES(kEmoji, "Sale \U0001F600\U0001F389\U0001F44D\U0001F3FD today", "\u2764\uFE0F \U0001F1F9\U0001F1ED \u2615",
-           "\U0001F468\u200D\U0001F469\u200D\U0001F467 family \u2600\uFE0F")
-
-#define KSCRIPT(name, flags, list) {name, flags, list, int(std::size(list))}
+template <std::size_t N>
+constexpr Script script(const char* name, int flags, const char* const (&sentences)[N])
+{
+    return Script{name, flags, sentences, int(N)};
+}
 const Script kScripts[] = {
-    KSCRIPT("English", Gbk, kEnglish),
-    KSCRIPT("German", 0, kGerman),
-    KSCRIPT("French", 0, kFrench),
-    KSCRIPT("Spanish", 0, kSpanish),
-    KSCRIPT("Portuguese", 0, kPortuguese),
-    KSCRIPT("Vietnamese", Marks, kVietnamese),
-    KSCRIPT("Latvian", 0, kLatvian),
-    KSCRIPT("Russian", Gbk, kRussian),
-    KSCRIPT("Thai", NoSpaces | Complex, kThai),
-    KSCRIPT("Arabic", Rtl | Complex, kArabic),
-    KSCRIPT("Japanese", NoSpaces | Gbk | Cjk, kJapanese),
-    KSCRIPT("Korean", Cjk, kKorean),
-    KSCRIPT("Chinese (simplified)", NoSpaces | Gbk | Cjk, kChineseS),
-    KSCRIPT("Chinese (traditional)", NoSpaces | Cjk, kChineseT),
-    KSCRIPT("Devanagari", Complex, kDevanagari),
-    KSCRIPT("Khmer", NoSpaces | Complex, kKhmer),
-    KSCRIPT("Hebrew", Rtl | Marks, kHebrew),
-    KSCRIPT("marks", Marks, kMarks),
-    KSCRIPT("emoji", Emoji, kEmoji),
+    script("English", Gbk, kEnglish),
+    script("German", 0, kGerman),
+    script("French", 0, kFrench),
+    script("Spanish", 0, kSpanish),
+    script("Portuguese", 0, kPortuguese),
+    script("Vietnamese", Marks, kVietnamese),
+    script("Latvian", 0, kLatvian),
+    script("Russian", Gbk, kRussian),
+    script("Thai", NoSpaces | Complex, kThai),
+    script("Arabic", Rtl | Complex, kArabic),
+    script("Japanese", NoSpaces | Gbk | Cjk, kJapanese),
+    script("Korean", Cjk, kKorean),
+    script("Chinese (simplified)", NoSpaces | Gbk | Cjk, kChineseS),
+    script("Chinese (traditional)", NoSpaces | Cjk, kChineseT),
+    script("Devanagari", Complex, kDevanagari),
+    script("Khmer", NoSpaces | Complex, kKhmer),
+    script("Hebrew", Rtl | Marks, kHebrew),
+    script("marks", Marks, kMarks),
+    script("emoji", Emoji, kEmoji),
 };
 constexpr int kLatinScripts = 7; // the first seven: English to Latvian
 
@@ -191,7 +193,7 @@ public:
     }
 
     // The scripts of one file: most files keep to a language or two.
-    void chooseScripts()
+    void start()
     {
         const int n = r.chance(60) ? 1 : r.chance(70) ? 2 : r.between(3, 6);
         for (int i = 0; i < n; ++i) {
@@ -1167,9 +1169,6 @@ private:
     bool m_gbkOnly = false;
     bool m_sizeNeeded = false; // the paragraph's style was made for its letters' size
     QString m_html;
-
-public:
-    void start() { chooseScripts(); }
 };
 
 } // namespace
