@@ -397,6 +397,11 @@ const TextPageLayout::Search& TextPageLayout::search() const
         return s;
     s.backgroundOrigin = s.root.topLeft() + QPointF(rootFormat.leftMargin(), rootFormat.topMargin());
 
+    // Frames beside the text (pictures floating left or right) are drawn
+    // after all of it, wherever they are anchored.
+    for (QTextFrame* frame : rootFrame->childFrames())
+        if (frame->frameFormat().position() != QTextFrameFormat::InFlow)
+            return s;
     // The items of the root frame's flow, in order.
     struct FlowItem {
         QTextBlock block;
@@ -405,9 +410,6 @@ const TextPageLayout::Search& TextPageLayout::search() const
     QList<FlowItem> flow;
     for (QTextFrame::iterator it = rootFrame->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* frame = it.currentFrame()) {
-            // A frame beside the text is drawn after all of it.
-            if (frame->frameFormat().position() != QTextFrameFormat::InFlow)
-                return s;
             flow.append(FlowItem{QTextBlock(), frame});
         } else {
             const QTextBlock block = it.currentBlock();

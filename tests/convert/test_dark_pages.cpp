@@ -294,6 +294,10 @@ TEST(DarkPages, MarginsIndentsAndLineHeightsGiveTheBytesOfEveryPageDrawn)
         {"a long paragraph with a background",
          QStringLiteral("<p style=\"background-color:#000001\">%1</p><p style=\"background-color:#00ff00\">%1</p>")
              .arg(words.repeated(8))},
+        {"a long paragraph beside a floating picture",
+         QStringLiteral("<p><img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4n"
+                        "GP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC\" width=\"6\" height=\"40\" style=\"float:right\">%1</p>")
+             .arg(words.repeated(12))},
         {"long paragraphs and short ones between",
          QStringLiteral("<p style=\"line-height:80%\">%1</p><p></p><p style=\"margin-top:5px\">x</p><p>%1</p>")
              .arg(words.repeated(10))},
