@@ -76,7 +76,7 @@ private:
     QHash<QString, QVariant> m_pictures;      // by name, by the path read and by the bytes decoded
     QHash<QString, QByteArray> m_styleSheets; // by the path read
     qint64 m_bytesLeft = 0;                   // what may still be read, for all resources together
-    qint64 m_pixelsLeft = 0;                  // what may still be decoded
+    qint64 m_decodeUnitsLeft = 0;             // what may still be decoded
     ElementNesting m_nesting;
     qint64 m_styleWorkLeft = 0;
 };
