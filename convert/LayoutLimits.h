@@ -31,9 +31,10 @@ enum class TextBounds { On, Off };
 // ---- sizes a file gives the layout (ClampLayoutSizes, the RTF reader) ----
 
 // Margins, indents, padding, borders, spacing and fixed line heights, in
-// pixels: twice the widest zone. A value beyond shows nothing different on
-// any zone (the text is pushed out of sight or left no width), while values
-// of millions of pixels leave the range of the layout's coordinates.
+// pixels: twice the widest zone (ordinary files hold tens to hundreds). A
+// value beyond only pushes the text further out of sight, or leaves it no
+// width, on any zone; values of millions of pixels leave the range of the
+// layout's coordinates.
 inline constexpr double kMaxLayoutSpacingPx = 8192.0;
 // Widths and heights given to frames, table columns, rules and pictures, in
 // pixels: twice the widest zone.
@@ -69,8 +70,9 @@ inline constexpr int kMaxRtfGroupDepth = 65536;
 // ---- structure of rich text (before and after the parser builds it) ----
 
 // The work of the parser for how deep elements nest: it works out the style
-// of every element through each element it is in, about 40 to 55 ns for each
-// (a chain of 4,000 elements, 8 million, took 0.2 to 0.3 s; of 13,000, 3.3 s).
+// of every element through each element it is in, about 20 to 55 ns for each
+// (a chain of 4,000 elements, 8 million, took 0.15 to 0.33 s; of 8,000, 0.6 to
+// 1.3 s; of 13,000, 3.3 s).
 // The depths of all elements together (1 for an element in no element) may
 // add up to this, a fifth of a second at most; beyond it the deepest tags
 // are left out (their text stays). A file of 64 KiB nested 64 deep holds
@@ -79,8 +81,8 @@ inline constexpr qint64 kMaxNestingWork = 4'000'000;
 // What the style sheets of a document may ask of the parser all together
 // (ElementNesting::styleWork: an estimate in nanoseconds of the parser's
 // matching of their rules, calibrated on measured shapes): a fifth of a
-// second. A saved web page of 10 KB with 300 rules asks a few thousandths of
-// it; a sheet beyond it is left out whole.
+// second. A saved web page of 10 KB with 300 rules asks a twentieth of it
+// (10 ms); a sheet beyond it is left out whole.
 inline constexpr qint64 kMaxStyleSheetWork = 200'000'000;
 // What the pictures of a paragraph cost the parser: it lays the whole
 // paragraph out again for every picture it adds (1,500 pictures in one
@@ -93,32 +95,33 @@ inline constexpr qint64 kMaxPictureWork = 8'000'000;
 // The cells of the grids of all tables of a document (the columns counted
 // with their spans), each counted as often as the layout lays it out:
 // 2^n - 1 times in a table n deep (a table in a cell is laid out for the
-// cell's narrowest and widest width, and again at its width). About 50 to
-// 80 us each for every layout: a price list of 200 rows of 12 in one layout
-// table is 7,237 such cells, one of 90 rows inside two is 7,648, laid out in
-// 0.4 to 0.6 s; beyond this the tables are shown as their text.
+// cell's narrowest and widest width, and again at its width; a cell took 80
+// to 150 us a layout here). A price list of 200 rows of 12 in one layout
+// table is 7,237 such cells, one of 90 rows inside two is 7,648: each renders
+// in 0.4 to 0.6 s, as does one table of 8,184 cells; beyond this the tables
+// are shown as their text.
 inline constexpr qint64 kMaxTableLayoutCells = 8192;
 
 // What breaking lines inside words costs the layout: on every line it breaks
 // inside a word it passes the word's letters again, and every run of text
 // (change of format) in it costs as much as forty letters (it works out the
 // run's font again). Laid out one letter to a line (the worst width), a word
-// of n letters in r runs costs about n * (n + 40 r) units of 6 ns (a word of
-// 4,000 letters each of its own format took 1.3 s; 16,000 pieces of 1,000
-// such letters, 3.9 s). The words of a document may cost this much, a fifth
+// of n letters in r runs costs about n * (n + 40 r) units of 6 ns (16 words
+// of 1,000 letters each of its own format took 3.9 s, one of 4,000 such
+// letters 1.3 s). The words of a document may cost this much, a fifth
 // of a second; beyond it the longest words get places to break (zero-width
 // spaces), the fewest that bring them within it.
 inline constexpr qint64 kMaxWordWork = 33'554'432; // 2^25
 
-// What decoding the pictures a document names may cost, in units of a
-// JPEG pixel (decoded and kept, about 30 to 45 ns here; a PNG pixel costs
-// two, 60 to 90 ns). A phone photograph of 12 megapixels takes 0.3 to 0.5 s
-// as a JPEG and 0.7 to 0.8 s as a PNG; this is one such PNG or two such
-// JPEGs. Pictures tried beyond it are left out.
+// What decoding the pictures a document names may cost, in units of a JPEG
+// (or BMP) pixel: decoded into fresh memory and kept, 17 to 45 ns here; a
+// PNG (or GIF) pixel costs two, 38 to 90 ns. A phone photograph of 12
+// megapixels is drawn in 0.34 s as a JPEG and in 0.6 s as a PNG of 16 MB; this
+// is one such PNG, or two such JPEGs. Pictures tried beyond it are left out.
 inline constexpr qint64 kMaxPictureDecodeUnits = 25'165'824; // 3 * 2^23
-// What the resources a document names may read, all together (a 12
-// megapixel photograph as a PNG is 16 to 25 MB; reading and hashing take
-// about 10 ns a byte).
+// What the resources a document names may read, all together: reading and
+// telling apart a photograph's bytes take about 7 ns a byte (0.12 s for a
+// 12 megapixel PNG of 16 MB, which this holds with room for more).
 inline constexpr qint64 kMaxResourceBytes = 32ll * 1024 * 1024;
 
 // Holds every size in the document to the ranges above: paragraphs, lists,
@@ -128,7 +131,9 @@ bool ClampLayoutSizes(QTextDocument& doc);
 
 // Leaves out what lies beyond kMaxLayoutHeightPx of the document laid out at
 // the narrowest width (one letter to a line when it wraps, one line a
-// paragraph when it does not). Whether it left out anything.
+// paragraph when it does not). The height of a picture that gives none is
+// asked of the document's resources, as the layout asks it (a zone
+// document reads them itself). Whether it left out anything.
 bool HoldLayoutHeight(QTextDocument& doc, bool wraps);
 
 // The tables rich text makes, read as the rich-text parser builds them
