@@ -1258,18 +1258,23 @@ bool BreakLongWords(QTextDocument& doc)
 namespace {
 
 // What a character of a format can make a line of the layout take, at the
-// most: its font's line spacing (fallback fonts may be taller, so a quarter
-// more) or the line height its paragraph asks for, and a picture's height.
+// most: its font's line spacing, twice that for a character the font has not
+// (another font draws it, which may be taller), or the line height its
+// paragraph asks for; and a picture's height.
 class LineHeights {
 public:
     explicit LineHeights(QTextDocument& doc) : m_doc(doc), m_device(1, 1, QImage::Format_RGB32) {}
 
-    double of(const QTextCharFormat& format, int formatIndex)
+    double of(const QTextCharFormat& format, int formatIndex, char32_t c)
     {
-        if (format.isImageFormat())
-            return std::max(fontHeight(format, formatIndex), pictureHeight(format.toImageFormat()));
-        return fontHeight(format, formatIndex);
+        const Font& font = fontOf(format, formatIndex);
+        if (c == QChar::ObjectReplacementCharacter && format.isImageFormat())
+            return std::max(font.spacing, pictureHeight(format.toImageFormat()));
+        return font.metrics.inFontUcs4(c) ? font.spacing : 2 * font.spacing;
     }
+
+    // The height of an empty line of the format.
+    double empty(const QTextCharFormat& format, int formatIndex) { return fontOf(format, formatIndex).spacing; }
 
     static double lineHeight(const QTextBlockFormat& block, double natural)
     {
@@ -1291,14 +1296,19 @@ public:
     }
 
 private:
-    double fontHeight(const QTextCharFormat& format, int formatIndex)
+    struct Font {
+        QFontMetricsF metrics;
+        double spacing;
+    };
+
+    const Font& fontOf(const QTextCharFormat& format, int formatIndex)
     {
-        if (const auto it = m_fonts.constFind(formatIndex); it != m_fonts.constEnd())
-            return *it;
-        const QFont font = format.font().resolve(m_doc.defaultFont());
-        const double height = QFontMetricsF(font, &m_device).lineSpacing() * 1.25;
-        m_fonts.insert(formatIndex, height);
-        return height;
+        auto it = m_fonts.find(formatIndex);
+        if (it == m_fonts.end()) {
+            const QFontMetricsF metrics(format.font().resolve(m_doc.defaultFont()), &m_device);
+            it = m_fonts.insert(formatIndex, Font{metrics, metrics.lineSpacing()});
+        }
+        return *it;
     }
 
     double pictureHeight(const QTextImageFormat& picture)
@@ -1319,7 +1329,7 @@ private:
 
     QTextDocument& m_doc;
     QImage m_device;
-    QHash<int, double> m_fonts;
+    QHash<int, Font> m_fonts;
 };
 
 // What frames and tables add around and between their lines: margins,
@@ -1358,29 +1368,38 @@ bool HoldLayoutHeight(QTextDocument& doc, bool wraps)
         const QTextBlockFormat bf = block.blockFormat();
         height += std::max(0.0, bf.topMargin()) + std::max(0.0, bf.bottomMargin());
         // One letter to a line when the text wraps (blanks end a line, they
-        // start none), else one line for every line break.
-        double line = 0;
+        // start none), else one line for every line break; a line is as tall
+        // as the paragraph's own format at least.
+        const double least = heights.empty(block.charFormat(), block.charFormatIndex());
+        double line = least;
         bool lineStarted = false;
         const auto endLine = [&] {
             height += LineHeights::lineHeight(bf, line);
-            line = 0;
+            line = least;
             lineStarted = false;
         };
         for (QTextBlock::iterator it = block.begin(); !it.atEnd() && cut < 0; ++it) {
             const QTextFragment fragment = it.fragment();
-            const double h = heights.of(fragment.charFormat(), fragment.charFormatIndex());
+            const QTextCharFormat format = fragment.charFormat();
             const QString text = fragment.text();
             for (qsizetype i = 0; i < text.size(); ++i) {
                 const QChar c = text.at(i);
+                char32_t code = c.unicode();
+                if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                    code = QChar::surrogateToUcs4(c, text.at(i + 1));
                 if (c == QChar::LineSeparator) {
                     endLine();
-                } else if (wraps && !c.isSpace() && !c.isLowSurrogate()) {
+                    continue;
+                }
+                if (c.isLowSurrogate())
+                    continue;
+                if (wraps && !c.isSpace()) {
                     if (lineStarted)
                         endLine();
                     lineStarted = true;
                 }
-                line = std::max(line, h);
-                if (height + line > kMaxLayoutHeightPx) {
+                line = std::max(line, heights.of(format, fragment.charFormatIndex(), code));
+                if (height + LineHeights::lineHeight(bf, line) > kMaxLayoutHeightPx) {
                     cut = fragment.position() + int(i);
                     break;
                 }

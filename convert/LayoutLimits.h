@@ -54,9 +54,11 @@ inline constexpr int kMaxIndentLevels = int(kMaxLayoutSpacingPx / 40);
 // How tall the layout of a document may be, in pixels. Qt's layout takes a
 // document without a page height as one page of 8,388,607 pixels (2^23 - 1)
 // and runs without end on a document taller than that (16,000 lines of
-// 500-point letters on a narrow zone did); what lies beyond this height, laid
-// out one letter to a line (the narrowest zone), is left out.
-inline constexpr double kMaxLayoutHeightPx = 7'340'032.0; // 2^23 - 2^20
+// 500-point letters on a narrow zone did; 6.5 million pixels laid out at
+// once). What lies beyond this height, laid out one letter to a line (the
+// narrowest zone), each line as tall as its font's line spacing (twice that
+// for a letter the font has not), is left out.
+inline constexpr double kMaxLayoutHeightPx = 8'000'000.0;
 
 // RTF measures: twips (1/20 point, 15 to a pixel at 96 dpi) and half points.
 inline constexpr int kMaxRtfSpacingTwips = int(kMaxLayoutSpacingPx * 15);
