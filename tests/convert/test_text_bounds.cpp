@@ -438,6 +438,7 @@ TEST(TextBounds, EveryBoundThatChangesAFileSaysWhat)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(writeFileAtomic(dir.filePath("huge.png"), pngOfSize(10000, 10000)));
+    ASSERT_TRUE(writeFileAtomic(dir.filePath("long.css"), QByteArray("div ").repeated(2000) + "{color:#00ff00}"));
     {
         QFile big(dir.filePath("big.png"));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
@@ -457,6 +458,10 @@ TEST(TextBounds, EveryBoundThatChangesAFileSaysWhat)
         {"1,000 x 12 cells in two layout tables", "t.txtf", FileStyleTxtf,
          "<html><body>" + inLayoutTable(inLayoutTable("<table>" + QByteArray("<tr>" + QByteArray("<td>tea</td>").repeated(12) + "</tr>").repeated(1000) + "</table>")) + "</body></html>",
          QStringLiteral("Tables too large to lay out in time are shown as their text.")},
+        {"a linked sheet of a selector 2,000 long over 2,000 nested elements", "l.txtf", FileStyleTxtf,
+         "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"long.css\"></head><body>"
+             + QByteArray("<div>").repeated(2000) + "x</body></html>",
+         QStringLiteral("Style sheets that would take too long to apply were left out.")},
         {"margins of a hundred million pixels", "m.txtf", FileStyleTxtf,
          "<html><body><p style=\"margin-left:99999999px\">a</p></body></html>",
          QStringLiteral("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made "
