@@ -193,7 +193,8 @@ public:
     {
         QStringList cut;
         if (m_sizesHeld)
-            cut << ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.");
+            cut << ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made "
+                       "smaller.");
         if (m_depthHeld)
             cut << ktr("Groups of the RTF file nested too deep were read as part of the group they are in.");
         return cut;

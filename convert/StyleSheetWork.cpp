@@ -75,7 +75,10 @@ struct SheetShape {
     QHash<QString, QList<Selector>> byId;
 };
 
-bool isNameStart(QChar c) { return c == u'_' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c.unicode() >= 0x80; }
+bool isNameStart(QChar c)
+{
+    return c == u'_' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c.unicode() >= 0x80;
+}
 bool isNameChar(QChar c) { return isNameStart(c) || c == u'-' || (c >= u'0' && c <= u'9'); }
 
 // Reads a style sheet as far as the parser's grammar goes for the sheets
@@ -132,7 +135,10 @@ private:
 
     bool atEnd() const { return m_pos >= m_css.size(); }
     QChar at() const { return atEnd() ? QChar() : m_css.at(m_pos); }
-    bool blank() const { return !atEnd() && (at() == u' ' || at() == u'\t' || at() == u'\n' || at() == u'\r' || at() == u'\f'); }
+    bool blank() const
+    {
+        return !atEnd() && (at() == u' ' || at() == u'\t' || at() == u'\n' || at() == u'\r' || at() == u'\f');
+    }
     void skipBlanks()
     {
         while (blank())

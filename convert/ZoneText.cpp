@@ -369,7 +369,8 @@ void setBoundedHtml(ZoneTextDocument& doc, const QString& html, const ElementNes
 void boundLoadedDocument(ZoneTextDocument& doc, bool wraps, bool sizes)
 {
     if (sizes && ClampLayoutSizes(doc))
-        doc.noteBoundsCut(ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller."));
+        doc.noteBoundsCut(ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were "
+                              "made smaller."));
     if (wraps && BreakLongWords(doc))
         doc.noteBoundsCut(ktr("Words too long to lay out in time were given places to break."));
     if (HoldLayoutHeight(doc, wraps))

@@ -298,7 +298,8 @@ TEST(Rtf, DamagedFilesAreNeverFatal)
     QStringList cut;
     ASSERT_TRUE(ImportRtf(braces, doc, TextBounds::On, &cut));
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("startdeep } { x end"));
-    EXPECT_EQ(cut, QStringList{QStringLiteral("Groups of the RTF file nested too deep were read as part of the group they are in.")});
+    EXPECT_EQ(cut, QStringList{QStringLiteral(
+                       "Groups of the RTF file nested too deep were read as part of the group they are in.")});
 
     // Not RTF at all.
     EXPECT_FALSE(LooksLikeRtf("{\\rtx1 x}"));

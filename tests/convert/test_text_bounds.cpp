@@ -456,7 +456,11 @@ TEST(TextBounds, EveryBoundThatChangesAFileSaysWhat)
          "<html><body>" + QByteArray("<b>").repeated(20000) + "x</body></html>",
          QStringLiteral("Elements nested too deep to lay out in time lost their formatting; their text stays.")},
         {"1,000 x 12 cells in two layout tables", "t.txtf", FileStyleTxtf,
-         "<html><body>" + inLayoutTable(inLayoutTable("<table>" + QByteArray("<tr>" + QByteArray("<td>tea</td>").repeated(12) + "</tr>").repeated(1000) + "</table>")) + "</body></html>",
+         "<html><body>"
+             + inLayoutTable(inLayoutTable(
+                 "<table>" + QByteArray("<tr>" + QByteArray("<td>tea</td>").repeated(12) + "</tr>").repeated(1000)
+                 + "</table>"))
+             + "</body></html>",
          QStringLiteral("Tables too large to lay out in time are shown as their text.")},
         {"a linked sheet of a selector 2,000 long over 2,000 nested elements", "l.txtf", FileStyleTxtf,
          "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"long.css\"></head><body>"
