@@ -1,6 +1,7 @@
 #include "convert/RtfImport.h"
 
 #include "convert/LayoutLimits.h"
+#include "model/Translate.h"
 
 #include <QColor>
 #include <QHash>
@@ -135,23 +136,18 @@ public:
         const qsizetype n = m_data.size();
         while (m_pos < n) {
             const char c = m_data[m_pos];
-            if (m_overflow > 0) {
-                // Groups nested beyond kMaxDepth are only counted, never kept,
-                // so that a file of nothing but braces cannot eat the memory;
-                // what they hold is skipped.
-                m_pos += c == '\\' ? 2 : 1;
-                if (c == '{')
-                    ++m_overflow;
-                else if (c == '}')
-                    --m_overflow;
-                continue;
-            }
             if (c == '{') {
                 ++m_pos;
                 flush();
                 m_skipCount = 0;
-                if (m_groups.size() > kMaxDepth) {
-                    m_overflow = 1;
+                if (m_groups.size() > kMaxRtfGroupDepth) {
+                    // Groups nested deeper are only counted, never kept, so
+                    // that a large file of nothing but braces cannot eat the
+                    // memory: what they hold is read as part of the group
+                    // they are in (what they change of it stays).
+                    ++m_overflow;
+                    m_depthHeld = true;
+                    m_groupStart = false;
                     continue;
                 }
                 m_groups.append(m_groups.isEmpty() ? Group() : m_groups.last());
@@ -160,7 +156,12 @@ public:
             }
             if (c == '}') {
                 ++m_pos;
-                endGroup();
+                if (m_overflow > 0) {
+                    flush();
+                    --m_overflow;
+                } else {
+                    endGroup();
+                }
                 m_skipCount = 0;
                 continue;
             }
@@ -187,8 +188,19 @@ public:
         finish();
     }
 
+    // What the bounds changed of the file, each a sentence for the operator.
+    QStringList boundsCut() const
+    {
+        QStringList cut;
+        if (m_sizesHeld)
+            cut << ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made "
+                       "smaller.");
+        if (m_depthHeld)
+            cut << ktr("Groups of the RTF file nested too deep were read as part of the group they are in.");
+        return cut;
+    }
+
 private:
-    static constexpr int kMaxDepth = 2000;
 
     Group& g() { return m_groups.last(); }
     // The system's ANSI code page (GBK) unless the document names another.
@@ -464,6 +476,8 @@ private:
                 return;
             }
         }
+        if (m_overflow > 0 && (skippedDestinations().contains(w) || w == "fonttbl" || w == "colortbl"))
+            return; // a group not kept changes no destination
         if (skippedDestinations().contains(w)) {
             flush();
             g().dest = Dest::Skip;
@@ -549,7 +563,7 @@ private:
         } else if (w == "f") {
             c.font = v;
         } else if (w == "fs") {
-            c.halfPoints = !hasParam || v <= 0 ? 24 : m_bounded ? qBound(kMinRtfHalfPoints, v, kMaxRtfHalfPoints) : v;
+            c.halfPoints = !hasParam || v <= 0 ? 24 : held(v, kMinRtfHalfPoints, kMaxRtfHalfPoints);
         } else if (w == "b") {
             c.bold = on;
         } else if (w == "i") {
@@ -594,8 +608,15 @@ private:
 
     // Sizes beyond what any sign shows come from damaged or hostile files
     // (they would make the layout run for minutes): held to a sane range.
-    int indent(int twips) const { return m_bounded ? qBound(-kMaxRtfSpacingTwips, twips, kMaxRtfSpacingTwips) : twips; }
-    int spacing(int twips) const { return m_bounded ? qBound(0, twips, kMaxRtfSpacingTwips) : twips; }
+    int indent(int twips) { return held(twips, -kMaxRtfSpacingTwips, kMaxRtfSpacingTwips); }
+    int spacing(int twips) { return held(twips, 0, kMaxRtfSpacingTwips); }
+    int held(int value, int low, int high)
+    {
+        if (!m_bounded || (value >= low && value <= high))
+            return value;
+        m_sizesHeld = true;
+        return qBound(low, value, high);
+    }
 
     void finish()
     {
@@ -613,9 +634,11 @@ private:
     QTextDocument& m_doc;
     QTextCursor m_cursor;
     bool m_bounded = true;
+    bool m_sizesHeld = false;
+    bool m_depthHeld = false;
     qsizetype m_pos = 0;
     QList<Group> m_groups;
-    qsizetype m_overflow = 0; // depth of the groups nested beyond kMaxDepth
+    qsizetype m_overflow = 0; // depth of the groups nested beyond kMaxRtfGroupDepth
     bool m_groupStart = false;
     int m_skipCount = 0;
     int m_ansiCodePage = 0;
@@ -641,7 +664,7 @@ bool LooksLikeRtf(const QByteArray& data)
     return data.startsWith("{\\rtf");
 }
 
-bool ImportRtf(const QByteArray& data, QTextDocument& doc, TextBounds bounds)
+bool ImportRtf(const QByteArray& data, QTextDocument& doc, TextBounds bounds, QStringList* boundsCut)
 {
     doc.clear();
     if (!LooksLikeRtf(data))
@@ -656,6 +679,8 @@ bool ImportRtf(const QByteArray& data, QTextDocument& doc, TextBounds bounds)
     RtfReader reader(data, doc, bounds);
     reader.run();
     edit.endEditBlock();
+    if (boundsCut)
+        *boundsCut = reader.boundsCut();
     doc.setUndoRedoEnabled(undo);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "convert/LayoutLimits.h" // TextBounds
 
 #include <QByteArray>
+#include <QStringList>
 
 class QTextDocument;
 
@@ -19,7 +20,9 @@ bool LooksLikeRtf(const QByteArray& data);
 
 // Replaces the document's content with the RTF text. Returns false (leaving
 // the document empty) when the data does not start with "{\rtf". With the
-// bounds off, sizes are taken as the file gives them.
-bool ImportRtf(const QByteArray& data, QTextDocument& doc, TextBounds bounds = TextBounds::On);
+// bounds off, sizes are taken as the file gives them. *boundsCut tells what
+// the bounds changed, each a sentence for the operator.
+bool ImportRtf(const QByteArray& data, QTextDocument& doc, TextBounds bounds = TextBounds::On,
+               QStringList* boundsCut = nullptr);
 
 } // namespace kestrova

@@ -3290,6 +3290,46 @@
         <translation>Bitte zuerst ein Programm im Projektbaum auswählen.</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Zu tief verschachtelte Elemente, die nicht rechtzeitig gesetzt werden können, haben ihre Formatierung verloren; ihr Text bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Tabellen, die zu groß sind, um rechtzeitig gesetzt zu werden, werden als Text angezeigt.</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>Stylesheets, deren Anwendung zu lange dauern würde, wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>Bilder, die zu zahlreich sind, um ihren Absatz rechtzeitig zu setzen, wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>Zu große Maße für das Setzen (Abstände, Einzüge, Zeilenhöhen, Schriften oder Bilder) wurden verkleinert.</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>Zu lange Wörter, die nicht rechtzeitig gesetzt werden können, haben Umbruchstellen erhalten.</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>Das Ende des Textes, der zu lang für das Layout ist, wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>Bilder, die zu groß sind, um rechtzeitig dekodiert zu werden, wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>Bilder und Stylesheets, die zu groß sind, um rechtzeitig gelesen zu werden, wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>Zu tief verschachtelte Gruppen der RTF-Datei wurden als Teil der Gruppe gelesen, in der sie stehen.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Teile der Textdatei %1 konnten nicht als Text gelesen werden und werden als Ersatzzeichen angezeigt. Beim Speichern wird der geänderte Text so geschrieben, wie er angezeigt wird, und diese Teile der Datei gehen verloren.

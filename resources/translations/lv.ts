@@ -3290,6 +3290,46 @@
         <translation>Lūdzu, vispirms atlasiet programmu projekta kokā.</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Pārāk dziļi ligzdotie elementi, kurus nevar laikus izkārtot, zaudēja formatējumu; to teksts saglabājas.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Tabulas, kas ir pārāk lielas, lai tās laikus izkārtotu, tiek rādītas kā teksts.</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>Stila lapas, kuru lietošana aizņemtu pārāk ilgu laiku, tika izlaistas.</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>Attēli, kuru ir pārāk daudz, lai to rindkopu laikus izkārtotu, tika izlaisti.</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>Izkārtojumam pārāk lieli izmēri (atstarpes, atkāpes, rindu augstumi, fonti vai attēli) tika samazināti.</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>Pārāk gariem vārdiem, kurus nevar laikus izkārtot, tika pievienotas pārnešanas vietas.</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>Teksta beigas, kas ir pārāk garš izkārtojumam, tika izlaistas.</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>Attēli, kas ir pārāk lieli, lai tos laikus atkodētu, tika izlaisti.</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>Attēli un stila lapas, kas ir pārāk lieli, lai tos laikus nolasītu, tika izlaisti.</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>Pārāk dziļi ligzdotās RTF faila grupas tika nolasītas kā daļa no grupas, kurā tās atrodas.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Daļas no teksta faila %1 nevarēja nolasīt kā tekstu, un tās ir parādītas kā aizstājējrakstzīmes. Saglabājot mainīto tekstu, tas tiek ierakstīts tā, kā parādīts, un šīs faila daļas tiek zaudētas.
