@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>صُغِّرت خلايا الجداول التي تمتد على صفوف أو أعمدة أكثر مما يتسع له الجدول.</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>فقدت العناصر المتداخلة بعمق يتعذر معه تخطيطها في الوقت المناسب تنسيقها؛ ويبقى نصها.</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>تُعرض الجداول الأكبر من أن تُخطَّط في الوقت المناسب كنصها فقط.</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>لا يُعرض "%1" كما كُتب: %2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>تعذر إنشاء المجلد.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>صُغِّرت خلايا الجداول التي تمتد على صفوف أو أعمدة أكثر مما يتسع له الجدول.</translation>
     </message>
 </context>
 <context>

@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>Tabellenzellen, die sich über mehr Zeilen oder Spalten erstrecken, als eine Tabelle fassen kann, wurden verkleinert.</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Elemente, die zu tief verschachtelt sind, um rechtzeitig gesetzt zu werden, haben ihre Formatierung verloren; ihr Text bleibt erhalten.</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Tabellen, die zu groß sind, um rechtzeitig gesetzt zu werden, werden als ihr Text gezeigt.</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>„%1“ wird nicht so gezeigt, wie es geschrieben ist: %2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Editor schließen, ohne zu speichern? Der Text geht verloren.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>Der Ordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Tabellenzellen, die sich über mehr Zeilen oder Spalten erstrecken, als eine Tabelle fassen kann, wurden verkleinert.</translation>
     </message>
 </context>
 <context>

@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>Table cells spanning more rows or columns than a table may hold were made smaller.</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Elements nested too deep to lay out in time lost their formatting; their text stays.</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Tables too large to lay out in time are shown as their text.</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>"%1" is not shown as written: %2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Close the editor without saving it? The text will be lost.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>The folder could not be created.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Table cells spanning more rows or columns than a table may hold were made smaller.</translation>
     </message>
     <message>
         <source>tntradbtn_TimerONOFF</source>

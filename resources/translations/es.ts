@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>Se redujeron las celdas de tabla que abarcaban más filas o columnas de las que puede contener una tabla.</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Los elementos anidados a demasiada profundidad para maquetarlos a tiempo perdieron su formato; su texto se conserva.</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Las tablas demasiado grandes para maquetarlas a tiempo se muestran como su texto.</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>«%1» no se muestra tal como está escrito: %2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>No se pudo crear la carpeta.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Se redujeron las celdas de tabla que abarcaban más filas o columnas de las que puede contener una tabla.</translation>
     </message>
 </context>
 <context>

@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>Les cellules de tableau s'étendant sur plus de lignes ou de colonnes qu'un tableau ne peut en contenir ont été réduites.</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Les éléments imbriqués trop profondément pour être mis en page à temps ont perdu leur mise en forme ; leur texte reste.</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Les tableaux trop grands pour être mis en page à temps sont affichés sous forme de texte.</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>« %1 » n'est pas affiché tel qu'il est écrit : %2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Fermer l'éditeur sans l'enregistrer ? Le texte sera perdu.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>Le dossier n'a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Les cellules de tableau s'étendant sur plus de lignes ou de colonnes qu'un tableau ne peut en contenir ont été réduites.</translation>
     </message>
 </context>
 <context>

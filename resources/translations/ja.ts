@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>表が収められる数を超える行または列にまたがるセルを小さくしました。</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>時間内にレイアウトできないほど深く入れ子になった要素は書式を失いました。文字は残ります。</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>時間内にレイアウトできないほど大きな表は、その文字として表示されます。</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>「%1」は書かれたとおりには表示されません: %2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>フォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>表が収められる数を超える行または列にまたがるセルを小さくしました。</translation>
     </message>
 </context>
 <context>

@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>표가 담을 수 있는 것보다 많은 행이나 열에 걸친 표 셀을 줄였습니다.</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>제때 배치할 수 없을 만큼 깊이 중첩된 요소는 서식을 잃었습니다. 텍스트는 남아 있습니다.</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>제때 배치할 수 없을 만큼 큰 표는 텍스트로만 표시됩니다.</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>"%1"은(는) 작성된 그대로 표시되지 않습니다: %2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>표가 담을 수 있는 것보다 많은 행이나 열에 걸친 표 셀을 줄였습니다.</translation>
     </message>
 </context>
 <context>

@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>Tabulas šūnas, kas aptvēra vairāk rindu vai kolonnu, nekā tabula var ietvert, tika samazinātas.</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Elementi, kas ligzdoti pārāk dziļi, lai tos laikus izkārtotu, zaudēja formatējumu; to teksts paliek.</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Tabulas, kas ir pārāk lielas, lai tās laikus izkārtotu, tiek rādītas kā to teksts.</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>“%1” netiek rādīts tā, kā uzrakstīts: %2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Aizvērt redaktoru, nesaglabājot? Teksts tiks zaudēts.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>Mapi nevarēja izveidot.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Tabulas šūnas, kas aptvēra vairāk rindu vai kolonnu, nekā tabula var ietvert, tika samazinātas.</translation>
     </message>
 </context>
 <context>

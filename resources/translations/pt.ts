@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>As células de tabela que abrangiam mais linhas ou colunas do que uma tabela comporta foram reduzidas.</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Os elementos aninhados profundamente demais para serem diagramados a tempo perderam a formatação; o texto permanece.</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>As tabelas grandes demais para serem diagramadas a tempo são mostradas como texto.</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>"%1" não é mostrado como foi escrito: %2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Fechar o editor sem salvar? O texto será perdido.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>Não foi possível criar a pasta.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>As células de tabela que abrangiam mais linhas ou colunas do que uma tabela comporta foram reduzidas.</translation>
     </message>
 </context>
 <context>

@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>Ячейки таблицы, охватывающие больше строк или столбцов, чем может вместить таблица, уменьшены.</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Элементы со слишком глубокой вложенностью, чтобы вовремя их разметить, потеряли форматирование; их текст сохранён.</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Таблицы, слишком большие, чтобы вовремя их разметить, показаны как текст.</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>«%1» показан не так, как записан: %2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>Не удалось создать папку.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Ячейки таблицы, охватывающие больше строк или столбцов, чем может вместить таблица, уменьшены.</translation>
     </message>
 </context>
 <context>

@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>เซลล์ตารางที่คร่อมแถวหรือคอลัมน์มากกว่าที่ตารางรองรับได้ถูกทำให้เล็กลง</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>องค์ประกอบที่ซ้อนกันลึกเกินกว่าจะจัดวางได้ทันเวลาสูญเสียรูปแบบไป แต่ข้อความยังคงอยู่</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>ตารางที่ใหญ่เกินกว่าจะจัดวางได้ทันเวลาจะแสดงเป็นข้อความ</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>"%1" ไม่ได้แสดงตามที่เขียนไว้: %2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>ไม่สามารถสร้างโฟลเดอร์ได้</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>เซลล์ตารางที่คร่อมแถวหรือคอลัมน์มากกว่าที่ตารางรองรับได้ถูกทำให้เล็กลง</translation>
     </message>
 </context>
 <context>

@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>Các ô bảng trải qua nhiều hàng hoặc cột hơn mức một bảng có thể chứa đã được thu nhỏ.</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Các phần tử lồng nhau quá sâu để dàn trang kịp thời đã mất định dạng; văn bản của chúng vẫn được giữ.</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Các bảng quá lớn để dàn trang kịp thời được hiển thị dưới dạng văn bản.</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>"%1" không được hiển thị như khi viết: %2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>Không thể tạo thư mục.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Các ô bảng trải qua nhiều hàng hoặc cột hơn mức một bảng có thể chứa đã được thu nhỏ.</translation>
     </message>
 </context>
 <context>

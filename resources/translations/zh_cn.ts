@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>跨越的行或列超过表格所能容纳的单元格已被缩小。</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>嵌套过深、无法及时排版的元素已失去其格式；其文字保留。</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>过大、无法及时排版的表格仅显示其文字。</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>“%1”未按原样显示：%2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>无法创建文件夹。</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>跨越的行或列超过表格所能容纳的单元格已被缩小。</translation>
     </message>
 </context>
 <context>

@@ -1505,18 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
-        <translation>跨越的列或欄超過表格所能容納的儲存格已被縮小。</translation>
-    </message>
-    <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>巢狀過深、無法及時排版的元素已失去其格式；其文字保留。</translation>
-    </message>
-    <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>過大、無法及時排版的表格僅顯示其文字。</translation>
-    </message>
-    <message>
         <source>"%1" is not shown as written: %2</source>
         <translation>「%1」未按原樣顯示：%2</translation>
     </message>
@@ -3464,6 +3452,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>無法建立資料夾。</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>跨越的列或欄超過表格所能容納的儲存格已被縮小。</translation>
     </message>
 </context>
 <context>
