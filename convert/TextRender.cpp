@@ -93,6 +93,81 @@ QPair<qint64, qint64> rowsOf(qreal top, qreal bottom, qreal pad)
     return {qint64(std::floor(top - pad)), qint64(std::ceil(bottom + pad))};
 }
 
+// The items of the root frame's flow, in order, with where the layout's flow
+// stands after each at least (in 64ths of a pixel), and the rectangle where
+// the layout draws each frame. The layout tells where a table is only
+// shifted down to its first cell's text (frameBoundingRect), so a table's
+// top is taken from the flow before it.
+struct FlowItem {
+    QTextBlock block;
+    QTextFrame* frame = nullptr;
+    QRectF frameRect;          // a frame's, as drawn (a table's reaching up to the flow before it)
+    qint64 flowEndAtLeast = 0; // where the flow stands after the item, at least
+};
+
+QList<FlowItem> rootFlow(QTextDocument& doc)
+{
+    QAbstractTextDocumentLayout* docLayout = doc.documentLayout();
+    QTextFrame* rootFrame = doc.rootFrame();
+    QList<FlowItem> flow;
+    for (QTextFrame::iterator it = rootFrame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame())
+            flow.append(FlowItem{QTextBlock(), frame, {}, 0});
+        else
+            flow.append(FlowItem{it.currentBlock(), nullptr, {}, 0});
+    }
+    qint64 flowAtLeast = 0; // the flow starts at the root frame's top, at or below 0
+    for (qsizetype k = 0; k < flow.size(); ++k) {
+        FlowItem& item = flow[k];
+        if (item.frame) {
+            const QRectF r = docLayout->frameBoundingRect(item.frame);
+            if (qobject_cast<QTextTable*>(item.frame)) {
+                const qreal top = std::min(r.top(), qreal(flowAtLeast) / 64);
+                item.frameRect = QRectF(r.left(), top, r.width(), r.bottom() - top);
+                flowAtLeast = std::max(flowAtLeast, flowAtLeast + fixed(r.height()));
+            } else {
+                item.frameRect = r;
+                flowAtLeast = std::max(flowAtLeast, fixed(r.bottom()));
+            }
+            item.flowEndAtLeast = flowAtLeast;
+            continue;
+        }
+        const QTextBlock& block = item.block;
+        const QTextLayout* layout = block.layout();
+        if (!layout || !block.isVisible()) {
+            item.flowEndAtLeast = flowAtLeast;
+            continue;
+        }
+        // The layout's own steps over the paragraph's lines: each as high as
+        // its height for the paragraph's line spacing, and never above the
+        // bottom of the last.
+        const QTextBlockFormat f = block.blockFormat();
+        qint64 y = fixed(layout->position().y()), bottom = y;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal raw = std::ceil(line.ascent() + line.descent() + line.leading());
+            const std::optional<qint64> step = fromReal(f.lineHeight(raw, 1));
+            const std::optional<qint64> below = fromReal(f.lineHeight(line.height(), 1));
+            if (!step || !below) {
+                y = bottom = fixed(layout->position().y());
+                break;
+            }
+            bottom = y + *below;
+            y += *step;
+        }
+        y = std::max(y, bottom) - 64; // a pixel less, for what the layout rounds
+        // An empty paragraph before a table, one after it and one after it
+        // that starts with a line break are put into the table's edge.
+        const bool byTable = (k + 1 < flow.size() && flow[k + 1].frame && block.length() == 1)
+                             || (k > 0 && flow[k - 1].frame);
+        if (byTable)
+            y = std::min(y, flowAtLeast - fixed(layout->lineCount() > 0 ? layout->lineAt(0).height() : 0) - 64);
+        item.flowEndAtLeast = y;
+        flowAtLeast = y;
+    }
+    return flow;
+}
+
 } // namespace
 
 int DocumentVShift(const QTextDocument& doc)
@@ -403,28 +478,21 @@ const TextPageLayout::Search& TextPageLayout::search() const
         if (frame->frameFormat().position() != QTextFrameFormat::InFlow)
             return s;
     // The items of the root frame's flow, in order.
-    struct FlowItem {
-        QTextBlock block;
-        QTextFrame* frame = nullptr;
-    };
-    QList<FlowItem> flow;
-    for (QTextFrame::iterator it = rootFrame->begin(); !it.atEnd(); ++it) {
-        if (QTextFrame* frame = it.currentFrame()) {
-            flow.append(FlowItem{QTextBlock(), frame});
-        } else {
-            const QTextBlock block = it.currentBlock();
-            if (!block.isVisible() || !block.layout())
-                return s;
-            // The layout's flow only goes down: no paragraph takes it back.
-            const QTextBlockFormat f = block.blockFormat();
-            if (f.topMargin() < 0 || f.bottomMargin() < 0 || f.lineHeight() < 0)
-                return s;
-            // A paragraph after a table that starts with a line break is
-            // moved up into the table.
-            if (!flow.isEmpty() && flow.last().frame && block.text().startsWith(QChar::LineSeparator))
-                return s;
-            flow.append(FlowItem{block, nullptr});
-        }
+    const QList<FlowItem> flow = rootFlow(m_doc);
+    for (qsizetype k = 0; k < flow.size(); ++k) {
+        if (flow[k].frame)
+            continue;
+        const QTextBlock& block = flow[k].block;
+        if (!block.isVisible() || !block.layout())
+            return s;
+        // The layout's flow only goes down: no paragraph takes it back.
+        const QTextBlockFormat f = block.blockFormat();
+        if (f.topMargin() < 0 || f.bottomMargin() < 0 || f.lineHeight() < 0)
+            return s;
+        // A paragraph after a table that starts with a line break is moved
+        // up into the table.
+        if (k > 0 && flow[k - 1].frame && block.text().startsWith(QChar::LineSeparator))
+            return s;
     }
 
     QList<QPair<qreal, qreal>> others, paragraphs;
@@ -433,8 +501,7 @@ const TextPageLayout::Search& TextPageLayout::search() const
         if (item.frame) {
             // The layout rounds where it draws a frame; a pixel more on either
             // side is taken as drawn.
-            const QRectF r = docLayout->frameBoundingRect(item.frame);
-            others.append({r.top() - 1, r.bottom() + 1});
+            others.append({item.frameRect.top() - 1, item.frameRect.bottom() + 1});
             continue;
         }
         const QTextBlock& block = item.block;
@@ -467,7 +534,7 @@ const TextPageLayout::Search& TextPageLayout::search() const
         if (k + 1 < flow.size()) {
             const FlowItem& next = flow[k + 1];
             if (next.frame) {
-                p.flowEndAtLeast = fixed(docLayout->frameBoundingRect(next.frame).top()) - 1;
+                p.flowEndAtLeast = item.flowEndAtLeast;
             } else {
                 const qreal margin = std::max(next.block.blockFormat().topMargin(), f.bottomMargin());
                 p.flowEndAtLeast = fixed(next.block.layout()->position().y()) - (margin > 0 ? fixed(margin) + 1 : 0);
@@ -633,16 +700,26 @@ const TextPageLayout::Lit& TextPageLayout::lit() const
         return l;
     }
     // Frames (tables, pictures beside the text) light their own rows, and
-    // the rows of their borders.
-    std::function<void(QTextFrame*)> frames = [&](QTextFrame* parent) {
-        for (QTextFrame* frame : parent->childFrames()) {
-            const QRectF r = docLayout->frameBoundingRect(frame);
-            const QTextFrameFormat f = frame->frameFormat();
-            l.other.append(rowsOf(r.top(), r.bottom(), 2 + std::max(0.0, f.border()) + std::max(0.0, f.margin())));
-            frames(frame);
-        }
-    };
-    frames(rootFrame);
+    // the rows of their borders; frames in frames lie within them.
+    QSet<QTextFrame*> inFlow;
+    for (const FlowItem& item : rootFlow(m_doc)) {
+        if (!item.frame)
+            continue;
+        inFlow.insert(item.frame);
+        const QTextFrameFormat f = item.frame->frameFormat();
+        l.other.append(rowsOf(item.frameRect.top(), item.frameRect.bottom(),
+                              2 + std::max(0.0, f.border()) + std::max(0.0, f.margin())));
+    }
+    for (QTextFrame* frame : rootFrame->childFrames()) {
+        if (inFlow.contains(frame))
+            continue;
+        // Beside the text: a table there is taken to reach as high above
+        // where the layout tells as its own height.
+        const QRectF r = docLayout->frameBoundingRect(frame);
+        const QTextFrameFormat f = frame->frameFormat();
+        const qreal above = qobject_cast<QTextTable*>(frame) ? r.height() : 0;
+        l.other.append(rowsOf(r.top() - above, r.bottom(), 2 + std::max(0.0, f.border()) + std::max(0.0, f.margin())));
+    }
     // Paragraphs: their backgrounds, rules and list marks.
     for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
         QTextLayout* layout = block.layout();
