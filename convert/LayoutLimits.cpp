@@ -1359,6 +1359,92 @@ double frameHeights(QTextFrame* frame)
 
 } // namespace
 
+bool HoldPictureRows(QTextDocument& doc)
+{
+    struct Left {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    QList<Left> leftOut;
+    QHash<QString, QPair<QSize, bool>> pictures; // by name: the size, whether it lights anything
+    qint64 rows = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat cf = fragment.charFormat();
+            if (!cf.isImageFormat())
+                continue;
+            const QTextImageFormat f = cf.toImageFormat();
+            auto known = pictures.constFind(f.name());
+            if (known == pictures.constEnd()) {
+                // The picture the layout draws, as it asks the document for it.
+                const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(f.name()));
+                QImage picture;
+                if (resource.userType() == QMetaType::QImage)
+                    picture = resource.value<QImage>();
+                else if (resource.userType() == QMetaType::QPixmap)
+                    picture = resource.value<QPixmap>().toImage();
+                bool lights = false;
+                if (!picture.isNull()) {
+                    picture = picture.convertToFormat(QImage::Format_ARGB32);
+                    for (int y = 0; !lights && y < picture.height(); ++y) {
+                        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+                        for (int x = 0; x < picture.width(); ++x) {
+                            if (qAlpha(row[x]) != 0 && (row[x] & 0xFFFFFFu) != 0) {
+                                lights = true;
+                                break;
+                            }
+                        }
+                    }
+                }
+                known = pictures.insert(f.name(), {picture.size(), lights});
+            }
+            if (!known->second)
+                continue;
+            // The height it is drawn at: its own, or as its width scales it.
+            const QSize size = known->first;
+            qreal height = size.height();
+            if (f.hasProperty(QTextFormat::ImageHeight))
+                height = f.height();
+            else if (f.hasProperty(QTextFormat::ImageWidth) && size.width() > 0)
+                height = f.width() * size.height() / size.width();
+            const qint64 each = qint64(std::ceil(std::max<qreal>(0, height)));
+            for (int i = 0; i < fragment.length(); ++i) {
+                rows += each;
+                if (rows <= kMaxPictureRows)
+                    continue;
+                // Drawn as nothing where it stood, as large as it was.
+                QTextImageFormat none = f;
+                none.setName(QStringLiteral("data:,"));
+                if (!f.hasProperty(QTextFormat::ImageWidth) && !f.hasProperty(QTextFormat::ImageHeight)) {
+                    none.setWidth(size.width());
+                    none.setHeight(size.height());
+                } else if (!f.hasProperty(QTextFormat::ImageHeight)) {
+                    none.setHeight(height);
+                } else if (!f.hasProperty(QTextFormat::ImageWidth) && size.height() > 0) {
+                    none.setWidth(f.height() * size.width() / size.height());
+                }
+                leftOut.append(Left{fragment.position() + i, 1, none});
+            }
+        }
+    }
+    if (leftOut.isEmpty())
+        return false;
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    for (const Left& l : std::as_const(leftOut)) {
+        cursor.setPosition(l.position);
+        cursor.setPosition(l.position + l.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(l.format);
+    }
+    cursor.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
+    return true;
+}
+
 bool HoldLayoutHeight(QTextDocument& doc, bool wraps)
 {
     double height = frameHeights(doc.rootFrame());

@@ -138,6 +138,20 @@ bool ClampLayoutSizes(QTextDocument& doc);
 // document reads them itself). Whether it left out anything.
 bool HoldLayoutHeight(QTextDocument& doc, bool wraps);
 
+// How tall the pictures that light anything may be drawn, all together, in
+// pixels. Every row of such a picture is a row of pages the sign is sent:
+// a page costs its pixels to draw, snap and pack (about 3 ns each here), so
+// ten pictures drawn 8,192 pixels high in a scroll 2,048 pixels wide took
+// half a second, a hundred of them 22 s and 600 MB. Pictures beyond this
+// height, in the order of the text, are left out (drawn as nothing, their
+// space kept).
+inline constexpr qint64 kMaxPictureRows = 65536;
+
+// Leaves out the pictures beyond kMaxPictureRows of pictures that light
+// anything, asked of the document's resources as the layout asks for them.
+// Whether it left out any.
+bool HoldPictureRows(QTextDocument& doc);
+
 // The tables rich text makes, read as the rich-text parser builds them
 // (rows and cells it adds for cells and rows outside a table, elements it
 // closes on the way): how deep they nest (1 for a table in no table) and the

@@ -375,6 +375,8 @@ void boundLoadedDocument(ZoneTextDocument& doc, bool wraps, bool sizes)
         doc.noteBoundsCut(ktr("Words too long to lay out in time were given places to break."));
     if (HoldLayoutHeight(doc, wraps))
         doc.noteBoundsCut(ktr("The end of the text, too long for the layout to hold, was left out."));
+    if (HoldPictureRows(doc))
+        doc.noteBoundsCut(ktr("Pictures drawn too tall to send in time were left out."));
 }
 
 bool readRichText(const QByteArray& bytes, ZoneTextDocument& doc, bool wraps)

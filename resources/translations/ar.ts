@@ -3318,6 +3318,10 @@
         <translation>قُرئت مجموعات ملف RTF المتداخلة بعمق كبير كجزء من المجموعة التي تحتويها.</translation>
     </message>
     <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>حُذفت الصور المرسومة بارتفاع يمنع إرسالها في الوقت المناسب.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>تعذّرت قراءة أجزاء من الملف النصي %1 كنص، وهي معروضة كأحرف بديلة. يؤدي حفظ النص المعدَّل إلى كتابته كما هو معروض، وتُفقد تلك الأجزاء من الملف.

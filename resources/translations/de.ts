@@ -3318,6 +3318,10 @@
         <translation>Zu tief verschachtelte Gruppen der RTF-Datei wurden als Teil der Gruppe gelesen, in der sie stehen.</translation>
     </message>
     <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>Bilder, die zu hoch gezeichnet sind, um rechtzeitig gesendet zu werden, wurden weggelassen.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Teile der Textdatei %1 konnten nicht als Text gelesen werden und werden als Ersatzzeichen angezeigt. Beim Speichern wird der geänderte Text so geschrieben, wie er angezeigt wird, und diese Teile der Datei gehen verloren.

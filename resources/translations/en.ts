@@ -3318,6 +3318,10 @@
         <translation>Groups of the RTF file nested too deep were read as part of the group they are in.</translation>
     </message>
     <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>Pictures drawn too tall to send in time were left out.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

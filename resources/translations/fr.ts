@@ -3318,6 +3318,10 @@
         <translation>Les groupes du fichier RTF trop profondément imbriqués ont été lus comme faisant partie du groupe qui les contient.</translation>
     </message>
     <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>Les images dessinées trop hautes pour être envoyées à temps ont été omises.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Certaines parties du fichier texte %1 n'ont pas pu être lues comme du texte et sont affichées sous forme de caractères de remplacement. Enregistrer le texte modifié l'écrit tel qu'il est affiché, et ces parties du fichier sont perdues.

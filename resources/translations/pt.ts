@@ -3318,6 +3318,10 @@
         <translation>Os grupos do arquivo RTF aninhados profundamente demais foram lidos como parte do grupo que os contém.</translation>
     </message>
     <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>As imagens desenhadas altas demais para serem enviadas a tempo foram omitidas.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Partes do arquivo de texto %1 não puderam ser lidas como texto e são mostradas como caracteres de substituição. Salvar o texto alterado o grava como é mostrado, e essas partes do arquivo são perdidas.

@@ -3318,6 +3318,10 @@
         <translation>Слишком глубоко вложенные группы файла RTF прочитаны как часть группы, в которой они находятся.</translation>
     </message>
     <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>Изображения, нарисованные слишком высокими, чтобы отправить их вовремя, пропущены.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Часть текстового файла %1 не удалось прочитать как текст, она показана символами замены. При сохранении изменённого текста он будет записан так, как показан, и эти части файла будут потеряны.

@@ -992,6 +992,33 @@ TEST(TextLimits, PagesOfNothingRenderAndPreviewInBoundedTime)
     }
 }
 
+// A small picture drawn 8,192 pixels square, many times over, in a scroll
+// of 2,048 x 64: every band of it lights, and a page costs its pixels to
+// draw and pack (ten took 1.2 to 1.9 s, a hundred 22 s and 600 MB). The
+// pictures beyond 65,536 rows of pictures in all are left out, and the
+// operator is told; the bands of the pictures kept are drawn as before.
+TEST(TextLimits, SmallPicturesDrawnHugeOnManyBandsRenderInTime)
+{
+    QTemporaryDir dir;
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("red.png"))));
+    const QByteArray picture = "<img src=\"red.png\" width=\"8192\" height=\"8192\">";
+    for (const int times : {8, 10, 100}) {
+        const QString path = writeZoneFile(dir, QStringLiteral("p.txtf"), richText("<p>" + picture.repeated(times) + "</p>"));
+        const Timings t = timeZoneFile(path, FileStyleTxtf, 0, 7, 2048, 64);
+        expectInTime(t, std::to_string(times) + " pictures", kGoalMs);
+        // Eight pictures of 8,192 rows are the most that are drawn.
+        EXPECT_EQ(t.pages.pageCount, 8 * 8192 / 64) << times;
+        EXPECT_GT(test::LitPixels(t.shown), 0) << times;
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0));
+        EXPECT_EQ(doc.boundsCut().isEmpty(), times == 8) << times;
+        RecordProperty(std::to_string(times) + " pictures",
+                       QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+    }
+}
+
 // A long text after a rule, a list item, a table or a paragraph with a
 // background, on a zone of 16 x 8: thousands of pages of one paragraph whose
 // lines are found by search however the document begins (the layout's own
