@@ -119,8 +119,9 @@ inline constexpr qint64 kMaxWordWork = 33'554'432; // 2^25
 // (or BMP) pixel: decoded into fresh memory and kept, 17 to 45 ns here; a
 // PNG (or GIF) pixel costs two, 38 to 90 ns. A phone photograph of 12
 // megapixels is drawn in 0.34 s as a JPEG and in 0.6 s as a PNG of 16 MB; this
-// is one such PNG, or two such JPEGs. Pictures tried beyond it are left out.
-inline constexpr qint64 kMaxPictureDecodeUnits = 25'165'824; // 3 * 2^23
+// is one such PNG with a few smaller pictures (a file of them decodes in
+// about 0.75 s), or two such JPEGs. Pictures tried beyond it are left out.
+inline constexpr qint64 kMaxPictureDecodeUnits = 33'554'432; // 2^25
 // What the resources a document names may read, all together: reading and
 // telling apart a photograph's bytes take about 7 ns a byte (0.12 s for a
 // 12 megapixel PNG of 16 MB, which this holds with room for more).

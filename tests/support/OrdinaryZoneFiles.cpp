@@ -177,6 +177,10 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 
 // ---- building blocks -------------------------------------------------------------------------
 
+// What the pictures of one ordinary file decode, in pixels of a JPEG (a
+// PNG pixel counting two): a 12 MP PNG and a few small pictures.
+constexpr qint64 kOrdinaryPictureUnits = 28'000'000;
+
 class Generator {
 public:
     Generator(CorpusRandom& random, const QString& folder, const CorpusOptions& options, OrdinaryZoneFile& out)
@@ -367,6 +371,16 @@ public:
         }
         const bool jpeg = r.chance(60);
         feature(jpeg ? QStringLiteral("JPEG") : QStringLiteral("PNG"));
+        // What a file of photographs decodes in all stays what one phone
+        // photograph as a PNG (12 MP) and a few small pictures decode: more
+        // takes over a second to decode, and is no ordinary zone file.
+        const qint64 perPixel = jpeg ? 1 : 2;
+        const qint64 left = std::max<qint64>(kOrdinaryPictureUnits - m_pictureUnits, 64 * perPixel);
+        if (qint64(size.width()) * size.height() * perPixel > left) {
+            const double scale = std::sqrt(double(left) / double(qint64(size.width()) * size.height() * perPixel));
+            size = QSize(std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale)));
+        }
+        m_pictureUnits += qint64(size.width()) * size.height() * perPixel;
         m_out.picturePixels += qint64(size.width()) * size.height();
         if (qint64(size.width()) * size.height() > 4ll * 1024 * 1024)
             feature(QStringLiteral("pictures over 4 MP"));
@@ -806,7 +820,9 @@ public:
         m_out.family = QStringLiteral("price list");
         feature(QStringLiteral("tables"));
         const int layouts = r.between(1, 2);
-        const int rows = r.logBetween(3, 200), cols = r.between(2, 12);
+        // As long as the price lists of ordinary pages: 200 rows in one
+        // layout table, 90 in two (each nesting lays the cells out again).
+        const int rows = r.logBetween(3, layouts == 1 ? 200 : 90), cols = r.between(2, 12);
         QString html = head() + bodyOpen();
         for (int l = 0; l < layouts; ++l)
             html += QStringLiteral("<table width=\"100%\" border=\"0\" cellpadding=\"%1\"><tr><td%2>")
@@ -1167,6 +1183,7 @@ private:
     QSet<QString> m_features;
     QList<int> m_scripts;
     bool m_gbkOnly = false;
+    qint64 m_pictureUnits = 0;
     bool m_sizeNeeded = false; // the paragraph's style was made for its letters' size
     QString m_html;
 };
