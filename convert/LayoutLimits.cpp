@@ -1,5 +1,7 @@
 #include "convert/LayoutLimits.h"
 
+#include "convert/Pictures.h"
+
 #include <QHash>
 #include <QUrl>
 #include <QPixmap>
@@ -1379,25 +1381,8 @@ bool HoldPictureRows(QTextDocument& doc)
             auto known = pictures.constFind(f.name());
             if (known == pictures.constEnd()) {
                 // The picture the layout draws, as it asks the document for it.
-                const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(f.name()));
-                QImage picture;
-                if (resource.userType() == QMetaType::QImage)
-                    picture = resource.value<QImage>();
-                else if (resource.userType() == QMetaType::QPixmap)
-                    picture = resource.value<QPixmap>().toImage();
-                bool lights = false;
-                if (!picture.isNull()) {
-                    picture = picture.convertToFormat(QImage::Format_ARGB32);
-                    for (int y = 0; !lights && y < picture.height(); ++y) {
-                        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-                        for (int x = 0; x < picture.width(); ++x) {
-                            if (qAlpha(row[x]) != 0 && (row[x] & 0xFFFFFFu) != 0) {
-                                lights = true;
-                                break;
-                            }
-                        }
-                    }
-                }
+                const QImage picture = DocumentPicture(doc, f.name());
+                const bool lights = !PictureLightsNothing(picture);
                 known = pictures.insert(f.name(), {picture.size(), lights});
             }
             if (!known->second)

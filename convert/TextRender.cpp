@@ -1,6 +1,7 @@
 #include "convert/TextRender.h"
 
 #include "convert/AreaPreview.h"
+#include "convert/Pictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
@@ -857,27 +858,8 @@ bool TextPageLayout::pictureIsDark(const QString& name) const
         return *it;
     // The picture the layout draws, as it asks the document for it; one
     // that cannot be told is taken as lit.
-    const QVariant resource = m_doc.resource(QTextDocument::ImageResource, QUrl(name));
-    QImage picture;
-    if (resource.userType() == QMetaType::QImage)
-        picture = resource.value<QImage>();
-    else if (resource.userType() == QMetaType::QPixmap)
-        picture = resource.value<QPixmap>().toImage();
-    bool dark = !picture.isNull();
-    if (dark) {
-        // Drawn on black: only pixels that are fully transparent or black
-        // leave it black.
-        picture = picture.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; dark && y < picture.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-            for (int x = 0; x < picture.width(); ++x) {
-                if (qAlpha(row[x]) != 0 && (row[x] & 0xFFFFFFu) != 0) {
-                    dark = false;
-                    break;
-                }
-            }
-        }
-    }
+    const QImage picture = DocumentPicture(m_doc, name);
+    const bool dark = !picture.isNull() && PictureLightsNothing(picture);
     l.darkPictures.insert(name, dark);
     return dark;
 }

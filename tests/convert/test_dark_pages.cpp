@@ -102,6 +102,20 @@ int expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, 
     return drawn.pageCount;
 }
 
+// The same of one file on each zone, in each of the ways.
+template <typename Ways, typename Zones>
+void expectSameBytesOnEveryZone(QTemporaryDir& dir, const char* name, const QByteArray& file, const Ways& ways,
+                                const Zones& zones)
+{
+    for (const QSize zone : zones) {
+        for (const Way& way : ways) {
+            const std::string what = std::string(name) + ", " + std::to_string(zone.width()) + "x"
+                                     + std::to_string(zone.height()) + ", " + way.name;
+            expectSameBytes(dir, file, way, zone, what);
+        }
+    }
+}
+
 } // namespace
 
 // Every script at every size, on every zone, in every way a zone shows text.
@@ -240,15 +254,8 @@ TEST(DarkPages, LongTextsOnSmallZonesGiveTheBytesOfEveryPageDrawn)
          QStringLiteral("<p>%1<img src=\"data:,\" width=\"30\" height=\"40\">%1</p>").arg(sentence).repeated(6)},
     };
     const QSize zones[] = {{8, 8}, {16, 8}, {64, 16}};
-    for (const auto& c : cases) {
-        for (const QSize zone : zones) {
-            for (const Way& way : kWays) {
-                const std::string what = std::string(c.what) + ", " + std::to_string(zone.width()) + "x"
-                                         + std::to_string(zone.height()) + ", " + way.name;
-                expectSameBytes(dir, richText(c.body), way, zone, what);
-            }
-        }
-    }
+    for (const auto& c : cases)
+        expectSameBytesOnEveryZone(dir, c.what, richText(c.body), kWays, zones);
 }
 
 // Where the layout draws a paragraph's lines: beside its margins and
@@ -303,15 +310,8 @@ TEST(DarkPages, MarginsIndentsAndLineHeightsGiveTheBytesOfEveryPageDrawn)
              .arg(words.repeated(10))},
     };
     const QSize zones[] = {{128, 32}, {96, 48}, {64, 16}, {16, 8}, {17, 9}};
-    for (const auto& c : cases) {
-        for (const QSize zone : zones) {
-            for (const Way& way : kWays) {
-                const std::string what = std::string(c.what) + ", " + std::to_string(zone.width()) + "x"
-                                         + std::to_string(zone.height()) + ", " + way.name;
-                expectSameBytes(dir, richText(c.body), way, zone, what);
-            }
-        }
-    }
+    for (const auto& c : cases)
+        expectSameBytesOnEveryZone(dir, c.what, richText(c.body), kWays, zones);
     const struct {
         const char* what;
         QByteArray rtf;
@@ -324,15 +324,8 @@ TEST(DarkPages, MarginsIndentsAndLineHeightsGiveTheBytesOfEveryPageDrawn)
          R"(\pard\li360\ri720\sb120\sa240\qc\cf1 Centred \cf2 green\par\pard\qr\fi240 Right aligned text here\par)"
          R"(\pard\qj\li1440 Justified text that runs over several lines of the zone, and on\par})"},
     };
-    for (const auto& c : rtfCases) {
-        for (const QSize zone : zones) {
-            for (const Way& way : kRtfWays) {
-                const std::string what = std::string("RTF with ") + c.what + ", " + std::to_string(zone.width()) + "x"
-                                         + std::to_string(zone.height()) + ", " + way.name;
-                expectSameBytes(dir, c.rtf, way, zone, what);
-            }
-        }
-    }
+    for (const auto& c : rtfCases)
+        expectSameBytesOnEveryZone(dir, (std::string("RTF with ") + c.what).c_str(), c.rtf, kRtfWays, zones);
 }
 
 // Lines of a fixed height show their letters where the layout draws them,
