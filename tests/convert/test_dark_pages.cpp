@@ -14,6 +14,8 @@
 
 #include <QTemporaryDir>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 using namespace kestrova;
@@ -89,15 +91,18 @@ int expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, 
                                       : way.fileStyle == FileStyleRtf ? QStringLiteral("z.rtf")
                                                                       : QStringLiteral("z.txtf"));
     EXPECT_TRUE(writeFileAtomic(path, file)) << what;
-    ZoneTextDocument doc;
-    EXPECT_TRUE(LoadZoneTextDocument(doc, path, way.fileStyle, way.showStyle)) << what;
+    // Each rendering draws a document just loaded, as the conversion and the
+    // preview do (Qt's layout keeps what drawing lines with tabs works out).
+    std::array<ZoneTextDocument, 4> docs;
+    for (ZoneTextDocument& doc : docs)
+        EXPECT_TRUE(LoadZoneTextDocument(doc, path, way.fileStyle, way.showStyle)) << what;
     const TextRendering how = ChooseTextRendering(way.showStyle, way.effect);
-    const RenderedPages found = RenderText(doc, how, zone.width(), zone.height(), 0, kFull);
-    const RenderedPages drawn = RenderText(doc, how, zone.width(), zone.height(), 0, kFull, RenderWay::Plain);
+    const RenderedPages found = RenderText(docs[0], how, zone.width(), zone.height(), 0, kFull);
+    const RenderedPages drawn = RenderText(docs[1], how, zone.width(), zone.height(), 0, kFull, RenderWay::Plain);
     EXPECT_EQ(found.pageCount, drawn.pageCount) << what;
     EXPECT_TRUE(found.records == drawn.records) << what;
-    const QImage first = FirstTextPage(doc, how, zone.width(), zone.height(), kFull);
-    const QImage firstDrawn = FirstTextPage(doc, how, zone.width(), zone.height(), kFull, RenderWay::Plain);
+    const QImage first = FirstTextPage(docs[2], how, zone.width(), zone.height(), kFull);
+    const QImage firstDrawn = FirstTextPage(docs[3], how, zone.width(), zone.height(), kFull, RenderWay::Plain);
     EXPECT_TRUE(first == firstDrawn) << what << " (first page)";
     return drawn.pageCount;
 }

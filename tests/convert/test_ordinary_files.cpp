@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <time.h>
 
 #include <cstdio>
@@ -180,15 +182,17 @@ Rendered renderBy(QTextDocument& doc, TextRendering how, QSize zone, int left, c
     return out;
 }
 
-// How the program renders: RenderText and FirstTextPage as they are.
-Rendered renderAsTheProgram(QTextDocument& doc, TextRendering how, QSize zone, int left, const PlaneFormat& format)
+// How the program renders: RenderText (the conversion) and FirstTextPage
+// (the preview) as they are, each on a document of its own just loaded.
+Rendered renderAsTheProgram(QTextDocument& doc, QTextDocument& previewDoc, TextRendering how, QSize zone, int left,
+                            const PlaneFormat& format)
 {
     Rendered out;
     const WorkTimer timer;
     const RenderedPages pages = RenderText(doc, how, zone.width(), zone.height(), left, format);
     out.records = pages.records;
     out.pageCount = pages.pageCount;
-    out.first = FirstTextPage(doc, how, zone.width(), zone.height(), format);
+    out.first = FirstTextPage(previewDoc, how, zone.width(), zone.height(), format);
     out.ms = timer.elapsed();
     return out;
 }
@@ -304,6 +308,15 @@ public:
         }
         ZoneTextDocument on;
         const bool onLoaded = LoadZoneTextDocument(on, path, fileStyle, showStyle);
+        // Each rendering draws a document just loaded, as the program does:
+        // Qt's layout keeps what drawing a line with tabs works out, and a
+        // document drawn a second time can draw those lines elsewhere.
+        auto fresh = [&](TextBounds bounds) {
+            auto doc = std::make_unique<ZoneTextDocument>();
+            doc->setBounds(bounds);
+            LoadZoneTextDocument(*doc, path, fileStyle, showStyle);
+            return doc;
+        };
 
         bool differs = false;
         auto difference = [&](const QString& kind, const std::string& where, const std::string& detail) {
@@ -324,9 +337,14 @@ public:
         if (!on.boundsCut().isEmpty())
             difference(QStringLiteral("bounds cut"), "loading", on.boundsCut().join(QLatin1Char(' ')).toStdString());
 
+        bool offUsed = false;
         for (const Showing& sh : showings) {
-            const Rendered offQuick = renderBy(off, sh.how, sh.zone, sh.left, sh.format, RenderWay::Quick,
-                                               s.slowMs - offLoadMs);
+            // The document loaded above draws the first rendering; each
+            // other is drawn on one loaded for it.
+            std::unique_ptr<ZoneTextDocument> offAgain = offUsed ? fresh(TextBounds::Off) : nullptr;
+            offUsed = true;
+            const Rendered offQuick = renderBy(offAgain ? *offAgain : off, sh.how, sh.zone, sh.left, sh.format,
+                                               RenderWay::Quick, s.slowMs - offLoadMs);
             if (offQuick.late || offLoadMs + offQuick.ms > s.slowMs) {
                 std::printf("[corpus] not ordinary: %s, %s takes %s%lld ms to load and render without bounds\n",
                             what.c_str(), sh.text().c_str(), offQuick.late ? "over " : "",
@@ -339,20 +357,23 @@ public:
                 t.slowestOffMs = offLoadMs + offQuick.ms;
                 t.slowestOff = QString::fromStdString(what + ", " + sh.text());
             }
-            const Rendered offPlain = renderBy(off, sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
+            const Rendered offPlain =
+                renderBy(*fresh(TextBounds::Off), sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
             if (offPlain.late) {
                 ++t.plainTooSlow;
                 continue;
             }
             ++t.renderings;
             t.byRendering[QString::fromLatin1(renderingName(sh.how))]++;
-            const Rendered onQuick = renderAsTheProgram(on, sh.how, sh.zone, sh.left, sh.format);
+            const Rendered onQuick =
+                renderAsTheProgram(*fresh(TextBounds::On), *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format);
             if (onQuick == offPlain)
                 continue;
             // Which of the two changed it: the drawing (quick against plain,
             // with and without the bounds) or the bounds (on against off,
             // either way drawn).
-            const Rendered onPlain = renderBy(on, sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
+            const Rendered onPlain =
+                renderBy(*fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
             const bool drawing = !(offQuick == offPlain) || !(onQuick == onPlain);
             const bool bounds = !(onPlain == offPlain) || !(onQuick == offQuick);
             const QString kind = drawing && bounds ? QStringLiteral("drawing and bounds")
@@ -380,10 +401,12 @@ public:
                         .arg(sh.zone.height())
                         .arg(QString::fromLatin1(renderingName(sh.how)).replace(QLatin1Char(' '), QLatin1Char('-')))
                         .arg(page));
-                keptPage(on, sh, RenderWay::Quick, page).save(stem + QStringLiteral("sent.png"));
-                keptPage(off, sh, RenderWay::Plain, page).save(stem + QStringLiteral("drawn-without-bounds.png"));
+                keptPage(*fresh(TextBounds::On), sh, RenderWay::Quick, page).save(stem + QStringLiteral("sent.png"));
+                keptPage(*fresh(TextBounds::Off), sh, RenderWay::Plain, page)
+                    .save(stem + QStringLiteral("drawn-without-bounds.png"));
                 if (bounds)
-                    keptPage(on, sh, RenderWay::Plain, page).save(stem + QStringLiteral("drawn-with-bounds.png"));
+                    keptPage(*fresh(TextBounds::On), sh, RenderWay::Plain, page)
+                        .save(stem + QStringLiteral("drawn-with-bounds.png"));
             }
         }
         if (differs) {
