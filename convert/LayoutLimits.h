@@ -124,8 +124,9 @@ inline constexpr qint64 kMaxWordWork = 33'554'432; // 2^25
 inline constexpr qint64 kMaxPictureDecodeUnits = 33'554'432; // 2^25
 // What the resources a document names may read, all together: reading and
 // telling apart a photograph's bytes take about 7 ns a byte (0.12 s for a
-// 12 megapixel PNG of 16 MB, which this holds with room for more).
-inline constexpr qint64 kMaxResourceBytes = 32ll * 1024 * 1024;
+// 12 megapixel PNG of 16 MB; a grainy one is 20 to 30 MB, and this holds one
+// with the smaller pictures that may be decoded beside it).
+inline constexpr qint64 kMaxResourceBytes = 64ll * 1024 * 1024;
 
 // Holds every size in the document to the ranges above: paragraphs, lists,
 // characters and images, frames, tables and their cells. Whether it changed

@@ -194,9 +194,9 @@ QString ZoneTextDocument::localPath(const QUrl& name) const
 
 QByteArray ZoneTextDocument::readWithinBudget(const QUrl& name, const QString& path)
 {
-    // With the bounds off, each file is still read only whole and within
-    // the size of a zone file.
-    const qint64 left = m_bounds == TextBounds::On ? m_bytesLeft : kMaxZoneFileBytes;
+    // With the bounds off, each file is still read only whole and no larger
+    // than all of them may be with the bounds on.
+    const qint64 left = m_bounds == TextBounds::On ? m_bytesLeft : kMaxResourceBytes;
     QByteArray bytes;
     if (isDataUrl(name)) {
         bytes = dataUrlBytes(name);

@@ -478,7 +478,7 @@ TEST(TextBounds, EveryBoundThatChangesAFileSaysWhat)
         {"a picture of 100 megapixels", "d.txtf", FileStyleTxtf,
          "<html><body><p>a<img src=\"huge.png\" width=\"8\" height=\"8\"></p></body></html>",
          QStringLiteral("Pictures too large to decode in time were left out.")},
-        {"a picture of 32 MiB", "b.txtf", FileStyleTxtf,
+        {"a picture beyond what may be read", "b.txtf", FileStyleTxtf,
          "<html><body><p>a<img src=\"big.png\" width=\"8\" height=\"8\"></p></body></html>",
          QStringLiteral("Pictures and style sheets too large to read in time were left out.")},
         {"a plain text word of 60,000 letters", "w.txt", FileStyleTxt, QByteArray(60000, 'w'),
