@@ -325,6 +325,26 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
     }
 }
 
+// The width Qt gives a tab depends on the glyphs of the text before it on
+// its line, and where the line begins inside a run of text it reads them by
+// letter, past the run's own glyphs: into those of the runs after it once
+// they have been shaped. Paragraphs keep their shaping between drawings, so
+// a tab would be drawn as wide as whatever had been drawn or measured before
+// it: the bands of a scroll could show one line differently, and so could
+// any two ways of drawing it. Shaping every line of a paragraph that holds a
+// tab once, right after the layout, gives each tab one width, whatever is
+// drawn or measured afterwards and in whatever order.
+void TextPageLayout::settleTabs()
+{
+    for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        if (!layout || !block.text().contains(QLatin1Char('\t')))
+            continue;
+        for (int i = 0; i < layout->lineCount(); ++i)
+            (void)layout->lineAt(i).glyphRuns();
+    }
+}
+
 void TextPageLayout::collectLines()
 {
     m_items.clear();
@@ -344,6 +364,7 @@ void TextPageLayout::collectLines()
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
         if (b.layout()) b.layout()->setCacheEnabled(true);
     const QSizeF size = m_doc.size(); // lays the whole document out
+    settleTabs();
     m_documentHeight = qMax(0, ceilPx(size.height()));
     m_textBottom = 0;
     m_laidOutWidth = m_width;

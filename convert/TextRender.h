@@ -118,6 +118,7 @@ private:
     mutable std::unique_ptr<Lit> m_lit;
 
     void collectLines();
+    void settleTabs();
     void drawDocument(QPainter& painter, const QRectF& clip) const;
     bool drawLinesBySearch(QPainter& painter, const QRectF& clip) const;
     const Search& search() const;

@@ -333,6 +333,23 @@ TEST(DarkPages, MarginsIndentsAndLineHeightsGiveTheBytesOfEveryPageDrawn)
         expectSameBytesOnEveryZone(dir, (std::string("RTF with ") + c.what).c_str(), c.rtf, kRtfWays, zones);
 }
 
+// A tab on a line that begins inside a word (the "!" after a Devanagari
+// word wrapped on its own) is as wide in every band of a scroll and in every
+// way of drawing it, whatever was drawn or measured before it.
+TEST(DarkPages, TabsAfterAWrappedWordGiveTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    const QByteArray rtf =
+        R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset0 serif;}{\f1\fnil\fcharset0 Tahoma;}})"
+        R"({\colortbl ;\red255\green255\blue255;\red0\green255\blue255;})"
+        R"(\u2324? \u2360?\u2348?\u2332?\u2367?\u2351?\u2366?\u2357?\u2367?\u2358?\u2359? \u2370?\u2335?\par)"
+        R"(\sb191\strike\fs64 \u2348?\u2381?\u2332?\u2364?\u2367?\u2351?\u2366?!\tab \u2340?\par})";
+    QList<QSize> zones;
+    for (int width = 91; width <= 115; width += 2)
+        zones.append({width, 7});
+    expectSameBytesOnEveryZone(dir, "RTF with a tab after a wrapped word", rtf, kRtfWays, zones);
+}
+
 // Lines of a fixed height show their letters where the layout draws them,
 // in every rendering: a scroll of one line 40 pixels high showed nothing,
 // pages of lines 60.5 pixels high on a 16-row zone showed none of them.

@@ -492,8 +492,9 @@ TEST(TextBounds, EveryBoundThatChangesAFileSaysWhat)
         // Pictures are read as the layout asks for them. A margin as wide as
         // the layout holds puts the text out of a small zone's sight.
         const int pages = RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull).pageCount;
-        if (std::string(c.what).find("hundred million") == std::string::npos)
+        if (std::string(c.what).find("hundred million") == std::string::npos) {
             EXPECT_GT(pages, 0) << c.what;
+        }
         EXPECT_EQ(doc.boundsCut(), QStringList{c.note}) << c.what;
     }
 }

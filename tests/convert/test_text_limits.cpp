@@ -986,8 +986,9 @@ TEST(TextLimits, PagesOfNothingRenderAndPreviewInBoundedTime)
         expectInTime(t, c.what);
         EXPECT_TRUE(t.loaded) << c.what;
         EXPECT_EQ(t.pages.pageCount, c.pages) << c.what;
-        if (c.pages == 0)
+        if (c.pages == 0) {
             EXPECT_EQ(test::LitPixels(t.shown), 0) << c.what;
+        }
         RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
     }
 }
