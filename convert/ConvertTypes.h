@@ -8,11 +8,25 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <initializer_list>
 
 namespace kestrova {
+
+// What the bounds on damaged or hostile zone text files (LayoutLimits.h)
+// changed of one file: its path and a sentence for the operator on each
+// change, in the interface language.
+struct FileBoundsCut {
+    QString path;
+    QStringList what;
+};
+
+// Adds what was cut of a file to a list: one entry a file, in the order the
+// files were first met, no sentence twice. Nothing cut adds nothing.
+void NoteFileBoundsCut(QList<FileBoundsCut>& list, const QString& path, const QStringList& what);
 
 // Result of a conversion: the bytes on success, a translated reason
 // otherwise. A failed conversion never carries a partial file.
@@ -20,6 +34,10 @@ struct ConvertResult {
     bool ok = false;
     QString reason;
     QByteArray bytes;
+    // What the bounds changed of the text files the bytes were made from
+    // (empty when every file is sent as written). It never makes a
+    // conversion fail.
+    QList<FileBoundsCut> boundsCut;
 
     static ConvertResult Success(QByteArray data)
     {

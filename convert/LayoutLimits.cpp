@@ -1,6 +1,12 @@
 #include "convert/LayoutLimits.h"
 
+#include "convert/Pictures.h"
+
 #include <QHash>
+#include <QUrl>
+#include <QPixmap>
+#include <QImage>
+#include <QFontMetricsF>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -13,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -102,10 +109,12 @@ void clampChar(QTextFormat& f)
     clampProperty(f, QTextFormat::ImageHeight, 0, kMaxLayoutExtentPx);
 }
 
-// The padding and borders of each cell (each spanning cell once).
-void clampCells(QTextTable* table)
+// The padding and borders of each cell (each spanning cell once); whether
+// any changed.
+bool clampCells(QTextTable* table)
 {
     constexpr double s = kMaxLayoutSpacingPx;
+    bool changed = false;
     for (int row = 0; row < table->rows(); ++row) {
         for (int column = 0; column < table->columns(); ++column) {
             QTextTableCell cell = table->cellAt(row, column);
@@ -118,13 +127,17 @@ void clampCells(QTextTable* table)
                           int(QTextFormat::TableCellTopBorder), int(QTextFormat::TableCellBottomBorder),
                           int(QTextFormat::TableCellLeftBorder), int(QTextFormat::TableCellRightBorder)})
                 clampProperty(f, p, 0, s);
-            if (f != was)
+            if (f != was) {
                 cell.setFormat(f.toCharFormat());
+                changed = true;
+            }
         }
     }
+    return changed;
 }
 
-void clampFrame(QTextFrame* frame)
+// The frame, its tables' cells and the frames in it; whether any changed.
+bool clampFrame(QTextFrame* frame)
 {
     QTextFrameFormat f = frame->frameFormat();
     constexpr double s = kMaxLayoutSpacingPx;
@@ -135,20 +148,26 @@ void clampFrame(QTextFrame* frame)
     clampLengthProperty(f, QTextFormat::FrameWidth);
     clampLengthProperty(f, QTextFormat::FrameHeight);
     if (f.hasProperty(QTextFormat::TableColumnWidthConstraints)) {
-        QList<QTextLength> columns = f.lengthVectorProperty(QTextFormat::TableColumnWidthConstraints);
+        const QList<QTextLength> was = f.lengthVectorProperty(QTextFormat::TableColumnWidthConstraints);
+        QList<QTextLength> columns = was;
         for (QTextLength& c : columns)
             c = clampLength(c);
-        f.setProperty(QTextFormat::TableColumnWidthConstraints, columns);
+        if (columns != was)
+            f.setProperty(QTextFormat::TableColumnWidthConstraints, columns);
     }
-    if (f != frame->frameFormat())
+    bool changed = false;
+    if (f != frame->frameFormat()) {
         frame->setFrameFormat(f);
+        changed = true;
+    }
     if (auto* table = qobject_cast<QTextTable*>(frame))
-        clampCells(table);
+        changed = clampCells(table) || changed;
     for (QTextFrame* child : frame->childFrames())
-        clampFrame(child);
+        changed = clampFrame(child) || changed;
+    return changed;
 }
 
-// ---- spans in rich text, before it is parsed ----------------------------------------------
+// ---- rich text, before it is parsed ------------------------------------------------------
 
 // Reads the text of tags and attributes the way the rich-text parser does:
 // a word ends at a blank, "<", ">", "=" or "/>"; a quoted word ends at its
@@ -237,46 +256,6 @@ QStringView unquoted(QStringView raw)
             raw.chop(1);
     }
     return raw;
-}
-
-// The span an attribute value gives, held to [1, kMaxTableSpan]; the value
-// unchanged (an empty result) when it already is a plain number in range or
-// no number the parser would take.
-QString heldSpan(QStringView raw)
-{
-    const QStringView value = unquoted(raw);
-    if (!value.contains(u'&')) {
-        bool ok = false;
-        const int span = value.toString().toInt(&ok);
-        return ok && span > kMaxTableSpan ? QString::number(kMaxTableSpan) : QString();
-    }
-    // Character references: the numeric ones are read as the parser reads
-    // them; a value with any other is no number it would take beyond 1.
-    QString text;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] != u'&') {
-            text += value[i];
-            continue;
-        }
-        const qsizetype end = value.indexOf(u';', i);
-        if (end < 0 || end - i > 9 || end - i < 3 || value[i + 1] != u'#')
-            return QStringLiteral("1");
-        QStringView digits = value.mid(i + 2, end - i - 2);
-        int base = 10;
-        if (digits.front() == u'x' || digits.front() == u'X') {
-            digits = digits.mid(1);
-            base = 16;
-        }
-        bool ok = false;
-        const uint code = digits.toUInt(&ok, base);
-        if (!ok || code > 0xFFFF)
-            return QStringLiteral("1");
-        text += QChar(char16_t(code));
-        i = end;
-    }
-    bool ok = false;
-    const int span = text.toInt(&ok);
-    return QString::number(ok ? std::clamp(span, 1, kMaxTableSpan) : 1);
 }
 
 // ---- tables in rich text, before it is parsed ----------------------------------------------
@@ -727,21 +706,31 @@ bool displayMayChange(const QString& html)
 // may take the parser back to where that element was, opening again the
 // elements closed since: they are taken as open again.
 //
-// The tags of elements deeper than kMaxElementNesting are left out (a blank
-// for those that make blocks), with the text of those that show none; their
-// closing tags go with them.
+// The tags of elements deeper than `depthCap` are left out (a blank for those
+// that make blocks), with the text of those that show none; their closing
+// tags go with them. Pictures past kMaxPictureWork are left out. What is
+// kept is recorded: how deep each element nests (for the parser's work) and
+// the elements themselves (for the work of style sheets).
 class NestingReader {
 public:
-    explicit NestingReader(const QString& html)
-        : m_html(html), m_reader(html), m_paragraphsLookUp(!displayMayChange(html))
+    NestingReader(const QString& html, int depthCap)
+        : m_html(html), m_reader(html), m_paragraphsLookUp(!displayMayChange(html)), m_depthCap(depthCap)
     {
         m_out.reserve(html.size());
         read();
+        // How many elements have their style worked out through each.
+        for (qsizetype i = m_nesting.elements.size() - 1; i >= 0; --i) {
+            const int parent = m_nesting.elements[i].parent;
+            if (parent >= 0)
+                m_nesting.elements[parent].weight += m_nesting.elements[i].weight;
+        }
     }
 
     const QString& text() const { return m_out; }
     const ElementNesting& nesting() const { return m_nesting; }
     bool changed() const { return m_changed; }
+    // How many elements are kept at each depth.
+    const QList<qint64>& depthCounts() const { return m_depthCounts; }
 
 private:
     struct Open {
@@ -751,6 +740,7 @@ private:
         bool removed; // its tags are left out
         bool hidden;  // holds text that is shown nowhere
         bool block;   // a new paragraph does not look past it
+        int index;    // in m_nesting.elements (-1: left out)
     };
 
     void read()
@@ -777,11 +767,12 @@ private:
                 close(tag, start);
             } else {
                 const QString tag = parsedWord(r.word()).toLower();
+                QStringList attributes;
                 if (!r.atEnd() && r.at().isSpace())
-                    skipAttributes();
+                    attributes = readAttributes();
                 const bool closed = r.skipTagEnd();
                 m_styleSheetFrom = -1; // a style sheet is the text of a style element up to a closing tag
-                open(tag, closed, start);
+                open(tag, closed, start, std::move(attributes));
             }
             textFrom = r.pos;
         }
@@ -790,22 +781,31 @@ private:
 
     void skipPast(QChar c) { m_reader.skipPast(c); }
 
-    void skipAttributes()
+    // The attributes of a tag as the parser keeps them: names in lower case,
+    // each followed by its value ("1" when it has none); those with an empty
+    // value are dropped.
+    QStringList readAttributes()
     {
         TagReader& r = m_reader;
+        QStringList attributes;
         while (!r.atEnd()) {
             r.eatSpace();
             if (r.atEnd() || r.at() == u'>' || r.at() == u'/')
                 break;
-            if (parsedWord(r.word()).isEmpty())
+            const QString key = parsedWord(r.word()).toLower();
+            if (key.isEmpty())
                 break;
+            QString value = QStringLiteral("1");
             r.eatSpace();
-            if (r.atEnd() || r.at() != u'=')
-                continue;
-            ++r.pos;
-            r.eatSpace();
-            r.word();
+            if (!r.atEnd() && r.at() == u'=') {
+                ++r.pos;
+                r.eatSpace();
+                value = parsedWord(r.word());
+            }
+            if (!value.isEmpty())
+                attributes << key << value;
         }
+        return attributes;
     }
 
     bool inRemovedHidden() const { return m_removedHidden > 0; }
@@ -824,8 +824,11 @@ private:
 
     void text(qsizetype from, qsizetype to)
     {
-        if (from < to)
-            put(from, to, !inRemovedHidden());
+        if (from >= to)
+            return;
+        put(from, to, !inRemovedHidden());
+        if (!inRemovedHidden())
+            m_blockCharacters += to - from;
     }
 
     int nearest(const QString& tag) const
@@ -860,7 +863,18 @@ private:
 
     int depthAt(int index) const { return index >= 0 ? m_open[index].depth : 0; }
 
-    void push(const QString& tag, Element element, int depth, bool removed)
+    // The element kept that an element at `index` of the open ones is in
+    // (those left out are above those kept).
+    int keptAt(int index) const
+    {
+        if (!m_recording)
+            return -1;
+        while (index >= 0 && m_open[index].index < 0)
+            --index;
+        return index >= 0 ? m_open[index].index : -1;
+    }
+
+    void push(const QString& tag, Element element, int depth, bool removed, int index = -1)
     {
         const bool block = isBlockTag(tag);
         if (block)
@@ -869,7 +883,7 @@ private:
         const bool hidden = isHiddenTag(tag);
         if (removed && hidden)
             ++m_removedHidden;
-        m_open.append(Open{tag, element, depth, removed, hidden, block});
+        m_open.append(Open{tag, element, depth, removed, hidden, block, index});
     }
 
     // Where the parser puts a new element: the element it goes into.
@@ -924,7 +938,33 @@ private:
         return p;
     }
 
-    void open(const QString& tag, bool closed, qsizetype start)
+    // A tag that starts or ends a paragraph of the document's, or one that
+    // changes the format of the text within one.
+    void passTag(const QString& tag, Element element)
+    {
+        if (isBlockTag(tag) || element == Element::Table || element == Element::Row || element == Element::Section) {
+            m_blockCharacters = 0;
+            m_blockRuns = 0;
+        } else {
+            ++m_blockRuns;
+        }
+    }
+
+    // Whether the parser adds a picture here in bounded time; counts it.
+    bool pictureFits()
+    {
+        const qint64 work = m_blockCharacters + 10 * m_blockRuns;
+        if (m_pictureWork + work > kMaxPictureWork) {
+            m_nesting.picturesHeld = true;
+            return false;
+        }
+        m_pictureWork += work;
+        ++m_blockCharacters;
+        ++m_blockRuns;
+        return true;
+    }
+
+    void open(const QString& tag, bool closed, qsizetype start, QStringList attributes)
     {
         const Element element = elementOf(tag);
         int made = 0;
@@ -932,38 +972,77 @@ private:
         const int depth = depthAt(p) + made + 1;
         const bool hidden = inRemovedHidden();
         if (element == Element::Empty) {
-            // Holds nothing: kept wherever the parser puts it.
-            put(start, m_reader.pos, !hidden);
-            if (!hidden)
-                kept(std::min(depth, kMaxElementNesting + 1));
+            // Holds nothing: kept wherever the parser puts it (a picture
+            // while the parser adds it in bounded time).
+            const bool keep = !hidden && (tag != u"img" || pictureFits());
+            put(start, m_reader.pos, keep);
+            if (!keep)
+                return;
+            if (tag == u"br")
+                ++m_blockCharacters;
+            else if (tag == u"hr")
+                passTag(tag, element);
+            kept(keptAt(p), int(std::min<qint64>(depth, qint64(m_depthCap) + 1)), tag, std::move(attributes));
             return;
         }
-        if (hidden || (p >= 0 && m_open[p].removed) || depth > kMaxElementNesting) {
+        if (hidden || (p >= 0 && m_open[p].removed) || depth > m_depthCap) {
             // Left out: the parser does not see it, so it closes nothing.
             put(start, m_reader.pos, false, !hidden && isBlockTag(tag));
+            if (depth > m_depthCap && !hidden)
+                m_nesting.nestingHeld = true;
             if (!closed)
                 push(tag, element, std::max(depth, depthAt(int(m_open.size()) - 1) + 1), true);
             return;
         }
         popTo(p + 1);
         put(start, m_reader.pos, true);
-        kept(depth);
+        passTag(tag, element);
+        int parent = keptAt(p);
         // The table and row the parser makes for a row or a cell outside a table.
-        if (made >= 1)
-            push(QStringLiteral("table"), Element::Table, depthAt(p) + 1, false);
-        if (made == 2)
-            push(QStringLiteral("tr"), Element::Row, depthAt(p) + 2, false);
+        if (made >= 1) {
+            parent = kept(parent, depthAt(p) + 1, QStringLiteral("table"), {});
+            push(QStringLiteral("table"), Element::Table, depthAt(p) + 1, false, parent);
+        }
+        if (made == 2) {
+            parent = kept(parent, depthAt(p) + 2, QStringLiteral("tr"), {});
+            push(QStringLiteral("tr"), Element::Row, depthAt(p) + 2, false, parent);
+        }
+        const int index = kept(parent, depth, tag, std::move(attributes));
         if (!closed)
-            push(tag, element, depth, false);
+            push(tag, element, depth, false, index);
         if (!closed && tag == u"style")
             m_styleSheetFrom = m_out.size();
     }
 
-    void kept(int depth)
+    // Records an element the parser makes, in `parent`, at `depth`; its index.
+    int kept(int parent, int depth, const QString& tag, QStringList attributes)
     {
         m_closedSinceOpen.clear();
         m_nesting.depths += depth;
         m_nesting.deepest = std::max(m_nesting.deepest, depth);
+        if (m_depthCounts.size() <= depth)
+            m_depthCounts.resize(depth + 1);
+        ++m_depthCounts[depth];
+        // The elements are only needed when the nesting keeps within its
+        // work (otherwise the text is read again, held).
+        if (m_nesting.depths > kMaxNestingWork) {
+            m_recording = false;
+            m_nesting.elements.clear();
+            m_lastChild.clear();
+        }
+        if (!m_recording)
+            return -1;
+        ElementNesting::Element e;
+        e.name = tag;
+        e.parent = parent;
+        e.depth = depth;
+        e.attributes = std::move(attributes);
+        LastChild& last = parent >= 0 ? m_lastChild[parent] : m_lastTopLevel;
+        e.previous = last.index;
+        e.index = last.count++;
+        last.index = int(m_nesting.elements.size());
+        m_nesting.elements.append(std::move(e));
+        return last.index;
     }
 
     void close(const QString& tag, qsizetype start)
@@ -979,7 +1058,7 @@ private:
                 return;
             // The elements closed since the last opening tag, open again.
             for (auto it = m_closedSinceOpen.crbegin(); it != m_closedSinceOpen.crend(); ++it)
-                push(it->tag, it->element, depthAt(int(m_open.size()) - 1) + 1, false);
+                push(it->tag, it->element, depthAt(int(m_open.size()) - 1) + 1, false, it->index);
             m_closedSinceOpen.clear();
             return;
         }
@@ -992,6 +1071,8 @@ private:
         const bool blank = !inRemovedHidden() && isBlockTag(tag);
         popTo(at);
         put(start, end, keep, blank);
+        if (keep)
+            passTag(tag, elementOf(tag));
     }
 
     // A closing tag right after the text of a style element (comments
@@ -1004,9 +1085,15 @@ private:
         m_styleSheetFrom = -1;
     }
 
+    struct LastChild {
+        int index = -1;
+        int count = 0;
+    };
+
     const QString& m_html;
     TagReader m_reader;
     const bool m_paragraphsLookUp;
+    const int m_depthCap;
     QString m_out;
     QList<Open> m_open;
     QHash<QString, QList<int>> m_byTag; // where the open elements of each name are
@@ -1016,96 +1103,147 @@ private:
     qsizetype m_styleSheetFrom = -1;    // where the text of an open style element starts in m_out
     bool m_changed = false;
     ElementNesting m_nesting;
+    QList<qint64> m_depthCounts;
+    QHash<int, LastChild> m_lastChild; // of each element kept
+    LastChild m_lastTopLevel;
+    qint64 m_blockCharacters = 0; // in the paragraph the parser is in, as far as read
+    qint64 m_blockRuns = 0;       // pictures and changes of format in it
+    qint64 m_pictureWork = 0;
+    bool m_recording = true; // the elements are recorded
 };
-
-// An upper bound of the compound selectors (runs of characters between
-// blanks, combinators and the marks that end rules and declarations) and
-// of the selectors (commas and opening braces) of a style sheet.
-template <typename Char>
-void countSelectors(const Char* css, qsizetype size, qint64& compounds, qint64& selectors)
-{
-    bool inRun = false;
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto c = char16_t(css[i]);
-        const bool apart = c <= u' ' || c == u',' || c == u'{' || c == u'}' || c == u';' || c == u'>' || c == u'+'
-                           || c == u'~' || c == u'&';
-        if (c == u',' || c == u'{')
-            ++selectors;
-        if (apart)
-            inRun = false;
-        else if (!inRun) {
-            inRun = true;
-            ++compounds;
-        }
-    }
-}
-
-template <typename Char>
-qint64 styleWorkOf(const ElementNesting& n, const Char* css, qsizetype size)
-{
-    qint64 compounds = 0, selectors = 0;
-    countSelectors(css, size, compounds, selectors);
-    // Every selector is tried on every element and on each element it is
-    // in; a try follows the selector's compounds and may climb through all
-    // the elements above.
-    const long double work = (long double)n.depths * ((long double)compounds + (long double)selectors * n.deepest);
-    return work > 4e18L ? qint64(4e18) : qint64(work);
-}
 
 } // namespace
 
-void BreakLongWords(QTextDocument& doc)
+namespace {
+
+// What breaking lines inside a word of `letters` characters in `runs` runs
+// of text costs the layout, laid out one letter to a line (kMaxWordWork): on
+// each line it passes the word's letters again, and each run costs it as
+// much as kRunLetters letters.
+constexpr qint64 kRunLetters = 40;
+qint64 wordWork(qint64 letters, qint64 runs) { return letters * (letters + kRunLetters * runs); }
+
+// A word of a block: where its graphemes start, and whether the format
+// changes there (a run of its own starts).
+struct WordShape {
+    int position = 0; // of the word in the document
+    QList<int> graphemes;  // starts, relative to the word, and the word's end last
+    QList<bool> newRun;    // for each grapheme start
+    qint64 work = 0;       // unbroken
+
+    qint64 letters() const { return graphemes.isEmpty() ? 0 : graphemes.last(); }
+
+    // Splits the word into pieces of at most `limit` letters, a run counted
+    // as kRunLetters (a piece takes a grapheme at least); the work of the
+    // pieces, and where they start (but the first), into *breaks.
+    qint64 split(qint64 limit, QList<int>* breaks) const
+    {
+        qint64 work = 0, letters = 0, runs = 0;
+        for (int g = 0; g + 1 < graphemes.size(); ++g) {
+            const qint64 length = graphemes[g + 1] - graphemes[g];
+            const qint64 run = letters > 0 && newRun[g] ? 1 : 0;
+            if (letters > 0 && letters + length + kRunLetters * (runs + run) > limit) {
+                work += wordWork(letters, runs);
+                if (breaks)
+                    breaks->append(position + graphemes[g]);
+                letters = 0;
+                runs = 0;
+            }
+            if (letters == 0)
+                runs = 1;
+            else
+                runs += run;
+            letters += length;
+        }
+        return work + wordWork(letters, runs);
+    }
+};
+
+} // namespace
+
+bool BreakLongWords(QTextDocument& doc)
 {
-    // Where the breaks go, gathered first: inserting moves what follows.
-    QList<int> breaks;
+    // A paragraph costs at most what it would as one word: most documents
+    // are found within the work without looking for their words.
+    qint64 most = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        qint64 runs = 0;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            ++runs;
+        most += wordWork(block.length(), std::max<qint64>(runs, 1));
+        if (most > kMaxWordWork)
+            break;
+    }
+    if (most <= kMaxWordWork)
+        return false;
+
+    QList<WordShape> words;
+    qint64 total = 0, longest = 0;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
+        if (text.isEmpty())
+            continue;
         // Where the format changes in the block: the layout starts a run of its own there.
-        QList<qsizetype> runs;
+        QList<int> changes;
         int format = -1;
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (format >= 0 && fragment.charFormatIndex() != format)
-                runs.append(fragment.position() - block.position());
+                changes.append(fragment.position() - block.position());
             format = fragment.charFormatIndex();
         }
-        if (text.size() <= kMaxWordLength && runs.size() < kMaxWordRuns)
-            continue;
         QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        auto change = changes.cbegin();
         qsizetype from = 0;
-        auto run = runs.cbegin(); // the first run starting after `from`
         for (qsizetype at = lines.toNextBoundary(); from < text.size(); at = lines.toNextBoundary()) {
             const qsizetype to = at < 0 ? text.size() : at;
-            qsizetype wordEnd = to; // the blanks that end a word are not part of it
-            while (wordEnd > from && text.at(wordEnd - 1).isSpace())
-                --wordEnd;
-            // A break after every kMaxWordLength characters, or sooner after
-            // every kMaxWordRuns runs, at the next place between letters.
-            for (qsizetype last = from;;) {
-                while (run != runs.cend() && *run <= last)
-                    ++run;
-                qsizetype p = last + kMaxWordLength;
-                if (runs.cend() - run >= kMaxWordRuns)
-                    p = std::min(p, *(run + (kMaxWordRuns - 1)));
-                if (p >= wordEnd)
-                    break;
-                graphemes.setPosition(p);
-                if (!graphemes.isAtBoundary())
-                    graphemes.toNextBoundary();
-                const qsizetype q = graphemes.position();
-                if (q <= last || q >= wordEnd)
-                    break;
-                breaks.append(block.position() + int(q));
-                last = q;
+            qsizetype end = to; // the blanks that end a word are not part of it
+            while (end > from && text.at(end - 1).isSpace())
+                --end;
+            if (end > from) {
+                WordShape word;
+                word.position = block.position() + int(from);
+                graphemes.setPosition(from);
+                for (qsizetype g = from; g < end;) {
+                    while (change != changes.cend() && *change < g)
+                        ++change;
+                    word.graphemes.append(int(g - from));
+                    word.newRun.append(change != changes.cend() && *change == g);
+                    const qsizetype next = graphemes.toNextBoundary();
+                    g = next < 0 || next > end ? end : next;
+                }
+                word.graphemes.append(int(end - from));
+                word.work = word.split(std::numeric_limits<qint64>::max(), nullptr);
+                total += word.work;
+                longest = std::max(longest, word.letters() * (kRunLetters + 1));
+                words.append(std::move(word));
             }
             from = to;
             if (at < 0)
                 break;
         }
     }
+    if (total <= kMaxWordWork)
+        return false;
+
+    // The longest pieces that bring the words within the work.
+    auto workWithin = [&](qint64 limit) {
+        qint64 work = 0;
+        for (const WordShape& word : std::as_const(words))
+            work += word.split(limit, nullptr);
+        return work;
+    };
+    qint64 low = 8, high = longest; // workWithin(high) is too much
+    while (low + 1 < high) {
+        const qint64 middle = low + (high - low) / 2;
+        (workWithin(middle) <= kMaxWordWork ? low : high) = middle;
+    }
+    QList<int> breaks;
+    for (const WordShape& word : std::as_const(words))
+        word.split(low, &breaks);
     if (breaks.isEmpty())
-        return;
+        return false;
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     QTextCursor cursor(&doc);
@@ -1116,6 +1254,247 @@ void BreakLongWords(QTextDocument& doc)
     }
     cursor.endEditBlock();
     doc.setUndoRedoEnabled(undo);
+    return true;
+}
+
+namespace {
+
+// What a character of a format can make a line of the layout take, at the
+// most: its font's line spacing, twice that for a character the font has not
+// (another font draws it, which may be taller), or the line height its
+// paragraph asks for; and a picture's height.
+class LineHeights {
+public:
+    explicit LineHeights(QTextDocument& doc) : m_doc(doc), m_device(1, 1, QImage::Format_RGB32) {}
+
+    double of(const QTextCharFormat& format, int formatIndex, char32_t c)
+    {
+        const Font& font = fontOf(format, formatIndex);
+        if (c == QChar::ObjectReplacementCharacter && format.isImageFormat())
+            return std::max(font.spacing, pictureHeight(format.toImageFormat()));
+        return font.metrics.inFontUcs4(c) ? font.spacing : 2 * font.spacing;
+    }
+
+    // The height of an empty line of the format.
+    double empty(const QTextCharFormat& format, int formatIndex) { return fontOf(format, formatIndex).spacing; }
+
+    static double lineHeight(const QTextBlockFormat& block, double natural)
+    {
+        if (!block.hasProperty(QTextFormat::LineHeight))
+            return natural;
+        const double h = block.lineHeight();
+        switch (block.lineHeightType()) {
+        case QTextBlockFormat::ProportionalHeight:
+            return std::max(natural, natural * h / 100);
+        case QTextBlockFormat::FixedHeight:
+            return std::max(natural, h);
+        case QTextBlockFormat::MinimumHeight:
+            return std::max(natural, h);
+        case QTextBlockFormat::LineDistanceHeight:
+            return natural + std::max(0.0, h);
+        default:
+            return natural;
+        }
+    }
+
+private:
+    struct Font {
+        QFontMetricsF metrics;
+        double spacing;
+    };
+
+    const Font& fontOf(const QTextCharFormat& format, int formatIndex)
+    {
+        auto it = m_fonts.find(formatIndex);
+        if (it == m_fonts.end()) {
+            const QFontMetricsF metrics(format.font().resolve(m_doc.defaultFont()), &m_device);
+            it = m_fonts.insert(formatIndex, Font{metrics, metrics.lineSpacing()});
+        }
+        return *it;
+    }
+
+    double pictureHeight(const QTextImageFormat& picture)
+    {
+        if (picture.hasProperty(QTextFormat::ImageHeight))
+            return picture.height();
+        // The picture's own size, as the layout will ask for it.
+        const QVariant resource = m_doc.resource(QTextDocument::ImageResource, QUrl(picture.name()));
+        QSizeF size = resource.typeId() == QMetaType::QPixmap   ? QSizeF(resource.value<QPixmap>().size())
+                      : resource.typeId() == QMetaType::QImage ? QSizeF(resource.value<QImage>().size())
+                                                                : QSizeF();
+        if (size.isEmpty())
+            return 0;
+        if (picture.hasProperty(QTextFormat::ImageWidth))
+            return size.height() * picture.width() / size.width();
+        return size.height();
+    }
+
+    QTextDocument& m_doc;
+    QImage m_device;
+    QHash<int, Font> m_fonts;
+};
+
+// What frames and tables add around and between their lines: margins,
+// padding and borders, and for every row of a table its spacing and the
+// padding and borders of its cells (each cell counted, as if each row were
+// as tall as all its cells together).
+double frameHeights(QTextFrame* frame)
+{
+    const QTextFrameFormat f = frame->frameFormat();
+    double height = f.topMargin() + f.bottomMargin() + 2 * (f.padding() + f.border());
+    if (auto* table = qobject_cast<QTextTable*>(frame)) {
+        const QTextTableFormat t = table->format();
+        height += (table->rows() + 1) * (t.cellSpacing() + 2 * (t.cellPadding() + t.border()));
+        for (int row = 0; row < table->rows(); ++row)
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                if (cell.row() != row || cell.column() != column)
+                    continue;
+                const QTextTableCellFormat c = cell.format().toTableCellFormat();
+                height += c.topPadding() + c.bottomPadding() + c.topBorder() + c.bottomBorder();
+            }
+    }
+    for (QTextFrame* child : frame->childFrames())
+        height += frameHeights(child);
+    return height;
+}
+
+} // namespace
+
+bool HoldPictureRows(QTextDocument& doc)
+{
+    struct Left {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    QList<Left> leftOut;
+    QHash<QString, QPair<QSize, bool>> pictures; // by name: the size, whether it lights anything
+    qint64 rows = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat cf = fragment.charFormat();
+            if (!cf.isImageFormat())
+                continue;
+            const QTextImageFormat f = cf.toImageFormat();
+            auto known = pictures.constFind(f.name());
+            if (known == pictures.constEnd()) {
+                // The picture the layout draws, as it asks the document for it.
+                const QImage picture = DocumentPicture(doc, f.name());
+                const bool lights = !PictureLightsNothing(picture);
+                known = pictures.insert(f.name(), {picture.size(), lights});
+            }
+            if (!known->second)
+                continue;
+            // The height it is drawn at: its own, or as its width scales it.
+            const QSize size = known->first;
+            qreal height = size.height();
+            if (f.hasProperty(QTextFormat::ImageHeight))
+                height = f.height();
+            else if (f.hasProperty(QTextFormat::ImageWidth) && size.width() > 0)
+                height = f.width() * size.height() / size.width();
+            const qint64 each = qint64(std::ceil(std::max<qreal>(0, height)));
+            for (int i = 0; i < fragment.length(); ++i) {
+                rows += each;
+                if (rows <= kMaxPictureRows)
+                    continue;
+                // Drawn as nothing where it stood, as large as it was.
+                QTextImageFormat none = f;
+                none.setName(QStringLiteral("data:,"));
+                if (!f.hasProperty(QTextFormat::ImageWidth) && !f.hasProperty(QTextFormat::ImageHeight)) {
+                    none.setWidth(size.width());
+                    none.setHeight(size.height());
+                } else if (!f.hasProperty(QTextFormat::ImageHeight)) {
+                    none.setHeight(height);
+                } else if (!f.hasProperty(QTextFormat::ImageWidth) && size.height() > 0) {
+                    none.setWidth(f.height() * size.width() / size.height());
+                }
+                leftOut.append(Left{fragment.position() + i, 1, none});
+            }
+        }
+    }
+    if (leftOut.isEmpty())
+        return false;
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    for (const Left& l : std::as_const(leftOut)) {
+        cursor.setPosition(l.position);
+        cursor.setPosition(l.position + l.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(l.format);
+    }
+    cursor.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
+    return true;
+}
+
+bool HoldLayoutHeight(QTextDocument& doc, bool wraps)
+{
+    double height = frameHeights(doc.rootFrame());
+    LineHeights heights(doc);
+    int cut = -1; // the first position the layout cannot hold
+    for (QTextBlock block = doc.begin(); block.isValid() && cut < 0; block = block.next()) {
+        const QTextBlockFormat bf = block.blockFormat();
+        height += std::max(0.0, bf.topMargin()) + std::max(0.0, bf.bottomMargin());
+        // One letter to a line when the text wraps (blanks end a line, they
+        // start none), else one line for every line break; a line is as tall
+        // as the paragraph's own format at least.
+        const double least = heights.empty(block.charFormat(), block.charFormatIndex());
+        double line = least;
+        bool lineStarted = false;
+        const auto endLine = [&] {
+            height += LineHeights::lineHeight(bf, line);
+            line = least;
+            lineStarted = false;
+        };
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd() && cut < 0; ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const QString text = fragment.text();
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QChar c = text.at(i);
+                char32_t code = c.unicode();
+                if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                    code = QChar::surrogateToUcs4(c, text.at(i + 1));
+                if (c == QChar::LineSeparator) {
+                    endLine();
+                    continue;
+                }
+                if (c.isLowSurrogate())
+                    continue;
+                if (wraps && !c.isSpace()) {
+                    if (lineStarted)
+                        endLine();
+                    lineStarted = true;
+                }
+                line = std::max(line, heights.of(format, fragment.charFormatIndex(), code));
+                if (height + LineHeights::lineHeight(bf, line) > kMaxLayoutHeightPx) {
+                    cut = fragment.position() + int(i);
+                    break;
+                }
+            }
+        }
+        if (cut < 0)
+            endLine();
+        if (cut < 0 && height > kMaxLayoutHeightPx)
+            cut = block.position();
+    }
+    if (cut < 0)
+        return false;
+    // From there to the end; a table it is in goes whole.
+    QTextCursor cursor(&doc);
+    cursor.setPosition(cut);
+    for (QTextFrame* frame = cursor.currentFrame(); frame && frame != doc.rootFrame(); frame = frame->parentFrame())
+        cut = std::min(cut, frame->firstPosition() - 1);
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    cursor.setPosition(std::max(cut, 0));
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    doc.setUndoRedoEnabled(undo);
+    return true;
 }
 
 TableShapes ReadTableShapes(const QString& html)
@@ -1158,27 +1537,40 @@ TableShapes DocumentTableShapes(QTextDocument& doc)
     return shapes;
 }
 
-qint64 ElementNesting::styleWork(QStringView css) const { return styleWorkOf(*this, css.utf16(), css.size()); }
-
-qint64 ElementNesting::styleWork(const QByteArray& css) const
-{
-    return styleWorkOf(*this, reinterpret_cast<const uchar*>(css.constData()), css.size());
-}
-
 QString HoldElementNesting(const QString& html, ElementNesting* nesting)
 {
-    const NestingReader reader(html);
+    std::optional<NestingReader> reader;
+    reader.emplace(html, std::numeric_limits<int>::max());
+    if (reader->nesting().depths > kMaxNestingWork) {
+        // The deepest elements go: the largest depth whose elements and
+        // those above them keep within the work.
+        const QList<qint64>& counts = reader->depthCounts();
+        qint64 work = 0;
+        int cap = 0;
+        while (cap + 1 < counts.size() && work + (cap + 1) * counts[cap + 1] <= kMaxNestingWork) {
+            ++cap;
+            work += cap * counts[cap];
+        }
+        // What is left is read again; should elements opened again nest it
+        // deeper than counted, the cap is lowered until it keeps within.
+        for (;;) {
+            reader.emplace(html, std::max(cap, 1));
+            if (reader->nesting().depths <= kMaxNestingWork || cap <= 1)
+                break;
+            cap -= std::max(1, cap / 8);
+        }
+    }
     if (nesting)
-        *nesting = reader.nesting();
-    return reader.changed() ? reader.text() : html;
+        *nesting = reader->nesting();
+    return reader->changed() ? reader->text() : html;
 }
 
-QString HoldStyleSheets(const QString& html, const ElementNesting& nesting, qint64& workLeft)
+QString HoldStyleSheets(const QString& html, const ElementNesting& nesting, qint64& workLeft, bool* held)
 {
     QString out;
     qsizetype copied = 0;
     for (const ElementNesting::Text& sheet : nesting.styleSheets) {
-        const qint64 work = nesting.styleWork(QStringView(html).mid(sheet.start, sheet.length));
+        const qint64 work = nesting.styleWork(QStringView(html).mid(sheet.start, sheet.length), workLeft);
         if (work <= workLeft) {
             workLeft -= work;
             continue;
@@ -1186,6 +1578,8 @@ QString HoldStyleSheets(const QString& html, const ElementNesting& nesting, qint
         out += QStringView(html).mid(copied, sheet.start - copied);
         copied = sheet.start + sheet.length;
     }
+    if (held)
+        *held = copied != 0;
     if (copied == 0)
         return html;
     out += QStringView(html).mid(copied);
@@ -1213,49 +1607,7 @@ QString FlattenTables(const QString& html)
     return out;
 }
 
-QString HoldTableSpans(const QString& html)
-{
-    QString out;
-    qsizetype copied = 0; // html before this is in out
-    TagReader r(html);
-    while ((r.pos = html.indexOf(u'<', r.pos)) >= 0) {
-        ++r.pos;
-        r.eatSpace();
-        const QString name = parsedWord(r.word());
-        if (name.compare(u"td", Qt::CaseInsensitive) != 0 && name.compare(u"th", Qt::CaseInsensitive) != 0)
-            continue;
-        // The cell's attributes, up to the end of its tag.
-        while (!r.atEnd()) {
-            r.eatSpace();
-            if (r.atEnd() || r.at() == u'>' || r.at() == u'/')
-                break;
-            const QString key = parsedWord(r.word());
-            if (key.isEmpty())
-                break;
-            r.eatSpace();
-            if (r.atEnd() || r.at() != u'=')
-                continue;
-            ++r.pos;
-            r.eatSpace();
-            const qsizetype valueStart = r.pos;
-            const QStringView value = r.word();
-            if (key.compare(u"rowspan", Qt::CaseInsensitive) != 0 && key.compare(u"colspan", Qt::CaseInsensitive) != 0)
-                continue;
-            const QString held = heldSpan(value);
-            if (held.isEmpty())
-                continue;
-            out += QStringView(html).mid(copied, valueStart - copied);
-            out += QLatin1Char('"') + held + QLatin1Char('"');
-            copied = r.pos;
-        }
-    }
-    if (copied == 0)
-        return html;
-    out += QStringView(html).mid(copied);
-    return out;
-}
-
-void ClampLayoutSizes(QTextDocument& doc)
+bool ClampLayoutSizes(QTextDocument& doc)
 {
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
@@ -1297,15 +1649,18 @@ void ClampLayoutSizes(QTextDocument& doc)
             cursor.setCharFormat(c.format.toCharFormat());
         }
     }
+    bool changed = !changes.empty();
     for (QTextList* list : std::as_const(lists)) {
         QTextListFormat f = list->format();
         if (f.indent() < 0 || f.indent() > kMaxIndentLevels) {
             f.setIndent(std::clamp(f.indent(), 0, kMaxIndentLevels));
             list->setFormat(f);
+            changed = true;
         }
     }
-    clampFrame(doc.rootFrame());
+    changed = clampFrame(doc.rootFrame()) || changed;
     doc.setUndoRedoEnabled(undo);
+    return changed;
 }
 
 } // namespace kestrova

@@ -1,12 +1,14 @@
 #pragma once
-// The sizes a zone's text document may give its layout. A sign is a few
-// hundred pixels at most; values far beyond that come only from damaged or
-// hostile files, and they make the text layout run for minutes (or without
-// end) on the window's thread, in the preview and in the conversion. Every
-// such value is held to these ranges, whichever file format brought it.
+// What a zone's text document may ask of Qt's parser and layout. Damaged or
+// hostile files can ask for sizes, nesting, style rules, tables, long words
+// and pictures that make parsing and laying out run for seconds or without
+// end on the window's thread, in the preview and in the conversion; any zone
+// file up to 64 KiB must load, render and preview in well under a second.
+// What a file asks beyond these bounds is held, whichever format brought it.
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <algorithm>
@@ -15,66 +17,142 @@ class QTextDocument;
 
 namespace kestrova {
 
-// Space before and after a paragraph, its indents, line heights, and the
-// margins, padding and borders of frames and tables, in pixels (two inches).
-inline constexpr double kMaxLayoutSpacingPx = 192.0;
-// Widths and heights given to frames and table columns, in pixels.
+// Whether the bounds below apply to what a file gives the layout. They do,
+// always, in the program; with them off a file is read as Qt's own parser
+// and our RTF reader read it unbounded, which tests compare against: a bound
+// may change only a file that does not lay out in time without it.
+enum class TextBounds { On, Off };
+
+// Each bound below is a speed-up of the worst case: it sits on the measured
+// cost of Qt's parser and layout (RelWithDebInfo build, this machine's kind),
+// above anything an ordinary file holds, so that a file that lays out in time
+// without it is never changed by it. The figures are given with each.
+
+// ---- sizes a file gives the layout (ClampLayoutSizes, the RTF reader) ----
+
+// Margins, indents, padding, borders, spacing and fixed line heights, in
+// pixels: twice the widest zone (ordinary files hold tens to hundreds). A
+// value beyond only pushes the text further out of sight, or leaves it no
+// width, on any zone; values of millions of pixels leave the range of the
+// layout's coordinates.
+inline constexpr double kMaxLayoutSpacingPx = 8192.0;
+// Widths and heights given to frames, table columns, rules and pictures, in
+// pixels: twice the widest zone.
 inline constexpr double kMaxLayoutExtentPx = 8192.0;
-// Font sizes in points, and letter and word spacing in pixels.
+// Font sizes in points (ordinary signs use 5 to 500 points).
 inline constexpr double kMinFontPoints = 1.0;
 inline constexpr double kMaxFontPoints = 500.0;
+// Letter and word spacing in pixels: 64 KiB of letters so spaced in one
+// running line still keep within the layout's coordinates (about 33 million
+// pixels).
 inline constexpr double kMaxLetterSpacingPx = 192.0;
 // Proportional line height in percent.
 inline constexpr double kMaxLineHeightPercent = 1000.0;
-// Indent levels of paragraphs and lists.
-inline constexpr int kMaxIndentLevels = 8;
-// Rows and columns one table cell may span. A sign a few hundred pixels
-// wide shows a few columns of text at most; the parser builds the table's
-// whole grid from the spans, and every layout and drawing walks that grid.
-inline constexpr int kMaxTableSpan = 16;
-// Tables in the cells of tables: the layout lays each nested table out twice
-// for its column widths, so its time doubles with every level.
-inline constexpr int kMaxTableNesting = 4;
-// The cells of the grids of all tables of a document together: the parser
-// makes each table a full grid of its rows and columns (the columns counted
-// with their spans), and every layout and drawing walks it.
-inline constexpr int kMaxTableCells = 4096;
-// The same, each cell counted as often as the layout lays it out: once in a
-// table in no table, twice as often for every table it is in (the layout
-// lays a table in a cell out for the cell's narrowest and widest width).
-inline constexpr int kMaxTableLayoutCells = 4096;
-
-// Elements in elements, as the rich-text parser nests them: it works out
-// the style of every element through each element it is in, so its time
-// grows with the square of the nesting.
-inline constexpr int kMaxElementNesting = 64;
-// What the style sheets of a document may ask of the parser all together
-// (ElementNesting::styleWork, an upper bound): a twentieth of a second of
-// work at the very most. The sheet our editors write asks for a few
-// hundredths of it in a file of 64 KiB.
-inline constexpr qint64 kMaxStyleSheetWork = 2'000'000;
-
-// Characters of a word: the layout looks for the end of a word on every line
-// it breaks inside the word, so a longer word takes the square of its length.
-inline constexpr int kMaxWordLength = 512;
-// Runs of text of a word (its format changes within it): looking for the end
-// of the word, the layout works out the font of every run it passes.
-inline constexpr int kMaxWordRuns = 24;
+// Indent levels of paragraphs and lists (40 pixels each): as far as the
+// largest margin.
+inline constexpr int kMaxIndentLevels = int(kMaxLayoutSpacingPx / 40);
+// How tall the layout of a document may be, in pixels. Qt's layout takes a
+// document without a page height as one page of 8,388,607 pixels (2^23 - 1)
+// and runs without end on a document taller than that (16,000 lines of
+// 500-point letters on a narrow zone did; 6.5 million pixels laid out at
+// once). What lies beyond this height, laid out one letter to a line (the
+// narrowest zone), each line as tall as its font's line spacing (twice that
+// for a letter the font has not), is left out.
+inline constexpr double kMaxLayoutHeightPx = 8'000'000.0;
 
 // RTF measures: twips (1/20 point, 15 to a pixel at 96 dpi) and half points.
 inline constexpr int kMaxRtfSpacingTwips = int(kMaxLayoutSpacingPx * 15);
 inline constexpr int kMinRtfHalfPoints = int(kMinFontPoints * 2);
 inline constexpr int kMaxRtfHalfPoints = int(kMaxFontPoints * 2);
+// Groups the RTF reader keeps nested: every group of a 64 KiB file (a few
+// megabytes of state at most); deeper groups of larger files are read as
+// part of the group they are in.
+inline constexpr int kMaxRtfGroupDepth = 65536;
+
+// ---- structure of rich text (before and after the parser builds it) ----
+
+// The work of the parser for how deep elements nest: it works out the style
+// of every element through each element it is in, about 20 to 55 ns for each
+// (a chain of 4,000 elements, 8 million, took 0.15 to 0.33 s; of 8,000, 0.6 to
+// 1.3 s; of 13,000, 3.3 s).
+// The depths of all elements together (1 for an element in no element) may
+// add up to this, a fifth of a second at most; beyond it the deepest tags
+// are left out (their text stays). A file of 64 KiB nested 64 deep holds
+// less than a million.
+inline constexpr qint64 kMaxNestingWork = 4'000'000;
+// What the style sheets of a document may ask of the parser all together
+// (ElementNesting::styleWork: an estimate in nanoseconds of the parser's
+// matching of their rules, calibrated on measured shapes): a fifth of a
+// second. A saved web page of 10 KB with 300 rules asks a twentieth of it
+// (10 ms); a sheet beyond it is left out whole.
+inline constexpr qint64 kMaxStyleSheetWork = 200'000'000;
+// What the pictures of a paragraph cost the parser: it lays the whole
+// paragraph out again for every picture it adds (1,500 pictures in one
+// paragraph took 0.2 s, 3,000 took 3 to 4 s). Each picture counts the
+// characters before it in its paragraph, and ten for every picture or
+// change of format before it (about 17 ns each); the document may count
+// this much, a seventh of a second; pictures beyond it are left out.
+inline constexpr qint64 kMaxPictureWork = 8'000'000;
+
+// The cells of the grids of all tables of a document (the columns counted
+// with their spans), each counted as often as the layout lays it out:
+// 2^n - 1 times in a table n deep (a table in a cell is laid out for the
+// cell's narrowest and widest width, and again at its width; a cell took 80
+// to 150 us a layout here). A price list of 200 rows of 12 in one layout
+// table is 7,237 such cells, one of 90 rows inside two is 7,648: each renders
+// in 0.4 to 0.6 s, as does one table of 8,184 cells; beyond this the tables
+// are shown as their text.
+inline constexpr qint64 kMaxTableLayoutCells = 8192;
+
+// What breaking lines inside words costs the layout: on every line it breaks
+// inside a word it passes the word's letters again, and every run of text
+// (change of format) in it costs as much as forty letters (it works out the
+// run's font again). Laid out one letter to a line (the worst width), a word
+// of n letters in r runs costs about n * (n + 40 r) units of 6 ns (16 words
+// of 1,000 letters each of its own format took 3.9 s, one of 4,000 such
+// letters 1.3 s). The words of a document may cost this much, a fifth
+// of a second; beyond it the longest words get places to break (zero-width
+// spaces), the fewest that bring them within it.
+inline constexpr qint64 kMaxWordWork = 33'554'432; // 2^25
+
+// What decoding the pictures a document names may cost, in units of a JPEG
+// (or BMP) pixel: decoded into fresh memory and kept, 17 to 45 ns here; a
+// PNG (or GIF) pixel costs two, 38 to 90 ns. A phone photograph of 12
+// megapixels is drawn in 0.34 s as a JPEG and in 0.6 s as a PNG of 16 MB; this
+// is one such PNG with a few smaller pictures (a file of them decodes in
+// about 0.75 s), or two such JPEGs. Pictures tried beyond it are left out.
+inline constexpr qint64 kMaxPictureDecodeUnits = 33'554'432; // 2^25
+// What the resources a document names may read, all together: reading and
+// telling apart a photograph's bytes take about 7 ns a byte (0.12 s for a
+// 12 megapixel PNG of 16 MB; a grainy one is 20 to 30 MB, and this holds one
+// with the smaller pictures that may be decoded beside it).
+inline constexpr qint64 kMaxResourceBytes = 64ll * 1024 * 1024;
 
 // Holds every size in the document to the ranges above: paragraphs, lists,
-// characters and images, frames, tables and their cells.
-void ClampLayoutSizes(QTextDocument& doc);
+// characters and images, frames, tables and their cells. Whether it changed
+// anything.
+bool ClampLayoutSizes(QTextDocument& doc);
 
-// Rich text (HTML) with the "rowspan" and "colspan" of its table cells held
-// to kMaxTableSpan, read as the rich-text parser reads them; everything else
-// is left as it is. Spans are held before the text is parsed, as parsing
-// them already builds the table.
-QString HoldTableSpans(const QString& html);
+// Leaves out what lies beyond kMaxLayoutHeightPx of the document laid out at
+// the narrowest width (one letter to a line when it wraps, one line a
+// paragraph when it does not). The height of a picture that gives none is
+// asked of the document's resources, as the layout asks it (a zone
+// document reads them itself). Whether it left out anything.
+bool HoldLayoutHeight(QTextDocument& doc, bool wraps);
+
+// How tall the pictures that light anything may be drawn, all together, in
+// pixels. Every row of such a picture is a row of pages the sign is sent:
+// a page costs its pixels to draw, snap and pack (about 3 ns each here), so
+// ten pictures drawn 8,192 pixels high in a scroll 2,048 pixels wide took
+// half a second, a hundred of them 22 s and 600 MB. Pictures beyond this
+// height, in the order of the text, are left out (drawn as nothing, their
+// space kept).
+inline constexpr qint64 kMaxPictureRows = 65536;
+
+// Leaves out the pictures beyond kMaxPictureRows of pictures that light
+// anything, asked of the document's resources as the layout asks for them.
+// Whether it left out any.
+bool HoldPictureRows(QTextDocument& doc);
 
 // The tables rich text makes, read as the rich-text parser builds them
 // (rows and cells it adds for cells and rows outside a table, elements it
@@ -84,24 +162,22 @@ struct TableShapes {
     int nesting = 0;
     qint64 cells = 0;
     qint64 layoutCells = 0; // cells, each counted layoutWeight(its table's nesting) times
-    bool withinLimits() const
-    {
-        return nesting <= kMaxTableNesting && cells <= kMaxTableCells && layoutCells <= kMaxTableLayoutCells;
-    }
-    static qint64 layoutWeight(int nesting) { return qint64(1) << std::clamp(nesting - 1, 0, 40); }
+    bool withinLimits() const { return layoutCells <= kMaxTableLayoutCells; }
+    static qint64 layoutWeight(int nesting) { return (qint64(1) << std::clamp(nesting, 1, 40)) - 1; }
 };
 TableShapes ReadTableShapes(const QString& html);
 // The same of a document the text was parsed into.
 TableShapes DocumentTableShapes(QTextDocument& doc);
 
-// Gives every word longer than kMaxWordLength characters a place to break
-// (a zero-width space) after every kMaxWordLength characters, and every word
-// of more than kMaxWordRuns runs (formats) one after every kMaxWordRuns runs,
-// for the renderings that wrap lines. No other word is touched.
-void BreakLongWords(QTextDocument& doc);
+// Gives the longest words places to break (a zero-width space between two
+// letters), the fewest that bring the work of breaking lines inside words
+// within kMaxWordWork, for the renderings that wrap lines. No word is
+// touched in a document within it. Whether it broke any.
+bool BreakLongWords(QTextDocument& doc);
 
 // How deep the elements of rich text nest, read as the parser may nest them
-// (never less deep).
+// (never less deep), and what the parser's matching of style rules needs to
+// know of them.
 struct ElementNesting {
     qint64 depths = 0; // the depth of every element (1 for one in no element), added up
     int deepest = 0;
@@ -111,24 +187,45 @@ struct ElementNesting {
         qsizetype length = 0;
     };
     QList<Text> styleSheets;
+    // Every element the parser makes, in the order it makes them: its name,
+    // the element it is in, its depth, the one before it there (-1: none), how many
+    // elements are in that one before it, its attributes as the parser keeps
+    // them (names lower case, then values), and how many elements (itself
+    // and those in it) have their style worked out through it.
+    struct Element {
+        QString name;
+        int parent = -1;
+        int depth = 1;
+        int previous = -1;
+        int index = 0;
+        QStringList attributes;
+        qint64 weight = 1;
+    };
+    QList<Element> elements;
+    bool nestingHeld = false;  // tags nested too deep were left out
+    bool picturesHeld = false; // pictures beyond kMaxPictureWork were left out
 
-    // An upper bound of the work of a style sheet: the parser tries each of
-    // its selectors on every element and on each element that one is in.
-    qint64 styleWork(QStringView css) const;
-    qint64 styleWork(const QByteArray& css) const;
+    // An estimate of the work (ns) of the parser's matching of the rules of
+    // a style sheet against these elements; past `limit` the estimate stops
+    // and tells more than `limit`.
+    qint64 styleWork(QStringView css, qint64 limit = kMaxStyleSheetWork) const;
+    qint64 styleWork(const QByteArray& css, qint64 limit = kMaxStyleSheetWork) const;
 };
 
-// Rich text whose elements nest at most kMaxElementNesting deep, however
-// the parser reads it: the tags of elements nested deeper are left out (a
-// blank for a block), their text stays (the text of those that show none,
-// like a style element's, goes with them); everything else is left as it
-// is. *nesting tells how deep what is left nests.
+// Rich text whose elements nest within kMaxNestingWork and whose paragraphs
+// hold pictures within kMaxPictureWork, however the parser reads it: when
+// the depths add up to more, the tags of the deepest elements are left out
+// (a blank for a block), their text stays (the text of those that show none,
+// like a style element's, goes with them); pictures beyond the work are left
+// out; everything else is left as it is. *nesting tells how what is left
+// nests, and what was left out.
 QString HoldElementNesting(const QString& html, ElementNesting* nesting = nullptr);
 
 // Rich text without the style sheets of its style elements (as `nesting`
 // found them in it) that would take the work of its sheets together past
-// workLeft; the sheets kept take their work from it.
-QString HoldStyleSheets(const QString& html, const ElementNesting& nesting, qint64& workLeft);
+// workLeft; the sheets kept take their work from it. *held tells whether it
+// left out any.
+QString HoldStyleSheets(const QString& html, const ElementNesting& nesting, qint64& workLeft, bool* held = nullptr);
 
 // Rich text whose every table is flattened into the text of its cells: the
 // tags that make tables, rows and cells become blanks and line breaks, so

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
+#include <QTextDocument>
+#include <QUrl>
 #include <QtEndian>
 
 #include <bit>
@@ -342,6 +345,28 @@ void DrawImageFile(const QString& fileName, int width, int height, QImage& targe
 void DrawImageFile(const Json& fileEntry, int width, int height, QImage& target)
 {
     DrawImageFile(jStr(fileEntry, "File_Name"), width, height, target);
+}
+
+QImage DocumentPicture(QTextDocument& doc, const QString& name)
+{
+    const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(name));
+    if (resource.userType() == QMetaType::QImage)
+        return resource.value<QImage>();
+    if (resource.userType() == QMetaType::QPixmap)
+        return resource.value<QPixmap>().toImage();
+    return QImage();
+}
+
+bool PictureLightsNothing(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(row[x]) != 0 && (row[x] & 0xFFFFFFu) != 0)
+                return false;
+    }
+    return true;
 }
 
 } // namespace kestrova

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QIODevice;
+class QTextDocument;
 
 namespace kestrova {
 
@@ -62,5 +63,13 @@ void DrawImageFile(const QString& fileName, int width, int height, QImage& targe
 // height, and for a file that is there but does not decode (with, in *error,
 // a text naming the file).
 QImage ZonePictureRaster(const QString& path, int zoneWidth, int zoneHeight, QString* error = nullptr);
+
+// The picture a text document draws for the image named `name`, as its
+// layout asks the document for it; a null image when it gives none.
+QImage DocumentPicture(QTextDocument& doc, const QString& name);
+
+// Whether a picture drawn on black leaves it black: every pixel fully
+// transparent or black. A null picture lights nothing either.
+bool PictureLightsNothing(const QImage& picture);
 
 } // namespace kestrova

@@ -427,7 +427,9 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
         return ConvertResult::Failure(ktr("The program \"%1\" is too large.").arg(jStr(*program, "Pro_name")));
     patchU32(file, 5, length);
     AppendFileCrc16(file);
-    return ConvertResult::Success(file);
+    ConvertResult made = ConvertResult::Success(file);
+    made.boundsCut = context.boundsCut();
+    return made;
 }
 
 ConvertResult ConvertProgramToFile(const QString& projectFolder, int screenIndex, int programIndex, int showStyle)

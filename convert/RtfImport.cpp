@@ -1,6 +1,7 @@
 #include "convert/RtfImport.h"
 
 #include "convert/LayoutLimits.h"
+#include "model/Translate.h"
 
 #include <QColor>
 #include <QHash>
@@ -124,7 +125,10 @@ struct FontEntry {
 
 class RtfReader {
 public:
-    RtfReader(const QByteArray& data, QTextDocument& doc) : m_data(data), m_doc(doc), m_cursor(&doc) {}
+    RtfReader(const QByteArray& data, QTextDocument& doc, TextBounds bounds)
+        : m_data(data), m_doc(doc), m_cursor(&doc), m_bounded(bounds == TextBounds::On)
+    {
+    }
 
     void run()
     {
@@ -132,23 +136,18 @@ public:
         const qsizetype n = m_data.size();
         while (m_pos < n) {
             const char c = m_data[m_pos];
-            if (m_overflow > 0) {
-                // Groups nested beyond kMaxDepth are only counted, never kept,
-                // so that a file of nothing but braces cannot eat the memory;
-                // what they hold is skipped.
-                m_pos += c == '\\' ? 2 : 1;
-                if (c == '{')
-                    ++m_overflow;
-                else if (c == '}')
-                    --m_overflow;
-                continue;
-            }
             if (c == '{') {
                 ++m_pos;
                 flush();
                 m_skipCount = 0;
-                if (m_groups.size() > kMaxDepth) {
-                    m_overflow = 1;
+                if (m_groups.size() > kMaxRtfGroupDepth) {
+                    // Groups nested deeper are only counted, never kept, so
+                    // that a large file of nothing but braces cannot eat the
+                    // memory: what they hold is read as part of the group
+                    // they are in (what they change of it stays).
+                    ++m_overflow;
+                    m_depthHeld = true;
+                    m_groupStart = false;
                     continue;
                 }
                 m_groups.append(m_groups.isEmpty() ? Group() : m_groups.last());
@@ -157,7 +156,12 @@ public:
             }
             if (c == '}') {
                 ++m_pos;
-                endGroup();
+                if (m_overflow > 0) {
+                    flush();
+                    --m_overflow;
+                } else {
+                    endGroup();
+                }
                 m_skipCount = 0;
                 continue;
             }
@@ -184,8 +188,19 @@ public:
         finish();
     }
 
+    // What the bounds changed of the file, each a sentence for the operator.
+    QStringList boundsCut() const
+    {
+        QStringList cut;
+        if (m_sizesHeld)
+            cut << ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made "
+                       "smaller.");
+        if (m_depthHeld)
+            cut << ktr("Groups of the RTF file nested too deep were read as part of the group they are in.");
+        return cut;
+    }
+
 private:
-    static constexpr int kMaxDepth = 2000;
 
     Group& g() { return m_groups.last(); }
     // The system's ANSI code page (GBK) unless the document names another.
@@ -252,7 +267,10 @@ private:
         const auto it = m_fonts.constFind(id);
         if (it != m_fonts.constEnd() && !it->name.isEmpty())
             f.setFontFamilies(QStringList{it->name});
-        f.setFontPointSize(s.halfPoints > 0 ? qBound(kMinFontPoints, s.halfPoints / 2.0, kMaxFontPoints) : 12.0);
+        const double points = s.halfPoints / 2.0;
+        f.setFontPointSize(s.halfPoints <= 0 ? 12.0
+                           : m_bounded   ? qBound(kMinFontPoints, points, kMaxFontPoints)
+                                         : points);
         f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(s.italic);
         f.setFontUnderline(s.underline);
@@ -458,6 +476,8 @@ private:
                 return;
             }
         }
+        if (m_overflow > 0 && (skippedDestinations().contains(w) || w == "fonttbl" || w == "colortbl"))
+            return; // a group not kept changes no destination
         if (skippedDestinations().contains(w)) {
             flush();
             g().dest = Dest::Skip;
@@ -543,7 +563,7 @@ private:
         } else if (w == "f") {
             c.font = v;
         } else if (w == "fs") {
-            c.halfPoints = hasParam && v > 0 ? qBound(kMinRtfHalfPoints, v, kMaxRtfHalfPoints) : 24;
+            c.halfPoints = !hasParam || v <= 0 ? 24 : held(v, kMinRtfHalfPoints, kMaxRtfHalfPoints);
         } else if (w == "b") {
             c.bold = on;
         } else if (w == "i") {
@@ -579,16 +599,24 @@ private:
         } else if (w == "fi") {
             g().para.first = indent(v);
         } else if (w == "sb") {
-            g().para.before = qBound(0, v, kMaxRtfSpacingTwips);
+            g().para.before = spacing(v);
         } else if (w == "sa") {
-            g().para.after = qBound(0, v, kMaxRtfSpacingTwips);
+            g().para.after = spacing(v);
         }
         // Anything else is a word this reader does not need.
     }
 
     // Sizes beyond what any sign shows come from damaged or hostile files
     // (they would make the layout run for minutes): held to a sane range.
-    static int indent(int twips) { return qBound(-kMaxRtfSpacingTwips, twips, kMaxRtfSpacingTwips); }
+    int indent(int twips) { return held(twips, -kMaxRtfSpacingTwips, kMaxRtfSpacingTwips); }
+    int spacing(int twips) { return held(twips, 0, kMaxRtfSpacingTwips); }
+    int held(int value, int low, int high)
+    {
+        if (!m_bounded || (value >= low && value <= high))
+            return value;
+        m_sizesHeld = true;
+        return qBound(low, value, high);
+    }
 
     void finish()
     {
@@ -605,9 +633,12 @@ private:
     const QByteArray& m_data;
     QTextDocument& m_doc;
     QTextCursor m_cursor;
+    bool m_bounded = true;
+    bool m_sizesHeld = false;
+    bool m_depthHeld = false;
     qsizetype m_pos = 0;
     QList<Group> m_groups;
-    qsizetype m_overflow = 0; // depth of the groups nested beyond kMaxDepth
+    qsizetype m_overflow = 0; // depth of the groups nested beyond kMaxRtfGroupDepth
     bool m_groupStart = false;
     int m_skipCount = 0;
     int m_ansiCodePage = 0;
@@ -633,7 +664,7 @@ bool LooksLikeRtf(const QByteArray& data)
     return data.startsWith("{\\rtf");
 }
 
-bool ImportRtf(const QByteArray& data, QTextDocument& doc)
+bool ImportRtf(const QByteArray& data, QTextDocument& doc, TextBounds bounds, QStringList* boundsCut)
 {
     doc.clear();
     if (!LooksLikeRtf(data))
@@ -645,9 +676,11 @@ bool ImportRtf(const QByteArray& data, QTextDocument& doc)
     // many short runs take the square of its length).
     QTextCursor edit(&doc);
     edit.beginEditBlock();
-    RtfReader reader(data, doc);
+    RtfReader reader(data, doc, bounds);
     reader.run();
     edit.endEditBlock();
+    if (boundsCut)
+        *boundsCut = reader.boundsCut();
     doc.setUndoRedoEnabled(undo);
     return true;
 }

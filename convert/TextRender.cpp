@@ -1,22 +1,28 @@
 #include "convert/TextRender.h"
 
 #include "convert/AreaPreview.h"
+#include "convert/Pictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
-#include <QPixmap>
-#include <QRawFont>
-#include <QUrl>
-#include <QVarLengthArray>
-#include <QTextFrame>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
+#include <QTextTable>
+#include <QSet>
+#include <QUrl>
+#include <QVarLengthArray>
 
 #include <climits>
+#include <cstring>
 #include <cmath>
+#include <optional>
 
 namespace kestrova {
 
@@ -40,37 +46,127 @@ int ceilPx(qreal v)
 const QColor kDefaultTextColour(255, 0, 0);
 
 // The strips a running line is drawn in: at most this many pixels, and no
-// wider than the painter's exact coordinates reach.
+// wider than the painter's exact coordinates reach. Letters taller than 64
+// pixels are filled as outlines, which costs more the wider the strip they
+// are drawn in: text with such letters is drawn in narrower strips.
 constexpr qint64 kStripPixels = 4 * 1024 * 1024;
 constexpr qint64 kStripWidth = 32767;
+constexpr qint64 kOutlineStripWidth = 1024;
+constexpr qreal kLargestCachedLetterPx = 64;
 
-// Whether the document draws anything but its lines (TextPageLayout::drawsMoreThanLines).
-bool documentDrawsMoreThanLines(QTextDocument& doc)
+// Paragraphs of at least this many lines are drawn by search.
+constexpr int kSearchLines = 16;
+
+// A measure of the layout in its own unit, 64ths of a pixel (exact for the
+// values the layout keeps).
+qint64 fixed(qreal v)
 {
-    // The document's own background and border are drawn over every row.
-    const QTextFrameFormat root = doc.rootFrame()->frameFormat();
-    if (root.hasProperty(QTextFormat::BackgroundBrush) || root.hasProperty(QTextFormat::BackgroundImageUrl)
-        || root.border() > 0)
-        return true;
-    // Tables and other frames draw borders and backgrounds of their own, and
-    // their lines are not the document's. The frame a picture is anchored to
-    // holds nothing and draws nothing; the picture is drawn in its line,
-    // unless it floats beside the text.
-    for (const QTextFrame* frame : doc.rootFrame()->childFrames()) {
-        const QTextFrameFormat f = frame->frameFormat();
-        const bool pictureAnchor = frame->firstPosition() > frame->lastPosition() && frame->childFrames().isEmpty()
-                                   && f.position() == QTextFrameFormat::InFlow
-                                   && !f.hasProperty(QTextFormat::BackgroundBrush) && f.border() <= 0;
-        if (!pictureAnchor)
-            return true;
+    return qRound64(v * 64);
+}
+
+// A length in that unit as the layout takes one from a real number: cut
+// towards zero. Empty when it does not fit the layout's numbers.
+std::optional<qint64> fromReal(qreal v)
+{
+    const qreal scaled = v * 64;
+    if (!(scaled > qreal(INT_MIN) && scaled < qreal(INT_MAX)))
+        return std::nullopt;
+    return qint64(int(scaled));
+}
+
+// Whether a brush fills with one plain colour that the standard colours
+// show as black (a background that lights nothing).
+bool isPlainBlack(const QBrush& brush)
+{
+    return brush.style() == Qt::SolidPattern && SnapToStandardColor(brush.color().rgb()) == qRgb(0, 0, 0);
+}
+
+// Where the layout puts the paragraph's lines: the positions of the frames
+// (and table cells) it is in, added to its own.
+QPointF blockOrigin(QAbstractTextDocumentLayout* docLayout, const QTextBlock& block)
+{
+    return docLayout->blockBoundingRect(block).topLeft();
+}
+
+// The rows an interval of reals touches, widened by `pad` rows.
+QPair<qint64, qint64> rowsOf(qreal top, qreal bottom, qreal pad)
+{
+    return {qint64(std::floor(top - pad)), qint64(std::ceil(bottom + pad))};
+}
+
+// The items of the root frame's flow, in order, with where the layout's flow
+// stands after each at least (in 64ths of a pixel), and the rectangle where
+// the layout draws each frame. The layout tells where a table is only
+// shifted down to its first cell's text (frameBoundingRect), so a table's
+// top is taken from the flow before it.
+struct FlowItem {
+    QTextBlock block;
+    QTextFrame* frame = nullptr;
+    QRectF frameRect;          // a frame's, as drawn (a table's reaching up to the flow before it)
+    qint64 flowEndAtLeast = 0; // where the flow stands after the item, at least
+};
+
+QList<FlowItem> rootFlow(QTextDocument& doc)
+{
+    QAbstractTextDocumentLayout* docLayout = doc.documentLayout();
+    QTextFrame* rootFrame = doc.rootFrame();
+    QList<FlowItem> flow;
+    for (QTextFrame::iterator it = rootFrame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame())
+            flow.append(FlowItem{QTextBlock(), frame, {}, 0});
+        else
+            flow.append(FlowItem{it.currentBlock(), nullptr, {}, 0});
     }
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    qint64 flowAtLeast = 0; // the flow starts at the root frame's top, at or below 0
+    for (qsizetype k = 0; k < flow.size(); ++k) {
+        FlowItem& item = flow[k];
+        if (item.frame) {
+            const QRectF r = docLayout->frameBoundingRect(item.frame);
+            if (qobject_cast<QTextTable*>(item.frame)) {
+                const qreal top = std::min(r.top(), qreal(flowAtLeast) / 64);
+                item.frameRect = QRectF(r.left(), top, r.width(), r.bottom() - top);
+                flowAtLeast = std::max(flowAtLeast, flowAtLeast + fixed(r.height()));
+            } else {
+                item.frameRect = r;
+                flowAtLeast = std::max(flowAtLeast, fixed(r.bottom()));
+            }
+            item.flowEndAtLeast = flowAtLeast;
+            continue;
+        }
+        const QTextBlock& block = item.block;
+        const QTextLayout* layout = block.layout();
+        if (!layout || !block.isVisible()) {
+            item.flowEndAtLeast = flowAtLeast;
+            continue;
+        }
+        // The layout's own steps over the paragraph's lines: each as high as
+        // its height for the paragraph's line spacing, and never above the
+        // bottom of the last.
         const QTextBlockFormat f = block.blockFormat();
-        if (f.hasProperty(QTextFormat::BackgroundBrush) || block.textList()
-            || f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
-            return true;
+        qint64 y = fixed(layout->position().y()), bottom = y;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal raw = std::ceil(line.ascent() + line.descent() + line.leading());
+            const std::optional<qint64> step = fromReal(f.lineHeight(raw, 1));
+            const std::optional<qint64> below = fromReal(f.lineHeight(line.height(), 1));
+            if (!step || !below) {
+                y = bottom = fixed(layout->position().y());
+                break;
+            }
+            bottom = y + *below;
+            y += *step;
+        }
+        y = std::max(y, bottom) - 64; // a pixel less, for what the layout rounds
+        // An empty paragraph before a table, one after it and one after it
+        // that starts with a line break are put into the table's edge.
+        const bool byTable = (k + 1 < flow.size() && flow[k + 1].frame && block.length() == 1)
+                             || (k > 0 && flow[k - 1].frame);
+        if (byTable)
+            y = std::min(y, flowAtLeast - fixed(layout->lineCount() > 0 ? layout->lineAt(0).height() : 0) - 64);
+        item.flowEndAtLeast = y;
+        flowAtLeast = y;
     }
-    return false;
+    return flow;
 }
 
 } // namespace
@@ -88,25 +184,176 @@ void SetDocumentVShift(QTextDocument& doc, int vshift)
     doc.setProperty(kVShiftProperty, vshift);
 }
 
+// ---- the paragraphs drawn by search ---------------------------------------------------------
+
+// What the layout's own drawing of a clip does, as far as it is known
+// without walking every line: the paragraphs of the root frame that may be
+// drawn by search, and everything else the drawing may visit there.
+struct TextPageLayout::Search {
+    bool usable = false;
+    QRectF root;       // the root frame, where the layout draws it
+    QRectF lineClip;   // what the lines of its paragraphs are clipped to
+    QBrush background; // of the root frame: none or one plain colour
+    QPointF backgroundOrigin;
+
+    struct Paragraph {
+        QTextBlock block;
+        int firstItem = 0; // its first line's index in items()
+        const QTextLayout* layout = nullptr;
+        QPointF position; // where its lines are drawn from
+        QRectF rect;      // what the layout tests against the clip
+        QBrush background;
+        // Where the layout's flow stood before the paragraph (at most) and
+        // after it (at least), in its own unit.
+        qint64 flowStartAtMost = 0;
+        qint64 flowEndAtLeast = LLONG_MAX;
+        // The tops and bottoms of its lines, in that unit, as the layout
+        // tests them; the highest top so far at each line; and the lowest
+        // bottom of every run of kBottomRun lines.
+        QList<qint64> tops, bottoms, highestTop, lowestBottom;
+    };
+    static constexpr int kBottomRun = 64;
+    QList<Paragraph> paragraphs;
+    QList<int> paragraphsByTop; // indices, by the top of their rect
+    QList<qreal> paragraphTops, paragraphBottomsSoFar;
+    // Everything else the layout may draw in the root frame: its other
+    // paragraphs and its frames, by top, with the lowest bottom so far.
+    QList<qreal> otherTops, otherBottomsSoFar;
+};
+
+// What drawing the document may light, in document rows.
+struct TextPageLayout::Lit {
+    bool everywhere = false;
+    // Rows lit by something other than the glyphs of lines (backgrounds,
+    // rules, list marks, frames, decorations and pictures in lines),
+    // sorted and apart.
+    QList<QPair<qint64, qint64>> other;
+    // The rows each line's glyphs may light (counted from its top), measured
+    // when first asked; the rows all lines together may light (sorted,
+    // apart), gathered when first needed.
+    mutable QList<QPair<qreal, qreal>> inkRows;
+    mutable QList<QPair<qint64, qint64>> lineSpans;
+    mutable bool lineSpansGathered = false;
+    mutable bool lineSpansEverywhere = false;
+    mutable int formatsOf = -1;
+    mutable QList<QTextLayout::FormatRange> blockFormats;
+    mutable int textOf = -1;
+    mutable QString blockText;
+    mutable QHash<QString, bool> darkPictures;
+};
+
+namespace {
+
+void mergeSpans(QList<QPair<qint64, qint64>>& spans)
+{
+    std::sort(spans.begin(), spans.end());
+    QList<QPair<qint64, qint64>> merged;
+    for (const auto& span : std::as_const(spans)) {
+        if (!merged.isEmpty() && span.first <= merged.last().second)
+            merged.last().second = std::max(merged.last().second, span.second);
+        else
+            merged.append(span);
+    }
+    spans = merged;
+}
+
+// Whether sorted, apart spans reach into [from, to).
+bool spansReach(const QList<QPair<qint64, qint64>>& spans, qint64 from, qint64 to)
+{
+    const auto span = std::lower_bound(spans.cbegin(), spans.cend(), from,
+                                       [](const QPair<qint64, qint64>& s, qint64 row) { return s.second <= row; });
+    return span != spans.cend() && span->first < to;
+}
+
+// The first row from `row` on that sorted, apart spans reach.
+qint64 firstRowOfSpans(const QList<QPair<qint64, qint64>>& spans, qint64 row)
+{
+    const auto span = std::lower_bound(spans.cbegin(), spans.cend(), row,
+                                       [](const QPair<qint64, qint64>& s, qint64 r) { return s.second <= r; });
+    return span == spans.cend() ? LLONG_MAX : std::max(row, span->first);
+}
+
+// Intervals by their tops, with the lowest bottom of all up to each: those
+// that reach into [top, bottom] are found by search.
+void sortIntervals(QList<QPair<qreal, qreal>>& intervals, QList<qreal>& tops, QList<qreal>& bottomsSoFar)
+{
+    std::sort(intervals.begin(), intervals.end());
+    tops.clear();
+    bottomsSoFar.clear();
+    qreal lowest = -std::numeric_limits<qreal>::infinity();
+    for (const auto& iv : std::as_const(intervals)) {
+        tops.append(iv.first);
+        lowest = std::max(lowest, iv.second);
+        bottomsSoFar.append(lowest);
+    }
+}
+
+// Whether any interval reaches into [top, bottom] (edges touching count).
+bool anyReaches(const QList<qreal>& tops, const QList<qreal>& bottomsSoFar, qreal top, qreal bottom)
+{
+    const qsizetype n = std::upper_bound(tops.cbegin(), tops.cend(), bottom) - tops.cbegin();
+    return n > 0 && bottomsSoFar[n - 1] >= top;
+}
+
+} // namespace
+
 TextPageLayout::TextPageLayout(QTextDocument& doc) : m_doc(doc) {}
+
+TextPageLayout::~TextPageLayout() = default;
 
 void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBreaks)
 {
-    m_items.clear();
-    m_formatsOf = -1;
-    m_inkRows.clear();
-    m_inkSpans.clear();
-    m_inkSpansState = 0;
-    m_darkPictures.clear();
-    m_drawsMoreThanLines = -1;
-    m_lines.clear();
-    m_blocks.clear();
-    m_blocksMeasured = 0;
-    m_pageFirstItem.clear();
-    m_pageTop.clear();
     m_width = qMax(1, width);
     if (pageHeight <= 0)
         pageHeight = INT_MAX;
+    if (m_laidOutWidth != m_width || m_laidOutRevision != m_doc.revision())
+        collectLines();
+
+    // Pages break at line boundaries: a line that does not fit below the
+    // page's top starts the next page, unless it is the page's first line.
+    m_pageFirstItem.clear();
+    m_pageTop.clear();
+    m_pageTop.append(0);
+    m_pageFirstItem.append(m_items.isEmpty() ? -1 : 0);
+    for (int i = 1; i < m_items.size(); ++i) {
+        const Item& it = m_items[i];
+        const qint64 bottom = qint64(it.top) + it.height;
+        if (bottom - m_pageTop.last() > pageHeight || (pageBreaks && m_breakBefore[i])) {
+            m_pageTop.append(it.top);
+            m_pageFirstItem.append(i);
+        }
+    }
+}
+
+// The width Qt gives a tab depends on the glyphs of the text before it on
+// its line, and where the line begins inside a run of text it reads them by
+// letter, past the run's own glyphs: into those of the runs after it once
+// they have been shaped. Paragraphs keep their shaping between drawings, so
+// a tab would be drawn as wide as whatever had been drawn or measured before
+// it: the bands of a scroll could show one line differently, and so could
+// any two ways of drawing it. Shaping every line of a paragraph that holds a
+// tab once, right after the layout, gives each tab one width, whatever is
+// drawn or measured afterwards and in whatever order.
+void TextPageLayout::settleTabs()
+{
+    for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        if (!layout || !block.text().contains(QLatin1Char('\t')))
+            continue;
+        for (int i = 0; i < layout->lineCount(); ++i)
+            (void)layout->lineAt(i).glyphRuns();
+    }
+}
+
+void TextPageLayout::collectLines()
+{
+    m_items.clear();
+    m_lines.clear();
+    m_breakBefore.clear();
+    m_blockFirstItem.clear();
+    m_search.reset();
+    m_lit.reset();
+    m_itemsInOrder = true;
 
     QAbstractTextDocumentLayout* docLayout = m_doc.documentLayout();
     if (docLayout->paintDevice() != layoutDevice())
@@ -117,46 +364,37 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
         if (b.layout()) b.layout()->setCacheEnabled(true);
     const QSizeF size = m_doc.size(); // lays the whole document out
+    settleTabs();
     m_documentHeight = qMax(0, ceilPx(size.height()));
     m_textBottom = 0;
+    m_laidOutWidth = m_width;
+    m_laidOutRevision = m_doc.revision();
 
-    QList<bool> breakBefore;
     for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
         QTextLayout* layout = block.layout();
-        if (!layout || !block.isVisible())
+        if (!layout || !block.isVisible() || layout->lineCount() == 0)
             continue;
-        const QRectF blockRect = docLayout->blockBoundingRect(block);
-        const QPointF offset = blockRect.topLeft() - layout->boundingRect().translated(layout->position()).topLeft();
-        const bool pageBreak =
-            pageBreaks && (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
-        if (layout->lineCount() > 0)
-            m_blocks.append(BlockLines{block, int(m_items.size()), layout->lineCount(), offset, {}, true, {}, {}});
+        // Each line where the layout draws it: the paragraph's position in
+        // the frames (and cells) it is in, its own, the line's.
+        const QPointF origin = blockOrigin(docLayout, block);
+        const bool pageBreak = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        m_blockFirstItem.insert(block.blockNumber(), int(m_items.size()));
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             Item item;
             item.width = qMax(0, ceilPx(line.naturalTextWidth()));
             // Rounded edges, so that lines that touch still touch.
-            const qreal y = layout->position().y() + offset.y() + line.y();
+            const qreal y = origin.y() + line.y();
             item.top = qRound(y);
             item.height = qMax(0, qRound(y + line.height()) - item.top);
+            if (!m_items.isEmpty()
+                && (item.top < m_items.last().top
+                    || qint64(item.top) + item.height < qint64(m_items.last().top) + m_items.last().height))
+                m_itemsInOrder = false;
             m_items.append(item);
-            m_lines.append(
-                LineRef{layout, i, layout->position().x() + offset.x() + line.naturalTextRect().left(), block});
-            breakBefore.append(pageBreak && i == 0);
+            m_lines.append(LineRef{layout, i, origin.x() + line.naturalTextRect().left(), block, origin});
+            m_breakBefore.append(pageBreak && i == 0);
             m_textBottom = qMax(m_textBottom, item.top + item.height);
-        }
-    }
-
-    // Pages break at line boundaries: a line that does not fit below the
-    // page's top starts the next page, unless it is the page's first line.
-    m_pageTop.append(0);
-    m_pageFirstItem.append(m_items.isEmpty() ? -1 : 0);
-    for (int i = 1; i < m_items.size(); ++i) {
-        const Item& it = m_items[i];
-        const qint64 bottom = qint64(it.top) + it.height;
-        if (bottom - m_pageTop.last() > pageHeight || breakBefore[i]) {
-            m_pageTop.append(it.top);
-            m_pageFirstItem.append(i);
         }
     }
 }
@@ -231,229 +469,478 @@ void TextPageLayout::drawDocument(QPainter& painter, const QRectF& clip) const
     m_doc.documentLayout()->draw(&painter, ctx);
 }
 
-namespace {
+const TextPageLayout::Search& TextPageLayout::search() const
+{
+    if (m_search)
+        return *m_search;
+    m_search = std::make_unique<Search>();
+    Search& s = *m_search;
+    QAbstractTextDocumentLayout* docLayout = m_doc.documentLayout();
+    QTextFrame* rootFrame = m_doc.rootFrame();
+    const QTextFrameFormat rootFormat = rootFrame->frameFormat();
 
-// A measure of the layout in its own unit, 64ths of a pixel.
-qint64 fixed(qreal v) { return qRound64(v * 64); }
+    // The root frame where the layout draws it, its lines clipped to it.
+    // Only a frame at the origin, without margins beside its text, without
+    // a border, and with no background or one of a plain colour is drawn
+    // here: the layout's marks of its progress are then in the document's
+    // own rows.
+    s.root = docLayout->frameBoundingRect(rootFrame);
+    s.lineClip = s.root;
+    s.background = rootFormat.background();
+    if (s.root.topLeft() != QPointF(0, 0) || rootFormat.leftMargin() != 0 || rootFormat.rightMargin() != 0
+        || rootFormat.border() > 0
+        || (s.background.style() != Qt::NoBrush && s.background.style() != Qt::SolidPattern)
+        || layoutDevice()->logicalDpiY() != 96)
+        return s;
+    s.backgroundOrigin = s.root.topLeft() + QPointF(rootFormat.leftMargin(), rootFormat.topMargin());
 
-} // namespace
+    // Frames beside the text (pictures floating left or right) are drawn
+    // after all of it, wherever they are anchored.
+    for (QTextFrame* frame : rootFrame->childFrames())
+        if (frame->frameFormat().position() != QTextFrameFormat::InFlow)
+            return s;
+    // The items of the root frame's flow, in order.
+    const QList<FlowItem> flow = rootFlow(m_doc);
+    for (qsizetype k = 0; k < flow.size(); ++k) {
+        if (flow[k].frame)
+            continue;
+        const QTextBlock& block = flow[k].block;
+        if (!block.isVisible() || !block.layout())
+            return s;
+        // The layout's flow only goes down: no paragraph takes it back.
+        const QTextBlockFormat f = block.blockFormat();
+        if (f.topMargin() < 0 || f.bottomMargin() < 0 || f.lineHeight() < 0)
+            return s;
+        // A paragraph after a table that starts with a line break is moved
+        // up into the table.
+        if (k > 0 && flow[k - 1].frame && block.text().startsWith(QChar::LineSeparator))
+            return s;
+    }
+
+    QList<QPair<qreal, qreal>> others, paragraphs;
+    for (qsizetype k = 0; k < flow.size(); ++k) {
+        const FlowItem& item = flow[k];
+        if (item.frame) {
+            // The layout rounds where it draws a frame; a pixel more on either
+            // side is taken as drawn.
+            others.append({item.frameRect.top() - 1, item.frameRect.bottom() + 1});
+            continue;
+        }
+        const QTextBlock& block = item.block;
+        const QTextLayout* layout = block.layout();
+        const QTextBlockFormat f = block.blockFormat();
+        const QPointF position = s.root.topLeft() + layout->position();
+        const QRectF rect = layout->boundingRect().translated(position);
+        const QBrush background = f.background();
+        const bool plain = !block.textList() && !f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
+                           && (background.style() == Qt::NoBrush || background.style() == Qt::SolidPattern);
+        if (!plain || layout->lineCount() < kSearchLines) {
+            others.append({rect.top(), rect.bottom()});
+            continue;
+        }
+        Search::Paragraph p;
+        p.block = block;
+        p.firstItem = m_blockFirstItem.value(block.blockNumber(), -1);
+        if (p.firstItem < 0 || p.firstItem + layout->lineCount() > m_items.size()) {
+            others.append({rect.top(), rect.bottom()});
+            continue;
+        }
+        p.layout = layout;
+        p.position = position;
+        p.rect = rect;
+        p.background = background;
+        // The flow stood at the paragraph's top before its space above was
+        // added; after it, where the next item starts, less the space above
+        // that one the layout added.
+        p.flowStartAtMost = fixed(layout->position().y());
+        if (k + 1 < flow.size()) {
+            const FlowItem& next = flow[k + 1];
+            if (next.frame) {
+                p.flowEndAtLeast = item.flowEndAtLeast;
+            } else {
+                const qreal margin = std::max(next.block.blockFormat().topMargin(), f.bottomMargin());
+                p.flowEndAtLeast = fixed(next.block.layout()->position().y()) - (margin > 0 ? fixed(margin) + 1 : 0);
+            }
+        }
+        const int n = layout->lineCount();
+        p.tops.resize(n);
+        p.bottoms.resize(n);
+        p.highestTop.resize(n);
+        qint64 highest = LLONG_MIN;
+        for (int i = 0; i < n; ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qint64 leading = line.leadingIncluded() ? std::max<qint64>(0, fixed(line.leading())) : 0;
+            p.tops[i] = fixed(line.y());
+            p.bottoms[i] = p.tops[i] + fixed(line.ascent()) + fixed(line.descent()) + leading;
+            highest = std::max(highest, p.tops[i]);
+            p.highestTop[i] = highest;
+        }
+        for (int i = 0; i < n; i += Search::kBottomRun) {
+            qint64 lowest = LLONG_MAX;
+            for (int j = i; j < std::min(n, i + Search::kBottomRun); ++j)
+                lowest = std::min(lowest, p.bottoms[j]);
+            p.lowestBottom.append(lowest);
+        }
+        paragraphs.append({rect.top(), rect.bottom()});
+        s.paragraphs.append(p);
+    }
+    if (s.paragraphs.isEmpty())
+        return s;
+    sortIntervals(others, s.otherTops, s.otherBottomsSoFar);
+    s.paragraphsByTop.resize(s.paragraphs.size());
+    for (int i = 0; i < s.paragraphs.size(); ++i)
+        s.paragraphsByTop[i] = i;
+    std::sort(s.paragraphsByTop.begin(), s.paragraphsByTop.end(),
+              [&s](int a, int b) { return s.paragraphs[a].rect.top() < s.paragraphs[b].rect.top(); });
+    qreal lowest = -std::numeric_limits<qreal>::infinity();
+    for (int i : std::as_const(s.paragraphsByTop)) {
+        s.paragraphTops.append(s.paragraphs[i].rect.top());
+        lowest = std::max(lowest, s.paragraphs[i].rect.bottom());
+        s.paragraphBottomsSoFar.append(lowest);
+    }
+    s.usable = true;
+    return s;
+}
 
 bool TextPageLayout::drawLinesBySearch(QPainter& painter, const QRectF& clip) const
 {
-    // Only a document of nothing but paragraphs of the root frame (no
-    // frames, backgrounds, lists or rules) is drawn line by line; it draws
-    // nothing but its lines.
-    if (drawsMoreThanLines() || m_blocksMeasured < 0 || !clip.isValid())
+    const Search& s = search();
+    if (!s.usable || !clip.isValid())
         return false;
-    if (m_blocksMeasured == 0) {
-        qreal lastTop = -1e300, lastBottom = -1e300;
-        for (BlockLines& b : m_blocks) {
-            const QTextLayout* layout = b.block.layout();
-            b.rect = layout->boundingRect().translated(b.offset + layout->position());
-            // The frame's offset is whole pixels where the layout draws it.
-            if (b.offset != QPointF(b.offset.toPoint()) || b.rect.top() < lastTop || b.rect.bottom() < lastBottom) {
-                m_blocksMeasured = -1;
-                return false;
-            }
-            lastTop = b.rect.top();
-            lastBottom = b.rect.bottom();
-            b.tops.resize(b.count);
-            b.bottoms.resize(b.count);
-            for (int i = 0; i < b.count; ++i) {
-                const QTextLine line = layout->lineAt(i);
-                const qint64 height = fixed(line.ascent()) + fixed(line.descent())
-                                      + (line.leadingIncluded() ? std::max<qint64>(0, fixed(line.leading())) : 0);
-                b.tops[i] = fixed(line.y());
-                b.bottoms[i] = b.tops[i] + height;
-                if (i > 0 && (b.tops[i] < b.tops[i - 1] || b.bottoms[i] < b.bottoms[i - 1]))
-                    b.ordered = false;
+    // Nothing is drawn of a root frame the clip misses.
+    const QRectF& root = s.root;
+    if (root.top() > clip.bottom() || root.top() + root.height() < clip.top() || root.left() > clip.right()
+        || root.left() + root.width() < clip.left())
+        return true;
+    // The layout draws by search only where it would draw nothing but
+    // paragraphs found here: none of its other items reaches the clip.
+    if (anyReaches(s.otherTops, s.otherBottomsSoFar, clip.top(), clip.bottom()))
+        return false;
+    QVarLengthArray<int, 4> drawn;
+    const qsizetype n = std::upper_bound(s.paragraphTops.cbegin(), s.paragraphTops.cend(), clip.bottom())
+                        - s.paragraphTops.cbegin();
+    for (qsizetype i = n - 1; i >= 0 && s.paragraphBottomsSoFar[i] >= clip.top(); --i) {
+        const int index = s.paragraphsByTop[i];
+        if (s.paragraphs[index].rect.bottom() >= clip.top())
+            drawn.append(index);
+    }
+    if (drawn.isEmpty())
+        return false;
+    std::sort(drawn.begin(), drawn.end());
+    // The layout starts drawing at the last mark of its progress above the
+    // clip and stops at the first at or below it: a paragraph is surely
+    // drawn when the flow reached it before the clip's bottom and left it
+    // after the clip's top.
+    const std::optional<qint64> clipTop = fromReal(clip.top()), clipBottom = fromReal(clip.bottom());
+    if (!clipTop || !clipBottom)
+        return false;
+    for (int index : drawn) {
+        const Search::Paragraph& p = s.paragraphs[index];
+        if (!(p.flowStartAtMost + 64 < *clipBottom && p.flowEndAtLeast >= *clipTop + 64))
+            return false;
+    }
+
+    // The lines of each paragraph the layout draws: from the last one
+    // wholly above the clip to the last one before the first that starts
+    // below it.
+    const QRectF lineClip = clip & s.lineClip;
+    if (!lineClip.isValid())
+        return false; // the layout would draw every line; never asked to here
+    QVarLengthArray<QPair<int, int>, 4> lines;
+    for (int index : drawn) {
+        const Search::Paragraph& p = s.paragraphs[index];
+        const std::optional<qint64> top = fromReal(lineClip.y() - p.position.y());
+        const std::optional<qint64> height = fromReal(lineClip.height());
+        if (!top || !height)
+            return false;
+        const qint64 end = *top + *height;
+        const int last = int(std::upper_bound(p.highestTop.cbegin(), p.highestTop.cend(), end) - p.highestTop.cbegin());
+        int first = 0;
+        for (int run = (last - 1) / Search::kBottomRun; last > 0 && run >= 0; --run) {
+            if (p.lowestBottom[run] >= *top)
+                continue;
+            const int runStart = run * Search::kBottomRun;
+            int j = std::min(last, runStart + Search::kBottomRun) - 1;
+            while (j >= runStart && p.bottoms[j] >= *top)
+                --j;
+            if (j >= runStart) {
+                first = j;
+                break;
             }
         }
-        m_blocksMeasured = 1;
+        lines.append({first, last});
     }
-    // What the layout clips its paragraphs to: the root frame (which has no
-    // margins here). Nothing is drawn of a frame the clip misses.
-    const QTextFrameFormat root = m_doc.rootFrame()->frameFormat();
-    if (root.leftMargin() != 0 || root.rightMargin() != 0 || root.topMargin() != 0 || root.bottomMargin() != 0)
-        return false;
-    const QRectF frame = m_doc.documentLayout()->frameBoundingRect(m_doc.rootFrame());
-    if (frame.top() > clip.bottom() || frame.bottom() < clip.top() || frame.left() > clip.right()
-        || frame.right() < clip.left())
-        return true;
-    const QRectF paragraphClip = clip & frame;
-    if (!paragraphClip.isValid())
-        return false;
 
-    // The paragraphs the layout draws: those whose lines reach the clip's
-    // rows, edges included. One whose top is the clip's bottom the layout
-    // may leave out or not, as its own marks of progress fall.
-    struct Drawn {
-        const BlockLines* lines;
-        int first, last;
-    };
-    QVarLengthArray<Drawn, 8> drawn;
-    auto b = std::lower_bound(m_blocks.cbegin(), m_blocks.cend(), clip.top(),
-                              [](const BlockLines& bl, qreal top) { return bl.rect.bottom() < top; });
-    for (; b != m_blocks.cend() && b->rect.top() <= clip.bottom(); ++b) {
-        if (b->rect.bottom() < clip.top() || !b->block.isVisible())
-            continue;
-        if (b->rect.top() == clip.bottom() || !b->ordered)
-            return false;
-        // The lines of the paragraph the layout draws: from the last one
-        // wholly above the clip to the last one that starts within it.
-        const QPointF position = b->offset + b->block.layout()->position();
-        const qint64 clipTop = qint64(int((paragraphClip.y() - position.y()) * 64));
-        const qint64 clipEnd = clipTop + int(paragraphClip.height() * 64);
-        const int last = int(std::upper_bound(b->tops.cbegin(), b->tops.cend(), clipEnd) - b->tops.cbegin());
-        const int above = int(std::lower_bound(b->bottoms.cbegin(), b->bottoms.cbegin() + last, clipTop)
-                              - b->bottoms.cbegin());
-        drawn.append(Drawn{&*b, std::max(0, above - 1), last});
+    // As the layout draws: the root frame's background, then each
+    // paragraph's background and lines.
+    if (s.background.style() != Qt::NoBrush) {
+        painter.save();
+        painter.setBrushOrigin(s.backgroundOrigin);
+        painter.fillRect(clip, s.background);
+        painter.restore();
     }
-    const QPen pen = painter.pen();
-    painter.setPen(kDefaultTextColour);
-    for (const Drawn& d : drawn) {
-        const QTextLayout* layout = d.lines->block.layout();
-        const QPointF position = d.lines->offset + layout->position();
-        for (int i = d.first; i < d.last; ++i)
-            layout->lineAt(i).draw(&painter, position);
+    for (qsizetype k = 0; k < drawn.size(); ++k) {
+        const Search::Paragraph& p = s.paragraphs[drawn[k]];
+        if (p.background.style() != Qt::NoBrush) {
+            painter.save();
+            painter.setBrushOrigin(p.rect.topLeft());
+            painter.fillRect(p.rect, p.background);
+            painter.restore();
+        }
+        const QPen pen = painter.pen();
+        painter.setPen(kDefaultTextColour);
+        for (int i = lines[k].first; i < lines[k].second; ++i) {
+            // A line none of whose glyphs reaches the rows drawn draws
+            // nothing there (where that is known already).
+            const int item = p.firstItem + i;
+            if (const QPair<qreal, qreal>* ink = knownInkRows(item);
+                ink && (!(ink->first < ink->second) || ink->first + m_items[item].top >= clip.bottom() + 1
+                        || ink->second + m_items[item].top <= clip.top() - 1))
+                continue;
+            p.layout->lineAt(i).draw(&painter, p.position);
+        }
+        painter.setPen(pen);
     }
-    painter.setPen(pen);
     return true;
+}
+
+// ---- what drawing may light -----------------------------------------------------------------
+
+const TextPageLayout::Lit& TextPageLayout::lit() const
+{
+    if (m_lit)
+        return *m_lit;
+    m_lit = std::make_unique<Lit>();
+    Lit& l = *m_lit;
+    QAbstractTextDocumentLayout* docLayout = m_doc.documentLayout();
+    QTextFrame* rootFrame = m_doc.rootFrame();
+    const QTextFrameFormat rootFormat = rootFrame->frameFormat();
+    // The document's own background and border are drawn over every row.
+    if ((rootFormat.background().style() != Qt::NoBrush && !isPlainBlack(rootFormat.background()))
+        || rootFormat.border() > 0) {
+        l.everywhere = true;
+        return l;
+    }
+    // Frames (tables, pictures beside the text) light their own rows, and
+    // the rows of their borders; frames in frames lie within them.
+    QSet<QTextFrame*> inFlow;
+    for (const FlowItem& item : rootFlow(m_doc)) {
+        if (!item.frame)
+            continue;
+        inFlow.insert(item.frame);
+        const QTextFrameFormat f = item.frame->frameFormat();
+        l.other.append(rowsOf(item.frameRect.top(), item.frameRect.bottom(),
+                              2 + std::max(0.0, f.border()) + std::max(0.0, f.margin())));
+    }
+    for (QTextFrame* frame : rootFrame->childFrames()) {
+        if (inFlow.contains(frame))
+            continue;
+        // Beside the text: a table there is taken to reach as high above
+        // where the layout tells as its own height.
+        const QRectF r = docLayout->frameBoundingRect(frame);
+        const QTextFrameFormat f = frame->frameFormat();
+        const qreal above = qobject_cast<QTextTable*>(frame) ? r.height() : 0;
+        l.other.append(rowsOf(r.top() - above, r.bottom(), 2 + std::max(0.0, f.border()) + std::max(0.0, f.margin())));
+    }
+    // Paragraphs: their backgrounds, rules and list marks.
+    for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        if (!block.isVisible() || !layout || layout->lineCount() == 0)
+            continue;
+        const QTextBlockFormat f = block.blockFormat();
+        const QBrush background = f.background();
+        const bool rule = f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        const bool marked = block.textList() != nullptr;
+        if ((background.style() == Qt::NoBrush || isPlainBlack(background)) && !rule && !marked)
+            continue;
+        // The layout draws them from the rectangle of the paragraph's lines,
+        // where it draws them.
+        const QPointF origin = blockOrigin(docLayout, block);
+        const QRectF r = layout->boundingRect().translated(origin);
+        // A rule is a line one pixel wide at the bottom of its paragraph (in
+        // the middle of an empty one), its background the rule's colour.
+        if (rule) {
+            const qreal y = block.length() == 1 ? r.top() + r.height() / 2 : r.bottom();
+            l.other.append(rowsOf(y, y, 2));
+        } else if (background.style() != Qt::NoBrush && !isPlainBlack(background)) {
+            l.other.append(rowsOf(r.top(), r.bottom(), 1));
+        }
+        // A list mark stands beside the first line, as high as its font.
+        if (marked) {
+            const QFontMetricsF metrics(QFont(block.charFormat().font(), layoutDevice()));
+            const qreal top = origin.y() + layout->lineAt(0).y();
+            l.other.append(rowsOf(top, top + metrics.height(), metrics.lineSpacing() / 6 + 4));
+        }
+    }
+    mergeSpans(l.other);
+    return l;
 }
 
 const QPair<qreal, qreal>& TextPageLayout::inkRows(int item) const
 {
-    if (m_inkRows.size() != m_lines.size())
-        m_inkRows = QList<QPair<qreal, qreal>>(m_lines.size(), {1, 0}); // none measured yet
-    QPair<qreal, qreal>& ink = m_inkRows[item];
+    const Lit& l = lit();
+    if (l.inkRows.size() != m_lines.size())
+        l.inkRows = QList<QPair<qreal, qreal>>(m_lines.size(), {1, 0}); // none measured yet
+    QPair<qreal, qreal>& ink = l.inkRows[item];
     if (ink.first > ink.second)
         ink = lineInkRows(item);
     return ink;
 }
 
+const QPair<qreal, qreal>* TextPageLayout::knownInkRows(int item) const
+{
+    const Lit& l = lit();
+    if (item < 0 || item >= l.inkRows.size() || l.inkRows[item].first > l.inkRows[item].second)
+        return nullptr;
+    return &l.inkRows[item];
+}
+
 bool TextPageLayout::rowsMayLight(int top, int bottom) const
 {
-    if (drawsMoreThanLines())
+    const Lit& l = lit();
+    if (l.everywhere)
+        return true;
+    const qint64 from = qint64(top) - 1, to = qint64(bottom) + 1;
+    if (spansReach(l.other, from, to))
         return true;
     if (m_items.isEmpty())
         return false;
-    const qint64 from = qint64(top) - 1, to = qint64(bottom) + 1;
     // Most often one of the lines in those rows lights them.
-    auto first = std::lower_bound(m_items.cbegin(), m_items.cend(), from,
-                                  [](const Item& it, qint64 row) { return qint64(it.top) + it.height < row; });
-    for (auto it = first; it != m_items.cend() && it->top <= to; ++it) {
-        const QPair<qreal, qreal>& ink = inkRows(int(it - m_items.cbegin()));
-        if (ink.first < ink.second && ink.first + it->top < to && ink.second + it->top > from)
-            return true;
+    if (m_itemsInOrder) {
+        auto first = std::lower_bound(m_items.cbegin(), m_items.cend(), from,
+                                      [](const Item& it, qint64 row) { return qint64(it.top) + it.height < row; });
+        for (auto it = first; it != m_items.cend() && it->top <= to; ++it) {
+            // A line wholly within the rows that has letters to show is
+            // taken as lighting them without measuring its glyphs: a page
+            // taken as lit is drawn, and dropped when it shows nothing.
+            const int item = int(it - m_items.cbegin());
+            if (it->top >= from && qint64(it->top) + it->height <= to && lineHasLetters(item))
+                return true;
+            const QPair<qreal, qreal>& ink = inkRows(item);
+            if (ink.first < ink.second && ink.first + it->top < to && ink.second + it->top > from)
+                return true;
+        }
     }
     // Otherwise a line further up or down may reach into them (marks piled
-    // high, letters taller than their lines): what every line lights.
-    if (m_inkSpansState == 0) {
-        QList<QPair<qint64, qint64>> spans;
-        spans.reserve(m_items.size());
-        m_inkSpansState = 1;
+    // high, letters taller than their lines, lines out of order).
+    return nextRowThatMayLight(from) < to;
+}
+
+qint64 TextPageLayout::nextRowThatMayLight(qint64 row) const
+{
+    const Lit& l = lit();
+    if (l.everywhere)
+        return row;
+    const qint64 next = firstRowOfSpans(l.other, row);
+    if (next == row)
+        return row;
+    // What every line lights, gathered once.
+    if (!l.lineSpansGathered) {
+        l.lineSpansGathered = true;
         for (int i = 0; i < m_items.size(); ++i) {
             const QPair<qreal, qreal>& ink = inkRows(i);
             if (ink.first <= -1e11 || ink.second >= 1e11) {
-                m_inkSpansState = 2;
+                l.lineSpansEverywhere = true;
                 break;
             }
             if (ink.first < ink.second)
-                spans.append({qint64(std::floor(ink.first)) + m_items[i].top,
-                              qint64(std::ceil(ink.second)) + m_items[i].top});
+                l.lineSpans.append({qint64(std::floor(ink.first)) + m_items[i].top,
+                                    qint64(std::ceil(ink.second)) + m_items[i].top});
         }
-        std::sort(spans.begin(), spans.end());
-        for (const auto& span : std::as_const(spans)) {
-            if (!m_inkSpans.isEmpty() && span.first <= m_inkSpans.last().second)
-                m_inkSpans.last().second = std::max(m_inkSpans.last().second, span.second);
-            else
-                m_inkSpans.append(span);
-        }
+        mergeSpans(l.lineSpans);
     }
-    if (m_inkSpansState == 2)
-        return true;
-    const auto span = std::lower_bound(m_inkSpans.cbegin(), m_inkSpans.cend(), from,
-                                       [](const QPair<qint64, qint64>& s, qint64 row) { return s.second <= row; });
-    return span != m_inkSpans.cend() && span->first < to;
+    if (l.lineSpansEverywhere)
+        return row;
+    return std::min(next, firstRowOfSpans(l.lineSpans, row));
 }
 
-bool TextPageLayout::drawsMoreThanLines() const
+bool TextPageLayout::lineHasLetters(int item) const
 {
-    if (m_drawsMoreThanLines < 0)
-        m_drawsMoreThanLines = documentDrawsMoreThanLines(m_doc) ? 1 : 0;
-    return m_drawsMoreThanLines == 1;
+    const Lit& l = lit();
+    const LineRef& ref = m_lines[item];
+    if (l.textOf != ref.block.blockNumber()) {
+        l.textOf = ref.block.blockNumber();
+        l.blockText = ref.block.text();
+    }
+    const QTextLine line = ref.layout->lineAt(ref.line);
+    const QStringView text = QStringView(l.blockText).mid(line.textStart(), line.textLength());
+    for (const QChar c : text) {
+        if (!c.isSpace() && c.category() != QChar::Other_Format && c.category() != QChar::Other_Control
+            && c != QChar::ObjectReplacementCharacter)
+            return true;
+    }
+    return false;
 }
 
 bool TextPageLayout::pictureIsDark(const QString& name) const
 {
-    if (const auto it = m_darkPictures.constFind(name); it != m_darkPictures.constEnd())
+    const Lit& l = lit();
+    if (const auto it = l.darkPictures.constFind(name); it != l.darkPictures.constEnd())
         return *it;
     // The picture the layout draws, as it asks the document for it; one
     // that cannot be told is taken as lit.
-    const QVariant resource = m_doc.resource(QTextDocument::ImageResource, QUrl(name));
-    QImage picture;
-    if (resource.userType() == QMetaType::QImage)
-        picture = resource.value<QImage>();
-    else if (resource.userType() == QMetaType::QPixmap)
-        picture = resource.value<QPixmap>().toImage();
-    bool dark = !picture.isNull();
-    if (dark) {
-        // Drawn on black: only pixels that are fully transparent or black
-        // leave it black.
-        picture = picture.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; dark && y < picture.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-            for (int x = 0; x < picture.width(); ++x) {
-                if (qAlpha(row[x]) != 0 && (row[x] & 0xFFFFFFu) != 0) {
-                    dark = false;
-                    break;
-                }
-            }
-        }
-    }
-    m_darkPictures.insert(name, dark);
+    const QImage picture = DocumentPicture(m_doc, name);
+    const bool dark = !picture.isNull() && PictureLightsNothing(picture);
+    l.darkPictures.insert(name, dark);
     return dark;
 }
 
 QPair<qreal, qreal> TextPageLayout::lineInkRows(int item) const
 {
+    const Lit& l = lit();
     constexpr QPair<qreal, qreal> everywhere{-1e12, 1e12};
     constexpr QPair<qreal, qreal> nowhere{0, 0};
-    // Asked only of a document that draws nothing but its lines (no frames,
-    // block backgrounds, lists or rules).
     const LineRef& ref = m_lines[item];
     const QTextBlock& block = ref.block;
     const QTextLine line = ref.layout->lineAt(ref.line);
     const int from = line.textStart(), to = from + line.textLength();
-    // The block's text and formats, kept while its lines are measured.
-    if (m_formatsOf != block.blockNumber()) {
-        m_formatsOf = block.blockNumber();
-        m_blockFormats = block.textFormats();
+    // Rows are counted from the line's top as the item keeps it.
+    const qreal top = ref.origin.y() + line.y() - m_items[item].top;
+    // Decorations, backgrounds of letters, raised and lowered letters,
+    // outlines and pictures stay within the line's own rows and a line's
+    // height around them.
+    const qreal around = line.height() + 4;
+    QPair<qreal, qreal> rows = nowhere;
+    bool any = false;
+    auto add = [&](qreal a, qreal b) {
+        rows = any ? QPair<qreal, qreal>{std::min(rows.first, a), std::max(rows.second, b)} : QPair<qreal, qreal>{a, b};
+        any = true;
+    };
+    // The block's formats, kept while its lines are measured.
+    if (l.formatsOf != block.blockNumber()) {
+        l.formatsOf = block.blockNumber();
+        l.blockFormats = block.textFormats();
     }
-    auto range = std::lower_bound(m_blockFormats.cbegin(), m_blockFormats.cend(), from,
+    auto range = std::lower_bound(l.blockFormats.cbegin(), l.blockFormats.cend(), from,
                                   [](const QTextLayout::FormatRange& r, int at) { return r.start + r.length <= at; });
-    for (; range != m_blockFormats.cend() && range->start < to; ++range) {
+    for (; range != l.blockFormats.cend() && range->start < to; ++range) {
         if (std::max(from, range->start) >= std::min(to, range->start + range->length))
             continue;
         const QTextCharFormat& f = range->format;
         if (f.isImageFormat()) {
             // A picture that lights nothing (one left out, a transparent
-            // one) draws nothing; any other may light any row.
+            // one) draws nothing; any other lights rows of its line.
             if (!pictureIsDark(f.toImageFormat().name()))
-                return everywhere;
+                add(top - around, top + line.height() + around);
             continue;
         }
-        if (f.hasProperty(QTextFormat::BackgroundBrush) || f.fontUnderline() || f.fontOverline() || f.fontStrikeOut()
-            || f.hasProperty(QTextFormat::TextOutline) || f.verticalAlignment() != QTextCharFormat::AlignNormal
-            || f.hasProperty(QTextFormat::TextUnderlineStyle))
+        qreal outline = 0;
+        if (f.hasProperty(QTextFormat::TextOutline)) {
+            const QPen pen = f.textOutline();
+            if (pen.style() != Qt::NoPen)
+                outline = std::max<qreal>(1, pen.widthF());
+        }
+        if (!std::isfinite(outline))
             return everywhere;
+        if (f.hasProperty(QTextFormat::BackgroundBrush) || f.fontUnderline() || f.fontOverline() || f.fontStrikeOut()
+            || outline > 0 || f.verticalAlignment() != QTextCharFormat::AlignNormal
+            || f.hasProperty(QTextFormat::TextUnderlineStyle) || f.hasProperty(QTextFormat::TextBaselineOffset))
+            add(top - around - outline, top + line.height() + around + outline);
     }
     // The glyphs as the line was laid out: each in the font that draws it
     // (a fallback font for letters the chosen one lacks), marks where the
     // shaping put them. A glyph's box is that of its rendered outline;
     // hinting and made-up bold reach a little further.
-    QPair<qreal, qreal> rows = nowhere;
-    bool any = false;
     for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
         const QRawFont font = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
@@ -463,11 +950,8 @@ QPair<qreal, qreal> TextPageLayout::lineInkRows(int item) const
             const QRectF box = font.boundingRect(glyphs[i]);
             if (box.isEmpty())
                 continue;
-            const qreal baseline = positions[i].y() - line.y();
-            const QPair<qreal, qreal> glyph{baseline + box.top() - pad, baseline + box.bottom() + pad};
-            rows = any ? QPair<qreal, qreal>{std::min(rows.first, glyph.first), std::max(rows.second, glyph.second)}
-                       : glyph;
-            any = true;
+            const qreal baseline = top + positions[i].y() - line.y();
+            add(baseline + box.top() - pad, baseline + box.bottom() + pad);
         }
     }
     return rows;
@@ -498,15 +982,12 @@ void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeigh
 namespace {
 
 // Packs a page raster (already snapped) and keeps it unless it lights nothing.
-void appendIfLit(RenderedPages& result, const ZoneRaster& raster, int leadingColumns, const PlaneFormat& format)
+void keepIfLit(QList<QByteArray>& kept, const ZoneRaster& raster, int leadingColumns, const PlaneFormat& format)
 {
     bool dark = true;
-    const QByteArray planes =
-        PackBitPlanes(raster.image(), leadingColumns, raster.width(), raster.height(), format, &dark);
-    if (dark)
-        return;
-    PageRecord::appendTo(result.records, planes);
-    ++result.pageCount;
+    QByteArray planes = PackBitPlanes(raster.image(), leadingColumns, raster.width(), raster.height(), format, &dark);
+    if (!dark)
+        kept.append(std::move(planes));
 }
 
 void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
@@ -518,12 +999,12 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
     ZoneRaster raster(zoneWidth, zoneHeight);
     if (raster.isNull())
         return;
-    // A page whose lines light none of the rows it shows (a huge letter
-    // shows only its blank top) is dark: it is not drawn, nor shown.
-    const bool skipDark = way == RenderWay::Quick && !layout.drawsMoreThanLines();
+    // A page that lights none of the rows it shows (a huge letter shows
+    // only its blank top) is dark: it is not drawn, nor shown.
     for (int p = 1; p <= layout.pageCount(); ++p) {
         const int from = layout.pageTop(p);
-        if (skipDark && !layout.rowsMayLight(from, from + std::min(layout.pageContentHeight(p), zoneHeight)))
+        if (way == RenderWay::Quick
+            && !layout.rowsMayLight(from, from + std::min(layout.pageContentHeight(p), zoneHeight)))
             continue;
         raster.fillBlack();
         DrawPageAligned(layout, raster.image(), zoneHeight, p);
@@ -531,6 +1012,32 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
         if (!visit(raster))
             return;
     }
+}
+
+// Whether the document has letters the painter fills as outlines (their
+// size as the formats give it, at 96 dpi).
+bool hasOutlinedLetters(QTextDocument& doc)
+{
+    auto outlined = [](const QFont& font) {
+        const qreal px = font.pixelSize() > 0 ? qreal(font.pixelSize()) : font.pointSizeF() * 96 / 72;
+        return px > kLargestCachedLetterPx;
+    };
+    if (outlined(doc.defaultFont()))
+        return true;
+    QSet<int> seen;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (seen.contains(fragment.charFormatIndex()))
+                continue;
+            seen.insert(fragment.charFormatIndex());
+            const QTextCharFormat f = fragment.charFormat();
+            if ((f.hasProperty(QTextFormat::FontPointSize) || f.hasProperty(QTextFormat::FontPixelSize))
+                && outlined(f.font()))
+                return true;
+        }
+    }
+    return false;
 }
 
 void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
@@ -558,7 +1065,7 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
     const qint64 slices = qMax<qint64>(1, total / W);
     layout.FormatDocumentPages(W, qMax(1, tallest));
 
-    // Where every page starts along the strip, and how wide it is.
+    // Where every page starts along the line, and how wide it is.
     struct Placed {
         qint64 left;
         qint64 width;
@@ -585,13 +1092,16 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
     ZoneRaster raster(W, H);
     if (raster.isNull())
         return;
-    // The slices are drawn a strip of them at a time: drawing a line costs
-    // the same whatever part of it is shown, so drawing it for every slice
-    // made a long line take the square of its length. Each page is drawn
-    // only over the slices its width reaches, as a slice on its own would
-    // draw it; a strip stays within the coordinates the painter handles
-    // exactly.
-    const qint64 perStrip = std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), kStripWidth / W));
+    // The line is what each page shows drawn once along it, over the slices
+    // its width reaches. It is drawn a strip of slices at a time (drawing
+    // it slice by slice took the square of its length), each strip with a
+    // margin on either side: the painter leaves out letters whose box lies
+    // outside what it may draw, though their slanted or shifted ink reaches
+    // in, so no edge of a strip comes near a slice it shows.
+    const qint64 margin = std::min<qint64>(qint64(std::max(tallest, H)) + 16, 4096);
+    const qint64 widest = hasOutlinedLetters(doc) ? kOutlineStripWidth : kStripWidth - 2 * margin;
+    const qint64 perStrip =
+        std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), std::max<qint64>(widest, W) / W));
     // A line is drawn within its own rows: when nothing lights those of
     // them the zone shows (a huge letter shows only its blank top), it is
     // not drawn.
@@ -612,8 +1122,10 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
     for (qint64 s0 = 0; s0 < slices; s0 += perStrip) {
         const qint64 count = std::min(perStrip, slices - s0);
         const qint64 stripLeft = s0 * W, stripRight = (s0 + count) * W;
-        if (strip.width() != int(count * W))
-            strip = ZoneRaster::makeImage(int(count * W), H);
+        // Where the strip's image starts along the line.
+        const qint64 imageLeft = stripLeft - margin;
+        if (strip.width() != int(count * W + 2 * margin))
+            strip = ZoneRaster::makeImage(int(count * W + 2 * margin), H);
         strip.fill(Qt::black);
         bool drawn = false;
         {
@@ -621,16 +1133,16 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
             PrepareRasterPainter(painter);
             for (int q = 0; q < placed.size(); ++q) {
                 const Placed& pl = placed[q];
-                const qint64 from = std::max(pl.left / W * W, stripLeft);
-                const qint64 to = std::min((pl.left + pl.width + W - 1) / W * W, stripRight);
-                if (from >= to)
+                const qint64 from = std::max(pl.left / W * W, imageLeft);
+                const qint64 to = std::min((pl.left + pl.width + W - 1) / W * W, stripRight + margin);
+                if (from >= to || from >= stripRight || to <= stripLeft)
                     continue;
                 const int page = q + 1;
                 const int first = layout.pageFirstItem(page);
                 const int end = page < layout.pageCount() ? layout.pageFirstItem(page + 1) : int(items.size());
                 const int pageTop = layout.pageTop(page);
                 painter.save();
-                painter.setClipRect(QRect(int(from - stripLeft), 0, int(to - from), H));
+                painter.setClipRect(QRect(int(from - imageLeft), 0, int(to - from), H));
                 // Each line of the page starts at the page's left edge.
                 for (int i = first; i < end; ++i) {
                     const int lineTop = pl.top + (items[i].top - pageTop);
@@ -638,7 +1150,7 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
                         break;
                     if (!lit[i])
                         continue;
-                    layout.drawItem(painter, i, int(pl.left - stripLeft), lineTop);
+                    layout.drawItem(painter, i, int(pl.left - imageLeft), lineTop);
                     drawn = true;
                 }
                 painter.restore();
@@ -648,11 +1160,10 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
         if (!drawn && way == RenderWay::Quick)
             continue;
         for (qint64 s = 0; s < count; ++s) {
-            {
-                QPainter copy(&raster.image());
-                copy.setCompositionMode(QPainter::CompositionMode_Source);
-                copy.drawImage(QPoint(0, 0), strip, QRect(int(s * W), 0, W, H));
-            }
+            QImage& slice = raster.image();
+            const qsizetype from = (margin + s * W) * qsizetype(sizeof(QRgb));
+            for (int y = 0; y < H; ++y)
+                std::memcpy(slice.scanLine(y), strip.constScanLine(y) + from, size_t(W) * sizeof(QRgb));
             raster.snapToStandardColors();
             if (!visit(raster))
                 return;
@@ -673,11 +1184,16 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
     ZoneRaster raster(zoneWidth, H);
     if (raster.isNull())
         return;
-    // A band whose lines light none of its rows is dark: it is not drawn, nor shown.
-    const bool skipDark = way == RenderWay::Quick && !layout.drawsMoreThanLines();
     for (int p = 0; p < bands; ++p) {
-        if (skipDark && !layout.rowsMayLight(p * H, p * H + H))
+        // A band whose rows nothing lights is dark: it is not drawn, nor
+        // shown; the next band drawn is the first that may light.
+        if (way == RenderWay::Quick && !layout.rowsMayLight(p * H, p * H + H)) {
+            const qint64 next = layout.nextRowThatMayLight(qint64(p) * H + H + 1);
+            if (next >= qint64(bands) * H + 1)
+                return;
+            p = int(std::max<qint64>(p + 1, (next - 1) / H)) - 1;
             continue;
+        }
         raster.fillBlack();
         {
             QPainter painter(&raster.image());
@@ -721,14 +1237,24 @@ void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int
 RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, int leadingColumns,
                          const PlaneFormat& format, RenderWay way)
 {
-    RenderedPages result;
+    // The pages are put together once they are all made: appending each to
+    // the records moved everything made before it again and again.
+    QList<QByteArray> kept;
     RenderTextRasters(
         doc, how, zoneWidth, zoneHeight,
         [&](const ZoneRaster& raster) {
-            appendIfLit(result, raster, leadingColumns, format);
+            keepIfLit(kept, raster, leadingColumns, format);
             return true;
         },
         way);
+    RenderedPages result;
+    qsizetype size = 0;
+    for (const QByteArray& planes : std::as_const(kept))
+        size += 4 + planes.size();
+    result.records.reserve(size);
+    for (const QByteArray& planes : std::as_const(kept))
+        PageRecord::appendTo(result.records, planes);
+    result.pageCount = int(kept.size());
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 class QTextDocument;
@@ -35,7 +36,8 @@ void SetDocumentVShift(QTextDocument& doc, int vshift);
 // 96 dpi. The document must outlive the layout and stay unchanged while used.
 class TextPageLayout {
 public:
-    // One laid-out line: its natural width and height, its top in the document.
+    // One laid-out line: its natural width and height, its top in the
+    // document, where the layout draws it.
     struct Item {
         int width = 0;
         int height = 0;
@@ -43,11 +45,15 @@ public:
     };
 
     explicit TextPageLayout(QTextDocument& doc);
+    ~TextPageLayout();
+    TextPageLayout(const TextPageLayout&) = delete;
+    TextPageLayout& operator=(const TextPageLayout&) = delete;
 
     // Lays the document out at this width and breaks it into pages no taller
     // than pageHeight (a line taller than a page gets a page of its own), and
     // before paragraphs that ask for a page break unless pageBreaks is false
-    // (one unlimited page holds the whole text then).
+    // (one unlimited page holds the whole text then). Breaking the same
+    // document again at the same width does not lay it out again.
     void FormatDocumentPages(int width, int pageHeight, bool pageBreaks = true);
 
     int pageCount() const { return int(m_pageFirstItem.size()); }
@@ -64,23 +70,24 @@ public:
     void drawPage(QPainter& painter, int page, int left, int top, int height) const;
     // Draws the single laid-out line `item` with its left edge at `left`.
     void drawItem(QPainter& painter, int item, int left, int top) const;
-    // Whether drawPage and drawItem find the lines they draw by search: the
-    // layout's own drawing walks every line of a paragraph up to the rows
-    // it draws, so many pages of one long paragraph took the square of its
-    // lines. The lines found, and how each is drawn, are the layout's own;
-    // where that cannot be told for sure, the layout draws.
+    // Whether drawPage and drawItem may find the lines they draw by search.
+    // The layout's own drawing walks every line of a paragraph up to the
+    // rows it draws, so many pages of one long paragraph took the square of
+    // its lines. Where the layout would draw nothing but lines of long
+    // paragraphs, those lines are found as it finds them and drawn as it
+    // draws them; anywhere else, and wherever that cannot be told for sure,
+    // the layout draws.
     void setLinesFoundBySearch(bool bySearch) { m_linesBySearch = bySearch; }
     // Whether drawing the document can light any of its rows from `top` to
     // before `bottom` (a row more on either side, as the layout draws what
-    // touches). False only when nothing but lines is drawn and what every
-    // line draws (its glyphs as laid out, in the fonts that drew them, marks
-    // where the shaping put them, however far beyond the line's own rows;
-    // pictures that light nothing) lies outside those rows.
+    // touches). False only when nothing drawn there can: the glyphs of every
+    // line as laid out (in the fonts that drew them, marks where the shaping
+    // put them, however far beyond the line's own rows), decorations and
+    // pictures within their lines, backgrounds and rules of paragraphs, list
+    // marks, tables and other frames, the document's own background.
     bool rowsMayLight(int top, int bottom) const;
-    // Whether the document draws anything but its lines: a background or a
-    // border of its own, tables and other frames, block backgrounds, list
-    // marks or rules.
-    bool drawsMoreThanLines() const;
+    // The first row from `row` on that drawing may light (INT64_MAX: none).
+    qint64 nextRowThatMayLight(qint64 row) const;
 
 private:
     struct LineRef {
@@ -88,47 +95,39 @@ private:
         int line = 0;
         qreal xOffset = 0;
         QTextBlock block;
+        QPointF origin; // where the layout draws the paragraph
     };
-    // The lines of one paragraph, items firstItem on; their tops and
-    // bottoms as the layout keeps them (in 64ths of a pixel), when they
-    // come in order.
-    struct BlockLines {
-        QTextBlock block;
-        int firstItem = 0;
-        int count = 0;
-        QPointF offset;
-        QRectF rect; // the paragraph's lines, in the document
-        bool ordered = true;
-        QList<qint64> tops, bottoms;
-    };
+    struct Search;
+    struct Lit;
+
     QTextDocument& m_doc;
     QList<Item> m_items;
-    mutable QList<BlockLines> m_blocks;
-    bool m_linesBySearch = false;
-    mutable int m_blocksMeasured = 0; // -1 when they are not in order
     QList<LineRef> m_lines;
+    QList<bool> m_breakBefore;
+    QHash<int, int> m_blockFirstItem; // by block number
     QList<int> m_pageFirstItem;
     QList<int> m_pageTop;
-    QPair<qreal, qreal> lineInkRows(int item) const;
-    void drawDocument(QPainter& painter, const QRectF& clip) const;
-    bool drawLinesBySearch(QPainter& painter, const QRectF& clip) const;
-    const QPair<qreal, qreal>& inkRows(int item) const;
-    bool pictureIsDark(const QString& name) const;
-
-    // The rows each line may light (counted from its top), measured when
-    // first asked; the rows all lines together may light (document rows,
-    // sorted, apart), gathered when first needed; and the block whose
-    // formats were read last.
-    mutable QList<QPair<qreal, qreal>> m_inkRows;
-    mutable QList<QPair<qint64, qint64>> m_inkSpans;
-    mutable int m_inkSpansState = 0; // 0 not gathered, 1 gathered, 2 every row may be lit
-    mutable int m_formatsOf = -1;
-    mutable QList<QTextLayout::FormatRange> m_blockFormats;
-    mutable QHash<QString, bool> m_darkPictures;
-    mutable int m_drawsMoreThanLines = -1; // not asked yet
+    bool m_linesBySearch = false;
+    bool m_itemsInOrder = true; // tops and bottoms never go back
     int m_width = 0;
+    int m_laidOutWidth = -1;
+    int m_laidOutRevision = -1;
     int m_documentHeight = 0;
     int m_textBottom = 0;
+    mutable std::unique_ptr<Search> m_search;
+    mutable std::unique_ptr<Lit> m_lit;
+
+    void collectLines();
+    void settleTabs();
+    void drawDocument(QPainter& painter, const QRectF& clip) const;
+    bool drawLinesBySearch(QPainter& painter, const QRectF& clip) const;
+    const Search& search() const;
+    const Lit& lit() const;
+    const QPair<qreal, qreal>& inkRows(int item) const;
+    const QPair<qreal, qreal>* knownInkRows(int item) const;
+    QPair<qreal, qreal> lineInkRows(int item) const;
+    bool lineHasLetters(int item) const;
+    bool pictureIsDark(const QString& name) const;
 };
 
 // Draws one formatted page into the raster by the document's vertical

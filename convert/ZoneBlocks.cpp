@@ -160,26 +160,29 @@ QString contentKey(const QString& path, const Json& file, const Json& zone, cons
     return key;
 }
 
-// Appends the pages the batch already made from this file for such a zone;
-// false when there are none yet.
-bool appendCached(const ConversionContext& context, const QString& key, ZoneContent& out)
+// Appends the pages the batch already made from this file for such a zone,
+// and notes what the bounds changed of it; false when there are none yet.
+bool appendCached(ConversionContext& context, const QString& path, const QString& key, ZoneContent& out)
 {
     if (!context.cache())
         return false;
     const auto it = context.cache()->find(key);
     if (it == context.cache()->end())
         return false;
-    out.bytes.append(it->second.bytes);
-    out.pageCount += it->second.pageCount;
+    out.bytes.append(it->second.content.bytes);
+    out.pageCount += it->second.content.pageCount;
+    context.noteBoundsCut(path, it->second.boundsCut);
     return true;
 }
 
-void appendAndKeep(const ConversionContext& context, const QString& key, ZoneContent made, ZoneContent& out)
+void appendAndKeep(ConversionContext& context, const QString& path, const QString& key, ZoneContent made,
+                   const QStringList& boundsCut, ZoneContent& out)
 {
     out.bytes.append(made.bytes);
     out.pageCount += made.pageCount;
+    context.noteBoundsCut(path, boundsCut);
     if (context.cache())
-        context.cache()->emplace(key, std::move(made));
+        context.cache()->emplace(key, KeptZoneContent{std::move(made), boundsCut});
 }
 
 void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& screen,
@@ -187,7 +190,7 @@ void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
 {
     const QString path = context.resolveMedia(jStr(file, "File_Name"));
     const QString key = contentKey(path, file, zone, screen);
-    if (appendCached(context, key, out))
+    if (appendCached(context, path, key, out))
         return;
     const int fileStyle = jInt(file, "File_Style");
     const int showStyle = jInt(file, "File_ShowStyle");
@@ -199,7 +202,7 @@ void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
     // The previews choose the same way (ZonePreview.h).
     const RenderedPages pages =
         RenderText(doc, ChooseTextRendering(showStyle, jInt(zone, "Area_Stunt")), w, h, x, screen.format());
-    appendAndKeep(context, key, ZoneContent{pages.records, pages.pageCount}, out);
+    appendAndKeep(context, path, key, ZoneContent{pages.records, pages.pageCount}, doc.boundsCut(), out);
 }
 
 bool appendPicture(const Json& file, const Json& zone, const ScreenValues& screen, ConversionContext& context,
@@ -207,13 +210,13 @@ bool appendPicture(const Json& file, const Json& zone, const ScreenValues& scree
 {
     const QString path = context.resolveMedia(jStr(file, "File_Name"));
     const QString key = contentKey(path, file, zone, screen);
-    if (appendCached(context, key, out))
+    if (appendCached(context, path, key, out))
         return true;
     const QByteArray planes = PictureFileToPlanes(path, jInt(zone, "Area_Width"), jInt(zone, "Area_Height"),
                                                   jInt(zone, "Area_X"), screen.format(), &reason);
     if (!reason.isEmpty())
         return false;
-    appendAndKeep(context, key, ZoneContent{PageRecord{planes}.toBytes(), 1}, out);
+    appendAndKeep(context, path, key, ZoneContent{PageRecord{planes}.toBytes(), 1}, {}, out);
     return true;
 }
 

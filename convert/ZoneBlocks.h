@@ -18,18 +18,29 @@ namespace kestrova {
 
 class ZoneTextDocument;
 
-struct ZoneContent;
+// The content of a zone: bytes and the number of pages they hold.
+struct ZoneContent {
+    QByteArray bytes;
+    long long pageCount = 0;
+};
+
+// The pages made from one zone file, with what the bounds changed of it.
+struct KeptZoneContent {
+    ZoneContent content;
+    QStringList boundsCut;
+};
 // The pages made from zone files during one batch of conversions, by all
 // that they depend on (the file, its kind and show style, the zone's size,
 // its left edge within a row unit, the effect, the screen's colours).
-using ZoneContentCache = std::map<QString, ZoneContent>;
+using ZoneContentCache = std::map<QString, KeptZoneContent>;
 
 // The layout objects of one conversion: the off-screen text document every
 // text file of every zone is loaded into in turn, and the program folder
 // against which media paths are resolved. Made afresh for each file built,
 // its document parented to the conversion object. With a cache, a file that
 // another zone of the batch already turned into the same pages is not
-// drawn again.
+// drawn again. It collects what the bounds changed of the text files it
+// converts.
 class ConversionContext {
 public:
     ConversionContext(QObject* owner, const QString& programFolder, ZoneContentCache* cache = nullptr);
@@ -45,22 +56,23 @@ public:
     QString resolveMedia(const QString& storedPath) const;
     ZoneContentCache* cache() const { return m_cache; }
 
+    // What the bounds changed of the text files this conversion turned into
+    // pages (also of those whose pages it took from the cache), one entry a
+    // file, in the order they were met.
+    const QList<FileBoundsCut>& boundsCut() const { return m_boundsCut; }
+    void noteBoundsCut(const QString& path, const QStringList& what) { NoteFileBoundsCut(m_boundsCut, path, what); }
+
 private:
     ZoneTextDocument* m_document;
     QString m_programFolder;
     ZoneContentCache* m_cache;
+    QList<FileBoundsCut> m_boundsCut;
 };
 
 // The path of a zone's file: the stored one when the file is there, else the
 // same name in the media folders of programFolder (FindMediaFile); the
 // stored path when it is found nowhere or programFolder is empty.
 QString ResolveMediaPath(const QString& programFolder, const QString& storedPath);
-
-// The content of a zone: bytes and the number of pages they hold.
-struct ZoneContent {
-    QByteArray bytes;
-    long long pageCount = 0;
-};
 
 // Which files contribute: a zone block takes text documents, plain text and
 // pictures; a dynamic zone only plain text and pictures.

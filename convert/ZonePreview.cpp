@@ -12,8 +12,10 @@
 namespace kestrova {
 
 QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int effect, int zoneWidth,
-                         int zoneHeight, const PlaneFormat& format)
+                         int zoneHeight, const PlaneFormat& format, QStringList* boundsCut)
 {
+    if (boundsCut)
+        boundsCut->clear();
     if (zoneWidth <= 0 || zoneHeight <= 0)
         return QImage();
     switch (fileStyle) {
@@ -24,6 +26,8 @@ QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int 
         ZoneTextDocument doc;
         // A missing or unreadable document is drawn as "NIL", as it is sent.
         LoadZoneTextDocument(doc, path, fileStyle, showStyle);
+        if (boundsCut)
+            *boundsCut = doc.boundsCut();
         return FirstTextPage(doc, ChooseTextRendering(showStyle, effect), zoneWidth, zoneHeight, format);
     }
     case FileStyleBmp:
@@ -37,10 +41,10 @@ QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int 
 }
 
 QImage RenderZoneFilePreview(const QString& path, int fileStyle, int showStyle, int effect, int zoneWidth,
-                             int zoneHeight, int colorType, int pixelOrder)
+                             int zoneHeight, int colorType, int pixelOrder, QStringList* boundsCut)
 {
     QImage picture = ZoneFileFirstPage(path, fileStyle, showStyle, effect, zoneWidth, zoneHeight,
-                                       PreviewPlaneFormat(colorType, pixelOrder));
+                                       PreviewPlaneFormat(colorType, pixelOrder), boundsCut);
     if (!picture.isNull())
         DrawAreaPreview(zoneWidth, zoneHeight, picture, pixelOrder, colorType);
     return picture;

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace kestrova {
 
@@ -17,13 +18,15 @@ namespace kestrova {
 // effect choose, plain text laid out as a document the same way, pictures
 // (".bmp", ".jpg", ".jpeg", ".gif") stretched as the conversion packs them.
 // A black raster when no page lights anything; a null image for a style
-// that has no preview or a zone without width or height.
+// that has no preview or a zone without width or height. With boundsCut,
+// it is given what the bounds changed of a text file (ZoneTextDocument::
+// boundsCut: empty when the file is shown as written).
 QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int effect, int zoneWidth,
-                         int zoneHeight, const PlaneFormat& format);
+                         int zoneHeight, const PlaneFormat& format, QStringList* boundsCut = nullptr);
 
 // The preview of the file for a screen of the colour type ("Screen_color")
 // and pixel order ("Screen_pixels"): ZoneFileFirstPage, then DrawAreaPreview.
 QImage RenderZoneFilePreview(const QString& path, int fileStyle, int showStyle, int effect, int zoneWidth,
-                             int zoneHeight, int colorType, int pixelOrder);
+                             int zoneHeight, int colorType, int pixelOrder, QStringList* boundsCut = nullptr);
 
 } // namespace kestrova

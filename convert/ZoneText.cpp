@@ -5,6 +5,7 @@
 #include "convert/TextRender.h"
 #include "model/FileUtil.h"
 #include "model/TextCodec.h"
+#include "model/Translate.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -30,12 +31,6 @@ namespace {
 
 // Zone files are small; anything larger than this is not one of them.
 constexpr qint64 kMaxZoneFileBytes = 32ll * 1024 * 1024;
-// What the resources a zone file names may read and decode, all together.
-// A sign is a few hundred pixels; these are far beyond any picture it shows.
-// Decoding takes its time by the pixel: a picture of 4 megapixels takes a
-// quarter of a second.
-constexpr qint64 kMaxResourceBytes = 32ll * 1024 * 1024;
-constexpr qint64 kMaxResourcePixels = 4ll * 1024 * 1024;
 
 QFont defaultZoneFont(qreal pointSize)
 {
@@ -58,11 +53,17 @@ QByteArray dataUrlBytes(const QUrl& url)
 
 bool isDataUrl(const QUrl& name) { return name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0; }
 
-// A picture of a kind zones show, within the pixels left; a null image for
-// anything else. The size is read from the header before anything is
-// decoded, and a picture tried counts against the pixels left whether it
-// decodes or not (a damaged one takes as long).
-QImage decodePicture(const QByteArray& bytes, qint64& pixelsLeft)
+// What decoding a pixel of a picture of this kind costs, in units of a JPEG
+// pixel (kMaxPictureDecodeUnits): PNG and GIF pixels are inflated from
+// their compressed rows, at twice the cost.
+qint64 decodeUnitsPerPixel(const QByteArray& format) { return format == "png" || format == "gif" ? 2 : 1; }
+
+// A picture of a kind zones show; a null image for anything else, or for
+// one that would take the decoding past the units left (*tooLarge then).
+// The size is read from the header before anything is decoded, and a
+// picture tried counts against the units left whether it decodes or not (a
+// damaged one takes as long).
+QImage decodePicture(const QByteArray& bytes, qint64& unitsLeft, TextBounds bounds, bool* tooLarge)
 {
     if (bytes.isEmpty())
         return QImage();
@@ -75,11 +76,16 @@ QImage decodePicture(const QByteArray& bytes, qint64& pixelsLeft)
     if (format != "bmp" && format != "gif" && format != "jpeg" && format != "png")
         return QImage();
     const QSize size = reader.size();
-    const qint64 pixels = qint64(size.width()) * size.height();
-    if (size.isEmpty() || size.width() > kMaxLayoutExtentPx || size.height() > kMaxLayoutExtentPx
-        || pixels > pixelsLeft)
+    if (size.isEmpty())
         return QImage();
-    pixelsLeft -= pixels;
+    if (bounds == TextBounds::On) {
+        const qint64 units = qint64(size.width()) * size.height() * decodeUnitsPerPixel(format);
+        if (units > unitsLeft) {
+            *tooLarge = true;
+            return QImage();
+        }
+        unitsLeft -= units;
+    }
     const QImage image = reader.read();
     if (image.isNull() || image.size() != size)
         return QImage();
@@ -154,9 +160,10 @@ void ZoneTextDocument::forgetResources()
     m_pictures.clear();
     m_styleSheets.clear();
     m_bytesLeft = kMaxResourceBytes;
-    m_pixelsLeft = kMaxResourcePixels;
+    m_decodeUnitsLeft = kMaxPictureDecodeUnits;
     m_nesting = ElementNesting();
     m_styleWorkLeft = kMaxStyleSheetWork;
+    m_boundsCut.clear();
 }
 
 void ZoneTextDocument::holdStyleSheets(const ElementNesting& nesting, qint64 workLeft)
@@ -187,14 +194,24 @@ QString ZoneTextDocument::localPath(const QUrl& name) const
 
 QByteArray ZoneTextDocument::readWithinBudget(const QUrl& name, const QString& path)
 {
+    // With the bounds off, each file is still read only whole and no larger
+    // than all of them may be with the bounds on.
+    const qint64 left = m_bounds == TextBounds::On ? m_bytesLeft : kMaxResourceBytes;
     QByteArray bytes;
-    if (isDataUrl(name))
+    if (isDataUrl(name)) {
         bytes = dataUrlBytes(name);
-    else if (path.isEmpty() || !readRegularFile(path, m_bytesLeft, bytes))
+    } else if (path.isEmpty() || !readRegularFile(path, left, bytes)) {
+        if (m_bounds == TextBounds::On && !path.isEmpty() && QFileInfo(path).isFile()
+            && QFileInfo(path).size() > left)
+            noteBoundsCut(ktr("Pictures and style sheets too large to read in time were left out."));
         return QByteArray();
-    if (bytes.size() > m_bytesLeft)
+    }
+    if (bytes.size() > left) {
+        noteBoundsCut(ktr("Pictures and style sheets too large to read in time were left out."));
         return QByteArray();
-    m_bytesLeft -= bytes.size();
+    }
+    if (m_bounds == TextBounds::On)
+        m_bytesLeft -= bytes.size();
     return bytes;
 }
 
@@ -214,14 +231,17 @@ QVariant ZoneTextDocument::picture(const QUrl& name)
             m_pictures.insert(source, *it);
         return *it;
     }
-    QImage image = decodePicture(bytes, m_pixelsLeft);
+    bool tooLarge = false;
+    QImage image = decodePicture(bytes, m_decodeUnitsLeft, m_bounds, &tooLarge);
+    if (tooLarge)
+        noteBoundsCut(ktr("Pictures too large to decode in time were left out."));
     if (image.isNull())
         image = leftOutPicture();
     QVariant resource;
     // Pictures are drawn from pixmaps on the window's thread, as Qt keeps them.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())
         && QThread::currentThread() == QCoreApplication::instance()->thread())
-        resource = QPixmap::fromImage(image);
+        resource = QPixmap::fromImage(std::move(image));
     else
         resource = image;
     m_pictures.insert(content, resource);
@@ -256,9 +276,13 @@ QVariant ZoneTextDocument::loadResource(int type, const QUrl& name)
     if (type == StyleSheetResource) {
         // Parsed again every time it is asked for: its work counts every time.
         const QByteArray sheet = styleSheet(name);
-        const qint64 work = m_nesting.styleWork(sheet);
-        if (work > m_styleWorkLeft)
+        if (m_bounds == TextBounds::Off)
+            return sheet;
+        const qint64 work = m_nesting.styleWork(sheet, m_styleWorkLeft);
+        if (work > m_styleWorkLeft) {
+            noteBoundsCut(ktr("Style sheets that would take too long to apply were left out."));
             return QByteArray();
+        }
         m_styleWorkLeft -= work;
         return sheet;
     }
@@ -317,6 +341,14 @@ bool SaveZoneRichText(const QTextDocument& doc, const QString& path, QString* er
 
 namespace {
 
+void noteNesting(ZoneTextDocument& doc, const ElementNesting& nesting)
+{
+    if (nesting.nestingHeld)
+        doc.noteBoundsCut(ktr("Elements nested too deep to lay out in time lost their formatting; their text stays."));
+    if (nesting.picturesHeld)
+        doc.noteBoundsCut(ktr("Pictures too many for their paragraph to lay out in time were left out."));
+}
+
 // Gives the document rich text whose elements nest as `nesting` says (what
 // HoldElementNesting made of it), with its style sheets (those of style
 // elements, and those it links and imports as they are read) held to what
@@ -324,40 +356,70 @@ namespace {
 void setBoundedHtml(ZoneTextDocument& doc, const QString& html, const ElementNesting& nesting)
 {
     qint64 workLeft = kMaxStyleSheetWork;
-    const QString bounded = HoldStyleSheets(html, nesting, workLeft);
+    bool held = false;
+    const QString bounded = HoldStyleSheets(html, nesting, workLeft, &held);
+    if (held)
+        doc.noteBoundsCut(ktr("Style sheets that would take too long to apply were left out."));
     doc.holdStyleSheets(nesting, workLeft);
     doc.setHtml(bounded);
 }
 
-} // namespace
+// The bounds of a document loaded by any reader: sizes, then (where it
+// wraps) long words, then its height.
+void boundLoadedDocument(ZoneTextDocument& doc, bool wraps, bool sizes)
+{
+    if (sizes && ClampLayoutSizes(doc))
+        doc.noteBoundsCut(ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were "
+                              "made smaller."));
+    if (wraps && BreakLongWords(doc))
+        doc.noteBoundsCut(ktr("Words too long to lay out in time were given places to break."));
+    if (HoldLayoutHeight(doc, wraps))
+        doc.noteBoundsCut(ktr("The end of the text, too long for the layout to hold, was left out."));
+    if (HoldPictureRows(doc))
+        doc.noteBoundsCut(ktr("Pictures drawn too tall to send in time were left out."));
+}
 
-bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc)
+bool readRichText(const QByteArray& bytes, ZoneTextDocument& doc, bool wraps)
 {
     const QString html = decodeRichText(bytes);
     if (!Qt::mightBeRichText(html))
         return false;
     const LayoutHeld held(doc);
     PrepareZoneDocument(doc);
+    const QRegularExpressionMatch m = vshiftMeta().match(html);
+    SetDocumentVShift(doc, m.hasMatch() ? m.captured(1).toInt() : 0);
+    if (doc.bounds() == TextBounds::Off) {
+        doc.setHtml(html);
+        return true;
+    }
     // A damaged or hostile file must not hang the parser nor the layout:
-    // spans and the nesting of elements are held, and the tables of a file
-    // whose tables nest too deep or make too large grids are flattened into
-    // their text, before the parser builds them; what it built is checked
-    // again. Flattening can leave elements open longer, so the nesting is
-    // held again on what the parser gets.
+    // the nesting of elements and the pictures of paragraphs are held, and
+    // the tables of a file whose tables make too much work are flattened
+    // into their text, before the parser builds them; what it built is
+    // checked again. Flattening can leave elements open longer, so the
+    // nesting is held again on what the parser gets.
     ElementNesting nesting;
-    QString bounded = HoldElementNesting(HoldTableSpans(html), &nesting);
-    if (!ReadTableShapes(bounded).withinLimits())
+    QString bounded = HoldElementNesting(html, &nesting);
+    noteNesting(doc, nesting);
+    if (!ReadTableShapes(bounded).withinLimits()) {
         bounded = HoldElementNesting(FlattenTables(bounded), &nesting);
+        doc.noteBoundsCut(ktr("Tables too large to lay out in time are shown as their text."));
+        noteNesting(doc, nesting);
+    }
     setBoundedHtml(doc, bounded, nesting);
     if (!DocumentTableShapes(doc).withinLimits()) {
         bounded = HoldElementNesting(FlattenTables(bounded), &nesting);
+        doc.noteBoundsCut(ktr("Tables too large to lay out in time are shown as their text."));
+        noteNesting(doc, nesting);
         setBoundedHtml(doc, bounded, nesting);
     }
-    ClampLayoutSizes(doc);
-    const QRegularExpressionMatch m = vshiftMeta().match(html);
-    SetDocumentVShift(doc, m.hasMatch() ? m.captured(1).toInt() : 0);
+    boundLoadedDocument(doc, wraps, true);
     return true;
 }
+
+} // namespace
+
+bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc) { return readRichText(bytes, doc, true); }
 
 bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileStyle, int showStyle)
 {
@@ -370,7 +432,7 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
     switch (fileStyle) {
     case FileStyleTxtf:
     case FileStyleTxts:
-        loaded = ReadZoneTextFile(path, data) && ReadZoneRichText(data, doc);
+        loaded = ReadZoneTextFile(path, data) && readRichText(data, doc, showStyle != 1);
         if (loaded && showStyle == 1) {
             // One running line: paragraphs are not wrapped.
             QTextOption option = doc.defaultTextOption();
@@ -378,9 +440,15 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
             doc.setDefaultTextOption(option);
         }
         break;
-    case FileStyleRtf:
-        loaded = ReadZoneTextFile(path, data) && LooksLikeRtf(data) && ImportRtf(data, doc);
+    case FileStyleRtf: {
+        QStringList cut;
+        loaded = ReadZoneTextFile(path, data) && LooksLikeRtf(data) && ImportRtf(data, doc, doc.bounds(), &cut);
+        for (const QString& what : std::as_const(cut))
+            doc.noteBoundsCut(what);
+        if (loaded && doc.bounds() == TextBounds::On)
+            boundLoadedDocument(doc, true, false);
         break;
+    }
     case FileStyleTxt:
         if (ReadZoneTextFile(path, data)) {
             QString text = decodeTextFile(data);
@@ -388,6 +456,8 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
             text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
             doc.setPlainText(text);
             loaded = true;
+            if (doc.bounds() == TextBounds::On)
+                boundLoadedDocument(doc, true, false);
         }
         break;
     default:
@@ -395,8 +465,6 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
     }
     if (!loaded)
         MakeNilDocument(doc);
-    else if (doc.defaultTextOption().wrapMode() != QTextOption::NoWrap)
-        BreakLongWords(doc);
     return loaded;
 }
 

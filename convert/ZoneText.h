@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QTextDocument>
 
 namespace kestrova {
@@ -23,9 +24,10 @@ namespace kestrova {
 // that is not read (missing, of another kind, too large, not a BMP, GIF,
 // JPEG or PNG picture) is left out of the picture: it draws nothing, and
 // the text around it still shows. What is read and decoded is bounded for
-// the document together (bytes read, pixels of every picture tried, whether
-// it decodes or not); a file reached by several names (queries, relative
-// and absolute names, links) is read and decoded once.
+// the document together (kMaxResourceBytes read, kMaxPictureDecodeUnits of
+// decoding for every picture tried, whether it decodes or not); a file
+// reached by several names (queries, relative and absolute names, links) is
+// read and decoded once.
 class ZoneTextDocument : public QTextDocument {
 public:
     explicit ZoneTextDocument(QObject* parent = nullptr);
@@ -36,6 +38,21 @@ public:
 
     // Forgets what was read, before another file is loaded.
     void forgetResources();
+
+    // Whether the bounds of LayoutLimits.h apply to the files loaded into
+    // this document (they do unless a test turns them off).
+    void setBounds(TextBounds bounds) { m_bounds = bounds; }
+    TextBounds bounds() const { return m_bounds; }
+
+    // What the bounds changed of the file last loaded, each a sentence for
+    // the operator in the interface language; empty when the file is shown
+    // as written. Loading another file forgets it.
+    const QStringList& boundsCut() const { return m_boundsCut; }
+    void noteBoundsCut(const QString& what)
+    {
+        if (!m_boundsCut.contains(what))
+            m_boundsCut.append(what);
+    }
 
     // The style sheets the parser asks for from now on (linked and imported
     // ones) are read for elements that nest as `nesting` says, and given to
@@ -55,10 +72,12 @@ private:
     QByteArray styleSheet(const QUrl& name);
 
     QString m_folder;
+    TextBounds m_bounds = TextBounds::On;
+    QStringList m_boundsCut;
     QHash<QString, QVariant> m_pictures;      // by name, by the path read and by the bytes decoded
     QHash<QString, QByteArray> m_styleSheets; // by the path read
     qint64 m_bytesLeft = 0;                   // what may still be read, for all resources together
-    qint64 m_pixelsLeft = 0;                  // what may still be decoded
+    qint64 m_decodeUnitsLeft = 0;             // what may still be decoded
     ElementNesting m_nesting;
     qint64 m_styleWorkLeft = 0;
 };
@@ -78,20 +97,24 @@ void MakeNilDocument(QTextDocument& doc);
 
 // Loads the file into the document by its style; what the file names is
 // looked for from the file's folder. showStyle 1 (one running line) turns
-// wrapping off for ".txtf"/".txts". Returns false, leaving the
-// "NIL" document, when the file is missing, unreadable, of another style, an
-// ".rtf" without the "{\rtf" signature, or a ".txtf"/".txts" that is not our
-// rich text.
+// wrapping off for ".txtf"/".txts". Whatever the style, what the file asks of
+// the layout is bounded as LayoutLimits.h says, and boundsCut() tells what
+// the bounds changed. Returns false, leaving the "NIL" document, when the
+// file is missing, unreadable, of another style, an ".rtf" without the
+// "{\rtf" signature, or a ".txtf"/".txts" that is not our rich text.
 bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileStyle, int showStyle = 0);
 
 // Our rich-text format: the document as Qt rich text HTML (UTF-8) with its
 // vertical placement kept in a meta element. Written atomically.
 QByteArray ZoneRichTextBytes(const QTextDocument& doc);
 bool SaveZoneRichText(const QTextDocument& doc, const QString& path, QString* error = nullptr);
-// Reads our rich-text format into the document; false when the bytes are not
-// rich text. Its structure is bounded as LayoutLimits.h says (sizes, spans,
-// the nesting of elements and the work of style sheets, the nesting and grids
-// of tables). What it names is looked for from the document's file folder.
+// Reads our rich-text format into the document, as LoadZoneTextDocument reads
+// a ".txtf" (the rich-text editor reads through it); false when the bytes are
+// not rich text. It is bounded as LayoutLimits.h says (the nesting of
+// elements, pictures in a paragraph, the work of style sheets, tables, sizes,
+// long words where the text wraps, the layout's height), and boundsCut()
+// tells what the bounds changed. What it names is looked for from the
+// document's file folder.
 bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc);
 
 } // namespace kestrova

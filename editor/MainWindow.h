@@ -500,6 +500,8 @@ private:
     void loadAreaGeometry(int screen, int program, int zone);
     void prepareZoneImage(int screen, int program, int zone, int last);
     void drawZoneFile(TAreaImage* image, int type, const Json& area, const Json& entry);
+    // The status pane of the files a bound changed, from the zone images.
+    void showBoundsCut();
     void SetEditedFileName(const QByteArray& payload);
     void zoneStructureChanged(const DocumentChange& change);
     // editor/filelists/MainWindowFileLists.cpp
@@ -658,6 +660,8 @@ public:
     QLabel* rzstspn_SendMessage = nullptr;
     QLabel* rzstspn_Server_Status = nullptr;
     QLabel* rzstspn_ServerMode = nullptr; // whether the server mode of this computer runs
+    // Which files of the shown program a bound changed, and what (hidden when none).
+    QLabel* rzstspn_BoundsCut = nullptr;
     QProgressBar* rzprgrsbr_SendProgress = nullptr;
 
     QTimer* tmr_GPRSList = nullptr;

@@ -124,6 +124,7 @@ void TFrm_Main::zoneStructureChanged(const DocumentChange& c)
                 m_surface->image(k)->setObjectName(MakeAreaImageName(s, p, k, idOf(k)));
                 m_surface->image(k)->setTag(jInt(m_store->area(s, p, k), "Area_type"));
             }
+            showBoundsCut();
         }
         return;
     case ChangeKind::Moved: {

@@ -123,8 +123,15 @@ void TFrm_Main::createStatusBar()
     rzprgrsbr_SendProgress->hide();
     rzstspn_Server_Status = new QLabel(bar);
     rzstspn_Server_Status->setObjectName(QStringLiteral("rzstspn_Server_Status"));
+    // Shown while a zone of the shown program previews a file that a bound
+    // changed; the status texts of the sends do not overwrite it.
+    rzstspn_BoundsCut = new QLabel(bar);
+    rzstspn_BoundsCut->setObjectName(QStringLiteral("rzstspn_BoundsCut"));
+    rzstspn_BoundsCut->setMaximumWidth(480);
+    rzstspn_BoundsCut->hide();
     bar->addWidget(rzstspn_SendMessage, 1);
     bar->addWidget(rzprgrsbr_SendProgress);
+    bar->addPermanentWidget(rzstspn_BoundsCut);
     bar->addPermanentWidget(rzstspn_Server_Status);
     rzstspn_ServerMode = new QLabel(bar);
     rzstspn_ServerMode->setObjectName(QStringLiteral("rzstspn_ServerMode"));

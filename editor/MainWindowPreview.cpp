@@ -10,10 +10,12 @@
 #include "convert/ZoneBlocks.h"
 #include "convert/ZonePreview.h"
 #include "editor/controls/SpinEditEx.h"
+#include "editor/preview/BoundsCutNotice.h"
 #include "editor/preview/ZoneImageDraw.h"
 #include "editor/surface/DesignSurface.h"
 #include "model/DocumentStore.h"
 
+#include <QLabel>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -68,6 +70,7 @@ void TFrm_Main::DrawAreaData(int screen, int program, int zone, int file, QWidge
         // Stored through the edit path; the sheet's width and height show the
         // size the text gave, also while the operator is in one of them.
         ModiAreaSizeProper(screen, program, zone, img);
+        img->setBoundsCut(QString());
         if (screen == m_edit.screen && program == m_edit.program && zone == m_edit.zone) {
             TZoneGeometryFields* fields = m_geometry[int(SheetOfAreaType(type))];
             for (auto [f, v] : {std::pair{GeometryField::Width, w}, std::pair{GeometryField::Height, h}}) {
@@ -81,6 +84,28 @@ void TFrm_Main::DrawAreaData(int screen, int program, int zone, int file, QWidge
         break; // no preview: the outline and the rims only
     }
     DrawAreaOutlineAndRims(img, area);
+    showBoundsCut();
+}
+
+void TFrm_Main::showBoundsCut()
+{
+    if (!rzstspn_BoundsCut || !m_surface)
+        return;
+    QStringList notices;
+    for (const TAreaImage* img : m_surface->images())
+        if (!img->BoundsCut().isEmpty() && !notices.contains(img->BoundsCut()))
+            notices << img->BoundsCut();
+    if (notices.isEmpty()) {
+        rzstspn_BoundsCut->clear();
+        rzstspn_BoundsCut->setToolTip(QString());
+        rzstspn_BoundsCut->hide();
+        return;
+    }
+    // Every file in the pane as far as it reaches, one a line in its tool tip.
+    rzstspn_BoundsCut->setText(rzstspn_BoundsCut->fontMetrics().elidedText(
+        notices.join(QLatin1Char(' ')), Qt::ElideRight, rzstspn_BoundsCut->maximumWidth()));
+    rzstspn_BoundsCut->setToolTip(notices.join(QLatin1Char('\n')));
+    rzstspn_BoundsCut->show();
 }
 
 void TFrm_Main::drawZoneFile(TAreaImage* img, int type, const Json& area, const Json& entry)
@@ -121,6 +146,7 @@ void TFrm_Main::drawZoneFile(TAreaImage* img, int type, const Json& area, const 
     case FileStyleJpeg:
         // In process: the picture as the conversion packs it, in the screen's colours.
         PutPictureIntoImage(img, RenderZoneFilePreview(path, style, 0, 0, w, h, color, pixels));
+        img->setBoundsCut(QString());
         return;
     default:
         return; // nothing drawn: the image keeps what it showed
@@ -191,6 +217,9 @@ void TFrm_Main::LoadAreaBitmapFromCopyData(const QByteArray& payload, unsigned d
     if (picture.isNull())
         return; // not a bitmap: the image keeps what it showed
     PutPictureIntoImage(img, picture);
+    // What a bound left out of the file goes with its picture.
+    img->setBoundsCut(BoundsCutNotice(m_preview.answeringBoundsCut()));
+    showBoundsCut();
     TDesignSurface::drawOutline(img);
     // A size answer sizes the zone being drawn, never one an older context names.
     if (dataKind != kCopyDataTxtfPreview && dataKind != kCopyDataTxtsPreview && dataKind != kCopyDataOtherPreview)

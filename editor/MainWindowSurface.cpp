@@ -94,13 +94,19 @@ void TFrm_Main::CreatScreenPanel()
         connect(button, &QAction::triggered, this, fn);
 }
 
-void TFrm_Main::ClearAllAreaImage() { m_surface->clearImages(); }
+void TFrm_Main::ClearAllAreaImage()
+{
+    m_surface->clearImages();
+    showBoundsCut();
+}
 
 void TFrm_Main::ShowFirstProject(int screen, int program)
 {
     // The surface and the limits and colours of the sheets for the screen:
     // nothing of it is an edit.
     const LoadingScope loading(m_edit.loading);
+    // The status pane tells of the files this program shows, whichever way it ends.
+    const auto boundsCut = qScopeGuard([this] { showBoundsCut(); });
     m_shownScreen = screen;
     m_shownProgram = program;
     if (!m_store->isScreenValid(screen) || screen >= m_store->documentCount()) {

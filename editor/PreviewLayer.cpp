@@ -8,6 +8,7 @@
 #include "editor/preview/RichTextEditor.h"
 
 #include <QBuffer>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <algorithm>
@@ -78,7 +79,8 @@ void PreviewLayer::inittxtsfile() { m_txtsInit = m_txtsTarget != nullptr; }
 
 // ---- previews ------------------------------------------------------------------------
 
-void PreviewLayer::answerPreview(CopyDataSink* sink, unsigned kind, const QImage& picture, int width, int height)
+void PreviewLayer::answerPreview(CopyDataSink* sink, unsigned kind, const QImage& picture, int width, int height,
+                                 FileBoundsCut cut)
 {
     if (!sink || width <= 0 || height <= 0)
         return;
@@ -91,6 +93,8 @@ void PreviewLayer::answerPreview(CopyDataSink* sink, unsigned kind, const QImage
                 std::copy_n(reinterpret_cast<const QRgb*>(picture.constScanLine(y)),
                             std::min(width, picture.width()), reinterpret_cast<QRgb*>(sized.scanLine(y)));
     }
+    // What was cut goes with this answer only (an answer may come inside another).
+    const QScopedValueRollback answering(m_answering, std::move(cut));
     sink->WMCopyData(kind, BitmapPayload(sized));
 }
 
@@ -103,9 +107,10 @@ void PreviewLayer::Openotherfile(const QString& fileName, int width, int height,
     // The other files: plain text, RTF and pictures; the layer's own formats have their parts.
     if (style == 0 || style == FileStyleTxtf || style == FileStyleTxts)
         return;
-    answerPreview(m_otherTarget, kCopyDataOtherPreview,
-                  RenderZoneFilePreview(fileName, style, 0, effect, width, height, screenColor, screenPixels), width,
-                  height);
+    FileBoundsCut cut{fileName, {}};
+    const QImage picture =
+        RenderZoneFilePreview(fileName, style, 0, effect, width, height, screenColor, screenPixels, &cut.what);
+    answerPreview(m_otherTarget, kCopyDataOtherPreview, picture, width, height, std::move(cut));
 }
 
 void PreviewLayer::Opentxtffile(const QString& fileName, int screenColor, int width, int height,
@@ -113,19 +118,20 @@ void PreviewLayer::Opentxtffile(const QString& fileName, int screenColor, int wi
 {
     if (!txtfReady())
         return;
-    answerPreview(window, kCopyDataTxtfPreview,
-                  RenderZoneFilePreview(fileName, FileStyleTxtf, 0, effect, width, height, screenColor,
-                                        screenPixels),
-                  width, height);
+    FileBoundsCut cut{fileName, {}};
+    const QImage picture = RenderZoneFilePreview(fileName, FileStyleTxtf, 0, effect, width, height, screenColor,
+                                                 screenPixels, &cut.what);
+    answerPreview(window, kCopyDataTxtfPreview, picture, width, height, std::move(cut));
 }
 
 void PreviewLayer::Opentxtsfile(const QString& fileName, int screenColor, int width, int height, int screenPixels)
 {
     if (!txtsReady())
         return;
-    answerPreview(m_txtsTarget, kCopyDataTxtsPreview,
-                  RenderZoneFilePreview(fileName, FileStyleTxts, 1, 0, width, height, screenColor, screenPixels),
-                  width, height);
+    FileBoundsCut cut{fileName, {}};
+    const QImage picture = RenderZoneFilePreview(fileName, FileStyleTxts, 1, 0, width, height, screenColor,
+                                                 screenPixels, &cut.what);
+    answerPreview(m_txtsTarget, kCopyDataTxtsPreview, picture, width, height, std::move(cut));
 }
 
 // ---- editors ---------------------------------------------------------------------------

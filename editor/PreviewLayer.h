@@ -8,6 +8,8 @@
 //
 // The previews are page 1 of exactly what the conversion sends for the file
 // (convert/ZonePreview.h), in the colours the screen can light.
+#include "convert/ConvertTypes.h" // FileBoundsCut
+
 #include <QByteArray>
 #include <QImage>
 #include <QPointer>
@@ -81,6 +83,10 @@ public:
                       int screenPixels = 1, int effect = 0);
     // A ".txts" file as one running line; the answer goes to the target of createtxtsform.
     void Opentxtsfile(const QString& fileName, int screenColor, int width, int height, int screenPixels = 1);
+    // While a preview is being answered (during the sink's WMCopyData), the
+    // file it shows and what the bounds changed of it (nothing when the file
+    // is shown as written); outside an answer, nothing.
+    const FileBoundsCut& answeringBoundsCut() const { return m_answering; }
 
     // ---- editors ----
     // Open the ".txtf" (text) or ".txts" (subtitle) editor modally on path,
@@ -98,7 +104,8 @@ public:
     QDialog* openEditor() const { return m_editor.data(); }
 
 private:
-    void answerPreview(CopyDataSink* sink, unsigned kind, const QImage& picture, int width, int height);
+    void answerPreview(CopyDataSink* sink, unsigned kind, const QImage& picture, int width, int height,
+                       FileBoundsCut cut = {});
     void showEditor(bool subtitle, int screenColor, const QString& path, int left, int top, int areaWidth,
                     CopyDataSink* window);
 
@@ -109,6 +116,7 @@ private:
     bool m_txtfInit = false;
     bool m_txtsInit = false;
     QPointer<QDialog> m_editor;
+    FileBoundsCut m_answering;
 };
 
 } // namespace kestrova

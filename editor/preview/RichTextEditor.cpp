@@ -5,6 +5,7 @@
 #include "editor/Prompt.h"
 #include "editor/controls/ButtonName.h"
 #include "editor/controls/ColorComboBox.h"
+#include "editor/preview/BoundsCutNotice.h"
 #include "model/FileUtil.h"
 #include "model/Tables.h"
 #include "model/Translate.h"
@@ -19,6 +20,7 @@
 #include <QFontComboBox>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -183,6 +185,22 @@ void TRichTextEditor::buildUi()
     bar->addWidget(rte_VAlign);
     bar->addStretch(1);
 
+    // Where a bound changed what the file shows: which file, what was left
+    // out, and that saving loses it from the file.
+    rte_BoundsCut = new QLabel(this);
+    rte_BoundsCut->setObjectName(QStringLiteral("rte_BoundsCut"));
+    rte_BoundsCut->setTextFormat(Qt::PlainText);
+    rte_BoundsCut->setWordWrap(true);
+    rte_BoundsCut->setFrameShape(QFrame::StyledPanel);
+    rte_BoundsCut->setMargin(4);
+    rte_BoundsCut->setAutoFillBackground(true);
+    QPalette note = rte_BoundsCut->palette();
+    note.setColor(QPalette::Window, note.color(QPalette::ToolTipBase));
+    note.setColor(QPalette::WindowText, note.color(QPalette::ToolTipText));
+    rte_BoundsCut->setPalette(note);
+    rte_BoundsCut->hide();
+    top->addWidget(rte_BoundsCut);
+
     // The text on black, red where it names no colour, as wide as the zone.
     rte_Text = new TZoneTextEdit(m_kind == Kind::Subtitle, this);
     rte_Text->setObjectName(QStringLiteral("rte_Text"));
@@ -288,6 +306,17 @@ void TRichTextEditor::retranslateUi()
         rte_VAlign->setItemText(i, ktr(kVPositions[i].text));
     rte_Save->setText(ktr("Save"));
     rte_Cancel->setText(ktr("Cancel"));
+    showBoundsCut();
+}
+
+void TRichTextEditor::showBoundsCut()
+{
+    const QString notice = BoundsCutNotice(FileBoundsCut{m_path, m_boundsCut});
+    rte_BoundsCut->setText(notice.isEmpty() ? QString()
+                                            : notice + QLatin1Char(' ')
+                                                  + ktr("Saving writes the text as it is shown here: what was "
+                                                        "left out is lost from the file."));
+    rte_BoundsCut->setVisible(!notice.isEmpty());
 }
 
 void TRichTextEditor::changeEvent(QEvent* e)
@@ -300,6 +329,7 @@ void TRichTextEditor::changeEvent(QEvent* e)
 bool TRichTextEditor::openFile(const QString& path, QString* error)
 {
     m_path = path;
+    m_boundsCut.clear();
     ZoneTextDocument* doc = rte_Text->zoneDocument();
     // What the text names is looked for beside its file, as the conversion looks for it.
     doc->setFileFolder(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
@@ -313,6 +343,7 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
             PrepareZoneDocument(*doc);
             return false;
         }
+        m_boundsCut = doc->boundsCut();
     } else {
         PrepareZoneDocument(*doc);
     }
@@ -374,6 +405,16 @@ bool TRichTextEditor::save()
     // A text the operator did not change leaves its file as it is.
     if (!m_path.isEmpty() && !doc->isModified() && QFileInfo::exists(m_path))
         return true;
+    // A text a bound cut is written back only with the operator's consent:
+    // what was left out would be lost from the file.
+    if (!m_path.isEmpty() && !m_boundsCut.isEmpty()) {
+        const QString question = BoundsCutNotice(FileBoundsCut{m_path, m_boundsCut}) + QStringLiteral("\n\n")
+                                 + ktr("Saving writes the text as it is shown here: what was left out is lost "
+                                       "from the file.")
+                                 + QLatin1Char(' ') + ktr("Save the text anyway?");
+        if (prompt().question(this, question) != Prompt::Answer::Yes)
+            return false;
+    }
     QString error;
     // A new file's folder ("Documents" on a first start) is made when missing.
     const QString folder = QFileInfo(m_path).absolutePath();
@@ -386,6 +427,9 @@ bool TRichTextEditor::save()
         return false;
     }
     doc->setModified(false);
+    // The file now holds the text as it is shown.
+    m_boundsCut.clear();
+    showBoundsCut();
     if (m_onSaved)
         m_onSaved(m_path);
     return true;

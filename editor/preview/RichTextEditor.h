@@ -8,12 +8,14 @@
 // ZoneText.h).
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QTextEdit>
 
 #include <functional>
 
 class QComboBox;
 class QFontComboBox;
+class QLabel;
 class QPushButton;
 class QTextCharFormat;
 class QToolButton;
@@ -63,8 +65,16 @@ public:
 
     // Saves the text; on failure the operator is told and false is returned
     // (the dialog stays open with the text). A text the operator did not
-    // change is not written (a file that is not there yet is made).
+    // change is not written (a file that is not there yet is made). A text a
+    // bound cut when it was opened is written only when the operator, told
+    // what will be lost, agrees; otherwise nothing is written and false is
+    // returned.
     bool save();
+
+    // What the bounds changed of the file when it was opened (sentences for
+    // the operator; empty when it is shown as written, and once the text is
+    // saved).
+    const QStringList& boundsCut() const { return m_boundsCut; }
 
     // ---- controls (member names are their object names) ----
     TZoneTextEdit* rte_Text = nullptr;
@@ -78,6 +88,7 @@ public:
     QToolButton* rte_AlignRight = nullptr;
     TColorComboBox* rte_Color = nullptr;
     QComboBox* rte_VAlign = nullptr;
+    QLabel* rte_BoundsCut = nullptr; // which file a bound changed and what (hidden when none)
     QPushButton* rte_Save = nullptr;
     QPushButton* rte_Cancel = nullptr;
 
@@ -95,11 +106,13 @@ private:
     void showFormat(const QTextCharFormat& format);
     void showAlignment();
     void saveAndClose();
+    void showBoundsCut();
 
     Kind m_kind;
     int m_screenColor;
     int m_areaWidth;
     QString m_path;
+    QStringList m_boundsCut;
     std::function<void(const QString&)> m_onSaved;
 };
 

@@ -18,6 +18,12 @@ void TAreaImage::setPicture(const QImage& picture)
     update();
 }
 
+void TAreaImage::setBoundsCut(const QString& notice)
+{
+    m_boundsCut = notice;
+    setToolTip(notice);
+}
+
 void TAreaImage::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);

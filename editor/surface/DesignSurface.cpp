@@ -182,6 +182,7 @@ void TDesignSurface::drawPlaceholder(TAreaImage* image, const Json& area, bool w
         p.drawText(QRect(1, 1, w, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, jStr(area, "Area_Name"));
     }
     image->setPicture(AreaScratchBitmap.copy());
+    image->setBoundsCut(QString()); // a placeholder shows no file
     drawOutline(image);
 }
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 namespace kestrova {
@@ -34,6 +36,17 @@ public:
 protected:
     bool event(QEvent* e) override
     {
+        // The glass takes the mouse for the components under it: their tool
+        // tips are shown from here.
+        if (e->type() == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(e);
+            const QWidget* component = m_designer->componentAt(help->pos());
+            if (component && !component->toolTip().isEmpty())
+                QToolTip::showText(help->globalPos(), component->toolTip(), this, component->geometry());
+            else
+                QToolTip::hideText();
+            return true;
+        }
         // Tab belongs to the designer, not to the focus chain.
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);

@@ -1505,6 +1505,22 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>لا يُعرض "%1" كما كُتب: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>لا يُرسل "%1" كما كُتب: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>يكتب الحفظ النص كما يُعرض هنا: وما حُذف يُفقد من الملف.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>هل تريد حفظ النص على أي حال؟</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>الشاشة "%1": ينتظر البرنامج أن تؤكد وحدة التحكم "%2" قبل الخروج.</translation>
     </message>
@@ -3274,6 +3290,50 @@
         <translation>يرجى أولاً تحديد برنامج في شجرة المشروع.</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>فقدت العناصر المتداخلة بعمق يمنع تخطيطها في الوقت المناسب تنسيقها؛ ويبقى نصها.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>تُعرض الجداول الكبيرة جدًا بحيث لا يمكن تخطيطها في الوقت المناسب كنص.</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>حُذفت أوراق الأنماط التي يستغرق تطبيقها وقتًا طويلاً جدًا.</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>حُذفت الصور الكثيرة جدًا بحيث لا يمكن تخطيط فقرتها في الوقت المناسب.</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>صُغّرت الأحجام الكبيرة جدًا على التخطيط (التباعد أو المسافات البادئة أو ارتفاعات الأسطر أو الخطوط أو الصور).</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>أُضيفت مواضع للفصل إلى الكلمات الطويلة جدًا بحيث لا يمكن تخطيطها في الوقت المناسب.</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>حُذفت نهاية النص الطويل جدًا بحيث لا يتسع له التخطيط.</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>حُذفت الصور الكبيرة جدًا بحيث لا يمكن فك ترميزها في الوقت المناسب.</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>حُذفت الصور وأوراق الأنماط الكبيرة جدًا بحيث لا يمكن قراءتها في الوقت المناسب.</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>قُرئت مجموعات ملف RTF المتداخلة بعمق كبير كجزء من المجموعة التي تحتويها.</translation>
+    </message>
+    <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>حُذفت الصور المرسومة بارتفاع يمنع إرسالها في الوقت المناسب.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>تعذّرت قراءة أجزاء من الملف النصي %1 كنص، وهي معروضة كأحرف بديلة. يؤدي حفظ النص المعدَّل إلى كتابته كما هو معروض، وتُفقد تلك الأجزاء من الملف.
@@ -3408,6 +3468,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>تعذر إنشاء المجلد.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>صُغِّرت خلايا الجداول التي تمتد على صفوف أو أعمدة أكثر مما يتسع له الجدول.</translation>
     </message>
 </context>
 <context>

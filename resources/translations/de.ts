@@ -1505,6 +1505,22 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>„%1“ wird nicht so gezeigt, wie es geschrieben ist: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>„%1“ wird nicht so gesendet, wie es geschrieben ist: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>Beim Speichern wird der Text so geschrieben, wie er hier gezeigt wird: Was weggelassen wurde, geht in der Datei verloren.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Den Text trotzdem speichern?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Bildschirm „%1“: Das Programm wartet vor dem Beenden, bis der Controller „%2“ bestätigt.</translation>
     </message>
@@ -3274,6 +3290,50 @@
         <translation>Bitte zuerst ein Programm im Projektbaum auswählen.</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Zu tief verschachtelte Elemente, die nicht rechtzeitig gesetzt werden können, haben ihre Formatierung verloren; ihr Text bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Tabellen, die zu groß sind, um rechtzeitig gesetzt zu werden, werden als Text angezeigt.</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>Stylesheets, deren Anwendung zu lange dauern würde, wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>Bilder, die zu zahlreich sind, um ihren Absatz rechtzeitig zu setzen, wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>Zu große Maße für das Setzen (Abstände, Einzüge, Zeilenhöhen, Schriften oder Bilder) wurden verkleinert.</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>Zu lange Wörter, die nicht rechtzeitig gesetzt werden können, haben Umbruchstellen erhalten.</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>Das Ende des Textes, der zu lang für das Layout ist, wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>Bilder, die zu groß sind, um rechtzeitig dekodiert zu werden, wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>Bilder und Stylesheets, die zu groß sind, um rechtzeitig gelesen zu werden, wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>Zu tief verschachtelte Gruppen der RTF-Datei wurden als Teil der Gruppe gelesen, in der sie stehen.</translation>
+    </message>
+    <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>Bilder, die zu hoch gezeichnet sind, um rechtzeitig gesendet zu werden, wurden weggelassen.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Teile der Textdatei %1 konnten nicht als Text gelesen werden und werden als Ersatzzeichen angezeigt. Beim Speichern wird der geänderte Text so geschrieben, wie er angezeigt wird, und diese Teile der Datei gehen verloren.
@@ -3408,6 +3468,10 @@ Editor schließen, ohne zu speichern? Der Text geht verloren.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>Der Ordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Tabellenzellen, die sich über mehr Zeilen oder Spalten erstrecken, als eine Tabelle fassen kann, wurden verkleinert.</translation>
     </message>
 </context>
 <context>

@@ -1505,6 +1505,22 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>"%1" is not shown as written: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>"%1" is not sent as written: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>Saving writes the text as it is shown here: what was left out is lost from the file.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Save the text anyway?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</translation>
     </message>
@@ -3274,6 +3290,50 @@
         <translation>Please select a program in the project tree first.</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Elements nested too deep to lay out in time lost their formatting; their text stays.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Tables too large to lay out in time are shown as their text.</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>Style sheets that would take too long to apply were left out.</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>Pictures too many for their paragraph to lay out in time were left out.</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>Words too long to lay out in time were given places to break.</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>The end of the text, too long for the layout to hold, was left out.</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>Pictures too large to decode in time were left out.</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>Pictures and style sheets too large to read in time were left out.</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>Groups of the RTF file nested too deep were read as part of the group they are in.</translation>
+    </message>
+    <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>Pictures drawn too tall to send in time were left out.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
@@ -3408,6 +3468,10 @@ Close the editor without saving it? The text will be lost.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>The folder could not be created.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Table cells spanning more rows or columns than a table may hold were made smaller.</translation>
     </message>
     <message>
         <source>tntradbtn_TimerONOFF</source>

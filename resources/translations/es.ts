@@ -1505,6 +1505,22 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>«%1» no se muestra tal como está escrito: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>«%1» no se envía tal como está escrito: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>Al guardar se escribe el texto tal como se muestra aquí: lo que se omitió se pierde del archivo.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>¿Guardar el texto de todos modos?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Pantalla "%1": el programa espera a que el controlador confirme "%2" antes de salir.</translation>
     </message>
@@ -3274,6 +3290,50 @@
         <translation>Seleccione primero un programa en el árbol del proyecto.</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Los elementos anidados a demasiada profundidad para maquetarse a tiempo perdieron su formato; su texto se conserva.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Las tablas demasiado grandes para maquetarse a tiempo se muestran como texto.</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>Se omitieron las hojas de estilo que tardarían demasiado en aplicarse.</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>Se omitieron las imágenes demasiado numerosas para maquetar su párrafo a tiempo.</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>Se redujeron los tamaños demasiado grandes para maquetar (espaciados, sangrías, alturas de línea, fuentes o imágenes).</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>Se añadieron puntos de corte a las palabras demasiado largas para maquetarse a tiempo.</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>Se omitió el final del texto, demasiado largo para la maquetación.</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>Se omitieron las imágenes demasiado grandes para decodificarse a tiempo.</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>Se omitieron las imágenes y hojas de estilo demasiado grandes para leerse a tiempo.</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>Los grupos del archivo RTF anidados a demasiada profundidad se leyeron como parte del grupo que los contiene.</translation>
+    </message>
+    <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>Se omitieron las imágenes dibujadas demasiado altas para enviarse a tiempo.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Algunas partes del archivo de texto %1 no se pudieron leer como texto y se muestran como caracteres de sustitución. Al guardar el texto modificado se escribe tal como se muestra y esas partes del archivo se pierden.
@@ -3408,6 +3468,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>No se pudo crear la carpeta.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Se redujeron las celdas de tabla que abarcaban más filas o columnas de las que puede contener una tabla.</translation>
     </message>
 </context>
 <context>

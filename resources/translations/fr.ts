@@ -1505,6 +1505,22 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>« %1 » n'est pas affiché tel qu'il est écrit : %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>« %1 » n'est pas envoyé tel qu'il est écrit : %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>L'enregistrement écrit le texte tel qu'il est affiché ici : ce qui a été omis est perdu dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Enregistrer le texte malgré tout ?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Écran « %1 » : le logiciel attend que le contrôleur confirme « %2 » avant de quitter.</translation>
     </message>
@@ -3274,6 +3290,50 @@
         <translation>Veuillez d'abord sélectionner un programme dans l'arborescence du projet.</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Les éléments trop profondément imbriqués pour être mis en page à temps ont perdu leur mise en forme ; leur texte est conservé.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Les tableaux trop grands pour être mis en page à temps sont affichés sous forme de texte.</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>Les feuilles de style trop longues à appliquer ont été omises.</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>Les images trop nombreuses pour que leur paragraphe soit mis en page à temps ont été omises.</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>Les tailles trop grandes pour la mise en page (espacements, retraits, hauteurs de ligne, polices ou images) ont été réduites.</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>Des points de coupure ont été ajoutés aux mots trop longs pour être mis en page à temps.</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>La fin du texte, trop long pour la mise en page, a été omise.</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>Les images trop grandes pour être décodées à temps ont été omises.</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>Les images et feuilles de style trop grandes pour être lues à temps ont été omises.</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>Les groupes du fichier RTF trop profondément imbriqués ont été lus comme faisant partie du groupe qui les contient.</translation>
+    </message>
+    <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>Les images dessinées trop hautes pour être envoyées à temps ont été omises.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Certaines parties du fichier texte %1 n'ont pas pu être lues comme du texte et sont affichées sous forme de caractères de remplacement. Enregistrer le texte modifié l'écrit tel qu'il est affiché, et ces parties du fichier sont perdues.
@@ -3408,6 +3468,10 @@ Fermer l'éditeur sans l'enregistrer ? Le texte sera perdu.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>Le dossier n'a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Les cellules de tableau s'étendant sur plus de lignes ou de colonnes qu'un tableau ne peut en contenir ont été réduites.</translation>
     </message>
 </context>
 <context>

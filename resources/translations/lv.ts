@@ -1505,6 +1505,22 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>“%1” netiek rādīts tā, kā uzrakstīts: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>“%1” netiek nosūtīts tā, kā uzrakstīts: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>Saglabājot teksts tiek ierakstīts tā, kā tas redzams šeit: tas, kas tika izlaists, no faila tiek zaudēts.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Tomēr saglabāt tekstu?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Ekrāns "%1": pirms iziešanas programma gaida, līdz kontrolieris apstiprina "%2".</translation>
     </message>
@@ -3274,6 +3290,50 @@
         <translation>Lūdzu, vispirms atlasiet programmu projekta kokā.</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Pārāk dziļi ligzdotie elementi, kurus nevar laikus izkārtot, zaudēja formatējumu; to teksts saglabājas.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Tabulas, kas ir pārāk lielas, lai tās laikus izkārtotu, tiek rādītas kā teksts.</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>Stila lapas, kuru lietošana aizņemtu pārāk ilgu laiku, tika izlaistas.</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>Attēli, kuru ir pārāk daudz, lai to rindkopu laikus izkārtotu, tika izlaisti.</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>Izkārtojumam pārāk lieli izmēri (atstarpes, atkāpes, rindu augstumi, fonti vai attēli) tika samazināti.</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>Pārāk gariem vārdiem, kurus nevar laikus izkārtot, tika pievienotas pārnešanas vietas.</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>Teksta beigas, kas ir pārāk garš izkārtojumam, tika izlaistas.</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>Attēli, kas ir pārāk lieli, lai tos laikus atkodētu, tika izlaisti.</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>Attēli un stila lapas, kas ir pārāk lieli, lai tos laikus nolasītu, tika izlaisti.</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>Pārāk dziļi ligzdotās RTF faila grupas tika nolasītas kā daļa no grupas, kurā tās atrodas.</translation>
+    </message>
+    <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>Attēli, kas uzzīmēti pārāk augsti, lai tos laikus nosūtītu, tika izlaisti.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Daļas no teksta faila %1 nevarēja nolasīt kā tekstu, un tās ir parādītas kā aizstājējrakstzīmes. Saglabājot mainīto tekstu, tas tiek ierakstīts tā, kā parādīts, un šīs faila daļas tiek zaudētas.
@@ -3408,6 +3468,10 @@ Aizvērt redaktoru, nesaglabājot? Teksts tiks zaudēts.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>Mapi nevarēja izveidot.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Tabulas šūnas, kas aptvēra vairāk rindu vai kolonnu, nekā tabula var ietvert, tika samazinātas.</translation>
     </message>
 </context>
 <context>

@@ -1505,6 +1505,22 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>"%1" não é mostrado como foi escrito: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>"%1" não é enviado como foi escrito: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>Ao salvar, o texto é gravado como é mostrado aqui: o que foi omitido se perde do arquivo.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Salvar o texto mesmo assim?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Tela "%1": o programa aguarda o controlador confirmar "%2" antes de sair.</translation>
     </message>
@@ -3274,6 +3290,50 @@
         <translation>Selecione primeiro um programa na árvore do projeto.</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Os elementos aninhados profundamente demais para serem diagramados a tempo perderam a formatação; o texto deles permanece.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>As tabelas grandes demais para serem diagramadas a tempo são mostradas como texto.</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>As folhas de estilo que levariam tempo demais para serem aplicadas foram omitidas.</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>As imagens numerosas demais para que seu parágrafo seja diagramado a tempo foram omitidas.</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>Os tamanhos grandes demais para a diagramação (espaçamentos, recuos, alturas de linha, fontes ou imagens) foram reduzidos.</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>Foram adicionados pontos de quebra às palavras longas demais para serem diagramadas a tempo.</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>O final do texto, longo demais para a diagramação, foi omitido.</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>As imagens grandes demais para serem decodificadas a tempo foram omitidas.</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>As imagens e folhas de estilo grandes demais para serem lidas a tempo foram omitidas.</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>Os grupos do arquivo RTF aninhados profundamente demais foram lidos como parte do grupo que os contém.</translation>
+    </message>
+    <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>As imagens desenhadas altas demais para serem enviadas a tempo foram omitidas.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Partes do arquivo de texto %1 não puderam ser lidas como texto e são mostradas como caracteres de substituição. Salvar o texto alterado o grava como é mostrado, e essas partes do arquivo são perdidas.
@@ -3408,6 +3468,10 @@ Fechar o editor sem salvar? O texto será perdido.</translation>
     <message>
         <source>The folder could not be created.</source>
         <translation>Não foi possível criar a pasta.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>As células de tabela que abrangiam mais linhas ou colunas do que uma tabela comporta foram reduzidas.</translation>
     </message>
 </context>
 <context>

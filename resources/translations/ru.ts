@@ -1505,6 +1505,22 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>«%1» показан не так, как записан: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>«%1» отправлен не так, как записан: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>При сохранении текст записывается так, как показан здесь: то, что было опущено, будет потеряно в файле.</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>Всё равно сохранить текст?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Экран «%1»: перед выходом программа дождётся подтверждения «%2» от контроллера.</translation>
     </message>
@@ -3274,6 +3290,50 @@
         <translation>Сначала выберите программу в дереве проекта.</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>Элементы со слишком глубокой вложенностью, которые нельзя вовремя разместить, потеряли форматирование; их текст сохранён.</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>Таблицы, слишком большие для своевременного размещения, показаны как текст.</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>Таблицы стилей, применение которых заняло бы слишком много времени, пропущены.</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>Изображения, которых слишком много, чтобы вовремя разместить их абзац, пропущены.</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>Слишком большие для размещения размеры (интервалы, отступы, высота строк, шрифты или изображения) уменьшены.</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>В слова, слишком длинные для своевременного размещения, добавлены места переноса.</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>Конец текста, слишком длинного для размещения, пропущен.</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>Изображения, слишком большие для своевременного декодирования, пропущены.</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>Изображения и таблицы стилей, слишком большие для своевременного чтения, пропущены.</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>Слишком глубоко вложенные группы файла RTF прочитаны как часть группы, в которой они находятся.</translation>
+    </message>
+    <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>Изображения, нарисованные слишком высокими, чтобы отправить их вовремя, пропущены.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Часть текстового файла %1 не удалось прочитать как текст, она показана символами замены. При сохранении изменённого текста он будет записан так, как показан, и эти части файла будут потеряны.
@@ -3408,6 +3468,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>Не удалось создать папку.</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>Ячейки таблицы, охватывающие больше строк или столбцов, чем может вместить таблица, уменьшены.</translation>
     </message>
 </context>
 <context>

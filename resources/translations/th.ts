@@ -1505,6 +1505,22 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>"%1" ไม่ได้แสดงตามที่เขียนไว้: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>"%1" ไม่ได้ส่งตามที่เขียนไว้: %2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>การบันทึกจะเขียนข้อความตามที่แสดงอยู่ที่นี่ ส่วนที่ถูกตัดออกจะหายไปจากไฟล์</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>ยังต้องการบันทึกข้อความหรือไม่?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>หน้าจอ "%1": โปรแกรมจะรอให้ตัวควบคุมยืนยัน "%2" ก่อนออก</translation>
     </message>
@@ -3274,6 +3290,50 @@
         <translation>โปรดเลือกรายการในแผนผังโครงการก่อน</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>องค์ประกอบที่ซ้อนกันลึกเกินกว่าจะจัดวางได้ทันเวลาสูญเสียการจัดรูปแบบ แต่ข้อความยังคงอยู่</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>ตารางที่ใหญ่เกินกว่าจะจัดวางได้ทันเวลาจะแสดงเป็นข้อความ</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>สไตล์ชีตที่ใช้เวลานำไปใช้นานเกินไปถูกละไว้</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>รูปภาพที่มีมากเกินกว่าย่อหน้าจะจัดวางได้ทันเวลาถูกละไว้</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>ขนาดที่ใหญ่เกินกว่าจะจัดวางได้ (ระยะห่าง การเยื้อง ความสูงบรรทัด แบบอักษร หรือรูปภาพ) ถูกทำให้เล็กลง</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>คำที่ยาวเกินกว่าจะจัดวางได้ทันเวลาได้รับตำแหน่งสำหรับตัดบรรทัด</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>ส่วนท้ายของข้อความที่ยาวเกินกว่าการจัดวางจะรองรับได้ถูกละไว้</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>รูปภาพที่ใหญ่เกินกว่าจะถอดรหัสได้ทันเวลาถูกละไว้</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>รูปภาพและสไตล์ชีตที่ใหญ่เกินกว่าจะอ่านได้ทันเวลาถูกละไว้</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>กลุ่มในไฟล์ RTF ที่ซ้อนกันลึกเกินไปถูกอ่านเป็นส่วนหนึ่งของกลุ่มที่บรรจุกลุ่มเหล่านั้น</translation>
+    </message>
+    <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>รูปภาพที่วาดสูงเกินกว่าจะส่งได้ทันเวลาถูกละไว้</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>บางส่วนของไฟล์ข้อความ %1 ไม่สามารถอ่านเป็นข้อความได้ จึงแสดงเป็นอักขระแทนที่ การบันทึกข้อความที่แก้ไขจะเขียนตามที่แสดง และส่วนเหล่านั้นของไฟล์จะสูญหาย
@@ -3408,6 +3468,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>ไม่สามารถสร้างโฟลเดอร์ได้</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>เซลล์ตารางที่คร่อมแถวหรือคอลัมน์มากกว่าที่ตารางรองรับได้ถูกทำให้เล็กลง</translation>
     </message>
 </context>
 <context>

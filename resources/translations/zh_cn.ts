@@ -1505,6 +1505,22 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>“%1”未按原样显示：%2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>“%1”未按原样发送：%2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>保存时将按此处显示的样子写入文字：被省略的内容将从文件中丢失。</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>仍要保存文字吗?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>屏幕“%1”：程序将等待控制器确认“%2”后再退出。</translation>
     </message>
@@ -3274,6 +3290,50 @@
         <translation>请先在项目树中选择一个节目。</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>嵌套过深、无法及时排版的元素已失去格式；其文字保留。</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>过大、无法及时排版的表格以其文字显示。</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>应用耗时过长的样式表已被略去。</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>段落中过多、无法及时排版的图片已被略去。</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>过大、无法排版的尺寸（间距、缩进、行高、字体或图片）已被缩小。</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>过长、无法及时排版的单词已加入换行位置。</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>文字过长、超出排版所能容纳的结尾部分已被略去。</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>过大、无法及时解码的图片已被略去。</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>过大、无法及时读取的图片和样式表已被略去。</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>RTF 文件中嵌套过深的组已作为其所在组的一部分读取。</translation>
+    </message>
+    <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>绘制得过高、无法及时发送的图片已被略去。</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>文本文件 %1 中有部分内容无法作为文本读取,已显示为替换字符。保存修改后的文本会按显示的内容写入,文件中的这些部分将会丢失。
@@ -3408,6 +3468,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>无法创建文件夹。</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>跨越的行或列超过表格所能容纳的单元格已被缩小。</translation>
     </message>
 </context>
 <context>

@@ -1505,6 +1505,22 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
+        <source>"%1" is not shown as written: %2</source>
+        <translation>「%1」未按原樣顯示：%2</translation>
+    </message>
+    <message>
+        <source>"%1" is not sent as written: %2</source>
+        <translation>「%1」未按原樣發送：%2</translation>
+    </message>
+    <message>
+        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
+        <translation>儲存時將按此處顯示的樣子寫入文字：被省略的內容將從檔案中遺失。</translation>
+    </message>
+    <message>
+        <source>Save the text anyway?</source>
+        <translation>仍要儲存文字嗎?</translation>
+    </message>
+    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>螢幕「%1」：程式將等待控制器確認「%2」後再結束。</translation>
     </message>
@@ -3274,6 +3290,50 @@
         <translation>請先在專案樹中選擇一個節目。</translation>
     </message>
     <message>
+        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
+        <translation>巢狀過深、無法及時排版的元素已失去格式；其文字保留。</translation>
+    </message>
+    <message>
+        <source>Tables too large to lay out in time are shown as their text.</source>
+        <translation>過大、無法及時排版的表格以其文字顯示。</translation>
+    </message>
+    <message>
+        <source>Style sheets that would take too long to apply were left out.</source>
+        <translation>套用耗時過長的樣式表已被略去。</translation>
+    </message>
+    <message>
+        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
+        <translation>段落中過多、無法及時排版的圖片已被略去。</translation>
+    </message>
+    <message>
+        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
+        <translation>過大、無法排版的尺寸（間距、縮排、行高、字型或圖片）已被縮小。</translation>
+    </message>
+    <message>
+        <source>Words too long to lay out in time were given places to break.</source>
+        <translation>過長、無法及時排版的單字已加入換行位置。</translation>
+    </message>
+    <message>
+        <source>The end of the text, too long for the layout to hold, was left out.</source>
+        <translation>文字過長、超出排版所能容納的結尾部分已被略去。</translation>
+    </message>
+    <message>
+        <source>Pictures too large to decode in time were left out.</source>
+        <translation>過大、無法及時解碼的圖片已被略去。</translation>
+    </message>
+    <message>
+        <source>Pictures and style sheets too large to read in time were left out.</source>
+        <translation>過大、無法及時讀取的圖片和樣式表已被略去。</translation>
+    </message>
+    <message>
+        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
+        <translation>RTF 檔案中巢狀過深的群組已作為其所在群組的一部分讀取。</translation>
+    </message>
+    <message>
+        <source>Pictures drawn too tall to send in time were left out.</source>
+        <translation>繪製得過高、無法及時傳送的圖片已被略去。</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>文字檔 %1 中有部分內容無法作為文字讀取,已顯示為替代字元。儲存修改後的文字會依顯示的內容寫入,檔案中的這些部分將會遺失。
@@ -3408,6 +3468,10 @@ Close the editor without saving it? The text will be lost.</source>
     <message>
         <source>The folder could not be created.</source>
         <translation>無法建立資料夾。</translation>
+    </message>
+    <message>
+        <source>Table cells spanning more rows or columns than a table may hold were made smaller.</source>
+        <translation>跨越的列或欄超過表格所能容納的儲存格已被縮小。</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@
 
 #include <QTemporaryDir>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 using namespace kestrova;
@@ -74,24 +76,49 @@ QByteArray richText(const QString& body, int vshift = 0)
         .toUtf8();
 }
 
+const Way kRtfWays[] = {
+    {"pages", FileStyleRtf, 0, 0},
+    {"scroll", FileStyleRtf, 0, 7},
+    {"running line", FileStyleRtf, 1, 0},
+};
+
 // Renders a zone file as the conversion and the preview do, with the dark
 // parts found without drawing them and with every part drawn, and expects
 // the same pages and the same first page. Returns the pages found.
 int expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, QSize zone, const std::string& what)
 {
-    const QString path = dir.filePath(way.fileStyle == FileStyleTxts ? QStringLiteral("z.txts") : QStringLiteral("z.txtf"));
+    const QString path = dir.filePath(way.fileStyle == FileStyleTxts  ? QStringLiteral("z.txts")
+                                      : way.fileStyle == FileStyleRtf ? QStringLiteral("z.rtf")
+                                                                      : QStringLiteral("z.txtf"));
     EXPECT_TRUE(writeFileAtomic(path, file)) << what;
-    ZoneTextDocument doc;
-    EXPECT_TRUE(LoadZoneTextDocument(doc, path, way.fileStyle, way.showStyle)) << what;
+    // Each rendering draws a document just loaded, as the conversion and the
+    // preview do (Qt's layout keeps what drawing lines with tabs works out).
+    std::array<ZoneTextDocument, 4> docs;
+    for (ZoneTextDocument& doc : docs)
+        EXPECT_TRUE(LoadZoneTextDocument(doc, path, way.fileStyle, way.showStyle)) << what;
     const TextRendering how = ChooseTextRendering(way.showStyle, way.effect);
-    const RenderedPages found = RenderText(doc, how, zone.width(), zone.height(), 0, kFull);
-    const RenderedPages drawn = RenderText(doc, how, zone.width(), zone.height(), 0, kFull, RenderWay::Plain);
+    const RenderedPages found = RenderText(docs[0], how, zone.width(), zone.height(), 0, kFull);
+    const RenderedPages drawn = RenderText(docs[1], how, zone.width(), zone.height(), 0, kFull, RenderWay::Plain);
     EXPECT_EQ(found.pageCount, drawn.pageCount) << what;
     EXPECT_TRUE(found.records == drawn.records) << what;
-    const QImage first = FirstTextPage(doc, how, zone.width(), zone.height(), kFull);
-    const QImage firstDrawn = FirstTextPage(doc, how, zone.width(), zone.height(), kFull, RenderWay::Plain);
+    const QImage first = FirstTextPage(docs[2], how, zone.width(), zone.height(), kFull);
+    const QImage firstDrawn = FirstTextPage(docs[3], how, zone.width(), zone.height(), kFull, RenderWay::Plain);
     EXPECT_TRUE(first == firstDrawn) << what << " (first page)";
     return drawn.pageCount;
+}
+
+// The same of one file on each zone, in each of the ways.
+template <typename Ways, typename Zones>
+void expectSameBytesOnEveryZone(QTemporaryDir& dir, const char* name, const QByteArray& file, const Ways& ways,
+                                const Zones& zones)
+{
+    for (const QSize zone : zones) {
+        for (const Way& way : ways) {
+            const std::string what = std::string(name) + ", " + std::to_string(zone.width()) + "x"
+                                     + std::to_string(zone.height()) + ", " + way.name;
+            expectSameBytes(dir, file, way, zone, what);
+        }
+    }
 }
 
 } // namespace
@@ -232,13 +259,110 @@ TEST(DarkPages, LongTextsOnSmallZonesGiveTheBytesOfEveryPageDrawn)
          QStringLiteral("<p>%1<img src=\"data:,\" width=\"30\" height=\"40\">%1</p>").arg(sentence).repeated(6)},
     };
     const QSize zones[] = {{8, 8}, {16, 8}, {64, 16}};
-    for (const auto& c : cases) {
-        for (const QSize zone : zones) {
-            for (const Way& way : kWays) {
-                const std::string what = std::string(c.what) + ", " + std::to_string(zone.width()) + "x"
-                                         + std::to_string(zone.height()) + ", " + way.name;
-                expectSameBytes(dir, richText(c.body), way, zone, what);
-            }
-        }
+    for (const auto& c : cases)
+        expectSameBytesOnEveryZone(dir, c.what, richText(c.body), kWays, zones);
+}
+
+// Where the layout draws a paragraph's lines: beside its margins and
+// indents (of rich text and of RTF from a word processor), and within lines
+// of a fixed height or of less than their letters' height, where the letters
+// sit elsewhere in their lines than at the top. Long paragraphs on small
+// zones are drawn by search, and paragraphs after a rule, a list, a table or
+// a background too.
+TEST(DarkPages, MarginsIndentsAndLineHeightsGiveTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    const QString words = QStringLiteral("Doors open at seven, gypsy queue, Äpfel. ");
+    const QString thai = QString::fromUtf8(kScripts[5].text).toHtmlEscaped();
+    const struct {
+        const char* what;
+        QString body;
+    } cases[] = {
+        {"a left margin", QStringLiteral("<p style=\"margin-left:20px\">Hello</p>")},
+        {"margins, indents and hanging indents",
+         QStringLiteral("<p style=\"margin-left:48px; margin-right:20px\">%1</p>"
+                        "<p style=\"text-indent:24px\">%1</p><p style=\"margin-left:48px; text-indent:-24px\">%1</p>"
+                        "<p align=\"right\" style=\"margin-right:30px\">%1</p><p dir=\"rtl\" style=\"margin-right:40px\">%2</p>")
+             .arg(words.repeated(3), QString::fromUtf8(kScripts[6].text))},
+        {"fixed line heights",
+         QStringLiteral("<p style=\"line-height:60.5px\">Hello Wg</p><p style=\"line-height:60.5px\">Second line</p>"
+                        "<p>Third</p><p style=\"line-height:40px\">Hello</p><p style=\"line-height:12px\">%1</p>")
+             .arg(words.repeated(2))},
+        {"fixed line heights of mixed letters",
+         QStringLiteral("<p style=\"line-height:20px\">%1<span style=\"font-size:40pt\">Big</span>%1"
+                        "<span style=\"font-size:6pt\">tiny</span>%1</p>")
+             .arg(words)},
+        {"lines under their letters' height after tall letters",
+         QStringLiteral("<p><span style=\"font-size:24pt\">Wg Wg </span><span style=\"font-size:150pt\">Wg</span></p>"
+                        "<p style=\"line-height:50%\">%1</p>")
+             .arg(words.repeated(2))},
+        {"Thai in squeezed and stretched lines",
+         QStringLiteral("<p style=\"font-size:36pt; line-height:30%\">%1</p><p style=\"line-height:45px\">%1</p>").arg(thai)},
+        {"a long paragraph after a rule", QStringLiteral("<hr><p>%1</p>").arg(words.repeated(12))},
+        {"a long paragraph after a list item",
+         QStringLiteral("<ul><li>item</li></ul><p style=\"margin-left:10px\">%1</p>").arg(words.repeated(12))},
+        {"a long paragraph after a table",
+         QStringLiteral("<table border=\"1\"><tr><td>a</td><td>b</td></tr></table><p>%1</p>").arg(words.repeated(12))},
+        {"a long paragraph with a background",
+         QStringLiteral("<p style=\"background-color:#000001\">%1</p><p style=\"background-color:#00ff00\">%1</p>")
+             .arg(words.repeated(8))},
+        {"a long paragraph beside a floating picture",
+         QStringLiteral("<p><img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4n"
+                        "GP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC\" width=\"6\" height=\"40\" style=\"float:right\">%1</p>")
+             .arg(words.repeated(12))},
+        {"long paragraphs and short ones between",
+         QStringLiteral("<p style=\"line-height:80%\">%1</p><p></p><p style=\"margin-top:5px\">x</p><p>%1</p>")
+             .arg(words.repeated(10))},
+    };
+    const QSize zones[] = {{128, 32}, {96, 48}, {64, 16}, {16, 8}, {17, 9}};
+    for (const auto& c : cases)
+        expectSameBytesOnEveryZone(dir, c.what, richText(c.body), kWays, zones);
+    const struct {
+        const char* what;
+        QByteArray rtf;
+    } rtfCases[] = {
+        {"an indent", R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard\li720 Welcome\par})"},
+        {"a hanging indent", R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard\fi-360\li720 Welcome to our shop, )"
+                             R"(special prices today and every day of the week\par})"},
+        {"indents, spacing, alignment and colour runs",
+         R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}{\colortbl;\red255\green0\blue0;\red0\green255\blue0;})"
+         R"(\pard\li360\ri720\sb120\sa240\qc\cf1 Centred \cf2 green\par\pard\qr\fi240 Right aligned text here\par)"
+         R"(\pard\qj\li1440 Justified text that runs over several lines of the zone, and on\par})"},
+    };
+    for (const auto& c : rtfCases)
+        expectSameBytesOnEveryZone(dir, (std::string("RTF with ") + c.what).c_str(), c.rtf, kRtfWays, zones);
+}
+
+// A tab on a line that begins inside a word (the "!" after a Devanagari
+// word wrapped on its own) is as wide in every band of a scroll and in every
+// way of drawing it, whatever was drawn or measured before it.
+TEST(DarkPages, TabsAfterAWrappedWordGiveTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    const QByteArray rtf =
+        R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset0 serif;}{\f1\fnil\fcharset0 Tahoma;}})"
+        R"({\colortbl ;\red255\green255\blue255;\red0\green255\blue255;})"
+        R"(\u2324? \u2360?\u2348?\u2332?\u2367?\u2351?\u2366?\u2357?\u2367?\u2358?\u2359? \u2370?\u2335?\par)"
+        R"(\sb191\strike\fs64 \u2348?\u2381?\u2332?\u2364?\u2367?\u2351?\u2366?!\tab \u2340?\par})";
+    QList<QSize> zones;
+    for (int width = 91; width <= 115; width += 2)
+        zones.append({width, 7});
+    expectSameBytesOnEveryZone(dir, "RTF with a tab after a wrapped word", rtf, kRtfWays, zones);
+}
+
+// Lines of a fixed height show their letters where the layout draws them,
+// in every rendering: a scroll of one line 40 pixels high showed nothing,
+// pages of lines 60.5 pixels high on a 16-row zone showed none of them.
+TEST(DarkPages, LettersInLinesOfAFixedHeightShowInEveryRendering)
+{
+    QTemporaryDir dir;
+    const QByteArray one = richText(QStringLiteral("<p style=\"line-height:40px; color:#ffff00\">Hello</p>"));
+    const QByteArray three =
+        richText(QStringLiteral("<p style=\"line-height:60.5px\">Hello Wg</p><p style=\"line-height:60.5px\">Second "
+                                "line</p><p>Third</p>"));
+    for (const Way& way : kWays) {
+        EXPECT_GE(expectSameBytes(dir, one, way, {128, 32}, std::string("one line, ") + way.name), 1) << way.name;
+        EXPECT_GE(expectSameBytes(dir, three, way, {64, 16}, std::string("three lines, ") + way.name), 3)
+            << way.name;
     }
 }

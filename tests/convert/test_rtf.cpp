@@ -287,15 +287,19 @@ TEST(Rtf, DamagedFilesAreNeverFatal)
     EXPECT_TRUE(doc.toPlainText().startsWith("start"));
 
     // Nesting far beyond any real document is counted, not kept: what it holds
-    // is skipped (escaped braces included) and the text after it comes back.
+    // is read as part of the deepest group kept (escaped braces included), and
+    // the text after it comes back.
     const int depth = 3'000'000;
     QByteArray braces = "{\\rtf1 start";
     braces += QByteArray(depth, '{');
-    braces += "hidden \\} \\{ {\\b x}";
+    braces += "deep \\} \\{ {\\b x}";
     braces += QByteArray(depth, '}');
     braces += " end}";
-    ASSERT_TRUE(ImportRtf(braces, doc));
-    EXPECT_EQ(doc.toPlainText(), QStringLiteral("start end"));
+    QStringList cut;
+    ASSERT_TRUE(ImportRtf(braces, doc, TextBounds::On, &cut));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("startdeep } { x end"));
+    EXPECT_EQ(cut, QStringList{QStringLiteral(
+                       "Groups of the RTF file nested too deep were read as part of the group they are in.")});
 
     // Not RTF at all.
     EXPECT_FALSE(LooksLikeRtf("{\\rtx1 x}"));

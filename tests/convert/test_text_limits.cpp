@@ -21,6 +21,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
+
+#include <climits>
 #include <QTextBlock>
 #include <QUrl>
 #include <QTextDocument>
@@ -84,8 +86,6 @@ void expectFrameWithinLimits(QTextFrame* frame, const std::string& what)
         for (int r = 0; r < table->rows(); ++r)
             for (int c = 0; c < table->columns(); ++c) {
                 const QTextTableCell cell = table->cellAt(r, c);
-                EXPECT_LE(cell.rowSpan(), kMaxTableSpan) << what;
-                EXPECT_LE(cell.columnSpan(), kMaxTableSpan) << what;
                 const QTextTableCellFormat cf = cell.format().toTableCellFormat();
                 for (double v : {cf.topPadding(), cf.bottomPadding(), cf.leftPadding(), cf.rightPadding(),
                                  cf.topBorder(), cf.bottomBorder(), cf.leftBorder(), cf.rightBorder()})
@@ -206,49 +206,53 @@ TEST(TextLimits, HostileSizesInOurRichTextAreHeldToASaneRange)
 }
 
 // Spans are read as the rich-text parser reads them (quotes or none, any
-// case, blanks, signs, character references) and held before it builds the
-// table; spans in range and everything outside cell tags stay as written.
-TEST(TextLimits, TableSpansAreHeldAsTheParserReadsThem)
+// case, blanks, signs, character references), so that the grid they make is
+// counted before the parser builds it; a span itself costs nothing and is
+// left as written, whatever its size.
+TEST(TextLimits, TableSpansAreCountedAsTheParserReadsThem)
 {
     const struct {
         const char* cell;
         int columns;
     } cases[] = {
-        {"<td colspan=\"99\">", kMaxTableSpan},      {"<td colspan='99'>", kMaxTableSpan},
-        {"<td colspan=99>", kMaxTableSpan},          {"< td colspan=99>", kMaxTableSpan},
-        {"<TD COLSPAN=99>", kMaxTableSpan},          {"<td \"colspan\"=99>", kMaxTableSpan},
-        {"<td colspan=99/>", kMaxTableSpan},         {"<td x=5 colspan = 99>", kMaxTableSpan},
-        {"<td colspan=\" 99 \">", kMaxTableSpan},    {"<td colspan=+99>", kMaxTableSpan},
-        {"<th colspan=\"99\">", kMaxTableSpan},      {"<td colspan=\"&#57;&#57;\">", kMaxTableSpan},
-        {"<td colspan=\"&#x39;9\">", kMaxTableSpan}, {"<td colspan=\"&nbsp;99\">", 1},
-        {"<td colspan=9999999999>", 1},              {"<td colspan=-99>", 1},
-        {"<td colspan=\"1e2\">", 1},                 {"<td colspan=\"12\">", 12},
-        {"<td colspan=16>", 16},
+        {"<td colspan=\"99\">", 99},      {"<td colspan='99'>", 99},         {"<td colspan=99>", 99},
+        {"< td colspan=99>", 99},          {"<TD COLSPAN=99>", 99},           {"<td \"colspan\"=99>", 99},
+        {"<td colspan=99/>", 99},          {"<td x=5 colspan = 99>", 99},     {"<td colspan=\" 99 \">", 99},
+        {"<td colspan=+99>", 99},          {"<th colspan=\"99\">", 99},       {"<td colspan=\"&#57;&#57;\">", 99},
+        {"<td colspan=\"&#x39;9\">", 99}, {"<td colspan=\"&nbsp;99\">", 1}, {"<td colspan=9999999999>", 1},
+        {"<td colspan=-99>", 1},           {"<td colspan=\"1e2\">", 1},      {"<td colspan=\"12\">", 12},
+        {"<td colspan=99999>", 20480},
     };
     for (const auto& c : cases) {
         const QString html = QStringLiteral("<table><tr>%1a</td></tr></table>").arg(QLatin1String(c.cell));
         QTextDocument doc;
-        doc.setHtml(HoldTableSpans(html));
+        doc.setHtml(html);
         const QList<QTextFrame*> frames = doc.rootFrame()->childFrames();
         ASSERT_EQ(frames.size(), 1) << c.cell;
         auto* table = qobject_cast<QTextTable*>(frames[0]);
         ASSERT_NE(table, nullptr) << c.cell;
         EXPECT_EQ(table->columns(), c.columns) << c.cell;
+        if (c.columns <= kMaxTableLayoutCells) {
+            EXPECT_EQ(ReadTableShapes(html).cells, c.columns) << c.cell;
+        } else {
+            EXPECT_FALSE(ReadTableShapes(html).withinLimits()) << c.cell;
+        }
     }
-    // Rows likewise.
-    QString rows = QStringLiteral("<table><tr><td rowspan=\"99\">a</td><td>b</td></tr>");
+    // A file's spans within the work of its tables are read as written.
+    QTemporaryDir dir;
+    QByteArray rows = "<table border=\"1\"><tr><td rowspan=\"99\">a</td><td colspan=\"40\">b</td></tr>";
     for (int i = 0; i < 40; ++i)
-        rows += QStringLiteral("<tr><td>c</td></tr>");
-    QTextDocument doc;
-    doc.setHtml(HoldTableSpans(rows + QStringLiteral("</table>")));
-    auto* table = qobject_cast<QTextTable*>(doc.rootFrame()->childFrames().value(0));
+        rows += "<tr><td>c</td></tr>";
+    const QByteArray bytes = "<html><body>" + rows + "</table></body></html>";
+    const QString path = dir.filePath(QStringLiteral("spans.txtf"));
+    ASSERT_TRUE(writeFileAtomic(path, bytes));
+    ZoneTextDocument loaded;
+    ASSERT_TRUE(LoadZoneTextDocument(loaded, path, FileStyleTxtf));
+    EXPECT_TRUE(loaded.boundsCut().isEmpty());
+    auto* table = qobject_cast<QTextTable*>(loaded.rootFrame()->childFrames().value(0));
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->cellAt(0, 0).rowSpan(), kMaxTableSpan);
-    // What is within range, and a span outside a cell tag, is left as written.
-    for (const QString& same : {QStringLiteral("<table><tr><td rowspan=\"2\" colspan=\"3\">a</td></tr></table>"),
-                               QStringLiteral("<p title=\"x\">colspan=\"99\" rowspan=99</p>"),
-                               QStringLiteral("<table><tr><td colspan=\"1e2\" style=\"x\">a</td></tr></table>")})
-        EXPECT_EQ(HoldTableSpans(same), same);
+    EXPECT_EQ(table->cellAt(0, 0).rowSpan(), 41);
+    EXPECT_EQ(table->cellAt(0, 1).columnSpan(), 40);
 }
 
 // A file within the limits loads exactly as the parser reads it, and is
@@ -700,14 +704,12 @@ TEST(TextLimits, DeepTablesAndLargeGridsAreFlattenedIntoTheirText)
         expectInTime(t, c.what);
         ZoneTextDocument doc;
         ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf)) << c.what;
-        const TableShapes shapes = DocumentTableShapes(doc);
-        EXPECT_LE(shapes.nesting, kMaxTableNesting) << c.what;
-        EXPECT_LE(shapes.cells, kMaxTableCells) << c.what;
+        EXPECT_TRUE(DocumentTableShapes(doc).withinLimits()) << c.what;
         const QString text = doc.toPlainText();
         EXPECT_EQ(text.count(QLatin1Char('y')) + text.count(QLatin1Char('a')), c.ys) << c.what;
     }
     // Tables within the limits are read as the parser reads them.
-    const QByteArray ordinary = richText(nested(kMaxTableNesting) + "<table border=\"1\"><tr><td colspan=\"2\">a</td>"
+    const QByteArray ordinary = richText(nested(4) + "<table border=\"1\"><tr><td colspan=\"2\">a</td>"
                                                                     "</tr><tr><td>b</td><td>c</td></tr></table>");
     ZoneTextDocument loaded;
     ASSERT_TRUE(ReadZoneRichText(ordinary, loaded));
@@ -715,7 +717,7 @@ TEST(TextLimits, DeepTablesAndLargeGridsAreFlattenedIntoTheirText)
     PrepareZoneDocument(parsed);
     parsed.setHtml(QString::fromUtf8(ordinary));
     EXPECT_EQ(loaded.toHtml(), parsed.toHtml());
-    EXPECT_EQ(DocumentTableShapes(loaded).nesting, kMaxTableNesting);
+    EXPECT_EQ(DocumentTableShapes(loaded).nesting, 4);
 }
 
 // The tables rich text makes are read as the parser builds them, so that a
@@ -813,8 +815,9 @@ TEST(TextLimits, HoldingTheNestingLeavesTextWithinTheLimitAsWritten)
 
 // Many runs of text in one paragraph (RTF and our rich text) and words of
 // tens of thousands of letters load and lay out in bounded time: the reader
-// makes one edit of the whole file, and a word gets a place to break after
-// every kMaxWordLength letters.
+// makes one edit of the whole file, and the longest words get places to
+// break, the fewest that bring the work of breaking lines inside words
+// within the bound.
 TEST(TextLimits, ManyRunsAndLongWordsLoadAndLayOutInBoundedTime)
 {
     QTemporaryDir dir;
@@ -835,15 +838,25 @@ TEST(TextLimits, ManyRunsAndLongWordsLoadAndLayOutInBoundedTime)
         EXPECT_GT(t.pages.pageCount, 0) << c.what;
         RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
     }
-    // A word up to the limit is left as it is.
+    // A word of thousands of letters is left as it is; of two words past the
+    // bound together, the longer one is broken, into pieces as long as the
+    // bound allows.
     ZoneTextDocument doc;
-    const QString word(kMaxWordLength, QLatin1Char('w'));
+    const QString word(4096, QLatin1Char('w'));
     const QString path = writeZoneFile(dir, "limit.txtf", richText("<p>" + word.toUtf8() + " and more</p>"));
     ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf));
     EXPECT_EQ(doc.toPlainText(), word + QStringLiteral(" and more"));
-    const QString longer = writeZoneFile(dir, "longer.txtf", richText("<p>" + word.toUtf8() + "ww</p>"));
-    ASSERT_TRUE(LoadZoneTextDocument(doc, longer, FileStyleTxtf));
-    EXPECT_EQ(doc.toPlainText(), word + QChar(0x200B) + QStringLiteral("ww"));
+    EXPECT_TRUE(doc.boundsCut().isEmpty());
+    const QString shorter(2048, QLatin1Char('w'));
+    const QString longer(9000, QLatin1Char('x'));
+    const QString two = writeZoneFile(dir, "two.txtf", richText("<p>" + shorter.toUtf8() + " " + longer.toUtf8() + "</p>"));
+    ASSERT_TRUE(LoadZoneTextDocument(doc, two, FileStyleTxtf));
+    const QStringList pieces = doc.toPlainText().split(QChar(0x200B));
+    ASSERT_GT(pieces.size(), 1);
+    EXPECT_EQ(pieces.first(), shorter + QLatin1Char(' ') + QString(pieces.first().size() - 2049, QLatin1Char('x')));
+    EXPECT_GE(pieces.first().size() - 2049, 2048); // no piece shorter than the word left whole
+    EXPECT_EQ(doc.toPlainText().count(QLatin1Char('x')), 9000);
+    EXPECT_EQ(doc.boundsCut(), QStringList{QStringLiteral("Words too long to lay out in time were given places to break.")});
 }
 
 // Huge letters on a small zone, in every rendering: pages and slices that
@@ -893,6 +906,43 @@ TEST(TextLimits, HugeLettersOnASmallZoneRenderInBoundedTime)
     }
 }
 
+// Letters over 64 pixels are filled as outlines, at a cost that grows with
+// the width of what they are drawn into: a running line of such letters drawn
+// in strips 32,767 pixels wide took 50 to 100 times as long as the same line
+// at 48 pt (letters drawn from the glyph cache), over a second for a
+// 1.8 KB message. Each takes a few times the 48 pt line at most, whatever
+// the machine: the best of three runs of each, in the same run.
+TEST(TextLimits, RunningLinesOfLargeLettersRenderInTime)
+{
+    QTemporaryDir dir;
+    const QByteArray words = QByteArray("Great sale today at our store, prices you will love, come early ").repeated(28);
+    const struct {
+        const char* what;
+        QByteArray body;
+    } cases[] = {
+        {"a message", "<p style=\"font-size:%1pt\">" + words.left(1800) + "</p>"},
+        {"a word of W", "<span style=\"font-size:%1pt\">Sale " + QByteArray(340, 'W') + "</span>"},
+        {"a long message", "<p style=\"font-size:%1pt\">" + words.repeated(3).left(5500) + "</p>"},
+    };
+    auto best = [&](const QByteArray& body, int points) {
+        const QString path = writeZoneFile(dir, QStringLiteral("r.txts"),
+                                           richText(QString::fromUtf8(body).arg(points).toUtf8()));
+        qint64 fastest = LLONG_MAX;
+        for (int run = 0; run < 3; ++run) {
+            const Timings t = timeZoneFile(path, FileStyleTxts, 1, 0, 128, 64);
+            expectInTime(t, "a running line", kGoalMs);
+            EXPECT_GT(t.pages.pageCount, 0);
+            fastest = std::min(fastest, t.render + t.preview);
+        }
+        return fastest;
+    };
+    for (const auto& c : cases) {
+        const qint64 cached = best(c.body, 48), outlined = best(c.body, 60);
+        EXPECT_LT(outlined, 10 * cached + 50) << c.what << ": 60 pt " << outlined << " ms, 48 pt " << cached << " ms";
+        RecordProperty(c.what, QStringLiteral("60 pt %1 ms, 48 pt %2 ms").arg(outlined).arg(cached).toStdString());
+    }
+}
+
 // Pages of nothing: pictures that light nothing, thousands of empty lines.
 // Their pages are found dark without drawing each, in the conversion and
 // while the preview looks for the first page that lights anything.
@@ -906,6 +956,7 @@ TEST(TextLimits, PagesOfNothingRenderAndPreviewInBoundedTime)
         int effect;
         QByteArray bytes;
         QSize zone;
+        int pages = 0; // what lights: a list item's mark
     } cases[] = {
         {"a scroll of tall pictures that light nothing", "p.txtf", FileStyleTxtf, 7,
          richText(QByteArray("<img src=\"data:,\" width=8192 height=8192>").repeated(200)), {2048, 64}},
@@ -916,15 +967,92 @@ TEST(TextLimits, PagesOfNothingRenderAndPreviewInBoundedTime)
         {"12,000 line breaks", "br.txtf", FileStyleTxtf, 0, richText(QByteArray("<br>").repeated(12000)), {2048, 64}},
         {"12,000 line breaks in a scroll", "br.txtf", FileStyleTxtf, 7, richText(QByteArray("<br>").repeated(12000)),
          {64, 16}},
+        // The layout puts what follows a rule, a list item or a paragraph
+        // with a background into that paragraph: its rule, mark or
+        // background lights only its own rows.
+        {"a scroll of tall pictures after a rule", "p.txtf", FileStyleTxtf, 7,
+         richText("<hr>" + QByteArray("<img src=\"data:,\" width=8192 height=8192>").repeated(200)), {2048, 64}},
+        {"a scroll of tall pictures after a list item", "p.txtf", FileStyleTxtf, 7,
+         richText("<ul><li></li></ul>" + QByteArray("<img src=\"data:,\" width=8192 height=8192>").repeated(200)),
+         {2048, 64}, 1},
+        {"a scroll of tall pictures after a black background", "p.txtf", FileStyleTxtf, 7,
+         richText("<p style=\"background-color:#000001\"></p>"
+                  + QByteArray("<img src=\"data:,\" width=8192 height=8192>").repeated(200)),
+         {2048, 64}},
     };
     for (const auto& c : cases) {
         const QString path = writeZoneFile(dir, c.name, c.bytes);
         const Timings t = timeZoneFile(path, c.style, 0, c.effect, c.zone.width(), c.zone.height());
         expectInTime(t, c.what);
         EXPECT_TRUE(t.loaded) << c.what;
-        EXPECT_EQ(t.pages.pageCount, 0) << c.what;
-        EXPECT_EQ(test::LitPixels(t.shown), 0) << c.what;
+        EXPECT_EQ(t.pages.pageCount, c.pages) << c.what;
+        if (c.pages == 0) {
+            EXPECT_EQ(test::LitPixels(t.shown), 0) << c.what;
+        }
         RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+    }
+}
+
+// A small picture drawn 8,192 pixels square, many times over, in a scroll
+// of 2,048 x 64: every band of it lights, and a page costs its pixels to
+// draw and pack (ten took 1.2 to 1.9 s, a hundred 22 s and 600 MB). The
+// pictures beyond 65,536 rows of pictures in all are left out, and the
+// operator is told; the bands of the pictures kept are drawn as before.
+TEST(TextLimits, SmallPicturesDrawnHugeOnManyBandsRenderInTime)
+{
+    QTemporaryDir dir;
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("red.png"))));
+    const QByteArray picture = "<img src=\"red.png\" width=\"8192\" height=\"8192\">";
+    for (const int times : {8, 10, 100}) {
+        const QString path = writeZoneFile(dir, QStringLiteral("p.txtf"), richText("<p>" + picture.repeated(times) + "</p>"));
+        const Timings t = timeZoneFile(path, FileStyleTxtf, 0, 7, 2048, 64);
+        expectInTime(t, std::to_string(times) + " pictures", kGoalMs);
+        // Eight pictures of 8,192 rows are the most that are drawn.
+        EXPECT_EQ(t.pages.pageCount, 8 * 8192 / 64) << times;
+        EXPECT_GT(test::LitPixels(t.shown), 0) << times;
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0));
+        EXPECT_EQ(doc.boundsCut().isEmpty(), times == 8) << times;
+        RecordProperty(std::to_string(times) + " pictures",
+                       QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+    }
+}
+
+// A long text after a rule, a list item, a table or a paragraph with a
+// background, on a zone of 16 x 8: thousands of pages of one paragraph whose
+// lines are found by search however the document begins (the layout's own
+// drawing walks the paragraph's lines up to the rows it draws, so drawing
+// every page took the square of its lines: 5 to 15 seconds).
+TEST(TextLimits, LongTextsAfterRulesListsTablesAndBackgroundsRenderInTime)
+{
+    QTemporaryDir dir;
+    const QByteArray words = QByteArray("ab ").repeated(21000);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QList<int> effects; // pages, and a scroll of as many bands
+    } cases[] = {
+        {"after a rule", richText("<hr>" + words), {0, 7}},
+        {"after a list item", richText("<ul><li>item</li></ul><p>" + words + "</p>"), {0, 7}},
+        {"after a table", richText("<table border=\"1\"><tr><td>a</td></tr></table><p>" + words + "</p>"), {0, 7}},
+        {"after a paragraph with a background",
+         richText("<p style=\"background-color:#00ff00\">a</p><p>" + words + "</p>"), {0, 7}},
+        // One word of 63,900 letters: laying it out is most of the time.
+        {"with a background", richText("<p style=\"background-color:#000001\">" + QByteArray("ody>").repeated(15975) + "</p>"),
+         {0}},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeZoneFile(dir, QStringLiteral("long.txtf"), c.bytes);
+        for (const int effect : c.effects) {
+            const Timings t = timeZoneFile(path, FileStyleTxtf, 0, effect, 16, 8);
+            expectInTime(t, std::string(c.what) + (effect ? ", scroll" : ", pages"), kGoalMs);
+            EXPECT_GT(t.pages.pageCount, 10000) << c.what;
+            EXPECT_GT(test::LitPixels(t.shown), 0) << c.what;
+            RecordProperty(std::string(c.what) + (effect ? " scroll" : " pages"),
+                           QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+        }
     }
 }
 
@@ -1299,7 +1427,7 @@ TEST(TextLimits, NestedTablesCountTheirCellsAsOftenAsTheyAreLaidOut)
     const QString path = writeZoneFile(dir, "within.txtf", within);
     ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf));
     EXPECT_EQ(DocumentTableShapes(doc).nesting, 4);
-    EXPECT_EQ(DocumentTableShapes(doc).layoutCells, 2 + 4 * 2 + 8 * 4 + 480 * 8);
+    EXPECT_EQ(DocumentTableShapes(doc).layoutCells, 2 * 1 + 4 * 3 + 8 * 7 + 480 * 15);
     QTextDocument parsed;
     PrepareZoneDocument(parsed);
     parsed.setHtml(QString::fromUtf8(within));

@@ -262,8 +262,11 @@ TEST(TextRender, SingleLineSlices)
 
 namespace {
 
-// A running line drawn slice by slice, every slice on its own: what the
-// rendering gave before it drew slices in strips.
+// A running line drawn slice by slice, every slice on its own with a wide
+// margin on either side, each page over the slices its width reaches: what
+// the whole line shows in that slice. (The painter leaves out letters whose
+// box lies outside what it may draw, though their slanted or shifted ink
+// reaches in: a slice drawn without margins lost such letters at its edges.)
 RenderedPages runningLineSliceBySlice(QTextDocument& doc, int W, int H, const PlaneFormat& format)
 {
     TextPageLayout layout(doc);
@@ -283,10 +286,12 @@ RenderedPages runningLineSliceBySlice(QTextDocument& doc, int W, int H, const Pl
     layout.FormatDocumentPages(W, qMax(1, tallest));
     const QList<TextPageLayout::Item>& items = layout.items();
     RenderedPages result;
+    const int margin = 4 * qMax(tallest, H) + 64;
     for (qint64 s = 0; s < qMax<qint64>(1, total / W); ++s) {
         ZoneRaster raster(W, H);
+        QImage wide = ZoneRaster::makeImage(W + 2 * margin, H);
         {
-            QPainter painter(&raster.image());
+            QPainter painter(&wide);
             PrepareRasterPainter(painter);
             qint64 before = 0;
             int nextItem = 0;
@@ -302,13 +307,21 @@ RenderedPages runningLineSliceBySlice(QTextDocument& doc, int W, int H, const Pl
                 const int top = c > H ? 0 : (H - c) / 2;
                 if (before >= (s + 1) * W || before + width <= s * W)
                     continue;
+                painter.save();
+                const qint64 from = before / W * W, to = (before + width + W - 1) / W * W;
+                painter.setClipRect(QRectF(qreal(from - s * W + margin), 0, qreal(to - from), H));
                 for (int i = first; i < end; ++i) {
                     const int lineTop = top + (items[i].top - layout.pageTop(q));
                     if (lineTop >= H)
                         break;
-                    layout.drawItem(painter, i, int(before - s * W), lineTop);
+                    layout.drawItem(painter, i, int(before - s * W + margin), lineTop);
                 }
+                painter.restore();
             }
+        }
+        {
+            QPainter copy(&raster.image());
+            copy.drawImage(QPoint(0, 0), wide, QRect(margin, 0, W, H));
         }
         raster.snapToStandardColors();
         bool dark = true;
@@ -324,8 +337,10 @@ RenderedPages runningLineSliceBySlice(QTextDocument& doc, int W, int H, const Pl
 } // namespace
 
 // Slices of a running line are drawn a strip of them at a time; each comes
-// out exactly as drawn on its own: text of every size and style, colours,
-// backgrounds, underlines, pictures, paragraphs side by side.
+// out exactly as the whole line shows it there: text of every size and
+// style, colours, backgrounds, underlines, pictures, paragraphs side by side,
+// slanted letters a slice's edge cuts (made-up italics of scripts without an
+// italic face reach far beyond their boxes).
 TEST(TextRender, RunningLineSlicesComeOutAsDrawnOneByOne)
 {
     const QString texts[] = {
@@ -337,10 +352,15 @@ TEST(TextRender, RunningLineSlicesComeOutAsDrawnOneByOne)
                        "font-style:italic; font-weight:bold\">fjord</span></p>"),
         QStringLiteral("<p>\u0627\u0644\u0639\u0631\u0628\u064a\u0629 \u4e2d\u6587\u6587\u672c \u0e44\u0e17\u0e22 "
                        "<s>struck</s> <span style=\"letter-spacing:3px\">spaced</span></p>"),
+        QStringLiteral("<p style=\"font-size:72pt; font-style:italic\">\u179f\u17bc\u1798\u179f\u17d2\u179c\u17b6"
+                       "\u1782\u1798\u1793\u17cd\u1798\u1780\u1780\u17b6\u1793\u17cb\u17a0\u17b6\u1784</p>"),
+        QStringLiteral("<p style=\"font-size:96pt; font-style:italic\">\u0939\u092e\u093e\u0930\u0940 "
+                       "\u0926\u0941\u0915\u093e\u0928 \u05d1\u05e8\u05d5\u05db\u05d9\u05dd</p>"),
     };
     const QSize zones[] = {{64, 16}, {32, 8}, {100, 40}, {7, 5}, {192, 32}};
     const PlaneFormat full{3, 1, 8, 0};
     for (const QString& html : texts) {
+        int lit = 0;
         for (const QSize& zone : zones) {
             QTextDocument doc;
             prepareRunningLine(doc);
@@ -355,8 +375,9 @@ TEST(TextRender, RunningLineSlicesComeOutAsDrawnOneByOne)
             const RenderedPages got = RenderSingleLineText(doc, zone.width(), zone.height(), 0, full);
             EXPECT_EQ(got.pageCount, expected.pageCount) << html.toStdString() << " " << zone.width();
             EXPECT_TRUE(got.records == expected.records) << html.toStdString() << " " << zone.width();
-            EXPECT_GT(got.pageCount, 0);
+            lit += got.pageCount;
         }
+        EXPECT_GT(lit, 0) << html.toStdString();
     }
 }
 
@@ -386,6 +407,15 @@ TEST(TextRender, RunningLineSlicesAcrossStripsComeOutAsDrawnOneByOne)
         // 7 slices a strip of 32767 pixels at most.
         {"<p><span style=\"font-size:72pt; background-color:#0000ff\">" + repeated("WM", 250) + "</span></p>",
          {4096, 8}},
+        // Slanted letters across the ends of strips.
+        {"<p style=\"font-size:72pt; font-style:italic\">"
+             + repeated(QStringLiteral("\u179f\u17bc\u1798\u179f\u17d2\u179c\u17b6\u1782\u1798\u1793\u17cd "), 40)
+             + "</p>",
+         {192, 600}},
+        {"<p style=\"font-size:30pt; font-style:italic\">"
+             + repeated(QStringLiteral("\u179f\u17bc\u1798\u179f\u17d2\u179c\u17b6\u1782\u1798\u1793\u17cd "), 60)
+             + "</p>",
+         {96, 700}},
         {QStringLiteral("<p><span style=\"background-color:#ff0000\">ab</span> <b>c</b></p>"), {1, 1}},
         {QStringLiteral("<p>ab <b>c</b> \u0e17\u0e35\u0e48</p>"), {1, 24}},
         {QStringLiteral("<p>one line <i style=\"background-color:#00ff00\">here</i></p>"), {33, 1}},
@@ -401,6 +431,32 @@ TEST(TextRender, RunningLineSlicesAcrossStripsComeOutAsDrawnOneByOne)
         EXPECT_TRUE(got.records == expected.records) << c.zone.width() << "x" << c.zone.height();
         EXPECT_GT(got.pageCount, 0) << c.zone.width() << "x" << c.zone.height();
     }
+}
+
+// A slanted letter just past the end of a strip reaches back into the
+// strip's last slice: the painter leaves out a letter whose box lies outside
+// what it may draw, so each strip is drawn with a margin beyond its ends.
+// Made-up italics of a script without an italic face at 96 pt, pushed by
+// pictures that light nothing to the end of the first strip of a 32 x 16
+// zone (1023 slices).
+TEST(TextRender, RunningLineSlicesAtTheEndsOfStripsShowSlantedLettersReachingIn)
+{
+    QTextDocument doc;
+    prepareRunningLine(doc);
+    const QString khmer = QStringLiteral(
+        "\u1785\u1797\u17cf\u1799\u178f\u179f\u17bb\u17ac\u17c1\u17ad\u17c3\u17a0\u17bb\u178d\u17cb\u17af\u17a5\u1784"
+        "\u17b7\u178b\u179a\u17ab\u17c1\u17ce\u17ae\u1792\u17ab\u17a3\u17c5\u178b\u17a7\u17a8\u17a7\u1796\u178a\u17d0"
+        "\u1793\u17a7");
+    QString pad;
+    for (int i = 0; i < 4; ++i)
+        pad += QStringLiteral("<img src=\"data:,\" width=\"7608\" height=\"1\">");
+    doc.setHtml(QStringLiteral("<p style=\"font-size:96pt; font-style:italic\">%1%2</p>").arg(pad, khmer));
+    const PlaneFormat full{3, 1, 8, 0};
+    const RenderedPages expected = runningLineSliceBySlice(doc, 32, 16, full);
+    const RenderedPages got = RenderSingleLineText(doc, 32, 16, 0, full);
+    EXPECT_EQ(got.pageCount, expected.pageCount);
+    EXPECT_TRUE(got.records == expected.records);
+    EXPECT_GT(got.pageCount, 0);
 }
 
 TEST(TextRender, ScrollingBands)

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,6 +175,79 @@ TEST_F(TextEditorTest, AnUnchangedTextLeavesItsFileAsItIs)
         ASSERT_TRUE(ReadZoneRichText(bytes, doc));
         EXPECT_EQ(doc.toPlainText(), text + QStringLiteral("!")) << subtitle;
         EXPECT_NE(bytes, written) << subtitle;
+    }
+}
+
+// A text a bound cut names its file and what was left out; saving it first
+// asks, telling what will be lost. Declined, nothing is written and the
+// editor stays open with the edit (also when closing asked to save); agreed,
+// it is saved as any text. A text shown as written saves without a question.
+TEST_F(TextEditorTest, ATextABoundCutIsWrittenBackOnlyWithConsent)
+{
+    for (const bool subtitle : {false, true}) {
+        const QString name = subtitle ? QStringLiteral("Subtitle1_0.txts") : QStringLiteral("Text1_0.txtf");
+        auto w = subtitle ? zoneWithEntry(name, FileStyleTxts, 1) : zoneWithEntry(name, FileStyleTxtf, 0);
+        QDir().mkpath(w->documentsFolder());
+        const QByteArray written = NestedRichText("Deep");
+        ASSERT_TRUE(writeFileAtomic(entry, written));
+        ZoneTextDocument cut;
+        ASSERT_TRUE(ReadZoneRichText(written, cut));
+        const QStringList lost = cut.boundsCut();
+        ASSERT_FALSE(lost.isEmpty());
+        auto onDisk = [&] {
+            QByteArray bytes;
+            EXPECT_TRUE(readWholeFile(entry, bytes));
+            return bytes;
+        };
+        edit(*w, subtitle, [&](TRichTextEditor& ed) {
+            auto* note = ed.findChild<QLabel*>(QStringLiteral("rte_BoundsCut"));
+            ASSERT_NE(note, nullptr);
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_TRUE(note->text().contains(name)) << note->text().toStdString();
+            for (const QString& what : lost)
+                EXPECT_TRUE(note->text().contains(what)) << note->text().toStdString();
+            QTest::keyClicks(ed.rte_Text, QStringLiteral("!"));
+            // Declined: nothing is written, the edit stays.
+            prompt.messages.clear();
+            prompt.questionAnswers = {Prompt::Answer::No};
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+            ASSERT_EQ(prompt.messages.size(), 1);
+            EXPECT_TRUE(prompt.messages[0].contains(name));
+            for (const QString& what : lost)
+                EXPECT_TRUE(prompt.messages[0].contains(what)) << prompt.messages[0].toStdString();
+            EXPECT_TRUE(ed.isVisible());
+            EXPECT_EQ(ed.rte_Text->toPlainText(), QStringLiteral("Deep!"));
+            EXPECT_EQ(onDisk(), written);
+            // Closing asks to save; the loss declined, it stays open.
+            prompt.questionAnswers = {Prompt::Answer::Yes, Prompt::Answer::No};
+            QTest::mouseClick(ed.rte_Cancel, Qt::LeftButton);
+            EXPECT_TRUE(ed.isVisible());
+            EXPECT_EQ(onDisk(), written);
+            // Agreed: saved and closed.
+            prompt.messages.clear();
+            prompt.questionAnswers = {Prompt::Answer::Yes};
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+            EXPECT_EQ(prompt.messages.size(), 1);
+            EXPECT_FALSE(ed.isVisible());
+        });
+        EXPECT_TRUE(opened) << subtitle;
+        const QByteArray saved = onDisk();
+        EXPECT_NE(saved, written) << subtitle;
+        ZoneTextDocument doc;
+        ASSERT_TRUE(ReadZoneRichText(saved, doc));
+        EXPECT_EQ(doc.toPlainText(), QStringLiteral("Deep!")) << subtitle;
+        EXPECT_EQ(entryOnDisk(*w), entry);
+        // What was saved is shown as written: no notice, no question.
+        edit(*w, subtitle, [&](TRichTextEditor& ed) {
+            EXPECT_TRUE(ed.findChild<QLabel*>(QStringLiteral("rte_BoundsCut"))->isHidden());
+            QTest::keyClicks(ed.rte_Text, QStringLiteral("?"));
+            prompt.messages.clear();
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+            EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(' ').toStdString();
+            EXPECT_FALSE(ed.isVisible());
+        });
+        ASSERT_TRUE(ReadZoneRichText(onDisk(), doc));
+        EXPECT_EQ(doc.toPlainText(), QStringLiteral("Deep!?")) << subtitle;
     }
 }
 

@@ -15,11 +15,14 @@
 #include "model/ZoneTextFile.h"
 #include "support/ConvertFixtures.h"
 
+#include <QHelpEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolTip>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -166,6 +169,79 @@ TEST_F(ZonePreviewTest, AUtf8TextFileIsShownAsItsText)
         EXPECT_EQ(shown, expected(*w, z, utf16, FileStyleTxt, 0, 0)) << kind;
         EXPECT_GT(LitPixels(shown), 10) << kind;
     }
+}
+
+// Where a bound changed what a text file shows, the status bar names the
+// file with what was left out (the tool tip lists every such file), and so
+// does the zone's tool tip, which the designer shows over the zone. The
+// notice goes with the picture: another file in the zone, the zone gone, or
+// a program without such files, and it goes too; a file shown as written
+// gives none.
+TEST_F(ZonePreviewTest, AFileABoundChangedIsNamedWithWhatWasLeftOut)
+{
+    auto w = program(128, 32, 1,
+                     {{0, QRect(0, 0, 64, 16)}, {0, QRect(64, 0, 64, 16)}, {0, QRect(0, 16, 64, 16)}});
+    auto* pane = w->findChild<QLabel*>(QStringLiteral("rzstspn_BoundsCut"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isHidden()); // nothing cut shown
+    const QString deep = write(*w, "Deep.txtf", NestedRichText("Deep"));
+    const QString sub = write(*w, "DeepLine.txts", NestedRichText("Line"));
+    const QString plain = richText(*w, "Plain.txtf", "Plain", QColor(255, 0, 0));
+    addFile(*w, 0, deep, FileStyleTxtf);
+    addFile(*w, 0, plain, FileStyleTxtf);
+    addFile(*w, 1, plain, FileStyleTxtf);
+    addFile(*w, 2, sub, FileStyleTxts, 1);
+    auto cutOf = [](const QString& file, int style, int showStyle) {
+        ZoneTextDocument doc;
+        LoadZoneTextDocument(doc, file, style, showStyle);
+        return doc.boundsCut();
+    };
+    const QStringList deepCut = cutOf(deep, FileStyleTxtf, 0), subCut = cutOf(sub, FileStyleTxts, 1);
+    ASSERT_FALSE(deepCut.isEmpty());
+    ASSERT_FALSE(subCut.isEmpty());
+    EXPECT_TRUE(cutOf(plain, FileStyleTxtf, 0).isEmpty());
+
+    show(*w);
+    // Each cut file in the pane and its tool tip, with what was left out.
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_TRUE(pane->text().contains(QStringLiteral("Deep.txtf"))) << pane->text().toStdString();
+    const QString listed = pane->toolTip();
+    for (const QString& what : deepCut + subCut)
+        EXPECT_TRUE(listed.contains(what)) << listed.toStdString();
+    const QStringList lines = listed.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << listed.toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("Deep.txtf")) && lines[0].contains(deepCut[0]));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("DeepLine.txts")) && lines[1].contains(subCut[0]));
+    EXPECT_FALSE(listed.contains(QStringLiteral("Plain.txtf")));
+    // Over the zones: each its own file; the designer's glass shows it.
+    EXPECT_EQ(image(*w, 0)->toolTip(), lines[0]);
+    EXPECT_TRUE(image(*w, 1)->toolTip().isEmpty());
+    EXPECT_EQ(image(*w, 2)->toolTip(), lines[1]);
+    QWidget* glass = surfaceOverlay(*w);
+    const QPoint overDeep = image(*w, 0)->geometry().center();
+    QHelpEvent tip(QEvent::ToolTip, overDeep, glass->mapToGlobal(overDeep));
+    QApplication::sendEvent(glass, &tip);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), lines[0]);
+    const QPoint overPlain = image(*w, 1)->geometry().center();
+    QHelpEvent none(QEvent::ToolTip, overPlain, glass->mapToGlobal(overPlain));
+    QApplication::sendEvent(glass, &none);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+
+    // The zone shows its other file: its notice goes.
+    drawn(*w, 0, 1);
+    EXPECT_TRUE(image(*w, 0)->toolTip().isEmpty());
+    EXPECT_EQ(pane->toolTip(), lines[1]);
+    // The zone whose file was cut is deleted: nothing is left to tell.
+    ASSERT_TRUE(w->store().Remove(EditTarget::Zone(0, 0, 2)).applied);
+    EXPECT_TRUE(pane->isHidden());
+    // Shown again, the first zone's first file is named again; without that
+    // file the program shows nothing cut.
+    show(*w);
+    EXPECT_EQ(pane->toolTip(), lines[0]);
+    ASSERT_TRUE(w->store().Remove(EditTarget::FileEntry(0, 0, 0, 0)).applied);
+    show(*w);
+    EXPECT_TRUE(pane->isHidden());
 }
 
 TEST_F(ZonePreviewTest, FontAndNoiseZonesShowTheirTextOrTheirName)

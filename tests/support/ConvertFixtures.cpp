@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace kestrova::test {
 
 GuiAppEnvironment::GuiAppEnvironment(const char* name, bool deleteAtEnd)
@@ -49,6 +51,13 @@ Json MakeZoneFileEntry(const QString& path, int style, int showStyle)
 {
     return Json{{"File_Name", toStd(path)}, {"File_Style", style}, {"File_ShowStyle", showStyle},
                 {"File_PageCount", 0}, {"File_lstDataList", Json::array()}};
+}
+
+QByteArray NestedRichText(const QByteArray& word, int depth)
+{
+    const int outer = depth / 2;
+    return "<html><body>" + QByteArray("<div>").repeated(outer) + "<b>"
+           + QByteArray("<span>").repeated(std::max(0, depth - outer - 1)) + word + "</body></html>";
 }
 
 int LitPixels(const QImage& image, QRgb only, int margin)

@@ -4,6 +4,7 @@
 // program document.
 #include "model/Json.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -39,6 +40,11 @@ Json MakeZoneRecord(int kind, int x, int y, int w, int h, const char* name = "Zo
 
 // A file entry of a zone's "Area_lstfile" list.
 Json MakeZoneFileEntry(const QString& path, int style, int showStyle = 0);
+
+// Our rich text with the word inside `depth` nested elements (bold in the
+// middle of them): a damaged or hostile file whose nesting any bound on it
+// cuts, while its word still shows.
+QByteArray NestedRichText(const QByteArray& word, int depth = 20000);
 
 // The pixels of a picture that are not black (or, with `only`, of that
 // colour), leaving out `margin` pixels along each edge (a zone's outline).

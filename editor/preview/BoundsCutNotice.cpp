@@ -1,0 +1,17 @@
+#include "editor/preview/BoundsCutNotice.h"
+
+#include "model/Translate.h"
+
+#include <QFileInfo>
+
+namespace kestrova {
+
+QString BoundsCutNotice(const FileBoundsCut& cut)
+{
+    if (cut.what.isEmpty())
+        return QString();
+    return ktr("\"%1\" is not shown as written: %2")
+        .arg(QFileInfo(cut.path).fileName(), cut.what.join(QLatin1Char(' ')));
+}
+
+} // namespace kestrova

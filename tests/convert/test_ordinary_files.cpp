@@ -1,0 +1,602 @@
+// Speed-ups and bounds never change what an ordinary zone file sends. A
+// seeded random corpus of ordinary files (tests/support/OrdinaryZoneFiles.h)
+// is rendered on zones from 1x1 to 4096x16 in every way a zone shows text
+// (pages, a continuous scroll, a running line, and the preview, which is the
+// first page kept) twice: as the program renders it, with the bounds on and
+// every shortcut taken, and with the bounds off and every part drawn by the
+// layout's own drawing. Page counts, page bytes and first pages must be the
+// same, and the bounds must report nothing cut.
+//
+// Environment (all optional; the suite runs a fixed seed):
+//   KESTROVA_CORPUS_SEED=n            another corpus
+//   KESTROVA_CORPUS_FILES=n           how many files
+//   KESTROVA_CORPUS_FIRST=n           the number of the first file (to split a run among processes)
+//   KESTROVA_CORPUS_ZONES=n           zones each file is shown on
+//   KESTROVA_CORPUS_PICTURE_PIXELS=n  the largest picture made (long runs: 12000000)
+//   KESTROVA_CORPUS_SLOW_MS=n         a file that takes longer without the bounds is not ordinary: skipped
+//   KESTROVA_CORPUS_FAILURES=folder   where the files of the differences found are written
+//   KESTROVA_CORPUS_REPLAY=file[:file...]   compares these files instead of the corpus, on
+//   KESTROVA_CORPUS_ZONE=WxH, KESTROVA_CORPUS_PLANES=1..3, KESTROVA_CORPUS_LEFT=X and
+//   KESTROVA_CORPUS_RENDERING=pages|scroll|line (each optional) -- for reducing a case by hand
+#include "convert/AreaPreview.h"
+#include "convert/BitPlanes.h"
+#include "convert/TextRender.h"
+#include "convert/ZoneText.h"
+#include "model/ZoneFiles.h"
+
+#include "support/ConvertFixtures.h"
+#include "support/OrdinaryZoneFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+namespace {
+
+const auto* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new GuiAppEnvironment("test_ordinary_files", /*deleteAtEnd=*/true));
+
+// The suite's corpus: small pictures, a number of files that takes a minute
+// or so among the other tests.
+constexpr uint64_t kSuiteSeed = 20160315;
+constexpr int kSuiteFiles = 160;
+
+std::optional<qint64> envNumber(const char* name)
+{
+    const QByteArray v = qgetenv(name);
+    if (v.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 n = v.trimmed().toLongLong(&ok);
+    if (!ok) {
+        ADD_FAILURE() << name << " is not a number: " << v.constData();
+        return std::nullopt;
+    }
+    return n;
+}
+
+struct Settings {
+    uint64_t seed = kSuiteSeed;
+    qint64 files = kSuiteFiles;
+    qint64 first = 0;
+    int zonesPerFile = 2;
+    qint64 picturePixels = CorpusOptions().maxPicturePixels;
+    qint64 slowMs = 1000;
+    qint64 plainLimitMs = 120000; // every part drawn may take longer than the program's way; not for ever
+    QString failures;
+    int reported = 25; // differences reported as test failures one by one; the summary counts them all
+
+    static Settings fromEnvironment()
+    {
+        Settings s;
+        s.seed = uint64_t(envNumber("KESTROVA_CORPUS_SEED").value_or(qint64(s.seed)));
+        s.files = envNumber("KESTROVA_CORPUS_FILES").value_or(s.files);
+        s.first = envNumber("KESTROVA_CORPUS_FIRST").value_or(s.first);
+        s.zonesPerFile = int(envNumber("KESTROVA_CORPUS_ZONES").value_or(s.zonesPerFile));
+        s.picturePixels = envNumber("KESTROVA_CORPUS_PICTURE_PIXELS").value_or(s.picturePixels);
+        s.slowMs = envNumber("KESTROVA_CORPUS_SLOW_MS").value_or(s.slowMs);
+        s.failures = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_FAILURES"));
+        return s;
+    }
+    // What makes file `index` again.
+    std::string reproduce(uint64_t index) const
+    {
+        return "KESTROVA_CORPUS_SEED=" + std::to_string(seed) + " KESTROVA_CORPUS_FIRST=" + std::to_string(index)
+               + " KESTROVA_CORPUS_FILES=1 KESTROVA_CORPUS_ZONES=" + std::to_string(zonesPerFile)
+               + " KESTROVA_CORPUS_PICTURE_PIXELS=" + std::to_string(picturePixels)
+               + " tests/convert_test_ordinary_files --gtest_filter='*ShortcutsAndBounds*'";
+    }
+};
+
+const char* renderingName(TextRendering how)
+{
+    switch (how) {
+    case TextRendering::Paged:
+        return "pages";
+    case TextRendering::Scrolling:
+        return "scroll";
+    case TextRendering::SingleLine:
+        return "running line";
+    }
+    return "?";
+}
+
+// The time this thread has worked: what a file costs, whatever else the
+// machine does meanwhile (the suite runs among other tests and builds).
+class WorkTimer {
+public:
+    WorkTimer() { m_start = now(); }
+    qint64 elapsed() const { return (now() - m_start) / 1000000; }
+
+private:
+    static qint64 now()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    qint64 m_start = 0;
+};
+
+// One rendering as the conversion packs it and the preview shows it: the
+// page records (pages that light nothing dropped), their count, and the
+// first page kept (black when none is). Stops once `limitMs` have passed.
+struct Rendered {
+    QByteArray records;
+    int pageCount = 0;
+    QImage first;
+    bool late = false;
+    qint64 ms = 0;
+
+    bool operator==(const Rendered& o) const
+    {
+        return pageCount == o.pageCount && records == o.records && first == o.first;
+    }
+};
+
+Rendered renderBy(QTextDocument& doc, TextRendering how, QSize zone, int left, const PlaneFormat& format,
+                  RenderWay way, qint64 limitMs)
+{
+    Rendered out;
+    out.first = ZoneRaster::makeImage(zone.width(), zone.height());
+    bool haveFirst = false;
+    const WorkTimer timer;
+    RenderTextRasters(
+        doc, how, zone.width(), zone.height(),
+        [&](const ZoneRaster& raster) {
+            bool dark = true;
+            const QByteArray planes =
+                PackBitPlanes(raster.image(), left, raster.width(), raster.height(), format, &dark);
+            if (!dark) {
+                PageRecord::appendTo(out.records, planes);
+                ++out.pageCount;
+            }
+            if (!haveFirst && !RasterIsDark(raster.image(), format)) {
+                out.first = raster.image().copy();
+                haveFirst = true;
+            }
+            if (timer.elapsed() > limitMs) {
+                out.late = true;
+                return false;
+            }
+            return true;
+        },
+        way);
+    out.ms = timer.elapsed();
+    return out;
+}
+
+// How the program renders: RenderText (the conversion) and FirstTextPage
+// (the preview) as they are, each on a document of its own just loaded.
+Rendered renderAsTheProgram(QTextDocument& doc, QTextDocument& previewDoc, TextRendering how, QSize zone, int left,
+                            const PlaneFormat& format)
+{
+    Rendered out;
+    const WorkTimer timer;
+    const RenderedPages pages = RenderText(doc, how, zone.width(), zone.height(), left, format);
+    out.records = pages.records;
+    out.pageCount = pages.pageCount;
+    out.first = FirstTextPage(previewDoc, how, zone.width(), zone.height(), format);
+    out.ms = timer.elapsed();
+    return out;
+}
+
+// One zone, one rendering, one screen format.
+struct Showing {
+    QSize zone;
+    TextRendering how = TextRendering::Paged;
+    PlaneFormat format;
+    int left = 0;
+
+    std::string text() const
+    {
+        return std::to_string(zone.width()) + "x" + std::to_string(zone.height()) + " " + renderingName(how) + ", "
+               + std::to_string(format.planeCount) + " colour plane(s), X=" + std::to_string(left);
+    }
+};
+
+// Page `page` (from 1) of those a rendering keeps; a null image when it keeps fewer.
+QImage keptPage(QTextDocument& doc, const Showing& sh, RenderWay way, int page)
+{
+    QImage found;
+    int kept = 0;
+    RenderTextRasters(
+        doc, sh.how, sh.zone.width(), sh.zone.height(),
+        [&](const ZoneRaster& raster) {
+            if (RasterIsDark(raster.image(), sh.format))
+                return true;
+            if (++kept < page)
+                return true;
+            found = raster.image().copy();
+            return false;
+        },
+        way);
+    return found;
+}
+
+// The first page (from 1) whose bytes differ, 0 when none.
+int firstDifferentPage(const Rendered& a, const Rendered& b)
+{
+    QList<QByteArray> pa, pb;
+    PageRecord::split(a.records, pa);
+    PageRecord::split(b.records, pb);
+    for (int i = 0; i < std::max(pa.size(), pb.size()); ++i)
+        if (i >= pa.size() || i >= pb.size() || pa[i] != pb[i])
+            return i + 1;
+    return 0;
+}
+
+std::string describe(const Rendered& r)
+{
+    return std::to_string(r.pageCount) + " pages, " + std::to_string(r.records.size()) + " bytes";
+}
+
+QList<TextRendering> renderingsOf(int showStyle)
+{
+    // A running line for a subtitle file; pages or a scroll, by the zone's effect, for every other.
+    if (showStyle == 1)
+        return {ChooseTextRendering(1, 0)};
+    return {ChooseTextRendering(0, 0), ChooseTextRendering(0, 7)};
+}
+
+PlaneFormat pickFormat(CorpusRandom& r)
+{
+    const int k = r.below(10);
+    return PlaneFormat{k < 6 ? 3 : k < 8 ? 2 : 1, r.chance(70) ? 1 : 2, 8, 0};
+}
+
+// What the runs count.
+struct Tally {
+    qint64 files = 0;
+    qint64 renderings = 0;
+    qint64 slowLoadFiles = 0;       // loading without the bounds took too long: not ordinary
+    qint64 slowRenderings = 0;      // rendering without the bounds took too long: not ordinary
+    QSet<qint64> slowFiles;
+    qint64 plainTooSlow = 0;        // every part drawn took longer than the plain way's limit
+    qint64 differentRenderings = 0;
+    QSet<QString> differentFiles;
+    QMap<QString, qint64> byKind;            // renderings
+    QMap<QString, qint64> filesByFamily, differentByFamily;
+    QMap<QString, qint64> filesByFeature, differentByFeature;
+    QMap<QString, qint64> byRendering;
+    qint64 reported = 0;
+    qint64 slowestOffMs = 0;
+    QString slowestOff;
+};
+
+class Corpus {
+public:
+    Corpus(const Settings& settings, const QString& workFolder) : s(settings), m_work(workFolder) {}
+
+    // Compares one file on the showings given.
+    void compareFile(const QString& path, int fileStyle, int showStyle, const QList<Showing>& showings,
+                     const QString& family, const QStringList& features, const std::string& reproduce,
+                     const QString& keepFolder = QString())
+    {
+        ++t.files;
+        t.filesByFamily[family]++;
+        for (const QString& f : features)
+            t.filesByFeature[f]++;
+        const std::string what = QFileInfo(path).fileName().toStdString() + " (" + family.toStdString() + ")";
+
+        ZoneTextDocument off;
+        off.setBounds(TextBounds::Off);
+        const WorkTimer timer;
+        const bool offLoaded = LoadZoneTextDocument(off, path, fileStyle, showStyle);
+        const qint64 offLoadMs = timer.elapsed();
+        if (offLoadMs > s.slowMs) {
+            ++t.slowLoadFiles;
+            std::printf("[corpus] not ordinary: %s takes %lld ms to load without bounds\n", what.c_str(),
+                        (long long)offLoadMs);
+            return;
+        }
+        ZoneTextDocument on;
+        const bool onLoaded = LoadZoneTextDocument(on, path, fileStyle, showStyle);
+        // Each rendering draws a document just loaded, as the program does:
+        // Qt's layout keeps what drawing a line with tabs works out, and a
+        // document drawn a second time can draw those lines elsewhere.
+        auto fresh = [&](TextBounds bounds) {
+            auto doc = std::make_unique<ZoneTextDocument>();
+            doc->setBounds(bounds);
+            LoadZoneTextDocument(*doc, path, fileStyle, showStyle);
+            return doc;
+        };
+
+        bool differs = false;
+        auto difference = [&](const QString& kind, const std::string& where, const std::string& detail) {
+            differs = true;
+            t.byKind[kind]++;
+            const std::string line = what + ", " + where + ": " + kind.toStdString() + ": " + detail;
+            std::printf("[corpus] difference: %s\n", line.c_str());
+            std::fflush(stdout);
+            if (t.reported++ < s.reported)
+                ADD_FAILURE() << line << "\n  made again by: " << reproduce
+                              << (keepFolder.isEmpty() ? std::string("\n  (KESTROVA_CORPUS_FAILURES=folder keeps the files)")
+                                                       : "\n  kept in " + keepFolder.toStdString());
+        };
+        if (!offLoaded || !onLoaded)
+            difference(QStringLiteral("not loaded"), "loading",
+                       std::string("bounds on ") + (onLoaded ? "loaded" : "did not load") + ", bounds off "
+                           + (offLoaded ? "loaded" : "did not load"));
+        if (!on.boundsCut().isEmpty())
+            difference(QStringLiteral("bounds cut"), "loading", on.boundsCut().join(QLatin1Char(' ')).toStdString());
+
+        bool offUsed = false;
+        for (const Showing& sh : showings) {
+            // The document loaded above draws the first rendering; each
+            // other is drawn on one loaded for it.
+            std::unique_ptr<ZoneTextDocument> offAgain = offUsed ? fresh(TextBounds::Off) : nullptr;
+            offUsed = true;
+            const Rendered offQuick = renderBy(offAgain ? *offAgain : off, sh.how, sh.zone, sh.left, sh.format,
+                                               RenderWay::Quick, s.slowMs - offLoadMs);
+            if (offQuick.late || offLoadMs + offQuick.ms > s.slowMs) {
+                std::printf("[corpus] not ordinary: %s, %s takes %s%lld ms to load and render without bounds\n",
+                            what.c_str(), sh.text().c_str(), offQuick.late ? "over " : "",
+                            (long long)(offLoadMs + offQuick.ms));
+                ++t.slowRenderings;
+                t.slowFiles.insert(t.files);
+                continue;
+            }
+            if (offLoadMs + offQuick.ms > t.slowestOffMs) {
+                t.slowestOffMs = offLoadMs + offQuick.ms;
+                t.slowestOff = QString::fromStdString(what + ", " + sh.text());
+            }
+            const Rendered offPlain =
+                renderBy(*fresh(TextBounds::Off), sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
+            if (offPlain.late) {
+                ++t.plainTooSlow;
+                continue;
+            }
+            ++t.renderings;
+            t.byRendering[QString::fromLatin1(renderingName(sh.how))]++;
+            const Rendered onQuick =
+                renderAsTheProgram(*fresh(TextBounds::On), *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format);
+            if (onQuick == offPlain)
+                continue;
+            // Which of the two changed it: the drawing (quick against plain,
+            // with and without the bounds) or the bounds (on against off,
+            // either way drawn).
+            const Rendered onPlain =
+                renderBy(*fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
+            const bool drawing = !(offQuick == offPlain) || !(onQuick == onPlain);
+            const bool bounds = !(onPlain == offPlain) || !(onQuick == offQuick);
+            const QString kind = drawing && bounds ? QStringLiteral("drawing and bounds")
+                                 : drawing          ? QStringLiteral("drawing")
+                                 : bounds           ? QStringLiteral("bounds")
+                                                    : QStringLiteral("not the same twice");
+            std::string detail = "as sent " + describe(onQuick) + ", every part drawn without bounds "
+                                 + describe(offPlain) + "; first different page "
+                                 + std::to_string(firstDifferentPage(onQuick, offPlain))
+                                 + (onQuick.first == offPlain.first ? ", same preview" : ", other preview")
+                                 + "; bounds on and every part drawn " + describe(onPlain)
+                                 + (onPlain == offPlain ? " (as without bounds)" : "")
+                                 + "; bounds off with shortcuts " + describe(offQuick)
+                                 + (offQuick == offPlain ? " (as every part drawn)" : "");
+            t.differentRenderings++;
+            t.byRendering[QStringLiteral("different ") + QString::fromLatin1(renderingName(sh.how))]++;
+            difference(kind, sh.text(), detail);
+            if (!keepFolder.isEmpty()) {
+                // The first page that differs, as sent and as every part drawn without the bounds.
+                QDir().mkpath(keepFolder);
+                const int page = std::max(1, firstDifferentPage(onQuick, offPlain));
+                const QString stem = QDir(keepFolder).filePath(
+                    QStringLiteral("%1x%2-%3-page%4-")
+                        .arg(sh.zone.width())
+                        .arg(sh.zone.height())
+                        .arg(QString::fromLatin1(renderingName(sh.how)).replace(QLatin1Char(' '), QLatin1Char('-')))
+                        .arg(page));
+                keptPage(*fresh(TextBounds::On), sh, RenderWay::Quick, page).save(stem + QStringLiteral("sent.png"));
+                keptPage(*fresh(TextBounds::Off), sh, RenderWay::Plain, page)
+                    .save(stem + QStringLiteral("drawn-without-bounds.png"));
+                if (bounds)
+                    keptPage(*fresh(TextBounds::On), sh, RenderWay::Plain, page)
+                        .save(stem + QStringLiteral("drawn-with-bounds.png"));
+            }
+        }
+        if (differs) {
+            t.differentFiles.insert(path);
+            t.differentByFamily[family]++;
+            for (const QString& f : features)
+                t.differentByFeature[f]++;
+        }
+    }
+
+    void runCorpus()
+    {
+        const CorpusOptions options{s.picturePixels};
+        for (qint64 i = s.first; i < s.first + s.files; ++i) {
+            const uint64_t index = uint64_t(i);
+            const QString folder = QDir(m_work).filePath(QStringLiteral("f%1").arg(i));
+            QDir().mkpath(folder);
+            const OrdinaryZoneFile file = MakeOrdinaryZoneFile(s.seed, index, folder, options);
+            if (!WriteOrdinaryZoneFile(file, folder)) {
+                ADD_FAILURE() << "cannot write " << folder.toStdString();
+                return;
+            }
+            CorpusRandom r = CorpusRandom::ForFile(s.seed ^ 0x2F0Dull, index);
+            QList<Showing> showings;
+            for (int z = 0; z < s.zonesPerFile; ++z) {
+                const QSize zone = PickCorpusZone(r);
+                const PlaneFormat format = pickFormat(r);
+                const int left = r.below(16);
+                for (const TextRendering how : renderingsOf(file.showStyle))
+                    showings.append(Showing{zone, how, format, left});
+            }
+            const QString kept = s.failures.isEmpty()
+                                     ? QString()
+                                     : QDir(s.failures).filePath(QStringLiteral("seed%1-file%2").arg(s.seed).arg(i));
+            const qsizetype before = t.differentFiles.size();
+            compareFile(QDir(folder).filePath(file.fileName), file.fileStyle, file.showStyle, showings, file.family,
+                        file.features, s.reproduce(index), kept);
+            if (!kept.isEmpty() && t.differentFiles.size() != before) {
+                // Made again where it stays, so that the paths it names are right there.
+                QDir().mkpath(kept);
+                const OrdinaryZoneFile again = MakeOrdinaryZoneFile(s.seed, index, kept, options);
+                WriteOrdinaryZoneFile(again, kept);
+                QString notes = QStringLiteral("made again by: %1\nshown on:\n").arg(QString::fromStdString(s.reproduce(index)));
+                for (const Showing& sh : showings)
+                    notes += QStringLiteral("  %1\n").arg(QString::fromStdString(sh.text()));
+                notes += QStringLiteral("holds: %1\n").arg(file.features.join(QStringLiteral(", ")));
+                QFile f(QDir(kept).filePath(QStringLiteral("case.txt")));
+                if (f.open(QIODevice::WriteOnly))
+                    f.write(notes.toUtf8());
+            }
+            QDir(folder).removeRecursively();
+            if ((i - s.first + 1) % 100 == 0) {
+                std::printf("[corpus] %lld of %lld files\n", (long long)(i - s.first + 1), (long long)s.files);
+                std::fflush(stdout);
+            }
+        }
+    }
+
+    void printSummary(const char* title) const
+    {
+        std::printf("[corpus] ==== %s: seed %llu, files %lld from %lld, %d zone(s) a file, pictures up to %lld pixels\n",
+                    title, (unsigned long long)s.seed, (long long)t.files, (long long)s.first, s.zonesPerFile,
+                    (long long)s.picturePixels);
+        std::printf("[corpus] renderings compared: %lld", (long long)t.renderings);
+        for (auto it = t.byRendering.cbegin(); it != t.byRendering.cend(); ++it)
+            std::printf(", %s %lld", qPrintable(it.key()), (long long)it.value());
+        std::printf("\n[corpus] skipped as not ordinary (over %lld ms of work without bounds): %lld file(s) to load, "
+                    "%lld rendering(s) in %lld file(s); every part drawn over %lld ms: %lld\n",
+                    (long long)s.slowMs, (long long)t.slowLoadFiles, (long long)t.slowRenderings,
+                    (long long)t.slowFiles.size(), (long long)s.plainLimitMs, (long long)t.plainTooSlow);
+        std::printf("[corpus] slowest ordinary rendering without bounds: %lld ms (%s)\n", (long long)t.slowestOffMs,
+                    qPrintable(t.slowestOff));
+        std::printf("[corpus] differences: %lld rendering(s) in %lld file(s)\n", (long long)t.differentRenderings,
+                    (long long)t.differentFiles.size());
+        for (auto it = t.byKind.cbegin(); it != t.byKind.cend(); ++it)
+            std::printf("[corpus]   kind %s: %lld\n", qPrintable(it.key()), (long long)it.value());
+        for (auto it = t.filesByFamily.cbegin(); it != t.filesByFamily.cend(); ++it)
+            std::printf("[corpus]   family %s: %lld of %lld file(s) differ\n", qPrintable(it.key()),
+                        (long long)t.differentByFamily.value(it.key()), (long long)it.value());
+        for (auto it = t.filesByFeature.cbegin(); it != t.filesByFeature.cend(); ++it)
+            std::printf("[corpus]   holding %s: %lld of %lld file(s) differ\n", qPrintable(it.key()),
+                        (long long)t.differentByFeature.value(it.key()), (long long)it.value());
+        std::fflush(stdout);
+    }
+
+    const Tally& tally() const { return t; }
+
+private:
+    Settings s;
+    QString m_work;
+    Tally t;
+};
+
+// Files given by hand, on the showings the environment names (or a set of its own).
+QList<Showing> replayShowings(int showStyle)
+{
+    QList<QSize> zones;
+    const QByteArray zone = qgetenv("KESTROVA_CORPUS_ZONE");
+    if (!zone.isEmpty()) {
+        const QList<QByteArray> wh = zone.toLower().split('x');
+        if (wh.size() == 2)
+            zones.append(QSize(wh[0].toInt(), wh[1].toInt()));
+    }
+    if (zones.isEmpty())
+        zones = {{1, 1}, {7, 5}, {64, 16}, {128, 32}, {192, 64}, {4096, 16}};
+    QList<TextRendering> hows = renderingsOf(showStyle);
+    const QByteArray rendering = qgetenv("KESTROVA_CORPUS_RENDERING");
+    if (rendering == "pages")
+        hows = {TextRendering::Paged};
+    else if (rendering == "scroll")
+        hows = {TextRendering::Scrolling};
+    else if (rendering == "line")
+        hows = {TextRendering::SingleLine};
+    const int planes = int(envNumber("KESTROVA_CORPUS_PLANES").value_or(3));
+    const int left = int(envNumber("KESTROVA_CORPUS_LEFT").value_or(0));
+    QList<Showing> out;
+    for (const QSize z : zones)
+        for (const TextRendering how : hows)
+            out.append(Showing{z, how, PlaneFormat{planes, 1, 8, 0}, left});
+    return out;
+}
+
+} // namespace
+
+// The corpus: every file, on its zones, in every rendering, with the
+// shortcuts and bounds and without them.
+TEST(OrdinaryFiles, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsSends)
+{
+    const Settings settings = Settings::fromEnvironment();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Corpus corpus(settings, dir.path());
+
+    const QString replay = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_REPLAY"));
+    if (!replay.isEmpty()) {
+        for (const QString& path : replay.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+            const QString full = QFileInfo(path).absoluteFilePath();
+            const int style = FileStyleOfName(full), show = FileShowStyleOfName(full);
+            const QString failures = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_FAILURES"));
+            corpus.compareFile(full, style, show, replayShowings(show), QStringLiteral("given"), {}, "the file itself",
+                               failures.isEmpty() ? QString() : QDir(failures).filePath(QFileInfo(full).fileName()));
+        }
+        corpus.printSummary("given files");
+        return;
+    }
+
+    corpus.runCorpus();
+    corpus.printSummary("ordinary zone files");
+    const Tally& t = corpus.tally();
+    if (t.reported > settings.reported)
+        ADD_FAILURE() << t.reported - settings.reported << " more difference(s), listed above with [corpus]";
+    // The run compared what it was to compare: almost every file is ordinary.
+    EXPECT_GT(t.renderings, 0);
+    EXPECT_LE(t.slowLoadFiles + qint64(t.slowFiles.size()), std::max<qint64>(2, t.files / 20))
+        << "too many files too slow without the bounds: the generator makes files that are not ordinary, or the "
+           "machine is very busy";
+}
+
+// The corpus is the same for a seed, whatever else is generated, and holds
+// every kind of file the loaders read.
+TEST(OrdinaryFiles, TheCorpusIsTheSameForASeedAndHoldsEveryKindOfFile)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const OrdinaryZoneFile a = MakeOrdinaryZoneFile(kSuiteSeed, 17, folder);
+    MakeOrdinaryZoneFile(kSuiteSeed, 3, folder);
+    const OrdinaryZoneFile b = MakeOrdinaryZoneFile(kSuiteSeed, 17, folder);
+    EXPECT_EQ(a.bytes, b.bytes);
+    EXPECT_EQ(a.sideFiles.size(), b.sideFiles.size());
+    EXPECT_NE(MakeOrdinaryZoneFile(kSuiteSeed + 1, 17, folder).bytes, a.bytes);
+
+    QMap<QString, int> families, features;
+    QSet<int> styles;
+    for (int i = 0; i < kSuiteFiles; ++i) {
+        const OrdinaryZoneFile f = MakeOrdinaryZoneFile(kSuiteSeed, uint64_t(i), folder);
+        families[f.family]++;
+        for (const QString& x : f.features)
+            features[x]++;
+        styles.insert(f.fileStyle);
+        EXPECT_FALSE(f.bytes.isEmpty()) << f.fileName.toStdString();
+    }
+    EXPECT_EQ(styles, (QSet<int>{FileStyleTxtf, FileStyleTxts, FileStyleTxt, FileStyleRtf}));
+    for (const char* family : {"editor", "web page", "style sheet", "sheet in divs", "price list", "nested divs",
+                               "letter colours", "pictures", "rtf", "txt"})
+        EXPECT_GT(families.value(QString::fromLatin1(family)), 0) << family;
+    for (const char* feature :
+         {"margins", "indents", "line height %", "line height px", "letter spacing", "word spacing", "alignment",
+          "justify", "right to left", "tabs", "word colours", "letter colours", "large sizes", "small sizes",
+          "missing face", "vertical placement", "complex scripts", "CJK", "marks", "emoji", "tables", "nesting",
+          "style sheet", "pictures", "pictures as data", "JPEG", "PNG", "colour runs", "encoding UTF-16 LE",
+          "encoding UTF-16 BE", "encoding GBK", "long runs without blanks"})
+        EXPECT_GT(features.value(QString::fromLatin1(feature)), 0) << feature;
+}

@@ -1,0 +1,500 @@
+// The bounds on zone text files are speed-ups of the worst case. A file that
+// lays out in time without them (saved web pages and their style sheets,
+// price lists in layout tables, photographs, words coloured letter by
+// letter, a few dozen nested elements) is read exactly as Qt's own parser
+// and our RTF reader read it: the same pages, byte for byte, and no note. A
+// file that would stall loads, renders and previews in time, and the zone
+// document tells the operator, in one sentence for each kind of change,
+// what a bound changed.
+#include "convert/LayoutLimits.h"
+#include "convert/TextRender.h"
+#include "convert/ZonePreview.h"
+#include "convert/ZoneText.h"
+#include "model/FileUtil.h"
+
+#include "support/ConvertFixtures.h"
+#include "support/HostileFiles.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kestrova;
+
+namespace {
+
+const auto* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new test::GuiAppEnvironment("test_text_bounds", /*deleteAtEnd=*/true));
+
+const PlaneFormat kFull{3, 1, 8, 0};
+
+// What any zone file up to 64 KiB may take to load, to render all its pages
+// or to be previewed, with room for a slower build and a busy machine.
+constexpr qint64 kGoalMs = 1000;
+constexpr int kHangMs = 30000;
+
+QString writeFile(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    return writeFileAtomic(path, bytes) ? path : QString();
+}
+
+// A zone and a rendering of it.
+struct Zone {
+    int width;
+    int height;
+    int effect = 0;
+};
+
+// Loads the file with the bounds on and with them off, and renders both on
+// every zone: the same pages, and no note.
+void expectReadAsWritten(const QString& path, int style, int showStyle, const std::string& what,
+                         std::initializer_list<Zone> zones)
+{
+    const test::Watchdog watchdog(kHangMs, what);
+    ZoneTextDocument on;
+    ASSERT_TRUE(LoadZoneTextDocument(on, path, style, showStyle)) << what;
+    ZoneTextDocument off;
+    off.setBounds(TextBounds::Off);
+    ASSERT_TRUE(LoadZoneTextDocument(off, path, style, showStyle)) << what;
+    EXPECT_EQ(on.boundsCut(), QStringList()) << what;
+    for (const Zone& zone : zones) {
+        const TextRendering how = ChooseTextRendering(showStyle, zone.effect);
+        const RenderedPages a = RenderText(on, how, zone.width, zone.height, 0, kFull);
+        const RenderedPages b = RenderText(off, how, zone.width, zone.height, 0, kFull);
+        EXPECT_EQ(a.pageCount, b.pageCount) << what << " on " << zone.width << "x" << zone.height;
+        EXPECT_TRUE(a.records == b.records) << what << " on " << zone.width << "x" << zone.height;
+        EXPECT_GT(a.pageCount, 0) << what;
+    }
+}
+
+// A saved web page of about 10 KB: a header, a menu of 20 links and 15
+// articles, about ten levels deep, with an inline sheet of `rules` ordinary
+// rules (element, class, descendant and child selectors, ids, a hover), in
+// `more` divs more.
+QByteArray webPage(int rules, int more = 0)
+{
+    static const char* colours[] = {"#00ff00", "#ff0000", "#ffff00", "#00ffff", "#ff00ff", "#ffffff"};
+    QByteArray sheet = "body { color: #00ff00 }\n";
+    for (int i = 1; i < rules; ++i) {
+        const char* c = colours[i % 6];
+        static const char* elements[] = {"p", "div", "span", "a", "li", "h2"};
+        switch (i % 6) {
+        case 0: sheet += elements[(i / 6) % 6]; break;
+        case 1: sheet += "div.container .row .col-" + QByteArray::number(i % 12) + " p"; break;
+        case 2: sheet += ".nav li.item" + QByteArray::number(i % 20) + " > a"; break;
+        case 3: sheet += "div.post" + QByteArray::number(i % 15) + " h2"; break;
+        case 4: sheet += "#main .content p.note" + QByteArray::number(i % 9); break;
+        default: sheet += "ul.menu > li a:hover, .footer span.x" + QByteArray::number(i); break;
+        }
+        sheet += QByteArray(" { color: ") + c + " }\n";
+    }
+    QByteArray page = "<html><head><meta charset=\"utf-8\"><title>Shop</title><style>" + sheet
+                      + "</style></head><body>" + QByteArray("<div>").repeated(more)
+                      + "<div id=\"main\" class=\"container\"><div class=\"row\"><div class=\"col-2\">"
+                        "<div class=\"header\"><h1>Corner shop</h1><ul class=\"nav\">";
+    for (int i = 0; i < 20; ++i)
+        page += "<li class=\"item" + QByteArray::number(i) + "\"><a href=\"page" + QByteArray::number(i) + ".html\">Link "
+                + QByteArray::number(i) + "</a></li>";
+    page += "</ul></div><div class=\"content\">";
+    for (int a = 0; a < 15; ++a)
+        page += "<div class=\"article post" + QByteArray::number(a) + "\"><div class=\"inner\"><div class=\"box\">"
+                "<div class=\"text\"><h2>Article " + QByteArray::number(a) + "</h2><p class=\"note" + QByteArray::number(a % 9)
+                + "\">Fresh bread and <span>milk</span> every <b>morning</b> at <i>seven</i>.</p>"
+                  "<p>Open daily, <a href=\"x.html\">more</a>.</p></div></div></div></div>";
+    return page + "</div></div></div></div>" + QByteArray("</div>").repeated(more) + "</body></html>";
+}
+
+// A price list of rows x columns cells with borders.
+QByteArray priceList(int rows, int columns)
+{
+    QByteArray t = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>";
+    for (int c = 0; c < columns; ++c)
+        t += "<th>Item " + QByteArray::number(c) + "</th>";
+    t += "</tr>";
+    for (int r = 0; r < rows; ++r) {
+        t += "<tr>";
+        for (int c = 0; c < columns; ++c)
+            t += "<td>" + QByteArray::number(r) + "." + QByteArray::number(c).rightJustified(2, '0') + "</td>";
+        t += "</tr>";
+    }
+    return t + "</table>";
+}
+
+QByteArray inLayoutTable(const QByteArray& inner)
+{
+    return "<table width=\"100%\"><tr><td>" + inner + "</td></tr></table>";
+}
+
+// A word coloured letter by letter, as our editor writes it.
+QByteArray colouredLetters(const QByteArray& word)
+{
+    static const char* colours[] = {"#ff0000", "#00ff00", "#ffff00", "#00ffff", "#ff00ff", "#ffffff", "#0000ff"};
+    QByteArray out;
+    for (qsizetype i = 0; i < word.size(); ++i)
+        out += QByteArray("<span style=\"color:") + colours[i % 7] + "\">" + word.at(i) + "</span>";
+    return out;
+}
+
+// A picture that looks like a photograph: smooth light over the whole
+// picture, shapes in it and grain everywhere.
+QImage photograph(int width, int height, quint32 seed)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    QList<int> across(width), down(height);
+    for (int x = 0; x < width; ++x)
+        across[x] = int(70 * std::sin(x * 6.3 / width + seed));
+    for (int y = 0; y < height; ++y)
+        down[y] = int(60 * std::cos(y * 5.1 / height));
+    for (int y = 0; y < height; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int grain = int(random.generate() & 15) - 8;
+            line[x] = qRgb(std::clamp(120 + across[x] + down[y] / 2 + grain, 0, 255),
+                           std::clamp(110 + down[y] + grain, 0, 255),
+                           std::clamp(100 + across[x] / 2 - down[y] / 3 + grain, 0, 255));
+        }
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 30; ++i) {
+        painter.setBrush(QColor(int(random.bounded(256)), int(random.bounded(256)), int(random.bounded(256)), 150));
+        const int side = int(random.bounded(std::max(2, width / 4)));
+        painter.drawEllipse(int(random.bounded(width)), int(random.bounded(height)), side, side);
+    }
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(qstrcmp(format, "png") == 0 ? 50 : 90);
+    writer.write(image);
+    return bytes;
+}
+
+struct Timings {
+    qint64 load = 0;
+    qint64 render = 0;
+    qint64 preview = 0;
+    QStringList cut;
+};
+
+// Loads, renders all pages of and previews the file as the conversion and
+// the design surface do.
+Timings timeZoneFile(const QString& path, int style, int showStyle, int w, int h)
+{
+    Timings t;
+    const test::Watchdog watchdog(kHangMs, "loading, rendering and previewing " + path.toStdString());
+    QElapsedTimer clock;
+    clock.start();
+    ZoneTextDocument doc;
+    LoadZoneTextDocument(doc, path, style, showStyle);
+    t.load = clock.restart();
+    RenderText(doc, ChooseTextRendering(showStyle, 0), w, h, 0, kFull);
+    t.render = clock.restart();
+    RenderZoneFilePreview(path, style, showStyle, 0, w, h, 2, 1);
+    t.preview = clock.elapsed();
+    t.cut = doc.boundsCut();
+    return t;
+}
+
+} // namespace
+
+// Saved web pages with ordinary style sheets, nesting of a few dozen, and
+// words coloured letter by letter (our editor colours so, as RTF files and
+// running lines do) are read as written: their sheets apply, their words
+// break where Qt breaks them.
+TEST(TextBounds, OrdinarySheetsNestingAndColouredWordsAreReadAsWritten)
+{
+    QTemporaryDir dir;
+    QByteArray nested;
+    for (int i = 0; i < 64; ++i)
+        nested += i % 2 ? "<div style=\"color:#ff0000\">" : "<div style=\"color:#00ff00\">";
+    QTextDocument editor; // what our editor writes for words coloured letter by letter
+    PrepareZoneDocument(editor);
+    QTextCursor cursor(&editor);
+    for (const QChar letter : QStringLiteral("SUPERCALIFRAGILISTICEXPIALIDOCIOUS sale")) {
+        QTextCharFormat f;
+        f.setForeground(QColor::fromHsv(int(cursor.position()) * 47 % 360, 255, 255));
+        cursor.insertText(QString(letter), f);
+    }
+    QByteArray rtfRuns = "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green255\\blue0;\\red255\\green255\\blue0;}"
+                         "\\fs24 Today ";
+    for (const char letter : QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZABC"))
+        rtfRuns += "{\\cf" + QByteArray::number(1 + letter % 3) + " " + letter + "}";
+    rtfRuns += "}";
+    const struct {
+        const char* what;
+        const char* name;
+        QByteArray bytes;
+        int style;
+        int showStyle;
+        std::initializer_list<Zone> zones;
+    } cases[] = {
+        {"a web page of 100 rules", "p100.txtf", webPage(100), FileStyleTxtf, 0, {{96, 48}, {64, 16, 7}}},
+        {"a web page of 200 rules", "p200.txtf", webPage(200), FileStyleTxtf, 0, {{96, 48}}},
+        {"a web page of 300 rules", "p300.txtf", webPage(300), FileStyleTxtf, 0, {{96, 48}, {2048, 64}}},
+        {"50 rules in 30 divs more", "p50.txtf", webPage(50, 30), FileStyleTxtf, 0, {{96, 48}}},
+        {"63 nested divs", "d63.txtf", "<html><body>" + nested.left(nested.size() / 64 * 63) + "deep</body></html>",
+         FileStyleTxtf, 0, {{96, 48}}},
+        {"64 nested divs", "d64.txtf", "<html><body>" + nested + "deep</body></html>", FileStyleTxtf, 0, {{96, 48}}},
+        {"a word of 29 letters each of its colour", "w29.txtf",
+         "<html><body><p style=\"font-size:12pt\">Today " + colouredLetters("ABCDEFGHIJKLMNOPQRSTUVWXYZABC")
+             + "</p></body></html>",
+         FileStyleTxtf, 0, {{96, 48}, {16, 16}}},
+        {"a word of 34 letters each of its colour", "w34.txtf",
+         "<html><body><p>" + colouredLetters("SUPERCALIFRAGILISTICEXPIALIDOCIOUS") + " sale</p></body></html>",
+         FileStyleTxtf, 0, {{128, 32}, {128, 32, 7}}},
+        {"a running line of letters each of its colour", "w34.txts",
+         "<html><body><p>" + colouredLetters("SUPERCALIFRAGILISTICEXPIALIDOCIOUS") + " sale</p></body></html>",
+         FileStyleTxts, 1, {{128, 32}}},
+        {"our editor's letters each of its colour", "e.txtf", ZoneRichTextBytes(editor), FileStyleTxtf, 0,
+         {{128, 32}}},
+        {"RTF colour runs", "runs.rtf", rtfRuns, FileStyleRtf, 0, {{96, 48}, {96, 48, 7}}},
+    };
+    for (const auto& c : cases)
+        expectReadAsWritten(writeFile(dir, QString::fromLatin1(c.name), c.bytes), c.style, c.showStyle, c.what,
+                            c.zones);
+}
+
+// Price lists of hundreds of rows in one-cell layout tables, as saved web
+// pages hold them, are drawn as tables.
+TEST(TextBounds, PriceListsInLayoutTablesAreReadAsWritten)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        QByteArray body;
+    } cases[] = {
+        {"90 x 12 in two layout tables", inLayoutTable(inLayoutTable(priceList(90, 12)))},
+        {"200 x 12 in one layout table", inLayoutTable(priceList(200, 12))},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeFile(dir, "t.txtf", "<html><body>" + c.body + "</body></html>");
+        expectReadAsWritten(path, FileStyleTxtf, 0, c.what, {{96, 48}});
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf));
+        EXPECT_FALSE(doc.rootFrame()->childFrames().isEmpty()) << c.what;
+    }
+}
+
+// Photographs of a phone (5 to 12 megapixels, JPEG or PNG, by path or in a
+// data: URL, several in one file) are decoded and shown, as written.
+TEST(TextBounds, PhotographsAreShownAsWritten)
+{
+    QTemporaryDir dir;
+    const QByteArray large = encoded(photograph(4000, 3000, 1), "jpeg");
+    ASSERT_TRUE(writeFileAtomic(dir.filePath("12mp.jpg"), large));
+    ASSERT_TRUE(writeFileAtomic(dir.filePath("12mp.png"), encoded(photograph(4000, 3000, 2), "png")));
+    const QByteArray eight = encoded(photograph(3264, 2448, 3), "jpeg");
+    const QByteArray five = encoded(photograph(2592, 1944, 4), "png");
+    QByteArray three;
+    for (quint32 i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("p%1.png").arg(i);
+        ASSERT_TRUE(writeFileAtomic(dir.filePath(name), encoded(photograph(1414, 1061, 10 + i), "png")));
+        three += "<img src=\"" + QFile::encodeName(dir.filePath(name)) + "\" width=\"32\" height=\"24\">";
+    }
+    auto img = [](const QByteArray& src) { return "<p><img src=\"" + src + "\" width=\"48\" height=\"24\"></p>"; };
+    const struct {
+        const char* what;
+        QByteArray body;
+    } cases[] = {
+        {"a 12 MP JPEG by its path", img(QFile::encodeName(dir.filePath("12mp.jpg")))},
+        {"a 12 MP PNG by its path", img(QFile::encodeName(dir.filePath("12mp.png")))},
+        {"an 8 MP JPEG in a data: URL", img("data:image/jpeg;base64," + eight.toBase64())},
+        {"a 5 MP PNG in a data: URL", img("data:image/png;base64," + five.toBase64())},
+        {"three 1414 x 1061 PNGs", "<p>" + three + "</p>"},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeFile(dir, "photo.txtf", "<html><body>" + c.body + "</body></html>");
+        expectReadAsWritten(path, FileStyleTxtf, 0, c.what, {{96, 48}});
+        EXPECT_GT(test::LitPixels(RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 96, 48, 2, 1)), 0) << c.what;
+    }
+}
+
+// Files of 64 KiB that stalled Qt's parser or the layout for seconds load,
+// render and preview in time; what was held is noted.
+TEST(TextBounds, FilesThatStalledLoadRenderAndPreviewInTime)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString note;
+    } cases[] = {
+        {"10,000 classes against a class attribute of 21,500 words",
+         "<style>" + QByteArray(".z").repeated(10000) + "{color:#00ff00}</style><p class=\""
+             + QByteArray("x ").repeated(21500) + "z\">t</p>",
+         QStringLiteral("Style sheets that would take too long to apply were left out.")},
+        {"3,000 pictures in one paragraph", "<p>a" + QByteArray("<img src=\"x\">").repeated(3000),
+         QStringLiteral("Pictures too many for their paragraph to lay out in time were left out.")},
+        {"a word of 60,000 letters", "<p>" + QByteArray(60000, 'w') + "</p>",
+         QStringLiteral("Words too long to lay out in time were given places to break.")},
+        {"12,000 bold and plain runs in one word", "<p>" + QByteArray("a<b>a</b>").repeated(6000) + "</p>",
+         QStringLiteral("Words too long to lay out in time were given places to break.")},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeFile(dir, "s.txtf", c.bytes);
+        const Timings t = timeZoneFile(path, FileStyleTxtf, 0, 64, 16);
+        EXPECT_LT(t.load, kGoalMs) << c.what;
+        EXPECT_LT(t.render, kGoalMs) << c.what;
+        EXPECT_LT(t.preview, kGoalMs) << c.what;
+        EXPECT_EQ(t.cut, QStringList{c.note}) << c.what;
+        RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+    }
+}
+
+// The rich-text editor reads a file through the same bounds as the
+// conversion: its long words get places to break, so the editor's own
+// layout (at its width, and at the narrowest) ends in time, and the
+// document notes what was changed.
+TEST(TextBounds, TheEditorReadsThroughTheSameBounds)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QChar letter;
+        int letters;
+    } cases[] = {
+        {"a word of 60,000 letters", "<html><body><p>" + QByteArray(60000, 'w') + "</p></body></html>", u'w', 60000},
+        {"12,000 bold and plain runs", "<html><body><p>" + QByteArray("a<b>a</b>").repeated(6000) + "</p></body></html>",
+         u'a', 12000},
+    };
+    for (const auto& c : cases) {
+        for (int width : {470, 16}) {
+            const test::Watchdog watchdog(kHangMs, c.what);
+            QElapsedTimer clock;
+            clock.start();
+            ZoneTextDocument doc;
+            ASSERT_TRUE(ReadZoneRichText(c.bytes, doc)) << c.what;
+            doc.setTextWidth(width);
+            doc.size(); // lays the whole document out
+            EXPECT_LT(clock.elapsed(), kGoalMs) << c.what << " at " << width;
+            EXPECT_EQ(doc.boundsCut(),
+                      QStringList{QStringLiteral("Words too long to lay out in time were given places to break.")})
+                << c.what;
+            QString text = doc.toPlainText();
+            text.remove(QChar(0x200B));
+            EXPECT_EQ(text, QString(c.letters, c.letter)) << c.what;
+        }
+    }
+}
+
+namespace {
+
+quint32 pngCrc(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char b : bytes) {
+        crc ^= uchar(b);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(pngCrc(type + data), crc.data());
+    return chunk + type + data + crc;
+}
+
+// A PNG whose header says it is width x height pixels; a few bytes of
+// pixels follow.
+QByteArray pngOfSize(quint32 width, quint32 height)
+{
+    QByteArray header(8, '\0');
+    qToBigEndian<quint32>(width, header.data());
+    qToBigEndian<quint32>(height, header.data() + 4);
+    header += QByteArray("\x08\x02\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+           + pngChunk("IDAT", qCompress(QByteArray(64, '\0')).mid(4)) + pngChunk("IEND", QByteArray());
+}
+
+} // namespace
+
+// Each bound that changes a file says what, in a sentence of its own kind;
+// the file still loads and shows its text.
+TEST(TextBounds, EveryBoundThatChangesAFileSaysWhat)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFileAtomic(dir.filePath("huge.png"), pngOfSize(10000, 10000)));
+    ASSERT_TRUE(writeFileAtomic(dir.filePath("long.css"), QByteArray("div ").repeated(2000) + "{color:#00ff00}"));
+    {
+        QFile big(dir.filePath("big.png"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(kMaxResourceBytes + 1));
+    }
+    const QByteArray tallLines = QByteArray("<p>x<img src=\"data:,\" width=\"8\" height=\"8192\"></p>").repeated(1100);
+    const struct {
+        const char* what;
+        const char* name;
+        int style;
+        QByteArray bytes;
+        QString note;
+    } cases[] = {
+        {"20,000 nested elements", "n.txtf", FileStyleTxtf,
+         "<html><body>" + QByteArray("<b>").repeated(20000) + "x</body></html>",
+         QStringLiteral("Elements nested too deep to lay out in time lost their formatting; their text stays.")},
+        {"1,000 x 12 cells in two layout tables", "t.txtf", FileStyleTxtf,
+         "<html><body>"
+             + inLayoutTable(inLayoutTable(
+                 "<table>" + QByteArray("<tr>" + QByteArray("<td>tea</td>").repeated(12) + "</tr>").repeated(1000)
+                 + "</table>"))
+             + "</body></html>",
+         QStringLiteral("Tables too large to lay out in time are shown as their text.")},
+        {"a linked sheet of a selector 2,000 long over 2,000 nested elements", "l.txtf", FileStyleTxtf,
+         "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"long.css\"></head><body>"
+             + QByteArray("<div>").repeated(2000) + "x</body></html>",
+         QStringLiteral("Style sheets that would take too long to apply were left out.")},
+        {"margins of a hundred million pixels", "m.txtf", FileStyleTxtf,
+         "<html><body><p style=\"margin-left:99999999px\">a</p></body></html>",
+         QStringLiteral("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made "
+                        "smaller.")},
+        {"RTF sizes of a hundred million", "s.rtf", FileStyleRtf, "{\\rtf1 \\li99999999 a}",
+         QStringLiteral("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made "
+                        "smaller.")},
+        {"1,100 pictures 8,192 pixels tall", "h.txtf", FileStyleTxtf, "<html><body>" + tallLines + "</body></html>",
+         QStringLiteral("The end of the text, too long for the layout to hold, was left out.")},
+        {"a picture of 100 megapixels", "d.txtf", FileStyleTxtf,
+         "<html><body><p>a<img src=\"huge.png\" width=\"8\" height=\"8\"></p></body></html>",
+         QStringLiteral("Pictures too large to decode in time were left out.")},
+        {"a picture beyond what may be read", "b.txtf", FileStyleTxtf,
+         "<html><body><p>a<img src=\"big.png\" width=\"8\" height=\"8\"></p></body></html>",
+         QStringLiteral("Pictures and style sheets too large to read in time were left out.")},
+        {"a plain text word of 60,000 letters", "w.txt", FileStyleTxt, QByteArray(60000, 'w'),
+         QStringLiteral("Words too long to lay out in time were given places to break.")},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeFile(dir, QString::fromLatin1(c.name), c.bytes);
+        const test::Watchdog watchdog(kHangMs, c.what);
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, c.style, 0)) << c.what;
+        // Pictures are read as the layout asks for them. A margin as wide as
+        // the layout holds puts the text out of a small zone's sight.
+        const int pages = RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull).pageCount;
+        if (std::string(c.what).find("hundred million") == std::string::npos) {
+            EXPECT_GT(pages, 0) << c.what;
+        }
+        EXPECT_EQ(doc.boundsCut(), QStringList{c.note}) << c.what;
+    }
+}

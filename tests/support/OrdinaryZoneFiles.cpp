@@ -1,0 +1,1366 @@
+#include "OrdinaryZoneFiles.h"
+
+#include "convert/TextRender.h" // SetDocumentVShift
+#include "convert/ZoneText.h"   // ZoneRichTextBytes, PrepareZoneDocument
+#include "model/FileUtil.h"
+#include "model/Tables.h"    // ColorIndexToQColor
+#include "model/TextCodec.h" // toAnsi
+#include "model/ZoneFiles.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QSet>
+#include <QStringEncoder>
+#include <QTextBlockFormat>
+#include <QTextBoundaryFinder>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrova::test {
+
+// ---- random numbers ---------------------------------------------------------------------
+
+namespace {
+
+uint64_t splitMix(uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+} // namespace
+
+CorpusRandom CorpusRandom::ForFile(uint64_t seed, uint64_t index)
+{
+    return CorpusRandom(splitMix(splitMix(seed) ^ splitMix(index + 0x5DEECE66Dull)));
+}
+
+int CorpusRandom::below(int n)
+{
+    if (n <= 1)
+        return 0;
+    return int(next() % uint64_t(n));
+}
+
+int CorpusRandom::logBetween(int lo, int hi)
+{
+    lo = std::max(lo, 1);
+    if (hi <= lo)
+        return lo;
+    const double v = std::exp(std::log(double(lo)) + unit() * (std::log(double(hi) + 1) - std::log(double(lo))));
+    return std::clamp(int(v), lo, hi);
+}
+
+// ---- what the files say -------------------------------------------------------------------
+
+namespace {
+
+enum ScriptFlag {
+    Rtl = 1,         // written right to left
+    NoSpaces = 2,    // words are not set apart by blanks
+    Gbk = 4,         // GBK holds it
+    Complex = 8,     // shaped: clusters, marks placed by the font
+    Cjk = 16,
+    Marks = 32,
+    Emoji = 64,
+};
+
+struct Script {
+    const char* name;
+    int flags;
+    const char* const* sentences;
+    int count;
+};
+
+const char* const kEnglish[] = {"Welcome to our shop", "Special prices today only", "Fresh coffee 2.50 each",
+    "Open daily from 8 am to 10 pm", "Please keep your ticket", "Next train: platform 4, 12:45",
+    "Wg Qy jp: the quick brown fox jumps over the lazy dog"};
+const char* const kGerman[] = {"Willkommen in unserem Geschäft", "Heute große Rabatte auf alle Äpfel",
+    "Öffnungszeiten: Montag bis Samstag", "Grüße aus München und Köln", "Süße Brötchen für 0,45 €"};
+const char* const kFrench[] = {"Bienvenue dans notre magasin", "Prix spéciaux aujourd'hui, à bientôt",
+    "Ouvert tous les jours, même le dimanche", "Crème brûlée et café noir", "Ça coûte 3,20 € la pièce"};
+const char* const kSpanish[] = {"Bienvenidos a nuestra tienda", "¡Ofertas especiales hoy mismo!", "Año nuevo, precios pequeños",
+    "¿Necesita ayuda? Pregunte aquí", "Mañana abrimos a las nueve"};
+const char* const kPortuguese[] = {"Bem-vindo à nossa loja", "Promoções especiais de coração", "Atenção: horário de funcionamento",
+    "Pão quente às sete horas", "Não perca as ofertas da semana"};
+const char* const kVietnamese[] = {"Chào mừng quý khách đến với cửa hàng", "Giảm giá đặc biệt hôm nay",
+    "Xin cảm ơn và hẹn gặp lại", "Phở bò và cà phê sữa đá", "Mở cửa lúc tám giờ sáng: Ệ Ỗ Ở ỹ"};
+const char* const kLatvian[] = {"Laipni lūdzam mūsu veikalā", "Šodien īpašas cenas visām precēm", "Ķiploki, ņiprs, ģimene, žāvēts",
+    "Paldies par pirkumu", "Atvērts katru dienu no astoņiem"};
+const char* const kRussian[] = {"Добро пожаловать в наш магазин", "Сегодня специальные цены на всё",
+    "Открыто ежедневно с восьми до двадцати", "Щедрый подарок к празднику", "Цена: 199 руб. за штуку"};
+const char* const kThai[] = {"ยินดีต้อนรับสู่ร้านของเรา", "สินค้าลดราคาพิเศษวันนี้", "เปิดทุกวันตั้งแต่แปดโมงเช้า", "ขอบคุณที่ใช้บริการ",
+    "ปี่ ที่ ผู้ นี้ ญุ ฎู"};
+const char* const kArabic[] = {"مرحبا بكم في متجرنا", "تخفيضات خاصة اليوم", "مفتوح يوميا من الثامنة صباحا", "شكرا لزيارتكم",
+    "السعر ٢٥ ريال فقط"};
+const char* const kJapanese[] = {"ようこそ当店へ", "本日は特売日です", "毎日朝八時から営業しています", "ご来店ありがとうございました",
+    "カタカナとひらがな、漢字"};
+const char* const kKorean[] = {"저희 가게에 오신 것을 환영합니다", "오늘만 특별 할인", "매일 아침 여덟 시부터 영업합니다", "감사합니다",
+    "신선한 과일과 채소"};
+const char* const kChineseS[] = {"欢迎光临本店", "今日特价商品", "每天早上八点开始营业", "谢谢惠顾，欢迎再来", "新鲜水果每斤十二元"};
+const char* const kChineseT[] = {"歡迎光臨本店", "今日特價商品", "每天早上八點開始營業", "謝謝惠顧，歡迎再來", "新鮮水果每斤十二元"};
+const char* const kDevanagari[] = {"हमारी दुकान में आपका स्वागत है", "आज विशेष छूट", "प्रतिदिन सुबह आठ बजे से खुला", "धन्यवाद",
+    "ताज़ा फल और सब्ज़ियाँ"};
+const char* const kKhmer[] = {"សូមស្វាគមន៍មកកាន់ហាងរបស់យើង", "តម្លៃពិសេសថ្ងៃនេះ", "អរគុណច្រើន", "បើករៀងរាល់ថ្ងៃ"};
+const char* const kHebrew[] = {"ברוכים הבאים לחנות שלנו", "מבצעים מיוחדים היום", "פתוח כל יום משמונה בבוקר", "תודה רבה",
+    "שָׁלוֹם עֲלֵיכֶם"};
+const char* const kMarks[] = {"Z\u0351\u036b\u0343\u036a\u0302 a\u0301\u0302 e\u0308\u0323 n\u0303\u0330",
+    "g\u0323\u0324\u0325 o\u0328\u0304 \u1ec7\u0301 x\u20dd", "A\u030a\u0323 Q\u0327\u0306 y\u0335\u0336"};
+const char* const kEmoji[] = {"Sale \U0001F600\U0001F389\U0001F44D\U0001F3FD today", "\u2764\uFE0F \U0001F1F9\U0001F1ED \u2615",
+    "\U0001F468\u200D\U0001F469\u200D\U0001F467 family \u2600\uFE0F"};
+
+template <std::size_t N>
+constexpr Script script(const char* name, int flags, const char* const (&sentences)[N])
+{
+    return Script{name, flags, sentences, int(N)};
+}
+const Script kScripts[] = {
+    script("English", Gbk, kEnglish),
+    script("German", 0, kGerman),
+    script("French", 0, kFrench),
+    script("Spanish", 0, kSpanish),
+    script("Portuguese", 0, kPortuguese),
+    script("Vietnamese", Marks, kVietnamese),
+    script("Latvian", 0, kLatvian),
+    script("Russian", Gbk, kRussian),
+    script("Thai", NoSpaces | Complex, kThai),
+    script("Arabic", Rtl | Complex, kArabic),
+    script("Japanese", NoSpaces | Gbk | Cjk, kJapanese),
+    script("Korean", Cjk, kKorean),
+    script("Chinese (simplified)", NoSpaces | Gbk | Cjk, kChineseS),
+    script("Chinese (traditional)", NoSpaces | Cjk, kChineseT),
+    script("Devanagari", Complex, kDevanagari),
+    script("Khmer", NoSpaces | Complex, kKhmer),
+    script("Hebrew", Rtl | Marks, kHebrew),
+    script("marks", Marks, kMarks),
+    script("emoji", Emoji, kEmoji),
+};
+constexpr int kLatinScripts = 7; // the first seven: English to Latvian
+
+// Faces: installed ones (with the scripts they hold), ones a Windows machine
+// has and this one may not, and one that exists nowhere.
+const char* const kFaces[] = {
+    "DejaVu Sans",          "DejaVu Serif",          "DejaVu Sans Mono",      "Noto Sans CJK SC",
+    "Noto Sans CJK JP",     "Noto Serif CJK TC",     "WenQuanYi Micro Hei",   "Noto Sans Thai UI",
+    "Noto Looped Thai UI",  "Noto Naskh Arabic UI",  "Noto Sans Arabic UI",   "Noto Sans Devanagari UI",
+    "Noto Sans Khmer UI",   "Tahoma",                "Arial",                 "Times New Roman",
+    "SimSun",               "Microsoft YaHei",       "Kestrova No Such Face", "sans-serif",
+    "serif",                "monospace",
+};
+const char* const kMissingFace = "Kestrova No Such Face";
+
+// Long words of one language: compounds a sign may well show.
+const char* const kLongWords[] = {
+    "Donaudampfschifffahrtsgesellschaft", "Rindfleischetikettierungsgesetz", "Supercalifragilisticexpialidocious",
+    "Antidisestablishmentarianism",       "Weihnachtsmarktöffnungszeiten",   "Sonderangebotswochenendpreise",
+    "Lebensmittelqualitätsprüfung",       "Kraftfahrzeughaftpflichtversicherung",
+};
+
+const char* const kColourNames[] = {"red", "lime", "yellow", "blue", "magenta", "cyan", "white", "green",
+                                    "orange", "purple", "navy", "silver", "gray", "maroon", "olive", "teal"};
+
+// The sizes the editor offers, and what an operator types in it.
+const int kEditorPoints[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// ---- building blocks -------------------------------------------------------------------------
+
+// What the pictures of one ordinary file decode, in pixels of a JPEG (a
+// PNG pixel counting two): a 12 MP PNG and a few small pictures.
+constexpr qint64 kOrdinaryPictureUnits = 28'000'000;
+
+class Generator {
+public:
+    Generator(CorpusRandom& random, const QString& folder, const CorpusOptions& options, OrdinaryZoneFile& out)
+        : r(random), m_folder(folder), m_options(options), m_out(out)
+    {
+    }
+
+    void feature(const QString& name)
+    {
+        if (!m_features.contains(name)) {
+            m_features.insert(name);
+            m_out.features.append(name);
+        }
+    }
+
+    // The scripts of one file: most files keep to a language or two.
+    void start()
+    {
+        const int n = r.chance(60) ? 1 : r.chance(70) ? 2 : r.between(3, 6);
+        for (int i = 0; i < n; ++i) {
+            // Latin scripts come up more often, as on the signs.
+            const int s = r.chance(35) ? r.below(kLatinScripts) : r.below(int(std::size(kScripts)));
+            if (!m_scripts.contains(s))
+                m_scripts.append(s);
+        }
+    }
+    const Script& script() { return kScripts[m_scripts[r.below(int(m_scripts.size()))]]; }
+    void noteScript(const Script& s)
+    {
+        if (s.flags & Complex)
+            feature(QStringLiteral("complex scripts"));
+        if (s.flags & Rtl)
+            feature(QStringLiteral("right-to-left scripts"));
+        if (s.flags & Cjk)
+            feature(QStringLiteral("CJK"));
+        if (s.flags & Marks)
+            feature(QStringLiteral("marks"));
+        if (s.flags & Emoji)
+            feature(QStringLiteral("emoji"));
+    }
+    QString sentence(const Script& s)
+    {
+        noteScript(s);
+        return u(s.sentences[r.below(s.count)]);
+    }
+    QString sentence() { return sentence(script()); }
+    // A few sentences; in scripts without blanks sometimes one long run of
+    // text with none at all (a Thai or Chinese paragraph as people write it).
+    QString paragraphText(int sentences)
+    {
+        QString text;
+        for (int i = 0; i < sentences; ++i) {
+            const Script& s = script();
+            if (!text.isEmpty())
+                text += (s.flags & NoSpaces) && r.chance(60) ? QString() : QStringLiteral(" ");
+            text += sentence(s);
+            if (r.chance(25))
+                text += r.chance(50) ? QStringLiteral(".") : QStringLiteral("!");
+        }
+        return text;
+    }
+    // A long paragraph in a script without blanks: hundreds of characters
+    // between two places the text may break at a blank.
+    QString runWithoutBlanks()
+    {
+        QList<int> noSpace;
+        for (int s : m_scripts)
+            if (kScripts[s].flags & NoSpaces)
+                noSpace.append(s);
+        // Thai or Chinese when the file has no such script (Chinese in a file GBK must hold).
+        const Script& s = !noSpace.isEmpty() ? kScripts[noSpace[r.below(int(noSpace.size()))]]
+                          : m_gbkOnly || r.chance(50) ? kScripts[12]
+                                                      : kScripts[8];
+        noteScript(s);
+        feature(QStringLiteral("long runs without blanks"));
+        QString text;
+        const int length = r.between(300, 900);
+        while (text.size() < length)
+            text += u(s.sentences[r.below(s.count)]);
+        return text;
+    }
+
+    int points()
+    {
+        // Mostly what signs show; now and then the extremes.
+        int pt;
+        if (r.chance(70))
+            pt = r.pick(kEditorPoints);
+        else
+            pt = r.logBetween(5, 500);
+        if (pt >= 100)
+            feature(QStringLiteral("large sizes"));
+        if (pt < 8)
+            feature(QStringLiteral("small sizes"));
+        return pt;
+    }
+    QString face()
+    {
+        const char* f = r.pick(kFaces);
+        feature(QStringLiteral("faces"));
+        if (QLatin1String(f) == QLatin1String(kMissingFace))
+            feature(QStringLiteral("missing face"));
+        return QString::fromLatin1(f);
+    }
+    QString cssFace()
+    {
+        QString f = face();
+        const bool generic = f == QLatin1String("serif") || f == QLatin1String("sans-serif") || f == QLatin1String("monospace");
+        if (!generic)
+            f = QLatin1Char('\'') + f + QLatin1Char('\'');
+        if (r.chance(30))
+            f += QStringLiteral(", ") + (r.chance(50) ? QStringLiteral("sans-serif") : QLatin1Char('\'') + face() + QLatin1Char('\''));
+        return f;
+    }
+    QString colour()
+    {
+        switch (r.below(4)) {
+        case 0:
+            return QString::fromLatin1(r.pick(kColourNames));
+        case 1:
+            // The colours of the sign.
+            return ColorIndexToQColor(r.between(1, 7)).name();
+        default:
+            return QStringLiteral("#%1").arg(uint(r.next() & 0xFFFFFF), 6, 16, QLatin1Char('0'));
+        }
+    }
+    QColor qcolour()
+    {
+        return r.chance(60) ? ColorIndexToQColor(r.between(1, 7)) : QColor::fromRgb(QRgb(r.next() & 0xFFFFFF));
+    }
+    // A length a page gives: px mostly, pt or em now and then.
+    QString length(int maxPx, bool negative = false)
+    {
+        int v = r.between(0, maxPx);
+        if (negative && r.chance(30))
+            v = -r.between(1, std::max(1, maxPx / 3));
+        switch (r.below(6)) {
+        case 0:
+            return QStringLiteral("%1pt").arg(v * 3 / 4);
+        case 1:
+            // In the letters' own size: a few of them at most.
+            return QStringLiteral("%1em").arg(std::min(double(v) / 16.0, 2.0), 0, 'g', 3);
+        default:
+            return QStringLiteral("%1px").arg(v);
+        }
+    }
+
+    // ---- pictures ----
+
+    QSize pictureSize()
+    {
+        const qint64 maxPixels = std::max<qint64>(m_options.maxPicturePixels, 64);
+        // Up to the largest, evenly in the logarithm of the pixels.
+        const double lp = std::log(64.0) + r.unit() * (std::log(double(maxPixels)) - std::log(64.0));
+        const double pixels = std::exp(lp);
+        const double aspects[] = {4.0 / 3, 3.0 / 2, 16.0 / 9, 1.0, 3.0 / 4, 2.0 / 3, 2.0};
+        const double a = r.pick(aspects);
+        const int w = std::max(1, int(std::sqrt(pixels * a)));
+        const int h = std::max(1, int(pixels / w));
+        return QSize(w, h);
+    }
+    QByteArray encodePicture(const QImage& image, bool jpeg)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, jpeg ? "jpeg" : "png");
+        if (jpeg)
+            writer.setQuality(r.between(60, 92));
+        else
+            writer.setCompression(r.between(1, 6));
+        writer.write(image);
+        return bytes;
+    }
+    // An img element: a picture written beside the file (named by its
+    // absolute path, or now and then relatively) or carried as a data: URL.
+    QString picture(bool small = false)
+    {
+        feature(QStringLiteral("pictures"));
+        const bool data = small || r.chance(35);
+        QSize size = pictureSize();
+        if (data) {
+            // A data: URL keeps the file small: a thumbnail.
+            const qint64 cap = 160 * 120;
+            if (qint64(size.width()) * size.height() > cap)
+                size = size.scaled(160, 120, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+            feature(QStringLiteral("pictures as data"));
+        }
+        const bool jpeg = r.chance(60);
+        feature(jpeg ? QStringLiteral("JPEG") : QStringLiteral("PNG"));
+        // What a file of photographs decodes in all stays what one phone
+        // photograph as a PNG (12 MP) and a few small pictures decode: more
+        // takes over a second to decode, and is no ordinary zone file.
+        const qint64 perPixel = jpeg ? 1 : 2;
+        const qint64 left = std::max<qint64>(kOrdinaryPictureUnits - m_pictureUnits, 64 * perPixel);
+        if (qint64(size.width()) * size.height() * perPixel > left) {
+            const double scale = std::sqrt(double(left) / double(qint64(size.width()) * size.height() * perPixel));
+            size = QSize(std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale)));
+        }
+        m_pictureUnits += qint64(size.width()) * size.height() * perPixel;
+        m_out.picturePixels += qint64(size.width()) * size.height();
+        if (qint64(size.width()) * size.height() > 4ll * 1024 * 1024)
+            feature(QStringLiteral("pictures over 4 MP"));
+        const QByteArray bytes = encodePicture(MakePhotoPicture(r, size), jpeg);
+        QString src;
+        if (data) {
+            src = QStringLiteral("data:image/%1;base64,").arg(jpeg ? QStringLiteral("jpeg") : QStringLiteral("png"))
+                  + QString::fromLatin1(bytes.toBase64());
+        } else {
+            const QString name = QStringLiteral("picture-%1.%2").arg(m_out.sideFiles.size()).arg(jpeg ? "jpg" : "png");
+            m_out.sideFiles.append(CorpusSideFile{name, bytes});
+            src = r.chance(80) ? QDir(m_folder).absoluteFilePath(name) : name;
+        }
+        QString img = QStringLiteral("<img src=\"%1\"").arg(src.toHtmlEscaped());
+        switch (r.below(4)) {
+        case 0:
+            break; // its own size
+        case 1:
+            img += QStringLiteral(" width=\"%1\"").arg(r.logBetween(1, 400));
+            feature(QStringLiteral("picture sizes"));
+            break;
+        default:
+            img += QStringLiteral(" width=\"%1\" height=\"%2\"").arg(r.logBetween(1, 400)).arg(r.logBetween(1, 200));
+            feature(QStringLiteral("picture sizes"));
+            break;
+        }
+        if (r.chance(15)) {
+            img += r.chance(50) ? QStringLiteral(" align=\"%1\"").arg(r.chance(50) ? "left" : "right")
+                                : QStringLiteral(" style=\"float:%1\"").arg(r.chance(50) ? "left" : "right");
+            feature(QStringLiteral("floating pictures"));
+        }
+        if (r.chance(20))
+            img += QStringLiteral(" alt=\"%1\"").arg(sentence().toHtmlEscaped());
+        return img + QStringLiteral(" />");
+    }
+
+    // ---- rich text written by hand or saved from a page ----
+
+    // The style of a paragraph: what pages give their paragraphs.
+    QString paragraphStyle(int fontPt)
+    {
+        QStringList s;
+        if (r.chance(35)) {
+            const qsizetype before = s.size();
+            if (r.chance(50))
+                s << QStringLiteral("margin-top:%1").arg(length(40));
+            if (r.chance(50))
+                s << QStringLiteral("margin-bottom:%1").arg(length(40));
+            if (r.chance(40))
+                s << QStringLiteral("margin-left:%1").arg(length(120));
+            if (r.chance(30))
+                s << QStringLiteral("margin-right:%1").arg(length(120));
+            if (r.chance(15))
+                s << QStringLiteral("margin:%1 %2").arg(length(30), length(80));
+            if (s.size() > before)
+                feature(QStringLiteral("margins"));
+        }
+        if (r.chance(25)) {
+            feature(QStringLiteral("indents"));
+            s << QStringLiteral("text-indent:%1").arg(length(80, true));
+        }
+        if (r.chance(30)) {
+            if (r.chance(50)) {
+                feature(QStringLiteral("line height %"));
+                s << QStringLiteral("line-height:%1%").arg(r.between(50, 300));
+            } else {
+                // A fixed height: about the letters' own, or any a page sets.
+                feature(QStringLiteral("line height px"));
+                const bool bySize = r.chance(60);
+                const int px = bySize ? std::max(1, int(fontPt * 4 / 3 * (0.6 + r.unit() * 1.2))) : r.between(6, 120);
+                m_sizeNeeded = m_sizeNeeded || bySize;
+                s << QStringLiteral("line-height:%1px").arg(px);
+            }
+        }
+        if (r.chance(15)) {
+            feature(QStringLiteral("letter spacing"));
+            s << QStringLiteral("letter-spacing:%1px").arg(r.between(-1, 12));
+        }
+        if (r.chance(10)) {
+            feature(QStringLiteral("word spacing"));
+            s << QStringLiteral("word-spacing:%1px").arg(r.between(0, 30));
+        }
+        if (r.chance(40)) {
+            const char* const aligns[] = {"left", "right", "center", "justify"};
+            const char* a = r.pick(aligns);
+            feature(QLatin1String(a) == QLatin1String("justify") ? QStringLiteral("justify") : QStringLiteral("alignment"));
+            s << QStringLiteral("text-align:%1").arg(QLatin1String(a));
+        }
+        if (r.chance(8)) {
+            feature(QStringLiteral("block backgrounds"));
+            s << QStringLiteral("background-color:%1").arg(colour());
+        }
+        return s.join(QStringLiteral("; "));
+    }
+
+    // A run of text with its own look: a span, a font element or a tag.
+    QString inlineRun(const QString& text)
+    {
+        const QString esc = text.toHtmlEscaped();
+        switch (r.below(10)) {
+        case 0:
+            return QStringLiteral("<b>%1</b>").arg(esc);
+        case 1:
+            return QStringLiteral("<i>%1</i>").arg(esc);
+        case 2:
+            return QStringLiteral("<u>%1</u>").arg(esc);
+        case 3: {
+            feature(QStringLiteral("word colours"));
+            return QStringLiteral("<font color=\"%1\">%2</font>").arg(colour(), esc);
+        }
+        case 4:
+            return r.chance(50) ? QStringLiteral("<sup>%1</sup>").arg(esc) : QStringLiteral("<sub>%1</sub>").arg(esc);
+        case 5:
+            return QStringLiteral("<s>%1</s>").arg(esc);
+        default: {
+            QStringList st;
+            if (r.chance(60)) {
+                feature(QStringLiteral("word colours"));
+                st << QStringLiteral("color:%1").arg(colour());
+            }
+            if (r.chance(40))
+                st << QStringLiteral("font-size:%1pt").arg(points());
+            if (r.chance(25))
+                st << QStringLiteral("font-family:%1").arg(cssFace());
+            if (r.chance(10)) {
+                feature(QStringLiteral("letter spacing"));
+                st << QStringLiteral("letter-spacing:%1px").arg(r.between(0, 8));
+            }
+            if (r.chance(8))
+                st << QStringLiteral("background-color:%1").arg(colour());
+            if (r.chance(8))
+                st << QStringLiteral("text-decoration:%1").arg(r.chance(50) ? "underline" : "overline");
+            if (r.chance(6))
+                st << QStringLiteral("vertical-align:%1").arg(r.chance(50) ? "super" : "sub");
+            return QStringLiteral("<span style=\"%1\">%2</span>").arg(st.join(QStringLiteral("; ")), esc);
+        }
+        }
+    }
+
+    // Every letter (every cluster of a letter and its marks) of its own colour.
+    QString lettersColoured(const QString& text)
+    {
+        feature(QStringLiteral("letter colours"));
+        QString html;
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        qsizetype from = 0;
+        const bool named = r.chance(30);
+        for (qsizetype to = graphemes.toNextBoundary(); to > 0; to = graphemes.toNextBoundary()) {
+            const QString g = text.mid(from, to - from);
+            from = to;
+            if (g.trimmed().isEmpty()) {
+                html += g.toHtmlEscaped();
+                continue;
+            }
+            if (named)
+                html += QStringLiteral("<font color=\"%1\">%2</font>").arg(colour(), g.toHtmlEscaped());
+            else
+                html += QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour(), g.toHtmlEscaped());
+        }
+        return html;
+    }
+
+    // The text of a paragraph, split into runs of their own look.
+    QString paragraphBody(const QString& text)
+    {
+        QString html;
+        const QStringList words = text.split(QLatin1Char(' '));
+        const int look = r.below(10);
+        for (int i = 0; i < words.size(); ++i) {
+            if (i)
+                html += r.chance(4) ? QStringLiteral("<br />") : QStringLiteral(" ");
+            const QString& w = words[i];
+            if (look < 4 || w.isEmpty())
+                html += w.toHtmlEscaped();
+            else if (look < 8)
+                html += r.chance(35) ? inlineRun(w) : w.toHtmlEscaped();
+            else if (look < 9)
+                html += QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour(), w.toHtmlEscaped()),
+                    feature(QStringLiteral("word colours"));
+            else
+                html += r.chance(40) ? lettersColoured(w) : w.toHtmlEscaped();
+        }
+        return html;
+    }
+
+    QString paragraph(bool allowPictures)
+    {
+        const int pt = points();
+        m_sizeNeeded = false;
+        QString style = paragraphStyle(pt);
+        QString attrs;
+        // A line height made for the letters' size comes with that size.
+        if (r.chance(60) || m_sizeNeeded)
+            style = QStringLiteral("font-size:%1pt; ").arg(pt) + style;
+        if (r.chance(30))
+            style = QStringLiteral("color:%1; ").arg(colour()) + style;
+        if (r.chance(20))
+            style = QStringLiteral("font-family:%1; ").arg(cssFace()) + style;
+        QString text = r.chance(6) ? runWithoutBlanks() : paragraphText(r.between(1, 4));
+        const Script& first = kScripts[m_scripts.first()];
+        if ((first.flags & Rtl) || r.chance(5)) {
+            if (r.chance(70)) {
+                attrs += QStringLiteral(" dir=\"rtl\"");
+                feature(QStringLiteral("right to left"));
+            }
+        }
+        if (r.chance(8)) {
+            attrs += QStringLiteral(" align=\"%1\"").arg(r.chance(50) ? "center" : "right");
+            feature(QStringLiteral("alignment"));
+        }
+        QString body;
+        if (r.chance(7)) {
+            // Tabs kept as they are written.
+            feature(QStringLiteral("tabs"));
+            style += QStringLiteral("; white-space:pre");
+            QStringList cols;
+            for (int i = r.between(2, 4); i > 0; --i)
+                cols << sentence().left(r.between(3, 14)).toHtmlEscaped();
+            body = cols.join(QLatin1Char('\t'));
+        } else {
+            body = paragraphBody(text);
+        }
+        if (allowPictures && r.chance(12)) {
+            const QString img = picture();
+            body = r.chance(50) ? img + QLatin1Char(' ') + body : body + QLatin1Char(' ') + img;
+        }
+        const char* tag = "p";
+        if (r.chance(8)) {
+            static const char* const headings[] = {"h1", "h2", "h3", "h4"};
+            tag = r.pick(headings);
+            feature(QStringLiteral("headings"));
+        } else if (r.chance(10)) {
+            tag = "div";
+        }
+        return QStringLiteral("<%1%2 style=\"%3\">%4</%1>\n").arg(QLatin1String(tag), attrs, style, body);
+    }
+
+    QString list()
+    {
+        feature(QStringLiteral("lists"));
+        const bool ordered = r.chance(40);
+        QString html = ordered ? QStringLiteral("<ol>") : QStringLiteral("<ul>");
+        for (int i = r.between(1, 6); i > 0; --i)
+            html += QStringLiteral("<li>%1</li>").arg(paragraphBody(paragraphText(1)));
+        return html + (ordered ? QStringLiteral("</ol>\n") : QStringLiteral("</ul>\n"));
+    }
+
+    // A small table of a page: a few rows and columns.
+    QString smallTable()
+    {
+        feature(QStringLiteral("tables"));
+        QString html = QStringLiteral("<table border=\"%1\" cellpadding=\"%2\" cellspacing=\"%3\"%4>")
+                           .arg(r.between(0, 2))
+                           .arg(r.between(0, 6))
+                           .arg(r.between(0, 4))
+                           .arg(r.chance(40) ? QStringLiteral(" width=\"100%\"") : QString());
+        const int rows = r.between(1, 6), cols = r.between(1, 5);
+        for (int y = 0; y < rows; ++y) {
+            html += QStringLiteral("<tr>");
+            for (int x = 0; x < cols; ++x)
+                html += QStringLiteral("<td%1>%2</td>")
+                            .arg(r.chance(15) ? QStringLiteral(" bgcolor=\"%1\"").arg(colour()) : QString(),
+                                 paragraphBody(sentence().left(r.between(2, 24))));
+            html += QStringLiteral("</tr>\n");
+        }
+        return html + QStringLiteral("</table>\n");
+    }
+
+    QString head(const QString& extra = QString())
+    {
+        QString html = QStringLiteral("<html><head>");
+        if (r.chance(40))
+            html += QStringLiteral("<meta charset=\"utf-8\" />");
+        if (r.chance(70)) {
+            feature(QStringLiteral("vertical placement"));
+            html += QStringLiteral("<meta name=\"kestrova-vshift\" content=\"%1\" />").arg(r.below(3));
+        }
+        if (r.chance(30))
+            html += QStringLiteral("<title>%1</title>").arg(sentence().toHtmlEscaped());
+        html += extra;
+        html += QStringLiteral("</head>\n");
+        return html;
+    }
+    QString bodyOpen()
+    {
+        QStringList st;
+        if (r.chance(30))
+            st << QStringLiteral("font-family:%1").arg(cssFace());
+        if (r.chance(40))
+            st << QStringLiteral("font-size:%1pt").arg(points());
+        if (r.chance(40))
+            st << QStringLiteral("color:%1").arg(colour());
+        if (r.chance(6)) {
+            feature(QStringLiteral("page background"));
+            st << QStringLiteral("background-color:%1").arg(colour());
+        }
+        return st.isEmpty() ? QStringLiteral("<body>\n") : QStringLiteral("<body style=\"%1\">\n").arg(st.join(QStringLiteral("; ")));
+    }
+
+    // ---- the families ----
+
+    void webPage(bool runningLine)
+    {
+        m_out.family = runningLine ? QStringLiteral("web running line") : QStringLiteral("web page");
+        QString html = head() + bodyOpen();
+        const int blocks = runningLine ? r.between(1, 3) : r.between(1, 12);
+        for (int i = 0; i < blocks; ++i) {
+            const int kind = r.below(100);
+            if (kind < 70 || runningLine)
+                html += paragraph(true);
+            else if (kind < 78)
+                html += list();
+            else if (kind < 86)
+                html += smallTable();
+            else if (kind < 92)
+                html += QStringLiteral("<p>%1</p>\n").arg(picture()), feature(QStringLiteral("pictures"));
+            else if (kind < 95)
+                html += QStringLiteral("<hr />\n"), feature(QStringLiteral("rules"));
+            else
+                html += QStringLiteral("<pre>%1</pre>\n").arg(sentence().toHtmlEscaped() + QLatin1Char('\t')
+                                                              + sentence().toHtmlEscaped()),
+                    feature(QStringLiteral("tabs"));
+        }
+        m_html = html + QStringLiteral("</body></html>\n");
+    }
+
+    // A saved web page with a style sheet of ordinary rules and elements ten
+    // or so deep that the rules reach.
+    void styledPage()
+    {
+        m_out.family = QStringLiteral("style sheet");
+        feature(QStringLiteral("style sheet"));
+        const int classes = r.between(12, 40);
+        auto cls = [&] { return QStringLiteral("c%1").arg(r.below(classes)); };
+        const char* const types[] = {"p", "span", "div", "b", "em", "strong", "li", "td", "h1", "h2", "a", "ul"};
+        auto declarations = [&] {
+            QStringList d;
+            for (int i = r.between(1, 4); i > 0; --i) {
+                switch (r.below(12)) {
+                case 0: d << QStringLiteral("color:%1").arg(colour()); break;
+                case 1: d << QStringLiteral("font-size:%1pt").arg(points()); break;
+                case 2: d << QStringLiteral("font-weight:bold"); break;
+                case 3: d << QStringLiteral("font-style:italic"); break;
+                case 4: d << QStringLiteral("text-align:%1").arg(r.chance(50) ? "center" : "right"); break;
+                case 5: d << QStringLiteral("margin-left:%1").arg(length(40)), feature(QStringLiteral("margins")); break;
+                case 6: d << QStringLiteral("margin-top:%1").arg(length(20)), feature(QStringLiteral("margins")); break;
+                case 7: d << QStringLiteral("text-indent:%1").arg(length(40, true)), feature(QStringLiteral("indents")); break;
+                case 8: d << QStringLiteral("line-height:%1%").arg(r.between(80, 200)), feature(QStringLiteral("line height %")); break;
+                case 9: d << QStringLiteral("font-family:%1").arg(cssFace()); break;
+                case 10: d << QStringLiteral("letter-spacing:%1px").arg(r.between(0, 4)); break;
+                default: d << QStringLiteral("text-decoration:underline"); break;
+                }
+            }
+            return d.join(QStringLiteral("; "));
+        };
+        QString sheet;
+        const int rules = r.between(100, 300);
+        for (int i = 0; i < rules; ++i) {
+            QString sel;
+            switch (r.below(6)) {
+            case 0: sel = QLatin1String(r.pick(types)); break;
+            case 1: sel = QLatin1Char('.') + cls(); break;
+            case 2: sel = QLatin1String(r.pick(types)) + QLatin1Char('.') + cls(); break;
+            case 3: {
+                QStringList parts;
+                for (int k = r.between(2, 4); k > 0; --k)
+                    parts << (r.chance(50) ? QLatin1Char('.') + cls() : QString::fromLatin1(r.pick(types)));
+                sel = parts.join(QLatin1Char(' '));
+                break;
+            }
+            case 4: {
+                QStringList parts;
+                for (int k = r.between(2, 3); k > 0; --k)
+                    parts << (r.chance(60) ? QStringLiteral("div.") + cls() : QString::fromLatin1(r.pick(types)));
+                sel = parts.join(QStringLiteral(" > "));
+                break;
+            }
+            default:
+                sel = QLatin1String(r.pick(types)) + QStringLiteral(", .") + cls();
+                break;
+            }
+            sheet += sel + QStringLiteral(" { ") + declarations() + QStringLiteral(" }\n");
+        }
+        QString html = head(QStringLiteral("<style type=\"text/css\">\n") + sheet + QStringLiteral("</style>")) + bodyOpen();
+        // Sections of elements about ten deep.
+        while (html.size() < sheet.size() + 10000) {
+            const int depth = r.between(6, 10);
+            QString open, close;
+            for (int d = 0; d < depth - 3; ++d) {
+                open += QStringLiteral("<div class=\"%1\">").arg(cls());
+                close.prepend(QStringLiteral("</div>"));
+            }
+            html += open;
+            for (int k = r.between(1, 3); k > 0; --k) {
+                html += QStringLiteral("<p class=\"%1\"><span class=\"%2\">%3 <b class=\"%4\">%5</b></span> %6</p>\n")
+                            .arg(cls(), cls(), sentence().toHtmlEscaped(), cls(), sentence().toHtmlEscaped(),
+                                 paragraphBody(paragraphText(1)));
+            }
+            html += close + QLatin1Char('\n');
+        }
+        m_html = html + QStringLiteral("</body></html>\n");
+    }
+
+    // A sheet of fifty rules, and the text thirty divisions deep.
+    void sheetInDivs()
+    {
+        m_out.family = QStringLiteral("sheet in divs");
+        feature(QStringLiteral("style sheet"));
+        feature(QStringLiteral("nesting"));
+        QString sheet;
+        for (int i = 0; i < 50; ++i) {
+            const QString sel = r.chance(50) ? QStringLiteral(".d%1").arg(r.below(30))
+                                             : QStringLiteral("div.d%1 p").arg(r.below(30));
+            sheet += QStringLiteral("%1 { color:%2; margin-left:%3px }\n").arg(sel, colour()).arg(r.between(0, 3));
+        }
+        const QString style = QStringLiteral("<style>\n") + sheet + QStringLiteral("</style>\n");
+        const bool inBody = r.chance(30);
+        QString html = head(inBody ? QString() : style) + bodyOpen();
+        const int divs = 30;
+        for (int i = 0; i < divs; ++i) {
+            html += QStringLiteral("<div class=\"d%1\">").arg(i);
+            if (inBody && i == divs / 2)
+                html += style;
+            if (r.chance(15))
+                html += QStringLiteral("<p class=\"d%1\">%2</p>").arg(r.below(30)).arg(paragraphBody(paragraphText(1)));
+        }
+        html += paragraph(false);
+        for (int i = 0; i < divs; ++i)
+            html += QStringLiteral("</div>");
+        m_html = html + QStringLiteral("\n</body></html>\n");
+    }
+
+    // A price list: up to 200 rows of up to 12 columns in one or two layout
+    // tables of one cell.
+    void priceList()
+    {
+        m_out.family = QStringLiteral("price list");
+        feature(QStringLiteral("tables"));
+        const int layouts = r.between(1, 2);
+        // As long as the price lists of ordinary pages: 200 rows in one
+        // layout table, 90 in two (each nesting lays the cells out again).
+        const int rows = r.logBetween(3, layouts == 1 ? 200 : 90), cols = r.between(2, 12);
+        QString html = head() + bodyOpen();
+        for (int l = 0; l < layouts; ++l)
+            html += QStringLiteral("<table width=\"100%\" border=\"0\" cellpadding=\"%1\"><tr><td%2>")
+                        .arg(r.between(0, 4))
+                        .arg(r.chance(40) ? QStringLiteral(" align=\"center\"") : QString());
+        html += QStringLiteral("<p style=\"font-size:%1pt\"><b>%2</b></p>\n").arg(points()).arg(sentence().toHtmlEscaped());
+        html += QStringLiteral("<table border=\"%1\" cellspacing=\"%2\" cellpadding=\"%3\">\n")
+                    .arg(r.between(0, 1))
+                    .arg(r.between(0, 2))
+                    .arg(r.between(0, 3));
+        html += QStringLiteral("<tr>");
+        for (int x = 0; x < cols; ++x)
+            html += QStringLiteral("<th>%1</th>").arg(sentence().left(r.between(3, 10)).toHtmlEscaped());
+        html += QStringLiteral("</tr>\n");
+        const QString rowColour = colour(), otherColour = colour();
+        const bool stripes = r.chance(40);
+        for (int y = 0; y < rows; ++y) {
+            html += stripes && y % 2 ? QStringLiteral("<tr bgcolor=\"%1\">").arg(y % 4 == 1 ? rowColour : otherColour)
+                                     : QStringLiteral("<tr>");
+            for (int x = 0; x < cols; ++x) {
+                if (x == 0)
+                    html += QStringLiteral("<td>%1</td>").arg(sentence().left(r.between(4, 18)).toHtmlEscaped());
+                else
+                    html += QStringLiteral("<td align=\"right\">%1.%2</td>").arg(r.between(0, 999)).arg(r.between(0, 99), 2, 10, QLatin1Char('0'));
+            }
+            html += QStringLiteral("</tr>\n");
+        }
+        html += QStringLiteral("</table>\n");
+        for (int l = 0; l < layouts; ++l)
+            html += QStringLiteral("</td></tr></table>\n");
+        m_html = html + QStringLiteral("</body></html>\n");
+    }
+
+    // 63 or 64 divisions one in another, as page builders nest them.
+    void nestedDivs()
+    {
+        m_out.family = QStringLiteral("nested divs");
+        feature(QStringLiteral("nesting"));
+        const int divs = r.between(63, 64);
+        QString html = head() + bodyOpen();
+        for (int i = 0; i < divs; ++i) {
+            if (r.chance(20))
+                html += QStringLiteral("<div style=\"%1\">").arg(r.chance(50) ? QStringLiteral("color:%1").arg(colour())
+                                                                             : QStringLiteral("margin-left:%1px").arg(r.between(0, 2)));
+            else
+                html += QStringLiteral("<div>");
+            if (r.chance(10))
+                html += paragraphBody(paragraphText(1));
+        }
+        html += paragraph(false);
+        for (int i = 0; i < divs; ++i)
+            html += QStringLiteral("</div>");
+        m_html = html + QStringLiteral("\n</body></html>\n");
+    }
+
+    // Words of about thirty letters, every letter of its own colour.
+    void letterColours(bool runningLine)
+    {
+        m_out.family = runningLine ? QStringLiteral("letter colours running line") : QStringLiteral("letter colours");
+        QString html = head() + bodyOpen();
+        for (int p = runningLine ? 1 : r.between(1, 3); p > 0; --p) {
+            QString text;
+            for (int w = r.between(1, 4); w > 0; --w) {
+                if (!text.isEmpty())
+                    text += QLatin1Char(' ');
+                text += r.chance(60) ? u(r.pick(kLongWords)) : sentence();
+            }
+            const int pt = points();
+            html += QStringLiteral("<p style=\"font-size:%1pt; %2\">%3</p>\n")
+                        .arg(pt)
+                        .arg(r.chance(40) ? paragraphStyle(pt) : QString())
+                        .arg(lettersColoured(text));
+        }
+        m_html = html + QStringLiteral("</body></html>\n");
+    }
+
+    // Text and several pictures.
+    void picturePage(bool runningLine)
+    {
+        m_out.family = runningLine ? QStringLiteral("pictures running line") : QStringLiteral("pictures");
+        QString html = head() + bodyOpen();
+        for (int i = runningLine ? 1 : r.between(1, 5); i > 0; --i) {
+            if (r.chance(50))
+                html += paragraph(false);
+            QString line;
+            for (int k = r.between(1, 3); k > 0; --k)
+                line += picture() + (r.chance(50) ? QStringLiteral(" ") + paragraphBody(sentence()) + QLatin1Char(' ') : QString());
+            html += QStringLiteral("<p>%1</p>\n").arg(line);
+        }
+        m_html = html + QStringLiteral("</body></html>\n");
+    }
+
+    // As the rich-text editor writes it: a document edited with a cursor,
+    // each selection given a face, a size, a weight, a colour, and each
+    // paragraph an alignment; saved as our rich text.
+    QByteArray editorDocument(bool subtitle)
+    {
+        m_out.family = subtitle ? QStringLiteral("editor running line") : QStringLiteral("editor");
+        QTextDocument doc;
+        PrepareZoneDocument(doc);
+        if (r.chance(60)) {
+            feature(QStringLiteral("vertical placement"));
+            SetDocumentVShift(doc, r.below(3));
+        }
+        QTextCursor cursor(&doc);
+        const int paragraphs = subtitle ? r.between(1, 2) : r.between(1, 6);
+        for (int p = 0; p < paragraphs; ++p) {
+            if (p)
+                cursor.insertBlock();
+            QTextBlockFormat block = cursor.blockFormat();
+            const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+            block.setAlignment(r.pick(aligns));
+            if (block.alignment() != Qt::AlignLeft)
+                feature(QStringLiteral("alignment"));
+            cursor.setBlockFormat(block);
+            QTextCharFormat format;
+            format.setFontPointSize(r.chance(85) ? r.pick(kEditorPoints) : r.between(1, 400));
+            if (format.fontPointSize() >= 100)
+                feature(QStringLiteral("large sizes"));
+            const QString text = r.chance(5) ? runWithoutBlanks() : paragraphText(r.between(1, 3));
+            const QStringList words = text.split(QLatin1Char(' '));
+            for (int w = 0; w < words.size(); ++w) {
+                // The operator changes the look now and then, for the next words.
+                if (w == 0 || r.chance(30)) {
+                    if (r.chance(30))
+                        format.setFontFamilies(QStringList{face()});
+                    if (r.chance(25))
+                        format.setFontPointSize(r.chance(85) ? r.pick(kEditorPoints) : r.between(1, 400));
+                    if (r.chance(20))
+                        format.setFontWeight(r.chance(50) ? QFont::Bold : QFont::Normal);
+                    if (r.chance(15))
+                        format.setFontItalic(r.chance(50));
+                    if (r.chance(10))
+                        format.setFontUnderline(r.chance(50));
+                    if (r.chance(50)) {
+                        format.setForeground(ColorIndexToQColor(r.between(1, 7)));
+                        feature(QStringLiteral("word colours"));
+                    }
+                }
+                if (r.chance(3) && words[w].size() > 1) {
+                    // A word coloured letter by letter.
+                    feature(QStringLiteral("letter colours"));
+                    for (const QChar c : words[w]) {
+                        QTextCharFormat letter = format;
+                        letter.setForeground(ColorIndexToQColor(r.between(1, 7)));
+                        cursor.insertText(QString(c), letter);
+                    }
+                } else {
+                    cursor.insertText(words[w], format);
+                }
+                if (w + 1 < words.size())
+                    cursor.insertText(QStringLiteral(" "), format);
+            }
+        }
+        return ZoneRichTextBytes(doc);
+    }
+
+    // ---- RTF ----
+
+    QByteArray rtf()
+    {
+        m_out.family = QStringLiteral("rtf");
+        const bool gbkPage = r.chance(30);
+        QByteArray out = "{\\rtf1\\ansi";
+        out += gbkPage ? "\\ansicpg936" : "\\ansicpg1252";
+        out += "\\deff0";
+        // A table of faces, one of them of the Chinese character set.
+        const int faces = r.between(1, 5);
+        out += "{\\fonttbl";
+        QList<bool> gbkFace;
+        for (int f = 0; f < faces; ++f) {
+            const bool chinese = r.chance(25);
+            gbkFace.append(chinese);
+            out += "{\\f" + QByteArray::number(f) + (r.chance(50) ? "\\fswiss" : "\\fnil") + "\\fcharset"
+                   + (chinese ? "134 " : "0 ");
+            if (chinese && r.chance(50))
+                out += "\\'cb\\'ce\\'cc\\'e5"; // SimSun in GBK
+            else
+                out += face().toLatin1();
+            out += ";}";
+        }
+        out += "}\n";
+        const int colours = r.between(1, 8);
+        out += "{\\colortbl ;";
+        for (int c = 0; c < colours; ++c) {
+            const QColor q = qcolour();
+            out += "\\red" + QByteArray::number(q.red()) + "\\green" + QByteArray::number(q.green()) + "\\blue"
+                   + QByteArray::number(q.blue()) + ";";
+        }
+        out += "}\n";
+        if (r.chance(50))
+            out += "{\\*\\generator Msftedit 5.41.21.2510;}";
+        out += "\\viewkind4\\uc1";
+        const int paragraphs = r.between(1, 8);
+        for (int p = 0; p < paragraphs; ++p) {
+            out += "\\pard";
+            if (r.chance(30)) {
+                feature(QStringLiteral("indents"));
+                out += "\\li" + QByteArray::number(r.between(0, 1440));
+            }
+            if (r.chance(25)) {
+                feature(QStringLiteral("indents"));
+                out += "\\fi" + QByteArray::number(r.between(-360, 720));
+            }
+            if (r.chance(20)) {
+                feature(QStringLiteral("margins"));
+                out += "\\ri" + QByteArray::number(r.between(0, 1440));
+            }
+            if (r.chance(30)) {
+                feature(QStringLiteral("margins"));
+                out += "\\sb" + QByteArray::number(r.between(0, 600));
+            }
+            if (r.chance(30)) {
+                feature(QStringLiteral("margins"));
+                out += "\\sa" + QByteArray::number(r.between(0, 600));
+            }
+            const char* const aligns[] = {"\\ql", "\\qc", "\\qr", "\\qj", ""};
+            const char* a = r.pick(aligns);
+            if (*a)
+                feature(QStringLiteral("alignment"));
+            out += a;
+            const int runs = r.between(1, 6);
+            for (int k = 0; k < runs; ++k) {
+                const int f = r.below(faces);
+                out += "\\f" + QByteArray::number(f);
+                if (r.chance(70)) {
+                    out += "\\cf" + QByteArray::number(r.between(0, colours));
+                    feature(QStringLiteral("colour runs"));
+                }
+                if (r.chance(60))
+                    out += "\\fs" + QByteArray::number(points() * 2);
+                if (r.chance(20))
+                    out += r.chance(50) ? "\\b" : "\\b0";
+                if (r.chance(15))
+                    out += r.chance(50) ? "\\i" : "\\i0";
+                if (r.chance(10))
+                    out += r.chance(50) ? "\\ul" : "\\ulnone";
+                if (r.chance(5))
+                    out += "\\strike";
+                if (r.chance(5))
+                    out += "\\highlight" + QByteArray::number(r.between(1, colours));
+                out += ' ';
+                QString text = r.chance(4) ? runWithoutBlanks() : paragraphText(r.between(1, 2));
+                if (r.chance(10)) {
+                    feature(QStringLiteral("tabs"));
+                    text += QLatin1Char('\t') + sentence();
+                }
+                out += rtfText(text, (gbkPage || gbkFace[f]) && r.chance(70));
+                if (r.chance(10))
+                    out += "\\line ";
+                else
+                    out += ' ';
+            }
+            out += "\\par\n";
+        }
+        out += "}\n";
+        return out;
+    }
+    // Text in RTF: ASCII as it is, tabs as \tab, the rest as \uN with a
+    // fallback, or as GBK bytes \'hh in a Chinese face or code page.
+    QByteArray rtfText(const QString& text, bool gbkBytes)
+    {
+        QByteArray out;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const ushort code = c.unicode();
+            if (code == '\t') {
+                out += "\\tab ";
+            } else if (code == '\\' || code == '{' || code == '}') {
+                out += '\\';
+                out += char(code);
+            } else if (code >= 0x20 && code < 0x7F) {
+                out += char(code);
+            } else {
+                QByteArray gbk;
+                if (gbkBytes && !c.isSurrogate()) {
+                    gbk = toAnsi(QString(c));
+                    if (gbk == "?")
+                        gbk.clear();
+                }
+                if (!gbk.isEmpty()) {
+                    for (const char b : gbk)
+                        out += QByteArray("\\'") + QByteArray::number(uchar(b), 16).rightJustified(2, '0');
+                } else {
+                    out += "\\u" + QByteArray::number(int(short(code))) + '?';
+                }
+            }
+        }
+        return out;
+    }
+
+    // ---- plain text ----
+
+    QByteArray plainText(QString& encodingName)
+    {
+        m_out.family = QStringLiteral("txt");
+        const int encoding = r.below(5); // 0 UTF-8, 1 UTF-8 with mark, 2 UTF-16 LE, 3 UTF-16 BE, 4 GBK
+        if (encoding == 4) {
+            // GBK holds these.
+            m_gbkOnly = true;
+            m_scripts.clear();
+            const int gbkScripts[] = {0, 7, 10, 12};
+            m_scripts.append(r.pick(gbkScripts));
+            if (r.chance(50))
+                m_scripts.append(r.pick(gbkScripts));
+        }
+        QString text;
+        const int lines = r.logBetween(1, 60);
+        const QString eol = r.chance(50) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        for (int i = 0; i < lines; ++i) {
+            if (i)
+                text += eol;
+            if (r.chance(10))
+                continue; // an empty line
+            text += r.chance(5) ? runWithoutBlanks() : paragraphText(r.between(1, 5));
+            if (r.chance(8)) {
+                feature(QStringLiteral("tabs"));
+                text += QLatin1Char('\t') + sentence();
+            }
+        }
+        if (r.chance(50))
+            text += eol;
+        switch (encoding) {
+        case 0:
+            encodingName = QStringLiteral("UTF-8");
+            return text.toUtf8();
+        case 1:
+            encodingName = QStringLiteral("UTF-8 with mark");
+            return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        case 2: {
+            encodingName = QStringLiteral("UTF-16 LE");
+            QStringEncoder e(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+            return e.encode(text);
+        }
+        case 3: {
+            encodingName = QStringLiteral("UTF-16 BE");
+            QStringEncoder e(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
+            return e.encode(text);
+        }
+        default:
+            encodingName = QStringLiteral("GBK");
+            return toAnsi(text);
+        }
+    }
+
+    QString html() const { return m_html; }
+    // Whether GBK holds every script of the file.
+    bool gbkHoldsScripts() const
+    {
+        return std::all_of(m_scripts.cbegin(), m_scripts.cend(), [](int s) { return kScripts[s].flags & Gbk; });
+    }
+
+private:
+    CorpusRandom& r;
+    QString m_folder;
+    CorpusOptions m_options;
+    OrdinaryZoneFile& m_out;
+    QSet<QString> m_features;
+    QList<int> m_scripts;
+    bool m_gbkOnly = false;
+    qint64 m_pictureUnits = 0;
+    bool m_sizeNeeded = false; // the paragraph's style was made for its letters' size
+    QString m_html;
+};
+
+} // namespace
+
+// ---- pictures --------------------------------------------------------------------------------
+
+QImage MakePhotoPicture(CorpusRandom& random, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    auto colour = [&] { return QColor::fromRgb(QRgb(random.next() & 0xFFFFFF)); };
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        // A sky or a wall: a smooth gradient over the whole picture.
+        QLinearGradient back(QPointF(random.unit() * size.width(), 0),
+                             QPointF(random.unit() * size.width(), size.height()));
+        back.setColorAt(0, colour());
+        back.setColorAt(0.4 + random.unit() * 0.3, colour());
+        back.setColorAt(1, colour());
+        p.fillRect(image.rect(), back);
+        // Things in it: soft round shapes and polygons lit from one side.
+        const int shapes = random.between(3, 9);
+        const qreal scale = std::max(size.width(), size.height());
+        for (int i = 0; i < shapes; ++i) {
+            const QPointF c(random.unit() * size.width(), random.unit() * size.height());
+            const qreal radius = scale * (0.05 + random.unit() * 0.35);
+            QRadialGradient light(c, radius, c + QPointF(radius * 0.3, -radius * 0.3));
+            QColor a = colour(), b = colour();
+            b.setAlpha(random.between(60, 255));
+            light.setColorAt(0, a);
+            light.setColorAt(1, b);
+            p.setPen(Qt::NoPen);
+            p.setBrush(light);
+            if (random.chance(60)) {
+                p.drawEllipse(c, radius, radius * (0.4 + random.unit()));
+            } else {
+                QPainterPath path;
+                path.moveTo(c);
+                for (int k = random.between(3, 6); k > 0; --k)
+                    path.lineTo(c + QPointF((random.unit() - 0.5) * 2 * radius, (random.unit() - 0.5) * 2 * radius));
+                path.closeSubpath();
+                p.drawPath(path);
+            }
+        }
+    }
+    // Sensor noise over everything.
+    const int amplitude = random.between(4, 24);
+    for (int y = 0; y < size.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        uint64_t bits = 0;
+        int left = 0;
+        for (int x = 0; x < size.width(); ++x) {
+            if (left < 3) {
+                bits = random.next();
+                left = 8;
+            }
+            auto jitter = [&](int v) {
+                const int n = int(bits & 0xFF) % (2 * amplitude + 1) - amplitude;
+                bits >>= 8;
+                --left;
+                return std::clamp(v + n, 0, 255);
+            };
+            const QRgb px = line[x];
+            const int red = jitter(qRed(px)), green = jitter(qGreen(px)), blue = jitter(qBlue(px));
+            line[x] = qRgb(red, green, blue);
+        }
+    }
+    return image;
+}
+
+// ---- zones -----------------------------------------------------------------------------------
+
+QSize PickCorpusZone(CorpusRandom& random)
+{
+    static const QSize common[] = {{64, 16},  {64, 32},  {96, 16},   {128, 32},  {160, 32},  {192, 32},
+                                   {192, 64}, {256, 64}, {320, 64},  {384, 32},  {512, 64},  {1024, 64},
+                                   {2048, 64}, {4096, 16}, {32, 16}, {80, 20},  {128, 128}, {256, 256}};
+    static const QSize edges[] = {{1, 1},  {1, 16},  {16, 1},  {2, 2},    {3, 7},   {1, 64},
+                                  {4096, 1}, {4096, 16}, {7, 5}, {13, 11}, {8, 8}, {4095, 15}};
+    const int kind = random.below(100);
+    if (kind < 30)
+        return random.pick(common);
+    if (kind < 45)
+        return random.pick(edges);
+    // Any size, odd ones mostly, up to the widest zone.
+    const int w = random.logBetween(1, 4096);
+    int h = random.logBetween(1, 256);
+    while (qint64(w) * h > 4096ll * 64)
+        h /= 2;
+    return QSize(w, std::max(h, 1));
+}
+
+// ---- files -----------------------------------------------------------------------------------
+
+OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QString& folder,
+                                      const CorpusOptions& options)
+{
+    CorpusRandom r = CorpusRandom::ForFile(seed, index);
+    OrdinaryZoneFile out;
+    Generator g(r, folder, options, out);
+    g.start();
+    const int kind = r.below(100);
+    QString extension;
+    if (kind < 14) {
+        out.bytes = g.editorDocument(false);
+        extension = QStringLiteral("txtf");
+    } else if (kind < 34) {
+        g.webPage(false);
+        extension = QStringLiteral("txtf");
+    } else if (kind < 40) {
+        g.styledPage();
+        extension = QStringLiteral("txtf");
+    } else if (kind < 44) {
+        g.sheetInDivs();
+        extension = QStringLiteral("txtf");
+    } else if (kind < 49) {
+        g.priceList();
+        extension = QStringLiteral("txtf");
+    } else if (kind < 53) {
+        g.nestedDivs();
+        extension = QStringLiteral("txtf");
+    } else if (kind < 58) {
+        g.letterColours(false);
+        extension = QStringLiteral("txtf");
+    } else if (kind < 65) {
+        g.picturePage(false);
+        extension = QStringLiteral("txtf");
+    } else if (kind < 77) {
+        out.bytes = g.rtf();
+        extension = QStringLiteral("rtf");
+    } else if (kind < 87) {
+        QString encoding;
+        out.bytes = g.plainText(encoding);
+        out.features.append(QStringLiteral("encoding ") + encoding);
+        extension = QStringLiteral("txt");
+    } else {
+        // A running line, as the subtitle editor or a page writes it.
+        const int line = r.below(100);
+        if (line < 40)
+            out.bytes = g.editorDocument(true);
+        else if (line < 75)
+            g.webPage(true);
+        else if (line < 90)
+            g.letterColours(true);
+        else
+            g.picturePage(true);
+        extension = QStringLiteral("txts");
+    }
+    if (out.bytes.isEmpty()) {
+        QString html = g.html();
+        if (g.gbkHoldsScripts() && r.chance(30)) {
+            // Saved by a Chinese page: GBK, and said so.
+            html.replace(QStringLiteral("<head>"), QStringLiteral("<head><meta http-equiv=\"Content-Type\" "
+                                                                  "content=\"text/html; charset=gbk\" />"));
+            out.bytes = toAnsi(html);
+            out.features.append(QStringLiteral("encoding GBK"));
+        } else {
+            out.bytes = html.toUtf8();
+        }
+    }
+    out.fileName = QStringLiteral("corpus-%1-%2.%3").arg(seed).arg(index).arg(extension);
+    out.fileStyle = FileStyleOfName(out.fileName);
+    out.showStyle = FileShowStyleOfName(out.fileName);
+    return out;
+}
+
+bool WriteOrdinaryZoneFile(const OrdinaryZoneFile& file, const QString& folder)
+{
+    const QDir dir(folder);
+    for (const CorpusSideFile& side : file.sideFiles)
+        if (!writeFileAtomic(dir.filePath(side.name), side.bytes))
+            return false;
+    return writeFileAtomic(dir.filePath(file.fileName), file.bytes);
+}
+
+} // namespace kestrova::test
