@@ -163,6 +163,13 @@ protected:
         std::function<void()> begin, end;
         QString failing;
     };
+    // The copy's own file (Alpha's copy) cannot be written; nothing else fails.
+    static DiskTrouble copysFileCannotBeWritten(const QString& copyFile)
+    {
+        return {"the copy's own file cannot be written",
+                [] { failAtomicWritesForTesting(QStringLiteral("/QVLED1_\\d+\\.pj$"), ENOSPC); },
+                [] { failAtomicWritesForTesting(QString(), 0); }, copyFile};
+    }
     // Two starts on that disk, then one after it is mended: the list on disk
     // never names a file that is not there, the copy shows Hall's programs
     // all along and changes nothing of Hall's, no start leaves a file behind,
@@ -707,9 +714,7 @@ TEST_F(CopiedScreensTest, TheOriginalsLaterChangesNeverReachACopyWaitingForItsFi
     // written, and named in the list, before Alpha's file changes.
     const QString alphaFile = project(QStringLiteral("QVLED1.pj"));
     const QString copyFile = project(QStringLiteral("QVLED1_2.pj"));
-    const DiskTrouble trouble{"the copy's own file cannot be written",
-                              [] { failAtomicWritesForTesting(QStringLiteral("/QVLED1_\\d+\\.pj$"), ENOSPC); },
-                              [] { failAtomicWritesForTesting(QString(), 0); }, copyFile};
+    const DiskTrouble trouble = copysFileCannotBeWritten(copyFile);
     const FullDiskFor none{QString()}; // mends the disk whatever way the test ends
     const QStringList alphaNames = writeAlphaCopyAndBeta();
     for (const OriginalChange& c : originalChanges(alphaNames)) {
@@ -738,9 +743,7 @@ TEST_F(CopiedScreensTest, WhileTheCopysFileCannotBeWrittenTheOriginalsChangesWai
     // change is saved again, the copy's file first.
     const QString alphaFile = project(QStringLiteral("QVLED1.pj"));
     const QString copyFile = project(QStringLiteral("QVLED1_2.pj"));
-    const DiskTrouble trouble{"the copy's own file cannot be written",
-                              [] { failAtomicWritesForTesting(QStringLiteral("/QVLED1_\\d+\\.pj$"), ENOSPC); },
-                              [] { failAtomicWritesForTesting(QString(), 0); }, copyFile};
+    const DiskTrouble trouble = copysFileCannotBeWritten(copyFile);
     const FullDiskFor none{QString()}; // mends the disk whatever way the test ends
     const QStringList alphaNames = writeAlphaCopyAndBeta();
     for (const OriginalChange& c : originalChanges(alphaNames)) {
