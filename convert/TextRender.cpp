@@ -46,12 +46,18 @@ int ceilPx(qreal v)
 const QColor kDefaultTextColour(255, 0, 0);
 
 // The strips a running line is drawn in: at most this many pixels, and no
-// wider than the painter's exact coordinates reach. Letters taller than 64
-// pixels are filled as outlines, which costs more the wider the strip they
-// are drawn in: text with such letters is drawn in narrower strips.
+// wider than the painter's exact coordinates reach.
 constexpr qint64 kStripPixels = 4 * 1024 * 1024;
 constexpr qint64 kStripWidth = 32767;
-constexpr qint64 kOutlineStripWidth = 1024;
+// Letters taller than 64 pixels are filled as outlines. Each strip then
+// costs what its width costs for each run of them it shows, and besides what
+// every letter of the lines it draws costs, wherever the letter is: a line
+// of a few words is drawn fastest in narrow strips, a long line of big
+// letters in wide ones. For a line of n letters over w pixels the two costs
+// meet near sqrt(n * w * kOutlineStripBalance) pixels (as measured here on
+// messages of 60 to 500 points).
+constexpr double kOutlineStripBalance = 0.003;
+constexpr qint64 kOutlineStripWidth = 1024; // the narrowest
 constexpr qreal kLargestCachedLetterPx = 64;
 
 // Paragraphs of at least this many lines are drawn by search.
@@ -323,6 +329,14 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
             m_pageFirstItem.append(i);
         }
     }
+}
+
+int TextPageLayout::itemLength(int item) const
+{
+    if (item < 0 || item >= m_lines.size())
+        return 0;
+    const LineRef& ref = m_lines[item];
+    return ref.layout->lineAt(ref.line).textLength();
 }
 
 // The width Qt gives a tab depends on the glyphs of the text before it on
@@ -1099,7 +1113,13 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
     // outside what it may draw, though their slanted or shifted ink reaches
     // in, so no edge of a strip comes near a slice it shows.
     const qint64 margin = std::min<qint64>(qint64(std::max(tallest, H)) + 16, 4096);
-    const qint64 widest = hasOutlinedLetters(doc) ? kOutlineStripWidth : kStripWidth - 2 * margin;
+    qint64 widest = kStripWidth - 2 * margin;
+    if (hasOutlinedLetters(doc)) {
+        double balance = 0;
+        for (int i = 0; i < items.size(); ++i)
+            balance = std::max(balance, double(layout.itemLength(i)) * items[i].width * kOutlineStripBalance);
+        widest = std::clamp<qint64>(qint64(std::sqrt(balance)), kOutlineStripWidth, widest);
+    }
     const qint64 perStrip =
         std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), std::max<qint64>(widest, W) / W));
     // A line is drawn within its own rows: when nothing lights those of

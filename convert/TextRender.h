@@ -63,6 +63,8 @@ public:
     int pageFirstItem(int page) const;       // index into items(), -1 for none
     int pageContentHeight(int page) const;   // as DrawPageAligned measures it
     const QList<Item>& items() const { return m_items; }
+    // How many letters the laid-out line `item` holds.
+    int itemLength(int item) const;
     QTextDocument& document() const { return m_doc; }
 
     // Draws page `page` with its top at (left, top); nothing outside the page's

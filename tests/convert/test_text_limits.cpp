@@ -943,6 +943,39 @@ TEST(TextLimits, RunningLinesOfLargeLettersRenderInTime)
     }
 }
 
+// A long running line of huge letters: drawn in strips 1,024 pixels wide,
+// every strip went over every letter of the line (5,450 blocks at 500 pt
+// took 3.3 s, 64 KB of them 49 s). Its strips are as wide as the line's
+// length asks, and it costs a few times as many pages of 48 pt blocks (ten
+// times the letters) at most: the best of three runs of each, in the same run.
+TEST(TextLimits, ALongRunningLineOfHugeLettersRendersLikeAsManyPagesOfSmallOnes)
+{
+    QTemporaryDir dir;
+    const QString block = QString(QChar(0x2588));
+    auto best = [&](int points, int letters, int* pages) {
+        const QString path =
+            writeZoneFile(dir, QStringLiteral("b.txts"),
+                          richText(QStringLiteral("<p style=\"font-size:%1pt\">%2</p>")
+                                       .arg(points)
+                                       .arg(block.repeated(letters))
+                                       .toUtf8()));
+        qint64 fastest = LLONG_MAX;
+        for (int run = 0; run < 3; ++run) {
+            const Timings t = timeZoneFile(path, FileStyleTxts, 1, 0, 64, 16);
+            expectInTime(t, "a running line of blocks");
+            *pages = t.pages.pageCount;
+            fastest = std::min(fastest, t.render + t.preview);
+        }
+        return fastest;
+    };
+    int hugePages = 0, smallPages = 0;
+    const qint64 huge = best(500, 5450, &hugePages), small = best(48, 54500, &smallPages);
+    EXPECT_GT(hugePages, 40000);
+    EXPECT_GT(smallPages, 40000);
+    EXPECT_LT(huge, 5 * small + 50) << "500 pt " << huge << " ms, 48 pt " << small << " ms";
+    RecordProperty("blocks", QStringLiteral("500 pt %1 ms, 48 pt %2 ms").arg(huge).arg(small).toStdString());
+}
+
 // Pages of nothing: pictures that light nothing, thousands of empty lines.
 // Their pages are found dark without drawing each, in the conversion and
 // while the preview looks for the first page that lights anything.
