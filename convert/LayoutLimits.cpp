@@ -1122,6 +1122,8 @@ namespace {
 // much as kRunLetters letters.
 constexpr qint64 kRunLetters = 40;
 qint64 wordWork(qint64 letters, qint64 runs) { return letters * (letters + kRunLetters * runs); }
+// Marks the format of the breaks put into words.
+constexpr int kBreakProperty = QTextFormat::UserProperty + 0x4b57;
 
 // A word of a block: where its graphemes start, and whether the format
 // changes there (a run of its own starts).
@@ -1248,9 +1250,14 @@ bool BreakLongWords(QTextDocument& doc)
     doc.setUndoRedoEnabled(false);
     QTextCursor cursor(&doc);
     cursor.beginEditBlock();
+    // Each break is a run of its own (its format differs from the text's by
+    // a property nothing draws), so the layout's runs end there too: drawing
+    // a line inside a long run passes the run's letters before it again.
     for (auto it = breaks.crbegin(); it != breaks.crend(); ++it) {
         cursor.setPosition(*it);
-        cursor.insertText(QString(QChar(0x200B)));
+        QTextCharFormat format = cursor.charFormat();
+        format.setProperty(kBreakProperty, true);
+        cursor.insertText(QString(QChar(0x200B)), format);
     }
     cursor.endEditBlock();
     doc.setUndoRedoEnabled(undo);
