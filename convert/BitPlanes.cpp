@@ -123,9 +123,9 @@ QByteArray PageRecord::toBytes() const
 
 void PageRecord::appendTo(QByteArray& out, const QByteArray& planes)
 {
-    uchar count[4];
+    uchar count[kCountBytes];
     qToLittleEndian<quint32>(quint32(planes.size()), count);
-    out.append(reinterpret_cast<const char*>(count), 4);
+    out.append(reinterpret_cast<const char*>(count), kCountBytes);
     out.append(planes);
 }
 
@@ -134,10 +134,10 @@ bool PageRecord::split(const QByteArray& records, QList<QByteArray>& pages)
     pages.clear();
     qsizetype pos = 0;
     while (pos < records.size()) {
-        if (records.size() - pos < 4)
+        if (records.size() - pos < kCountBytes)
             return false;
         const quint32 count = qFromLittleEndian<quint32>(records.constData() + pos);
-        pos += 4;
+        pos += kCountBytes;
         if (quint64(count) > quint64(records.size() - pos))
             return false;
         pages.append(records.mid(pos, qsizetype(count)));

@@ -89,6 +89,8 @@ bool PackBitPlanes(const QImage& canvas, uchar* output, qsizetype outputSize, in
 
 // One packed page of zone content: u32 byte count (little-endian), then the planes.
 struct PageRecord {
+    // Each record is the planes' byte count (4 bytes, little-endian), then the planes.
+    static constexpr qsizetype kCountBytes = 4;
     QByteArray planes;
 
     QByteArray toBytes() const;

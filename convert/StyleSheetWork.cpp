@@ -200,11 +200,17 @@ private:
     }
 
     // Past the next ";" or block, where the parser would stop.
+    // To the next ";", "{" or "}".
+    void skipToStop()
+    {
+        while (!atEnd() && at() != u';' && at() != u'{' && at() != u'}')
+            ++m_pos;
+    }
+
     void recover()
     {
         m_clean = false;
-        while (!atEnd() && at() != u';' && at() != u'{' && at() != u'}')
-            ++m_pos;
+        skipToStop();
         if (at() == u'{') {
             ++m_pos;
             skipBlock();
@@ -233,8 +239,7 @@ private:
                 ++m_pos;
                 const QString keyword = ident().toLower();
                 if (keyword == u"import" && importsAllowed) {
-                    while (!atEnd() && at() != u';' && at() != u'{' && at() != u'}')
-                        ++m_pos;
+                    skipToStop();
                     if (at() != u';')
                         recover();
                     else
@@ -248,8 +253,7 @@ private:
                     recover();
                 } else { // any other @ block: passed over
                     importsAllowed = false;
-                    while (!atEnd() && at() != u'{' && at() != u'}' && at() != u';')
-                        ++m_pos;
+                    skipToStop();
                     if (at() != u'{') {
                         recover();
                     } else {
@@ -267,21 +271,36 @@ private:
         }
     }
 
-    void readMedia()
+    // Reads items separated by commas up to the "{" that opens their block,
+    // and past it; false (having recovered) when an item cannot be read or
+    // no block follows.
+    template <typename ReadItem>
+    bool readListAndOpenBlock(ReadItem readItem)
     {
-        skipBlanks();
         for (;;) {
-            if (ident().isEmpty())
-                return recover();
+            if (!readItem()) {
+                recover();
+                return false;
+            }
             skipBlanks();
             if (at() != u',')
                 break;
             ++m_pos;
             skipBlanks();
         }
-        if (at() != u'{')
-            return recover();
+        if (at() != u'{') {
+            recover();
+            return false;
+        }
         ++m_pos;
+        return true;
+    }
+
+    void readMedia()
+    {
+        skipBlanks();
+        if (!readListAndOpenBlock([this] { return !ident().isEmpty(); }))
+            return;
         skipBlanks();
         while (!atEnd() && at() != u'}') {
             if (at() == u'@' || at() == u';' || at() == u'{') {
@@ -301,20 +320,15 @@ private:
     void readRule(QList<Selector>& into)
     {
         QList<Selector> selectors;
-        for (;;) {
+        const bool opened = readListAndOpenBlock([&] {
             Selector selector;
             if (!readSelector(selector))
-                return recover();
+                return false;
             selectors.append(selector);
-            skipBlanks();
-            if (at() != u',')
-                break;
-            ++m_pos;
-            skipBlanks();
-        }
-        if (at() != u'{')
-            return recover();
-        ++m_pos;
+            return true;
+        });
+        if (!opened)
+            return;
         // The declarations: whatever they hold up to the closing brace.
         while (!atEnd() && at() != u'}') {
             const QChar c = at();

@@ -280,18 +280,26 @@ qint64 firstRowOfSpans(const QList<QPair<qint64, qint64>>& spans, qint64 row)
 }
 
 // Intervals by their tops, with the lowest bottom of all up to each: those
-// that reach into [top, bottom] are found by search.
-void sortIntervals(QList<QPair<qreal, qreal>>& intervals, QList<qreal>& tops, QList<qreal>& bottomsSoFar)
+// that reach into [top, bottom] are found by search. `order`, when asked,
+// gets the interval's index at each place.
+void sortIntervals(const QList<QPair<qreal, qreal>>& intervals, QList<qreal>& tops, QList<qreal>& bottomsSoFar,
+                   QList<int>* order = nullptr)
 {
-    std::sort(intervals.begin(), intervals.end());
+    QList<int> byTop(intervals.size());
+    for (int i = 0; i < byTop.size(); ++i)
+        byTop[i] = i;
+    std::stable_sort(byTop.begin(), byTop.end(),
+                     [&](int a, int b) { return intervals[a].first < intervals[b].first; });
     tops.clear();
     bottomsSoFar.clear();
     qreal lowest = -std::numeric_limits<qreal>::infinity();
-    for (const auto& iv : std::as_const(intervals)) {
-        tops.append(iv.first);
-        lowest = std::max(lowest, iv.second);
+    for (int i : std::as_const(byTop)) {
+        tops.append(intervals[i].first);
+        lowest = std::max(lowest, intervals[i].second);
         bottomsSoFar.append(lowest);
     }
+    if (order)
+        *order = std::move(byTop);
 }
 
 // Whether any interval reaches into [top, bottom] (edges touching count).
@@ -601,17 +609,7 @@ const TextPageLayout::Search& TextPageLayout::search() const
     if (s.paragraphs.isEmpty())
         return s;
     sortIntervals(others, s.otherTops, s.otherBottomsSoFar);
-    s.paragraphsByTop.resize(s.paragraphs.size());
-    for (int i = 0; i < s.paragraphs.size(); ++i)
-        s.paragraphsByTop[i] = i;
-    std::sort(s.paragraphsByTop.begin(), s.paragraphsByTop.end(),
-              [&s](int a, int b) { return s.paragraphs[a].rect.top() < s.paragraphs[b].rect.top(); });
-    qreal lowest = -std::numeric_limits<qreal>::infinity();
-    for (int i : std::as_const(s.paragraphsByTop)) {
-        s.paragraphTops.append(s.paragraphs[i].rect.top());
-        lowest = std::max(lowest, s.paragraphs[i].rect.bottom());
-        s.paragraphBottomsSoFar.append(lowest);
-    }
+    sortIntervals(paragraphs, s.paragraphTops, s.paragraphBottomsSoFar, &s.paragraphsByTop);
     s.usable = true;
     return s;
 }
@@ -769,7 +767,8 @@ const TextPageLayout::Lit& TextPageLayout::lit() const
             continue;
         // The layout draws them from the rectangle of the paragraph's lines,
         // where it draws them.
-        const QPointF origin = blockOrigin(docLayout, block);
+        const int firstItem = m_blockFirstItem.value(block.blockNumber(), -1);
+        const QPointF origin = firstItem >= 0 ? m_lines[firstItem].origin : blockOrigin(docLayout, block);
         const QRectF r = layout->boundingRect().translated(origin);
         // A rule is a line one pixel wide at the bottom of its paragraph (in
         // the middle of an empty one), its background the rule's colour.
@@ -1270,7 +1269,7 @@ RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, i
     RenderedPages result;
     qsizetype size = 0;
     for (const QByteArray& planes : std::as_const(kept))
-        size += 4 + planes.size();
+        size += PageRecord::kCountBytes + planes.size();
     result.records.reserve(size);
     for (const QByteArray& planes : std::as_const(kept))
         PageRecord::appendTo(result.records, planes);

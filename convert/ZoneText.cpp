@@ -197,19 +197,21 @@ QByteArray ZoneTextDocument::readWithinBudget(const QUrl& name, const QString& p
     // With the bounds off, each file is still read only whole and no larger
     // than all of them may be with the bounds on.
     const qint64 left = m_bounds == TextBounds::On ? m_bytesLeft : kMaxResourceBytes;
+    auto tooLarge = [this] {
+        noteBoundsCut(ktr("Pictures and style sheets too large to read in time were left out."));
+        return QByteArray();
+    };
     QByteArray bytes;
     if (isDataUrl(name)) {
         bytes = dataUrlBytes(name);
     } else if (path.isEmpty() || !readRegularFile(path, left, bytes)) {
-        if (m_bounds == TextBounds::On && !path.isEmpty() && QFileInfo(path).isFile()
-            && QFileInfo(path).size() > left)
-            noteBoundsCut(ktr("Pictures and style sheets too large to read in time were left out."));
+        const QFileInfo info(path);
+        if (m_bounds == TextBounds::On && !path.isEmpty() && info.isFile() && info.size() > left)
+            return tooLarge();
         return QByteArray();
     }
-    if (bytes.size() > left) {
-        noteBoundsCut(ktr("Pictures and style sheets too large to read in time were left out."));
-        return QByteArray();
-    }
+    if (bytes.size() > left)
+        return tooLarge();
     if (m_bounds == TextBounds::On)
         m_bytesLeft -= bytes.size();
     return bytes;
