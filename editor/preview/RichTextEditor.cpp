@@ -309,14 +309,20 @@ void TRichTextEditor::retranslateUi()
     showBoundsCut();
 }
 
-void TRichTextEditor::showBoundsCut()
+QString TRichTextEditor::boundsCutWarning(const QString& between) const
 {
     const QString notice = BoundsCutNotice(FileBoundsCut{m_path, m_boundsCut});
-    rte_BoundsCut->setText(notice.isEmpty() ? QString()
-                                            : notice + QLatin1Char(' ')
-                                                  + ktr("Saving writes the text as it is shown here: what was "
-                                                        "left out is lost from the file."));
-    rte_BoundsCut->setVisible(!notice.isEmpty());
+    if (notice.isEmpty())
+        return QString();
+    return notice + between
+           + ktr("Saving writes the text as it is shown here: what was left out is lost from the file.");
+}
+
+void TRichTextEditor::showBoundsCut()
+{
+    const QString warning = boundsCutWarning(QStringLiteral(" "));
+    rte_BoundsCut->setText(warning);
+    rte_BoundsCut->setVisible(!warning.isEmpty());
 }
 
 void TRichTextEditor::changeEvent(QEvent* e)
@@ -408,10 +414,8 @@ bool TRichTextEditor::save()
     // A text a bound cut is written back only with the operator's consent:
     // what was left out would be lost from the file.
     if (!m_path.isEmpty() && !m_boundsCut.isEmpty()) {
-        const QString question = BoundsCutNotice(FileBoundsCut{m_path, m_boundsCut}) + QStringLiteral("\n\n")
-                                 + ktr("Saving writes the text as it is shown here: what was left out is lost "
-                                       "from the file.")
-                                 + QLatin1Char(' ') + ktr("Save the text anyway?");
+        const QString question =
+            boundsCutWarning(QStringLiteral("\n\n")) + QLatin1Char(' ') + ktr("Save the text anyway?");
         if (prompt().question(this, question) != Prompt::Answer::Yes)
             return false;
     }

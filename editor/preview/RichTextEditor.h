@@ -107,6 +107,9 @@ private:
     void showAlignment();
     void saveAndClose();
     void showBoundsCut();
+    // Which file a bound cut and what saving loses of it, the two parts
+    // joined by `between`; empty when nothing was cut.
+    QString boundsCutWarning(const QString& between) const;
 
     Kind m_kind;
     int m_screenColor;
