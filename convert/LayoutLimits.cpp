@@ -1116,6 +1116,33 @@ private:
 
 namespace {
 
+// Makes what `edit` does with a cursor on doc one edit, kept out of the undo
+// stack (the document's own setting is put back after).
+template <typename Edit>
+void editUnrecorded(QTextDocument& doc, Edit edit)
+{
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    edit(cursor);
+    cursor.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
+}
+
+// How high the layout draws a picture whose own size is `size`: as high as
+// it is asked, else as its width scales it, else its own height.
+qreal drawnPictureHeight(const QTextImageFormat& picture, const QSizeF& size)
+{
+    if (picture.hasProperty(QTextFormat::ImageHeight))
+        return picture.height();
+    if (size.isEmpty())
+        return 0;
+    if (picture.hasProperty(QTextFormat::ImageWidth))
+        return size.height() * picture.width() / size.width();
+    return size.height();
+}
+
 // What breaking lines inside a word of `letters` characters in `runs` runs
 // of text costs the layout, laid out one letter to a line (kMaxWordWork): on
 // each line it passes the word's letters again, and each run costs it as
@@ -1246,21 +1273,17 @@ bool BreakLongWords(QTextDocument& doc)
         word.split(low, &breaks);
     if (breaks.isEmpty())
         return false;
-    const bool undo = doc.isUndoRedoEnabled();
-    doc.setUndoRedoEnabled(false);
-    QTextCursor cursor(&doc);
-    cursor.beginEditBlock();
     // Each break is a run of its own (its format differs from the text's by
     // a property nothing draws), so the layout's runs end there too: drawing
     // a line inside a long run passes the run's letters before it again.
-    for (auto it = breaks.crbegin(); it != breaks.crend(); ++it) {
-        cursor.setPosition(*it);
-        QTextCharFormat format = cursor.charFormat();
-        format.setProperty(kBreakProperty, true);
-        cursor.insertText(QString(QChar(0x200B)), format);
-    }
-    cursor.endEditBlock();
-    doc.setUndoRedoEnabled(undo);
+    editUnrecorded(doc, [&breaks](QTextCursor& cursor) {
+        for (auto it = breaks.crbegin(); it != breaks.crend(); ++it) {
+            cursor.setPosition(*it);
+            QTextCharFormat format = cursor.charFormat();
+            format.setProperty(kBreakProperty, true);
+            cursor.insertText(QString(QChar(0x200B)), format);
+        }
+    });
     return true;
 }
 
@@ -1326,14 +1349,10 @@ private:
             return picture.height();
         // The picture's own size, as the layout will ask for it.
         const QVariant resource = m_doc.resource(QTextDocument::ImageResource, QUrl(picture.name()));
-        QSizeF size = resource.typeId() == QMetaType::QPixmap   ? QSizeF(resource.value<QPixmap>().size())
-                      : resource.typeId() == QMetaType::QImage ? QSizeF(resource.value<QImage>().size())
-                                                                : QSizeF();
-        if (size.isEmpty())
-            return 0;
-        if (picture.hasProperty(QTextFormat::ImageWidth))
-            return size.height() * picture.width() / size.width();
-        return size.height();
+        const QSizeF size = resource.typeId() == QMetaType::QPixmap  ? QSizeF(resource.value<QPixmap>().size())
+                            : resource.typeId() == QMetaType::QImage ? QSizeF(resource.value<QImage>().size())
+                                                                     : QSizeF();
+        return drawnPictureHeight(picture, size);
     }
 
     QTextDocument& m_doc;
@@ -1371,8 +1390,7 @@ double frameHeights(QTextFrame* frame)
 bool HoldPictureRows(QTextDocument& doc)
 {
     struct Left {
-        int position;
-        int length;
+        int position; // of the one character that draws the picture
         QTextImageFormat format;
     };
     QList<Left> leftOut;
@@ -1394,13 +1412,8 @@ bool HoldPictureRows(QTextDocument& doc)
             }
             if (!known->second)
                 continue;
-            // The height it is drawn at: its own, or as its width scales it.
             const QSize size = known->first;
-            qreal height = size.height();
-            if (f.hasProperty(QTextFormat::ImageHeight))
-                height = f.height();
-            else if (f.hasProperty(QTextFormat::ImageWidth) && size.width() > 0)
-                height = f.width() * size.height() / size.width();
+            const qreal height = drawnPictureHeight(f, QSizeF(size));
             const qint64 each = qint64(std::ceil(std::max<qreal>(0, height)));
             for (int i = 0; i < fragment.length(); ++i) {
                 rows += each;
@@ -1417,23 +1430,19 @@ bool HoldPictureRows(QTextDocument& doc)
                 } else if (!f.hasProperty(QTextFormat::ImageWidth) && size.height() > 0) {
                     none.setWidth(f.height() * size.width() / size.height());
                 }
-                leftOut.append(Left{fragment.position() + i, 1, none});
+                leftOut.append(Left{fragment.position() + i, none});
             }
         }
     }
     if (leftOut.isEmpty())
         return false;
-    const bool undo = doc.isUndoRedoEnabled();
-    doc.setUndoRedoEnabled(false);
-    QTextCursor cursor(&doc);
-    cursor.beginEditBlock();
-    for (const Left& l : std::as_const(leftOut)) {
-        cursor.setPosition(l.position);
-        cursor.setPosition(l.position + l.length, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(l.format);
-    }
-    cursor.endEditBlock();
-    doc.setUndoRedoEnabled(undo);
+    editUnrecorded(doc, [&leftOut](QTextCursor& cursor) {
+        for (const Left& l : std::as_const(leftOut)) {
+            cursor.setPosition(l.position);
+            cursor.setPosition(l.position + 1, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(l.format);
+        }
+    });
     return true;
 }
 

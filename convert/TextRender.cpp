@@ -7,7 +7,6 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <QRawFont>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,7 +15,6 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QSet>
-#include <QUrl>
 #include <QVarLengthArray>
 
 #include <climits>
@@ -744,6 +742,7 @@ const TextPageLayout::Lit& TextPageLayout::lit() const
         l.other.append(rowsOf(item.frameRect.top(), item.frameRect.bottom(),
                               2 + std::max(0.0, f.border()) + std::max(0.0, f.margin())));
     }
+    // Pictures floating beside the text are frames the flow does not pass.
     for (QTextFrame* frame : rootFrame->childFrames()) {
         if (inFlow.contains(frame))
             continue;

@@ -292,6 +292,15 @@ void DocumentStore::warn(const QString& text)
     Q_EMIT warningRaised(text);
 }
 
+bool DocumentStore::fail(const QString& text, QString* failure)
+{
+    if (failure)
+        *failure = text;
+    else
+        warn(text);
+    return false;
+}
+
 QStringList DocumentStore::takeWarnings()
 {
     QStringList w;
@@ -322,11 +331,7 @@ bool DocumentStore::writeDocument(const QString& path, const QByteArray& bytes, 
             return true;
         text = QCoreApplication::translate("Kestrova", "%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), error);
     }
-    if (failure)
-        *failure = text;
-    else
-        warn(text);
-    return false;
+    return fail(text, failure);
 }
 
 void DocumentStore::setAsideBadFile(const QString& path)
@@ -982,11 +987,7 @@ bool DocumentStore::writeProjectDocument(int s, QString* failure)
     const QString path = jStr(screen(s), "Screen_ProjectName");
     if (path.isEmpty()) {
         const QString text = QCoreApplication::translate("Kestrova", "The programs of screen %1 could not be saved: it has no program document.").arg(jStr(screen(s), "Screen_name"));
-        if (failure)
-            *failure = text;
-        else
-            warn(text);
-        return false;
+        return fail(text, failure);
     }
     // A screen that still shows what this file held when it was loaded (a
     // copy waiting for a file of its own) gets its file first: nothing
@@ -1000,11 +1001,7 @@ bool DocumentStore::writeProjectDocument(int s, QString* failure)
                                              "change once that copy can be made.")
                                  .arg(jStr(screen(s), "Screen_name"), jStr(screen(release.screen), "Screen_name"),
                                       QDir::toNativeSeparators(path), release.reason);
-        if (failure)
-            *failure = text;
-        else
-            warn(text);
-        return false;
+        return fail(text, failure);
     }
     // The first save into a file the screen was given makes that file; the
     // screen list then names it (and no other save of it is its first).

@@ -368,6 +368,8 @@ Q_SIGNALS:
 
 private:
     void warn(const QString& text);
+    // Hands a failure's text to *failure when given, else reports it; false.
+    bool fail(const QString& text, QString* failure);
     // Reports a failure itself, or hands its text to *failure when given.
     bool writeDocument(const QString& path, const QByteArray& bytes, bool ownerOnly, QString* failure = nullptr);
     // saveScreenList and SaveScreenProjectDoc, handing a failure's text to

@@ -196,6 +196,13 @@ TEST(DarkPages, LettersBeyondTheirLinesBackgroundsAndPicturesGiveTheBytesOfEvery
                         "<u>under</u> <span style=\"text-decoration:overline\">over</span> <s>struck</s> "
                         "<span style=\"font-family:Noto Sans Thai UI\">ปี่</span>\t<span "
                         "style=\"font-family:No Such Face\">Fallback</span></p>")},
+        {"tables floating beside tables and text",
+         QStringLiteral("<table style=\"float:right\" border=\"3\" cellpadding=\"8\" cellspacing=\"6\"><tr><td style=\"font-size:40pt\">A<br>B<br>C</td></tr></table>"
+                        "<table border=\"4\" cellpadding=\"10\" cellspacing=\"5\" bgcolor=\"#00ff00\"><tr><td>x</td></tr></table><p>t</p>"
+                        "<table style=\"float:left\" border=\"2\" cellpadding=\"12\"><tr><td style=\"font-size:60pt\">Q<br>R</td></tr></table>"
+                        "<p>u</p><table border=\"6\" cellpadding=\"9\" style=\"border-color:#ffffff\"><tr><td>y</td><td>z</td></tr></table><p>v</p>")},
+        {"a table floating right above a table",
+         QStringLiteral("<p>a</p><table align=\"right\" border=\"5\" cellpadding=\"14\" cellspacing=\"7\"><tr><td style=\"font-size:30pt\">K<br>L</td></tr></table><table border=\"5\" cellpadding=\"14\"><tr><td>m</td></tr></table>")},
         {"a tall picture that lights nothing beside text",
          QStringLiteral("<p style=\"font-size:48pt\">a<img src=\"data:,\" width=\"40\" height=\"3000\">b</p>")},
         {"marks below big letters",

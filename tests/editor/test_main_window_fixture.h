@@ -145,6 +145,15 @@ inline QTreeWidgetItem* findNode(TFrm_Main& w, const QString& text, QTreeWidgetI
 }
 
 // A click on a node as the operator makes it (mouse press and release).
+// The texts of a node's children, in order.
+inline QStringList childTexts(QTreeWidgetItem* node)
+{
+    QStringList out;
+    for (int i = 0; node && i < node->childCount(); ++i)
+        out << node->child(i)->text(0);
+    return out;
+}
+
 inline void clickNode(TFrm_Main& w, QTreeWidgetItem* node, bool onTickBox = false)
 {
     TProjectTree* tree = treeOf(w);

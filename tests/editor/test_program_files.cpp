@@ -16,13 +16,6 @@ using namespace kestrova::test;
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QByteArray b;
-    readWholeFile(path, b);
-    return b;
-}
-
 class ProgramFilesTest : public MainWindowTest {
 protected:
     // Screens S0..S{n-1} at the top level, copies of the default screen
@@ -46,14 +39,6 @@ protected:
     }
 
     QTreeWidgetItem* screenNode(TFrm_Main& w, int i) { return w.projectTree()->topLevelItem(i); }
-
-    QStringList childTexts(QTreeWidgetItem* node)
-    {
-        QStringList out;
-        for (int i = 0; i < node->childCount(); ++i)
-            out << node->child(i)->text(0);
-        return out;
-    }
 
     // A program document for a screen of that size and colour, with two
     // programs: "First" (ticked, one font zone) and "Second" (not ticked).
@@ -101,7 +86,7 @@ TEST_F(ProgramFilesTest, NewMakesOneProgramInTheFileNamedByTheAddress)
     ASSERT_TRUE(st.AddProgram(0).added);
     w->ReadDeviceSP();
     const QString oldFile = jStr(st.screen(0), "Screen_ProjectName");
-    const QByteArray oldBytes = bytesOf(oldFile);
+    const QByteArray oldBytes = ReadFileBytes(oldFile);
     clickNode(*w, screenNode(*w, 0)->child(1));
 
     // Declined: nothing changes.
@@ -128,7 +113,7 @@ TEST_F(ProgramFilesTest, NewMakesOneProgramInTheFileNamedByTheAddress)
     EXPECT_TRUE(SameFilePath(jStr(readJson(QStringLiteral("projectlist/screenlist.json"))["ScreenList"][0],
                                   "Screen_ProjectName"),
                              qvled3));
-    EXPECT_EQ(bytesOf(oldFile), oldBytes); // the file used before stays
+    EXPECT_EQ(ReadFileBytes(oldFile), oldBytes); // the file used before stays
     // the tree: one ticked normal program, selected and shown
     QTreeWidgetItem* s0 = screenNode(*w, 0);
     ASSERT_EQ(s0->childCount(), 1);
@@ -156,21 +141,21 @@ TEST_F(ProgramFilesTest, NewAsksBeforeItReplacesTheFileOfAnotherScreen)
     ASSERT_TRUE(st.saveScreenList());
     st.screen(0)["Screen_ProjectName"] = toStd(dir.filePath(QStringLiteral("projectlist/elsewhere.pj")));
     ASSERT_TRUE(st.SaveScreenProjectDoc(0));
-    const QByteArray s1Bytes = bytesOf(dir.filePath(QStringLiteral("projectlist/QVLED1.pj")));
+    const QByteArray s1Bytes = ReadFileBytes(dir.filePath(QStringLiteral("projectlist/QVLED1.pj")));
     clickNode(*w, screenNode(*w, 0));
 
     prompt.confirmAnswers = {true, false};
     action(*w, "tnttlbtn_NewProgramFile")->trigger();
     ASSERT_EQ(prompt.messages.size(), 2);
     EXPECT_TRUE(prompt.messages[1].contains(QStringLiteral("S1"))) << prompt.messages[1].toStdString();
-    EXPECT_EQ(bytesOf(dir.filePath(QStringLiteral("projectlist/QVLED1.pj"))), s1Bytes);
+    EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("projectlist/QVLED1.pj"))), s1Bytes);
     EXPECT_TRUE(jStr(st.screen(0), "Screen_ProjectName").endsWith(QStringLiteral("elsewhere.pj")));
     EXPECT_EQ(screenNode(*w, 0)->childCount(), 1);
 
     prompt.confirmAnswers = {true, true};
     action(*w, "tnttlbtn_NewProgramFile")->trigger();
     EXPECT_TRUE(jStr(st.screen(0), "Screen_ProjectName").endsWith(QStringLiteral("QVLED1.pj")));
-    EXPECT_NE(bytesOf(dir.filePath(QStringLiteral("projectlist/QVLED1.pj"))), s1Bytes);
+    EXPECT_NE(ReadFileBytes(dir.filePath(QStringLiteral("projectlist/QVLED1.pj"))), s1Bytes);
 }
 
 TEST_F(ProgramFilesTest, OpenTakesAFileForAScreenNoLargerAndTicksEveryProgram)
@@ -180,7 +165,7 @@ TEST_F(ProgramFilesTest, OpenTakesAFileForAScreenNoLargerAndTicksEveryProgram)
     DocumentStore& st = w->store();
     setScreenSize(*w, 0, 128, 32, 3);
     const QString small = writeProgramFile(QStringLiteral("small.pj"), 64, 16, 1);
-    const QByteArray smallBytes = bytesOf(small);
+    const QByteArray smallBytes = ReadFileBytes(small);
     clickNode(*w, screenNode(*w, 0)->child(0));
 
     prompt.fileAnswers = {small};
@@ -189,7 +174,7 @@ TEST_F(ProgramFilesTest, OpenTakesAFileForAScreenNoLargerAndTicksEveryProgram)
     EXPECT_EQ(jStr(st.screen(0), "Screen_ProjectName"), small);
     EXPECT_EQ(jStr(readJson(QStringLiteral("projectlist/screenlist.json"))["ScreenList"][0], "Screen_ProjectName"),
               small);
-    EXPECT_EQ(bytesOf(small), smallBytes); // not written until the next edit
+    EXPECT_EQ(ReadFileBytes(small), smallBytes); // not written until the next edit
     EXPECT_EQ(jInt(st.projectDocument(0), "Screen_Width"), 64); // the document keeps the file's screen keys
     QTreeWidgetItem* s0 = screenNode(*w, 0);
     EXPECT_EQ(childTexts(s0), (QStringList{"First", "Second"}));
@@ -262,7 +247,7 @@ TEST_F(ProgramFilesTest, SaveAsMovesTheScreenToTheNewFileAndLeavesTheOldOne)
     makeScreens(*w, 2);
     DocumentStore& st = w->store();
     const QString oldFile = jStr(st.screen(0), "Screen_ProjectName");
-    const QByteArray oldBytes = bytesOf(oldFile);
+    const QByteArray oldBytes = ReadFileBytes(oldFile);
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("elsewhere")));
     clickNode(*w, screenNode(*w, 0)->child(0));
 
@@ -276,11 +261,11 @@ TEST_F(ProgramFilesTest, SaveAsMovesTheScreenToTheNewFileAndLeavesTheOldOne)
     // The screen list and the shared programs are no program files.
     for (const char* own : {"projectlist/screenlist.json", "projectlist/ShareProgram.pj"}) {
         prompt.messages.clear();
-        const QByteArray kept = bytesOf(dir.filePath(QString::fromLatin1(own)));
+        const QByteArray kept = ReadFileBytes(dir.filePath(QString::fromLatin1(own)));
         prompt.fileAnswers = {dir.filePath(QString::fromLatin1(own))};
         action(*w, "tnttlbtn_SaveProgram")->trigger();
         EXPECT_EQ(prompt.messages.size(), 1) << own;
-        EXPECT_EQ(bytesOf(dir.filePath(QString::fromLatin1(own))), kept) << own;
+        EXPECT_EQ(ReadFileBytes(dir.filePath(QString::fromLatin1(own))), kept) << own;
         EXPECT_EQ(jStr(st.screen(0), "Screen_ProjectName"), oldFile);
     }
 
@@ -301,5 +286,5 @@ TEST_F(ProgramFilesTest, SaveAsMovesTheScreenToTheNewFileAndLeavesTheOldOne)
     clickNode(*w, screenNode(*w, 0)->child(0));
     action(*w, "tnttlbtn_Font")->trigger();
     EXPECT_EQ(readJson(QStringLiteral("elsewhere/hall.pj"))["Project"][0]["Pro_lstArea"].size(), 1u);
-    EXPECT_EQ(bytesOf(oldFile), oldBytes);
+    EXPECT_EQ(ReadFileBytes(oldFile), oldBytes);
 }

@@ -16,14 +16,6 @@ using namespace kestrova::test;
 
 namespace {
 
-QStringList childTexts(QTreeWidgetItem* node)
-{
-    QStringList out;
-    for (int i = 0; node && i < node->childCount(); ++i)
-        out << node->child(i)->text(0);
-    return out;
-}
-
 QStringList programNames(const Json& programs)
 {
     QStringList out;

@@ -24,14 +24,6 @@ namespace {
 
 const char* const kLock = "The program has been shared lock, for editing,the canceled programs sharing";
 
-QStringList childTexts(QTreeWidgetItem* node)
-{
-    QStringList out;
-    for (int i = 0; node && i < node->childCount(); ++i)
-        out << node->child(i)->text(0);
-    return out;
-}
-
 QStringList srcs(const Json& list)
 {
     QStringList out;

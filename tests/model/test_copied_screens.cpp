@@ -712,7 +712,6 @@ TEST_F(CopiedScreensTest, TheOriginalsLaterChangesNeverReachACopyWaitingForItsFi
     // Loaded while the copy's own file cannot be written; then there is
     // room, and Alpha's file is changed or replaced. The copy's file is
     // written, and named in the list, before Alpha's file changes.
-    const QString alphaFile = project(QStringLiteral("QVLED1.pj"));
     const QString copyFile = project(QStringLiteral("QVLED1_2.pj"));
     const DiskTrouble trouble = copysFileCannotBeWritten(copyFile);
     const FullDiskFor none{QString()}; // mends the disk whatever way the test ends

@@ -8,6 +8,7 @@
 #include "model/TextCodec.h"
 #include "model/ZoneFiles.h"
 #include "model/ZoneTextFile.h"
+#include "support/JsonFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,15 +19,9 @@
 #include <unistd.h>
 
 using namespace kestrova;
+using kestrova::test::ReadFileBytes;
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QByteArray b;
-    readWholeFile(path, b);
-    return b;
-}
 
 class ZoneFilesTest : public ::testing::Test {
 protected:
@@ -103,7 +98,7 @@ TEST_F(ZoneFilesTest, CopiesKeepOtherFilesAndAreNotMadeTwice)
     DocumentsPlacement a = PlaceInDocuments(first, docs());
     EXPECT_TRUE(a.copied);
     EXPECT_EQ(a.path, docs() + QStringLiteral("logo.BMP"));
-    EXPECT_EQ(bytesOf(a.path), "first picture");
+    EXPECT_EQ(ReadFileBytes(a.path), "first picture");
 
     // The same file again: the copy there is taken, nothing is copied.
     DocumentsPlacement again = PlaceInDocuments(first, docs());
@@ -114,8 +109,8 @@ TEST_F(ZoneFilesTest, CopiesKeepOtherFilesAndAreNotMadeTwice)
     DocumentsPlacement b = PlaceInDocuments(second, docs());
     EXPECT_TRUE(b.copied);
     EXPECT_EQ(b.path, docs() + QStringLiteral("logo(2).BMP"));
-    EXPECT_EQ(bytesOf(b.path), "second picture");
-    EXPECT_EQ(bytesOf(a.path), "first picture");
+    EXPECT_EQ(ReadFileBytes(b.path), "second picture");
+    EXPECT_EQ(ReadFileBytes(a.path), "first picture");
     EXPECT_EQ(PlaceInDocuments(second, docs()).path, b.path);
 
     // A third one with the same name, and a name without extension.
@@ -125,7 +120,7 @@ TEST_F(ZoneFilesTest, CopiesKeepOtherFilesAndAreNotMadeTwice)
     write(QStringLiteral("Documents/README"), "kept");
     EXPECT_EQ(PlaceInDocuments(write(QStringLiteral("pics/README"), "new"), docs()).path,
               docs() + QStringLiteral("README(2)"));
-    EXPECT_EQ(bytesOf(docs() + QStringLiteral("README")), "kept");
+    EXPECT_EQ(ReadFileBytes(docs() + QStringLiteral("README")), "kept");
 
     // No temporary file stays behind.
     for (const QString& name : documentNames())
@@ -187,7 +182,7 @@ TEST_F(ZoneFilesTest, NewTextFileNamesPassTheNamesFilesHave)
     EXPECT_EQ(NewZoneTextFilePath(docs(), QStringLiteral("Text"), 1, QStringLiteral(".txt"), counter),
               docs() + QStringLiteral("Text1_2.txt"));
     EXPECT_EQ(counter, 3);
-    EXPECT_EQ(bytesOf(docs() + QStringLiteral("Text1_0.txt")), "kept 0");
+    EXPECT_EQ(ReadFileBytes(docs() + QStringLiteral("Text1_0.txt")), "kept 0");
     counter = 0;
     EXPECT_EQ(NewZoneTextFilePath(docs(), QStringLiteral("Text"), 2, QStringLiteral(".txt"), counter),
               docs() + QStringLiteral("Text2_0.txt"));
@@ -225,8 +220,8 @@ TEST_F(ZoneFilesTest, TheNewTextFileCounterNeverGoesBelowZero)
     EXPECT_EQ(NewZoneTextFilePath(docs(), QStringLiteral("Text"), 1, QStringLiteral(".txt"), counter),
               docs() + QStringLiteral("Text1_1.txt"));
     EXPECT_EQ(counter, 2);
-    EXPECT_EQ(bytesOf(docs() + QStringLiteral("Text1_2147483647.txt")), "kept last");
-    EXPECT_EQ(bytesOf(docs() + QStringLiteral("Text1_0.txt")), "kept first");
+    EXPECT_EQ(ReadFileBytes(docs() + QStringLiteral("Text1_2147483647.txt")), "kept last");
+    EXPECT_EQ(ReadFileBytes(docs() + QStringLiteral("Text1_0.txt")), "kept first");
 }
 
 TEST(ZoneTextFile, WrittenAsUtf16WithCrLf)
@@ -268,7 +263,7 @@ TEST_F(ZoneFilesTest, ReadAndWriteFiles)
     const QString file = docs() + QStringLiteral("new/Text1_0.txt");
     // The folder is made when it is missing.
     ASSERT_TRUE(WriteZoneTextFile(file, QStringLiteral("one\ntwo")));
-    EXPECT_EQ(bytesOf(file), EncodeZoneTextFile(QStringLiteral("one\r\ntwo")));
+    EXPECT_EQ(ReadFileBytes(file), EncodeZoneTextFile(QStringLiteral("one\r\ntwo")));
     QString text;
     ASSERT_TRUE(ReadZoneTextFile(file, text));
     EXPECT_EQ(text, QStringLiteral("one\ntwo"));
@@ -293,6 +288,6 @@ TEST_F(ZoneFilesTest, ReadAndWriteFiles)
         EXPECT_FALSE(WriteZoneTextFile(file, QStringLiteral("lost?"), &error));
         QFile::setPermissions(docs() + QStringLiteral("new"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        EXPECT_EQ(bytesOf(file), EncodeZoneTextFile(QStringLiteral("one\r\ntwo")));
+        EXPECT_EQ(ReadFileBytes(file), EncodeZoneTextFile(QStringLiteral("one\r\ntwo")));
     }
 }

@@ -22,14 +22,6 @@ using namespace kestrova::test;
 
 namespace {
 
-QStringList childTexts(QTreeWidgetItem* node)
-{
-    QStringList out;
-    for (int i = 0; node && i < node->childCount(); ++i)
-        out << node->child(i)->text(0);
-    return out;
-}
-
 QStringList programsIn(const QString& file)
 {
     QStringList names;
@@ -37,13 +29,6 @@ QStringList programsIn(const QString& file)
     for (const Json& p : jArr(document, "Project"))
         names << jStr(p, "Pro_name");
     return names;
-}
-
-QByteArray bytesOf(const QString& file)
-{
-    QByteArray b;
-    readWholeFile(file, b);
-    return b;
 }
 
 class CopiedScreenFilesTest : public DeviceListTest {
@@ -257,7 +242,7 @@ TEST_F(CopiedScreenFilesTest, TheOriginalsChangesOnTheMainWindowNeverReachTheWai
 TEST_F(CopiedScreenFilesTest, WhileTheCopysFileCannotBeWrittenTheOriginalsChangesWaitOnTheMainWindow)
 {
     prepare();
-    const QByteArray alphaBytes = bytesOf(alphaFile);
+    const QByteArray alphaBytes = ReadFileBytes(alphaFile);
     openWithWaitingCopy();
 
     // Still no room for the copy's file: Alpha's changes show, but are not
@@ -275,7 +260,7 @@ TEST_F(CopiedScreenFilesTest, WhileTheCopysFileCannotBeWrittenTheOriginalsChange
     EXPECT_EQ(childTexts(screenNode(0)), renamedAndDeleted());
     EXPECT_EQ(childTexts(screenNode(1)), alphaNames);
     // Nothing on disk changed: a start would show both screens as they were.
-    EXPECT_EQ(bytesOf(alphaFile), alphaBytes);
+    EXPECT_EQ(ReadFileBytes(alphaFile), alphaBytes);
     EXPECT_EQ(jStr(diskScreen(1), "Screen_ProjectName"), alphaFile);
     EXPECT_FALSE(QFileInfo::exists(copyFile()));
 

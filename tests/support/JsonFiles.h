@@ -1,12 +1,20 @@
 #pragma once
-// A JSON file as a test reads it back: parsed as the program parses it; a
-// null value when the file cannot be read.
+// Files as a test reads them back: a JSON file parsed as the program parses
+// it (a null value when it cannot be read), or any file's bytes.
 #include "model/FileUtil.h"
 #include "model/Json.h"
 
 #include <QString>
 
 namespace kestrova::test {
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray ReadFileBytes(const QString& path)
+{
+    QByteArray bytes;
+    readWholeFile(path, bytes);
+    return bytes;
+}
 
 inline Json ReadJsonFile(const QString& path)
 {
