@@ -1118,8 +1118,11 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
             balance = std::max(balance, double(layout.itemLength(i)) * items[i].width * kOutlineStripBalance);
         widest = std::clamp<qint64>(qint64(std::sqrt(balance)), kOutlineStripWidth, widest);
     }
+    // The plain way draws every slice on its own.
     const qint64 perStrip =
-        std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), std::max<qint64>(widest, W) / W));
+        way == RenderWay::Plain
+            ? 1
+            : std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), std::max<qint64>(widest, W) / W));
     // A line is drawn within its own rows: when nothing lights those of
     // them the zone shows (a huge letter shows only its blank top), it is
     // not drawn.
