@@ -118,8 +118,17 @@ void TFrm_Main::tnttlbtn_NewProgramFileClick()
         return;
     // 2. The screen's nodes and zone images go.
     ClearScreenPrograms(s, screenNode);
-    // 3.-5. The new document, its file and the screen list.
-    NewProgramFile(*m_store, s);
+    // 3.-5. The new document, its file and the screen list. The other
+    //       screen keeps its programs, now in a file of its own.
+    const ProgramFileResult made = NewProgramFile(*m_store, s);
+    for (const int t : made.moved) {
+        const QString own = jStr(m_store->screen(t), "Screen_ProjectName");
+        if (m_store->programFileOnDisk(t) == own)
+            prompt().message(this,
+                             ktr("The programs of the screen %1 are now kept in the program file %2.")
+                                 .arg(jStr(m_store->screen(t), "Screen_name"), QDir::toNativeSeparators(own)),
+                             Prompt::Icon::Information);
+    }
     // 6. The node of its program, ticked and selected.
     if (m_store->programCount(s) > 0) {
         const Json& program = m_store->program(s, 0);

@@ -75,13 +75,6 @@ void normaliseScreenList(Json& d)
     jArrMut(d, kGroupScreenListKey);
 }
 
-QString canonical(const QString& path)
-{
-    const QFileInfo fi(path);
-    const QString c = fi.canonicalFilePath();
-    return c.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : c;
-}
-
 QString fillPrintf(QString text, const QString& s, int d)
 {
     const int ps = text.indexOf(QLatin1String("%s"));
@@ -323,7 +316,7 @@ const Json& DocumentStore::emptyObject()
 bool DocumentStore::writeDocument(const QString& path, const QByteArray& bytes, bool ownerOnly, QString* failure)
 {
     QString text;
-    if (m_keepAside.contains(canonical(path))) {
+    if (m_keepAside.contains(canonicalPath(path))) {
         text = QCoreApplication::translate("Kestrova", "%1 was not saved: the file there could not be read and is kept as it is.").arg(QDir::toNativeSeparators(path));
     } else {
         QString error;
@@ -341,7 +334,7 @@ void DocumentStore::setAsideBadFile(const QString& path)
         warn(QCoreApplication::translate("Kestrova", "%1 could not be read and was renamed to %2; defaults are used in its place.")
                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside)));
     } else {
-        m_keepAside.insert(canonical(path));
+        m_keepAside.insert(canonicalPath(path));
         warn(QCoreApplication::translate("Kestrova", "%1 could not be read; defaults are used in its place and the file is kept as it is.")
                  .arg(QDir::toNativeSeparators(path)));
     }
@@ -402,7 +395,7 @@ bool DocumentStore::readDocument(const QString& path, Json& out, bool (*valid)(c
     QByteArray& bytes = r.bytes;
     if (!r.read) {
         // Whatever is in it, it is not replaced while it cannot be read.
-        m_keepAside.insert(canonical(path));
+        m_keepAside.insert(canonicalPath(path));
         warn(QCoreApplication::translate("Kestrova", "%1 could not be opened: %2").arg(QDir::toNativeSeparators(path), r.error));
         return false;
     }
@@ -467,7 +460,7 @@ void DocumentStore::ReadDeviceSP()
     QString listFailure;
     if (bytes != m_screenListOnDisk) {
         if (writeDocument(screenListPath(), bytes, true, &listFailure)) {
-            m_screenListOnDisk = bytes;
+            noteScreenListOnDisk(bytes);
         } else {
             for (const MadeFile& made : std::as_const(m_madeFiles)) {
                 QFile::remove(made.file.path);
@@ -502,6 +495,11 @@ void DocumentStore::loadScreenList()
     m_screenList = std::move(doc);
     // Screens are found by their "Screen_src": a copied record gets one of its own.
     m_replacedSrcs = MakeScreenSrcsDistinct(screenList());
+    // What the file names for each screen, whatever the load makes of it.
+    m_listedFiles.clear();
+    if (ok)
+        for (const Json& scr : screenList())
+            m_listedFiles.insert(jStr(scr, "Screen_src"), jStr(scr, "Screen_ProjectName"));
 }
 
 void DocumentStore::loadProjectDocument(int s)
@@ -518,7 +516,7 @@ void DocumentStore::loadProjectDocument(int s)
             if (f.path != stored)
                 jSet(scr, "Screen_ProjectName", f.path);
             // Two screens never write one file: the second gets a copy of its own.
-            if (const auto owner = m_documentOwners.constFind(canonical(f.path));
+            if (const auto owner = m_documentOwners.constFind(canonicalPath(f.path));
                 owner != m_documentOwners.constEnd() && owner.value() != s) {
                 copyDocumentOfScreen(s, owner.value());
                 return;
@@ -531,7 +529,7 @@ void DocumentStore::loadProjectDocument(int s)
                     resolveMediaFiles(doc);
                 }
                 m_docs[size_t(s)] = std::move(doc);
-                m_documentOwners.insert(canonical(f.path), s);
+                m_documentOwners.insert(canonicalPath(f.path), s);
                 return;
             }
         }
@@ -539,20 +537,22 @@ void DocumentStore::loadProjectDocument(int s)
     makeDefaultProjectDocument(s);
 }
 
-QString DocumentStore::unclaimedDefaultPath(int s, bool unused) const
+QString DocumentStore::unclaimedDefaultPath(int s, bool unused, const QString& taken) const
 {
     // The default name, unless another screen's document already lives there.
     const int address = jInt(screen(s), "Com_address");
     QSet<QString> claimed;
+    if (!taken.isEmpty())
+        claimed.insert(canonicalPath(taken));
     for (int i = 0; i < screenCount(); ++i) {
         if (i == s)
             continue;
         const QString other = jStr(screen(i), "Screen_ProjectName");
         if (!other.isEmpty())
-            claimed.insert(canonical(other));
+            claimed.insert(canonicalPath(other));
     }
     QString path = defaultProjectPath(address);
-    for (int k = 2; claimed.contains(canonical(path)) || (unused && QFileInfo::exists(path)); ++k)
+    for (int k = 2; claimed.contains(canonicalPath(path)) || (unused && QFileInfo::exists(path)); ++k)
         path = projectFolder() + QStringLiteral("QVLED%1_%2.pj").arg(address).arg(k);
     return path;
 }
@@ -569,7 +569,7 @@ void DocumentStore::makeDefaultProjectDocument(int s)
             jArrMut(doc, "Project");
             resolveMediaFiles(doc);
             m_docs[size_t(s)] = std::move(doc);
-            m_documentOwners.insert(canonical(path), s);
+            m_documentOwners.insert(canonicalPath(path), s);
             return;
         }
     }
@@ -577,7 +577,7 @@ void DocumentStore::makeDefaultProjectDocument(int s)
     // The list names the new file once it is written; till then no file.
     if (!QFileInfo::exists(path))
         writeNewFileOfLoad(s, QString());
-    m_documentOwners.insert(canonical(path), s);
+    m_documentOwners.insert(canonicalPath(path), s);
 }
 
 bool DocumentStore::writeNewFileOfLoad(int s, const QString& onDisk, QString* failure)
@@ -603,7 +603,7 @@ void DocumentStore::copyDocumentOfScreen(int s, int owner)
     // Till that file is written, the list names the file it shares.
     m_unwrittenFiles.insert(jStr(screen(s), "Screen_src"), {path, jStr(screen(owner), "Screen_ProjectName")});
     m_docs[size_t(s)] = m_docs[size_t(owner)];
-    m_documentOwners.insert(canonical(path), s);
+    m_documentOwners.insert(canonicalPath(path), s);
     m_copiedDocuments << s;
 }
 
@@ -818,80 +818,6 @@ bool DocumentStore::removeScreen(int s)
     return true;
 }
 
-void DocumentStore::setNewProgramFile(int s, const QString& path)
-{
-    if (!isScreenValid(s))
-        return;
-    const QString onDisk = programFileOnDisk(s);
-    const QString src = jStr(screen(s), "Screen_src");
-    jSet(screen(s), "Screen_ProjectName", path);
-    if (path == onDisk)
-        m_unwrittenFiles.remove(src);
-    else
-        m_unwrittenFiles.insert(src, {path, onDisk});
-}
-
-QString DocumentStore::programFileOnDisk(int s) const
-{
-    const QString name = jStr(screen(s), "Screen_ProjectName");
-    const auto it = m_unwrittenFiles.constFind(jStr(screen(s), "Screen_src"));
-    return it != m_unwrittenFiles.constEnd() && it->path == name ? it->onDisk : name;
-}
-
-QList<int> DocumentStore::screensWaitingOn(const QString& path, int except) const
-{
-    QList<int> waiting;
-    if (m_unwrittenFiles.isEmpty() || path.isEmpty())
-        return waiting;
-    // A stored name without a folder is one of the program folder, as the load finds it.
-    auto file = [this](const QString& name) {
-        return canonical(QDir::isRelativePath(name) ? m_programFolder + name : name);
-    };
-    const QString wanted = file(path);
-    for (int t = 0; t < std::min(screenCount(), documentCount()); ++t) {
-        if (t == except)
-            continue;
-        const QString onDisk = programFileOnDisk(t);
-        if (!onDisk.isEmpty() && onDisk != jStr(screen(t), "Screen_ProjectName") && file(onDisk) == wanted)
-            waiting << t;
-    }
-    return waiting;
-}
-
-DocumentStore::FileRelease DocumentStore::releaseProgramFile(const QString& path, int writer)
-{
-    FileRelease r;
-    const QList<int> waiting = screensWaitingOn(path, writer);
-    if (waiting.isEmpty())
-        return r;
-    // Each waiting screen's own file is written, which may in turn wait on
-    // the file of another: a screen met twice on that way waits on itself.
-    const QString writerSrc = isScreenValid(writer) ? jStr(screen(writer), "Screen_src") : QString();
-    const bool marked = !writerSrc.isEmpty() && !m_releasing.contains(writerSrc);
-    if (marked)
-        m_releasing.insert(writerSrc);
-    for (const int t : waiting) {
-        const QString src = jStr(screen(t), "Screen_src");
-        if (m_releasing.contains(src)) {
-            r = {false, t,
-                 QCoreApplication::translate("Kestrova", "the screens %1 and %2 each wait for the other's program file")
-                     .arg(jStr(screen(t), "Screen_name"), jStr(screen(writer), "Screen_name"))};
-            break;
-        }
-        m_releasing.insert(src);
-        QString why;
-        const bool written = writeProjectDocument(t, &why);
-        m_releasing.remove(src);
-        if (!written) {
-            r = {false, t, why};
-            break;
-        }
-    }
-    if (marked)
-        m_releasing.remove(writerSrc);
-    return r;
-}
-
 Json& DocumentStore::projectDocument(int s)
 {
     return (s >= 0 && s < documentCount()) ? m_docs[size_t(s)] : scratch();
@@ -955,74 +881,6 @@ const Json& DocumentStore::sharedPrograms() const { return jArr(m_shared, "Share
 // ---- Saving --------------------------------------------------------------------------
 
 bool DocumentStore::saveScreenList() { return writeScreenList(nullptr); }
-
-QByteArray DocumentStore::screenListBytes() const
-{
-    if (m_unwrittenFiles.isEmpty())
-        return ScreenListDocumentBytes(m_screenList);
-    Json document = m_screenList;
-    for (Json& scr : jArrMut(document, kScreenListKey)) {
-        const auto it = m_unwrittenFiles.constFind(jStr(scr, "Screen_src"));
-        if (it != m_unwrittenFiles.constEnd() && jStr(scr, "Screen_ProjectName") == it->path)
-            jSet(scr, "Screen_ProjectName", it->onDisk);
-    }
-    return ScreenListDocumentBytes(document);
-}
-
-bool DocumentStore::writeScreenList(QString* failure)
-{
-    const QByteArray bytes = screenListBytes();
-    if (!writeDocument(screenListPath(), bytes, true, failure))
-        return false;
-    m_screenListOnDisk = bytes;
-    return true;
-}
-
-bool DocumentStore::SaveScreenProjectDoc(int s) { return writeProjectDocument(s, nullptr); }
-
-bool DocumentStore::writeProjectDocument(int s, QString* failure)
-{
-    if (!isScreenValid(s) || s >= documentCount())
-        return false;
-    const QString path = jStr(screen(s), "Screen_ProjectName");
-    if (path.isEmpty()) {
-        const QString text = QCoreApplication::translate("Kestrova", "The programs of screen %1 could not be saved: it has no program document.").arg(jStr(screen(s), "Screen_name"));
-        return fail(text, failure);
-    }
-    // A screen that still shows what this file held when it was loaded (a
-    // copy waiting for a file of its own) gets its file first: nothing
-    // written here may reach it. Else nothing is written, and the change
-    // stays in memory.
-    if (const FileRelease release = releaseProgramFile(path, s); !release.released) {
-        const QString text = QCoreApplication::translate(
-                                 "Kestrova", "The programs of screen %1 were not saved: the screen %2 still keeps its "
-                                             "programs in %3, and a copy of them could not be made in a file of its "
-                                             "own (%4). The change is shown but not saved; it is saved with a later "
-                                             "change once that copy can be made.")
-                                 .arg(jStr(screen(s), "Screen_name"), jStr(screen(release.screen), "Screen_name"),
-                                      QDir::toNativeSeparators(path), release.reason);
-        return fail(text, failure);
-    }
-    // The first save into a file the screen was given makes that file; the
-    // screen list then names it (and no other save of it is its first).
-    const QString src = jStr(screen(s), "Screen_src");
-    const auto pending = m_unwrittenFiles.constFind(src);
-    const bool first = pending != m_unwrittenFiles.constEnd() && pending->path == path;
-    const bool existed = first && QFileInfo::exists(path);
-    if (!writeDocument(path, dumpJsonBytes(m_docs[size_t(s)]), false, failure))
-        return false;
-    if (!first)
-        return true;
-    const UnwrittenFile file = *pending;
-    m_unwrittenFiles.remove(src);
-    if (writeScreenList(failure))
-        return true;
-    // No list names the file: it goes again, and this save has failed.
-    if (!existed)
-        QFile::remove(path);
-    m_unwrittenFiles.insert(src, file);
-    return false;
-}
 
 bool DocumentStore::saveSharedPrograms() { return writeDocument(sharedProgramPath(), dumpJsonBytes(m_shared), false); }
 

@@ -211,21 +211,36 @@ public:
     // document entry, so both stay in step; nothing is saved and its files
     // stay on disk. False for an index of no screen.
     bool removeScreen(int s);
-    // Gives screen s a program file that may not be written yet: its
-    // "Screen_ProjectName" becomes path at once, but "screenlist.json" names
-    // path only once the screen's document has been written there (by
-    // SaveScreenProjectDoc or an edit, which then write the screen list as
-    // well); until then the list on disk keeps the name it had. Nothing is
-    // written here.
-    void setNewProgramFile(int s, const QString& path);
-    // The name "screenlist.json" holds (or is about to hold) for the
-    // program file of screen s: its "Screen_ProjectName", unless that file
-    // has not been written yet (see setNewProgramFile).
+    // Gives screen s the program file at path. Unless written (the file
+    // holds the screen's document already, as an opened file does), the
+    // file is not written yet: "Screen_ProjectName" becomes path at once, but
+    // "screenlist.json" names path only once the screen's document has been
+    // written there (by SaveScreenProjectDoc or an edit, which then write the
+    // screen list as well); until then the list on disk keeps the name it
+    // had. Two screens never keep their programs in one file: every other
+    // screen whose "Screen_ProjectName" names that file is given a file of
+    // its own in the same way (a name as a load gives a copied record), and
+    // waits on that file until its own is written (releaseProgramFile).
+    // Returns those screens. Nothing is written here.
+    QList<int> setNewProgramFile(int s, const QString& path, bool written = false);
+    // The name "screenlist.json" on disk holds for the program file of screen
+    // s (as last read or written); empty for a screen the file does not hold.
+    // What a start shows the screen is what that file holds.
     QString programFileOnDisk(int s) const;
-    // The screens other than except whose program file on disk is the file
-    // at path while the file of their own is not written yet: a copied
-    // record still named with its original's file, or a screen whose new
-    // program file could not be written. What that file holds is what they
+    // A screen's program file name and whether it is written, to be put back
+    // when what gave it another (a save under another name) fails.
+    struct ProgramFileState {
+        QString name;
+        bool unwritten = false;
+        QString onDisk; // what the list names meanwhile (when unwritten)
+    };
+    ProgramFileState programFileState(int s) const;
+    void restoreProgramFile(int s, const ProgramFileState& state);
+    // The screens other than except for which the list on disk names the
+    // file at path while they keep their programs in another file: a copied
+    // record still named with its original's file, a screen whose new
+    // program file could not be written, or one that moved to another file
+    // while the list could not be written. What that file holds is what they
     // show after the next load.
     QList<int> screensWaitingOn(const QString& path, int except = -1) const;
     // Before the program file at path is replaced or taken away (writer is
@@ -317,10 +332,12 @@ public:
     // The screen list names no program file that has not been written: a
     // screen whose file is not written yet is listed with the file it had.
     bool saveScreenList();
-    // A screen's first save into a new program file (see setNewProgramFile)
-    // writes the screen list too, which then names the file; when the list
-    // cannot be written, the file this save made is removed again and the
-    // save fails, so that no file stays on disk that no list names.
+    // A save into a file that the list on disk does not name for the screen
+    // yet (a new program file, see setNewProgramFile) writes the screen list
+    // after it, which then names the file; when the list cannot be written,
+    // the file this save made is removed again and the save fails, so that
+    // no file stays on disk that no list names, and no save is told made that
+    // a start would not show.
     // A save into a file that other screens still wait on releases it first
     // (releaseProgramFile); when it cannot be released, nothing is written,
     // the save fails with the reason, and the document keeps the change.
@@ -388,8 +405,9 @@ private:
     void loadProjectDocument(int s);
     void makeDefaultProjectDocument(int s);
     // The default name of screen s's document, unless another screen's
-    // document lives there; with unused, also no file that exists.
-    QString unclaimedDefaultPath(int s, bool unused = false) const;
+    // document lives there (or it is taken); with unused, also no file that
+    // exists.
+    QString unclaimedDefaultPath(int s, bool unused = false, const QString& taken = QString()) const;
     // A screen whose program document is the file of a screen before it
     // (a copied record) gets a copy of that document in a file of its own.
     void copyDocumentOfScreen(int s, int owner);
@@ -410,6 +428,16 @@ private:
     // The screen list as it is written: the screens whose program file is not
     // written yet name the file the list on disk names for them.
     QByteArray screenListBytes() const;
+    QString listedNameOf(const Json& screenRecord) const; // its name there
+    // The list on disk holds bytes now (screenListBytes as they were).
+    void noteScreenListOnDisk(const QByteArray& bytes);
+    // Names path as screen s's program file; unless written, the file is
+    // not written yet and the list keeps naming its file on disk meanwhile.
+    void nameProgramFile(int s, const QString& path, bool written);
+    // The file a name stands for (a name without a folder is one of the
+    // program folder), and the file a load finds for a name the list holds.
+    QString fileOfName(const QString& name) const;
+    QString fileALoadFinds(const QString& listed) const;
     void resolveMediaFiles(Json& document);
     void loadSharedPrograms();
     Json& scratch();
@@ -463,6 +491,9 @@ private:
         QString onDisk; // its name in "screenlist.json" meanwhile
     };
     QHash<QString, UnwrittenFile> m_unwrittenFiles;
+    // What "screenlist.json" on disk names for each screen, by "Screen_src"
+    // (as read by the load, or as last written).
+    QHash<QString, QString> m_listedFiles;
     // The screens (by "Screen_src") whose files releaseProgramFile is
     // releasing or writing: met again, the files wait on each other.
     QSet<QString> m_releasing;

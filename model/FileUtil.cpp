@@ -36,6 +36,7 @@ struct InjectedFailure {
     std::mutex mutex;
     QRegularExpression pattern;
     int code = 0;
+    std::function<void(const QString&)> watcher; // told of every write before it starts
 };
 InjectedFailure& injected()
 {
@@ -49,6 +50,19 @@ int injectedWriteFailure(const QString& path)
     InjectedFailure& f = injected();
     std::lock_guard<std::mutex> lock(f.mutex);
     return f.code != 0 && f.pattern.isValid() && f.pattern.match(path).hasMatch() ? f.code : 0;
+}
+
+// Tells the watcher of a test that path is about to be written.
+void beforeWrite(const QString& path)
+{
+    InjectedFailure& f = injected();
+    std::function<void(const QString&)> watcher;
+    {
+        std::lock_guard<std::mutex> lock(f.mutex);
+        watcher = f.watcher;
+    }
+    if (watcher)
+        watcher(path);
 }
 
 // Writes every byte with write(2), so that a failure carries the system's
@@ -112,6 +126,7 @@ bool writeBeside(const QString& target, const QByteArray& data, QFileDevice::Per
 
 bool writeFileAtomic(const QString& path, const QByteArray& data, QString* error, bool ownerOnly)
 {
+    beforeWrite(path);
     // A symbolic link stays one: what it points at is written.
     const QFileInfo link(path);
     const QString target = link.isSymLink() ? link.symLinkTarget() : path;
@@ -135,6 +150,7 @@ bool writeNewFileAtomic(const QString& path, const QByteArray& data, bool* exist
 {
     if (existed)
         *existed = false;
+    beforeWrite(path);
     QTemporaryFile tmp;
     QString why;
     if (!writeBeside(path, data, kNewFilePermissions, tmp, why))
@@ -163,6 +179,20 @@ void failAtomicWritesForTesting(const QString& pattern, int code)
     std::lock_guard<std::mutex> lock(f.mutex);
     f.pattern = QRegularExpression(pattern);
     f.code = pattern.isEmpty() ? 0 : code;
+}
+
+void watchAtomicWritesForTesting(std::function<void(const QString& path)> before)
+{
+    InjectedFailure& f = injected();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    f.watcher = std::move(before);
+}
+
+QString canonicalPath(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : c;
 }
 
 bool isInterruptedSaveName(const QString& fileName)

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace kestrova {
 
 // Writes a whole file atomically: a temporary file beside it
@@ -20,6 +22,12 @@ bool writeNewFileAtomic(const QString& path, const QByteArray& data, bool* exist
 // its bytes fails when the system answers with the error code (ENOSPC for
 // a full disk); an empty pattern ends that. The program never calls it.
 void failAtomicWritesForTesting(const QString& pattern, int code);
+// For tests: from now on before is called with the path of every file that
+// writeFileAtomic or writeNewFileAtomic is about to write, before anything
+// of it reaches the disk (what the disk holds then is what a program killed
+// at that moment leaves); an empty function ends that. The program never
+// calls it.
+void watchAtomicWritesForTesting(std::function<void(const QString& path)> before);
 // Whether a file name is that of a temporary file of writeFileAtomic.
 bool isInterruptedSaveName(const QString& fileName);
 // Removes the temporary files that saves interrupted before their rename
@@ -36,6 +44,9 @@ bool readRegularFile(const QString& path, qint64 maxBytes, QByteArray& data);
 // Renames a file that does not parse aside: "<name>.bad-<yyyyMMdd-HHmmss>".
 // Returns the new path, or an empty text when the rename failed.
 QString renameAside(const QString& path);
+// The canonical path of a file that exists (links resolved), else the clean
+// absolute path: two names of one file give the same text.
+QString canonicalPath(const QString& path);
 // Whether a folder can be written (a probe file is created and removed).
 bool isFolderWritable(const QString& folder);
 

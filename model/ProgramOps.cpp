@@ -149,8 +149,10 @@ ProgramFileResult NewProgramFile(DocumentStore& store, int s)
     Json& scr = store.screen(s);
     store.setProjectDocument(s, DefaultProjectDocument(store.settings().programVersion, scr));
     r.path = store.defaultProjectPath(jInt(scr, "Com_address"));
-    // The list names the file once it is written (else the one it named).
-    store.setNewProgramFile(s, r.path);
+    // The list names the file once it is written (else the one it named); a
+    // screen that kept its programs there keeps them in a file of its own,
+    // written before this one.
+    r.moved = store.setNewProgramFile(s, r.path);
     r.saved = store.SaveScreenProjectDoc(s);
     r.listSaved = store.saveScreenList();
     r.done = true;
@@ -168,7 +170,8 @@ ProgramFileResult AdoptProgramFile(DocumentStore& store, int s, const QString& p
             program["Pro_SelectStatus"] = true;
     store.setProjectDocument(s, std::move(document));
     r.path = path;
-    jSet(store.screen(s), "Screen_ProjectName", path);
+    // The file holds what the screen shows: the list may name it at once.
+    r.moved = store.setNewProgramFile(s, path, true);
     r.listSaved = store.saveScreenList();
     r.done = true;
     return r;
@@ -179,18 +182,19 @@ ProgramFileResult SaveProgramFileAs(DocumentStore& store, int s, const QString& 
     ProgramFileResult r;
     if (!store.isScreenValid(s) || s >= store.documentCount() || path.isEmpty())
         return r;
-    Json& scr = store.screen(s);
-    const QString previous = jStr(scr, "Screen_ProjectName");
-    jSet(scr, "Screen_ProjectName", path);
+    // The file is written first, then the list that names it; till both
+    // are, the list names the file the screen had.
+    const DocumentStore::ProgramFileState previous = store.programFileState(s);
+    r.moved = store.setNewProgramFile(s, path);
     if (!store.SaveScreenProjectDoc(s)) {
-        // Nothing was written there: the screen stays with the file it had.
-        jSet(scr, "Screen_ProjectName", previous);
-        r.path = previous;
+        // The screen stays with the file it had, in memory and on disk.
+        store.restoreProgramFile(s, previous);
+        r.path = previous.name;
         return r;
     }
     r.saved = true;
     r.path = path;
-    r.listSaved = store.saveScreenList();
+    r.listSaved = true; // the save wrote the list where it did not name the file yet
     r.done = true;
     return r;
 }

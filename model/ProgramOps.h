@@ -78,17 +78,23 @@ struct ProgramFileResult {
     QString path;        // the screen's program file now
     bool saved = false;  // the program document was written
     bool listSaved = false; // "screenlist.json" was written
+    // The other screens that kept their programs in that file: each now
+    // keeps them in a file of its own (DocumentStore::setNewProgramFile).
+    QList<int> moved;
 };
 // A new program file for screen s: a document with one "Program-1", named
 // "QVLED<Com_address>.pj" in the project folder (an existing file there is
 // replaced), which becomes the screen's document and "Screen_ProjectName".
+// A screen that kept its programs in that file keeps them in a file of its
+// own, written before the file is replaced.
 ProgramFileResult NewProgramFile(DocumentStore& store, int s);
 // Makes a checked document (CheckProgramFile gave Fits) screen s's program
 // document, with path as its "Screen_ProjectName". The file is not written;
 // every program is ticked for sending, as the tree shows it.
 ProgramFileResult AdoptProgramFile(DocumentStore& store, int s, const QString& path, Json document);
-// Writes screen s's document to path and makes path its "Screen_ProjectName".
-// When the write fails the screen keeps its previous file.
+// Writes screen s's document to path, then the screen list naming it, and
+// makes path its "Screen_ProjectName". When either write fails the screen
+// keeps its previous file, in memory and in the list on disk.
 ProgramFileResult SaveProgramFileAs(DocumentStore& store, int s, const QString& path);
 
 // The path chosen in a save dialog with ".pj" added when it has no suffix.

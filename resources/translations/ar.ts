@@ -2292,6 +2292,10 @@
         <translation>دليل إعداد ZO-ZuVa</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>أصبحت برامج الشاشة %1 محفوظة الآن في ملف البرامج %2.</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>نوع وحدة التحكم:</translation>
     </message>

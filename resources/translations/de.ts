@@ -2292,6 +2292,10 @@
         <translation>ZO-ZuVa-Einrichtungsanleitung</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>Die Programme des Bildschirms %1 werden jetzt in der Programmdatei %2 gespeichert.</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>Controllertyp:</translation>
     </message>

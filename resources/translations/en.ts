@@ -2292,6 +2292,10 @@
         <translation>ZO-ZuVa Setup Guide</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>The programs of the screen %1 are now kept in the program file %2.</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>Controller Type:</translation>
     </message>

@@ -2292,6 +2292,10 @@
         <translation>Guía de configuración de ZO-ZuVa</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>Los programas de la pantalla %1 se guardan ahora en el archivo de programas %2.</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>Tipo de controlador:</translation>
     </message>

@@ -2292,6 +2292,10 @@
         <translation>Guide de configuration ZO-ZuVa</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>Les programmes de l'écran %1 sont désormais gardés dans le fichier de programmes %2.</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>Type de contrôleur :</translation>
     </message>

@@ -2292,6 +2292,10 @@
         <translation>ZO-ZuVa 設定ガイド</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>画面 %1 のプログラムは、現在プログラムファイル %2 に保存されています。</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>コントローラー形式:</translation>
     </message>

@@ -2292,6 +2292,10 @@
         <translation>ZO-ZuVa 설정 안내</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>화면 %1의 프로그램은 이제 프로그램 파일 %2에 저장됩니다.</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>컨트롤러 종류:</translation>
     </message>

@@ -2292,6 +2292,10 @@
         <translation>ZO-ZuVa iestatīšanas ceļvedis</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>Ekrāna %1 programmas tagad tiek glabātas programmu failā %2.</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>Kontroliera tips:</translation>
     </message>

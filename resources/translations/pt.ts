@@ -2292,6 +2292,10 @@
         <translation>Guia de configuração do ZO-ZuVa</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>Os programas da tela %1 agora são mantidos no arquivo de programas %2.</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>Tipo de controlador:</translation>
     </message>

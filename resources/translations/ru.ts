@@ -2292,6 +2292,10 @@
         <translation>Руководство по настройке ZO-ZuVa</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>Программы экрана %1 теперь хранятся в файле программ %2.</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>Тип контроллера:</translation>
     </message>

@@ -2292,6 +2292,10 @@
         <translation>คู่มือการตั้งค่า ZO-ZuVa</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>ตอนนี้รายการของหน้าจอ %1 เก็บอยู่ในไฟล์รายการ %2</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>ชนิดตัวควบคุม:</translation>
     </message>

@@ -2292,6 +2292,10 @@
         <translation>Hướng dẫn cài đặt ZO-ZuVa</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>Chương trình của màn hình %1 hiện được lưu trong tệp chương trình %2.</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>Loại bộ điều khiển:</translation>
     </message>

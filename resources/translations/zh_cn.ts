@@ -2292,6 +2292,10 @@
         <translation>ZO-ZuVa设置指南</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>屏幕 %1 的节目现在保存在节目文件 %2 中。</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>控制卡型号:</translation>
     </message>

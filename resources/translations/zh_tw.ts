@@ -2292,6 +2292,10 @@
         <translation>ZO-ZuVa設定指南</translation>
     </message>
     <message>
+        <source>The programs of the screen %1 are now kept in the program file %2.</source>
+        <translation>螢幕 %1 的節目現在儲存在節目檔案 %2 中。</translation>
+    </message>
+    <message>
         <source>Controller Type:</source>
         <translation>控制卡型號:</translation>
     </message>

@@ -10,9 +10,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 using namespace kestrova;
 using namespace kestrova::test;
+
+// Texts as gtest prints them when a check fails.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -287,4 +295,153 @@ TEST_F(ProgramFilesTest, SaveAsMovesTheScreenToTheNewFileAndLeavesTheOldOne)
     action(*w, "tnttlbtn_Font")->trigger();
     EXPECT_EQ(readJson(QStringLiteral("elsewhere/hall.pj"))["Project"][0]["Pro_lstArea"].size(), 1u);
     EXPECT_EQ(ReadFileBytes(oldFile), oldBytes);
+}
+
+namespace {
+
+// Makes the atomic writes of the files matching pattern fail as on a full disk while it lives.
+struct FullDiskFor {
+    explicit FullDiskFor(const QString& pattern) { failAtomicWritesForTesting(pattern, ENOSPC); }
+    ~FullDiskFor() { failAtomicWritesForTesting(QString(), 0); }
+};
+
+// The programs each screen shows after a start from what is on disk.
+QList<QStringList> programsAfterAStart(const QString& folder)
+{
+    DocumentStore next(folder);
+    next.ReadDeviceSP();
+    EXPECT_TRUE(next.takeWarnings().isEmpty());
+    QList<QStringList> programs;
+    for (int s = 0; s < next.screenCount(); ++s) {
+        QStringList names;
+        for (const Json& p : next.programList(s))
+            names << jStr(p, "Pro_name");
+        programs << names;
+    }
+    return programs;
+}
+
+// S0's record copied by hand next to it ("S0 copy": the same identity,
+// address and program file) and loaded while the copy's own file cannot be
+// written: the copy waits on S0's file.
+void addWaitingCopyOfS0(TFrm_Main& w)
+{
+    DocumentStore& st = w.store();
+    Json copy = st.screen(0);
+    copy["Screen_name"] = "S0 copy";
+    st.screenList().insert(st.screenList().begin() + 1, copy);
+    ASSERT_TRUE(st.saveScreenList());
+    failAtomicWritesForTesting(QStringLiteral("/QVLED1_\\d+\\.pj$"), ENOSPC);
+    w.ReadDeviceSP();
+    failAtomicWritesForTesting(QString(), 0);
+    ASSERT_EQ(st.screenCount(), 3);
+    ASSERT_EQ(st.screensWaitingOn(jStr(st.screen(0), "Screen_ProjectName")), QList<int>{1});
+}
+
+} // namespace
+
+TEST_F(ProgramFilesTest, NewInTheFileOfAnotherScreenLeavesThatScreenItsProgramsInAFileOfItsOwn)
+{
+    // S0 keeps "S0 One" and "S0 Two" in QVLED1.pj. A new program file on a
+    // screen whose address is S0's replaces that file once the operator says
+    // so; S0 keeps its programs in a file of its own, and each screen's
+    // changes reach its own file only.
+    struct Case {
+        const char* what;
+        std::function<void(TFrm_Main&)> arrange; // makes screen 1 take S0's address
+        QString asking;
+    };
+    const Case cases[] = {
+        {"a screen given S0's address",
+         [](TFrm_Main& w) {
+             ASSERT_TRUE(w.store().Edit(EditTarget::Screen(1), "Com_address", 1).saved);
+             w.ReadDeviceSP(); // as the screen parameters dialog does when it closes
+         },
+         QStringLiteral("S1")},
+        {"S0's copy waiting for a file of its own", [](TFrm_Main& w) { addWaitingCopyOfS0(w); },
+         QStringLiteral("S0 copy")},
+    };
+    const FullDiskFor none{QString()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        auto w = open(true, folder.path());
+        makeScreens(*w, 2);
+        DocumentStore& st = w->store();
+        ASSERT_TRUE(st.AddProgram(0).added);
+        ASSERT_TRUE(st.Edit(EditTarget::Program(0, 0), "Pro_name", "S0 One").saved);
+        ASSERT_TRUE(st.Edit(EditTarget::Program(0, 1), "Pro_name", "S0 Two").saved);
+        w->ReadDeviceSP();
+        c.arrange(*w);
+        const QString qvled1 = QDir(folder.path()).filePath(QStringLiteral("projectlist/QVLED1.pj"));
+        ASSERT_TRUE(SameFilePath(jStr(st.screen(0), "Screen_ProjectName"), qvled1));
+
+        prompt.messages.clear();
+        clickNode(*w, screenNode(*w, 1));
+        prompt.confirmAnswers = {true, true};
+        action(*w, "tnttlbtn_NewProgramFile")->trigger();
+        const QString s0File = jStr(st.screen(0), "Screen_ProjectName");
+        EXPECT_EQ(prompt.messages.size(), 3) << prompt.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(prompt.messages.value(1),
+                  T("The program file %1 holds the programs of the screen %2. Replace it with the new program file "
+                    "of %3?")
+                      .arg(QDir::toNativeSeparators(qvled1), QStringLiteral("S0"), c.asking));
+        EXPECT_EQ(prompt.messages.value(2), T("The programs of the screen %1 are now kept in the program file %2.")
+                                          .arg(QStringLiteral("S0"), QDir::toNativeSeparators(s0File)));
+        EXPECT_FALSE(SameFilePath(s0File, qvled1));
+        EXPECT_TRUE(SameFilePath(jStr(st.screen(1), "Screen_ProjectName"), qvled1));
+        EXPECT_EQ(childTexts(screenNode(*w, 0)), (QStringList{"S0 One", "S0 Two"}));
+        EXPECT_EQ(childTexts(screenNode(*w, 1)), QStringList{"Program-1"});
+
+        // Each screen's change is saved, in its own file.
+        EXPECT_TRUE(st.Edit(EditTarget::Program(1, 0), "Pro_name", "S1New").saved);
+        EXPECT_TRUE(st.Edit(EditTarget::Program(0, 1), "Pro_name", "S0 Edited").saved);
+        QList<QStringList> shown = programsAfterAStart(folder.path());
+        ASSERT_GE(shown.size(), 2);
+        EXPECT_EQ(shown[0], (QStringList{"S0 One", "S0 Edited"}));
+        EXPECT_EQ(shown[1], QStringList{"S1New"});
+    }
+}
+
+TEST_F(ProgramFilesTest, ASaveAsThatCannotBeWrittenKeepsTheScreenOnItsFile)
+{
+    // S0 is saved under another name while its copy still waits on S0's old
+    // file; S1 is then saved under that old name on a full disk. The
+    // operator is told, and S1 stays on its own file in the window, in the
+    // list on disk and after a start.
+    auto w = open();
+    makeScreens(*w, 2);
+    DocumentStore& st = w->store();
+    ASSERT_TRUE(st.Edit(EditTarget::Program(1, 0), "Pro_name", "BetaOne").saved);
+    addWaitingCopyOfS0(*w);
+    const QString s0Old = jStr(st.screen(0), "Screen_ProjectName");
+    const QString s1File = jStr(st.screen(2), "Screen_ProjectName");
+    const QString moved = dir.filePath(QStringLiteral("projectlist/S0Moved.pj"));
+
+    clickNode(*w, screenNode(*w, 0));
+    prompt.messages.clear();
+    prompt.fileAnswers = {moved};
+    action(*w, "tnttlbtn_SaveProgram")->trigger();
+    ASSERT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(jStr(st.screen(0), "Screen_ProjectName"), moved);
+
+    clickNode(*w, screenNode(*w, 2));
+    prompt.fileAnswers = {s0Old};
+    {
+        const FullDiskFor full(QStringLiteral("/QVLED1\\.pj$"));
+        action(*w, "tnttlbtn_SaveProgram")->trigger();
+    }
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(prompt.messages[0].contains(QDir::toNativeSeparators(s0Old) + QStringLiteral(" could not be saved: ")
+                                            + QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << prompt.messages[0].toStdString();
+    EXPECT_EQ(jStr(st.screen(2), "Screen_ProjectName"), s1File);
+    EXPECT_EQ(named<QLabel>(*w, "tntlbl_ProjectValue")->text(), s1File);
+    EXPECT_EQ(jStr(readJson(QStringLiteral("projectlist/screenlist.json"))["ScreenList"][2], "Screen_ProjectName"),
+              s1File);
+    const QList<QStringList> shown = programsAfterAStart(dir.path());
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringList{"Program-1"});
+    EXPECT_EQ(shown[1], QStringList{"Program-1"});
+    EXPECT_EQ(shown[2], QStringList{"BetaOne"});
 }
