@@ -295,14 +295,18 @@ bool TFrm_parent::readDocument(const QString& path, const Json*& document, QStri
     return true;
 }
 
-ConversionBatch::ConversionBatch(TFrm_parent* form) : m_form(form ? form : TFrm_parent::instance())
+ConversionBatch::ConversionBatch(TFrm_parent* form, qint64 transferCapacity)
+    : m_form(form ? form : TFrm_parent::instance()), m_previousCapacity(m_form->m_transferCapacity)
 {
+    if (transferCapacity > 0)
+        m_form->m_transferCapacity = transferCapacity;
     if (m_form->m_batchDepth++ == 0)
         m_form->m_batchNumber = ++m_form->m_batchesOpened;
 }
 
 ConversionBatch::~ConversionBatch()
 {
+    m_form->m_transferCapacity = m_previousCapacity;
     if (--m_form->m_batchDepth == 0) {
         m_form->m_batchNumber = 0;
         m_form->m_batchDocuments.clear();
@@ -358,6 +362,7 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
 
     // 3. The layout objects of this conversion.
     ConversionContext context(this, programFolder, m_reusePages ? &m_batchContent : nullptr);
+    context.setTransferCapacity(m_transferCapacity);
 
     // 4. Header: type byte, name, length (patched), FF.
     const QString name = ProgramFileName(programIndex, showStyle, programType, &reason);

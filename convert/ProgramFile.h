@@ -4,6 +4,7 @@
 // "screenlist.json" and the screen's program document from disk (once per
 // batch of one send), so what is sent is always what was last saved.
 #include "convert/ConvertTypes.h"
+#include "convert/TransferLimit.h"
 #include "convert/ZoneBlocks.h"
 
 #include <QObject>
@@ -55,6 +56,12 @@ public:
     bool reusesPages() const { return m_reusePages; }
     void setReusePages(bool reuse) { m_reusePages = reuse; }
 
+    // What one transfer to the screen can carry: a program whose pages of
+    // a zone file come to more is refused, and the file is not drawn on past
+    // it. What a transfer of the default piece carries, unless a batch for a
+    // send says otherwise.
+    qint64 transferCapacity() const { return m_transferCapacity; }
+
 private:
     friend class ConversionBatch;
     bool readDocument(const QString& path, const Json*& document, QString& reason);
@@ -65,6 +72,7 @@ private:
     quint64 m_batchNumber = 0;
     quint64 m_batchesOpened = 0;
     bool m_reusePages = true;
+    qint64 m_transferCapacity = kDefaultTransferCapacity;
     std::map<QString, Json> m_batchDocuments; // documents read during the open batch (references stay valid)
     ZoneContentCache m_batchContent;          // pages made from zone files during the open batch
 };
@@ -77,14 +85,17 @@ private:
 // nest).
 class ConversionBatch {
 public:
-    // A batch of the conversion object of the run, or of the given one.
-    explicit ConversionBatch(TFrm_parent* form = nullptr);
+    // A batch of the conversion object of the run, or of the given one. A
+    // send gives what one of its transfers can carry (transferCapacity);
+    // 0 keeps what the conversions had, restored when the batch ends.
+    explicit ConversionBatch(TFrm_parent* form = nullptr, qint64 transferCapacity = 0);
     ~ConversionBatch();
     ConversionBatch(const ConversionBatch&) = delete;
     ConversionBatch& operator=(const ConversionBatch&) = delete;
 
 private:
     TFrm_parent* m_form;
+    qint64 m_previousCapacity;
 };
 
 // Entry point of the send task (called on the GUI thread): stores the

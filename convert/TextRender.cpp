@@ -1,6 +1,7 @@
 #include "convert/TextRender.h"
 
 #include "convert/AreaPreview.h"
+#include "convert/PictureGrid.h"
 #include "convert/Pictures.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -90,6 +91,35 @@ bool isPlainBlack(const QBrush& brush)
 QPointF blockOrigin(QAbstractTextDocumentLayout* docLayout, const QTextBlock& block)
 {
     return docLayout->blockBoundingRect(block).topLeft();
+}
+
+// How far from the layout's left edge what line `i` of the paragraph shows
+// reaches, the paragraph's lines starting at `left`: the end of its text, and
+// the mark of a list item, which the layout draws a space before the first
+// line's text (after it in a paragraph right to left), as wide as its number
+// or a third of a line (a bullet), as high as its font. A line that shows
+// neither reaches nowhere (0).
+int lineReach(const QTextBlock& block, const QTextLayout& layout, int i, qreal left)
+{
+    const QTextLine line = layout.lineAt(i);
+    const QRectF text = line.naturalTextRect().translated(left, 0);
+    std::optional<qreal> right;
+    if (line.naturalTextWidth() > 0)
+        right = text.right();
+    if (QTextList* list = block.textList(); list && i == 0) {
+        const QFontMetrics metrics(QFont(block.charFormat().font(), layoutDevice()));
+        const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+        // A pixel more, for what the painter rounds.
+        const qreal markEnd =
+            block.textDirection() == Qt::RightToLeft
+                ? text.right() + space
+                      + std::max({metrics.height(), metrics.lineSpacing() / 3,
+                                  metrics.horizontalAdvance(list->itemText(block))})
+                      + 1
+                : text.left() - space + 1;
+        right = std::max(right.value_or(markEnd), markEnd);
+    }
+    return right ? std::max(0, ceilPx(*right)) : 0;
 }
 
 // The rows an interval of reals touches, widened by `pad` rows.
@@ -378,6 +408,9 @@ void TextPageLayout::collectLines()
     QAbstractTextDocumentLayout* docLayout = m_doc.documentLayout();
     if (docLayout->paintDevice() != layoutDevice())
         docLayout->setPaintDevice(layoutDevice());
+    // Pages, bands and slices are canvases that cut what they show of a
+    // picture; it is drawn where a canvas holding it whole draws it.
+    KeepPicturesOnTheirPixels(m_doc);
     if (m_doc.documentMargin() != 0)
         m_doc.setDocumentMargin(0);
     m_doc.setTextWidth(m_width);
@@ -407,12 +440,13 @@ void TextPageLayout::collectLines()
             const qreal y = origin.y() + line.y();
             item.top = qRound(y);
             item.height = qMax(0, qRound(y + line.height()) - item.top);
+            item.reach = lineReach(block, *layout, i, origin.x());
             if (!m_items.isEmpty()
                 && (item.top < m_items.last().top
                     || qint64(item.top) + item.height < qint64(m_items.last().top) + m_items.last().height))
                 m_itemsInOrder = false;
             m_items.append(item);
-            m_lines.append(LineRef{layout, i, origin.x() + line.naturalTextRect().left(), block, origin});
+            m_lines.append(LineRef{layout, i, block, origin});
             m_breakBefore.append(pageBreak && i == 0);
             m_textBottom = qMax(m_textBottom, item.top + item.height);
         }
@@ -441,16 +475,31 @@ int TextPageLayout::pageContentHeight(int page) const
     return qMax(0, m_documentHeight - m_pageTop[page - 1]);
 }
 
+int TextPageLayout::pageLinesBottom(int page) const
+{
+    const int first = pageFirstItem(page);
+    if (first < 0)
+        return pageTop(page);
+    const int end = page < pageCount() ? m_pageFirstItem[page] : int(m_items.size());
+    qint64 bottom = pageTop(page);
+    for (int i = first; i < end; ++i)
+        bottom = std::max(bottom, qint64(m_items[i].top) + m_items[i].height);
+    return int(std::min<qint64>(bottom, INT_MAX));
+}
+
 void TextPageLayout::drawPage(QPainter& painter, int page, int left, int top, int height) const
 {
     if (page < 1 || page > pageCount() || height <= 0)
         return;
-    const int pTop = pageTop(page);
-    const int content = qMin(pageContentHeight(page), height);
-    if (content <= 0)
+    drawRows(painter, pageTop(page), qMin(pageContentHeight(page), height), left, top);
+}
+
+void TextPageLayout::drawRows(QPainter& painter, int from, int count, int left, int top) const
+{
+    if (count <= 0)
         return;
-    // Only the page's own rows are drawn, and only those on the device.
-    int clipTop = top, clipBottom = top + content;
+    // Only those rows are drawn, and only those on the device.
+    int clipTop = top, clipBottom = top + count;
     if (painter.device()) {
         clipTop = qMax(clipTop, 0);
         clipBottom = qMin(clipBottom, painter.device()->height());
@@ -461,21 +510,8 @@ void TextPageLayout::drawPage(QPainter& painter, int page, int left, int top, in
 
     painter.save();
     painter.setClipRect(QRect(0, clipTop, deviceWidth, clipBottom - clipTop), Qt::IntersectClip);
-    painter.translate(left, top - pTop);
-    drawDocument(painter, QRectF(-left - 1, pTop + (clipTop - top), deviceWidth + 2, clipBottom - clipTop));
-    painter.restore();
-}
-
-void TextPageLayout::drawItem(QPainter& painter, int item, int left, int top) const
-{
-    if (item < 0 || item >= m_lines.size())
-        return;
-    const Item& it = m_items[item];
-    const LineRef& ref = m_lines[item];
-    painter.save();
-    painter.translate(left - ref.xOffset, top - it.top);
-    painter.setClipRect(QRectF(ref.xOffset, it.top, it.width + 1, it.height), Qt::IntersectClip);
-    drawDocument(painter, QRectF(ref.xOffset, it.top, it.width + 1, it.height));
+    painter.translate(left, top - from);
+    drawDocument(painter, QRectF(-left - 1, from + (clipTop - top), deviceWidth + 2, clipBottom - clipTop));
     painter.restore();
 }
 
@@ -993,15 +1029,6 @@ void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeigh
 
 namespace {
 
-// Packs a page raster (already snapped) and keeps it unless it lights nothing.
-void keepIfLit(QList<QByteArray>& kept, const ZoneRaster& raster, int leadingColumns, const PlaneFormat& format)
-{
-    bool dark = true;
-    QByteArray planes = PackBitPlanes(raster.image(), leadingColumns, raster.width(), raster.height(), format, &dark);
-    if (!dark)
-        kept.append(std::move(planes));
-}
-
 void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
                         RenderWay way)
 {
@@ -1060,15 +1087,15 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
     layout.FormatDocumentPages(W, H);
 
-    // Total width of the laid-out items, rounded up to whole zone widths,
-    // and the tallest item.
+    // How far the laid-out lines reach, one after another, rounded up to
+    // whole zone widths, and the tallest line.
     qint64 total = W;
     int tallest = H;
     if (!layout.items().isEmpty()) {
         total = 0;
         tallest = 0;
         for (const TextPageLayout::Item& it : layout.items()) {
-            total += it.width;
+            total += it.reach;
             tallest = qMax(tallest, it.height);
         }
         if (total % W)
@@ -1077,11 +1104,18 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
     const qint64 slices = qMax<qint64>(1, total / W);
     layout.FormatDocumentPages(W, qMax(1, tallest));
 
-    // Where every page starts along the line, and how wide it is.
+    // Each page is shown as the layout draws it, from the layout's left edge
+    // to as far as its lines reach, right after what the lines before it
+    // reach (so nothing of it covers them, nor they it), and centred in the
+    // zone's rows. Where every page starts along the line, how far it
+    // reaches, and where its top is in the zone.
     struct Placed {
+        int page;
         qint64 left;
-        qint64 width;
+        qint64 reach;
         int top;
+        int rows;
+        bool lit;
     };
     QList<Placed> placed;
     const QList<TextPageLayout::Item>& items = layout.items();
@@ -1093,23 +1127,30 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
         if (first < 0)
             continue;
         for (; nextItem < first; ++nextItem)
-            before += items[nextItem].width;
-        qint64 width = 0;
+            before += items[nextItem].reach;
+        qint64 reach = 0;
         for (int i = first; i < end; ++i)
-            width = qMax<qint64>(width, items[i].width);
+            reach = qMax<qint64>(reach, items[i].reach);
+        // Its rows: down to where the next page starts or to the bottom of
+        // its lowest line, whichever is lower, as many as the zone shows.
+        const int from = layout.pageTop(q);
         const int c = layout.pageContentHeight(q);
-        placed.append(Placed{before, width, c > H ? 0 : (H - c) / 2});
+        const int top = c > H ? 0 : (H - c) / 2;
+        const int rows = int(std::min<qint64>(std::max<qint64>(c, qint64(layout.pageLinesBottom(q)) - from), H - top));
+        // When nothing lights the rows the zone shows (a huge letter shows
+        // only its blank top), the page is not drawn.
+        const bool lit = way == RenderWay::Plain || layout.rowsMayLight(from, from + rows);
+        placed.append(Placed{q, before, reach, top, rows, lit});
     }
 
     ZoneRaster raster(W, H);
     if (raster.isNull())
         return;
-    // The line is what each page shows drawn once along it, over the slices
-    // its width reaches. It is drawn a strip of slices at a time (drawing
-    // it slice by slice took the square of its length), each strip with a
-    // margin on either side: the painter leaves out letters whose box lies
-    // outside what it may draw, though their slanted or shifted ink reaches
-    // in, so no edge of a strip comes near a slice it shows.
+    // The line is drawn a strip of slices at a time (drawing it slice by
+    // slice took the square of its length), each strip with a margin on
+    // either side: the painter leaves out letters whose box lies outside
+    // what it may draw, though their slanted or shifted ink reaches in, so
+    // no edge of a strip comes near a slice it shows.
     const qint64 margin = std::min<qint64>(qint64(std::max(tallest, H)) + 16, 4096);
     qint64 widest = kStripWidth - 2 * margin;
     if (hasOutlinedLetters(doc)) {
@@ -1123,22 +1164,6 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
         way == RenderWay::Plain
             ? 1
             : std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), std::max<qint64>(widest, W) / W));
-    // A line is drawn within its own rows: when nothing lights those of
-    // them the zone shows (a huge letter shows only its blank top), it is
-    // not drawn.
-    QList<bool> lit(items.size(), true);
-    for (int q = 0; q < placed.size(); ++q) {
-        const int page = q + 1;
-        const int first = layout.pageFirstItem(page);
-        const int end = page < layout.pageCount() ? layout.pageFirstItem(page + 1) : int(items.size());
-        for (int i = first; i >= 0 && i < end; ++i) {
-            const int lineTop = placed[q].top + (items[i].top - layout.pageTop(page));
-            const int shownFrom = items[i].top + std::max(0, -lineTop);
-            const int shownTo = items[i].top + std::min(items[i].height, H - lineTop);
-            lit[i] = lineTop < H && shownFrom < shownTo
-                     && (way == RenderWay::Plain || layout.rowsMayLight(shownFrom, shownTo));
-        }
-    }
     QImage strip;
     for (qint64 s0 = 0; s0 < slices; s0 += perStrip) {
         const qint64 count = std::min(perStrip, slices - s0);
@@ -1152,29 +1177,21 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
         {
             QPainter painter(&strip);
             PrepareRasterPainter(painter);
-            for (int q = 0; q < placed.size(); ++q) {
-                const Placed& pl = placed[q];
-                const qint64 from = std::max(pl.left / W * W, imageLeft);
-                const qint64 to = std::min((pl.left + pl.width + W - 1) / W * W, stripRight + margin);
+            for (const Placed& pl : std::as_const(placed)) {
+                // From the page's start to a column past its reach, within
+                // the slices its reach touches.
+                const qint64 from = std::max(pl.left, imageLeft);
+                const qint64 to = std::min({(pl.left + pl.reach + W - 1) / W * W, pl.left + pl.reach + 1,
+                                            stripRight + margin});
                 if (from >= to || from >= stripRight || to <= stripLeft)
                     continue;
-                const int page = q + 1;
-                const int first = layout.pageFirstItem(page);
-                const int end = page < layout.pageCount() ? layout.pageFirstItem(page + 1) : int(items.size());
-                const int pageTop = layout.pageTop(page);
+                if (!pl.lit)
+                    continue;
                 painter.save();
                 painter.setClipRect(QRect(int(from - imageLeft), 0, int(to - from), H));
-                // Each line of the page starts at the page's left edge.
-                for (int i = first; i < end; ++i) {
-                    const int lineTop = pl.top + (items[i].top - pageTop);
-                    if (lineTop >= H)
-                        break;
-                    if (!lit[i])
-                        continue;
-                    layout.drawItem(painter, i, int(pl.left - imageLeft), lineTop);
-                    drawn = true;
-                }
+                layout.drawRows(painter, layout.pageTop(pl.page), pl.rows, int(pl.left - imageLeft), pl.top);
                 painter.restore();
+                drawn = true;
             }
         }
         // A strip nothing was drawn in lights no slice: none is shown.
@@ -1256,22 +1273,35 @@ void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int
 }
 
 RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, int leadingColumns,
-                         const PlaneFormat& format, RenderWay way)
+                         const PlaneFormat& format, RenderWay way, qint64 recordLimit)
 {
     // The pages are put together once they are all made: appending each to
     // the records moved everything made before it again and again.
     QList<QByteArray> kept;
+    qint64 size = 0;
+    bool beyondLimit = false;
     RenderTextRasters(
         doc, how, zoneWidth, zoneHeight,
         [&](const ZoneRaster& raster) {
-            keepIfLit(kept, raster, leadingColumns, format);
+            bool dark = true;
+            QByteArray planes =
+                PackBitPlanes(raster.image(), leadingColumns, raster.width(), raster.height(), format, &dark);
+            if (dark)
+                return true;
+            size += PageRecord::kCountBytes + planes.size();
+            if (size > recordLimit) {
+                beyondLimit = true;
+                return false;
+            }
+            kept.append(std::move(planes));
             return true;
         },
         way);
     RenderedPages result;
-    qsizetype size = 0;
-    for (const QByteArray& planes : std::as_const(kept))
-        size += PageRecord::kCountBytes + planes.size();
+    if (beyondLimit) {
+        result.beyondLimit = true;
+        return result;
+    }
     result.records.reserve(size);
     for (const QByteArray& planes : std::as_const(kept))
         PageRecord::appendTo(result.records, planes);

@@ -3,6 +3,7 @@
 // QTextDocument into pages, and the three ways a zone's text becomes page
 // records (paged, one running line, continuous scroll).
 #include "convert/BitPlanes.h"
+#include "convert/TransferLimit.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -20,10 +21,12 @@ class QTextDocument;
 namespace kestrova {
 
 // Page records of a text, concatenated, and how many were kept (pages that
-// draw nothing are dropped).
+// draw nothing are dropped). A rendering whose records came to more than its
+// limit stops there: it keeps no records, and says so.
 struct RenderedPages {
     QByteArray records;
     int pageCount = 0;
+    bool beyondLimit = false;
 };
 
 // Vertical placement of a page in its zone, kept on the document:
@@ -37,11 +40,15 @@ void SetDocumentVShift(QTextDocument& doc, int vshift);
 class TextPageLayout {
 public:
     // One laid-out line: its natural width and height, its top in the
-    // document, where the layout draws it.
+    // document, where the layout draws it; and how far from the layout's
+    // left edge what it shows reaches: the end of its text, where the text
+    // begins after margins, indents and alignment, and the mark of a list
+    // item beside its first line. A line that shows nothing reaches nowhere.
     struct Item {
         int width = 0;
         int height = 0;
         int top = 0;
+        int reach = 0;
     };
 
     explicit TextPageLayout(QTextDocument& doc);
@@ -62,17 +69,20 @@ public:
     int pageTop(int page) const;             // page from 1
     int pageFirstItem(int page) const;       // index into items(), -1 for none
     int pageContentHeight(int page) const;   // as DrawPageAligned measures it
+    int pageLinesBottom(int page) const;     // the lowest bottom of its lines (its top when it has none)
     const QList<Item>& items() const { return m_items; }
     // How many letters the laid-out line `item` holds.
     int itemLength(int item) const;
     QTextDocument& document() const { return m_doc; }
 
-    // Draws page `page` with its top at (left, top); nothing outside the page's
-    // own lines and outside `height` rows from `top` is touched.
+    // Draws page `page` with its top at (left, top): the page's own rows of
+    // the document, no more than `height` of them, as the layout draws them
+    // (the layout's left edge at `left`).
     void drawPage(QPainter& painter, int page, int left, int top, int height) const;
-    // Draws the single laid-out line `item` with its left edge at `left`.
-    void drawItem(QPainter& painter, int item, int left, int top) const;
-    // Whether drawPage and drawItem may find the lines they draw by search.
+    // Draws `count` rows of the document from row `from` on, row `from` at
+    // (left, top), as the layout draws them; nothing outside them is touched.
+    void drawRows(QPainter& painter, int from, int count, int left, int top) const;
+    // Whether drawPage and drawRows may find the lines they draw by search.
     // The layout's own drawing walks every line of a paragraph up to the
     // rows it draws, so many pages of one long paragraph took the square of
     // its lines. Where the layout would draw nothing but lines of long
@@ -95,7 +105,6 @@ private:
     struct LineRef {
         QTextLayout* layout = nullptr;
         int line = 0;
-        qreal xOffset = 0;
         QTextBlock block;
         QPointF origin; // where the layout draws the paragraph
     };
@@ -138,6 +147,11 @@ void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeigh
 
 // How a zone lays a text document out: one page after another, one line
 // running across several zone widths, or a continuous scroll cut into bands.
+// A running line shows the document as the zone lays it out (at the zone's
+// width: margins, indents, list marks and alignment as on a page), its pages
+// side by side, each from the layout's left edge to as far as its lines
+// reach and right after the one before, so that nothing of one covers
+// another; each page is centred in the zone's rows.
 enum class TextRendering { Paged, SingleLine, Scrolling };
 
 // The rendering a zone's text file gets, the one choice the conversion and
@@ -162,9 +176,13 @@ void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int
                        const PageRasterVisitor& visit, RenderWay way = RenderWay::Quick);
 
 // The page records of a rendering: every raster packed, those that light
-// nothing dropped. W x H is the zone, X its left edge on the screen.
+// nothing dropped. W x H is the zone, X its left edge on the screen. The
+// rendering stops as soon as its records come to more than recordLimit
+// bytes (by default what one transfer to a screen of the default piece can
+// carry): none of them could be sent.
 RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, int leadingColumns,
-                         const PlaneFormat& format, RenderWay way = RenderWay::Quick);
+                         const PlaneFormat& format, RenderWay way = RenderWay::Quick,
+                         qint64 recordLimit = kDefaultTransferCapacity);
 RenderedPages RenderPagedText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,
                               const PlaneFormat& format);
 RenderedPages RenderSingleLineText(QTextDocument& doc, int zoneWidth, int zoneHeight, int leadingColumns,

@@ -185,13 +185,13 @@ void appendAndKeep(ConversionContext& context, const QString& path, const QStrin
         context.cache()->emplace(key, KeptZoneContent{std::move(made), boundsCut});
 }
 
-void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& screen,
-                        ConversionContext& context, ZoneContent& out)
+bool appendTextDocument(const Json& file, const Json& zone, const ScreenValues& screen,
+                        ConversionContext& context, ZoneContent& out, QString& reason)
 {
     const QString path = context.resolveMedia(jStr(file, "File_Name"));
     const QString key = contentKey(path, file, zone, screen);
     if (appendCached(context, path, key, out))
-        return;
+        return true;
     const int fileStyle = jInt(file, "File_Style");
     const int showStyle = jInt(file, "File_ShowStyle");
     ZoneTextDocument& doc = context.document();
@@ -200,9 +200,19 @@ void appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
 
     const int w = jInt(zone, "Area_Width"), h = jInt(zone, "Area_Height"), x = jInt(zone, "Area_X");
     // The previews choose the same way (ZonePreview.h).
-    const RenderedPages pages =
-        RenderText(doc, ChooseTextRendering(showStyle, jInt(zone, "Area_Stunt")), w, h, x, screen.format());
+    const RenderedPages pages = RenderText(doc, ChooseTextRendering(showStyle, jInt(zone, "Area_Stunt")), w, h, x,
+                                           screen.format(), RenderWay::Quick, context.transferCapacity());
+    if (pages.beyondLimit) {
+        reason = tr("The pages of the zone \"%1\" (%2 x %3) come to more than the %4 bytes one transfer to the "
+                    "screen can carry.")
+                     .arg(jStr(zone, "Area_Name"))
+                     .arg(w)
+                     .arg(h)
+                     .arg(context.transferCapacity());
+        return false;
+    }
     appendAndKeep(context, path, key, ZoneContent{pages.records, pages.pageCount}, doc.boundsCut(), out);
+    return true;
 }
 
 bool appendPicture(const Json& file, const Json& zone, const ScreenValues& screen, ConversionContext& context,
@@ -237,8 +247,8 @@ bool BuildZoneContent(const Json& zone, const ScreenValues& screen, ConversionCo
         case FileStyleTxtf:
         case FileStyleTxts:
         case FileStyleRtf:
-            if (rules == ZoneContentRules::ZoneBlock)
-                appendTextDocument(file, zone, screen, context, out);
+            if (rules == ZoneContentRules::ZoneBlock && !appendTextDocument(file, zone, screen, context, out, reason))
+                return false;
             break;
         case FileStyleTxt:
             out.bytes.append(ZoneTextFileBytes(context.resolveMedia(jStr(file, "File_Name"))));

@@ -6,6 +6,7 @@
 // A graphic program ("Pro_Type" 1) differs from a font program in three
 // header bytes and a page count in front of the content.
 #include "convert/ConvertTypes.h"
+#include "convert/TransferLimit.h"
 #include "model/ZoneFiles.h" // FileStyleValue
 
 #include <QString>
@@ -56,6 +57,11 @@ public:
     QString resolveMedia(const QString& storedPath) const;
     ZoneContentCache* cache() const { return m_cache; }
 
+    // What one transfer to the screen can carry: a text file whose pages
+    // come to more cannot be sent, and is not drawn on past it.
+    qint64 transferCapacity() const { return m_transferCapacity; }
+    void setTransferCapacity(qint64 bytes) { m_transferCapacity = bytes; }
+
     // What the bounds changed of the text files this conversion turned into
     // pages (also of those whose pages it took from the cache), one entry a
     // file, in the order they were met.
@@ -66,6 +72,7 @@ private:
     ZoneTextDocument* m_document;
     QString m_programFolder;
     ZoneContentCache* m_cache;
+    qint64 m_transferCapacity = kDefaultTransferCapacity;
     QList<FileBoundsCut> m_boundsCut;
 };
 
@@ -108,7 +115,10 @@ bool AppendZonePlace(FieldWriter& w, long long x, long long y, long long width, 
 // at size 10 on black.
 QByteArray BuildPlaceholderPage(const Json& zone, const ScreenValues& screen);
 
-// The content of a zone from its file list (the placeholder when the list is empty).
+// The content of a zone from its file list (the placeholder when the list is
+// empty). Refused, with a reason naming the zone, its size and the limit,
+// when the pages of one of its text files come to more than one transfer to
+// the screen can carry (the context's transferCapacity()).
 bool BuildZoneContent(const Json& zone, const ScreenValues& screen, ConversionContext& context,
                       ZoneContentRules rules, ZoneContent& out, QString& reason);
 

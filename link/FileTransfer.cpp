@@ -112,10 +112,11 @@ tagSendInfo MakeSendInfo(const QByteArray& file, const QString& description)
 int TransferPieceSize(const SendInfoRecord& info)
 {
     // DataLen is kept above 18 by the medium settings; guard a record made elsewhere.
-    return info.DataLen > 18 ? std::min(info.DataLen, 65535) - 18 : 1006;
+    return info.DataLen > kTransferPacketOverhead ? std::min(info.DataLen, 65535) - kTransferPacketOverhead
+                                                  : kDefaultTransferPiece;
 }
 
-qint64 MaxTransferFileSize(const SendInfoRecord& info) { return kMaxFilePackets * TransferPieceSize(info); }
+qint64 MaxTransferFileSize(const SendInfoRecord& info) { return TransferCapacity(TransferPieceSize(info)); }
 
 QString FileSizeRefusal(qint64 size, const SendInfoRecord& info)
 {

@@ -6,6 +6,7 @@
 // retried "nErrReSendTimes" times. The percentage of acknowledged packets is
 // reported whenever a packet moves it on (a large file would otherwise cost
 // a status per packet), and every failed attempt is reported.
+#include "convert/TransferLimit.h" // kMaxFilePackets, TransferCapacity
 #include "link/Medium.h"
 #include "link/SendEngine.h"
 
@@ -36,10 +37,8 @@ struct TransferContext {
 
 // Piece size of a transfer: DataLen - 18.
 int TransferPieceSize(const SendInfoRecord& info);
-// The most data packets one file can have: their index field holds 16 bits
-// (indexes 0 to 65535).
-inline constexpr qint64 kMaxFilePackets = 65536;
-// The most bytes one file can carry with this record's piece size.
+// The most bytes one file can carry with this record's piece size
+// (kMaxFilePackets pieces).
 qint64 MaxTransferFileSize(const SendInfoRecord& info);
 // Why a file of this size cannot be written with this record's piece size
 // (its packets would outnumber the index field); empty when it can. Names

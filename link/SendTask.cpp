@@ -407,10 +407,13 @@ bool TSendThread::BuildProgramFiles(QList<tagSendInfo>& files, QList<FileBoundsC
     ProgramConverter convert = m_config.converter ? m_config.converter : ProgramConverter(DefaultProgramConverter);
     const QString folder = QDir(m_config.programFolder).filePath(QStringLiteral("projectlist"));
     const int screenIndex = currentScreenIndex();
-    const bool ran = BlockingCallOn(m_list, [job, convert, folder, screenIndex]() {
+    // What one transfer of this send can carry: a zone file whose pages come
+    // to more is not drawn on past it.
+    const qint64 capacity = MaxTransferFileSize(m_learned);
+    const bool ran = BlockingCallOn(m_list, [job, convert, folder, screenIndex, capacity]() {
         try {
             // The programs of this send are converted from one reading of the documents.
-            ConversionBatch batch;
+            ConversionBatch batch(nullptr, capacity);
             for (int k = 0; k < job->programs.size(); ++k) {
                 ConvertResult r = convert(folder, screenIndex, job->programs[k], job->styles[k]);
                 if (!r.ok || r.bytes.isEmpty()) {

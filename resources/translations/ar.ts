@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 هل تريد حفظ النص المعدَّل؟ يؤدي اختيار «لا» إلى إغلاق المحرر وترك الملف كما هو.</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>تتجاوز صفحات المنطقة "%1" (%2 x %3) الـ %4 بايت التي يمكن أن يحملها نقل واحد إلى الشاشة.</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>القيمة %1 لـ "%2" لا تتسع في حقلها (من %3 إلى %4).</translation>
     </message>

@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Geänderten Text speichern? Nein schließt den Editor und lässt die Datei unverändert.</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>Die Seiten der Zone „%1“ (%2 x %3) umfassen mehr als die %4 Byte, die eine Übertragung zum Bildschirm tragen kann.</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>Der Wert %1 von „%2“ passt nicht in sein Feld (%3 bis %4).</translation>
     </message>

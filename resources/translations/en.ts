@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Save the changed text? No closes the editor and leaves the file as it is.</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>The value %1 of "%2" does not fit its field (%3 to %4).</translation>
     </message>

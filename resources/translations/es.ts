@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 ¿Guardar el texto modificado? No cierra el editor y deja el archivo como está.</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>Las páginas de la zona "%1" (%2 x %3) ocupan más que los %4 bytes que puede llevar una transferencia a la pantalla.</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>El valor %1 de "%2" no cabe en su campo (%3 a %4).</translation>
     </message>

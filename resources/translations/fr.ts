@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Enregistrer le texte modifié ? Non ferme l'éditeur et laisse le fichier tel quel.</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>Les pages de la zone « %1 » (%2 x %3) font plus que les %4 octets qu'un transfert vers l'écran peut porter.</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>La valeur %1 de « %2 » ne tient pas dans son champ (%3 à %4).</translation>
     </message>

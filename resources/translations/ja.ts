@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 変更したテキストを保存しますか? [いいえ] を選ぶとエディターを閉じ、ファイルはそのまま残ります。</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>エリア「%1」（%2 x %3）のページは、画面への 1 回の転送で送れる %4 バイトを超えています。</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>「%2」の値 %1 はフィールドの範囲（%3～%4）に収まりません。</translation>
     </message>

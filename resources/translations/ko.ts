@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 변경한 텍스트를 저장하시겠습니까? [아니요]를 선택하면 편집기를 닫고 파일을 그대로 둡니다.</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>영역 "%1"(%2 x %3)의 페이지가 화면으로의 한 번의 전송이 담을 수 있는 %4바이트를 넘습니다.</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>"%2"의 값 %1이(가) 필드 범위(%3~%4)를 벗어납니다.</translation>
     </message>

@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Vai saglabāt mainīto tekstu? Nē aizver redaktoru un atstāj failu nemainītu.</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>Zonas "%1" (%2 x %3) lapas aizņem vairāk nekā %4 baitus, ko var pārnest viena pārsūtīšana uz ekrānu.</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>"%2" vērtība %1 neietilpst savā laukā (no %3 līdz %4).</translation>
     </message>

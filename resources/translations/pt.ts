@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Salvar o texto alterado? Não fecha o editor e deixa o arquivo como está.</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>As páginas da zona "%1" (%2 x %3) ocupam mais do que os %4 bytes que uma transferência para a tela pode levar.</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>O valor %1 de "%2" não cabe em seu campo (%3 a %4).</translation>
     </message>

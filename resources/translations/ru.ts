@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Сохранить изменённый текст? «Нет» закрывает редактор и оставляет файл без изменений.</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>Страницы зоны «%1» (%2 x %3) занимают больше %4 байт, которые может передать на экран одна пересылка.</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>Значение %1 параметра «%2» не помещается в своё поле (от %3 до %4).</translation>
     </message>

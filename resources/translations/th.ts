@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 บันทึกข้อความที่แก้ไขหรือไม่ การเลือก "ไม่" จะปิดตัวแก้ไขและคงไฟล์ไว้ตามเดิม</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>หน้าของโซน "%1" (%2 x %3) มีขนาดเกิน %4 ไบต์ที่การส่งไปยังหน้าจอหนึ่งครั้งรองรับได้</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>ค่า %1 ของ "%2" อยู่นอกขอบเขตของฟิลด์ (%3 ถึง %4)</translation>
     </message>

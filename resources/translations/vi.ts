@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 Lưu văn bản đã sửa? Chọn Không sẽ đóng trình soạn thảo và giữ nguyên tệp.</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>Các trang của vùng "%1" (%2 x %3) vượt quá %4 byte mà một lần truyền tới màn hình có thể mang.</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>Giá trị %1 của "%2" không vừa với trường của nó (%3 đến %4).</translation>
     </message>

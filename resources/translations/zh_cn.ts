@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 保存修改后的文本吗?选择“否”将关闭编辑器并保持文件不变。</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>区域“%1”（%2 x %3）的页面超过了一次传输到屏幕最多可承载的 %4 字节。</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>“%2”的值 %1 超出其字段的范围（%3 至 %4）。</translation>
     </message>

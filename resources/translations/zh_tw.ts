@@ -3344,6 +3344,10 @@ Save the changed text? No closes the editor and leaves the file as it is.</sourc
 要儲存修改後的文字嗎?選擇「否」將關閉編輯器並保持檔案不變。</translation>
     </message>
     <message>
+        <source>The pages of the zone "%1" (%2 x %3) come to more than the %4 bytes one transfer to the screen can carry.</source>
+        <translation>區域「%1」（%2 x %3）的頁面超過了一次傳輸到螢幕最多可承載的 %4 位元組。</translation>
+    </message>
+    <message>
         <source>The value %1 of "%2" does not fit its field (%3 to %4).</source>
         <translation>「%2」的值 %1 超出其欄位的範圍（%3 至 %4）。</translation>
     </message>

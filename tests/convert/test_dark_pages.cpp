@@ -305,6 +305,10 @@ TEST(DarkPages, MarginsIndentsAndLineHeightsGiveTheBytesOfEveryPageDrawn)
              .arg(words.repeated(2))},
         {"Thai in squeezed and stretched lines",
          QStringLiteral("<p style=\"font-size:36pt; line-height:30%\">%1</p><p style=\"line-height:45px\">%1</p>").arg(thai)},
+        {"lists: bullets, numbers, an empty item, right to left",
+         QStringLiteral("<ul><li>Bread 1.20</li><li>Milk 0.90</li></ul><ol style=\"color:#ffff00\"><li>%1</li><li></li>"
+                        "<li>two<br>lines</li></ol><ul dir=\"rtl\"><li>%2</li><li>x</li></ul>")
+             .arg(words, QString::fromUtf8(kScripts[6].text))},
         {"a long paragraph after a rule", QStringLiteral("<hr><p>%1</p>").arg(words.repeated(12))},
         {"a long paragraph after a list item",
          QStringLiteral("<ul><li>item</li></ul><p style=\"margin-left:10px\">%1</p>").arg(words.repeated(12))},

@@ -3,6 +3,8 @@
 #include "convert/BorderPatterns.h"
 #include "convert/Crc16.h"
 #include "convert/ProgramFile.h"
+#include "convert/TextRender.h"
+#include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
 #include "link/LinkFrame.h"
 #include "model/FileUtil.h"
@@ -20,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -735,6 +740,95 @@ TEST(ProgramFile, AScreenWithoutAnAreaGetsNoProgram)
         EXPECT_TRUE(r.reason.contains(QStringLiteral("1-Screen"))) << r.reason.toStdString();
         EXPECT_TRUE(r.reason.contains(QStringLiteral("%1 x %2").arg(width).arg(height))) << r.reason.toStdString();
     }
+}
+
+namespace {
+
+// The address space this process has mapped, in bytes (0 when not known).
+qint64 mappedBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+} // namespace
+
+// A running line no transfer to the screen can carry (4,060 letters of 500
+// points on a zone 64 wide and 2,048 high: about 38,000 slices, 1.9 GB of
+// pages in full colour) is refused as soon as its pages come to more than
+// one transfer carries, naming the zone, its size and the limit, in bounded
+// memory: drawn whole, it ran out of memory after half a minute. The limit
+// is what one transfer of the send carries; a text just within it converts.
+TEST(ProgramFile, PagesNoTransferCanCarryAreRefusedInBoundedMemory)
+{
+    ProgramFolder f;
+    f.screen["Screen_color"] = 3;
+    f.screen["Screen_Width"] = 64;
+    f.screen["Screen_Height"] = 2048;
+    writeText(f.documents() + "Huge.txts",
+              "<html><body><p style=\"font-size:500pt\">" + QByteArray(4060, 'W') + "</p></body></html>");
+    Json program = ProgramFolder::program();
+    Json z = ProgramFolder::zone(0, 0, 0, 64, 2048);
+    z["Area_lstfile"].push_back(ProgramFolder::fileEntry(f.documents() + "Huge.txts", FileStyleTxts, 1));
+    program["Pro_lstArea"].push_back(z);
+    f.programs = Json::array({program});
+    const QString refusal = QStringLiteral("The pages of the zone \"Zone\" (64 x 2048) come to more than the 65929216 "
+                                           "bytes one transfer to the screen can carry.");
+    // In a process of its own that may map 768 MB more than it has.
+    auto convertWithin768MBMore = [&] {
+        const qint64 mapped = mappedBytes();
+        const rlim_t most = rlim_t(mapped + 768ll * 1024 * 1024);
+        const rlimit limit{most, most};
+        if (mapped <= 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+            std::_Exit(2);
+        const ConvertResult r = f.convert();
+        f.dir.remove();
+        std::_Exit(!r.ok && r.bytes.isEmpty() && r.reason == refusal ? 0 : 1);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(convertWithin768MBMore(), ::testing::ExitedWithCode(0), "");
+    // Its preview shows its first page.
+    EXPECT_GT(test::LitPixels(RenderZoneFilePreview(f.documents() + "Huge.txts", FileStyleTxts, 1, 0, 64, 2048, 3, 1)),
+              0);
+
+    // A running line of a few slices, and a transfer that carries its pages
+    // exactly, or a byte less.
+    f.screen["Screen_color"] = 1;
+    f.screen["Screen_Height"] = 16;
+    writeText(f.documents() + "Line.txts", "<p>Welcome to our shop, special prices today</p>");
+    z = ProgramFolder::zone(0, 0, 0, 64, 16);
+    z["Area_lstfile"].push_back(ProgramFolder::fileEntry(f.documents() + "Line.txts", FileStyleTxts, 1));
+    f.programs[0]["Pro_lstArea"] = Json::array({z});
+    f.save();
+    ZoneTextDocument doc;
+    LoadZoneTextDocument(doc, f.documents() + "Line.txts", FileStyleTxts, 1);
+    const RenderedPages pages = RenderText(doc, TextRendering::SingleLine, 64, 16, 0, PlaneFormat{1, 1, 8, 0});
+    ASSERT_GT(pages.pageCount, 2);
+    TFrm_parent* form = TFrm_parent::instance();
+    form->setProjectFolder(f.projectFolder());
+    {
+        ConversionBatch batch(form, pages.records.size());
+        const ConvertResult r = form->BuildControllerProgramFile(0, 0, 7);
+        ASSERT_TRUE(r.ok) << r.reason.toStdString();
+        EXPECT_TRUE(r.bytes.contains(pages.records));
+    }
+    {
+        ConversionBatch batch(form, pages.records.size() - 1);
+        const ConvertResult r = form->BuildControllerProgramFile(0, 0, 7);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.reason.toStdString(), QStringLiteral("The pages of the zone \"Zone\" (64 x 16) come to more than "
+                                                         "the %1 bytes one transfer to the screen can carry.")
+                                              .arg(pages.records.size() - 1)
+                                              .toStdString());
+    }
+    // Without a send, what a transfer of the default piece carries.
+    EXPECT_EQ(form->transferCapacity(), kDefaultTransferCapacity);
+    EXPECT_TRUE(f.convert().ok);
 }
 
 // The schedule and border settings: the largest value a field holds goes out

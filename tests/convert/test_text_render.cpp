@@ -4,16 +4,22 @@
 #include "convert/BitPlanes.h"
 #include "convert/TextRender.h"
 #include "convert/ZoneText.h"
+#include "model/FileUtil.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <climits>
+#include <memory>
 
 #include "support/ConvertFixtures.h"
+#include "support/RunningLineReference.h"
 
 #include <gtest/gtest.h>
 
@@ -263,75 +269,14 @@ TEST(TextRender, SingleLineSlices)
 namespace {
 
 // A running line drawn slice by slice, every slice on its own with a wide
-// margin on either side, each page over the slices its width reaches: what
-// the whole line shows in that slice. (The painter leaves out letters whose
-// box lies outside what it may draw, though their slanted or shifted ink
-// reaches in: a slice drawn without margins lost such letters at its edges.)
+// margin on either side, each page over the slices it reaches: what the
+// whole line shows in that slice (the plain way). (The painter leaves out
+// letters whose box lies outside what it may draw, though their slanted or
+// shifted ink reaches in: a slice drawn without margins lost such letters at
+// its edges.)
 RenderedPages runningLineSliceBySlice(QTextDocument& doc, int W, int H, const PlaneFormat& format)
 {
-    TextPageLayout layout(doc);
-    layout.FormatDocumentPages(W, H);
-    qint64 total = W;
-    int tallest = H;
-    if (!layout.items().isEmpty()) {
-        total = 0;
-        tallest = 0;
-        for (const TextPageLayout::Item& it : layout.items()) {
-            total += it.width;
-            tallest = qMax(tallest, it.height);
-        }
-        if (total % W)
-            total = total / W * W + W;
-    }
-    layout.FormatDocumentPages(W, qMax(1, tallest));
-    const QList<TextPageLayout::Item>& items = layout.items();
-    RenderedPages result;
-    const int margin = 4 * qMax(tallest, H) + 64;
-    for (qint64 s = 0; s < qMax<qint64>(1, total / W); ++s) {
-        ZoneRaster raster(W, H);
-        QImage wide = ZoneRaster::makeImage(W + 2 * margin, H);
-        {
-            QPainter painter(&wide);
-            PrepareRasterPainter(painter);
-            qint64 before = 0;
-            int nextItem = 0;
-            for (int q = 1; q <= layout.pageCount(); ++q) {
-                const int first = layout.pageFirstItem(q);
-                const int end = q < layout.pageCount() ? layout.pageFirstItem(q + 1) : int(items.size());
-                for (; nextItem < first; ++nextItem)
-                    before += items[nextItem].width;
-                qint64 width = 0;
-                for (int i = first; i < end; ++i)
-                    width = qMax<qint64>(width, items[i].width);
-                const int c = layout.pageContentHeight(q);
-                const int top = c > H ? 0 : (H - c) / 2;
-                if (before >= (s + 1) * W || before + width <= s * W)
-                    continue;
-                painter.save();
-                const qint64 from = before / W * W, to = (before + width + W - 1) / W * W;
-                painter.setClipRect(QRectF(qreal(from - s * W + margin), 0, qreal(to - from), H));
-                for (int i = first; i < end; ++i) {
-                    const int lineTop = top + (items[i].top - layout.pageTop(q));
-                    if (lineTop >= H)
-                        break;
-                    layout.drawItem(painter, i, int(before - s * W + margin), lineTop);
-                }
-                painter.restore();
-            }
-        }
-        {
-            QPainter copy(&raster.image());
-            copy.drawImage(QPoint(0, 0), wide, QRect(margin, 0, W, H));
-        }
-        raster.snapToStandardColors();
-        bool dark = true;
-        const QByteArray planes = PackBitPlanes(raster.image(), 0, W, H, format, &dark);
-        if (!dark) {
-            PageRecord::appendTo(result.records, planes);
-            ++result.pageCount;
-        }
-    }
-    return result;
+    return RenderText(doc, TextRendering::SingleLine, W, H, 0, format, RenderWay::Plain);
 }
 
 } // namespace
@@ -457,6 +402,203 @@ TEST(TextRender, RunningLineSlicesAtTheEndsOfStripsShowSlantedLettersReachingIn)
     EXPECT_EQ(got.pageCount, expected.pageCount);
     EXPECT_TRUE(got.records == expected.records);
     EXPECT_GT(got.pageCount, 0);
+}
+
+namespace {
+
+// A zone file loaded as the conversion loads it, into a document of its own.
+std::unique_ptr<ZoneTextDocument> loadZoneFile(const QString& path, int fileStyle, int showStyle)
+{
+    auto doc = std::make_unique<ZoneTextDocument>();
+    EXPECT_TRUE(LoadZoneTextDocument(*doc, path, fileStyle, showStyle)) << path.toStdString();
+    return doc;
+}
+
+// The page records, in full colour, of a zone file just loaded.
+QByteArray recordsOf(const QString& path, int fileStyle, int showStyle, TextRendering how, QSize zone,
+                     RenderWay way = RenderWay::Quick)
+{
+    return RenderText(*loadZoneFile(path, fileStyle, showStyle), how, zone.width(), zone.height(), 0,
+                      PlaneFormat{3, 1, 8, 0}, way)
+        .records;
+}
+
+} // namespace
+
+// A running line shows its text as the zone lays it out, page after page side
+// by side: margins, indents, list marks and alignment as on a page, nothing
+// of one page covering another, so its slices joined light the pixels that
+// Qt's drawing of the text as one wide page lights, from the same first
+// column (list marks and indents were left out, and each paragraph started
+// at the first column). A text that fits the zone shows on its running line
+// as on its page (a plain paragraph as it always did).
+TEST(TextRender, RunningLinesShowEachPageAsLaidOut)
+{
+    const QString hebrew = QStringLiteral("\u05d1\u05e8\u05d5\u05db\u05d9\u05dd");
+    const struct {
+        const char* what;
+        const char* name;
+        QString text;
+        QSize zone;
+        bool fitsOnePage;
+    } cases[] = {
+        {"a list", "list.txts", "<html><body><ul><li>Bread 1.20</li><li>Milk 0.90</li></ul></body></html>", {256, 32},
+         false},
+        {"a left margin", "margin.txts", "<p style=\"margin-left:20px\">Hello</p>", {256, 32}, true},
+        {"an indent of a word processor", "indent.rtf", "{\\rtf1\\ansi\\pard\\li720 Hello\\par}", {256, 32}, true},
+        {"a numbered list of a word processor", "numbered.rtf",
+         "{\\rtf1\\ansi{\\listtext\\pard\\plain 1.\\tab}\\pard\\ls1\\fi-360\\li720 Bread\\par}", {256, 32}, true},
+        {"a plain paragraph", "plain.txts", "<p>Hello</p>", {256, 32}, true},
+        {"centred paragraphs", "centred.txts", "<p align=\"center\">Hello</p><p align=\"center\">World</p>", {256, 32},
+         false},
+        {"a centred line wider than the zone", "wide.txts",
+         "<p align=\"center\">Welcome, this line is wider than its zone</p>", {64, 32}, false},
+        {"right to left, then left to right", "rtl.txts",
+         "<p dir=\"rtl\">" + hebrew + " " + hebrew + "</p><p>Next</p>", {256, 32}, false},
+        {"a list right to left", "rtl-list.txts", "<ul dir=\"rtl\"><li>" + hebrew + "</li><li>Bread</li></ul>",
+         {256, 32}, false},
+        {"a numbered list with an empty item", "ol.txts",
+         "<ol style=\"color:#ffff00\"><li>one</li><li>two</li><li></li><li>four</li></ol>", {64, 32}, false},
+        {"line breaks in an indented paragraph", "breaks.txts",
+         "<p style=\"margin-left:20px\">Hello<br>World and more</p>", {256, 32}, false},
+        {"a table", "table.txts", "<table><tr><td>a1</td><td>b1</td></tr><tr><td>a2</td><td>b2</td></tr></table>",
+         {256, 32}, false},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.name));
+        ASSERT_TRUE(writeFileAtomic(path, c.text.toUtf8())) << c.what;
+        const int style = path.endsWith(QLatin1String(".rtf")) ? FileStyleRtf : FileStyleTxts;
+        const int W = c.zone.width(), H = c.zone.height();
+        const test::LitShape line = test::RunningLineLit(*loadZoneFile(path, style, 1), W, H);
+        const test::LitShape page = test::WidePageLit(*loadZoneFile(path, style, 1), W, H);
+        EXPECT_GT(line.litPixels, 0) << c.what;
+        EXPECT_EQ(line.litPixels, page.litPixels) << c.what;
+        EXPECT_EQ(line.firstLitColumn, page.firstLitColumn) << c.what;
+        // The quick way gives the bytes of the plain way.
+        const QByteArray quick = recordsOf(path, style, 1, TextRendering::SingleLine, c.zone);
+        EXPECT_TRUE(quick == recordsOf(path, style, 1, TextRendering::SingleLine, c.zone, RenderWay::Plain)) << c.what;
+        if (c.fitsOnePage) {
+            EXPECT_TRUE(quick == recordsOf(path, style, 0, TextRendering::Paged, c.zone)) << c.what;
+        }
+    }
+    // The list on its zone lights what it lights drawn as one page 2048 x 64:
+    // both marks, "1.20" and "Milk" whole, from the first column of the page.
+    const QString list = dir.filePath(QStringLiteral("list.txts"));
+    EXPECT_EQ(test::RunningLineLit(*loadZoneFile(list, FileStyleTxts, 1), 256, 32),
+              test::WidePageLit(*loadZoneFile(list, FileStyleTxts, 1), 2048, 64));
+}
+
+// A picture cut by the edge of a strip, a slice or a band of what a zone
+// shows is drawn on the pixels Qt draws it on when it draws the text whole:
+// Qt's painter put a picture whose edge lies half way between two pixels one
+// pixel early where that edge lay before the canvas's first column or row.
+// A running line (bidi controls, a picture between lines of 48 points)
+// showed the picture a column narrower slice by slice than in strips; bands
+// of a scroll showed a picture below lines of 150 % a row shorter.
+TEST(TextRender, PicturesCutByTheEdgeOfWhatAZoneShowsKeepTheirPixels)
+{
+    QTemporaryDir dir;
+    QImage picture(200, 120, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("p_200x120.png"))));
+    const QString line = dir.filePath(QStringLiteral("welcome.txts"));
+    const QString text = QStringLiteral(
+        "<html><body><p style=\"font-size:48pt\">for today our visit nine to thank our our Welcome and "
+        "<br>\u2067m\u1eebng bi\u1ec7t nay h\u00f4m m\u1edf \u01a1n c\u1ea3m Ch\u00e0o h\u00e0ng h\u00f4m\u202c "
+        "<img src=\"p_200x120.png\">bread <span style=\"font-style: italic; color: #0f0\">\u202bfor please nine our "
+        "six cakes our thank your\u2069</span></p></body></html>");
+    ASSERT_EQ(text.toUtf8().size(), 309);
+    ASSERT_TRUE(writeFileAtomic(line, text.toUtf8()));
+
+    // The rows and columns a drawing shows blue in, counted once each.
+    struct Blue {
+        QSet<qint64> columns, rows;
+        void add(const QImage& image, qint64 columnAt, qint64 rowAt)
+        {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if ((image.pixel(x, y) & 0xFFFFFF) == 0x0000FF) {
+                        columns.insert(columnAt + x);
+                        rows.insert(rowAt + y);
+                    }
+        }
+    };
+    // Qt's drawing of the whole text, at the zone's width.
+    auto drawnWhole = [](QTextDocument& doc, int width) {
+        TextPageLayout layout(doc);
+        layout.FormatDocumentPages(width, INT_MAX, false);
+        QImage whole = ZoneRaster::makeImage(int(doc.size().width()) + 64, layout.documentHeight() + 8);
+        {
+            QPainter painter(&whole);
+            PrepareRasterPainter(painter);
+            layout.drawPage(painter, 1, 0, 0, whole.height());
+        }
+        Blue blue;
+        blue.add(whole, 0, 0);
+        return blue;
+    };
+
+    Blue slices;
+    qint64 slice = 0;
+    RenderTextRasters(
+        *loadZoneFile(line, FileStyleTxts, 1), TextRendering::SingleLine, 256, 32,
+        [&](const ZoneRaster& raster) {
+            slices.add(raster.image(), 256 * slice++, 0);
+            return true;
+        },
+        RenderWay::Plain);
+    EXPECT_EQ(slices.columns.size(), drawnWhole(*loadZoneFile(line, FileStyleTxts, 1), 256).columns.size());
+    EXPECT_EQ(slices.columns.size(), 200);
+    EXPECT_TRUE(recordsOf(line, FileStyleTxts, 1, TextRendering::SingleLine, {256, 32})
+                == recordsOf(line, FileStyleTxts, 1, TextRendering::SingleLine, {256, 32}, RenderWay::Plain));
+
+    // A picture 40 rows high starting half way into row 40, cut by bands of
+    // 33, 40 and 47 rows.
+    const QString scroll = dir.filePath(QStringLiteral("below.txtf"));
+    ASSERT_TRUE(writeFileAtomic(scroll, "<p style=\"line-height:150%\">Hello</p>"
+                                        "<p><img src=\"p_200x120.png\" width=\"30\" height=\"40\"></p>"));
+    const Blue whole = drawnWhole(*loadZoneFile(scroll, FileStyleTxtf, 0), 64);
+    ASSERT_EQ(whole.rows.size(), 40);
+    for (const int H : {33, 40, 47}) {
+        Blue bands;
+        qint64 band = 0;
+        RenderTextRasters(
+            *loadZoneFile(scroll, FileStyleTxtf, 0), TextRendering::Scrolling, 64, H,
+            [&](const ZoneRaster& raster) {
+                bands.add(raster.image(), 0, H * band++);
+                return true;
+            },
+            RenderWay::Plain);
+        EXPECT_EQ(bands.rows, whole.rows) << H << " rows";
+        EXPECT_TRUE(recordsOf(scroll, FileStyleTxtf, 0, TextRendering::Scrolling, {64, H})
+                    == recordsOf(scroll, FileStyleTxtf, 0, TextRendering::Scrolling, {64, H}, RenderWay::Plain))
+            << H << " rows";
+    }
+}
+
+// A rendering stops as soon as its page records come to more than its
+// limit: it keeps none of them, and says so; at the limit it keeps them all.
+TEST(TextRender, RenderingsStopOnceTheirRecordsPassTheirLimit)
+{
+    QTextDocument doc;
+    prepareRunningLine(doc);
+    QTextCursor cursor(&doc);
+    insertBlock(doc, cursor, QStringLiteral("p"), 1000, 8);
+    for (const TextRendering how : {TextRendering::SingleLine, TextRendering::Paged, TextRendering::Scrolling}) {
+        const RenderedPages all = RenderText(doc, how, 100, 20, 0, kOne);
+        ASSERT_GT(all.pageCount, 0);
+        EXPECT_FALSE(all.beyondLimit);
+        const RenderedPages atLimit = RenderText(doc, how, 100, 20, 0, kOne, RenderWay::Quick, all.records.size());
+        EXPECT_FALSE(atLimit.beyondLimit);
+        EXPECT_EQ(atLimit.records, all.records);
+        for (const RenderWay way : {RenderWay::Quick, RenderWay::Plain}) {
+            const RenderedPages beyond = RenderText(doc, how, 100, 20, 0, kOne, way, all.records.size() - 1);
+            EXPECT_TRUE(beyond.beyondLimit);
+            EXPECT_TRUE(beyond.records.isEmpty());
+            EXPECT_EQ(beyond.pageCount, 0);
+        }
+    }
 }
 
 TEST(TextRender, ScrollingBands)

@@ -403,6 +403,52 @@ TEST_F(SendEndToEnd, AFileBeyondTheLastPacketIndexIsRefusedBeforeAnythingIsSent)
     }
 }
 
+// The conversion of a program send draws a zone's text only as far as one
+// transfer of the send carries: with pieces of one byte (a data length of
+// 19), the pages of a running line that come to more than 65,536 bytes are
+// refused by the conversion, naming the zone, and nothing is sent.
+TEST_F(SendEndToEnd, AConversionDrawsNoMoreThanOneTransferOfTheSendCarries)
+{
+    const QString common =
+        QStringLiteral("DataLen=19\nnPackageSleep=0\nnErrReSendTimes=1\nnRealityReadWaitTimeOut=1\n");
+    folder.writeSysSetup(QStringLiteral("[Main]\nDataLen=512\n[Static_Net]\nnSendUnit=1048\n") + common
+                         + QStringLiteral("[Com]\n") + common);
+    SendEngineConfig cfg = list.config();
+    cfg.converter = nullptr; // the program's conversion
+    list.setConfig(cfg);
+    const QString projectFolder = folder.path() + "/projectlist";
+    ASSERT_TRUE(QDir().mkpath(projectFolder));
+    const QString line = folder.path() + "/line.txts";
+    ASSERT_TRUE(writeFileAtomic(line, "<p>" + QByteArray("Welcome to our shop, special prices today! ").repeated(30)
+                                          + "</p>"));
+    screen["Screen_color"] = 1;
+    screen["Screen_Width"] = 256;
+    screen["Screen_Height"] = 64;
+    screen["Screen_ProjectName"] = toStd(projectFolder + "/QVLED1.pj");
+    const Json zone = {{"Area_type", 0}, {"Area_Name", "Ticker"}, {"Area_X", 0}, {"Area_Y", 0},
+                       {"Area_Width", 256}, {"Area_Height", 64}, {"Area_Stunt", 1}, {"Area_Showtime", 4},
+                       {"Area_lstfile", Json::array({Json{{"File_Name", toStd(line)}, {"File_Style", 3},
+                                                          {"File_ShowStyle", 1}}})}};
+    const Json programs = Json::array({Json{{"Pro_name", "Program"}, {"Pro_SelectStatus", -1},
+                                            {"Pro_showstyle", 7}, {"Pro_Type", 0}, {"Pro_times", 1},
+                                            {"Pro_playDay_Year", 65535}, {"Pro_playDay_Month", 1},
+                                            {"Pro_playDay_Day", 1}, {"Pro_endDay_Year", 2030},
+                                            {"Pro_endDay_Month", 1}, {"Pro_endDay_Day", 1},
+                                            {"Pro_tagFrameSetting", Json::array({Json{{"Pro_Frame_DispFlag", 0}}})},
+                                            {"Pro_lstArea", Json::array({zone})}}});
+    ASSERT_TRUE(writeFileAtomic(projectFolder + "/screenlist.json",
+                                dumpJsonBytes(Json{{"ScreenList", Json::array({screen})}})));
+    ASSERT_TRUE(writeFileAtomic(projectFolder + "/QVLED1.pj", dumpJsonBytes(Json{{"Project", programs}})));
+
+    EXPECT_FALSE(send(CommandId::ProgramSend, {}, "Send", SendKind::Program, programs));
+    EXPECT_EQ(finalText(), "Converting the program data failed!(The pages of the zone \"Ticker\" (256 x 64) come to "
+                           "more than the 65536 bytes one transfer to the screen can carry.)");
+    EXPECT_TRUE(emu.core().files().isEmpty());
+    // Converted on its own, the program is what a transfer of the default
+    // piece carries.
+    EXPECT_GT(ConvertProgramToFile(projectFolder, 0, 0, 7).bytes.size(), 65536);
+}
+
 TEST_F(SendEndToEnd, CorruptedRepliesAreNotTakenAsSuccess)
 {
     // Once: the step is repeated and succeeds.

@@ -1,0 +1,24 @@
+#pragma once
+// What one transfer to a controller can carry. A file is written in data
+// packets whose index field holds 16 bits, each packet carrying one piece of
+// the file: its data length less the 18 bytes the packet itself takes. The
+// send refuses a file that needs more packets; a conversion stops as soon as
+// what it makes is more than that.
+#include <QtGlobal>
+
+namespace kestrova {
+
+// The most data packets one file can have (indexes 0 to 65535).
+inline constexpr qint64 kMaxFilePackets = 65536;
+// What a data packet takes besides its piece of the file.
+inline constexpr int kTransferPacketOverhead = 18;
+// The piece of a transfer whose packets' data length is not known: that of
+// the default data length of 1024 bytes.
+inline constexpr int kDefaultTransferPiece = 1024 - kTransferPacketOverhead;
+
+// The most bytes one transfer carries in pieces of this size.
+constexpr qint64 TransferCapacity(int piece) { return kMaxFilePackets * piece; }
+// What a transfer of the default piece carries (about 66 MB).
+inline constexpr qint64 kDefaultTransferCapacity = TransferCapacity(kDefaultTransferPiece);
+
+} // namespace kestrova
