@@ -1092,7 +1092,9 @@ TEST(TextLimits, LongTextsAfterRulesListsTablesAndBackgroundsRenderInTime)
 // A size that is no number (NaN) or an infinity is held like any other size
 // out of range, wherever a file gives it: a NaN cell padding or line height
 // made the layout loop for ever. Each file loads, renders and previews at
-// once, and what it loaded holds only finite sizes within the limits.
+// once, and what it loaded holds only finite sizes within the limits. A size
+// that is no number is dropped, so the text shows; an infinite one is held
+// to the end of the layout's range, which may put the text out of sight.
 TEST(TextLimits, NonFiniteSizesInFilesAreHeldLikeOtherSizes)
 {
     QTemporaryDir dir;
@@ -1103,6 +1105,7 @@ TEST(TextLimits, NonFiniteSizesInFilesAreHeldLikeOtherSizes)
         std::string what;
         QByteArray body;
         int w = 64, h = 16;
+        bool shows = true;
     };
     std::vector<Case> cases = {
         {"cell padding NaN", "<table cellpadding=\"nan\"><tr><td>x</td></tr></table>"},
@@ -1118,14 +1121,17 @@ TEST(TextLimits, NonFiniteSizesInFilesAreHeldLikeOtherSizes)
                  "</table><p class=\"s\" style=\"line-height:" + n + "%; text-indent:" + n + "px\">c<img src=\"none.png\""
                  " width=\"" + n + "\" height=\"" + n + "\"><span style=\"font-size:" + n + "pt; letter-spacing:" + n
                  + "px; word-spacing:" + n + "px\">d</span></p><hr width=\"" + n + "\"><ul style=\"-qt-list-indent:" + n
-                 + "\"><li style=\"line-height:" + n + "px\">e</li></ul>"});
+                 + "\"><li style=\"line-height:" + n + "px\">e</li></ul>",
+             64, 16, n.toLower().contains("nan")});
     }
     for (const Case& c : cases) {
         const QString path = writeZoneFile(dir, "n.txtf", richText(c.body));
         for (int effect : {0, 7}) {
             const Timings t = timeZoneFile(path, FileStyleTxtf, 0, effect, c.w, c.h);
             expectInTime(t, c.what, kGoalMs);
-            EXPECT_GT(t.pages.pageCount, 0) << c.what;
+            if (c.shows) {
+                EXPECT_GT(t.pages.pageCount, 0) << c.what;
+            }
         }
         const Timings line = timeZoneFile(path, FileStyleTxts, 1, 0, c.w, c.h);
         expectInTime(line, c.what, kGoalMs);
@@ -1200,7 +1206,10 @@ TEST(TextLimits, EveryNonFiniteSizeIsHeldOrDropped)
             cursor.movePosition(QTextCursor::End);
             cursor.insertFrame(frame)->firstCursorPosition().insertText(QStringLiteral("b"));
 
+            // As every loader holds a document: its sizes, then its height
+            // (lines made a hundred times as tall leave the layout's height).
             ClampLayoutSizes(doc);
+            HoldLayoutHeight(doc, true);
             expectFiniteSizes(doc, what);
             expectWithinLimits(doc, what);
             const test::Watchdog watchdog(kHangMs, what);
