@@ -51,9 +51,9 @@ inline constexpr double kMaxLayoutSpacingPx = 131072.0; // 2^17
 // most): as far as the spacing.
 inline constexpr double kMaxLayoutExtentPx = kMaxLayoutSpacingPx;
 inline constexpr double kMaxLayoutExtentPercent = 100.0 * kMaxLayoutExtentPx / 4096;
-// Font sizes in points (ordinary signs use 5 to 500 points): a running line of
-// 64 KiB of letters this large still keeps within the layout's coordinates
-// at ordinary widths; smaller sizes, down to fractions of a point, are taken.
+// Font sizes in points, at most (ordinary signs use 5 to 500 points; Qt
+// draws letters of 2,000 points and more as nothing). Smaller sizes, down to
+// fractions of a point, are taken as written.
 inline constexpr double kMaxFontPoints = 500.0;
 // Letter and word spacing in pixels: 64 KiB of letters so spaced in one
 // running line still keep within the layout's coordinates (about 33 million
@@ -69,16 +69,21 @@ inline constexpr double kMaxLineHeightPercent = 100.0 * kMaxLayoutSpacingPx / (2
 inline constexpr int kMaxIndentLevels = int(kMaxLayoutSpacingPx / 40);
 // How tall the layout of a document may be, in pixels. Qt's layout takes a
 // document without a page height as one page of 8,388,607 pixels (2^23 - 1)
-// and runs without end on a document taller than that (16,000 lines of
-// 500-point letters on a narrow zone did; 6.5 million pixels laid out at
-// once; 180 groups of five pictures 8,192 pixels square after a small one,
-// each line before a picture too wide for it made as tall as that picture,
-// 7.4 million pixels as the pictures count and 8.85 million as laid out).
-// What lies beyond this height is left out, the height counted as the layout
-// lays the text out: at the width it is laid out at when that is known, else
-// one letter to a line (the narrowest zone); each line as tall as its font's
-// line spacing (twice that for a letter the font has not), and a line before
-// a picture as tall as that picture.
+// and runs without end on a document taller than that (8,388,099 pixels of
+// pictures laid out at once, 8,388,699 never ended; 16,000 lines of 500-point
+// letters on a narrow zone never ended; nor did 180 groups of five pictures
+// 8,192 pixels square after a small one, 7.4 million pixels as the pictures
+// count, 8.85 million as laid out: the layout makes a line that ends before a
+// picture too wide for it as tall as that picture). What lies beyond this
+// height is left out. The height is counted as the layout lays the text out:
+// one letter to a line (the narrowest zone), each line as tall as its font's
+// line spacing (twice that for a letter the font has not) and a line before
+// a picture as tall as the picture; where that passes the height, a text that
+// wraps at a known width (the zone's) is counted again as the layout breaks
+// its lines there (once a line comes out wider than the width, the rest of
+// its paragraph breaks at word boundaries only): 52 KB of RTF words at 120
+// points count over 8 million pixels one letter to a line, and 968,660 at a
+// width of 128, as they are laid out.
 inline constexpr double kMaxLayoutHeightPx = 8'000'000.0;
 
 // RTF measures: twips (1/20 point, 15 to a pixel at 96 dpi) and half points.

@@ -656,8 +656,9 @@ TEST(TextLimits, PicturesAndStyleSheetsInRegularFilesStillShow)
 }
 
 // Tables nested beyond the limit, and grids beyond the limit of cells, are
-// flattened into the text of their cells before the parser builds them:
-// nothing is lost of the text, and nothing takes long.
+// flattened into the text of their cells (grids the parser would take long
+// to build before it builds them, others once it has): nothing is lost of
+// the text, and nothing takes long.
 TEST(TextLimits, DeepTablesAndLargeGridsAreFlattenedIntoTheirText)
 {
     QTemporaryDir dir;
@@ -691,6 +692,9 @@ TEST(TextLimits, DeepTablesAndLargeGridsAreFlattenedIntoTheirText)
     } cases[] = {
         {"18 nested tables", nested(18), 18},
         {"30 nested tables", nested(30), 30},
+        // A stray closing tag our reader cannot place: decided on what the parser built.
+        {"30 nested tables after a stray </br>", "<p>Open</br></p>" + nested(30), 30},
+        {"30 nested tables with a stray </img> inside", nested(15) + "</img>" + nested(15), 30},
         {"cells that make tables of their own", QByteArray("<td>y</tr>").repeated(40), 40},
         {"30 x 30 cells spanning 16 x 16", spans, 900},
         {"300 rows below a row of 300 cells", grid, 300},
@@ -1050,6 +1054,50 @@ TEST(TextLimits, SmallPicturesDrawnHugeOnManyBandsRenderInTime)
         EXPECT_EQ(doc.boundsCut().isEmpty(), times == 8) << times;
         RecordProperty(std::to_string(times) + " pictures",
                        QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+    }
+}
+
+// Pictures too wide for their line, each after a small one: the layout
+// makes the line that ends before such a picture as tall as the picture, so
+// 180 groups of a small picture and five drawn 8,192 pixels square (46 KB)
+// laid out 8.85 million pixels, past what Qt's layout holds, and never
+// ended (the pictures alone count 7.4 million). Such files are cut where the
+// layout would pass its height, in time, whether a letter stands between
+// the groups or not; with the groups a file of 100 holds, as it is, they
+// take about as long: the best of three runs of each, in the same run.
+TEST(TextLimits, LinesBeforePicturesTooWideForThemLayOutInTime)
+{
+    QTemporaryDir dir;
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("red.png"))));
+    const QByteArray group = "<img src=\"r height=\"8192\">"
+                             + QByteArray("<img src=\"red.png\" width=\"8192\" height=\"8192\">").repeated(5);
+    auto best = [&](const QByteArray& between, int groups, QStringList* cut) {
+        const QString path =
+            writeZoneFile(dir, QStringLiteral("g.txtf"), richText("<p>a" + (between + group).repeated(groups) + "</p>"));
+        qint64 fastest = LLONG_MAX;
+        for (int run = 0; run < 3; ++run) {
+            const Timings t = timeZoneFile(path, FileStyleTxtf, 0);
+            expectInTime(t, std::to_string(groups) + " groups", kGoalMs);
+            EXPECT_GT(t.pages.pageCount, 0) << groups;
+            fastest = std::min(fastest, t.load + t.render + t.preview);
+        }
+        ZoneTextDocument doc;
+        EXPECT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64));
+        *cut = doc.boundsCut();
+        return fastest;
+    };
+    for (const QByteArray between : {QByteArray(), QByteArray("b")}) {
+        QStringList cut, baselineCut;
+        const qint64 baseline = best(between, 100, &baselineCut), hostile = best(between, 180, &cut);
+        // (Pictures past 65,536 rows of them are left out of both.)
+        const QString height = QStringLiteral("The end of the text, too long for the layout to hold, was left out.");
+        EXPECT_FALSE(baselineCut.contains(height));
+        EXPECT_TRUE(cut.contains(height));
+        EXPECT_LT(hostile, 4 * baseline + 50) << "180 groups " << hostile << " ms, 100 groups " << baseline << " ms";
+        RecordProperty(between.isEmpty() ? "groups" : "groups with a letter between",
+                       QStringLiteral("180: %1 ms, 100: %2 ms").arg(hostile).arg(baseline).toStdString());
     }
 }
 
