@@ -320,6 +320,26 @@ bool isBlockTag(const QString& tag)
     return blocks.contains(tag);
 }
 
+// The elements the parser takes as inline unless a style says otherwise
+// (any element it does not know too).
+bool isInlineTag(const QString& tag)
+{
+    static const QSet<QString> others = {
+        QStringLiteral("blockquote"), QStringLiteral("body"), QStringLiteral("caption"), QStringLiteral("center"),
+        QStringLiteral("dd"), QStringLiteral("div"), QStringLiteral("dl"), QStringLiteral("dt"),
+        QStringLiteral("h1"), QStringLiteral("h2"), QStringLiteral("h3"), QStringLiteral("h4"),
+        QStringLiteral("h5"), QStringLiteral("h6"), QStringLiteral("head"), QStringLiteral("hr"),
+        QStringLiteral("li"), QStringLiteral("link"), QStringLiteral("meta"), QStringLiteral("ol"),
+        QStringLiteral("p"), QStringLiteral("pre"), QStringLiteral("qt"), QStringLiteral("script"),
+        QStringLiteral("style"), QStringLiteral("table"), QStringLiteral("tbody"), QStringLiteral("td"),
+        QStringLiteral("tfoot"), QStringLiteral("th"), QStringLiteral("thead"), QStringLiteral("title"),
+        QStringLiteral("tr"), QStringLiteral("ul"),
+    };
+    return !others.contains(tag);
+}
+
+bool displayMayChange(const QString& html);
+
 // Where the parser lets an element be a child of another; it closes
 // elements until one is found (or none is left).
 bool allowedIn(Element e, Element parent)
@@ -390,6 +410,17 @@ std::optional<int> attributeNumber(QStringView raw)
 // skipped, attributes up to the end of their tag), keeping the elements that
 // are open, and builds the tables the parser would build, with their rows and
 // cells and spans. Where a table, row or cell tag lies is kept for flattening.
+//
+// A closing tag of an element that holds nothing (a line break, a picture, a
+// rule, a meta element) takes the parser back to where that element was,
+// opening again what was closed since, when the element is the one before
+// the parser's last node; anywhere else the parser passes over it. So the
+// reader follows the parser's nodes as far as that needs: a new node takes
+// the place of the last one when that is the empty text after an element
+// (or a single blank, after a block), and comes after it otherwise. Where
+// that cannot be told (a style may change how elements are laid out or
+// keep their blanks), a closing tag that could take the parser back is
+// taken as one the reader does not follow.
 class TableReader {
 public:
     struct Span {
@@ -407,7 +438,12 @@ public:
         bool closing = false;
     };
 
-    explicit TableReader(const QString& html) : m_html(html), m_reader(html) { read(); }
+    explicit TableReader(const QString& html)
+        : m_html(html), m_reader(html),
+          m_rulesKnown(!displayMayChange(html) && !html.contains(QLatin1String("white-space"), Qt::CaseInsensitive))
+    {
+        read();
+    }
 
     const QList<Table>& tables() const { return m_tables; }
     // Whether the parser may have built tables other than those read.
@@ -421,16 +457,28 @@ private:
         int table = -1; // a table: itself; a section or a row: the table it is in, if any
         int row = -1;   // a row: its index in that table
         bool block = isBlockTag(tag);
+        int node = 0;       // which node of the parser's it is (0: none, the root)
+        bool laidInline = true; // how the parser lays it out
     };
+
+    // An element the parser makes for a tag (or on its own: laid out inline).
+    Open element(const QString& tag, Element e, int table = -1, int row = -1, bool made = false)
+    {
+        Open o{tag, e, table, row};
+        o.node = ++m_nodes;
+        o.laidInline = made || isInlineTag(tag);
+        return o;
+    }
 
     void read()
     {
         TagReader& r = m_reader;
         qsizetype textFrom = 0;
+        bool afterDeclaration = false;
         while ((r.pos = m_html.indexOf(u'<', r.pos)) >= 0) {
             const qsizetype start = r.pos;
-            for (qsizetype i = textFrom; i < start && !m_text; ++i)
-                m_text = !m_html.at(i).isSpace();
+            text(textFrom, start, afterDeclaration);
+            afterDeclaration = false;
             textFrom = start;
             ++r.pos;
             r.eatSpace();
@@ -439,6 +487,7 @@ private:
             if (r.at() == u'!') {
                 r.skipDeclaration();
                 textFrom = r.pos;
+                afterDeclaration = true;
                 continue;
             }
             if (r.at() == u'/') {
@@ -511,14 +560,18 @@ private:
     {
         m_open.resize(parent + 1);
         m_tables.append(Table{nestingAt(parent) + 1, {}});
-        m_open.append(Open{QStringLiteral("table"), Element::Table, int(m_tables.size()) - 1});
+        m_open.append(element(QStringLiteral("table"), Element::Table, int(m_tables.size()) - 1, -1, true));
+        m_pending.reset(); // made before the cell or row that asked for it
         return int(m_open.size()) - 1;
     }
 
-    int addRow(int parent)
+    // A row for a row tag, or one the parser makes for a cell outside a row.
+    int addRow(int parent, bool made)
     {
         m_open.resize(parent + 1);
-        Open row{QStringLiteral("tr"), Element::Row};
+        Open row = element(QStringLiteral("tr"), Element::Row, -1, -1, made);
+        if (made)
+            m_pending.reset();
         const Open& in = m_open[parent];
         if ((in.element == Element::Table || in.element == Element::Section) && in.table >= 0) {
             row.table = in.table;
@@ -537,17 +590,92 @@ private:
         return n;
     }
 
+    // Text the parser adds to its last node (blanks after a declaration it
+    // passes over, unless they are kept).
+    void text(qsizetype from, qsizetype to, bool afterDeclaration)
+    {
+        QStringView t = QStringView(m_html).mid(from, to - from);
+        if (afterDeclaration) {
+            const qsizetype length = t.size();
+            while (!t.isEmpty() && t.front().isSpace())
+                t = t.mid(1);
+            if (t.size() != length && m_pending && (!m_rulesKnown || innermostTag(QStringLiteral("pre")) >= 0))
+                m_pending->known = false;
+        }
+        if (t.isEmpty())
+            return;
+        // A single blank, or a reference that may stand for one.
+        const bool blank = t.size() == 1 && t.front().isSpace();
+        const bool reference = t.front() == u'&' && t.back() == u';' && t.size() <= 12 && t.count(u'&') == 1;
+        if (m_lastText == Text::None && (blank || reference)) {
+            m_lastText = Text::Blank;
+            m_blankSure = blank;
+        } else {
+            m_lastText = Text::More;
+        }
+    }
+
+    int innermostTag(const QString& tag) const
+    {
+        for (int i = int(m_open.size()) - 1; i >= 0; --i)
+            if (m_open[i].tag == tag)
+                return i;
+        return -1;
+    }
+
+    int context() const { return m_open.isEmpty() ? 0 : m_open.last().node; }
+
+    // Whether the parser's next node takes the place of a single blank
+    // after the element that holds nothing (the node before the blank): when
+    // the first of that element and the elements it is in, up to one in the
+    // blank's element, that is not laid out inline (the root is) is not.
+    std::optional<bool> blankTaken() const
+    {
+        if (!m_rulesKnown || !m_blankSure)
+            return std::nullopt;
+        const QList<Open>& chain = m_pending->open; // the elements the element that holds nothing is in
+        int at = int(chain.size());                // the sibling: chain[at], or the element itself at size
+        for (;;) {
+            const bool laidInline = at == int(chain.size()) ? isInlineTag(m_pending->tag) : chain[at].laidInline;
+            const int parent = at == 0 ? 0 : chain[at - 1].node;
+            if (parent == m_lastParent || !laidInline)
+                return !laidInline;
+            if (at == 0)
+                return false; // the root, laid out inline
+            --at;
+        }
+    }
+
+    // The parser's next node: an element's, or the text after one in the
+    // element `parent`. It takes the place of the last node when that holds
+    // no tag and no text (or a single blank where blankTaken says so), and
+    // comes after it otherwise: then the element that holds nothing is no
+    // longer the one before the last.
+    void newNode(bool tagged, int parent)
+    {
+        bool taken = !m_lastTagged && m_lastText == Text::None;
+        if (!m_lastTagged && m_lastText == Text::Blank && m_pending) {
+            const std::optional<bool> blank = blankTaken();
+            if (!blank)
+                m_pending->known = false;
+            taken = blank.value_or(true);
+        }
+        if (!taken)
+            m_pending.reset();
+        m_lastTagged = tagged;
+        m_lastText = Text::None;
+        m_lastParent = parent;
+    }
+
     void open(const QString& tag, Element element, bool closed, Span span, qsizetype start)
     {
         keepTag(element, start, false);
-        // The parser gives a new element the place of an empty text after the
-        // last element; once text was written there, it takes a new place.
-        if (m_text)
-            m_afterEmpty.reset();
-        m_text = false;
+        newNode(true, context());
+        if (tag.isEmpty() && m_pending) // a node without a tag: taken for text
+            m_pending->known = false;
         int p = int(m_open.size()) - 1;
         if (element == Element::Cell && innermost(Element::Row, p) < 0)
-            p = addRow(addTable(p));
+            p = addRow(addTable(p), true);
         else if (element == Element::Row && innermost(Element::Table, p) < 0)
             p = addTable(p);
         // A paragraph closes the paragraph whose block it would be in
@@ -565,19 +693,20 @@ private:
             --p;
         m_open.resize(p + 1);
 
-        if (element == Element::Empty) // what follows it is placed right after it
-            m_afterEmpty = AfterEmpty{tag, m_open};
-        else if (!closed)
-            m_afterEmpty.reset();
+        // The node after an element that holds nothing, or one closed in its tag.
+        if (element == Element::Empty || closed)
+            newNode(false, context());
+        if (element == Element::Empty)
+            m_pending = Pending{tag, m_open, true};
 
         switch (element) {
         case Element::Table:
             m_tables.append(Table{nestingAt(p) + 1, {}});
             if (!closed)
-                m_open.append(Open{tag, element, int(m_tables.size()) - 1});
+                m_open.append(this->element(tag, element, int(m_tables.size()) - 1));
             return;
         case Element::Row: {
-            const int row = addRow(p);
+            const int row = addRow(p, false);
             if (closed)
                 m_open.resize(row);
             return;
@@ -589,51 +718,67 @@ private:
             break;
         case Element::Section:
             if (!closed)
-                m_open.append(Open{tag, element, p >= 0 && m_open[p].element == Element::Table ? m_open[p].table : -1});
+                m_open.append(
+                    this->element(tag, element, p >= 0 && m_open[p].element == Element::Table ? m_open[p].table : -1));
             return;
         default:
             break;
         }
         if (!closed && element != Element::Empty)
-            m_open.append(Open{tag, element});
+            m_open.append(this->element(tag, element));
     }
 
     void close(const QString& tag, qsizetype start)
     {
         keepTag(elementOf(tag), start, true);
-        if (tag.isEmpty())
-            return;
-        // Closing an element that holds nothing (an image, a line break) right
-        // after it: the parser goes back to where that element was, opening
-        // again what was closed since.
-        if (m_afterEmpty && m_afterEmpty->tag == tag) {
-            m_open = m_afterEmpty->open;
+        // Closing the element that holds nothing before the parser's last
+        // node: the parser goes back to where that element was, opening again
+        // what was closed since.
+        if (m_pending && m_pending->tag == tag) {
+            if (!m_pending->known)
+                m_unfollowed = true;
+            m_open = m_pending->open;
+            newNode(false, context());
             return;
         }
-        // Elsewhere such a closing tag can take the parser back to elements
-        // this reader does not follow.
-        if (elementOf(tag) == Element::Empty)
-            m_unfollowed = true;
-        if (m_text)
-            m_afterEmpty.reset();
-        for (int i = int(m_open.size()) - 1; i >= 0; --i) {
-            if (m_open[i].tag == tag) {
-                m_open.resize(i);
-                return;
-            }
+        // Otherwise the nearest element of the name, from the last node up (a
+        // closing tag without a name finds the text of the last node).
+        if (tag.isEmpty()) {
+            if (!m_lastTagged)
+                newNode(false, m_lastParent);
+            return;
         }
+        const int at = innermostTag(tag);
+        if (at < 0)
+            return; // the parser finds none, and passes over it
+        // Closing a block that keeps its blanks drops a line break that ends its text.
+        if (m_pending && m_lastText != Text::None && (tag == u"pre" || !m_rulesKnown))
+            m_pending->known = false;
+        m_open.resize(at);
+        newNode(false, context());
     }
 
-    struct AfterEmpty {
+    // The element that holds nothing which is the one before the parser's
+    // last node, with the elements open where it was; whether that is known.
+    struct Pending {
         QString tag;
-        QList<Open> open; // the elements open where it was
+        QList<Open> open;
+        bool known = true;
     };
+    enum class Text { None, Blank, More };
 
     const QString& m_html;
     TagReader m_reader;
+    const bool m_rulesKnown; // elements are laid out and keep their blanks as the parser's defaults say
     QList<Open> m_open;
-    std::optional<AfterEmpty> m_afterEmpty;
-    bool m_text = false; // text since the last element
+    int m_nodes = 0; // nodes the parser made for elements (0: the root)
+    std::optional<Pending> m_pending;
+    // The parser's last node: whether it is an element's (the root counts as
+    // one: the parser never takes its place), its text, and the element it is in.
+    bool m_lastTagged = true;
+    Text m_lastText = Text::None;
+    bool m_blankSure = true; // the text is a blank (not a reference that may stand for one)
+    int m_lastParent = 0;
     bool m_unfollowed = false;
     QList<Table> m_tables;
     QList<Tag> m_tags;

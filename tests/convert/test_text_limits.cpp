@@ -685,6 +685,9 @@ TEST(TextLimits, DeepTablesAndLargeGridsAreFlattenedIntoTheirText)
     for (int r = 0; r < 300; ++r)
         grid += "<tr>";
     grid += "</table>";
+    // 45 million cells: the parser itself would not end.
+    const QByteArray wide =
+        "<p>Open</br></p><table><tr>" + QByteArray("<td>a").repeated(5000) + QByteArray("<tr>").repeated(9000) + "</table>";
     const struct {
         const char* what;
         QByteArray body;
@@ -695,6 +698,7 @@ TEST(TextLimits, DeepTablesAndLargeGridsAreFlattenedIntoTheirText)
         // A stray closing tag our reader cannot place: decided on what the parser built.
         {"30 nested tables after a stray </br>", "<p>Open</br></p>" + nested(30), 30},
         {"30 nested tables with a stray </img> inside", nested(15) + "</img>" + nested(15), 30},
+        {"9,000 rows below a row of 5,000 cells after a stray </br>", wide, 5000},
         {"cells that make tables of their own", QByteArray("<td>y</tr>").repeated(40), 40},
         {"30 x 30 cells spanning 16 x 16", spans, 900},
         {"300 rows below a row of 300 cells", grid, 300},
@@ -772,6 +776,55 @@ TEST(TextLimits, TableShapesAreReadAsTheParserBuildsThem)
             break;
     }
     EXPECT_GT(exact, 3000); // beyond the parser's odd corners, exactly
+}
+
+// Closing tags of elements that hold nothing ("</br>", "</img>", "</hr>",
+// "</meta>"), anywhere among tables, blanks, text, references and comments,
+// are followed as the parser follows them: they take it back to where such
+// an element was only when it is the one before the parser's last node. The
+// reader follows nearly every such file, and where it does, it reads the
+// very grids the parser builds.
+TEST(TextLimits, StrayClosingTagsAreFollowedAsTheParserFollowsThem)
+{
+    std::mt19937 random(0x5f7a9u);
+    auto between = [&random](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
+    const char* tags[] = {"table", "tr", "td", "th", "p", "b", "td", "tr", "br", "img",
+                          "hr",    "meta", "td", "span", "pre", "tbody"};
+    const char* empty[] = {"br", "img", "hr", "meta"};
+    int followed = 0, withTables = 0;
+    const int runs = 6000;
+    for (int run = 0; run < runs; ++run) {
+        QString html;
+        for (int i = between(1, 24); i > 0; --i) {
+            switch (between(0, 9)) {
+            case 0: case 1: case 2: case 3:
+                html += QStringLiteral("<%1%2>").arg(QLatin1String(tags[between(0, int(std::size(tags)) - 1)]),
+                                                     between(0, 5) ? QString() : QStringLiteral(" colspan=2"));
+                break;
+            case 4: case 5:
+                html += QStringLiteral("</%1>").arg(QLatin1String(
+                    between(0, 1) ? empty[between(0, 3)] : tags[between(0, int(std::size(tags)) - 1)]));
+                break;
+            case 6: html += QStringLiteral(" "); break;
+            case 7: html += QStringLiteral("\n"); break;
+            case 8: html += QStringLiteral("x"); break;
+            default: html += between(0, 1) ? QStringLiteral("<!-- c -->") : QStringLiteral("&nbsp;"); break;
+            }
+        }
+        QTextDocument doc;
+        doc.setHtml(html);
+        const TableShapes built = DocumentTableShapes(doc);
+        const TableShapes read = ReadTableShapes(html);
+        withTables += built.cells > 0;
+        if (!read.followed)
+            continue;
+        ++followed;
+        EXPECT_EQ(read.cells, built.cells) << html.toStdString();
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(followed, runs * 99 / 100);
+    EXPECT_GT(withTables, runs / 2);
 }
 
 // Holding the nesting changes only what nests too deep: rich text of any
