@@ -115,21 +115,22 @@ private:
 // What frames and tables add around and between their lines: margins,
 // padding and borders, and for every row of a table its spacing and the
 // padding and borders of its cells (each cell counted, as if each row were
-// as tall as all its cells together).
+// as tall as all its cells together). Negative sizes are counted as none.
 double frameHeights(QTextFrame* frame)
 {
+    const auto more = [](double v) { return std::max(0.0, v); };
     const QTextFrameFormat f = frame->frameFormat();
-    double height = f.topMargin() + f.bottomMargin() + 2 * (f.padding() + f.border());
+    double height = more(f.topMargin()) + more(f.bottomMargin()) + 2 * (more(f.padding()) + more(f.border()));
     if (auto* table = qobject_cast<QTextTable*>(frame)) {
         const QTextTableFormat t = table->format();
-        height += (table->rows() + 1) * (t.cellSpacing() + 2 * (t.cellPadding() + t.border()));
+        height += (table->rows() + 1) * (more(t.cellSpacing()) + 2 * (more(t.cellPadding()) + more(t.border())));
         for (int row = 0; row < table->rows(); ++row)
             for (int column = 0; column < table->columns(); ++column) {
                 const QTextTableCell cell = table->cellAt(row, column);
                 if (cell.row() != row || cell.column() != column)
                     continue;
                 const QTextTableCellFormat c = cell.format().toTableCellFormat();
-                height += c.topPadding() + c.bottomPadding() + c.topBorder() + c.bottomBorder();
+                height += more(c.topPadding()) + more(c.bottomPadding()) + more(c.topBorder()) + more(c.bottomBorder());
             }
     }
     for (QTextFrame* child : frame->childFrames())
