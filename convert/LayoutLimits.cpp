@@ -1,12 +1,8 @@
 #include "convert/LayoutLimits.h"
 
-#include "convert/Pictures.h"
+#include "convert/LayoutEdit.h"
 
 #include <QHash>
-#include <QUrl>
-#include <QPixmap>
-#include <QImage>
-#include <QFontMetricsF>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -54,17 +50,23 @@ void clampProperty(QTextFormat& f, int property, double low, double high, int ki
         f.setProperty(property, held);
 }
 
+// Nothing below a value: a size held only where it is too large.
+constexpr double kNoLow = std::numeric_limits<double>::lowest();
+
 // A length held to its range; one that is no number at all (NaN) asks for
 // nothing (a variable length).
 QTextLength clampLength(const QTextLength& l)
 {
     switch (l.type()) {
     case QTextLength::FixedLength:
-    case QTextLength::PercentageLength:
+    case QTextLength::PercentageLength: {
         if (std::isnan(l.rawValue()))
             return QTextLength();
-        return QTextLength(l.type(), std::clamp(l.rawValue(), 0.0,
-                                                l.type() == QTextLength::FixedLength ? kMaxLayoutExtentPx : 100.0));
+        const double most = l.type() == QTextLength::FixedLength ? kMaxLayoutExtentPx : kMaxLayoutExtentPercent;
+        if (l.rawValue() >= -most && l.rawValue() <= most)
+            return l;
+        return QTextLength(l.type(), std::clamp(l.rawValue(), -most, most));
+    }
     default:
         return l;
     }
@@ -72,41 +74,45 @@ QTextLength clampLength(const QTextLength& l)
 
 void clampLengthProperty(QTextFormat& f, int property)
 {
-    if (f.hasProperty(property))
-        f.setProperty(property, clampLength(f.lengthProperty(property)));
+    if (!f.hasProperty(property))
+        return;
+    const QTextLength was = f.lengthProperty(property);
+    const QTextLength held = clampLength(was);
+    if (!(held == was))
+        f.setProperty(property, held);
 }
 
 void clampBlock(QTextFormat& f)
 {
     constexpr double s = kMaxLayoutSpacingPx;
-    clampProperty(f, QTextFormat::BlockTopMargin, 0, s);
-    clampProperty(f, QTextFormat::BlockBottomMargin, 0, s);
+    clampProperty(f, QTextFormat::BlockTopMargin, -s, s);
+    clampProperty(f, QTextFormat::BlockBottomMargin, -s, s);
     clampProperty(f, QTextFormat::BlockLeftMargin, -s, s);
     clampProperty(f, QTextFormat::BlockRightMargin, -s, s);
     clampProperty(f, QTextFormat::TextIndent, -s, s);
-    clampProperty(f, QTextFormat::BlockIndent, 0, kMaxIndentLevels);
+    clampProperty(f, QTextFormat::BlockIndent, -kMaxIndentLevels, kMaxIndentLevels);
     if (f.hasProperty(QTextFormat::LineHeight)) {
         const bool proportional = f.intProperty(QTextFormat::LineHeightType) == QTextBlockFormat::ProportionalHeight;
-        clampProperty(f, QTextFormat::LineHeight, 0, proportional ? kMaxLineHeightPercent : s,
-                      QTextFormat::LineHeightType);
+        clampProperty(f, QTextFormat::LineHeight, proportional ? -kMaxLineHeightPercent : -s,
+                      proportional ? kMaxLineHeightPercent : s, QTextFormat::LineHeightType);
     }
     clampLengthProperty(f, QTextFormat::BlockTrailingHorizontalRulerWidth);
 }
 
 void clampChar(QTextFormat& f)
 {
-    clampProperty(f, QTextFormat::FontPointSize, kMinFontPoints, kMaxFontPoints);
+    clampProperty(f, QTextFormat::FontPointSize, kNoLow, kMaxFontPoints);
     // Whole pixels: a size of another type (that no font takes) is held and made one.
-    clampProperty(f, QTextFormat::FontPixelSize, 1, int(kMaxFontPoints * 4 / 3));
+    clampProperty(f, QTextFormat::FontPixelSize, kNoLow, int(kMaxFontPoints * 4 / 3));
     if (const QVariant v = f.property(QTextFormat::FontPixelSize); v.typeId() == QMetaType::Double)
         f.setProperty(QTextFormat::FontPixelSize, qRound(v.toDouble()));
     const bool absolute = f.intProperty(QTextFormat::FontLetterSpacingType) == QFont::AbsoluteSpacing;
     clampProperty(f, QTextFormat::FontLetterSpacing, absolute ? -kMaxLetterSpacingPx : 0,
-                  absolute ? kMaxLetterSpacingPx : kMaxLineHeightPercent, QTextFormat::FontLetterSpacingType);
+                  absolute ? kMaxLetterSpacingPx : kMaxLetterSpacingPercent, QTextFormat::FontLetterSpacingType);
     clampProperty(f, QTextFormat::FontWordSpacing, -kMaxLetterSpacingPx, kMaxLetterSpacingPx);
     // The size an image is drawn at.
-    clampProperty(f, QTextFormat::ImageWidth, 0, kMaxLayoutExtentPx);
-    clampProperty(f, QTextFormat::ImageHeight, 0, kMaxLayoutExtentPx);
+    clampProperty(f, QTextFormat::ImageWidth, -kMaxLayoutExtentPx, kMaxLayoutExtentPx);
+    clampProperty(f, QTextFormat::ImageHeight, -kMaxLayoutExtentPx, kMaxLayoutExtentPx);
 }
 
 // The padding and borders of each cell (each spanning cell once); whether
@@ -126,7 +132,7 @@ bool clampCells(QTextTable* table)
                           int(QTextFormat::TableCellLeftPadding), int(QTextFormat::TableCellRightPadding),
                           int(QTextFormat::TableCellTopBorder), int(QTextFormat::TableCellBottomBorder),
                           int(QTextFormat::TableCellLeftBorder), int(QTextFormat::TableCellRightBorder)})
-                clampProperty(f, p, 0, s);
+                clampProperty(f, p, -s, s);
             if (f != was) {
                 cell.setFormat(f.toCharFormat());
                 changed = true;
@@ -144,7 +150,7 @@ bool clampFrame(QTextFrame* frame)
     for (int p : {int(QTextFormat::FrameMargin), int(QTextFormat::FrameTopMargin), int(QTextFormat::FrameBottomMargin),
                   int(QTextFormat::FrameLeftMargin), int(QTextFormat::FrameRightMargin), int(QTextFormat::FramePadding),
                   int(QTextFormat::FrameBorder), int(QTextFormat::TableCellPadding), int(QTextFormat::TableCellSpacing)})
-        clampProperty(f, p, 0, s);
+        clampProperty(f, p, -s, s);
     clampLengthProperty(f, QTextFormat::FrameWidth);
     clampLengthProperty(f, QTextFormat::FrameHeight);
     if (f.hasProperty(QTextFormat::TableColumnWidthConstraints)) {
@@ -314,6 +320,26 @@ bool isBlockTag(const QString& tag)
     return blocks.contains(tag);
 }
 
+// The elements the parser takes as inline unless a style says otherwise
+// (any element it does not know too).
+bool isInlineTag(const QString& tag)
+{
+    static const QSet<QString> others = {
+        QStringLiteral("blockquote"), QStringLiteral("body"), QStringLiteral("caption"), QStringLiteral("center"),
+        QStringLiteral("dd"), QStringLiteral("div"), QStringLiteral("dl"), QStringLiteral("dt"),
+        QStringLiteral("h1"), QStringLiteral("h2"), QStringLiteral("h3"), QStringLiteral("h4"),
+        QStringLiteral("h5"), QStringLiteral("h6"), QStringLiteral("head"), QStringLiteral("hr"),
+        QStringLiteral("li"), QStringLiteral("link"), QStringLiteral("meta"), QStringLiteral("ol"),
+        QStringLiteral("p"), QStringLiteral("pre"), QStringLiteral("qt"), QStringLiteral("script"),
+        QStringLiteral("style"), QStringLiteral("table"), QStringLiteral("tbody"), QStringLiteral("td"),
+        QStringLiteral("tfoot"), QStringLiteral("th"), QStringLiteral("thead"), QStringLiteral("title"),
+        QStringLiteral("tr"), QStringLiteral("ul"),
+    };
+    return !others.contains(tag);
+}
+
+bool displayMayChange(const QString& html);
+
 // Where the parser lets an element be a child of another; it closes
 // elements until one is found (or none is left).
 bool allowedIn(Element e, Element parent)
@@ -384,6 +410,17 @@ std::optional<int> attributeNumber(QStringView raw)
 // skipped, attributes up to the end of their tag), keeping the elements that
 // are open, and builds the tables the parser would build, with their rows and
 // cells and spans. Where a table, row or cell tag lies is kept for flattening.
+//
+// A closing tag of an element that holds nothing (a line break, a picture, a
+// rule, a meta element) takes the parser back to where that element was,
+// opening again what was closed since, when the element is the one before
+// the parser's last node; anywhere else the parser passes over it. So the
+// reader follows the parser's nodes as far as that needs: a new node takes
+// the place of the last one when that is the empty text after an element
+// (or a single blank, after a block), and comes after it otherwise. Where
+// that cannot be told (a style may change how elements are laid out or
+// keep their blanks), a closing tag that could take the parser back is
+// taken as one the reader does not follow.
 class TableReader {
 public:
     struct Span {
@@ -401,7 +438,12 @@ public:
         bool closing = false;
     };
 
-    explicit TableReader(const QString& html) : m_html(html), m_reader(html) { read(); }
+    explicit TableReader(const QString& html)
+        : m_html(html), m_reader(html),
+          m_rulesKnown(!displayMayChange(html) && !html.contains(QLatin1String("white-space"), Qt::CaseInsensitive))
+    {
+        read();
+    }
 
     const QList<Table>& tables() const { return m_tables; }
     // Whether the parser may have built tables other than those read.
@@ -415,16 +457,28 @@ private:
         int table = -1; // a table: itself; a section or a row: the table it is in, if any
         int row = -1;   // a row: its index in that table
         bool block = isBlockTag(tag);
+        int node = 0;       // which node of the parser's it is (0: none, the root)
+        bool laidInline = true; // how the parser lays it out
     };
+
+    // An element the parser makes for a tag (or on its own: laid out inline).
+    Open element(const QString& tag, Element e, int table = -1, int row = -1, bool made = false)
+    {
+        Open o{tag, e, table, row};
+        o.node = ++m_nodes;
+        o.laidInline = made || isInlineTag(tag);
+        return o;
+    }
 
     void read()
     {
         TagReader& r = m_reader;
         qsizetype textFrom = 0;
+        bool afterDeclaration = false;
         while ((r.pos = m_html.indexOf(u'<', r.pos)) >= 0) {
             const qsizetype start = r.pos;
-            for (qsizetype i = textFrom; i < start && !m_text; ++i)
-                m_text = !m_html.at(i).isSpace();
+            text(textFrom, start, afterDeclaration);
+            afterDeclaration = false;
             textFrom = start;
             ++r.pos;
             r.eatSpace();
@@ -433,6 +487,7 @@ private:
             if (r.at() == u'!') {
                 r.skipDeclaration();
                 textFrom = r.pos;
+                afterDeclaration = true;
                 continue;
             }
             if (r.at() == u'/') {
@@ -505,14 +560,18 @@ private:
     {
         m_open.resize(parent + 1);
         m_tables.append(Table{nestingAt(parent) + 1, {}});
-        m_open.append(Open{QStringLiteral("table"), Element::Table, int(m_tables.size()) - 1});
+        m_open.append(element(QStringLiteral("table"), Element::Table, int(m_tables.size()) - 1, -1, true));
+        m_pending.reset(); // made before the cell or row that asked for it
         return int(m_open.size()) - 1;
     }
 
-    int addRow(int parent)
+    // A row for a row tag, or one the parser makes for a cell outside a row.
+    int addRow(int parent, bool made)
     {
         m_open.resize(parent + 1);
-        Open row{QStringLiteral("tr"), Element::Row};
+        Open row = element(QStringLiteral("tr"), Element::Row, -1, -1, made);
+        if (made)
+            m_pending.reset();
         const Open& in = m_open[parent];
         if ((in.element == Element::Table || in.element == Element::Section) && in.table >= 0) {
             row.table = in.table;
@@ -531,17 +590,92 @@ private:
         return n;
     }
 
+    // Text the parser adds to its last node (blanks after a declaration it
+    // passes over, unless they are kept).
+    void text(qsizetype from, qsizetype to, bool afterDeclaration)
+    {
+        QStringView t = QStringView(m_html).mid(from, to - from);
+        if (afterDeclaration) {
+            const qsizetype length = t.size();
+            while (!t.isEmpty() && t.front().isSpace())
+                t = t.mid(1);
+            if (t.size() != length && m_pending && (!m_rulesKnown || innermostTag(QStringLiteral("pre")) >= 0))
+                m_pending->known = false;
+        }
+        if (t.isEmpty())
+            return;
+        // A single blank, or a reference that may stand for one.
+        const bool blank = t.size() == 1 && t.front().isSpace();
+        const bool reference = t.front() == u'&' && t.back() == u';' && t.size() <= 12 && t.count(u'&') == 1;
+        if (m_lastText == Text::None && (blank || reference)) {
+            m_lastText = Text::Blank;
+            m_blankSure = blank;
+        } else {
+            m_lastText = Text::More;
+        }
+    }
+
+    int innermostTag(const QString& tag) const
+    {
+        for (int i = int(m_open.size()) - 1; i >= 0; --i)
+            if (m_open[i].tag == tag)
+                return i;
+        return -1;
+    }
+
+    int context() const { return m_open.isEmpty() ? 0 : m_open.last().node; }
+
+    // Whether the parser's next node takes the place of a single blank
+    // after the element that holds nothing (the node before the blank): when
+    // the first of that element and the elements it is in, up to one in the
+    // blank's element, that is not laid out inline (the root is) is not.
+    std::optional<bool> blankTaken() const
+    {
+        if (!m_rulesKnown || !m_blankSure)
+            return std::nullopt;
+        const QList<Open>& chain = m_pending->open; // the elements the element that holds nothing is in
+        int at = int(chain.size());                // the sibling: chain[at], or the element itself at size
+        for (;;) {
+            const bool laidInline = at == int(chain.size()) ? isInlineTag(m_pending->tag) : chain[at].laidInline;
+            const int parent = at == 0 ? 0 : chain[at - 1].node;
+            if (parent == m_lastParent || !laidInline)
+                return !laidInline;
+            if (at == 0)
+                return false; // the root, laid out inline
+            --at;
+        }
+    }
+
+    // The parser's next node: an element's, or the text after one in the
+    // element `parent`. It takes the place of the last node when that holds
+    // no tag and no text (or a single blank where blankTaken says so), and
+    // comes after it otherwise: then the element that holds nothing is no
+    // longer the one before the last.
+    void newNode(bool tagged, int parent)
+    {
+        bool taken = !m_lastTagged && m_lastText == Text::None;
+        if (!m_lastTagged && m_lastText == Text::Blank && m_pending) {
+            const std::optional<bool> blank = blankTaken();
+            if (!blank)
+                m_pending->known = false;
+            taken = blank.value_or(true);
+        }
+        if (!taken)
+            m_pending.reset();
+        m_lastTagged = tagged;
+        m_lastText = Text::None;
+        m_lastParent = parent;
+    }
+
     void open(const QString& tag, Element element, bool closed, Span span, qsizetype start)
     {
         keepTag(element, start, false);
-        // The parser gives a new element the place of an empty text after the
-        // last element; once text was written there, it takes a new place.
-        if (m_text)
-            m_afterEmpty.reset();
-        m_text = false;
+        newNode(true, context());
+        if (tag.isEmpty() && m_pending) // a node without a tag: taken for text
+            m_pending->known = false;
         int p = int(m_open.size()) - 1;
         if (element == Element::Cell && innermost(Element::Row, p) < 0)
-            p = addRow(addTable(p));
+            p = addRow(addTable(p), true);
         else if (element == Element::Row && innermost(Element::Table, p) < 0)
             p = addTable(p);
         // A paragraph closes the paragraph whose block it would be in
@@ -559,19 +693,20 @@ private:
             --p;
         m_open.resize(p + 1);
 
-        if (element == Element::Empty) // what follows it is placed right after it
-            m_afterEmpty = AfterEmpty{tag, m_open};
-        else if (!closed)
-            m_afterEmpty.reset();
+        // The node after an element that holds nothing, or one closed in its tag.
+        if (element == Element::Empty || closed)
+            newNode(false, context());
+        if (element == Element::Empty)
+            m_pending = Pending{tag, m_open, true};
 
         switch (element) {
         case Element::Table:
             m_tables.append(Table{nestingAt(p) + 1, {}});
             if (!closed)
-                m_open.append(Open{tag, element, int(m_tables.size()) - 1});
+                m_open.append(this->element(tag, element, int(m_tables.size()) - 1));
             return;
         case Element::Row: {
-            const int row = addRow(p);
+            const int row = addRow(p, false);
             if (closed)
                 m_open.resize(row);
             return;
@@ -583,51 +718,67 @@ private:
             break;
         case Element::Section:
             if (!closed)
-                m_open.append(Open{tag, element, p >= 0 && m_open[p].element == Element::Table ? m_open[p].table : -1});
+                m_open.append(
+                    this->element(tag, element, p >= 0 && m_open[p].element == Element::Table ? m_open[p].table : -1));
             return;
         default:
             break;
         }
         if (!closed && element != Element::Empty)
-            m_open.append(Open{tag, element});
+            m_open.append(this->element(tag, element));
     }
 
     void close(const QString& tag, qsizetype start)
     {
         keepTag(elementOf(tag), start, true);
-        if (tag.isEmpty())
-            return;
-        // Closing an element that holds nothing (an image, a line break) right
-        // after it: the parser goes back to where that element was, opening
-        // again what was closed since.
-        if (m_afterEmpty && m_afterEmpty->tag == tag) {
-            m_open = m_afterEmpty->open;
+        // Closing the element that holds nothing before the parser's last
+        // node: the parser goes back to where that element was, opening again
+        // what was closed since.
+        if (m_pending && m_pending->tag == tag) {
+            if (!m_pending->known)
+                m_unfollowed = true;
+            m_open = m_pending->open;
+            newNode(false, context());
             return;
         }
-        // Elsewhere such a closing tag can take the parser back to elements
-        // this reader does not follow.
-        if (elementOf(tag) == Element::Empty)
-            m_unfollowed = true;
-        if (m_text)
-            m_afterEmpty.reset();
-        for (int i = int(m_open.size()) - 1; i >= 0; --i) {
-            if (m_open[i].tag == tag) {
-                m_open.resize(i);
-                return;
-            }
+        // Otherwise the nearest element of the name, from the last node up (a
+        // closing tag without a name finds the text of the last node).
+        if (tag.isEmpty()) {
+            if (!m_lastTagged)
+                newNode(false, m_lastParent);
+            return;
         }
+        const int at = innermostTag(tag);
+        if (at < 0)
+            return; // the parser finds none, and passes over it
+        // Closing a block that keeps its blanks drops a line break that ends its text.
+        if (m_pending && m_lastText != Text::None && (tag == u"pre" || !m_rulesKnown))
+            m_pending->known = false;
+        m_open.resize(at);
+        newNode(false, context());
     }
 
-    struct AfterEmpty {
+    // The element that holds nothing which is the one before the parser's
+    // last node, with the elements open where it was; whether that is known.
+    struct Pending {
         QString tag;
-        QList<Open> open; // the elements open where it was
+        QList<Open> open;
+        bool known = true;
     };
+    enum class Text { None, Blank, More };
 
     const QString& m_html;
     TagReader m_reader;
+    const bool m_rulesKnown; // elements are laid out and keep their blanks as the parser's defaults say
     QList<Open> m_open;
-    std::optional<AfterEmpty> m_afterEmpty;
-    bool m_text = false; // text since the last element
+    int m_nodes = 0; // nodes the parser made for elements (0: the root)
+    std::optional<Pending> m_pending;
+    // The parser's last node: whether it is an element's (the root counts as
+    // one: the parser never takes its place), its text, and the element it is in.
+    bool m_lastTagged = true;
+    Text m_lastText = Text::None;
+    bool m_blankSure = true; // the text is a blank (not a reference that may stand for one)
+    int m_lastParent = 0;
     bool m_unfollowed = false;
     QList<Table> m_tables;
     QList<Tag> m_tags;
@@ -1116,33 +1267,6 @@ private:
 
 namespace {
 
-// Makes what `edit` does with a cursor on doc one edit, kept out of the undo
-// stack (the document's own setting is put back after).
-template <typename Edit>
-void editUnrecorded(QTextDocument& doc, Edit edit)
-{
-    const bool undo = doc.isUndoRedoEnabled();
-    doc.setUndoRedoEnabled(false);
-    QTextCursor cursor(&doc);
-    cursor.beginEditBlock();
-    edit(cursor);
-    cursor.endEditBlock();
-    doc.setUndoRedoEnabled(undo);
-}
-
-// How high the layout draws a picture whose own size is `size`: as high as
-// it is asked, else as its width scales it, else its own height.
-qreal drawnPictureHeight(const QTextImageFormat& picture, const QSizeF& size)
-{
-    if (picture.hasProperty(QTextFormat::ImageHeight))
-        return picture.height();
-    if (size.isEmpty())
-        return 0;
-    if (picture.hasProperty(QTextFormat::ImageWidth))
-        return size.height() * picture.width() / size.width();
-    return size.height();
-}
-
 // What breaking lines inside a word of `letters` characters in `runs` runs
 // of text costs the layout, laid out one letter to a line (kMaxWordWork): on
 // each line it passes the word's letters again, and each run costs it as
@@ -1287,249 +1411,19 @@ bool BreakLongWords(QTextDocument& doc)
     return true;
 }
 
-namespace {
-
-// What a character of a format can make a line of the layout take, at the
-// most: its font's line spacing, twice that for a character the font has not
-// (another font draws it, which may be taller), or the line height its
-// paragraph asks for; and a picture's height.
-class LineHeights {
-public:
-    explicit LineHeights(QTextDocument& doc) : m_doc(doc), m_device(1, 1, QImage::Format_RGB32) {}
-
-    double of(const QTextCharFormat& format, int formatIndex, char32_t c)
-    {
-        const Font& font = fontOf(format, formatIndex);
-        if (c == QChar::ObjectReplacementCharacter && format.isImageFormat())
-            return std::max(font.spacing, pictureHeight(format.toImageFormat()));
-        return font.metrics.inFontUcs4(c) ? font.spacing : 2 * font.spacing;
-    }
-
-    // The height of an empty line of the format.
-    double empty(const QTextCharFormat& format, int formatIndex) { return fontOf(format, formatIndex).spacing; }
-
-    static double lineHeight(const QTextBlockFormat& block, double natural)
-    {
-        if (!block.hasProperty(QTextFormat::LineHeight))
-            return natural;
-        const double h = block.lineHeight();
-        switch (block.lineHeightType()) {
-        case QTextBlockFormat::ProportionalHeight:
-            return std::max(natural, natural * h / 100);
-        case QTextBlockFormat::FixedHeight:
-            return std::max(natural, h);
-        case QTextBlockFormat::MinimumHeight:
-            return std::max(natural, h);
-        case QTextBlockFormat::LineDistanceHeight:
-            return natural + std::max(0.0, h);
-        default:
-            return natural;
-        }
-    }
-
-private:
-    struct Font {
-        QFontMetricsF metrics;
-        double spacing;
-    };
-
-    const Font& fontOf(const QTextCharFormat& format, int formatIndex)
-    {
-        auto it = m_fonts.find(formatIndex);
-        if (it == m_fonts.end()) {
-            const QFontMetricsF metrics(format.font().resolve(m_doc.defaultFont()), &m_device);
-            it = m_fonts.insert(formatIndex, Font{metrics, metrics.lineSpacing()});
-        }
-        return *it;
-    }
-
-    double pictureHeight(const QTextImageFormat& picture)
-    {
-        if (picture.hasProperty(QTextFormat::ImageHeight))
-            return picture.height();
-        // The picture's own size, as the layout will ask for it.
-        const QVariant resource = m_doc.resource(QTextDocument::ImageResource, QUrl(picture.name()));
-        const QSizeF size = resource.typeId() == QMetaType::QPixmap  ? QSizeF(resource.value<QPixmap>().size())
-                            : resource.typeId() == QMetaType::QImage ? QSizeF(resource.value<QImage>().size())
-                                                                     : QSizeF();
-        return drawnPictureHeight(picture, size);
-    }
-
-    QTextDocument& m_doc;
-    QImage m_device;
-    QHash<int, Font> m_fonts;
-};
-
-// What frames and tables add around and between their lines: margins,
-// padding and borders, and for every row of a table its spacing and the
-// padding and borders of its cells (each cell counted, as if each row were
-// as tall as all its cells together).
-double frameHeights(QTextFrame* frame)
-{
-    const QTextFrameFormat f = frame->frameFormat();
-    double height = f.topMargin() + f.bottomMargin() + 2 * (f.padding() + f.border());
-    if (auto* table = qobject_cast<QTextTable*>(frame)) {
-        const QTextTableFormat t = table->format();
-        height += (table->rows() + 1) * (t.cellSpacing() + 2 * (t.cellPadding() + t.border()));
-        for (int row = 0; row < table->rows(); ++row)
-            for (int column = 0; column < table->columns(); ++column) {
-                const QTextTableCell cell = table->cellAt(row, column);
-                if (cell.row() != row || cell.column() != column)
-                    continue;
-                const QTextTableCellFormat c = cell.format().toTableCellFormat();
-                height += c.topPadding() + c.bottomPadding() + c.topBorder() + c.bottomBorder();
-            }
-    }
-    for (QTextFrame* child : frame->childFrames())
-        height += frameHeights(child);
-    return height;
-}
-
-} // namespace
-
-bool HoldPictureRows(QTextDocument& doc)
-{
-    struct Left {
-        int position; // of the one character that draws the picture
-        QTextImageFormat format;
-    };
-    QList<Left> leftOut;
-    QHash<QString, QPair<QSize, bool>> pictures; // by name: the size, whether it lights anything
-    qint64 rows = 0;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat cf = fragment.charFormat();
-            if (!cf.isImageFormat())
-                continue;
-            const QTextImageFormat f = cf.toImageFormat();
-            auto known = pictures.constFind(f.name());
-            if (known == pictures.constEnd()) {
-                // The picture the layout draws, as it asks the document for it.
-                const QImage picture = DocumentPicture(doc, f.name());
-                const bool lights = !PictureLightsNothing(picture);
-                known = pictures.insert(f.name(), {picture.size(), lights});
-            }
-            if (!known->second)
-                continue;
-            const QSize size = known->first;
-            const qreal height = drawnPictureHeight(f, QSizeF(size));
-            const qint64 each = qint64(std::ceil(std::max<qreal>(0, height)));
-            for (int i = 0; i < fragment.length(); ++i) {
-                rows += each;
-                if (rows <= kMaxPictureRows)
-                    continue;
-                // Drawn as nothing where it stood, as large as it was.
-                QTextImageFormat none = f;
-                none.setName(QStringLiteral("data:,"));
-                if (!f.hasProperty(QTextFormat::ImageWidth) && !f.hasProperty(QTextFormat::ImageHeight)) {
-                    none.setWidth(size.width());
-                    none.setHeight(size.height());
-                } else if (!f.hasProperty(QTextFormat::ImageHeight)) {
-                    none.setHeight(height);
-                } else if (!f.hasProperty(QTextFormat::ImageWidth) && size.height() > 0) {
-                    none.setWidth(f.height() * size.width() / size.height());
-                }
-                leftOut.append(Left{fragment.position() + i, none});
-            }
-        }
-    }
-    if (leftOut.isEmpty())
-        return false;
-    editUnrecorded(doc, [&leftOut](QTextCursor& cursor) {
-        for (const Left& l : std::as_const(leftOut)) {
-            cursor.setPosition(l.position);
-            cursor.setPosition(l.position + 1, QTextCursor::KeepAnchor);
-            cursor.setCharFormat(l.format);
-        }
-    });
-    return true;
-}
-
-bool HoldLayoutHeight(QTextDocument& doc, bool wraps)
-{
-    double height = frameHeights(doc.rootFrame());
-    LineHeights heights(doc);
-    int cut = -1; // the first position the layout cannot hold
-    for (QTextBlock block = doc.begin(); block.isValid() && cut < 0; block = block.next()) {
-        const QTextBlockFormat bf = block.blockFormat();
-        height += std::max(0.0, bf.topMargin()) + std::max(0.0, bf.bottomMargin());
-        // One letter to a line when the text wraps (blanks end a line, they
-        // start none), else one line for every line break; a line is as tall
-        // as the paragraph's own format at least.
-        const double least = heights.empty(block.charFormat(), block.charFormatIndex());
-        double line = least;
-        bool lineStarted = false;
-        const auto endLine = [&] {
-            height += LineHeights::lineHeight(bf, line);
-            line = least;
-            lineStarted = false;
-        };
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd() && cut < 0; ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            const QString text = fragment.text();
-            for (qsizetype i = 0; i < text.size(); ++i) {
-                const QChar c = text.at(i);
-                char32_t code = c.unicode();
-                if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-                    code = QChar::surrogateToUcs4(c, text.at(i + 1));
-                if (c == QChar::LineSeparator) {
-                    endLine();
-                    continue;
-                }
-                if (c.isLowSurrogate())
-                    continue;
-                if (wraps && !c.isSpace()) {
-                    if (lineStarted)
-                        endLine();
-                    lineStarted = true;
-                }
-                line = std::max(line, heights.of(format, fragment.charFormatIndex(), code));
-                if (height + LineHeights::lineHeight(bf, line) > kMaxLayoutHeightPx) {
-                    cut = fragment.position() + int(i);
-                    break;
-                }
-            }
-        }
-        if (cut < 0)
-            endLine();
-        if (cut < 0 && height > kMaxLayoutHeightPx)
-            cut = block.position();
-    }
-    if (cut < 0)
-        return false;
-    // From there to the end; a table it is in goes whole.
-    QTextCursor cursor(&doc);
-    cursor.setPosition(cut);
-    for (QTextFrame* frame = cursor.currentFrame(); frame && frame != doc.rootFrame(); frame = frame->parentFrame())
-        cut = std::min(cut, frame->firstPosition() - 1);
-    const bool undo = doc.isUndoRedoEnabled();
-    doc.setUndoRedoEnabled(false);
-    cursor.setPosition(std::max(cut, 0));
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    doc.setUndoRedoEnabled(undo);
-    return true;
-}
-
 TableShapes ReadTableShapes(const QString& html)
 {
     const TableReader reader(html);
     TableShapes shapes;
-    if (reader.unfollowed() && !reader.tableTags().isEmpty()) {
-        shapes.cells = shapes.layoutCells = kMaxTableLayoutCells + 1; // taken as beyond the limits
-        return shapes;
-    }
+    shapes.followed = !reader.unfollowed() || reader.tableTags().isEmpty();
     for (const TableReader::Table& table : reader.tables()) {
-        const qint64 weight = TableShapes::layoutWeight(table.nesting);
-        const qint64 cells = gridCells(table, (kMaxTableLayoutCells - shapes.layoutCells) / weight);
+        const qint64 cells = gridCells(table, kMaxTableParseCells - shapes.cells);
         if (cells == 0)
             continue; // a table without rows or columns is not made
         shapes.nesting = std::max(shapes.nesting, table.nesting);
         shapes.cells += cells;
-        shapes.layoutCells += cells * weight;
-        if (shapes.layoutCells > kMaxTableLayoutCells)
+        shapes.layoutCells += cells * TableShapes::layoutWeight(table.nesting);
+        if (shapes.cells > kMaxTableParseCells)
             break;
     }
     return shapes;
@@ -1668,8 +1562,8 @@ bool ClampLayoutSizes(QTextDocument& doc)
     bool changed = !changes.empty();
     for (QTextList* list : std::as_const(lists)) {
         QTextListFormat f = list->format();
-        if (f.indent() < 0 || f.indent() > kMaxIndentLevels) {
-            f.setIndent(std::clamp(f.indent(), 0, kMaxIndentLevels));
+        if (f.indent() < -kMaxIndentLevels || f.indent() > kMaxIndentLevels) {
+            f.setIndent(std::clamp(f.indent(), -kMaxIndentLevels, kMaxIndentLevels));
             list->setFormat(f);
             changed = true;
         }

@@ -29,40 +29,65 @@ enum class TextBounds { On, Off };
 // without it is never changed by it. The figures are given with each.
 
 // ---- sizes a file gives the layout (ClampLayoutSizes, the RTF reader) ----
+//
+// A size is held only where the layout cannot take it: a value that is no
+// number (dropped, so that the default applies), or one beyond the range of
+// the layout's coordinates. Those are 26.6 fixed point numbers (+-2^25, about
+// 33.5 million pixels), and the layout adds sizes up: a line's place is the
+// margins, paddings, borders and spacings of its paragraph and of the frames
+// and cells it is in, a table's width those of its columns. Every other
+// value (a negative margin, padding or spacing, a width over 100 %, a font
+// below a point) is laid out as written.
 
 // Margins, indents, padding, borders, spacing and fixed line heights, in
-// pixels: twice the widest zone (ordinary files hold tens to hundreds). A
-// value beyond only pushes the text further out of sight, or leaves it no
-// width, on any zone; values of millions of pixels leave the range of the
-// layout's coordinates.
-inline constexpr double kMaxLayoutSpacingPx = 8192.0;
+// pixels, either way: 256 of them added (a row of 256 columns, a paragraph
+// in tables nested thirteen deep) stay within the layout's coordinates.
+// Ordinary files hold tens to hundreds; what pushes the text out of sight on
+// the widest zone (4,096 pixels) is still taken as written. How tall the
+// text grows with them is held by kMaxLayoutHeightPx.
+inline constexpr double kMaxLayoutSpacingPx = 131072.0; // 2^17
 // Widths and heights given to frames, table columns, rules and pictures, in
-// pixels: twice the widest zone.
-inline constexpr double kMaxLayoutExtentPx = 8192.0;
-// Font sizes in points (ordinary signs use 5 to 500 points).
-inline constexpr double kMinFontPoints = 1.0;
+// pixels, and in percent of the width they are in (of the widest zone at
+// most): as far as the spacing.
+inline constexpr double kMaxLayoutExtentPx = kMaxLayoutSpacingPx;
+inline constexpr double kMaxLayoutExtentPercent = 100.0 * kMaxLayoutExtentPx / 4096;
+// Font sizes in points, at most (ordinary signs use 5 to 500 points; Qt
+// draws letters of 2,000 points and more as nothing). Smaller sizes, down to
+// fractions of a point, are taken as written.
 inline constexpr double kMaxFontPoints = 500.0;
 // Letter and word spacing in pixels: 64 KiB of letters so spaced in one
 // running line still keep within the layout's coordinates (about 33 million
-// pixels).
+// pixels); and in percent of the letters' own spacing.
 inline constexpr double kMaxLetterSpacingPx = 192.0;
-// Proportional line height in percent.
-inline constexpr double kMaxLineHeightPercent = 1000.0;
-// Indent levels of paragraphs and lists (40 pixels each): as far as the
-// largest margin.
+inline constexpr double kMaxLetterSpacingPercent = 1000.0;
+// Proportional line height in percent: a line of the largest letters (twice
+// their size where another font draws them) made as tall keeps within the
+// spacing above.
+inline constexpr double kMaxLineHeightPercent = 100.0 * kMaxLayoutSpacingPx / (2 * kMaxFontPoints * 4 / 3);
+// Indent levels of paragraphs and lists (40 pixels each), either way: as far
+// as the largest margin.
 inline constexpr int kMaxIndentLevels = int(kMaxLayoutSpacingPx / 40);
 // How tall the layout of a document may be, in pixels. Qt's layout takes a
 // document without a page height as one page of 8,388,607 pixels (2^23 - 1)
-// and runs without end on a document taller than that (16,000 lines of
-// 500-point letters on a narrow zone did; 6.5 million pixels laid out at
-// once). What lies beyond this height, laid out one letter to a line (the
-// narrowest zone), each line as tall as its font's line spacing (twice that
-// for a letter the font has not), is left out.
+// and runs without end on a document taller than that (8,388,099 pixels of
+// pictures laid out at once, 8,388,699 never ended; 16,000 lines of 500-point
+// letters on a narrow zone never ended; nor did 180 groups of five pictures
+// 8,192 pixels square after a small one, 7.4 million pixels as the pictures
+// count, 8.85 million as laid out: the layout makes a line that ends before a
+// picture too wide for it as tall as that picture). What lies beyond this
+// height is left out. The height is counted as the layout lays the text out:
+// one letter to a line (the narrowest zone), each line as tall as its font's
+// line spacing (twice that for a letter the font has not) and a line before
+// a picture as tall as the picture; where that passes the height, a text that
+// wraps at a known width (the zone's) is counted again as the layout breaks
+// its lines there (once a line comes out wider than the width, the rest of
+// its paragraph breaks at word boundaries only): 52 KB of RTF words at 120
+// points count over 8 million pixels one letter to a line, and 968,660 at a
+// width of 128, as they are laid out.
 inline constexpr double kMaxLayoutHeightPx = 8'000'000.0;
 
 // RTF measures: twips (1/20 point, 15 to a pixel at 96 dpi) and half points.
 inline constexpr int kMaxRtfSpacingTwips = int(kMaxLayoutSpacingPx * 15);
-inline constexpr int kMinRtfHalfPoints = int(kMinFontPoints * 2);
 inline constexpr int kMaxRtfHalfPoints = int(kMaxFontPoints * 2);
 // Groups the RTF reader keeps nested: every group of a 64 KiB file (a few
 // megabytes of state at most); deeper groups of larger files are read as
@@ -101,8 +126,18 @@ inline constexpr qint64 kMaxPictureWork = 8'000'000;
 // to 150 us a layout here). A price list of 200 rows of 12 in one layout
 // table is 7,237 such cells, one of 90 rows inside two is 7,648: each renders
 // in 0.4 to 0.6 s, as does one table of 8,184 cells; beyond this the tables
-// are shown as their text.
+// are shown as their text. It is decided on the document the parser built,
+// which builds such tables at once (tables nested 30 deep in 1 ms, 3,972
+// cells four deep in 37 ms).
 inline constexpr qint64 kMaxTableLayoutCells = 8192;
+// The cells of the grids of all tables (each counted once) that the parser
+// itself may build: it makes every cell of a grid, spanned or not (a row of
+// 300 cells above 300 rows, 90,300 cells, took 0.17 s; 30 x 30 cells spanning
+// 16 x 16, 230,400, took 0.66 s; rows spanning 20,480 columns, for ever),
+// about 2 to 3 us a cell. Rich text whose tables, read before the parser
+// builds them, make more (tables of 64 KiB of cells without spans make
+// 13,000 at most) is flattened into its text before it is parsed.
+inline constexpr qint64 kMaxTableParseCells = 65536;
 
 // What breaking lines inside words costs the layout: on every line it breaks
 // inside a word it passes the word's letters again, and every run of text
@@ -133,12 +168,16 @@ inline constexpr qint64 kMaxResourceBytes = 64ll * 1024 * 1024;
 // anything.
 bool ClampLayoutSizes(QTextDocument& doc);
 
-// Leaves out what lies beyond kMaxLayoutHeightPx of the document laid out at
-// the narrowest width (one letter to a line when it wraps, one line a
-// paragraph when it does not). The height of a picture that gives none is
-// asked of the document's resources, as the layout asks it (a zone
-// document reads them itself). Whether it left out anything.
-bool HoldLayoutHeight(QTextDocument& doc, bool wraps);
+// Leaves out what lies beyond kMaxLayoutHeightPx of the document laid out as
+// the renderings lay it out: one line a paragraph when it does not wrap;
+// when it wraps, at `width` (the zone's width) where that is known (0: not
+// known) for the paragraphs that are in no frame and hold no picture, and
+// one letter to a line (the narrowest width) for the others. The height of a
+// picture that gives none is asked of the document's resources, as the
+// layout asks it (a zone document reads them itself). A document whose
+// height at the narrowest width keeps within is not laid out. Whether it
+// left out anything.
+bool HoldLayoutHeight(QTextDocument& doc, bool wraps, int width = 0);
 
 // How tall the pictures that light anything may be drawn, all together, in
 // pixels. Every row of such a picture is a row of pages the sign is sent:
@@ -162,9 +201,16 @@ struct TableShapes {
     int nesting = 0;
     qint64 cells = 0;
     qint64 layoutCells = 0; // cells, each counted layoutWeight(its table's nesting) times
+    // Whether the tables were read as the parser builds them. A closing tag
+    // of an element that holds nothing (a stray "</br>") that the reader
+    // cannot place may take the parser back to elements it does not follow:
+    // then nothing is decided on what was read.
+    bool followed = true;
     bool withinLimits() const { return layoutCells <= kMaxTableLayoutCells; }
+    bool parseWithinLimits() const { return cells <= kMaxTableParseCells; }
     static qint64 layoutWeight(int nesting) { return (qint64(1) << std::clamp(nesting, 1, 40)) - 1; }
 };
+// Counting stops once the cells pass kMaxTableParseCells.
 TableShapes ReadTableShapes(const QString& html);
 // The same of a document the text was parsed into.
 TableShapes DocumentTableShapes(QTextDocument& doc);

@@ -267,10 +267,7 @@ private:
         const auto it = m_fonts.constFind(id);
         if (it != m_fonts.constEnd() && !it->name.isEmpty())
             f.setFontFamilies(QStringList{it->name});
-        const double points = s.halfPoints / 2.0;
-        f.setFontPointSize(s.halfPoints <= 0 ? 12.0
-                           : m_bounded   ? qBound(kMinFontPoints, points, kMaxFontPoints)
-                                         : points);
+        f.setFontPointSize(s.halfPoints <= 0 ? 12.0 : s.halfPoints / 2.0);
         f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(s.italic);
         f.setFontUnderline(s.underline);
@@ -563,7 +560,7 @@ private:
         } else if (w == "f") {
             c.font = v;
         } else if (w == "fs") {
-            c.halfPoints = !hasParam || v <= 0 ? 24 : held(v, kMinRtfHalfPoints, kMaxRtfHalfPoints);
+            c.halfPoints = !hasParam || v <= 0 ? 24 : held(v, 1, kMaxRtfHalfPoints);
         } else if (w == "b") {
             c.bold = on;
         } else if (w == "i") {
@@ -606,10 +603,11 @@ private:
         // Anything else is a word this reader does not need.
     }
 
-    // Sizes beyond what any sign shows come from damaged or hostile files
-    // (they would make the layout run for minutes): held to a sane range.
+    // Sizes beyond what the layout can take come from damaged or hostile
+    // files (they made the layout run for minutes): held to its range, as
+    // LayoutLimits.h gives it; negative ones are taken as they are.
     int indent(int twips) { return held(twips, -kMaxRtfSpacingTwips, kMaxRtfSpacingTwips); }
-    int spacing(int twips) { return held(twips, 0, kMaxRtfSpacingTwips); }
+    int spacing(int twips) { return held(twips, -kMaxRtfSpacingTwips, kMaxRtfSpacingTwips); }
     int held(int value, int low, int high)
     {
         if (!m_bounded || (value >= low && value <= high))

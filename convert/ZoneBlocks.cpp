@@ -195,10 +195,10 @@ bool appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
     const int fileStyle = jInt(file, "File_Style");
     const int showStyle = jInt(file, "File_ShowStyle");
     ZoneTextDocument& doc = context.document();
-    // A missing or unreadable document is drawn as "NIL".
-    LoadZoneTextDocument(doc, path, fileStyle, showStyle);
-
     const int w = jInt(zone, "Area_Width"), h = jInt(zone, "Area_Height"), x = jInt(zone, "Area_X");
+    // A missing or unreadable document is drawn as "NIL".
+    LoadZoneTextDocument(doc, path, fileStyle, showStyle, w);
+
     // The previews choose the same way (ZonePreview.h).
     const RenderedPages pages = RenderText(doc, ChooseTextRendering(showStyle, jInt(zone, "Area_Stunt")), w, h, x,
                                            screen.format(), RenderWay::Quick, context.transferCapacity());

@@ -25,7 +25,7 @@ QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int 
     case FileStyleRtf: {
         ZoneTextDocument doc;
         // A missing or unreadable document is drawn as "NIL", as it is sent.
-        LoadZoneTextDocument(doc, path, fileStyle, showStyle);
+        LoadZoneTextDocument(doc, path, fileStyle, showStyle, zoneWidth);
         if (boundsCut)
             *boundsCut = doc.boundsCut();
         return FirstTextPage(doc, ChooseTextRendering(showStyle, effect), zoneWidth, zoneHeight, format);

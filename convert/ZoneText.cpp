@@ -367,21 +367,21 @@ void setBoundedHtml(ZoneTextDocument& doc, const QString& html, const ElementNes
 }
 
 // The bounds of a document loaded by any reader: sizes, then (where it
-// wraps) long words, then its height.
-void boundLoadedDocument(ZoneTextDocument& doc, bool wraps, bool sizes)
+// wraps) long words, then its height laid out at `width` (0: not known).
+void boundLoadedDocument(ZoneTextDocument& doc, bool wraps, bool sizes, int width)
 {
     if (sizes && ClampLayoutSizes(doc))
         doc.noteBoundsCut(ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were "
                               "made smaller."));
     if (wraps && BreakLongWords(doc))
         doc.noteBoundsCut(ktr("Words too long to lay out in time were given places to break."));
-    if (HoldLayoutHeight(doc, wraps))
+    if (HoldLayoutHeight(doc, wraps, width))
         doc.noteBoundsCut(ktr("The end of the text, too long for the layout to hold, was left out."));
     if (HoldPictureRows(doc))
         doc.noteBoundsCut(ktr("Pictures drawn too tall to send in time were left out."));
 }
 
-bool readRichText(const QByteArray& bytes, ZoneTextDocument& doc, bool wraps)
+bool readRichText(const QByteArray& bytes, ZoneTextDocument& doc, bool wraps, int width)
 {
     const QString html = decodeRichText(bytes);
     if (!Qt::mightBeRichText(html))
@@ -395,35 +395,38 @@ bool readRichText(const QByteArray& bytes, ZoneTextDocument& doc, bool wraps)
         return true;
     }
     // A damaged or hostile file must not hang the parser nor the layout:
-    // the nesting of elements and the pictures of paragraphs are held, and
-    // the tables of a file whose tables make too much work are flattened
-    // into their text, before the parser builds them; what it built is
-    // checked again. Flattening can leave elements open longer, so the
-    // nesting is held again on what the parser gets.
+    // the nesting of elements and the pictures of paragraphs are held
+    // before the parser sees them, as are tables whose grids the parser
+    // itself would take too long to build (when they were read as it builds
+    // them). Whether tables make the layout too much work is decided on what
+    // the parser built: then the document's own tables are flattened into
+    // their text. Flattening can leave elements open longer, so the nesting
+    // is held again on what the parser gets.
     ElementNesting nesting;
     QString bounded = HoldElementNesting(html, &nesting);
     noteNesting(doc, nesting);
-    if (!ReadTableShapes(bounded).withinLimits()) {
+    if (const TableShapes read = ReadTableShapes(bounded); read.followed && !read.parseWithinLimits()) {
         bounded = HoldElementNesting(FlattenTables(bounded), &nesting);
         doc.noteBoundsCut(ktr("Tables too large to lay out in time are shown as their text."));
         noteNesting(doc, nesting);
     }
     setBoundedHtml(doc, bounded, nesting);
     if (!DocumentTableShapes(doc).withinLimits()) {
-        bounded = HoldElementNesting(FlattenTables(bounded), &nesting);
+        // The parser's own rich text of what it built, which our reader follows.
+        bounded = HoldElementNesting(FlattenTables(doc.toHtml()), &nesting);
         doc.noteBoundsCut(ktr("Tables too large to lay out in time are shown as their text."));
         noteNesting(doc, nesting);
         setBoundedHtml(doc, bounded, nesting);
     }
-    boundLoadedDocument(doc, wraps, true);
+    boundLoadedDocument(doc, wraps, true, width);
     return true;
 }
 
 } // namespace
 
-bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc) { return readRichText(bytes, doc, true); }
+bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc) { return readRichText(bytes, doc, true, 0); }
 
-bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileStyle, int showStyle)
+bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileStyle, int showStyle, int width)
 {
     const LayoutHeld held(doc);
     PrepareZoneDocument(doc);
@@ -434,7 +437,7 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
     switch (fileStyle) {
     case FileStyleTxtf:
     case FileStyleTxts:
-        loaded = ReadZoneTextFile(path, data) && readRichText(data, doc, showStyle != 1);
+        loaded = ReadZoneTextFile(path, data) && readRichText(data, doc, showStyle != 1, width);
         if (loaded && showStyle == 1) {
             // One running line: paragraphs are not wrapped.
             QTextOption option = doc.defaultTextOption();
@@ -447,8 +450,9 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
         loaded = ReadZoneTextFile(path, data) && LooksLikeRtf(data) && ImportRtf(data, doc, doc.bounds(), &cut);
         for (const QString& what : std::as_const(cut))
             doc.noteBoundsCut(what);
+        // Every rendering wraps it at the zone's width, a running line too.
         if (loaded && doc.bounds() == TextBounds::On)
-            boundLoadedDocument(doc, true, false);
+            boundLoadedDocument(doc, true, false, width);
         break;
     }
     case FileStyleTxt:
@@ -459,7 +463,7 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
             doc.setPlainText(text);
             loaded = true;
             if (doc.bounds() == TextBounds::On)
-                boundLoadedDocument(doc, true, false);
+                boundLoadedDocument(doc, true, false, width);
         }
         break;
     default:

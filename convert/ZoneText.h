@@ -97,12 +97,16 @@ void MakeNilDocument(QTextDocument& doc);
 
 // Loads the file into the document by its style; what the file names is
 // looked for from the file's folder. showStyle 1 (one running line) turns
-// wrapping off for ".txtf"/".txts". Whatever the style, what the file asks of
-// the layout is bounded as LayoutLimits.h says, and boundsCut() tells what
-// the bounds changed. Returns false, leaving the "NIL" document, when the
-// file is missing, unreadable, of another style, an ".rtf" without the
-// "{\rtf" signature, or a ".txtf"/".txts" that is not our rich text.
-bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileStyle, int showStyle = 0);
+// wrapping off for ".txtf"/".txts" (".rtf" and ".txt" wrap at the zone's
+// width in every rendering). Whatever the style, what the file asks of the
+// layout is bounded as LayoutLimits.h says, its height as the document is
+// laid out at `width`, the zone's width (0: not known, the narrowest is
+// taken), and boundsCut() tells what the bounds changed. Returns false,
+// leaving the "NIL" document, when the file is missing, unreadable, of
+// another style, an ".rtf" without the "{\rtf" signature, or a
+// ".txtf"/".txts" that is not our rich text.
+bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileStyle, int showStyle = 0,
+                          int width = 0);
 
 // Our rich-text format: the document as Qt rich text HTML (UTF-8) with its
 // vertical placement kept in a meta element. Written atomically.

@@ -8,6 +8,7 @@
 // what a bound changed.
 #include "convert/LayoutLimits.h"
 #include "convert/TextRender.h"
+#include "convert/ZoneBlocks.h"
 #include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
 #include "model/FileUtil.h"
@@ -17,6 +18,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -75,6 +77,46 @@ void expectReadAsWritten(const QString& path, int style, int showStyle, const st
         EXPECT_EQ(a.pageCount, b.pageCount) << what << " on " << zone.width << "x" << zone.height;
         EXPECT_TRUE(a.records == b.records) << what << " on " << zone.width << "x" << zone.height;
         EXPECT_GT(a.pageCount, 0) << what;
+    }
+}
+
+// What the conversion sends of the file as the zone's only file, and what it
+// notes as cut, with the bounds on or off.
+struct Sent {
+    ZoneContent content;
+    QList<FileBoundsCut> cut;
+};
+Sent convertZoneFile(const QString& path, int style, int showStyle, const Zone& zone, TextBounds bounds)
+{
+    QObject owner;
+    ConversionContext context{&owner, QString()};
+    context.document().setBounds(bounds);
+    Json z = test::MakeZoneRecord(0, 0, 0, zone.width, zone.height);
+    z["Area_Stunt"] = zone.effect;
+    z["Area_lstfile"] = Json::array({test::MakeZoneFileEntry(path, style, showStyle)});
+    ScreenValues screen;
+    screen.planeCount = 3;
+    Sent sent;
+    QString reason;
+    EXPECT_TRUE(BuildZoneContent(z, screen, context, ZoneContentRules::ZoneBlock, sent.content, reason))
+        << reason.toStdString();
+    sent.cut = context.boundsCut();
+    return sent;
+}
+
+// The conversion sends the file as written: the bytes it sends with the
+// bounds off, and it notes nothing (so the send's log says nothing of it).
+void expectSentAsWritten(const QString& path, int style, int showStyle, const std::string& what,
+                         std::initializer_list<Zone> zones)
+{
+    const test::Watchdog watchdog(kHangMs, what);
+    for (const Zone& zone : zones) {
+        const Sent on = convertZoneFile(path, style, showStyle, zone, TextBounds::On);
+        const Sent off = convertZoneFile(path, style, showStyle, zone, TextBounds::Off);
+        EXPECT_TRUE(on.cut.isEmpty()) << what << ": " << (on.cut.isEmpty() ? "" : on.cut[0].what.join(' ').toStdString());
+        EXPECT_EQ(on.content.pageCount, off.content.pageCount) << what << " on " << zone.width << "x" << zone.height;
+        EXPECT_TRUE(on.content.bytes == off.content.bytes) << what << " on " << zone.width << "x" << zone.height;
+        EXPECT_GT(on.content.pageCount, 0) << what;
     }
 }
 
@@ -497,4 +539,99 @@ TEST(TextBounds, EveryBoundThatChangesAFileSaysWhat)
         }
         EXPECT_EQ(doc.boundsCut(), QStringList{c.note}) << c.what;
     }
+}
+
+// Pages pasted from browsers and shop systems hold stray closing tags of
+// elements that hold nothing ("</br>", "</img>", "</hr>", "</meta>"), before,
+// inside and after their tables. The parser passes over them, and so do the
+// bounds: the tables are drawn and sent as the parser reads them, and the
+// operator is told nothing.
+TEST(TextBounds, StrayClosingTagsLeaveTablesAsTheParserReadsThem)
+{
+    QTemporaryDir dir;
+    const QByteArray prices =
+        "<table border=1><tr><td>Bread</td><td>1.20</td></tr><tr><td>Milk</td><td>0.90</td></tr></table>";
+    struct Case {
+        std::string what;
+        QByteArray body;
+    };
+    std::vector<Case> cases = {
+        {"a line break closed in a cell",
+         "<table border=1><tr><td>Bread </br> fresh</td><td>1.20</td></tr></table>"},
+        {"opening hours above a price list", "<p>Opening hours</br>Mon-Fri 9-18</p>" + prices},
+    };
+    for (const char* tag : {"br", "img", "hr", "meta"}) {
+        const QByteArray stray = "</" + QByteArray(tag) + ">";
+        const std::string name = stray.toStdString();
+        cases.push_back({name + " before a table", "<p>Fresh today" + stray + "</p>" + prices});
+        cases.push_back({name + " in a cell", "<table border=1><tr><td>Bread" + stray
+                                                   + " fresh</td><td>1.20</td></tr><tr><td>Milk</td><td>0.90</td>"
+                                                     "</tr></table>"});
+        cases.push_back({name + " between rows", "<table border=1><tr><td>Bread</td><td>1.20</td></tr>" + stray
+                                                      + "<tr><td>Milk</td><td>0.90</td></tr></table>"});
+        cases.push_back({name + " after a table", prices + "<p>Open daily" + stray + "</p>"});
+    }
+    for (const Case& c : cases) {
+        const QString path = writeFile(dir, QStringLiteral("stray.txtf"), "<html><body>" + c.body + "</body></html>");
+        expectReadAsWritten(path, FileStyleTxtf, 0, c.what, {{64, 16}, {64, 16, 7}});
+        expectSentAsWritten(path, FileStyleTxtf, 0, c.what, {{64, 16}});
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64)) << c.what;
+        EXPECT_GT(DocumentTableShapes(doc).cells, 0) << c.what;
+    }
+}
+
+// Values that pasted and exported pages and RTF files hold and that the
+// layout takes as it takes any other (negative margins, paddings and
+// spacings, widths over 100 %, letters of half a point) are laid out, drawn
+// and sent as written, and nothing is told of them.
+TEST(TextBounds, OrdinarySizesAreLaidOutAsWritten)
+{
+    QTemporaryDir dir;
+    const QByteArray cells = "<tr><td>Bread fresh</td><td>1.20</td></tr><tr><td>Milk</td><td>0.90</td></tr></table>";
+    const struct {
+        const char* what;
+        const char* name;
+        int style;
+        QByteArray bytes;
+    } cases[] = {
+        {"a table 110 % wide", "w.txtf", FileStyleTxtf, "<table width=\"110%\" border=1>" + cells},
+        {"cell spacing -1", "s.txtf", FileStyleTxtf, "<table cellspacing=-1 border=1>" + cells},
+        {"cell padding -2", "p.txtf", FileStyleTxtf, "<table cellpadding=-2 border=1>" + cells},
+        {"a bottom margin of -10 px", "b.txtf", FileStyleTxtf,
+         "<p style=\"margin-bottom:-10px\">Open daily</p><p>from seven</p>"},
+        {"letters of half a point", "h.txtf", FileStyleTxtf,
+         "<p>Open <span style=\"font-size:0.5pt\">fine print</span> daily</p>"},
+        {"a rule 120 % wide", "r.txtf", FileStyleTxtf, "<p>Open</p><hr width=\"120%\"><p>daily</p>"},
+        {"RTF letters of half a point", "h.rtf", FileStyleRtf, "{\\rtf1 \\fs1 fine print\\fs24 Open daily\\par}"},
+        {"RTF space after of -10 twips", "a.rtf", FileStyleRtf, "{\\rtf1 \\sa-10 Open\\par daily\\par}"},
+        {"RTF space before of -40 twips", "b.rtf", FileStyleRtf, "{\\rtf1 Open\\par\\sb-40 daily\\par}"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = c.style == FileStyleRtf ? c.bytes : "<html><body>" + c.bytes + "</body></html>";
+        const QString path = writeFile(dir, QString::fromLatin1(c.name), bytes);
+        expectReadAsWritten(path, c.style, 0, c.what, {{64, 16}, {64, 16, 7}});
+        expectSentAsWritten(path, c.style, 0, c.what, {{64, 16}});
+    }
+}
+
+// An RTF file is wrapped at the zone's width in every rendering, a running
+// line too, and its height is counted as it is laid out there: a file of
+// ordinary words at 120 points shown as a running line on 128 x 64 (about
+// 8 million pixels counted one letter to a line, less than a million as
+// laid out) is sent whole, as with the bounds off, and nothing is told.
+TEST(TextBounds, RtfRunningLinesAreBoundedAsTheyAreLaidOut)
+{
+    QTemporaryDir dir;
+    static const char* words[] = {"breakfast", "wholesome",  "freshly",   "groceries",  "marmalade",
+                                  "mornings",  "marketplace", "bakehouse", "buttermilk", "stationery"};
+    QByteArray text;
+    for (int i = 0; text.size() < 52000; ++i)
+        text += QByteArray(words[(i * 7 + i / 10) % std::size(words)]) + ' ';
+    const QString path = writeFile(dir, QStringLiteral("words.rtf"), "{\\rtf1\\ansi\\fs240 " + text + "}");
+    ZoneTextDocument doc;
+    ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleRtf, 1, 128));
+    EXPECT_EQ(doc.boundsCut(), QStringList());
+    EXPECT_EQ(doc.toPlainText(), QString::fromLatin1(text));
+    expectSentAsWritten(path, FileStyleRtf, 1, "120-point words as a running line", {{128, 64}});
 }

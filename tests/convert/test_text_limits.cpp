@@ -656,8 +656,9 @@ TEST(TextLimits, PicturesAndStyleSheetsInRegularFilesStillShow)
 }
 
 // Tables nested beyond the limit, and grids beyond the limit of cells, are
-// flattened into the text of their cells before the parser builds them:
-// nothing is lost of the text, and nothing takes long.
+// flattened into the text of their cells (grids the parser would take long
+// to build before it builds them, others once it has): nothing is lost of
+// the text, and nothing takes long.
 TEST(TextLimits, DeepTablesAndLargeGridsAreFlattenedIntoTheirText)
 {
     QTemporaryDir dir;
@@ -684,6 +685,9 @@ TEST(TextLimits, DeepTablesAndLargeGridsAreFlattenedIntoTheirText)
     for (int r = 0; r < 300; ++r)
         grid += "<tr>";
     grid += "</table>";
+    // 45 million cells: the parser itself would not end.
+    const QByteArray wide =
+        "<p>Open</br></p><table><tr>" + QByteArray("<td>a").repeated(5000) + QByteArray("<tr>").repeated(9000) + "</table>";
     const struct {
         const char* what;
         QByteArray body;
@@ -691,6 +695,10 @@ TEST(TextLimits, DeepTablesAndLargeGridsAreFlattenedIntoTheirText)
     } cases[] = {
         {"18 nested tables", nested(18), 18},
         {"30 nested tables", nested(30), 30},
+        // A stray closing tag our reader cannot place: decided on what the parser built.
+        {"30 nested tables after a stray </br>", "<p>Open</br></p>" + nested(30), 30},
+        {"30 nested tables with a stray </img> inside", nested(15) + "</img>" + nested(15), 30},
+        {"9,000 rows below a row of 5,000 cells after a stray </br>", wide, 5000},
         {"cells that make tables of their own", QByteArray("<td>y</tr>").repeated(40), 40},
         {"30 x 30 cells spanning 16 x 16", spans, 900},
         {"300 rows below a row of 300 cells", grid, 300},
@@ -768,6 +776,55 @@ TEST(TextLimits, TableShapesAreReadAsTheParserBuildsThem)
             break;
     }
     EXPECT_GT(exact, 3000); // beyond the parser's odd corners, exactly
+}
+
+// Closing tags of elements that hold nothing ("</br>", "</img>", "</hr>",
+// "</meta>"), anywhere among tables, blanks, text, references and comments,
+// are followed as the parser follows them: they take it back to where such
+// an element was only when it is the one before the parser's last node. The
+// reader follows nearly every such file, and where it does, it reads the
+// very grids the parser builds.
+TEST(TextLimits, StrayClosingTagsAreFollowedAsTheParserFollowsThem)
+{
+    std::mt19937 random(0x5f7a9u);
+    auto between = [&random](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
+    const char* tags[] = {"table", "tr", "td", "th", "p", "b", "td", "tr", "br", "img",
+                          "hr",    "meta", "td", "span", "pre", "tbody"};
+    const char* empty[] = {"br", "img", "hr", "meta"};
+    int followed = 0, withTables = 0;
+    const int runs = 6000;
+    for (int run = 0; run < runs; ++run) {
+        QString html;
+        for (int i = between(1, 24); i > 0; --i) {
+            switch (between(0, 9)) {
+            case 0: case 1: case 2: case 3:
+                html += QStringLiteral("<%1%2>").arg(QLatin1String(tags[between(0, int(std::size(tags)) - 1)]),
+                                                     between(0, 5) ? QString() : QStringLiteral(" colspan=2"));
+                break;
+            case 4: case 5:
+                html += QStringLiteral("</%1>").arg(QLatin1String(
+                    between(0, 1) ? empty[between(0, 3)] : tags[between(0, int(std::size(tags)) - 1)]));
+                break;
+            case 6: html += QStringLiteral(" "); break;
+            case 7: html += QStringLiteral("\n"); break;
+            case 8: html += QStringLiteral("x"); break;
+            default: html += between(0, 1) ? QStringLiteral("<!-- c -->") : QStringLiteral("&nbsp;"); break;
+            }
+        }
+        QTextDocument doc;
+        doc.setHtml(html);
+        const TableShapes built = DocumentTableShapes(doc);
+        const TableShapes read = ReadTableShapes(html);
+        withTables += built.cells > 0;
+        if (!read.followed)
+            continue;
+        ++followed;
+        EXPECT_EQ(read.cells, built.cells) << html.toStdString();
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(followed, runs * 99 / 100);
+    EXPECT_GT(withTables, runs / 2);
 }
 
 // Holding the nesting changes only what nests too deep: rich text of any
@@ -1053,6 +1110,50 @@ TEST(TextLimits, SmallPicturesDrawnHugeOnManyBandsRenderInTime)
     }
 }
 
+// Pictures too wide for their line, each after a small one: the layout
+// makes the line that ends before such a picture as tall as the picture, so
+// 180 groups of a small picture and five drawn 8,192 pixels square (46 KB)
+// laid out 8.85 million pixels, past what Qt's layout holds, and never
+// ended (the pictures alone count 7.4 million). Such files are cut where the
+// layout would pass its height, in time, whether a letter stands between
+// the groups or not; with the groups a file of 100 holds, as it is, they
+// take about as long: the best of three runs of each, in the same run.
+TEST(TextLimits, LinesBeforePicturesTooWideForThemLayOutInTime)
+{
+    QTemporaryDir dir;
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("red.png"))));
+    const QByteArray group = "<img src=\"r height=\"8192\">"
+                             + QByteArray("<img src=\"red.png\" width=\"8192\" height=\"8192\">").repeated(5);
+    auto best = [&](const QByteArray& between, int groups, QStringList* cut) {
+        const QString path =
+            writeZoneFile(dir, QStringLiteral("g.txtf"), richText("<p>a" + (between + group).repeated(groups) + "</p>"));
+        qint64 fastest = LLONG_MAX;
+        for (int run = 0; run < 3; ++run) {
+            const Timings t = timeZoneFile(path, FileStyleTxtf, 0);
+            expectInTime(t, std::to_string(groups) + " groups", kGoalMs);
+            EXPECT_GT(t.pages.pageCount, 0) << groups;
+            fastest = std::min(fastest, t.load + t.render + t.preview);
+        }
+        ZoneTextDocument doc;
+        EXPECT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64));
+        *cut = doc.boundsCut();
+        return fastest;
+    };
+    for (const QByteArray between : {QByteArray(), QByteArray("b")}) {
+        QStringList cut, baselineCut;
+        const qint64 baseline = best(between, 100, &baselineCut), hostile = best(between, 180, &cut);
+        // (Pictures past 65,536 rows of them are left out of both.)
+        const QString height = QStringLiteral("The end of the text, too long for the layout to hold, was left out.");
+        EXPECT_FALSE(baselineCut.contains(height));
+        EXPECT_TRUE(cut.contains(height));
+        EXPECT_LT(hostile, 4 * baseline + 50) << "180 groups " << hostile << " ms, 100 groups " << baseline << " ms";
+        RecordProperty(between.isEmpty() ? "groups" : "groups with a letter between",
+                       QStringLiteral("180: %1 ms, 100: %2 ms").arg(hostile).arg(baseline).toStdString());
+    }
+}
+
 // A long text after a rule, a list item, a table or a paragraph with a
 // background, on a zone of 16 x 8: thousands of pages of one paragraph whose
 // lines are found by search however the document begins (the layout's own
@@ -1092,7 +1193,9 @@ TEST(TextLimits, LongTextsAfterRulesListsTablesAndBackgroundsRenderInTime)
 // A size that is no number (NaN) or an infinity is held like any other size
 // out of range, wherever a file gives it: a NaN cell padding or line height
 // made the layout loop for ever. Each file loads, renders and previews at
-// once, and what it loaded holds only finite sizes within the limits.
+// once, and what it loaded holds only finite sizes within the limits. A size
+// that is no number is dropped, so the text shows; an infinite one is held
+// to the end of the layout's range, which may put the text out of sight.
 TEST(TextLimits, NonFiniteSizesInFilesAreHeldLikeOtherSizes)
 {
     QTemporaryDir dir;
@@ -1103,6 +1206,7 @@ TEST(TextLimits, NonFiniteSizesInFilesAreHeldLikeOtherSizes)
         std::string what;
         QByteArray body;
         int w = 64, h = 16;
+        bool shows = true;
     };
     std::vector<Case> cases = {
         {"cell padding NaN", "<table cellpadding=\"nan\"><tr><td>x</td></tr></table>"},
@@ -1118,14 +1222,17 @@ TEST(TextLimits, NonFiniteSizesInFilesAreHeldLikeOtherSizes)
                  "</table><p class=\"s\" style=\"line-height:" + n + "%; text-indent:" + n + "px\">c<img src=\"none.png\""
                  " width=\"" + n + "\" height=\"" + n + "\"><span style=\"font-size:" + n + "pt; letter-spacing:" + n
                  + "px; word-spacing:" + n + "px\">d</span></p><hr width=\"" + n + "\"><ul style=\"-qt-list-indent:" + n
-                 + "\"><li style=\"line-height:" + n + "px\">e</li></ul>"});
+                 + "\"><li style=\"line-height:" + n + "px\">e</li></ul>",
+             64, 16, n.toLower().contains("nan")});
     }
     for (const Case& c : cases) {
         const QString path = writeZoneFile(dir, "n.txtf", richText(c.body));
         for (int effect : {0, 7}) {
             const Timings t = timeZoneFile(path, FileStyleTxtf, 0, effect, c.w, c.h);
             expectInTime(t, c.what, kGoalMs);
-            EXPECT_GT(t.pages.pageCount, 0) << c.what;
+            if (c.shows) {
+                EXPECT_GT(t.pages.pageCount, 0) << c.what;
+            }
         }
         const Timings line = timeZoneFile(path, FileStyleTxts, 1, 0, c.w, c.h);
         expectInTime(line, c.what, kGoalMs);
@@ -1200,7 +1307,10 @@ TEST(TextLimits, EveryNonFiniteSizeIsHeldOrDropped)
             cursor.movePosition(QTextCursor::End);
             cursor.insertFrame(frame)->firstCursorPosition().insertText(QStringLiteral("b"));
 
+            // As every loader holds a document: its sizes, then its height
+            // (lines made a hundred times as tall leave the layout's height).
             ClampLayoutSizes(doc);
+            HoldLayoutHeight(doc, true);
             expectFiniteSizes(doc, what);
             expectWithinLimits(doc, what);
             const test::Watchdog watchdog(kHangMs, what);
