@@ -1,6 +1,7 @@
 #include "convert/ZoneText.h"
 
 #include "convert/LayoutLimits.h"
+#include "convert/RichTextWriter.h"
 #include "convert/RtfImport.h"
 #include "convert/TextRender.h"
 #include "model/FileUtil.h"
@@ -326,7 +327,7 @@ void MakeNilDocument(QTextDocument& doc)
 
 QByteArray ZoneRichTextBytes(const QTextDocument& doc)
 {
-    QString html = doc.toHtml();
+    QString html = RichTextHtml(doc);
     const QString meta = QStringLiteral("<meta name=\"kestrova-vshift\" content=\"%1\" />").arg(DocumentVShift(doc));
     const qsizetype head = html.indexOf(QStringLiteral("<head>"), 0, Qt::CaseInsensitive);
     if (head >= 0)

@@ -14,4 +14,12 @@ QString BoundsCutNotice(const FileBoundsCut& cut)
         .arg(QFileInfo(cut.path).fileName(), cut.what.join(QLatin1Char(' ')));
 }
 
+QString FormatLossNotice(const QString& path, RichTextAspects lost)
+{
+    if (!lost)
+        return QString();
+    return ktr("\"%1\" cannot be saved exactly as it is shown here. Saving changes: %2.")
+        .arg(QFileInfo(path).fileName(), RichTextAspectNames(lost).join(QLatin1String(", ")));
+}
+
 } // namespace kestrova

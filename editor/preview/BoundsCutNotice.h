@@ -1,8 +1,11 @@
 #pragma once
-// The sentence that tells the operator where a bound on damaged or hostile
-// input changed what a zone text file shows (convert/LayoutLimits.h): the
-// file's name and what was left out.
-#include "convert/ConvertTypes.h" // FileBoundsCut
+// The sentences that tell the operator where a zone text file does not hold
+// the text as it is shown: where a bound on damaged or hostile input changed
+// what the file shows (convert/LayoutLimits.h), the file's name and what was
+// left out; where our rich text cannot hold what an editor shows
+// (convert/RichTextWriter.h), the file's name and what would be lost.
+#include "convert/ConvertTypes.h"     // FileBoundsCut
+#include "convert/RichTextCompare.h" // RichTextAspects
 
 #include <QString>
 
@@ -10,5 +13,9 @@ namespace kestrova {
 
 // "<name>" is not shown as written: <what>; empty when nothing was cut.
 QString BoundsCutNotice(const FileBoundsCut& cut);
+
+// "<name>" cannot be saved exactly as it is shown here. Saving changes:
+// <what our rich text cannot hold>.; empty when nothing is lost.
+QString FormatLossNotice(const QString& path, RichTextAspects lost);
 
 } // namespace kestrova

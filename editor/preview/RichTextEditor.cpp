@@ -1,5 +1,6 @@
 #include "editor/preview/RichTextEditor.h"
 
+#include "convert/RichTextWriter.h"
 #include "convert/TextRender.h"
 #include "convert/ZoneText.h"
 #include "editor/Prompt.h"
@@ -309,18 +310,22 @@ void TRichTextEditor::retranslateUi()
     showBoundsCut();
 }
 
-QString TRichTextEditor::boundsCutWarning(const QString& between) const
+QString TRichTextEditor::saveWarning(const QString& between, RichTextAspects lost) const
 {
+    QStringList parts;
     const QString notice = BoundsCutNotice(FileBoundsCut{m_path, m_boundsCut});
-    if (notice.isEmpty())
-        return QString();
-    return notice + between
-           + ktr("Saving writes the text as it is shown here: what was left out is lost from the file.");
+    if (!notice.isEmpty())
+        parts.append(notice + between
+                     + ktr("Saving writes the text as it is shown here: what was left out is lost from the file."));
+    const QString kept = FormatLossNotice(m_path, lost);
+    if (!kept.isEmpty())
+        parts.append(kept);
+    return parts.join(between);
 }
 
 void TRichTextEditor::showBoundsCut()
 {
-    const QString warning = boundsCutWarning(QStringLiteral(" "));
+    const QString warning = saveWarning(QStringLiteral(" "));
     rte_BoundsCut->setText(warning);
     rte_BoundsCut->setVisible(!warning.isEmpty());
 }
@@ -336,6 +341,8 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
 {
     m_path = path;
     m_boundsCut.clear();
+    m_read.clear();
+    m_wasRead = false;
     ZoneTextDocument* doc = rte_Text->zoneDocument();
     // What the text names is looked for beside its file, as the conversion looks for it.
     doc->setFileFolder(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
@@ -350,6 +357,8 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
             return false;
         }
         m_boundsCut = doc->boundsCut();
+        m_read = bytes;
+        m_wasRead = true;
     } else {
         PrepareZoneDocument(*doc);
     }
@@ -405,31 +414,55 @@ void TRichTextEditor::showAlignment()
         rte_AlignLeft->setChecked(true);
 }
 
+bool TRichTextEditor::changed() const
+{
+    const ZoneTextDocument* doc = rte_Text->zoneDocument();
+    if (!doc->isModified())
+        return false;
+    if (!m_wasRead)
+        return true;
+    // The file read again as it was opened, compared with the text as it draws.
+    ZoneTextDocument asRead;
+    asRead.setFileFolder(doc->fileFolder());
+    asRead.setBounds(doc->bounds());
+    return !ReadZoneRichText(m_read, asRead) || RichTextDifferences(asRead, *doc) != 0;
+}
+
 bool TRichTextEditor::save()
 {
-    QTextDocument* doc = rte_Text->document();
+    ZoneTextDocument* doc = rte_Text->zoneDocument();
     // A text the operator did not change leaves its file as it is.
-    if (!m_path.isEmpty() && !doc->isModified() && QFileInfo::exists(m_path))
+    if (!m_path.isEmpty() && QFileInfo::exists(m_path) && !changed()) {
+        doc->setModified(false);
         return true;
-    // A text a bound cut is written back only with the operator's consent:
-    // what was left out would be lost from the file.
-    if (!m_path.isEmpty() && !m_boundsCut.isEmpty()) {
+    }
+    if (m_path.isEmpty()) {
+        prompt().message(this, ktr("%1 could not be saved: %2").arg(QString(), QString()), Prompt::Icon::Warning);
+        return false;
+    }
+    // What reading the file back would show otherwise, and what a bound
+    // left out, are lost from the file: written only with the operator's
+    // consent.
+    const ZoneRichTextWrite written = WriteZoneRichText(*doc);
+    if (!m_boundsCut.isEmpty() || written.lost) {
         const QString question =
-            boundsCutWarning(QStringLiteral("\n\n")) + QLatin1Char(' ') + ktr("Save the text anyway?");
+            saveWarning(QStringLiteral("\n\n"), written.lost) + QLatin1Char(' ') + ktr("Save the text anyway?");
         if (prompt().question(this, question) != Prompt::Answer::Yes)
             return false;
     }
     QString error;
     // A new file's folder ("Documents" on a first start) is made when missing.
     const QString folder = QFileInfo(m_path).absolutePath();
-    if (!m_path.isEmpty() && !QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         error = ktr("The folder could not be created.");
-    if (m_path.isEmpty() || !error.isEmpty() || !SaveZoneRichText(*doc, m_path, &error)) {
+    if (!error.isEmpty() || !writeFileAtomic(m_path, written.bytes, &error)) {
         prompt().message(this,
                          ktr("%1 could not be saved: %2").arg(QDir::toNativeSeparators(m_path), error),
                          Prompt::Icon::Warning);
         return false;
     }
+    m_read = written.bytes;
+    m_wasRead = true;
     doc->setModified(false);
     // The file now holds the text as it is shown.
     m_boundsCut.clear();
@@ -447,7 +480,7 @@ void TRichTextEditor::saveAndClose()
 
 void TRichTextEditor::reject()
 {
-    if (rte_Text->document()->isModified()) {
+    if (changed()) {
         switch (prompt().question(this, ktr("The text has been changed. Save it before closing?"), true)) {
         case Prompt::Answer::Yes:
             saveAndClose();

@@ -6,6 +6,8 @@
 // text is laid out as wide as the zone (a subtitle is one running line) on
 // black, as the sign shows it. It saves our rich-text format (Qt rich text,
 // ZoneText.h).
+#include "convert/RichTextCompare.h" // RichTextAspects
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -65,11 +67,18 @@ public:
 
     // Saves the text; on failure the operator is told and false is returned
     // (the dialog stays open with the text). A text the operator did not
-    // change is not written (a file that is not there yet is made). A text a
-    // bound cut when it was opened is written only when the operator, told
-    // what will be lost, agrees; otherwise nothing is written and false is
-    // returned.
+    // change, or changed back to what was read, is not written: the file
+    // keeps its own bytes (a file that is not there yet is made). A text a
+    // bound cut when it was opened, or one that our rich text cannot hold as
+    // it is shown (the file would read back otherwise), is written only when
+    // the operator, told what will be lost, agrees; otherwise nothing is
+    // written and false is returned.
     bool save();
+
+    // Whether the text differs from what the file held when it was read
+    // (compared as it draws, whatever was typed and undone in between); a
+    // text whose file was not there is changed once anything was done to it.
+    bool changed() const;
 
     // What the bounds changed of the file when it was opened (sentences for
     // the operator; empty when it is shown as written, and once the text is
@@ -107,15 +116,18 @@ private:
     void showAlignment();
     void saveAndClose();
     void showBoundsCut();
-    // Which file a bound cut and what saving loses of it, the two parts
-    // joined by `between`; empty when nothing was cut.
-    QString boundsCutWarning(const QString& between) const;
+    // What saving loses: which file a bound cut and what saving loses of it,
+    // the two parts joined by `between`, then what our rich text cannot
+    // hold of the text as shown (`lost`); empty when nothing is lost.
+    QString saveWarning(const QString& between, RichTextAspects lost = 0) const;
 
     Kind m_kind;
     int m_screenColor;
     int m_areaWidth;
     QString m_path;
     QStringList m_boundsCut;
+    QByteArray m_read; // the file's bytes as read (or as last saved)
+    bool m_wasRead = false;
     std::function<void(const QString&)> m_onSaved;
 };
 

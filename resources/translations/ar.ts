@@ -3026,6 +3026,46 @@
         <translation>جارٍ إرسال أمر تبديل وضع وحدة التحكم</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>لا يمكن حفظ "%1" تمامًا كما يُعرض هنا. سيغيّر الحفظ: %2.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>الخطوط والأحجام والأنماط</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>تباعد الحروف والكلمات</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>الألوان</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>تباعد الفقرات والمسافات البادئة والمحاذاة وفواصل الأسطر</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>القوائم</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>الجداول</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>الصور</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>تنسيقات أخرى</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>تُبلغ وحدة التحكم عن رمز نوع وحدة التحكم %1، ولا يحمله أي نوع من وحدات التحكم؛ لم يُصدَّر أي شيء.</translation>
     </message>

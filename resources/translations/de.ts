@@ -3026,6 +3026,46 @@
         <translation>Befehl zum Umschalten des Controllermodus wird gesendet</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>„%1“ kann nicht genau so gespeichert werden, wie es hier gezeigt wird. Beim Speichern ändern sich: %2.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>Schriftarten, -größen und -stile</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>Zeichen- und Wortabstände</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>Absatzabstände, Einzüge, Ausrichtung und Zeilenumbrüche</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>sonstige Formatierung</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Der Controller meldet den Controllertyp-Code %1, den kein Controllertyp hat; es wurde nichts exportiert.</translation>
     </message>

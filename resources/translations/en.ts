@@ -3026,6 +3026,46 @@
         <translation>Sending the switch controller mode command</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>fonts, sizes and styles</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>letter and word spacing</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>colors</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>paragraph spacing, indents, alignment and line breaks</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>lists</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>pictures</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>other formatting</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>The controller reports the controller type code %1, which no controller type has; nothing was exported.</translation>
     </message>

@@ -3026,6 +3026,46 @@
         <translation>Enviando la orden de cambio de modo del controlador</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>«%1» no se puede guardar exactamente como se muestra aquí. Al guardar cambian: %2.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>fuentes, tamaños y estilos</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>espaciado entre letras y palabras</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>colores</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>espaciado de párrafos, sangrías, alineación y saltos de línea</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>listas</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>tablas</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>imágenes</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>otro formato</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>El controlador indica el código de tipo de controlador %1, que no tiene ningún tipo de controlador; no se exportó nada.</translation>
     </message>

@@ -3026,6 +3026,46 @@
         <translation>Envoi de la commande de changement de mode du contrôleur</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>« %1 » ne peut pas être enregistré exactement tel qu'il est affiché ici. L'enregistrement modifie : %2.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>polices, tailles et styles</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>espacement des lettres et des mots</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>couleurs</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>espacement des paragraphes, retraits, alignement et retours à la ligne</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>listes</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>tableaux</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>images</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>autre mise en forme</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Le contrôleur indique le code de type de contrôleur %1, qu'aucun type de contrôleur ne porte ; rien n'a été exporté.</translation>
     </message>

@@ -3026,6 +3026,46 @@
         <translation>コントローラーのモード切り替えコマンドを送信中</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>「%1」はここに表示されているとおりには保存できません。保存で変わるもの: %2。</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>フォント、サイズ、スタイル</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>文字間隔と単語間隔</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>段落の間隔、インデント、配置、改行</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>その他の書式</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>コントローラーが報告したコントローラーの種類コード %1 に該当するコントローラーの種類はありません。何もエクスポートされませんでした。</translation>
     </message>

@@ -3026,6 +3026,46 @@
         <translation>컨트롤러 모드 전환 명령 보내는 중</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>"%1"은(는) 여기에 표시된 그대로 저장할 수 없습니다. 저장하면 바뀌는 항목: %2.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>글꼴, 크기 및 스타일</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>자간 및 단어 간격</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>색</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>단락 간격, 들여쓰기, 정렬 및 줄 바꿈</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>목록</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>표</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>그림</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>기타 서식</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>컨트롤러가 보고한 컨트롤러 유형 코드 %1에 해당하는 컨트롤러 유형이 없습니다. 아무것도 내보내지 않았습니다.</translation>
     </message>

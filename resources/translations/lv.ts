@@ -3026,6 +3026,46 @@
         <translation>Sūta kontroliera režīma pārslēgšanas komandu</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>“%1” nevar saglabāt tieši tā, kā tas redzams šeit. Saglabājot mainās: %2.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>teksts</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>fonti, izmēri un stili</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>burtu un vārdu atstarpes</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>krāsas</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>rindkopu atstarpes, atkāpes, līdzinājums un rindu pārnesumi</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>saraksti</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>tabulas</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>attēli</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>cits formatējums</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Kontrolieris ziņo kontroliera tipa kodu %1, kāda nav nevienam kontroliera tipam; nekas netika eksportēts.</translation>
     </message>

@@ -3026,6 +3026,46 @@
         <translation>Enviando o comando de alternância de modo do controlador</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>"%1" não pode ser salvo exatamente como é mostrado aqui. Ao salvar, mudam: %2.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>fontes, tamanhos e estilos</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>espaçamento entre letras e palavras</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>cores</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>espaçamento de parágrafos, recuos, alinhamento e quebras de linha</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>listas</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>tabelas</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>imagens</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>outra formatação</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>O controlador informa o código de tipo de controlador %1, que nenhum tipo de controlador possui; nada foi exportado.</translation>
     </message>

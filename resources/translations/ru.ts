@@ -3026,6 +3026,46 @@
         <translation>Отправка команды переключения режима контроллера</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>«%1» нельзя сохранить точно так, как он показан здесь. При сохранении изменятся: %2.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>шрифты, размеры и начертания</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>интервалы между буквами и словами</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>цвета</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>интервалы между абзацами, отступы, выравнивание и переносы строк</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>списки</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>таблицы</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>изображения</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>другое оформление</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Контроллер сообщает код типа контроллера %1, которого нет ни у одного типа контроллера; ничего не экспортировано.</translation>
     </message>

@@ -3026,6 +3026,46 @@
         <translation>กำลังส่งคำสั่งสลับโหมดตัวควบคุม</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>ไม่สามารถบันทึก "%1" ให้ตรงตามที่แสดงอยู่ที่นี่ได้ การบันทึกจะเปลี่ยน: %2</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>ข้อความ</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>แบบอักษร ขนาด และลักษณะ</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>ระยะห่างระหว่างตัวอักษรและคำ</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>สี</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>ระยะห่างย่อหน้า การเยื้อง การจัดแนว และการขึ้นบรรทัดใหม่</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>รายการ</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>ตาราง</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>รูปภาพ</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>การจัดรูปแบบอื่น ๆ</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>ตัวควบคุมรายงานรหัสชนิดตัวควบคุม %1 ซึ่งไม่มีชนิดตัวควบคุมใดใช้ ไม่ได้ส่งออกสิ่งใด</translation>
     </message>

@@ -3026,6 +3026,46 @@
         <translation>Đang gửi lệnh chuyển chế độ bộ điều khiển</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>Không thể lưu "%1" đúng như đang hiển thị ở đây. Khi lưu sẽ thay đổi: %2.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>văn bản</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>phông chữ, cỡ chữ và kiểu chữ</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>khoảng cách chữ và từ</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>màu sắc</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>khoảng cách đoạn, thụt lề, căn lề và ngắt dòng</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>danh sách</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>bảng</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>hình ảnh</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>định dạng khác</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Bộ điều khiển báo mã loại bộ điều khiển %1, không loại bộ điều khiển nào có mã này; không có gì được xuất.</translation>
     </message>

@@ -3026,6 +3026,46 @@
         <translation>正在发送切换控制器模式命令</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>“%1”无法完全按此处显示的样子保存。保存会改变：%2。</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>字体、字号和样式</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>字间距和词间距</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>段落间距、缩进、对齐和换行</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>其他格式</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>控制器报告的控制器型号代码为 %1，没有任何控制器型号使用该代码；未导出任何参数。</translation>
     </message>

@@ -3026,6 +3026,46 @@
         <translation>正在發送切換控制器模式命令</translation>
     </message>
     <message>
+        <source>"%1" cannot be saved exactly as it is shown here. Saving changes: %2.</source>
+        <translation>「%1」無法完全按此處顯示的樣子儲存。儲存會改變：%2。</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>fonts, sizes and styles</source>
+        <translation>字型、字級和樣式</translation>
+    </message>
+    <message>
+        <source>letter and word spacing</source>
+        <translation>字元間距和字詞間距</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>paragraph spacing, indents, alignment and line breaks</source>
+        <translation>段落間距、縮排、對齊和換行</translation>
+    </message>
+    <message>
+        <source>lists</source>
+        <translation>清單</translation>
+    </message>
+    <message>
+        <source>tables</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>other formatting</source>
+        <translation>其他格式</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>控制器回報的控制器型號代碼為 %1，沒有任何控制器型號使用該代碼；未匯出任何參數。</translation>
     </message>

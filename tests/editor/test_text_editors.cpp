@@ -3,6 +3,7 @@
 // zone's entry and its preview follow.
 #include "test_main_window_fixture.h"
 
+#include "convert/TextRender.h"
 #include "convert/ZoneBlocks.h"
 #include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
@@ -91,6 +93,59 @@ protected:
     bool opened = false;
     bool stuck = false;
 };
+
+// Texts the editor opens that another program wrote: a hand-written page
+// with letter spacing, one whose sheet keeps its link plain, one with a
+// paragraph kept as typed, and a word processor's export (cell widths,
+// paddings and a background, list items with styles of their own).
+struct ForeignText {
+    const char* what;
+    QByteArray bytes;
+};
+const ForeignText kForeignTexts[] = {
+    {"letter spacing", "<html><body><p style=\"letter-spacing:2px\">Wide letters across the sign</p>"
+                       "<p>and more <span style=\"letter-spacing:3px\">here</span></p></body></html>"},
+    {"a sheet that keeps links plain",
+     "<html><head><style>a { text-decoration:none; color:#00ff00 }</style></head><body>"
+     "<p>Go to <a href=\"http://example.invalid/\">our shop</a> now</p></body></html>"},
+    {"a paragraph kept as typed", "<html><body><pre>Kept   as   typed,  never wrapped at all</pre></body></html>"},
+    {"a word processor's export",
+     "<html><head><meta http-equiv=Content-Type content=\"text/html; charset=utf-8\"><style>\n"
+     "p.MsoNormal, li.MsoNormal {margin:0cm; font-size:12.0pt; font-family:\"DejaVu Serif\";}\n"
+     "table.MsoTableGrid {border-collapse:collapse;}</style></head><body lang=EN-US>\n"
+     "<p class=MsoNormal><b><span style='font-size:16.0pt'>Price list</span></b></p>\n"
+     "<table class=MsoTableGrid border=1 cellspacing=0 cellpadding=0 style='border-collapse:collapse;border:none'>\n"
+     " <tr><td width=40 valign=top style='width:30.0pt;border:solid windowtext 1.0pt;padding:0cm 5.4pt 0cm 5.4pt'>\n"
+     "  <p class=MsoNormal>Apples</p></td>\n"
+     "  <td width=24 valign=top bgcolor=\"#ffff00\" style='width:18.0pt;padding:2px 7px 1px 3px'>\n"
+     "  <p class=MsoNormal align=right style='text-align:right'>1.20</p></td></tr>\n</table>\n"
+     "<ul style='margin-top:0cm' type=disc>\n"
+     " <li class=MsoNormal style='margin-left:20px;text-indent:-10px'><span style='color:green'>Fresh</span></li>\n"
+     " <li class=MsoNormal style='color:red;font-size:14pt'>Open <a href=\"http://example.invalid/\">late</a></li>\n"
+     "</ul>\n<p class=MsoNormal style='letter-spacing:1.5pt'>Spaced letters</p>\n</body></html>"},
+};
+
+const PlaneFormat kFull{3, 1, 8, 0};
+
+// What the conversion sends of a text file on a zone of 64 x 16: its pages.
+RenderedPages pagesOf(const QString& path)
+{
+    ZoneTextDocument doc;
+    EXPECT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf));
+    return RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull);
+}
+
+// The same for a text given as bytes, edited by `edit` after it is read.
+RenderedPages pagesOf(const QByteArray& bytes, const QString& folder,
+                      const std::function<void(QTextDocument&)>& edit = {})
+{
+    ZoneTextDocument doc;
+    doc.setFileFolder(folder);
+    EXPECT_TRUE(ReadZoneRichText(bytes, doc));
+    if (edit)
+        edit(doc);
+    return RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull);
+}
 
 } // namespace
 
@@ -373,4 +428,114 @@ TEST_F(TextEditorTest, PicturesNamedRelativelyAreFoundBesideTheText)
     EXPECT_TRUE(opened);
     EXPECT_EQ(LitPixels(shown, qRgb(0, 0, 255)), 16 * 16);
     EXPECT_EQ(LitPixels(shown, qRgb(0, 255, 0)), 0);
+}
+
+// A text typed into and then taken back to what it was (a letter typed and
+// deleted, a word underlined and plain again) is the text the file holds:
+// saving leaves the file's own bytes, closing asks nothing, and the pages
+// sent are those of before.
+TEST_F(TextEditorTest, AnEditChangedBackLeavesTheFileAsItWas)
+{
+    for (const ForeignText& text : kForeignTexts) {
+        for (const bool subtitle : {false, true}) {
+            auto w = subtitle ? zoneWithEntry(QStringLiteral("Subtitle1_0.txts"), FileStyleTxts, 1)
+                              : zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+            QDir().mkpath(w->documentsFolder());
+            ASSERT_TRUE(writeFileAtomic(entry, text.bytes));
+            const RenderedPages before = pagesOf(entry);
+            for (const bool save : {true, false}) {
+                prompt.messages.clear();
+                edit(*w, subtitle, [&](TRichTextEditor& ed) {
+                    QTest::keyClicks(ed.rte_Text, QStringLiteral("x"));
+                    QTest::keyClick(ed.rte_Text, Qt::Key_Backspace);
+                    QTest::keyClick(ed.rte_Text, Qt::Key_Home, Qt::ControlModifier);
+                    QTest::keyClick(ed.rte_Text, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+                    QTest::mouseClick(ed.rte_Underline, Qt::LeftButton);
+                    QTest::mouseClick(ed.rte_Underline, Qt::LeftButton);
+                    QTest::mouseClick(save ? ed.rte_Save : ed.rte_Cancel, Qt::LeftButton);
+                    EXPECT_FALSE(ed.isVisible()) << text.what;
+                });
+                EXPECT_TRUE(opened) << text.what;
+                EXPECT_TRUE(prompt.messages.isEmpty()) << text.what << ": " << prompt.messages.join(' ').toStdString();
+                QByteArray bytes;
+                ASSERT_TRUE(readWholeFile(entry, bytes));
+                EXPECT_EQ(bytes, text.bytes) << text.what << (subtitle ? " (subtitle)" : "");
+                const RenderedPages after = pagesOf(entry);
+                EXPECT_EQ(after.pageCount, before.pageCount) << text.what;
+                EXPECT_TRUE(after.records == before.records) << text.what;
+            }
+            if (text.what != kForeignTexts[0].what)
+                break; // one text is enough to show the subtitle editor does the same
+        }
+    }
+}
+
+// A real edit writes the text with what the file held: read back, the file
+// sends the pages of the file as it was read with the same edit made, and
+// nothing is asked.
+TEST_F(TextEditorTest, ARealEditKeepsWhatTheFileHeld)
+{
+    for (const ForeignText& text : kForeignTexts) {
+        auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+        QDir().mkpath(w->documentsFolder());
+        ASSERT_TRUE(writeFileAtomic(entry, text.bytes));
+        prompt.messages.clear();
+        edit(*w, false, [&](TRichTextEditor& ed) {
+            QTest::keyClicks(ed.rte_Text, QStringLiteral("!")); // the editor opens at the end of the text
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+        });
+        EXPECT_TRUE(opened) << text.what;
+        EXPECT_TRUE(prompt.messages.isEmpty()) << text.what << ": " << prompt.messages.join(' ').toStdString();
+        QByteArray bytes;
+        ASSERT_TRUE(readWholeFile(entry, bytes));
+        EXPECT_NE(bytes, text.bytes) << text.what;
+        const RenderedPages expected =
+            pagesOf(text.bytes, QFileInfo(entry).absolutePath(), [](QTextDocument& doc) {
+                QTextCursor end(&doc);
+                end.movePosition(QTextCursor::End);
+                end.insertText(QStringLiteral("!"));
+            });
+        const RenderedPages saved = pagesOf(entry);
+        EXPECT_EQ(saved.pageCount, expected.pageCount) << text.what;
+        EXPECT_TRUE(saved.records == expected.records) << text.what;
+    }
+}
+
+// What our rich text cannot hold as the editor shows it (a rule beside a
+// table makes no paragraph of its own when the file is read back) is told
+// before saving, with the file's name and what would change. Declined,
+// nothing is written and the editor stays open; agreed, the text is saved.
+TEST_F(TextEditorTest, WhatTheFileCannotHoldIsToldBeforeSaving)
+{
+    auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+    QDir().mkpath(w->documentsFolder());
+    const QByteArray written =
+        "<html><body><hr /><table border=\"1\"><tr><td>cell</td></tr></table><p>after</p></body></html>";
+    ASSERT_TRUE(writeFileAtomic(entry, written));
+    auto onDisk = [&] {
+        QByteArray bytes;
+        EXPECT_TRUE(readWholeFile(entry, bytes));
+        return bytes;
+    };
+    edit(*w, false, [&](TRichTextEditor& ed) {
+        EXPECT_TRUE(ed.findChild<QLabel*>(QStringLiteral("rte_BoundsCut"))->isHidden());
+        QTest::keyClicks(ed.rte_Text, QStringLiteral("!"));
+        prompt.messages.clear();
+        prompt.questionAnswers = {Prompt::Answer::No};
+        QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+        ASSERT_EQ(prompt.messages.size(), 1);
+        EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("Text1_0.txtf"))) << prompt.messages[0].toStdString();
+        EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("paragraph spacing, indents, alignment and line breaks")))
+            << prompt.messages[0].toStdString();
+        EXPECT_TRUE(ed.isVisible());
+        EXPECT_EQ(onDisk(), written);
+        prompt.questionAnswers = {Prompt::Answer::Yes};
+        QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+        EXPECT_FALSE(ed.isVisible());
+    });
+    EXPECT_TRUE(opened);
+    ZoneTextDocument doc;
+    ASSERT_TRUE(ReadZoneRichText(onDisk(), doc));
+    EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("cell"))) << doc.toPlainText().toStdString();
+    EXPECT_TRUE(doc.toPlainText().endsWith(QStringLiteral("after!"))) << doc.toPlainText().toStdString();
 }

@@ -1,0 +1,501 @@
+#include "convert/RichTextCompare.h"
+
+#include "convert/TextRender.h" // DocumentVShift
+#include "model/Translate.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QHash>
+#include <QMap>
+#include <QPen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLength>
+#include <QTextList>
+#include <QTextTable>
+
+namespace kestrova {
+
+namespace {
+
+using Properties = QMap<int, QVariant>;
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (isNumber(a) && isNumber(b))
+        return a.toDouble() == b.toDouble();
+    return a == b;
+}
+
+// Properties whose absence means something else than any value they can
+// take: a cell's padding and borders stand in for the table's, a side
+// margin of a frame for its margin, a picture's size for its own size, a
+// rule's width for no rule.
+bool hasNoMissingValue(int property)
+{
+    switch (property) {
+    case QTextFormat::BlockTrailingHorizontalRulerWidth:
+    case QTextFormat::FrameBorder:
+    case QTextFormat::FrameTopMargin:
+    case QTextFormat::FrameBottomMargin:
+    case QTextFormat::FrameLeftMargin:
+    case QTextFormat::FrameRightMargin:
+    case QTextFormat::TableCellSpacing:
+    case QTextFormat::ImageWidth:
+    case QTextFormat::ImageHeight:
+        return true;
+    default:
+        return property >= QTextFormat::TableCellTopPadding && property <= QTextFormat::TableCellRightBorderBrush;
+    }
+}
+
+// Whether a property set to `v` draws as the format without it draws.
+bool drawsAsMissing(int property, const QVariant& v)
+{
+    if (!v.isValid())
+        return true;
+    if (hasNoMissingValue(property))
+        return false;
+    if (property == QTextFormat::LayoutDirection)
+        return v.toInt() == Qt::LayoutDirectionAuto;
+    if (isNumber(v))
+        return v.toDouble() == 0;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString().isEmpty();
+    case QMetaType::QStringList:
+        return v.toStringList().isEmpty();
+    case QMetaType::QVariantList:
+        return v.toList().isEmpty();
+    case QMetaType::QBrush: {
+        const QBrush brush = v.value<QBrush>();
+        return brush.style() == Qt::NoBrush || (brush.style() == Qt::SolidPattern && brush.color().isValid()
+                                                 && brush.color().alpha() == 0);
+    }
+    case QMetaType::QPen:
+        return v.value<QPen>().style() == Qt::NoPen;
+    case QMetaType::QTextLength:
+        return v.value<QTextLength>().type() == QTextLength::VariableLength;
+    default:
+        return false;
+    }
+}
+
+// What draws nothing, and what is compared in another way (the objects a
+// format belongs to, the document's margin as the root frame holds it).
+bool leftOut(int property)
+{
+    switch (property) {
+    case QTextFormat::ObjectIndex:
+    case QTextFormat::AnchorName:
+    case QTextFormat::TextToolTip:
+    case QTextFormat::ImageTitle:
+    case QTextFormat::ImageAltText:
+    case QTextFormat::HeadingLevel: // the sizes and weights it gave are the letters' own
+    case QTextFormat::FullWidthSelection:
+        return true;
+    default:
+        return property >= QTextFormat::UserProperty;
+    }
+}
+
+// A brush as it paints: one of no valid colour paints black.
+QVariant paintedBrush(const QVariant& v)
+{
+    QBrush brush = v.value<QBrush>();
+    if (brush.style() == Qt::SolidPattern && !brush.color().isValid())
+        brush.setColor(Qt::black);
+    return brush;
+}
+
+// A format's properties as they draw: those that draw as missing dropped,
+// brushes as they paint.
+Properties drawnProperties(const QTextFormat& format)
+{
+    Properties out;
+    const QMap<int, QVariant> all = format.properties();
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        if (!leftOut(it.key()) && !drawsAsMissing(it.key(), it.value()))
+            out.insert(it.key(), it.value().typeId() == QMetaType::QBrush ? paintedBrush(it.value()) : it.value());
+    return out;
+}
+
+// The keys in which two property sets differ.
+QList<int> differingKeys(const Properties& a, const Properties& b)
+{
+    QList<int> keys;
+    for (auto it = a.cbegin(); it != a.cend(); ++it)
+        if (!b.contains(it.key()) || !sameValue(it.value(), b.value(it.key())))
+            keys.append(it.key());
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        if (!a.contains(it.key()))
+            keys.append(it.key());
+    return keys;
+}
+
+bool isFontProperty(int p) { return p >= QTextFormat::FirstFontProperty && p <= QTextFormat::LastFontProperty; }
+
+RichTextAspect charAspect(int p)
+{
+    if (isFontProperty(p))
+        return p == QTextFormat::FontLetterSpacing || p == QTextFormat::FontLetterSpacingType
+                       || p == QTextFormat::FontWordSpacing
+                   ? RichTextSpacing
+                   : RichTextFonts;
+    switch (p) {
+    case QTextFormat::TextUnderlineColor:
+    case QTextFormat::TextUnderlineStyle:
+    case QTextFormat::TextVerticalAlignment:
+    case QTextFormat::TextSuperScriptBaseline:
+    case QTextFormat::TextSubScriptBaseline:
+    case QTextFormat::TextBaselineOffset:
+        return RichTextFonts;
+    case QTextFormat::ForegroundBrush:
+    case QTextFormat::BackgroundBrush:
+    case QTextFormat::TextOutline:
+        return RichTextColors;
+    case QTextFormat::CssFloat:
+    case QTextFormat::ImageName:
+    case QTextFormat::ImageQuality:
+    case QTextFormat::ImageWidth:
+    case QTextFormat::ImageHeight:
+        return RichTextPictures;
+    default:
+        return p >= QTextFormat::TableCellRowSpan && p <= QTextFormat::TableCellRightBorderBrush ? RichTextTables
+                                                                                             : RichTextOther;
+    }
+}
+
+// A letter format as it draws: its font as the document resolved it against
+// its default font, with the underline the layout draws (the underline
+// style where the format names one, else the font's flag); the rest of its
+// properties as they draw.
+struct DrawnChar {
+    QFont font;
+    Properties rest;
+};
+
+DrawnChar drawnChar(const QTextDocument& doc, const QTextCharFormat& format)
+{
+    DrawnChar out;
+    // A document's formats hold their fonts resolved against its default font.
+    out.font = format.font();
+    const int underline = format.hasProperty(QTextFormat::TextUnderlineStyle)
+                              ? format.intProperty(QTextFormat::TextUnderlineStyle)
+                              : (format.boolProperty(QTextFormat::FontUnderline) ? QTextCharFormat::SingleUnderline
+                                                                                 : QTextCharFormat::NoUnderline);
+    out.font.setUnderline(underline == QTextCharFormat::SingleUnderline);
+    // No spacing is no spacing, however it is given (a font that names none
+    // holds 0 %, which the layout takes as none).
+    if (out.font.letterSpacing() == 0
+        || (out.font.letterSpacingType() == QFont::PercentageSpacing && out.font.letterSpacing() == 100))
+        out.font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    out.rest = drawnProperties(format);
+    for (auto it = out.rest.begin(); it != out.rest.end();)
+        it = isFontProperty(it.key()) ? out.rest.erase(it) : std::next(it);
+    out.rest.remove(QTextFormat::TextUnderlineStyle);
+    if (underline != QTextCharFormat::NoUnderline && underline != QTextCharFormat::SingleUnderline)
+        out.rest.insert(QTextFormat::TextUnderlineStyle, underline);
+    if (format.isImageFormat()) {
+        // A picture draws no letters: its colour and lines draw nothing, its
+        // font places it only where it is set in the middle or on the baseline.
+        out.rest.remove(QTextFormat::ForegroundBrush);
+        out.rest.remove(QTextFormat::TextOutline);
+        out.rest.remove(QTextFormat::TextUnderlineColor);
+        out.rest.remove(QTextFormat::TextUnderlineStyle);
+        const int v = format.verticalAlignment();
+        if (v != QTextCharFormat::AlignMiddle && v != QTextCharFormat::AlignBaseline)
+            out.font = QFont();
+        else
+            out.font.setUnderline(false), out.font.setOverline(false), out.font.setStrikeOut(false);
+        if (const auto* frame = qobject_cast<const QTextFrame*>(doc.objectForFormat(format)))
+            out.rest.insert(QTextFormat::CssFloat, int(frame->frameFormat().position()));
+    }
+    return out;
+}
+
+// A cell's format as it draws: what it holds of letters draws nothing, the
+// letters have their own formats.
+DrawnChar drawnCell(const QTextDocument& doc, const QTextTableCellFormat& format)
+{
+    DrawnChar out = drawnChar(doc, format);
+    out.font = QFont();
+    for (auto it = out.rest.begin(); it != out.rest.end();) {
+        const int p = it.key();
+        const bool drawn = p == QTextFormat::BackgroundBrush || p == QTextFormat::BackgroundImageUrl
+                           || p == QTextFormat::TextVerticalAlignment || p == QTextFormat::ObjectType
+                           || (p >= QTextFormat::TableCellRowSpan && p <= QTextFormat::TableCellRightBorderBrush);
+        it = drawn ? std::next(it) : out.rest.erase(it);
+    }
+    return out;
+}
+
+// The aspects in which two fonts differ.
+RichTextAspects fontDifferences(QFont a, QFont b)
+{
+    RichTextAspects out = 0;
+    if (a.letterSpacingType() != b.letterSpacingType() || a.letterSpacing() != b.letterSpacing()
+        || a.wordSpacing() != b.wordSpacing())
+        out |= RichTextSpacing;
+    for (QFont* f : {&a, &b}) {
+        f->setLetterSpacing(QFont::PercentageSpacing, 100);
+        f->setWordSpacing(0);
+    }
+    if (!(a == b) || a.families() != b.families())
+        out |= RichTextFonts;
+    return out;
+}
+
+RichTextAspects charDifferences(const DrawnChar& a, const DrawnChar& b, RichTextAspect otherwise)
+{
+    RichTextAspects out = fontDifferences(a.font, b.font);
+    for (int key : differingKeys(a.rest, b.rest)) {
+        const RichTextAspect aspect = charAspect(key);
+        out |= aspect == RichTextOther ? otherwise : aspect;
+    }
+    return out;
+}
+
+// A paragraph format as it draws: the direction the layout takes (its own,
+// else the document's, else that of its first letters), its alignment as
+// the layout reads it (left for none; vertical bits, which paragraphs do
+// not read, left out; absolute only where it tells left from right), a line
+// height only where its kind reads one.
+Properties drawnBlock(const QTextBlock& block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    Properties p = drawnProperties(format);
+    p.insert(QTextFormat::LayoutDirection, int(block.textDirection()));
+    int align = format.intProperty(QTextFormat::BlockAlignment) & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
+    if ((align & Qt::AlignHorizontal_Mask) == 0)
+        align |= Qt::AlignLeft;
+    if (!(align & (Qt::AlignLeft | Qt::AlignRight)))
+        align &= ~Qt::AlignAbsolute;
+    if (align == Qt::AlignLeft)
+        p.remove(QTextFormat::BlockAlignment);
+    else
+        p.insert(QTextFormat::BlockAlignment, align);
+    if (format.lineHeightType() == QTextBlockFormat::SingleHeight)
+        p.remove(QTextFormat::LineHeight);
+    return p;
+}
+
+RichTextAspect blockAspect(int p)
+{
+    switch (p) {
+    case QTextFormat::ForegroundBrush:
+    case QTextFormat::BackgroundBrush:
+    case QTextFormat::BackgroundImageUrl:
+        return RichTextColors;
+    case QTextFormat::BlockMarker:
+        return RichTextLists;
+    default:
+        return RichTextParagraphs;
+    }
+}
+
+class Comparison {
+public:
+    Comparison(const QTextDocument& a, const QTextDocument& b) : m_a(a), m_b(b) {}
+
+    RichTextAspects run()
+    {
+        if (DocumentVShift(m_a) != DocumentVShift(m_b))
+            m_out |= RichTextParagraphs;
+        frame(m_a.rootFrame(), m_b.rootFrame());
+        return m_out;
+    }
+
+private:
+    void frame(const QTextFrame* a, const QTextFrame* b)
+    {
+        const bool root = a == m_a.rootFrame();
+        const auto* ta = qobject_cast<const QTextTable*>(a);
+        const auto* tb = qobject_cast<const QTextTable*>(b);
+        if (root != (b == m_b.rootFrame()) || !ta != !tb) {
+            m_out |= RichTextText;
+            return;
+        }
+        Properties fa = drawnProperties(a->frameFormat()), fb = drawnProperties(b->frameFormat());
+        if (root)
+            for (int margin : {QTextFormat::FrameMargin, QTextFormat::FrameTopMargin, QTextFormat::FrameBottomMargin,
+                               QTextFormat::FrameLeftMargin, QTextFormat::FrameRightMargin})
+                fa.remove(margin), fb.remove(margin);
+        for (int key : differingKeys(fa, fb))
+            m_out |= key == QTextFormat::BackgroundBrush || key == QTextFormat::ForegroundBrush ? RichTextColors
+                     : ta                                                                      ? RichTextTables
+                                                                                               : RichTextParagraphs;
+        if (ta && !table(ta, tb))
+            return;
+        QTextFrame::iterator ia = a->begin(), ib = b->begin();
+        for (; !ia.atEnd() && !ib.atEnd(); ++ia, ++ib) {
+            if (!ia.currentFrame() != !ib.currentFrame()) {
+                m_out |= RichTextText;
+                return;
+            }
+            if (ia.currentFrame())
+                frame(ia.currentFrame(), ib.currentFrame());
+            else
+                block(ia.currentBlock(), ib.currentBlock());
+        }
+        if (!ia.atEnd() || !ib.atEnd())
+            m_out |= RichTextText;
+    }
+
+    // False when the two tables are not of one shape.
+    bool table(const QTextTable* a, const QTextTable* b)
+    {
+        if (a->rows() != b->rows() || a->columns() != b->columns()) {
+            m_out |= RichTextTables;
+            return false;
+        }
+        for (int r = 0; r < a->rows(); ++r)
+            for (int c = 0; c < a->columns(); ++c) {
+                const QTextTableCell ca = a->cellAt(r, c), cb = b->cellAt(r, c);
+                if (ca.row() != cb.row() || ca.column() != cb.column() || ca.rowSpan() != cb.rowSpan()
+                    || ca.columnSpan() != cb.columnSpan()) {
+                    m_out |= RichTextTables;
+                    return false;
+                }
+                if (ca.row() == r && ca.column() == c)
+                    m_out |= charDifferences(drawnCell(m_a, ca.format().toTableCellFormat()),
+                                             drawnCell(m_b, cb.format().toTableCellFormat()), RichTextTables);
+            }
+        return true;
+    }
+
+    void block(const QTextBlock& a, const QTextBlock& b)
+    {
+        if (a.text() != b.text()) {
+            m_out |= RichTextText;
+            return;
+        }
+        for (int key : differingKeys(drawnBlock(a), drawnBlock(b)))
+            m_out |= blockAspect(key);
+        list(a, b);
+        // The format of a paragraph's end draws in an empty paragraph (its
+        // height) and in the mark of a list item.
+        if (a.textList())
+            m_out |= charDifferences(drawnChar(m_a, a.charFormat()), drawnChar(m_b, b.charFormat()), RichTextOther);
+        else if (a.length() == 1)
+            m_out |= fontDifferences(drawnChar(m_a, a.charFormat()).font, drawnChar(m_b, b.charFormat()).font)
+                     & RichTextFonts;
+        fragments(a, b);
+    }
+
+    void list(const QTextBlock& a, const QTextBlock& b)
+    {
+        const QTextList* la = a.textList();
+        const QTextList* lb = b.textList();
+        if (!la && !lb)
+            return;
+        // The items of one list are those of one list in the other document.
+        if (!la || !lb || m_lists.value(la, lb) != lb || m_listsBack.value(lb, la) != la
+            || la->itemNumber(a) != lb->itemNumber(b)) {
+            m_out |= RichTextLists;
+            return;
+        }
+        m_lists.insert(la, lb);
+        m_listsBack.insert(lb, la);
+        if (!differingKeys(drawnProperties(la->format()), drawnProperties(lb->format())).isEmpty())
+            m_out |= RichTextLists;
+    }
+
+    // The letters' formats, compared letter by letter over runs of one format.
+    void fragments(const QTextBlock& a, const QTextBlock& b)
+    {
+        const QList<Run> ra = runs(m_a, a), rb = runs(m_b, b);
+        qsizetype i = 0, j = 0;
+        while (i < ra.size() && j < rb.size()) {
+            m_out |= charDifferences(ra[i].format, rb[j].format, RichTextOther);
+            const int endA = ra[i].end, endB = rb[j].end;
+            if (endA <= endB)
+                ++i;
+            if (endB <= endA)
+                ++j;
+        }
+    }
+
+    struct Run {
+        int end = 0; // where it ends in its paragraph
+        DrawnChar format;
+    };
+
+    static QList<Run> runs(const QTextDocument& doc, const QTextBlock& block)
+    {
+        QList<Run> out;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int end = f.position() + f.length() - block.position();
+            Run run{end, drawnChar(doc, f.charFormat())};
+            // Blanks draw no letters: their colour shows only in their lines.
+            if (f.text().trimmed().isEmpty() && !run.format.font.underline() && !run.format.font.overline()
+                && !run.format.font.strikeOut() && !run.format.rest.contains(QTextFormat::TextUnderlineStyle)) {
+                run.format.rest.remove(QTextFormat::ForegroundBrush);
+                run.format.rest.remove(QTextFormat::TextOutline);
+            }
+            if (!out.isEmpty() && out.last().format.font == run.format.font
+                && out.last().format.font.families() == run.format.font.families()
+                && differingKeys(out.last().format.rest, run.format.rest).isEmpty())
+                out.last().end = end;
+            else
+                out.append(std::move(run));
+        }
+        return out;
+    }
+
+    const QTextDocument& m_a;
+    const QTextDocument& m_b;
+    QHash<const QTextList*, const QTextList*> m_lists, m_listsBack;
+    RichTextAspects m_out = 0;
+};
+
+struct AspectName {
+    RichTextAspect aspect;
+    const char* text;
+};
+const AspectName kAspectNames[] = {
+    {RichTextText, QT_TRANSLATE_NOOP("Kestrova", "text")},
+    {RichTextFonts, QT_TRANSLATE_NOOP("Kestrova", "fonts, sizes and styles")},
+    {RichTextSpacing, QT_TRANSLATE_NOOP("Kestrova", "letter and word spacing")},
+    {RichTextColors, QT_TRANSLATE_NOOP("Kestrova", "colors")},
+    {RichTextParagraphs, QT_TRANSLATE_NOOP("Kestrova", "paragraph spacing, indents, alignment and line breaks")},
+    {RichTextLists, QT_TRANSLATE_NOOP("Kestrova", "lists")},
+    {RichTextTables, QT_TRANSLATE_NOOP("Kestrova", "tables")},
+    {RichTextPictures, QT_TRANSLATE_NOOP("Kestrova", "pictures")},
+    {RichTextOther, QT_TRANSLATE_NOOP("Kestrova", "other formatting")},
+};
+
+} // namespace
+
+RichTextAspects RichTextDifferences(const QTextDocument& a, const QTextDocument& b) { return Comparison(a, b).run(); }
+
+QStringList RichTextAspectNames(RichTextAspects aspects)
+{
+    QStringList out;
+    for (const AspectName& n : kAspectNames)
+        if (aspects & n.aspect)
+            out.append(ktr(n.text));
+    return out;
+}
+
+} // namespace kestrova

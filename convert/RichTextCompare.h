@@ -1,0 +1,38 @@
+#pragma once
+// Whether two rich-text documents draw the same: what the rich-text editor
+// asks before it writes a text back (is it the text as it was read? does
+// the file it writes read back as the text?).
+#include <QStringList>
+
+class QTextDocument;
+
+namespace kestrova {
+
+// What two documents may differ in, as the operator is told of it.
+enum RichTextAspect : unsigned {
+    RichTextText = 1u << 0,       // the letters, paragraphs, tables and other frames
+    RichTextFonts = 1u << 1,      // faces, sizes, weights, styles, lines, raised and lowered letters
+    RichTextSpacing = 1u << 2,    // letter and word spacing
+    RichTextColors = 1u << 3,     // colours of letters and backgrounds
+    RichTextParagraphs = 1u << 4, // margins, indents, line heights, alignment, direction, breaking, placement
+    RichTextLists = 1u << 5,
+    RichTextTables = 1u << 6,
+    RichTextPictures = 1u << 7,
+    RichTextOther = 1u << 8, // what the layout reads beyond these
+};
+using RichTextAspects = unsigned;
+
+// The aspects in which `b` draws otherwise than `a` (0: they draw the same).
+// Compared: the text in its frames, tables, lists and paragraphs, every
+// format as it draws (a property set to what it is when missing is the same
+// as missing; a font as it resolves against its document's default font;
+// the format of a paragraph's end where it draws: in an empty paragraph and
+// in a list's mark), and the vertical placement. Left out: what belongs to
+// the view (the document's margin) and what draws nothing (anchor names,
+// tool tips, the editor's states of paragraphs).
+RichTextAspects RichTextDifferences(const QTextDocument& a, const QTextDocument& b);
+
+// The aspects as words for the operator, in the interface language.
+QStringList RichTextAspectNames(RichTextAspects aspects);
+
+} // namespace kestrova

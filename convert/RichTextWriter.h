@@ -1,0 +1,50 @@
+#pragma once
+// Our rich-text format written from a document: Qt's rich text (HTML), mended
+// where Qt's reader would read back otherwise what Qt's writer wrote.
+//
+// Qt's writer leaves out letter spacing; leaves it to the reader's defaults
+// whether a link is underlined; writes a size given relative to the
+// document's only where no size in points is set, which the document lets
+// win; writes a paragraph that is not wrapped as <pre>, whose letters the
+// reader sets in a fixed-pitch face, and marks the whole file as its own,
+// for which the reader wraps every paragraph; writes a heading as <h1>..<h6>,
+// whose letters the reader makes large and bold where the paragraph gives
+// them no size or weight; writes left and right alignment as attributes,
+// which the reader takes as absolute; writes a list item's letter format in
+// a style of the item, which every letter of the item without a format of
+// its own then takes on, and its paragraph format in a second style
+// attribute; gives a cell's first paragraph a tag of its own, which the
+// reader paints with the cell's background (beyond the cell, where a line is
+// longer than the cell is wide); and leaves out the empty paragraph before a
+// table the text begins with, which the reader makes again in the body's
+// face and size. The writer here writes each of these so that the reader
+// reads back what the document holds. What else a document written and read
+// back would show otherwise is told by RichTextDifferences
+// (RichTextCompare.h), which WriteZoneRichText runs.
+#include "convert/RichTextCompare.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+namespace kestrova {
+
+class ZoneTextDocument;
+
+// The document as our rich text; the vertical placement is written by the
+// caller (ZoneRichTextBytes).
+QString RichTextHtml(const QTextDocument& doc);
+
+// A zone document written as our rich text (ZoneRichTextBytes), and what
+// the file shows otherwise than the document when it is read back as the
+// conversion reads it (ReadZoneRichText, what it names looked for from the
+// document's file folder, the document's bounds): 0 when it reads back as
+// the document.
+struct ZoneRichTextWrite {
+    QByteArray bytes;
+    RichTextAspects lost = 0;
+};
+ZoneRichTextWrite WriteZoneRichText(const ZoneTextDocument& doc);
+
+} // namespace kestrova

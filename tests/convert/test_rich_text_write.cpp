@@ -1,0 +1,320 @@
+// Our rich text written back. A file read into a zone document and written
+// again as our rich text reads back as the document: the same pages, byte
+// for byte, for what hand-written pages and word-processor exports hold
+// (letter spacing, a style sheet's plain links, paragraphs that are not
+// wrapped, headings set in plain letters, tables with cell widths, paddings
+// and backgrounds, list items with styles of their own). What our rich text
+// cannot hold is found by reading the written file back, and told.
+#include "convert/RichTextCompare.h"
+#include "convert/RichTextWriter.h"
+#include "convert/TextRender.h"
+#include "convert/ZoneText.h"
+
+#include "support/ConvertFixtures.h"
+#include "support/OrdinaryZoneFiles.h"
+
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace kestrova;
+
+namespace {
+
+const auto* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new test::GuiAppEnvironment("test_rich_text_write", /*deleteAtEnd=*/true));
+
+const PlaneFormat kFull{3, 1, 8, 0};
+
+// What a sign of 64 x 16 shows of a document: its pages, and its one
+// running line.
+struct Shown {
+    RenderedPages paged;
+    RenderedPages line;
+};
+
+Shown shown(ZoneTextDocument& doc)
+{
+    return {RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull),
+            RenderText(doc, TextRendering::SingleLine, 64, 16, 0, kFull)};
+}
+
+bool read(const QByteArray& bytes, ZoneTextDocument& doc, const QString& folder)
+{
+    doc.setFileFolder(folder);
+    return ReadZoneRichText(bytes, doc);
+}
+
+// A file of a hand-written page, of a word processor's export, or of our editor.
+struct Case {
+    const char* what;
+    QByteArray bytes;
+};
+
+// A document as our editor makes it: typed, every format the editor offers
+// set on a part of it, an empty line, placed at the top.
+QByteArray editorText()
+{
+    QTextDocument doc;
+    PrepareZoneDocument(doc);
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("Open "));
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("DejaVu Serif")});
+    f.setFontPointSize(20);
+    f.setFontWeight(QFont::Bold);
+    f.setForeground(QColor(0, 255, 0));
+    c.insertText(QStringLiteral("today"), f);
+    f = QTextCharFormat();
+    f.setFontItalic(true);
+    f.setFontUnderline(true);
+    c.insertText(QStringLiteral(" until eight"), f);
+    c.insertBlock();
+    c.insertBlock();
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    c.setBlockFormat(centred);
+    c.insertText(QStringLiteral("Fresh bread every morning"));
+    SetDocumentVShift(doc, 1);
+    return ZoneRichTextBytes(doc);
+}
+
+const QByteArray kWordProcessorExport = R"(<html xmlns:o="urn:schemas-microsoft-com:office:office">
+<head><meta http-equiv=Content-Type content="text/html; charset=utf-8">
+<style>
+p.MsoNormal, li.MsoNormal {margin:0cm; margin-bottom:.0001pt; font-size:12.0pt; font-family:"DejaVu Serif";}
+a:link {color:blue; text-decoration:underline;}
+table.MsoTableGrid {border-collapse:collapse;}
+</style></head>
+<body lang=EN-US>
+<p class=MsoNormal><b><span style='font-size:16.0pt'>Price list</span></b></p>
+<table class=MsoTableGrid border=1 cellspacing=0 cellpadding=0 style='border-collapse:collapse;border:none'>
+ <tr>
+  <td width=40 valign=top style='width:30.0pt;border:solid windowtext 1.0pt;padding:0cm 5.4pt 0cm 5.4pt'>
+  <p class=MsoNormal>Apples</p></td>
+  <td width=24 valign=top style='width:18.0pt;border:solid windowtext 1.0pt;border-left:none;padding:2px 7px 1px 3px'>
+  <p class=MsoNormal align=right style='text-align:right'>1.20</p></td>
+ </tr>
+ <tr>
+  <td width=40 valign=top style='width:30.0pt;border:solid windowtext 1.0pt;border-top:none;padding:0cm 5.4pt 0cm 5.4pt'>
+  <p class=MsoNormal>Pears</p></td>
+  <td width=24 valign=top bgcolor="#ffff00" style='width:18.0pt;border-top:none;border-left:none;padding:4px'>
+  <p class=MsoNormal align=right style='text-align:right'>2.40</p></td>
+ </tr>
+</table>
+<ul style='margin-top:0cm' type=disc>
+ <li class=MsoNormal style='margin-left:20px;text-indent:-10px'><span style='font-size:10.0pt;color:green'>Fresh every day</span></li>
+ <li class=MsoNormal style='color:red;font-size:14pt'>Open <a href="http://example.invalid/">until eight</a></li>
+</ul>
+<p class=MsoNormal style='letter-spacing:1.5pt'>Spaced letters</p>
+</body></html>)";
+
+const Case kKept[] = {
+    {"letter spacing", "<html><body><p style=\"letter-spacing:2px\">Wide letters across the whole sign</p>"
+                       "<p>and <span style=\"letter-spacing:1.5pt\">points</span> too</p></body></html>"},
+    {"a sheet that keeps links plain",
+     "<html><head><style>a { text-decoration:none; color:#00ff00 }</style></head><body>"
+     "<p>Go to <a href=\"http://example.invalid/\">our shop</a> now</p></body></html>"},
+    {"a paragraph kept as typed", "<html><body><pre>Kept   as   typed,  never wrapped at all</pre></body></html>"},
+    {"a paragraph that is not wrapped",
+     "<html><body><p style=\"white-space:nowrap\">This line is not wrapped either, it runs on</p></body></html>"},
+    {"headings set in plain letters",
+     "<html><body><h2 style=\"font-size:12pt; font-weight:normal\">Plain heading</h2>"
+     "<h4 style=\"font-size:26pt\">Sized</h4><h1>Large</h1></body></html>"},
+    {"right alignment of right-to-left text",
+     "<html><body><p style=\"text-align:right\">\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 right</p>"
+     "<p align=\"right\">\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 absolute</p></body></html>"},
+    {"a row with a background and words longer than its cells",
+     "<html><body><table border=\"1\" cellpadding=\"3\"><tr bgcolor=\"#ffff00\"><td>Averyveryverylongword</td>"
+     "<td>b</td></tr><tr><td style=\"background-color:#00ffff\">c<p>second</p></td><td>d</td></tr></table>"
+     "</body></html>"},
+    {"a list item that is not wrapped",
+     "<html><body><ul><li style=\"white-space:pre\">pre   item long enough to wrap</li><li>next</li></ul>"
+     "</body></html>"},
+    {"list marks larger than their items",
+     "<html><body><ol><li style=\"font-size:20pt\"><span style=\"font-size:9pt\">small items</span></li>"
+     "<li style=\"font-size:20pt\"><span style=\"font-size:9pt\">large marks</span></li></ol></body></html>"},
+    {"a word processor's export", kWordProcessorExport},
+    {"our editor's text", editorText()},
+};
+
+class RichTextWrite : public ::testing::TestWithParam<Case> {};
+
+// Written and read back, the file shows what the document showed: the same
+// pages and the same running line, and nothing is told lost.
+TEST_P(RichTextWrite, ReadBackItShowsWhatItShowed)
+{
+    QTemporaryDir dir;
+    ZoneTextDocument doc;
+    ASSERT_TRUE(read(GetParam().bytes, doc, dir.path()));
+    const Shown before = shown(doc);
+    ASSERT_GT(before.paged.pageCount, 0);
+    const QByteArray written = ZoneRichTextBytes(doc);
+    ZoneTextDocument back;
+    ASSERT_TRUE(read(written, back, dir.path()));
+    const Shown after = shown(back);
+    EXPECT_EQ(after.paged.pageCount, before.paged.pageCount);
+    EXPECT_TRUE(after.paged.records == before.paged.records);
+    EXPECT_EQ(after.line.pageCount, before.line.pageCount);
+    EXPECT_TRUE(after.line.records == before.line.records);
+    EXPECT_EQ(WriteZoneRichText(doc).lost, 0u) << RichTextAspectNames(WriteZoneRichText(doc).lost).join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RichTextWrite, ::testing::ValuesIn(kKept),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+// What our rich text cannot hold shows otherwise once written: it is found,
+// and named for the operator. (The reader of our own files makes no
+// paragraph of its own for a rule beside a table.)
+TEST(RichTextLosses, WhatCannotBeWrittenIsFoundAndNamed)
+{
+    QTemporaryDir dir;
+    ZoneTextDocument doc;
+    ASSERT_TRUE(read("<html><body><hr /><table border=\"1\"><tr><td>cell</td></tr></table></body></html>", doc,
+                     dir.path()));
+    const ZoneRichTextWrite written = WriteZoneRichText(doc);
+    EXPECT_EQ(written.lost, RichTextParagraphs);
+    EXPECT_EQ(RichTextAspectNames(written.lost),
+              QStringList{QStringLiteral("paragraph spacing, indents, alignment and line breaks")});
+    ZoneTextDocument back;
+    ASSERT_TRUE(read(written.bytes, back, dir.path()));
+    EXPECT_NE(shown(back).paged.records, shown(doc).paged.records);
+}
+
+// The comparison sees an edit that is undone as no change, and each real
+// change as the kind of change it is.
+TEST(RichTextLosses, AnUndoneEditIsNoChangeAndARealOneIsSeen)
+{
+    QTemporaryDir dir;
+    const QByteArray file = kWordProcessorExport;
+    ZoneTextDocument asRead;
+    ASSERT_TRUE(read(file, asRead, dir.path()));
+    auto edited = [&](const std::function<void(QTextDocument&, QTextCursor&)>& edit) {
+        auto doc = std::make_unique<ZoneTextDocument>();
+        read(file, *doc, dir.path());
+        QTextCursor c(doc.get());
+        c.movePosition(QTextCursor::End);
+        edit(*doc, c);
+        return RichTextDifferences(asRead, *doc);
+    };
+    // A letter typed and deleted, a word made bold and plain again.
+    EXPECT_EQ(edited([](QTextDocument&, QTextCursor& c) {
+                  c.insertText(QStringLiteral("x"));
+                  c.deletePreviousChar();
+                  c.movePosition(QTextCursor::StartOfBlock);
+                  c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+                  QTextCharFormat bold;
+                  bold.setFontWeight(QFont::Bold);
+                  c.mergeCharFormat(bold);
+                  bold.setFontWeight(QFont::Normal);
+                  c.mergeCharFormat(bold);
+              }),
+              0u);
+    const struct {
+        const char* what;
+        std::function<void(QTextDocument&, QTextCursor&)> edit;
+        RichTextAspects seen;
+    } changes[] = {
+        {"a letter", [](QTextDocument&, QTextCursor& c) { c.insertText(QStringLiteral("!")); }, RichTextText},
+        {"a paragraph", [](QTextDocument&, QTextCursor& c) { c.insertBlock(); }, RichTextText},
+        {"letter spacing",
+         [](QTextDocument&, QTextCursor& c) {
+             c.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+             QTextCharFormat f;
+             f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+             f.setFontLetterSpacing(4);
+             c.mergeCharFormat(f);
+         },
+         RichTextSpacing},
+        {"a size",
+         [](QTextDocument&, QTextCursor& c) {
+             c.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+             QTextCharFormat f;
+             f.setFontPointSize(40);
+             c.mergeCharFormat(f);
+         },
+         RichTextFonts},
+        {"a colour",
+         [](QTextDocument&, QTextCursor& c) {
+             c.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+             QTextCharFormat f;
+             f.setForeground(QColor(0, 0, 255));
+             c.mergeCharFormat(f);
+         },
+         RichTextColors},
+        {"an alignment",
+         [](QTextDocument&, QTextCursor& c) {
+             QTextBlockFormat f;
+             f.setAlignment(Qt::AlignHCenter);
+             c.mergeBlockFormat(f);
+         },
+         RichTextParagraphs},
+        {"the vertical placement", [](QTextDocument& d, QTextCursor&) { SetDocumentVShift(d, 2); }, RichTextParagraphs},
+        {"a list item's indent",
+         [](QTextDocument& d, QTextCursor&) {
+             for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+                 if (QTextList* list = b.textList()) {
+                     QTextListFormat f = list->format();
+                     f.setIndent(f.indent() + 2);
+                     list->setFormat(f);
+                     return;
+                 }
+         },
+         RichTextLists},
+        {"a cell's padding",
+         [](QTextDocument& d, QTextCursor&) {
+             QTextCursor in(&d);
+             while (!in.currentTable() && in.movePosition(QTextCursor::NextBlock)) {
+             }
+             ASSERT_NE(in.currentTable(), nullptr);
+             QTextTableCell cell = in.currentTable()->cellAt(0, 0);
+             QTextTableCellFormat f = cell.format().toTableCellFormat();
+             f.setLeftPadding(f.leftPadding() + 9);
+             cell.setFormat(f);
+         },
+         RichTextTables},
+    };
+    for (const auto& change : changes)
+        EXPECT_EQ(edited(change.edit), change.seen) << change.what;
+}
+
+// Over ordinary files of every kind a zone shows: where writing a file and
+// reading it back is told to lose nothing, it shows what it showed. The
+// check is sound wherever it says so.
+TEST(RichTextLosses, WhereNothingIsToldLostNothingIsLost)
+{
+    QTemporaryDir dir;
+    int checked = 0;
+    for (uint64_t index = 0; checked < 120 && index < 400; ++index) {
+        const test::OrdinaryZoneFile file = test::MakeOrdinaryZoneFile(20240611, index, dir.path());
+        if (file.fileStyle != FileStyleTxtf && file.fileStyle != FileStyleTxts)
+            continue;
+        ASSERT_TRUE(test::WriteOrdinaryZoneFile(file, dir.path()));
+        ZoneTextDocument doc;
+        if (!read(file.bytes, doc, dir.path()))
+            continue;
+        ++checked;
+        const ZoneRichTextWrite written = WriteZoneRichText(doc);
+        if (written.lost)
+            continue;
+        ZoneTextDocument back;
+        ASSERT_TRUE(read(written.bytes, back, dir.path())) << file.fileName.toStdString();
+        const Shown before = shown(doc), after = shown(back);
+        EXPECT_TRUE(after.paged.records == before.paged.records) << file.fileName.toStdString();
+        EXPECT_TRUE(after.line.records == before.line.records) << file.fileName.toStdString();
+    }
+    EXPECT_EQ(checked, 120);
+}
+
+} // namespace
