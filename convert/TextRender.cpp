@@ -980,9 +980,14 @@ QPair<qreal, qreal> TextPageLayout::lineInkRows(int item) const
         }
         if (!std::isfinite(outline))
             return everywhere;
-        if (f.hasProperty(QTextFormat::BackgroundBrush) || f.fontUnderline() || f.fontOverline() || f.fontStrikeOut()
-            || outline > 0 || f.verticalAlignment() != QTextCharFormat::AlignNormal
-            || f.hasProperty(QTextFormat::TextUnderlineStyle) || f.hasProperty(QTextFormat::TextBaselineOffset))
+        // Only what draws counts: readers set "no underline" or a
+        // background of no colour as often as they leave them out.
+        const QBrush background = f.background();
+        const bool filled = background.style() != Qt::NoBrush && !isPlainBlack(background);
+        const bool lined = f.fontUnderline() || f.underlineStyle() != QTextCharFormat::NoUnderline || f.fontOverline()
+                           || f.fontStrikeOut();
+        const bool moved = f.verticalAlignment() != QTextCharFormat::AlignNormal || f.baselineOffset() != 0;
+        if (filled || lined || moved || outline > 0)
             add(top - around - outline, top + line.height() + around + outline);
     }
     // The glyphs as the line was laid out: each in the font that draws it
@@ -1165,6 +1170,7 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
             ? 1
             : std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), std::max<qint64>(widest, W) / W));
     QImage strip;
+    qsizetype firstPlaced = 0; // the pages left of every strip from here on are passed
     for (qint64 s0 = 0; s0 < slices; s0 += perStrip) {
         const qint64 count = std::min(perStrip, slices - s0);
         const qint64 stripLeft = s0 * W, stripRight = (s0 + count) * W;
@@ -1177,7 +1183,13 @@ void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, 
         {
             QPainter painter(&strip);
             PrepareRasterPainter(painter);
-            for (const Placed& pl : std::as_const(placed)) {
+            // Pages follow one another along the line: those that end
+            // before this strip's image end before every later one.
+            while (firstPlaced < placed.size()
+                   && placed[firstPlaced].left + placed[firstPlaced].reach + 1 <= imageLeft)
+                ++firstPlaced;
+            for (qsizetype k = firstPlaced; k < placed.size() && placed[k].left < stripRight + margin; ++k) {
+                const Placed& pl = placed[k];
                 // From the page's start to a column past its reach, within
                 // the slices its reach touches.
                 const qint64 from = std::max(pl.left, imageLeft);

@@ -86,7 +86,7 @@ struct Sent {
     ZoneContent content;
     QList<FileBoundsCut> cut;
 };
-Sent convertZoneFile(const QString& path, int style, int showStyle, const Zone& zone, TextBounds bounds)
+Sent convertZoneFile(const QString& path, int style, int showStyle, const Zone& zone, TextBounds bounds, int planes)
 {
     QObject owner;
     ConversionContext context{&owner, QString()};
@@ -95,7 +95,7 @@ Sent convertZoneFile(const QString& path, int style, int showStyle, const Zone& 
     z["Area_Stunt"] = zone.effect;
     z["Area_lstfile"] = Json::array({test::MakeZoneFileEntry(path, style, showStyle)});
     ScreenValues screen;
-    screen.planeCount = 3;
+    screen.planeCount = planes;
     Sent sent;
     QString reason;
     EXPECT_TRUE(BuildZoneContent(z, screen, context, ZoneContentRules::ZoneBlock, sent.content, reason))
@@ -106,13 +106,14 @@ Sent convertZoneFile(const QString& path, int style, int showStyle, const Zone& 
 
 // The conversion sends the file as written: the bytes it sends with the
 // bounds off, and it notes nothing (so the send's log says nothing of it).
+// The screen shows `planes` colours.
 void expectSentAsWritten(const QString& path, int style, int showStyle, const std::string& what,
-                         std::initializer_list<Zone> zones)
+                         std::initializer_list<Zone> zones, int planes = 3)
 {
     const test::Watchdog watchdog(kHangMs, what);
     for (const Zone& zone : zones) {
-        const Sent on = convertZoneFile(path, style, showStyle, zone, TextBounds::On);
-        const Sent off = convertZoneFile(path, style, showStyle, zone, TextBounds::Off);
+        const Sent on = convertZoneFile(path, style, showStyle, zone, TextBounds::On, planes);
+        const Sent off = convertZoneFile(path, style, showStyle, zone, TextBounds::Off, planes);
         EXPECT_TRUE(on.cut.isEmpty()) << what << ": " << (on.cut.isEmpty() ? "" : on.cut[0].what.join(' ').toStdString());
         EXPECT_EQ(on.content.pageCount, off.content.pageCount) << what << " on " << zone.width << "x" << zone.height;
         EXPECT_TRUE(on.content.bytes == off.content.bytes) << what << " on " << zone.width << "x" << zone.height;
@@ -633,5 +634,7 @@ TEST(TextBounds, RtfRunningLinesAreBoundedAsTheyAreLaidOut)
     ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleRtf, 1, 128));
     EXPECT_EQ(doc.boundsCut(), QStringList());
     EXPECT_EQ(doc.toPlainText(), QString::fromLatin1(text));
-    expectSentAsWritten(path, FileStyleRtf, 1, "120-point words as a running line", {{128, 64}});
+    // On a screen of one colour: in three its 33,107 slices come to more than
+    // one transfer carries.
+    expectSentAsWritten(path, FileStyleRtf, 1, "120-point words as a running line", {{128, 64}}, 1);
 }

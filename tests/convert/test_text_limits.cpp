@@ -460,7 +460,7 @@ Timings timeZoneFile(const QString& path, int style, int showStyle, int effect =
     QElapsedTimer clock;
     clock.start();
     ZoneTextDocument doc;
-    t.loaded = LoadZoneTextDocument(doc, path, style, showStyle);
+    t.loaded = LoadZoneTextDocument(doc, path, style, showStyle, w);
     t.load = clock.restart();
     clock.restart();
     t.pages = RenderText(doc, ChooseTextRendering(showStyle, effect), w, h, 0, kOne);
@@ -943,16 +943,21 @@ TEST(TextLimits, HugeLettersOnASmallZoneRenderInBoundedTime)
          upTo64K("<p>", "Welcome to the hall, the show starts at eight. ", "</p>"), true},
         {"a plain scroll of 64 KiB", FileStyleTxtf, 0, 7,
          upTo64K("<p>", "Welcome to the hall, the show starts at eight. ", "</p>"), true},
+        // RTF wraps its running line at the zone's width; its reader marks
+        // every letter as not underlined.
+        {"an RTF running line of one huge word", FileStyleRtf, 1, 0,
+         "{\\rtf1\\fs1000 " + QByteArray(64000, 'W') + "}", false},
     };
     for (const auto& c : cases) {
-        const QString path = writeZoneFile(dir, c.style == FileStyleTxts ? "h.txts" : "h.txtf", richText(c.body));
+        const QString name = c.style == FileStyleTxts ? "h.txts" : c.style == FileStyleRtf ? "h.rtf" : "h.txtf";
+        const QString path = writeZoneFile(dir, name, c.style == FileStyleRtf ? c.body : richText(c.body));
         const Timings t = timeZoneFile(path, c.style, c.showStyle, c.effect);
         expectInTime(t, c.what);
         EXPECT_EQ(t.pages.pageCount > 0, c.lit) << c.what;
         RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
         // Page 1 of what is sent is what the preview shows.
         ZoneTextDocument doc;
-        ASSERT_TRUE(LoadZoneTextDocument(doc, path, c.style, c.showStyle));
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, c.style, c.showStyle, 64));
         const QImage first = FirstTextPage(doc, ChooseTextRendering(c.showStyle, c.effect), 64, 16, kOne);
         if (c.lit) {
             const QByteArray planes = PackBitPlanes(first, 0, 64, 16, kOne);
