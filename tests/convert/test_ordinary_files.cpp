@@ -5,15 +5,23 @@
 // first page kept) twice: as the program renders it, with the bounds on and
 // every shortcut taken, and with the bounds off and every part drawn by the
 // layout's own drawing. Page counts, page bytes and first pages must be the
-// same, and the bounds must report nothing cut.
+// same, and the bounds must report nothing cut for a file that loads and
+// renders in time without them (drawn the plain way; a file that does not
+// is skipped as not ordinary, and named). Besides:
+// - a running line's slices joined light as many pixels as its lines drawn
+//   as laid out, one by one, and from the same first column, where that is
+//   exact (tests/support/WideLineReference.h);
+// - a ".txtf" or ".txts" the rich-text editor opens, a letter typed and
+//   deleted, and saves sends what the file sent (tests/support/EditorRoundTrip.h).
 //
 // Environment (all optional; the suite runs a fixed seed):
 //   KESTROVA_CORPUS_SEED=n            another corpus
 //   KESTROVA_CORPUS_FILES=n           how many files
 //   KESTROVA_CORPUS_FIRST=n           the number of the first file (to split a run among processes)
-//   KESTROVA_CORPUS_ZONES=n           zones each file is shown on
+//   KESTROVA_CORPUS_ZONES=n           zones each file is shown on (the suite 2, a long run 3)
 //   KESTROVA_CORPUS_PICTURE_PIXELS=n  the largest picture made (long runs: 12000000)
-//   KESTROVA_CORPUS_SLOW_MS=n         a file that takes longer without the bounds is not ordinary: skipped
+//   KESTROVA_CORPUS_SLOW_MS=n         a file that takes longer without the bounds, drawn the plain way, is not
+//                                     ordinary: skipped
 //   KESTROVA_CORPUS_FAILURES=folder   where the files of the differences found are written
 //   KESTROVA_CORPUS_REPLAY=file[:file...]   compares these files instead of the corpus, on
 //   KESTROVA_CORPUS_ZONE=WxH, KESTROVA_CORPUS_PLANES=1..3, KESTROVA_CORPUS_LEFT=X and
@@ -22,10 +30,13 @@
 #include "convert/BitPlanes.h"
 #include "convert/TextRender.h"
 #include "convert/ZoneText.h"
+#include "model/FileUtil.h"
 #include "model/ZoneFiles.h"
 
 #include "support/ConvertFixtures.h"
+#include "support/EditorRoundTrip.h"
 #include "support/OrdinaryZoneFiles.h"
+#include "support/WideLineReference.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,7 +99,9 @@ struct Settings {
         s.seed = uint64_t(envNumber("KESTROVA_CORPUS_SEED").value_or(qint64(s.seed)));
         s.files = envNumber("KESTROVA_CORPUS_FILES").value_or(s.files);
         s.first = envNumber("KESTROVA_CORPUS_FIRST").value_or(s.first);
-        s.zonesPerFile = int(envNumber("KESTROVA_CORPUS_ZONES").value_or(s.zonesPerFile));
+        // A long run (any other corpus than the suite's) shows each file on more zones.
+        const bool longRun = !qgetenv("KESTROVA_CORPUS_SEED").isEmpty() || !qgetenv("KESTROVA_CORPUS_FILES").isEmpty();
+        s.zonesPerFile = int(envNumber("KESTROVA_CORPUS_ZONES").value_or(longRun ? 3 : s.zonesPerFile));
         s.picturePixels = envNumber("KESTROVA_CORPUS_PICTURE_PIXELS").value_or(s.picturePixels);
         s.slowMs = envNumber("KESTROVA_CORPUS_SLOW_MS").value_or(s.slowMs);
         s.failures = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_FAILURES"));
@@ -151,7 +164,7 @@ struct Rendered {
 };
 
 Rendered renderBy(QTextDocument& doc, TextRendering how, QSize zone, int left, const PlaneFormat& format,
-                  RenderWay way, qint64 limitMs)
+                  RenderWay way, qint64 limitMs, RunningLineLightCounter* light = nullptr)
 {
     Rendered out;
     out.first = ZoneRaster::makeImage(zone.width(), zone.height());
@@ -171,6 +184,8 @@ Rendered renderBy(QTextDocument& doc, TextRendering how, QSize zone, int left, c
                 out.first = raster.image().copy();
                 haveFirst = true;
             }
+            if (light)
+                light->add(raster.image());
             if (timer.elapsed() > limitMs) {
                 out.late = true;
                 return false;
@@ -266,18 +281,34 @@ struct Tally {
     qint64 files = 0;
     qint64 renderings = 0;
     qint64 slowLoadFiles = 0;       // loading without the bounds took too long: not ordinary
-    qint64 slowRenderings = 0;      // rendering without the bounds took too long: not ordinary
+    qint64 slowRenderings = 0;      // the plain way without the bounds took too long: not ordinary
     QSet<qint64> slowFiles;
-    qint64 plainTooSlow = 0;        // every part drawn took longer than the plain way's limit
+    QStringList skipped;            // each skipped load or rendering: file, zone, rendering, time
+    qint64 quickTooSlow = 0;        // the quick way took longer than the plain way's limit
     qint64 differentRenderings = 0;
     QSet<QString> differentFiles;
     QMap<QString, qint64> byKind;            // renderings
     QMap<QString, qint64> filesByFamily, differentByFamily;
     QMap<QString, qint64> filesByFeature, differentByFeature;
     QMap<QString, qint64> byRendering;
+    // Running lines held against the file drawn as one wide page.
+    qint64 widePixels = 0, wideFirstColumn = 0;
+    QMap<QString, qint64> wideNotCompared, wideFirstColumnNotCompared;
+    qint64 slowestWideMs = 0;
+    // The rich-text editor's round trip.
+    qint64 editorFiles = 0, editorRenderings = 0, editorCutFiles = 0;
+    // Files whose bounds told a cut: those that lay out in time without the
+    // bounds (each is a difference) and those that do not.
+    qint64 cutInTime = 0, cutSlow = 0;
     qint64 reported = 0;
     qint64 slowestOffMs = 0;
     QString slowestOff;
+};
+
+// What a file's comparison found.
+struct FileOutcome {
+    bool differs = false;
+    bool editorDiffers = false;
 };
 
 class Corpus {
@@ -285,16 +316,19 @@ public:
     Corpus(const Settings& settings, const QString& workFolder) : s(settings), m_work(workFolder) {}
 
     // Compares one file on the showings given.
-    void compareFile(const QString& path, int fileStyle, int showStyle, const QList<Showing>& showings,
-                     const QString& family, const QStringList& features, const std::string& reproduce,
-                     const QString& keepFolder = QString())
+    FileOutcome compareFile(const QString& path, int fileStyle, int showStyle, const QList<Showing>& showings,
+                            const QString& family, const QStringList& features, const std::string& reproduce,
+                            const QString& keepFolder = QString())
     {
+        FileOutcome outcome;
         ++t.files;
         t.filesByFamily[family]++;
         for (const QString& f : features)
             t.filesByFeature[f]++;
         const std::string what = QFileInfo(path).fileName().toStdString() + " (" + family.toStdString() + ")";
 
+        // A file that does not load and render in time without the bounds,
+        // drawn the plain way, is not ordinary: the bounds may change it.
         ZoneTextDocument off;
         off.setBounds(TextBounds::Off);
         const WorkTimer timer;
@@ -302,25 +336,24 @@ public:
         const qint64 offLoadMs = timer.elapsed();
         if (offLoadMs > s.slowMs) {
             ++t.slowLoadFiles;
-            std::printf("[corpus] not ordinary: %s takes %lld ms to load without bounds\n", what.c_str(),
-                        (long long)offLoadMs);
-            return;
+            skip(what + ", loading: " + std::to_string(offLoadMs) + " ms");
+            return outcome;
         }
         ZoneTextDocument on;
         const bool onLoaded = LoadZoneTextDocument(on, path, fileStyle, showStyle);
         // Each rendering draws a document just loaded, as the program does:
         // Qt's layout keeps what drawing a line with tabs works out, and a
         // document drawn a second time can draw those lines elsewhere.
-        auto fresh = [&](TextBounds bounds) {
+        auto freshOf = [&](const QString& file, TextBounds bounds) {
             auto doc = std::make_unique<ZoneTextDocument>();
             doc->setBounds(bounds);
-            LoadZoneTextDocument(*doc, path, fileStyle, showStyle);
+            LoadZoneTextDocument(*doc, file, fileStyle, showStyle);
             return doc;
         };
+        auto fresh = [&](TextBounds bounds) { return freshOf(path, bounds); };
 
-        bool differs = false;
         auto difference = [&](const QString& kind, const std::string& where, const std::string& detail) {
-            differs = true;
+            outcome.differs = true;
             t.byKind[kind]++;
             const std::string line = what + ", " + where + ": " + kind.toStdString() + ": " + detail;
             std::printf("[corpus] difference: %s\n", line.c_str());
@@ -334,89 +367,177 @@ public:
             difference(QStringLiteral("not loaded"), "loading",
                        std::string("bounds on ") + (onLoaded ? "loaded" : "did not load") + ", bounds off "
                            + (offLoaded ? "loaded" : "did not load"));
-        if (!on.boundsCut().isEmpty())
-            difference(QStringLiteral("bounds cut"), "loading", on.boundsCut().join(QLatin1Char(' ')).toStdString());
 
+        // The rich-text editor opens the file, a letter is typed and deleted,
+        // and it is saved beside it: it must send what the file sends.
+        QString edited;
+        if ((fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts) && onLoaded) {
+            const EditorRoundTrip trip = TypeAndDeleteALetter(path);
+            if (!trip.read) {
+                difference(QStringLiteral("editor round trip"), "opening", "the editor does not open it");
+            } else if (!trip.cut.isEmpty()) {
+                ++t.editorCutFiles; // the editor tells the cut and asks before it writes
+            } else {
+                edited = QFileInfo(path).dir().filePath(QStringLiteral("edited-") + QFileInfo(path).fileName());
+                if (!writeFileAtomic(edited, trip.written)) {
+                    ADD_FAILURE() << "cannot write " << edited.toStdString();
+                    edited.clear();
+                } else {
+                    ++t.editorFiles;
+                }
+            }
+        }
+
+        bool slow = false;
         bool offUsed = false;
         for (const Showing& sh : showings) {
             // The document loaded above draws the first rendering; each
             // other is drawn on one loaded for it.
             std::unique_ptr<ZoneTextDocument> offAgain = offUsed ? fresh(TextBounds::Off) : nullptr;
             offUsed = true;
-            const Rendered offQuick = renderBy(offAgain ? *offAgain : off, sh.how, sh.zone, sh.left, sh.format,
-                                               RenderWay::Quick, s.slowMs - offLoadMs);
-            if (offQuick.late || offLoadMs + offQuick.ms > s.slowMs) {
-                std::printf("[corpus] not ordinary: %s, %s takes %s%lld ms to load and render without bounds\n",
-                            what.c_str(), sh.text().c_str(), offQuick.late ? "over " : "",
-                            (long long)(offLoadMs + offQuick.ms));
+            RunningLineLightCounter light;
+            const bool line = sh.how == TextRendering::SingleLine;
+            const Rendered offPlain = renderBy(offAgain ? *offAgain : off, sh.how, sh.zone, sh.left, sh.format,
+                                               RenderWay::Plain, s.slowMs - offLoadMs, line ? &light : nullptr);
+            if (offPlain.late || offLoadMs + offPlain.ms > s.slowMs) {
+                slow = true;
                 ++t.slowRenderings;
                 t.slowFiles.insert(t.files);
+                skip(what + ", " + sh.text() + ": " + (offPlain.late ? "over " : "")
+                     + std::to_string(offLoadMs + offPlain.ms) + " ms");
                 continue;
             }
-            if (offLoadMs + offQuick.ms > t.slowestOffMs) {
-                t.slowestOffMs = offLoadMs + offQuick.ms;
+            if (offLoadMs + offPlain.ms > t.slowestOffMs) {
+                t.slowestOffMs = offLoadMs + offPlain.ms;
                 t.slowestOff = QString::fromStdString(what + ", " + sh.text());
             }
-            const Rendered offPlain =
-                renderBy(*fresh(TextBounds::Off), sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
-            if (offPlain.late) {
-                ++t.plainTooSlow;
+            const Rendered offQuick =
+                renderBy(*fresh(TextBounds::Off), sh.how, sh.zone, sh.left, sh.format, RenderWay::Quick, s.plainLimitMs);
+            if (offQuick.late) {
+                ++t.quickTooSlow;
                 continue;
             }
             ++t.renderings;
             t.byRendering[QString::fromLatin1(renderingName(sh.how))]++;
             const Rendered onQuick =
                 renderAsTheProgram(*fresh(TextBounds::On), *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format);
-            if (onQuick == offPlain)
-                continue;
-            // Which of the two changed it: the drawing (quick against plain,
-            // with and without the bounds) or the bounds (on against off,
-            // either way drawn).
-            const Rendered onPlain =
-                renderBy(*fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
-            const bool drawing = !(offQuick == offPlain) || !(onQuick == onPlain);
-            const bool bounds = !(onPlain == offPlain) || !(onQuick == offQuick);
-            const QString kind = drawing && bounds ? QStringLiteral("drawing and bounds")
-                                 : drawing          ? QStringLiteral("drawing")
-                                 : bounds           ? QStringLiteral("bounds")
-                                                    : QStringLiteral("not the same twice");
-            std::string detail = "as sent " + describe(onQuick) + ", every part drawn without bounds "
-                                 + describe(offPlain) + "; first different page "
-                                 + std::to_string(firstDifferentPage(onQuick, offPlain))
-                                 + (onQuick.first == offPlain.first ? ", same preview" : ", other preview")
-                                 + "; bounds on and every part drawn " + describe(onPlain)
-                                 + (onPlain == offPlain ? " (as without bounds)" : "")
-                                 + "; bounds off with shortcuts " + describe(offQuick)
-                                 + (offQuick == offPlain ? " (as every part drawn)" : "");
-            t.differentRenderings++;
-            t.byRendering[QStringLiteral("different ") + QString::fromLatin1(renderingName(sh.how))]++;
-            difference(kind, sh.text(), detail);
-            if (!keepFolder.isEmpty()) {
-                // The first page that differs, as sent and as every part drawn without the bounds.
-                QDir().mkpath(keepFolder);
-                const int page = std::max(1, firstDifferentPage(onQuick, offPlain));
-                const QString stem = QDir(keepFolder).filePath(
-                    QStringLiteral("%1x%2-%3-page%4-")
-                        .arg(sh.zone.width())
-                        .arg(sh.zone.height())
-                        .arg(QString::fromLatin1(renderingName(sh.how)).replace(QLatin1Char(' '), QLatin1Char('-')))
-                        .arg(page));
-                keptPage(*fresh(TextBounds::On), sh, RenderWay::Quick, page).save(stem + QStringLiteral("sent.png"));
-                keptPage(*fresh(TextBounds::Off), sh, RenderWay::Plain, page)
-                    .save(stem + QStringLiteral("drawn-without-bounds.png"));
-                if (bounds)
-                    keptPage(*fresh(TextBounds::On), sh, RenderWay::Plain, page)
-                        .save(stem + QStringLiteral("drawn-with-bounds.png"));
+            if (!(onQuick == offPlain))
+                quickAndPlain(sh, onQuick, offPlain, offQuick, fresh, difference, keepFolder);
+            if (line)
+                againstWidePage(*fresh(TextBounds::Off), sh, light.light(), difference);
+            if (!edited.isEmpty()) {
+                ++t.editorRenderings;
+                const Rendered again = renderAsTheProgram(*freshOf(edited, TextBounds::On), *freshOf(edited, TextBounds::On),
+                                                          sh.how, sh.zone, sh.left, sh.format);
+                if (!(again == onQuick)) {
+                    outcome.editorDiffers = true;
+                    difference(QStringLiteral("editor round trip"), sh.text(),
+                               "as sent " + describe(onQuick) + ", after the editor wrote it back " + describe(again)
+                                   + "; first different page " + std::to_string(firstDifferentPage(again, onQuick))
+                                   + (again.first == onQuick.first ? ", same preview" : ", other preview"));
+                }
             }
         }
-        if (differs) {
+        // Only a file that does not lay out in time without the bounds may be cut.
+        if (!on.boundsCut().isEmpty()) {
+            if (slow || showings.isEmpty()) {
+                ++t.cutSlow;
+            } else {
+                ++t.cutInTime;
+                difference(QStringLiteral("bounds cut"), "loading", on.boundsCut().join(QLatin1Char(' ')).toStdString());
+            }
+        }
+        if (outcome.differs) {
             t.differentFiles.insert(path);
             t.differentByFamily[family]++;
             for (const QString& f : features)
                 t.differentByFeature[f]++;
         }
+        return outcome;
     }
 
+private:
+    void skip(const std::string& line)
+    {
+        std::printf("[corpus] not ordinary: %s without bounds, drawn the plain way\n", line.c_str());
+        t.skipped.append(QString::fromStdString(line));
+    }
+
+    // The program's rendering differs from the plain way's without bounds:
+    // which of the two changed it, the drawing (quick against plain, with and
+    // without the bounds) or the bounds (on against off, either way drawn).
+    template <typename Fresh, typename Difference>
+    void quickAndPlain(const Showing& sh, const Rendered& onQuick, const Rendered& offPlain, const Rendered& offQuick,
+                       Fresh& fresh, Difference& difference, const QString& keepFolder)
+    {
+        const Rendered onPlain =
+            renderBy(*fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
+        const bool drawing = !(offQuick == offPlain) || !(onQuick == onPlain);
+        const bool bounds = !(onPlain == offPlain) || !(onQuick == offQuick);
+        const QString kind = drawing && bounds ? QStringLiteral("drawing and bounds")
+                             : drawing          ? QStringLiteral("drawing")
+                             : bounds           ? QStringLiteral("bounds")
+                                                : QStringLiteral("not the same twice");
+        const std::string detail = "as sent " + describe(onQuick) + ", every part drawn without bounds "
+                                   + describe(offPlain) + "; first different page "
+                                   + std::to_string(firstDifferentPage(onQuick, offPlain))
+                                   + (onQuick.first == offPlain.first ? ", same preview" : ", other preview")
+                                   + "; bounds on and every part drawn " + describe(onPlain)
+                                   + (onPlain == offPlain ? " (as without bounds)" : "")
+                                   + "; bounds off with shortcuts " + describe(offQuick)
+                                   + (offQuick == offPlain ? " (as every part drawn)" : "");
+        t.differentRenderings++;
+        t.byRendering[QStringLiteral("different ") + QString::fromLatin1(renderingName(sh.how))]++;
+        difference(kind, sh.text(), detail);
+        if (keepFolder.isEmpty())
+            return;
+        // The first page that differs, as sent and as every part drawn without the bounds.
+        QDir().mkpath(keepFolder);
+        const int page = std::max(1, firstDifferentPage(onQuick, offPlain));
+        const QString stem = QDir(keepFolder).filePath(
+            QStringLiteral("%1x%2-%3-page%4-")
+                .arg(sh.zone.width())
+                .arg(sh.zone.height())
+                .arg(QString::fromLatin1(renderingName(sh.how)).replace(QLatin1Char(' '), QLatin1Char('-')))
+                .arg(page));
+        keptPage(*fresh(TextBounds::On), sh, RenderWay::Quick, page).save(stem + QStringLiteral("sent.png"));
+        keptPage(*fresh(TextBounds::Off), sh, RenderWay::Plain, page).save(stem + QStringLiteral("drawn-without-bounds.png"));
+        if (bounds)
+            keptPage(*fresh(TextBounds::On), sh, RenderWay::Plain, page).save(stem + QStringLiteral("drawn-with-bounds.png"));
+    }
+
+    // A running line's slices joined (drawn the plain way without the
+    // bounds: every slice, dark ones too) light what the file drawn as one
+    // wide page lights, from the same first column, where that reference is
+    // exact (WideLineReference.h).
+    template <typename Difference>
+    void againstWidePage(QTextDocument& doc, const Showing& sh, const RunningLineLight& line, Difference& difference)
+    {
+        const WorkTimer timer;
+        const WideLineReference ref = ReferenceForRunningLine(doc, sh.zone.width(), sh.zone.height());
+        t.slowestWideMs = std::max(t.slowestWideMs, timer.elapsed());
+        const QString kind = QStringLiteral("running line against one wide page");
+        if (!ref.pixelsComparable) {
+            t.wideNotCompared[ref.pixelsWhyNot]++;
+            return;
+        }
+        ++t.widePixels;
+        if (line.litPixels != ref.light.litPixels)
+            difference(kind, sh.text(),
+                       "the running line lights " + std::to_string(line.litPixels) + " pixels, the lines drawn as laid out "
+                           + std::to_string(ref.light.litPixels));
+        if (!ref.firstColumnComparable) {
+            t.wideFirstColumnNotCompared[ref.firstColumnWhyNot]++;
+            return;
+        }
+        ++t.wideFirstColumn;
+        if (line.firstLitColumn != ref.light.firstLitColumn)
+            difference(kind, sh.text(),
+                       "the running line lights from column " + std::to_string(line.firstLitColumn)
+                           + ", its first line as laid out from column " + std::to_string(ref.light.firstLitColumn));
+    }
+
+public:
     void runCorpus()
     {
         const CorpusOptions options{s.picturePixels};
@@ -441,14 +562,20 @@ public:
             const QString kept = s.failures.isEmpty()
                                      ? QString()
                                      : QDir(s.failures).filePath(QStringLiteral("seed%1-file%2").arg(s.seed).arg(i));
-            const qsizetype before = t.differentFiles.size();
-            compareFile(QDir(folder).filePath(file.fileName), file.fileStyle, file.showStyle, showings, file.family,
-                        file.features, s.reproduce(index), kept);
-            if (!kept.isEmpty() && t.differentFiles.size() != before) {
+            const FileOutcome outcome =
+                compareFile(QDir(folder).filePath(file.fileName), file.fileStyle, file.showStyle, showings, file.family,
+                            file.features, s.reproduce(index), kept);
+            if (!kept.isEmpty() && outcome.differs) {
                 // Made again where it stays, so that the paths it names are right there.
                 QDir().mkpath(kept);
                 const OrdinaryZoneFile again = MakeOrdinaryZoneFile(s.seed, index, kept, options);
                 WriteOrdinaryZoneFile(again, kept);
+                if (outcome.editorDiffers) {
+                    // And what the editor writes of it, beside it.
+                    const QString path = QDir(kept).filePath(again.fileName);
+                    writeFileAtomic(QDir(kept).filePath(QStringLiteral("edited-") + again.fileName),
+                                    TypeAndDeleteALetter(path).written);
+                }
                 QString notes = QStringLiteral("made again by: %1\nshown on:\n").arg(QString::fromStdString(s.reproduce(index)));
                 for (const Showing& sh : showings)
                     notes += QStringLiteral("  %1\n").arg(QString::fromStdString(sh.text()));
@@ -467,20 +594,40 @@ public:
 
     void printSummary(const char* title) const
     {
+        auto counts = [](const QMap<QString, qint64>& m) {
+            QString out;
+            for (auto it = m.cbegin(); it != m.cend(); ++it)
+                out += QStringLiteral("%1%2 %3").arg(out.isEmpty() ? QString() : QStringLiteral(", "), it.key()).arg(it.value());
+            return out.isEmpty() ? QStringLiteral("none") : out;
+        };
         std::printf("[corpus] ==== %s: seed %llu, files %lld from %lld, %d zone(s) a file, pictures up to %lld pixels\n",
                     title, (unsigned long long)s.seed, (long long)t.files, (long long)s.first, s.zonesPerFile,
                     (long long)s.picturePixels);
-        std::printf("[corpus] renderings compared: %lld", (long long)t.renderings);
-        for (auto it = t.byRendering.cbegin(); it != t.byRendering.cend(); ++it)
-            std::printf(", %s %lld", qPrintable(it.key()), (long long)it.value());
-        std::printf("\n[corpus] skipped as not ordinary (over %lld ms of work without bounds): %lld file(s) to load, "
-                    "%lld rendering(s) in %lld file(s); every part drawn over %lld ms: %lld\n",
+        std::printf("[corpus] renderings compared, as sent against the plain way without bounds (and their previews): %lld (%s)\n",
+                    (long long)t.renderings, qPrintable(counts(t.byRendering)));
+        std::printf("[corpus] running lines against one wide page: lit pixels compared %lld, first lit column compared "
+                    "%lld; pixels not compared: %s; first column not compared: %s; slowest reference %lld ms\n",
+                    (long long)t.widePixels, (long long)t.wideFirstColumn, qPrintable(counts(t.wideNotCompared)),
+                    qPrintable(counts(t.wideFirstColumnNotCompared)), (long long)t.slowestWideMs);
+        std::printf("[corpus] editor round trips: %lld file(s) written back, %lld rendering(s) compared; %lld file(s) "
+                    "not written back for a cut told on opening\n",
+                    (long long)t.editorFiles, (long long)t.editorRenderings, (long long)t.editorCutFiles);
+        std::printf("[corpus] skipped as not ordinary (over %lld ms of work to load and render without bounds, drawn the "
+                    "plain way): %lld file(s) to load, %lld rendering(s) in %lld file(s); quick way over %lld ms: %lld\n",
                     (long long)s.slowMs, (long long)t.slowLoadFiles, (long long)t.slowRenderings,
-                    (long long)t.slowFiles.size(), (long long)s.plainLimitMs, (long long)t.plainTooSlow);
-        std::printf("[corpus] slowest ordinary rendering without bounds: %lld ms (%s)\n", (long long)t.slowestOffMs,
-                    qPrintable(t.slowestOff));
-        std::printf("[corpus] differences: %lld rendering(s) in %lld file(s)\n", (long long)t.differentRenderings,
-                    (long long)t.differentFiles.size());
+                    (long long)t.slowFiles.size(), (long long)s.plainLimitMs, (long long)t.quickTooSlow);
+        for (const QString& line : t.skipped)
+            std::printf("[corpus]   skipped: %s\n", qPrintable(line));
+        std::printf("[corpus] slowest ordinary rendering without bounds, drawn the plain way: %lld ms (%s)\n",
+                    (long long)t.slowestOffMs, qPrintable(t.slowestOff));
+        std::printf("[corpus] cut reported for a file that lays out in time without the bounds: %lld\n",
+                    (long long)t.cutInTime);
+        std::printf("[corpus] cut reported for a file that does not: %lld\n", (long long)t.cutSlow);
+        qint64 all = 0;
+        for (const qint64 n : t.byKind)
+            all += n;
+        std::printf("[corpus] differences: %lld in %lld file(s) (%lld rendering(s) as sent against the plain way)\n",
+                    (long long)all, (long long)t.differentFiles.size(), (long long)t.differentRenderings);
         for (auto it = t.byKind.cbegin(); it != t.byKind.cend(); ++it)
             std::printf("[corpus]   kind %s: %lld\n", qPrintable(it.key()), (long long)it.value());
         for (auto it = t.filesByFamily.cbegin(); it != t.filesByFamily.cend(); ++it)
@@ -519,7 +666,7 @@ QList<Showing> replayShowings(int showStyle)
     else if (rendering == "scroll")
         hows = {TextRendering::Scrolling};
     else if (rendering == "line")
-        hows = {TextRendering::SingleLine};
+        hows = {TextRendering::SingleLine}; // loaded as a running line's file (showStyle 1)
     const int planes = int(envNumber("KESTROVA_CORPUS_PLANES").value_or(3));
     const int left = int(envNumber("KESTROVA_CORPUS_LEFT").value_or(0));
     QList<Showing> out;
@@ -544,7 +691,8 @@ TEST(OrdinaryFiles, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsSends)
     if (!replay.isEmpty()) {
         for (const QString& path : replay.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
             const QString full = QFileInfo(path).absoluteFilePath();
-            const int style = FileStyleOfName(full), show = FileShowStyleOfName(full);
+            const int style = FileStyleOfName(full);
+            const int show = qgetenv("KESTROVA_CORPUS_RENDERING") == "line" ? 1 : FileShowStyleOfName(full);
             const QString failures = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_FAILURES"));
             corpus.compareFile(full, style, show, replayShowings(show), QStringLiteral("given"), {}, "the file itself",
                                failures.isEmpty() ? QString() : QDir(failures).filePath(QFileInfo(full).fileName()));
@@ -560,6 +708,9 @@ TEST(OrdinaryFiles, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsSends)
         ADD_FAILURE() << t.reported - settings.reported << " more difference(s), listed above with [corpus]";
     // The run compared what it was to compare: almost every file is ordinary.
     EXPECT_GT(t.renderings, 0);
+    EXPECT_GT(t.widePixels, 0);
+    EXPECT_GT(t.editorRenderings, 0);
+    EXPECT_EQ(t.cutInTime, 0) << "cuts reported for files that lay out in time without the bounds";
     EXPECT_LE(t.slowLoadFiles + qint64(t.slowFiles.size()), std::max<qint64>(2, t.files / 20))
         << "too many files too slow without the bounds: the generator makes files that are not ordinary, or the "
            "machine is very busy";
@@ -587,16 +738,27 @@ TEST(OrdinaryFiles, TheCorpusIsTheSameForASeedAndHoldsEveryKindOfFile)
             features[x]++;
         styles.insert(f.fileStyle);
         EXPECT_FALSE(f.bytes.isEmpty()) << f.fileName.toStdString();
+        // Running lines, ".rtf" and ".txt" ones too, are shown as running lines.
+        if (f.family.endsWith(QLatin1String("running line"))) {
+            EXPECT_EQ(f.showStyle, 1) << f.fileName.toStdString();
+        }
     }
     EXPECT_EQ(styles, (QSet<int>{FileStyleTxtf, FileStyleTxts, FileStyleTxt, FileStyleRtf}));
     for (const char* family : {"editor", "web page", "style sheet", "sheet in divs", "price list", "nested divs",
-                               "letter colours", "pictures", "rtf", "txt"})
+                               "letter colours", "pictures", "rtf", "txt", "pasted page", "exported page",
+                               "editor running line", "web running line", "rtf running line", "txt running line"})
         EXPECT_GT(families.value(QString::fromLatin1(family)), 0) << family;
     for (const char* feature :
          {"margins", "indents", "line height %", "line height px", "letter spacing", "word spacing", "alignment",
           "justify", "right to left", "tabs", "word colours", "letter colours", "large sizes", "small sizes",
           "missing face", "vertical placement", "complex scripts", "CJK", "marks", "emoji", "tables", "nesting",
           "style sheet", "pictures", "pictures as data", "JPEG", "PNG", "colour runs", "encoding UTF-16 LE",
-          "encoding UTF-16 BE", "encoding GBK", "long runs without blanks"})
+          "encoding UTF-16 BE", "encoding GBK", "long runs without blanks",
+          // what pasted and exported pages hold
+          "stray tags", "unclosed cells", "font and center nests", "negative values", "widths over 100 %",
+          "sizes under 1 pt", "bidi controls", "cell widths", "preformatted", "links",
+          // running lines
+          "pictures in running lines", "lists in running lines", "indents in running lines",
+          "running lines over 16 KB"})
         EXPECT_GT(features.value(QString::fromLatin1(feature)), 0) << feature;
 }

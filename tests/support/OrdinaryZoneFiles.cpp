@@ -23,6 +23,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace kestrova::test {
@@ -194,6 +195,9 @@ public:
             m_features.insert(name);
             m_out.features.append(name);
         }
+        if (m_runningLine
+            && (name == QLatin1String("indents") || name == QLatin1String("lists") || name == QLatin1String("pictures")))
+            feature(name + QStringLiteral(" in running lines"));
     }
 
     // The scripts of one file: most files keep to a language or two.
@@ -206,7 +210,9 @@ public:
             if (!m_scripts.contains(s))
                 m_scripts.append(s);
         }
+        m_bidi = r.chance(12);
     }
+    void setPasted(bool pasted) { m_pasted = pasted; }
     const Script& script() { return kScripts[m_scripts[r.below(int(m_scripts.size()))]]; }
     void noteScript(const Script& s)
     {
@@ -236,11 +242,33 @@ public:
             const Script& s = script();
             if (!text.isEmpty())
                 text += (s.flags & NoSpaces) && r.chance(60) ? QString() : QStringLiteral(" ");
-            text += sentence(s);
+            text += m_bidi && r.chance(40) ? withBidiControls(sentence(s)) : sentence(s);
             if (r.chance(25))
                 text += r.chance(50) ? QStringLiteral(".") : QStringLiteral("!");
         }
         return text;
+    }
+    // How long a running line of RTF or plain text is: mostly a few
+    // sentences to a few pages, now and then up to 64 KB.
+    int runningLineBytes() { return r.chance(30) ? r.between(16000, 64000) : r.logBetween(100, 16000); }
+    // A sentence between the controls of explicit direction that pasted text
+    // carries (embeddings and overrides ended by U+202C, isolates by U+2069),
+    // now and then left open or ended by the other kind's end.
+    QString withBidiControls(const QString& text)
+    {
+        feature(QStringLiteral("bidi controls"));
+        static const char16_t opens[] = {u'\u202A', u'\u202B', u'\u202D', u'\u202E', u'\u2066', u'\u2067', u'\u2068'};
+        const char16_t open = r.pick(opens);
+        const bool isolate = open >= u'\u2066';
+        QString close = QString(QChar(isolate ? u'\u2069' : u'\u202C'));
+        const int k = r.below(10);
+        if (k == 0)
+            close.clear(); // left open
+        else if (k == 1)
+            close = QString(QChar(isolate ? u'\u202C' : u'\u2069')); // ended by the other kind's end
+        if (r.chance(30))
+            feature(QStringLiteral("right-to-left scripts")), m_scripts.append(r.chance(50) ? 9 : 16);
+        return QString(QChar(open)) + text + close;
     }
     // A long paragraph in a script without blanks: hundreds of characters
     // between two places the text may break at a blank.
@@ -326,6 +354,76 @@ public:
         default:
             return QStringLiteral("%1px").arg(v);
         }
+    }
+
+    // A margin or padding: now and then below zero, as pasted and exported
+    // pages give them (more often in those).
+    QString spacing(int maxPx)
+    {
+        if (r.chance(m_pasted ? 25 : 6)) {
+            feature(QStringLiteral("negative values"));
+            const int v = r.between(1, std::max(1, maxPx / 2));
+            return r.chance(70) ? QStringLiteral("-%1px").arg(v) : QStringLiteral("-%1pt").arg(v * 3 / 4 + 1);
+        }
+        return length(maxPx);
+    }
+    // A width in percent, beyond 100 now and then.
+    QString percentWidth()
+    {
+        if (r.chance(m_pasted ? 35 : 8)) {
+            feature(QStringLiteral("widths over 100 %"));
+            return QStringLiteral("%1%").arg(r.between(101, 150));
+        }
+        return QStringLiteral("%1%").arg(r.between(30, 100));
+    }
+    // A size under a point: what the blank runs of exported pages hold.
+    QString subPointSize()
+    {
+        feature(QStringLiteral("sizes under 1 pt"));
+        return QStringLiteral("0.%1pt").arg(r.between(1, 9));
+    }
+
+    // ---- what pasted pages hold ----
+
+    // A line break as pages write it; pasted ones with slips ("</br>", "<br>").
+    QString lineBreak()
+    {
+        if (m_pasted && r.chance(50)) {
+            feature(QStringLiteral("stray tags"));
+            return r.chance(60) ? QStringLiteral("</br>") : QStringLiteral("<br>");
+        }
+        return QStringLiteral("<br />");
+    }
+    // A closing tag with nothing to close, where a pasted page has one.
+    QString strayTag()
+    {
+        static const char* const tags[] = {"</p>", "</br>", "</img>", "</hr>", "</meta>", "</span>", "</font>", "</div>", "</td>"};
+        feature(QStringLiteral("stray tags"));
+        return QLatin1String(r.pick(tags));
+    }
+    // Blocks in <center> and <font> elements, nested and now and then left open.
+    QString fontAndCentre(const QString& inner)
+    {
+        feature(QStringLiteral("font and center nests"));
+        QString open, close;
+        for (int k = r.between(1, 3); k > 0; --k) {
+            if (r.chance(40)) {
+                open += QStringLiteral("<center>");
+                close.prepend(r.chance(85) ? QStringLiteral("</center>") : QString());
+            } else {
+                QStringList a;
+                if (r.chance(50))
+                    a << QStringLiteral("face=\"%1\"").arg(face());
+                if (r.chance(60))
+                    a << QStringLiteral("size=\"%1\"").arg(r.chance(70) ? QString::number(r.between(1, 7))
+                                                                         : QStringLiteral("+%1").arg(r.between(1, 3)));
+                if (r.chance(50))
+                    a << QStringLiteral("color=\"%1\"").arg(colour());
+                open += QStringLiteral("<font %1>").arg(a.join(QLatin1Char(' ')));
+                close.prepend(r.chance(75) ? QStringLiteral("</font>") : QString());
+            }
+        }
+        return open + inner + close;
     }
 
     // ---- pictures ----
@@ -414,6 +512,10 @@ public:
         }
         if (r.chance(20))
             img += QStringLiteral(" alt=\"%1\"").arg(sentence().toHtmlEscaped());
+        if (m_pasted && r.chance(30)) {
+            feature(QStringLiteral("stray tags"));
+            return img + QStringLiteral("></img>");
+        }
         return img + QStringLiteral(" />");
     }
 
@@ -426,15 +528,19 @@ public:
         if (r.chance(35)) {
             const qsizetype before = s.size();
             if (r.chance(50))
-                s << QStringLiteral("margin-top:%1").arg(length(40));
+                s << QStringLiteral("margin-top:%1").arg(spacing(40));
             if (r.chance(50))
-                s << QStringLiteral("margin-bottom:%1").arg(length(40));
-            if (r.chance(40))
-                s << QStringLiteral("margin-left:%1").arg(length(120));
+                s << QStringLiteral("margin-bottom:%1").arg(spacing(40));
+            if (r.chance(40)) {
+                feature(QStringLiteral("indents"));
+                s << QStringLiteral("margin-left:%1").arg(spacing(120));
+            }
             if (r.chance(30))
-                s << QStringLiteral("margin-right:%1").arg(length(120));
+                s << QStringLiteral("margin-right:%1").arg(spacing(120));
             if (r.chance(15))
-                s << QStringLiteral("margin:%1 %2").arg(length(30), length(80));
+                s << QStringLiteral("margin:%1 %2").arg(spacing(30), spacing(80));
+            if (r.chance(m_pasted ? 15 : 4))
+                s << QStringLiteral("padding:%1").arg(spacing(20));
             if (s.size() > before)
                 feature(QStringLiteral("margins"));
         }
@@ -501,7 +607,9 @@ public:
                 feature(QStringLiteral("word colours"));
                 st << QStringLiteral("color:%1").arg(colour());
             }
-            if (r.chance(40))
+            if (r.chance(m_pasted ? 8 : 2))
+                st << QStringLiteral("font-size:%1").arg(subPointSize());
+            else if (r.chance(40))
                 st << QStringLiteral("font-size:%1pt").arg(points());
             if (r.chance(25))
                 st << QStringLiteral("font-family:%1").arg(cssFace());
@@ -551,7 +659,7 @@ public:
         const int look = r.below(10);
         for (int i = 0; i < words.size(); ++i) {
             if (i)
-                html += r.chance(4) ? QStringLiteral("<br />") : QStringLiteral(" ");
+                html += r.chance(4) ? lineBreak() : QStringLiteral(" ");
             const QString& w = words[i];
             if (look < 4 || w.isEmpty())
                 html += w.toHtmlEscaped();
@@ -566,7 +674,7 @@ public:
         return html;
     }
 
-    QString paragraph(bool allowPictures)
+    QString paragraph(bool allowPictures, int pictureChance = 12)
     {
         const int pt = points();
         m_sizeNeeded = false;
@@ -603,9 +711,18 @@ public:
         } else {
             body = paragraphBody(text);
         }
-        if (allowPictures && r.chance(12)) {
+        if (allowPictures && r.chance(pictureChance)) {
             const QString img = picture();
-            body = r.chance(50) ? img + QLatin1Char(' ') + body : body + QLatin1Char(' ') + img;
+            const int where = r.below(3);
+            if (where == 0)
+                body = img + QLatin1Char(' ') + body;
+            else if (where == 1)
+                body = body + QLatin1Char(' ') + img;
+            else {
+                // Among the words, as a pasted line has it.
+                const qsizetype at = body.indexOf(QLatin1Char(' '), body.size() / 2);
+                body = at < 0 ? body + QLatin1Char(' ') + img : body.left(at + 1) + img + body.mid(at);
+            }
         }
         const char* tag = "p";
         if (r.chance(8)) {
@@ -615,16 +732,41 @@ public:
         } else if (r.chance(10)) {
             tag = "div";
         }
-        return QStringLiteral("<%1%2 style=\"%3\">%4</%1>\n").arg(QLatin1String(tag), attrs, style, body);
+        QString html = QStringLiteral("<%1%2 style=\"%3\">%4</%1>").arg(QLatin1String(tag), attrs, style, body);
+        if (m_pasted && r.chance(15))
+            html = fontAndCentre(html);
+        if (m_pasted && r.chance(20))
+            html += strayTag();
+        return html + QLatin1Char('\n');
     }
 
     QString list()
     {
         feature(QStringLiteral("lists"));
         const bool ordered = r.chance(40);
-        QString html = ordered ? QStringLiteral("<ol>") : QStringLiteral("<ul>");
-        for (int i = r.between(1, 6); i > 0; --i)
-            html += QStringLiteral("<li>%1</li>").arg(paragraphBody(paragraphText(1)));
+        QString attrs;
+        if (ordered && r.chance(25))
+        {
+            static const char types[] = {'1', 'a', 'A', 'i', 'I'};
+            attrs += QStringLiteral(" type=\"%1\"").arg(QLatin1Char(r.pick(types)));
+        }
+        if (r.chance(25)) {
+            feature(QStringLiteral("indents"));
+            attrs += QStringLiteral(" style=\"margin-left:%1\"").arg(spacing(80));
+        }
+        QString html = (ordered ? QStringLiteral("<ol%1>") : QStringLiteral("<ul%1>")).arg(attrs);
+        for (int i = r.between(1, 6); i > 0; --i) {
+            QString style;
+            if (r.chance(20))
+                style = QStringLiteral(" style=\"%1\"").arg(r.chance(50) ? QStringLiteral("color:%1").arg(colour())
+                                                                         : QStringLiteral("margin-left:%1").arg(spacing(60)));
+            html += QStringLiteral("<li%1>%2").arg(style, paragraphBody(paragraphText(1)));
+            // Pasted lists leave items open.
+            if (!m_pasted || r.chance(60))
+                html += QStringLiteral("</li>");
+            else
+                feature(QStringLiteral("unclosed cells"));
+        }
         return html + (ordered ? QStringLiteral("</ol>\n") : QStringLiteral("</ul>\n"));
     }
 
@@ -632,21 +774,44 @@ public:
     QString smallTable()
     {
         feature(QStringLiteral("tables"));
-        QString html = QStringLiteral("<table border=\"%1\" cellpadding=\"%2\" cellspacing=\"%3\"%4>")
-                           .arg(r.between(0, 2))
-                           .arg(r.between(0, 6))
-                           .arg(r.between(0, 4))
-                           .arg(r.chance(40) ? QStringLiteral(" width=\"100%\"") : QString());
+        const QString table = QStringLiteral("<table border=\"%1\" cellpadding=\"%2\" cellspacing=\"%3\"")
+                                  .arg(r.between(0, 2))
+                                  .arg(cellSpacing(6))
+                                  .arg(cellSpacing(4));
+        QString html = table + (r.chance(40) ? QStringLiteral(" width=\"%1\">").arg(percentWidth()) : QStringLiteral(">"));
         const int rows = r.between(1, 6), cols = r.between(1, 5);
         for (int y = 0; y < rows; ++y) {
             html += QStringLiteral("<tr>");
-            for (int x = 0; x < cols; ++x)
-                html += QStringLiteral("<td%1>%2</td>")
-                            .arg(r.chance(15) ? QStringLiteral(" bgcolor=\"%1\"").arg(colour()) : QString(),
-                                 paragraphBody(sentence().left(r.between(2, 24))));
-            html += QStringLiteral("</tr>\n");
+            for (int x = 0; x < cols; ++x) {
+                QString attrs;
+                if (r.chance(15))
+                    attrs += QStringLiteral(" bgcolor=\"%1\"").arg(colour());
+                if (r.chance(m_pasted ? 20 : 5))
+                    attrs += QStringLiteral(" width=\"%1\"").arg(percentWidth());
+                html += QStringLiteral("<td%1>%2").arg(attrs, paragraphBody(sentence().left(r.between(2, 24))));
+                html += cellEnd(QStringLiteral("</td>"));
+            }
+            html += cellEnd(QStringLiteral("</tr>")) + QLatin1Char('\n');
         }
         return html + QStringLiteral("</table>\n");
+    }
+    // A table's cellpadding or cellspacing: below zero now and then.
+    QString cellSpacing(int max)
+    {
+        if (r.chance(m_pasted ? 25 : 4)) {
+            feature(QStringLiteral("negative values"));
+            return QString::number(-r.between(1, 3));
+        }
+        return QString::number(r.between(0, max));
+    }
+    // The end of a cell or a row: pasted tables leave them open.
+    QString cellEnd(const QString& tag)
+    {
+        if (m_pasted && r.chance(25)) {
+            feature(QStringLiteral("unclosed cells"));
+            return QString();
+        }
+        return tag;
     }
 
     QString head(const QString& extra = QString())
@@ -685,11 +850,22 @@ public:
     void webPage(bool runningLine)
     {
         m_out.family = runningLine ? QStringLiteral("web running line") : QStringLiteral("web page");
+        m_runningLine = runningLine;
         QString html = head() + bodyOpen();
         const int blocks = runningLine ? r.between(1, 3) : r.between(1, 12);
         for (int i = 0; i < blocks; ++i) {
             const int kind = r.below(100);
-            if (kind < 70 || runningLine)
+            if (runningLine) {
+                // Lists, indents and pictures among the words of a running line.
+                if (kind < 20) {
+                    html += list();
+                    feature(QStringLiteral("lists in running lines"));
+                } else {
+                    html += paragraph(true, 30);
+                }
+                continue;
+            }
+            if (kind < 70)
                 html += paragraph(true);
             else if (kind < 78)
                 html += list();
@@ -698,7 +874,9 @@ public:
             else if (kind < 92)
                 html += QStringLiteral("<p>%1</p>\n").arg(picture()), feature(QStringLiteral("pictures"));
             else if (kind < 95)
-                html += QStringLiteral("<hr />\n"), feature(QStringLiteral("rules"));
+                html += (r.chance(30) ? QStringLiteral("<hr width=\"%1\" />\n").arg(percentWidth()) : QStringLiteral("<hr />\n"))
+                        + (m_pasted && r.chance(40) ? QStringLiteral("</hr>") : QString()),
+                    feature(QStringLiteral("rules"));
             else
                 html += QStringLiteral("<pre>%1</pre>\n").arg(sentence().toHtmlEscaped() + QLatin1Char('\t')
                                                               + sentence().toHtmlEscaped()),
@@ -882,6 +1060,7 @@ public:
     void letterColours(bool runningLine)
     {
         m_out.family = runningLine ? QStringLiteral("letter colours running line") : QStringLiteral("letter colours");
+        m_runningLine = runningLine;
         QString html = head() + bodyOpen();
         for (int p = runningLine ? 1 : r.between(1, 3); p > 0; --p) {
             QString text;
@@ -903,6 +1082,7 @@ public:
     void picturePage(bool runningLine)
     {
         m_out.family = runningLine ? QStringLiteral("pictures running line") : QStringLiteral("pictures");
+        m_runningLine = runningLine;
         QString html = head() + bodyOpen();
         for (int i = runningLine ? 1 : r.between(1, 5); i > 0; --i) {
             if (r.chance(50))
@@ -921,6 +1101,7 @@ public:
     QByteArray editorDocument(bool subtitle)
     {
         m_out.family = subtitle ? QStringLiteral("editor running line") : QStringLiteral("editor");
+        m_runningLine = subtitle;
         QTextDocument doc;
         PrepareZoneDocument(doc);
         if (r.chance(60)) {
@@ -980,6 +1161,224 @@ public:
         return ZoneRichTextBytes(doc);
     }
 
+    // ---- pasted and exported pages ----
+
+    // A page pasted from a browser or a shop system: headings in font and
+    // center elements, opening hours broken by "</br>", a price table wider
+    // than the page with cells left open, rules, and tags that close nothing.
+    void pastedPage()
+    {
+        m_out.family = QStringLiteral("pasted page");
+        m_pasted = true;
+        QString html = r.chance(60) ? head(r.chance(30) ? QStringLiteral("<meta name=\"robots\" content=\"index\"></meta>")
+                                                        : QString())
+                                    : QStringLiteral("<html>");
+        if (html.contains(QStringLiteral("</meta>")))
+            feature(QStringLiteral("stray tags"));
+        html += r.chance(70) ? bodyOpen() : QStringLiteral("<body>\n");
+        if (r.chance(20))
+            html += strayTag(); // "</p>" and the like before anything opens
+        for (int b = r.between(2, 8); b > 0; --b) {
+            const int kind = r.below(100);
+            if (kind < 20) {
+                html += fontAndCentre(QStringLiteral("<b>%1</b>").arg(sentence().toHtmlEscaped())) + lineBreak() + QLatin1Char('\n');
+            } else if (kind < 40) {
+                html += QStringLiteral("<p>%1%2%3</p>\n")
+                            .arg(sentence().toHtmlEscaped(), lineBreak(), sentence().left(r.between(6, 20)).toHtmlEscaped());
+            } else if (kind < 70) {
+                html += pastedPriceTable();
+            } else if (kind < 80) {
+                feature(QStringLiteral("rules"));
+                html += QStringLiteral("<hr width=\"%1\">").arg(percentWidth()) + (r.chance(50) ? QStringLiteral("</hr>\n") : QStringLiteral("\n"));
+            } else if (kind < 95) {
+                html += paragraph(true);
+            } else {
+                html += QStringLiteral("<p>%1</p>\n").arg(picture());
+            }
+        }
+        m_html = html + (r.chance(80) ? QStringLiteral("</body></html>\n") : QString());
+    }
+    QString pastedPriceTable()
+    {
+        feature(QStringLiteral("tables"));
+        QString html = QStringLiteral("<table border=\"%1\" cellspacing=\"%2\" cellpadding=\"%3\"")
+                           .arg(r.between(0, 1))
+                           .arg(cellSpacing(3))
+                           .arg(cellSpacing(4));
+        html += r.chance(60) ? QStringLiteral(" width=\"%1\">\n").arg(percentWidth()) : QStringLiteral(">\n");
+        for (int y = r.between(1, 12); y > 0; --y) {
+            QString name = sentence().left(r.between(4, 18)).toHtmlEscaped();
+            if (r.chance(20))
+                name += QLatin1Char(' ') + lineBreak() + QLatin1Char(' ') + sentence().left(r.between(3, 10)).toHtmlEscaped();
+            html += QStringLiteral("<tr><td%1>%2").arg(r.chance(15) ? QStringLiteral(" width=\"%1\"").arg(percentWidth()) : QString(), name);
+            html += cellEnd(QStringLiteral("</td>"));
+            html += QStringLiteral("<td align=\"right\">%1.%2").arg(r.between(0, 99)).arg(r.between(0, 99), 2, 10, QLatin1Char('0'));
+            html += cellEnd(QStringLiteral("</td>")) + cellEnd(QStringLiteral("</tr>")) + QLatin1Char('\n');
+        }
+        return html + QStringLiteral("</table>\n");
+    }
+
+    // A document a word processor or a converter exported as HTML: a sheet
+    // of paragraph classes and links, paragraphs with negative margins and
+    // letter spacing, numbered lists as indented paragraphs or as list items
+    // with styles, tables with cell widths and paddings, preformatted text,
+    // blank runs under a point, tags of their own that close nothing.
+    void exportedPage()
+    {
+        m_out.family = QStringLiteral("exported page");
+        feature(QStringLiteral("style sheet"));
+        const bool converter = r.chance(40);
+        const int pt = r.chance(70) ? r.pick(kEditorPoints) : points();
+        QString sheet = QStringLiteral("p.MsoNormal, li.MsoNormal, div.MsoNormal\n\t{margin:0cm; margin-bottom:.0001pt; "
+                                       "font-size:%1pt; font-family:%2;}\n")
+                            .arg(pt)
+                            .arg(cssFace());
+        sheet += QStringLiteral("h1 {margin-top:12.0pt; margin-bottom:3.0pt; font-size:%1pt;}\n").arg(points());
+        sheet += r.chance(50) ? QStringLiteral("a:link, span.MsoHyperlink {color:blue; text-decoration:underline;}\n")
+                              : QStringLiteral("a {text-decoration:none; color:%1}\n").arg(colour());
+        sheet += QStringLiteral("p.MsoListParagraph {margin-left:36.0pt; margin-bottom:%1}\n").arg(spacing(10));
+        if (r.chance(40)) {
+            feature(QStringLiteral("letter spacing"));
+            sheet += QStringLiteral(".spaced {letter-spacing:%1px}\n").arg(r.between(1, 4));
+        }
+        QString html = QStringLiteral("<html><head><meta http-equiv=Content-Type content=\"text/html; charset=utf-8\">\n"
+                                      "<style>\n<!--\n%1-->\n</style></head>\n<body lang=EN-US link=blue vlink=purple>\n"
+                                      "<div class=WordSection1>\n")
+                           .arg(sheet);
+        auto para = [&](const QString& style, const QString& body) {
+            if (converter)
+                return QStringLiteral("<p lang=\"en-GB\" class=\"western\" style=\"margin-bottom: 0cm; line-height: 100%; %1\">%2</p>\n")
+                    .arg(style, body);
+            return QStringLiteral("<p class=MsoNormal style='%1'>%2<o:p></o:p></p>\n").arg(style, body);
+        };
+        int number = 0;
+        for (int b = r.between(2, 10); b > 0; --b) {
+            const int kind = r.below(100);
+            if (kind < 30) {
+                QString style = QStringLiteral("margin-bottom:%1").arg(spacing(12));
+                if (r.chance(25)) {
+                    feature(QStringLiteral("letter spacing"));
+                    style += QStringLiteral(";letter-spacing:%1px").arg(r.between(1, 3));
+                }
+                if (!converter)
+                    feature(QStringLiteral("stray tags"));
+                html += para(style, paragraphBody(paragraphText(r.between(1, 3))));
+            } else if (kind < 38) {
+                feature(QStringLiteral("headings"));
+                html += QStringLiteral("<h1>%1</h1>\n").arg(sentence().toHtmlEscaped());
+            } else if (kind < 52) {
+                // A numbered list as the word processor writes it: indented
+                // paragraphs, the number and a run of blanks before the text.
+                feature(QStringLiteral("indents"));
+                feature(QStringLiteral("negative values"));
+                html += QStringLiteral("<p class=MsoListParagraph style='margin-left:36.0pt;text-indent:-18.0pt'><span>%1."
+                                       "<span style='font:7.0pt \"Times New Roman\"'>&nbsp;&nbsp;&nbsp;&nbsp; </span></span>%2</p>\n")
+                            .arg(++number)
+                            .arg(paragraphBody(sentence()));
+            } else if (kind < 64) {
+                feature(QStringLiteral("lists"));
+                const bool ordered = r.chance(50);
+                html += ordered ? QStringLiteral("<ol style='margin-top:0cm' start=1 type=1>\n")
+                                : QStringLiteral("<ul style='margin-top:0cm' type=disc>\n");
+                for (int i = r.between(1, 5); i > 0; --i) {
+                    if (converter)
+                        html += QStringLiteral("<li><p style=\"margin-bottom: 0cm\">%1</p></li>\n").arg(paragraphBody(sentence()));
+                    else
+                        html += QStringLiteral("<li class=MsoNormal style='color:%1;margin-left:%2'>%3</li>\n")
+                                    .arg(colour(), spacing(30), paragraphBody(sentence()));
+                }
+                html += ordered ? QStringLiteral("</ol>\n") : QStringLiteral("</ul>\n");
+            } else if (kind < 78) {
+                feature(QStringLiteral("tables"));
+                feature(QStringLiteral("cell widths"));
+                html += QStringLiteral("<table class=MsoTableGrid border=1 cellspacing=0 cellpadding=0 "
+                                       "style='border-collapse:collapse;border:none'>\n");
+                const int cols = r.between(1, 4);
+                QList<int> widths;
+                for (int x = 0; x < cols; ++x)
+                    widths.append(r.between(30, 200));
+                for (int y = r.between(1, 6); y > 0; --y) {
+                    html += QStringLiteral("<tr>");
+                    for (int x = 0; x < cols; ++x)
+                        html += QStringLiteral("<td width=%1 valign=top style='width:%2pt;padding:0cm %3pt 0cm %3pt'>%4</td>")
+                                    .arg(widths[x])
+                                    .arg(widths[x] * 3 / 4)
+                                    .arg(r.chance(80) ? QStringLiteral("5.4") : QString::number(r.between(0, 8)))
+                                    .arg(para(QString(), sentence().left(r.between(3, 16)).toHtmlEscaped()));
+                    html += QStringLiteral("</tr>\n");
+                }
+                html += QStringLiteral("</table>\n");
+            } else if (kind < 86) {
+                feature(QStringLiteral("tabs"));
+                feature(QStringLiteral("preformatted"));
+                html += QStringLiteral("<pre>%1\t%2\n%3</pre>\n")
+                            .arg(sentence().toHtmlEscaped(), sentence().left(r.between(3, 12)).toHtmlEscaped(),
+                                 sentence().toHtmlEscaped());
+            } else if (kind < 93) {
+                feature(QStringLiteral("links"));
+                html += para(QString(), QStringLiteral("<a href=\"#part%1\">%2</a> %3")
+                                            .arg(r.below(10))
+                                            .arg(sentence().toHtmlEscaped(), sentence().toHtmlEscaped()));
+            } else {
+                html += para(QString(), QStringLiteral("<span style='font-size:%1'>&nbsp;</span>").arg(subPointSize()));
+            }
+        }
+        m_html = html + QStringLiteral("</div>\n</body>\n</html>\n");
+    }
+
+    // ---- running lines of RTF ----
+
+    // An RTF document of ordinary words shown as a running line: up to 64 KB,
+    // at sizes up to 500 points, with indents and numbered lists as a word
+    // processor writes them ("{\listtext ...}" before each item).
+    QByteArray rtfRunningLine()
+    {
+        m_out.family = QStringLiteral("rtf running line");
+        m_runningLine = true;
+        const qint64 bytes = runningLineBytes();
+        if (bytes > 16000)
+            feature(QStringLiteral("running lines over 16 KB"));
+        QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss " + face().toLatin1() + ";}{\\f1\\fnil "
+                         + face().toLatin1() + ";}}\n{\\colortbl ;";
+        const int colours = r.between(1, 4);
+        for (int c = 0; c < colours; ++c) {
+            const QColor q = qcolour();
+            out += "\\red" + QByteArray::number(q.red()) + "\\green" + QByteArray::number(q.green()) + "\\blue"
+                   + QByteArray::number(q.blue()) + ";";
+        }
+        out += "}\n";
+        const bool list = r.chance(30);
+        if (list) {
+            feature(QStringLiteral("lists in running lines"));
+            out += "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\leveljc0\\levelstartat1"
+                   "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-360\\li720}\\listid1}}\n"
+                   "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}\n";
+        }
+        out += "\\viewkind4\\uc1";
+        // Mostly one large size for all the text.
+        const int pt = r.chance(60) ? r.logBetween(48, 500) : points();
+        if (pt >= 100)
+            feature(QStringLiteral("large sizes"));
+        for (int n = 1; out.size() < bytes; ++n) {
+            if (list && r.chance(70)) {
+                feature(QStringLiteral("indents"));
+                out += "{\\listtext\\pard\\plain\\f0\\fs" + QByteArray::number(pt * 2) + " " + QByteArray::number(n)
+                       + ".\\tab}\\pard\\ls1\\fi-360\\li720";
+            } else {
+                out += "\\pard" + rtfParagraphSpacing();
+                if (r.chance(15))
+                    out += r.chance(50) ? "\\qc" : "\\qr", feature(QStringLiteral("alignment"));
+            }
+            out += "\\f" + QByteArray::number(r.below(2)) + "\\fs" + QByteArray::number(r.chance(85) ? pt * 2 : points() * 2);
+            if (r.chance(40)) {
+                out += "\\cf" + QByteArray::number(r.between(1, colours));
+                feature(QStringLiteral("colour runs"));
+            }
+            out += ' ' + rtfText(paragraphText(r.between(1, 6)), false) + "\\par\n";
+        }
+        return out + "}\n";
+    }
+
     // ---- RTF ----
 
     QByteArray rtf()
@@ -1018,27 +1417,7 @@ public:
         out += "\\viewkind4\\uc1";
         const int paragraphs = r.between(1, 8);
         for (int p = 0; p < paragraphs; ++p) {
-            out += "\\pard";
-            if (r.chance(30)) {
-                feature(QStringLiteral("indents"));
-                out += "\\li" + QByteArray::number(r.between(0, 1440));
-            }
-            if (r.chance(25)) {
-                feature(QStringLiteral("indents"));
-                out += "\\fi" + QByteArray::number(r.between(-360, 720));
-            }
-            if (r.chance(20)) {
-                feature(QStringLiteral("margins"));
-                out += "\\ri" + QByteArray::number(r.between(0, 1440));
-            }
-            if (r.chance(30)) {
-                feature(QStringLiteral("margins"));
-                out += "\\sb" + QByteArray::number(r.between(0, 600));
-            }
-            if (r.chance(30)) {
-                feature(QStringLiteral("margins"));
-                out += "\\sa" + QByteArray::number(r.between(0, 600));
-            }
+            out += "\\pard" + rtfParagraphSpacing();
             const char* const aligns[] = {"\\ql", "\\qc", "\\qr", "\\qj", ""};
             const char* a = r.pick(aligns);
             if (*a)
@@ -1052,7 +1431,9 @@ public:
                     out += "\\cf" + QByteArray::number(r.between(0, colours));
                     feature(QStringLiteral("colour runs"));
                 }
-                if (r.chance(60))
+                if (r.chance(3))
+                    out += "\\fs1", feature(QStringLiteral("sizes under 1 pt"));
+                else if (r.chance(60))
                     out += "\\fs" + QByteArray::number(points() * 2);
                 if (r.chance(20))
                     out += r.chance(50) ? "\\b" : "\\b0";
@@ -1079,6 +1460,40 @@ public:
             out += "\\par\n";
         }
         out += "}\n";
+        return out;
+    }
+    // The indents and spacing of an RTF paragraph: below zero now and then,
+    // as word processors write them.
+    QByteArray rtfParagraphSpacing()
+    {
+        QByteArray out;
+        auto value = [&](int lo, int hi) {
+            if (r.chance(8)) {
+                feature(QStringLiteral("negative values"));
+                return QByteArray::number(-r.between(1, std::max(10, hi / 4)));
+            }
+            return QByteArray::number(r.between(lo, hi));
+        };
+        if (r.chance(30)) {
+            feature(QStringLiteral("indents"));
+            out += "\\li" + value(0, 1440);
+        }
+        if (r.chance(25)) {
+            feature(QStringLiteral("indents"));
+            out += "\\fi" + QByteArray::number(r.between(-360, 720));
+        }
+        if (r.chance(20)) {
+            feature(QStringLiteral("margins"));
+            out += "\\ri" + value(0, 1440);
+        }
+        if (r.chance(30)) {
+            feature(QStringLiteral("margins"));
+            out += "\\sb" + value(0, 600);
+        }
+        if (r.chance(30)) {
+            feature(QStringLiteral("margins"));
+            out += "\\sa" + value(0, 600);
+        }
         return out;
     }
     // Text in RTF: ASCII as it is, tabs as \tab, the rest as \uN with a
@@ -1116,13 +1531,16 @@ public:
 
     // ---- plain text ----
 
-    QByteArray plainText(QString& encodingName)
+    // Plain text; shown as a running line, up to 64 KB of it.
+    QByteArray plainText(QString& encodingName, bool runningLine = false)
     {
-        m_out.family = QStringLiteral("txt");
+        m_out.family = runningLine ? QStringLiteral("txt running line") : QStringLiteral("txt");
+        m_runningLine = runningLine;
         const int encoding = r.below(5); // 0 UTF-8, 1 UTF-8 with mark, 2 UTF-16 LE, 3 UTF-16 BE, 4 GBK
         if (encoding == 4) {
             // GBK holds these.
             m_gbkOnly = true;
+            m_bidi = false;
             m_scripts.clear();
             const int gbkScripts[] = {0, 7, 10, 12};
             m_scripts.append(r.pick(gbkScripts));
@@ -1130,9 +1548,18 @@ public:
                 m_scripts.append(r.pick(gbkScripts));
         }
         QString text;
-        const int lines = r.logBetween(1, 60);
+        const int lines = runningLine ? INT_MAX : r.logBetween(1, 60);
+        const qint64 bytes = runningLine ? runningLineBytes() : 0;
+        if (bytes > 16000)
+            feature(QStringLiteral("running lines over 16 KB"));
         const QString eol = r.chance(50) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        qint64 written = 0;
+        qsizetype counted = 0;
         for (int i = 0; i < lines; ++i) {
+            written += encodedSize(text.mid(counted), encoding);
+            counted = text.size();
+            if (runningLine && written >= bytes)
+                break;
             if (i)
                 text += eol;
             if (r.chance(10))
@@ -1145,6 +1572,14 @@ public:
         }
         if (r.chance(50))
             text += eol;
+        return encodeText(text, encoding, encodingName);
+    }
+    static qint64 encodedSize(const QString& text, int encoding)
+    {
+        return encoding == 2 || encoding == 3 ? 2 * text.size() : encoding == 4 ? toAnsi(text).size() : text.toUtf8().size();
+    }
+    static QByteArray encodeText(const QString& text, int encoding, QString& encodingName)
+    {
         switch (encoding) {
         case 0:
             encodingName = QStringLiteral("UTF-8");
@@ -1172,7 +1607,8 @@ public:
     // Whether GBK holds every script of the file.
     bool gbkHoldsScripts() const
     {
-        return std::all_of(m_scripts.cbegin(), m_scripts.cend(), [](int s) { return kScripts[s].flags & Gbk; });
+        return !m_features.contains(QStringLiteral("bidi controls"))
+               && std::all_of(m_scripts.cbegin(), m_scripts.cend(), [](int s) { return kScripts[s].flags & Gbk; });
     }
 
 private:
@@ -1183,6 +1619,9 @@ private:
     QSet<QString> m_features;
     QList<int> m_scripts;
     bool m_gbkOnly = false;
+    bool m_bidi = false;   // sentences between controls of explicit direction
+    bool m_pasted = false; // the slips of pages pasted from browsers and shops
+    bool m_runningLine = false;
     qint64 m_pictureUnits = 0;
     bool m_sizeNeeded = false; // the paragraph's style was made for its letters' size
     QString m_html;
@@ -1290,50 +1729,61 @@ OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QStri
     Generator g(r, folder, options, out);
     g.start();
     const int kind = r.below(100);
-    QString extension;
-    if (kind < 14) {
+    QString extension = QStringLiteral("txtf");
+    if (kind < 12) {
         out.bytes = g.editorDocument(false);
-        extension = QStringLiteral("txtf");
-    } else if (kind < 34) {
+    } else if (kind < 27) {
+        // Pages saved from a browser, a few of them with the slips of pasted ones.
+        g.setPasted(r.chance(25));
         g.webPage(false);
-        extension = QStringLiteral("txtf");
-    } else if (kind < 40) {
+    } else if (kind < 32) {
         g.styledPage();
-        extension = QStringLiteral("txtf");
-    } else if (kind < 44) {
+    } else if (kind < 35) {
         g.sheetInDivs();
-        extension = QStringLiteral("txtf");
-    } else if (kind < 49) {
+    } else if (kind < 40) {
+        g.setPasted(r.chance(30));
         g.priceList();
-        extension = QStringLiteral("txtf");
-    } else if (kind < 53) {
+    } else if (kind < 43) {
         g.nestedDivs();
-        extension = QStringLiteral("txtf");
-    } else if (kind < 58) {
+    } else if (kind < 47) {
         g.letterColours(false);
-        extension = QStringLiteral("txtf");
-    } else if (kind < 65) {
+    } else if (kind < 53) {
         g.picturePage(false);
-        extension = QStringLiteral("txtf");
-    } else if (kind < 77) {
+    } else if (kind < 60) {
+        g.pastedPage();
+    } else if (kind < 66) {
+        g.exportedPage();
+    } else if (kind < 75) {
         out.bytes = g.rtf();
         extension = QStringLiteral("rtf");
-    } else if (kind < 87) {
+    } else if (kind < 82) {
         QString encoding;
         out.bytes = g.plainText(encoding);
         out.features.append(QStringLiteral("encoding ") + encoding);
         extension = QStringLiteral("txt");
+    } else if (kind < 86) {
+        out.bytes = g.rtfRunningLine();
+        extension = QStringLiteral("rtf");
+        out.showStyle = 1;
+    } else if (kind < 88) {
+        QString encoding;
+        out.bytes = g.plainText(encoding, true);
+        out.features.append(QStringLiteral("encoding ") + encoding);
+        extension = QStringLiteral("txt");
+        out.showStyle = 1;
     } else {
         // A running line, as the subtitle editor or a page writes it.
         const int line = r.below(100);
-        if (line < 40)
+        if (line < 30) {
             out.bytes = g.editorDocument(true);
-        else if (line < 75)
+        } else if (line < 75) {
+            g.setPasted(r.chance(30));
             g.webPage(true);
-        else if (line < 90)
+        } else if (line < 87) {
             g.letterColours(true);
-        else
+        } else {
             g.picturePage(true);
+        }
         extension = QStringLiteral("txts");
     }
     if (out.bytes.isEmpty()) {
@@ -1350,7 +1800,8 @@ OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QStri
     }
     out.fileName = QStringLiteral("corpus-%1-%2.%3").arg(seed).arg(index).arg(extension);
     out.fileStyle = FileStyleOfName(out.fileName);
-    out.showStyle = FileShowStyleOfName(out.fileName);
+    // ".rtf" and ".txt" shown as a running line keep the style given them above.
+    out.showStyle = std::max(out.showStyle, FileShowStyleOfName(out.fileName));
     return out;
 }
 

@@ -10,8 +10,19 @@
 // photographic pictures by path and as data: URLs; ".rtf" (paragraph
 // indents and spacing, alignment, colour runs, font tables, \uN);
 // ".txt" in UTF-8, UTF-16 of either byte order and GBK; ".txts" running
-// lines. Ordinary: nothing hostile (no huge nesting, no pathological
-// selectors, no millions of cells), every shape one a person makes.
+// lines with lists, indents and pictures among their words; ".rtf" (with
+// numbered lists as word processors write them) and ".txt" shown as running
+// lines, up to 64 KB at up to 500 points. And what pasted and exported pages
+// hold: closing tags that close nothing ("</br>", "</img>", "</hr>",
+// "</meta>", "</p>"), cells, rows and list items left open, font and center
+// elements nested, negative margins, paddings and spacings, widths over
+// 100 %, sizes under a point (CSS and RTF "\fs1"), RTF spacing and indents
+// below zero, controls of explicit direction (U+202A-U+202E, U+2066-U+2069)
+// in text of mixed scripts; word processors' exports with sheets of
+// paragraph classes and links, letter spacing, cell widths and paddings,
+// preformatted text. Ordinary: nothing hostile (no huge nesting, no
+// pathological selectors, no millions of cells), every shape one a person
+// makes or a program writes.
 //
 // File number i of seed s is the same whatever else is generated, so a
 // case found in a long run is made again by its seed and number alone.
@@ -68,7 +79,7 @@ struct OrdinaryZoneFile {
     QString family;            // which kind of file, for the summary ("editor", "web page", "rtf"...)
     QString fileName;          // the zone file's own name, with its extension
     int fileStyle = 0;         // "File_Style"
-    int showStyle = 0;         // "File_ShowStyle"
+    int showStyle = 0;         // "File_ShowStyle" (1 also for ".rtf" and ".txt" running lines)
     QByteArray bytes;          // the zone file
     QList<CorpusSideFile> sideFiles;
     QStringList features;      // what it holds: "margins", "line height px", "tables", "pictures"...
