@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
@@ -224,7 +225,7 @@ bool decodeLetter(const QString& html, qsizetype pos, qsizetype end, QChar* lett
 
 // ---- what the writer adds ------------------------------------------------------------
 
-QString number(qreal v) { return QString::number(v, 'g', 12); }
+QString number(qreal v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
 QString familiesCss(const QStringList& families)
 {

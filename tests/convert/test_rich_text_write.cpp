@@ -156,6 +156,8 @@ const Case kKept[] = {
      "<hr style=\"margin-top:30px; margin-bottom:20px\" /><p>below</p></body></html>"},
     {"a line break that ends a paragraph of large letters",
      "<html><body><p style=\"font-size:30pt\">Large<br /></p><p>next</p></body></html>"},
+    {"a line break that ends a paragraph of letters sized by the size of the text",
+     "<html><body><p><font size=\"7\">Large<br /></font></p><p>next</p></body></html>"},
     {"a table in a cell, in large letters",
      "<html><body style=\"font-size:30pt\"><table border=\"1\"><tr><td><table border=\"1\"><tr><td>in</td></tr>"
      "</table><p>after <span style=\"font-size:9pt\">small</span></p><ul><li>item</li></ul></td></tr></table>"
