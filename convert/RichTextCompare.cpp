@@ -299,6 +299,22 @@ Properties drawnBlock(const QTextBlock& block)
     return p;
 }
 
+// A frame's format as it draws: of its alignment (a table's place in its
+// line) the layout reads no vertical part.
+Properties drawnFrame(const QTextFrameFormat& format)
+{
+    Properties p = drawnProperties(format);
+    if (p.contains(QTextFormat::BlockAlignment)) {
+        const int align =
+            format.intProperty(QTextFormat::BlockAlignment) & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
+        if (align == 0)
+            p.remove(QTextFormat::BlockAlignment);
+        else
+            p.insert(QTextFormat::BlockAlignment, align);
+    }
+    return p;
+}
+
 RichTextAspect blockAspect(int p)
 {
     switch (p) {
@@ -335,7 +351,7 @@ private:
             m_out |= RichTextText;
             return;
         }
-        Properties fa = drawnProperties(a->frameFormat()), fb = drawnProperties(b->frameFormat());
+        Properties fa = drawnFrame(a->frameFormat()), fb = drawnFrame(b->frameFormat());
         if (root)
             for (int margin : {QTextFormat::FrameMargin, QTextFormat::FrameTopMargin, QTextFormat::FrameBottomMargin,
                                QTextFormat::FrameLeftMargin, QTextFormat::FrameRightMargin})
@@ -389,14 +405,20 @@ private:
             m_out |= RichTextText;
             return;
         }
-        for (int key : differingKeys(drawnBlock(a), drawnBlock(b)))
+        Properties pa = drawnBlock(a), pb = drawnBlock(b);
+        // A paragraph without letters, but for a list item's mark, places
+        // nothing along its line.
+        if (a.length() == 1 && !a.textList() && !b.textList())
+            pa.remove(QTextFormat::BlockAlignment), pb.remove(QTextFormat::BlockAlignment);
+        for (int key : differingKeys(pa, pb))
             m_out |= blockAspect(key);
         list(a, b);
-        // The format of a paragraph's end draws in an empty paragraph (its
-        // height) and in the mark of a list item.
+        // The format of a paragraph's end draws in the mark of a list item,
+        // and in a line of its own: the height of an empty paragraph, and of
+        // the empty line after a line break that ends a paragraph.
         if (a.textList())
             m_out |= charDifferences(drawnChar(m_a, a.charFormat()), drawnChar(m_b, b.charFormat()), RichTextOther);
-        else if (a.length() == 1)
+        else if (a.length() == 1 || a.text().endsWith(QChar::LineSeparator))
             m_out |= fontDifferences(drawnChar(m_a, a.charFormat()).font, drawnChar(m_b, b.charFormat()).font)
                      & RichTextFonts;
         fragments(a, b);

@@ -26,10 +26,12 @@ using RichTextAspects = unsigned;
 // Compared: the text in its frames, tables, lists and paragraphs, every
 // format as it draws (a property set to what it is when missing is the same
 // as missing; a font as it resolves against its document's default font;
-// the format of a paragraph's end where it draws: in an empty paragraph and
-// in a list's mark), and the vertical placement. Left out: what belongs to
-// the view (the document's margin) and what draws nothing (anchor names,
-// tool tips, the editor's states of paragraphs).
+// the format of a paragraph's end where it draws: in an empty paragraph,
+// after a line break that ends a paragraph and in a list's mark), and the
+// vertical placement. Left out: what belongs to the view (the document's
+// margin) and what draws nothing (anchor names, tool tips, the editor's
+// states of paragraphs, the alignment of a paragraph without letters, the
+// vertical part of a table's alignment).
 RichTextAspects RichTextDifferences(const QTextDocument& a, const QTextDocument& b);
 
 // The aspects as words for the operator, in the interface language.

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
@@ -224,7 +225,7 @@ bool decodeLetter(const QString& html, qsizetype pos, qsizetype end, QChar* lett
 
 // ---- what the writer adds ------------------------------------------------------------
 
-QString number(qreal v) { return QString::number(v, 'g', 12); }
+QString number(qreal v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
 QString familiesCss(const QStringList& families)
 {
@@ -258,6 +259,15 @@ QSet<QString> declaredProperties(const QString& style)
             out.insert(d.left(colon).trimmed().toLower());
     }
     return out;
+}
+
+// The properties of a letter format that set the height of a line without
+// letters: its face, size, weight and style.
+const QSet<QString>& lineFontProperties()
+{
+    static const QSet<QString> properties{QStringLiteral("font-family"), QStringLiteral("font-size"),
+                                          QStringLiteral("font-weight"), QStringLiteral("font-style")};
+    return properties;
 }
 
 // Declarations for what Qt's writer leaves out of a letter format: its
@@ -336,14 +346,15 @@ public:
             if (block >= 0)
                 blockTags.insert(block, t);
         }
+        rules();
         int number = 0;
         for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next(), ++number) {
             const auto it = blockTags.constFind(number);
             if (it == blockTags.constEnd()) {
                 // A paragraph Qt does not write: an empty one where a table
                 // begins or ends, which the reader makes again.
-                if (number == 0)
-                    beforeTable(b);
+                if (const qsizetype after = beforeTableTag(b, number, blockTags); after >= 0)
+                    beforeTable(b, after);
                 continue;
             }
             if (!block(b, *it))
@@ -529,10 +540,21 @@ private:
         if (format.nonBreakableLines())
             open.addStyle(QStringLiteral("white-space:pre;"));
         alignment(open, format);
-        if (listItem)
-            open.addStyle(letterStyle(b.charFormat(), {}));
-        const QSet<QString> inherited =
-            listItem ? declaredProperties(open.value(QStringLiteral("style"))) : QSet<QString>();
+        // The format of the paragraph's end: Qt writes it for a list item
+        // (its mark) and an empty paragraph (the height of its line), not
+        // for the empty line after a line break that ends a paragraph, and
+        // in a cell that gives its paragraphs a face and size (giveFont) no
+        // paragraph may take the cell's. The paragraph's tag gives it, and
+        // each run of letters names its own.
+        const bool fontCell = inFontCell(b.position());
+        QSet<QString> inherited;
+        if (listItem) {
+            open.addStyle(letterStyle(b.charFormat(), fontCell ? lineFontProperties() : QSet<QString>()));
+            inherited = declaredProperties(open.value(QStringLiteral("style")));
+        } else if (fontCell || b.text().endsWith(QChar::LineSeparator)) {
+            open.addStyle(letterStyle(b.charFormat(), lineFontProperties()));
+            inherited = declaredProperties(open.value(QStringLiteral("style")));
+        }
 
         Cursor c{t + 1, 0};
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
@@ -553,7 +575,7 @@ private:
                 editTag(close).name = QStringLiteral("/p");
         }
         if (!listItem && format.background().style() == Qt::NoBrush)
-            inlineFirstInCell(b, t, c);
+            inlineFirstInCell(b, t, c, fontCell);
         return true;
     }
 
@@ -563,7 +585,7 @@ private:
     // longer than the cell is wide), the text of the cell itself not. The
     // cell takes what places the paragraph's lines; a paragraph that holds
     // more stays as it is.
-    void inlineFirstInCell(const QTextBlock& b, qsizetype t, const Cursor& end)
+    void inlineFirstInCell(const QTextBlock& b, qsizetype t, const Cursor& end, bool fontCell)
     {
         const QTextTable* table = QTextCursor(b).currentTable();
         if (!table)
@@ -609,8 +631,11 @@ private:
                         return;
                     continue;
                 }
+                // A face and size the cell may give where each paragraph
+                // and run of letters in it names its own.
                 if (property != QLatin1String("text-align") && property != QLatin1String("line-height")
-                    && property != QLatin1String("white-space"))
+                    && property != QLatin1String("white-space")
+                    && !(fontCell && lineFontProperties().contains(property)))
                     return;
                 spaces = spaces || property == QLatin1String("white-space");
                 moved.append(property + QLatin1Char(':') + v);
@@ -625,24 +650,113 @@ private:
         removeTag(end.token);
     }
 
-    // The empty paragraph before a table that begins the text: Qt does not
-    // write it, the reader makes it again in the face and size of the body
-    // (the document's), where its own draw its line's height (where the text
-    // runs as one line). Written as an empty paragraph, the reader takes it
-    // for that one.
-    void beforeTable(const QTextBlock& b)
+    // Whether Qt's writer leaves the paragraph out: an empty one right after
+    // the beginning or the end of a frame (and the first, where a table
+    // begins the text).
+    bool leftOutByQt(const QTextBlock& b) const
     {
-        if (b.length() != 1 || b.document()->characterAt(b.position()) != QChar(0xFDD0)) // QTextBeginningOfFrame
-            return;
-        if (b.position() != 0)
-            return; // in a cell, a paragraph written there would be one more
-        qsizetype after = -1; // the tag it is written after
-        for (qsizetype t = 0; t < m_tokens.size() && after < 0; ++t)
-            if (m_tokens[t].tag && tagAt(t).name == QLatin1String("body"))
-                after = t;
-        if (after < 0 || after + 1 >= m_tokens.size())
-            return;
+        if (b.length() != 1)
+            return false;
+        const QChar c = m_doc.characterAt(std::max(0, b.position() - 1));
+        return c == QChar(0xFDD0) || c == QChar(0xFDD1); // QTextBeginningOfFrame, QTextEndOfFrame
+    }
+
+    // Whether text token t holds only blanks (the line breaks Qt writes between tags).
+    bool blankText(qsizetype t) const
+    {
+        return QStringView(m_html).mid(m_tokens[t].start, m_tokens[t].end - m_tokens[t].start).trimmed().isEmpty();
+    }
+
+    static bool beginsTable(const QTextBlock& b)
+    {
+        return b.length() == 1 && b.document()->characterAt(b.position()) == QChar(0xFDD0); // QTextBeginningOfFrame
+    }
+
+    // The tag after which the empty paragraph before a table that begins
+    // the text or a cell is written (beforeTable): the body's, or the
+    // cell's; -1 for another paragraph Qt does not write. Between a cell's
+    // tag and the next paragraph Qt writes, there are only the tags of the
+    // tables each such paragraph begins (each in the first cell of the one
+    // before).
+    qsizetype beforeTableTag(const QTextBlock& b, int number, const QHash<int, qsizetype>& blockTags) const
+    {
+        if (!beginsTable(b))
+            return -1;
+        if (b.position() == 0) {
+            for (qsizetype t = 0; t + 1 < m_tokens.size(); ++t)
+                if (m_tokens[t].tag && tagAt(t).name == QLatin1String("body"))
+                    return t;
+            return -1;
+        }
+        const QTextTable* table = QTextCursor(b).currentTable();
+        if (!table || table->cellAt(b.position()).firstPosition() != b.position())
+            return -1;
+        int tables = 1;
+        QTextBlock next = b.next();
+        for (++number; next.isValid() && !blockTags.contains(number); next = next.next(), ++number) {
+            if (!beginsTable(next))
+                return -1;
+            ++tables;
+        }
+        if (!next.isValid())
+            return -1;
+        for (qsizetype t = blockTags.value(number) - 1; t >= 0; --t) {
+            if (!m_tokens[t].tag) {
+                if (!blankText(t))
+                    return -1;
+                continue;
+            }
+            const QString name = tagAt(t).name;
+            const bool cell = name == QLatin1String("td") || name == QLatin1String("th");
+            if (cell && tables == 0)
+                return t;
+            if (name == QLatin1String("table"))
+                --tables;
+            else if (!cell && name != QLatin1String("tr") && name != QLatin1String("thead")
+                     && name != QLatin1String("tbody"))
+                return -1;
+            if (tables < 0)
+                return -1;
+        }
+        return -1;
+    }
+
+    // The empty paragraph before a table that begins the text or a cell: Qt
+    // does not write it, the reader makes it again in the face and size of
+    // the body (the document's) or the cell, where its own draw its line's
+    // height, and without the rule it may hold. Written as an empty
+    // paragraph or as the rule after `after` (beforeTableTag), the reader
+    // takes it for that one.
+    void beforeTable(const QTextBlock& b, qsizetype after)
+    {
         const QTextBlockFormat f = b.blockFormat();
+        if (b.position() != 0) {
+            // In a cell, a paragraph written there would be one more: the
+            // cell gives the one the reader makes its face and size, and
+            // so each paragraph and run of letters in the cell its own.
+            const QTextTableCell cell = QTextCursor(b).currentTable()->cellAt(b.position());
+            addFont(b, after, {cell.firstPosition(), cell.lastPosition()});
+        }
+        if (f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+            // A rule there: written as Qt writes a rule elsewhere, the reader
+            // gives it the paragraph it makes before the table, in the face
+            // and size of the body or the cell.
+            if (b.position() == 0)
+                giveFont(b, after, {0, m_doc.characterCount()});
+            Tag rule;
+            rule.name = QStringLiteral("hr");
+            rule.selfClosing = true;
+            const QTextLength width = f.lengthProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+            if (width.type() == QTextLength::PercentageLength)
+                rule.attributes.append({QStringLiteral("width"), number(width.rawValue()) + QLatin1Char('%')});
+            else if (width.type() == QTextLength::FixedLength)
+                rule.attributes.append({QStringLiteral("width"), number(width.rawValue())});
+            rule.addStyle(ruleStyle(b));
+            m_insertions.append({m_tokens[after + 1].start, rule.write()});
+            return;
+        }
+        if (b.position() != 0)
+            return;
         Tag paragraph;
         paragraph.name = QStringLiteral("p");
         paragraph.attributes.append(
@@ -653,8 +767,7 @@ private:
                       number(f.rightMargin()))
                  .arg(f.indent())
                  .arg(number(f.textIndent()))});
-        paragraph.addStyle(letterStyle(b.charFormat(), {QStringLiteral("font-family"), QStringLiteral("font-size"),
-                                                        QStringLiteral("font-weight"), QStringLiteral("font-style")}));
+        paragraph.addStyle(letterStyle(b.charFormat(), lineFontProperties()));
         const Qt::Alignment a = f.alignment();
         const Qt::Alignment horizontal = a & Qt::AlignHorizontal_Mask;
         if ((a & Qt::AlignAbsolute) && (horizontal == Qt::AlignLeft || horizontal == Qt::AlignRight))
@@ -668,6 +781,95 @@ private:
         if (b.textDirection() == Qt::RightToLeft)
             paragraph.attributes.append({QStringLiteral("dir"), QStringLiteral("rtl")});
         m_insertions.append({m_tokens[after + 1].start, paragraph.write() + QLatin1String("<br /></p>")});
+    }
+
+    // The rules Qt writes: as <hr> with their width alone, which the reader
+    // makes with its own margins and in the face and size around it, where
+    // the paragraph's own draw its line's height. Each gets its paragraph's,
+    // where the rules Qt writes are those of the text, in its order (but for
+    // those Qt leaves out).
+    void rules()
+    {
+        QList<QTextBlock> ruled;
+        for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
+            if (b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth) && !leftOutByQt(b))
+                ruled.append(b);
+        QList<qsizetype> tags;
+        for (qsizetype t = 0; t < m_tokens.size(); ++t)
+            if (m_tokens[t].tag
+                && QStringView(m_html).mid(m_tokens[t].start, 3).compare(QLatin1String("<hr"), Qt::CaseInsensitive) == 0
+                && tagAt(t).name == QLatin1String("hr"))
+                tags.append(t);
+        if (tags.size() != ruled.size())
+            return;
+        for (qsizetype i = 0; i < tags.size(); ++i) {
+            editTag(tags[i]).addStyle(ruleStyle(ruled[i]));
+            ruleFirst(ruled[i], tags[i]);
+        }
+    }
+
+    // What Qt does not write of a rule: its margins, and the face and size
+    // of its line.
+    static QString ruleStyle(const QTextBlock& b)
+    {
+        const QTextBlockFormat f = b.blockFormat();
+        return QStringLiteral("margin-top:%1px; margin-bottom:%2px; margin-left:%3px; margin-right:%4px; ")
+                   .arg(number(f.topMargin()), number(f.bottomMargin()), number(f.leftMargin()),
+                        number(f.rightMargin()))
+               + letterStyle(b.charFormat(), lineFontProperties());
+    }
+
+    // A rule that begins the text or a cell: the reader makes its paragraph
+    // in the face and size of the body or the cell, whatever the rule's tag
+    // says. The body or cell gives it the paragraph's, and so each paragraph
+    // and run of letters in it its own.
+    void ruleFirst(const QTextBlock& b, qsizetype rule)
+    {
+        qsizetype t = rule - 1;
+        while (t >= 0 && !m_tokens[t].tag && blankText(t))
+            --t;
+        if (t < 0 || !m_tokens[t].tag)
+            return;
+        const QString name = tagAt(t).name;
+        QPair<int, int> range;
+        if (b.position() == 0 && name == QLatin1String("body")) {
+            range = {0, m_doc.characterCount()};
+        } else if (name == QLatin1String("td") || name == QLatin1String("th")) {
+            const QTextTable* table = QTextCursor(b).currentTable();
+            if (!table || table->cellAt(b.position()).firstPosition() != b.position())
+                return;
+            const QTextTableCell cell = table->cellAt(b.position());
+            range = {cell.firstPosition(), cell.lastPosition()};
+        } else {
+            return;
+        }
+        giveFont(b, t, range);
+    }
+
+    // The body's or a cell's tag (`t`, its text from `range`) gives the
+    // paragraph the reader makes first in it the face and size of `b`, and
+    // so each paragraph and run of letters in it names its own; not where
+    // the document's are those of `b`, outside a cell that gives them.
+    void giveFont(const QTextBlock& b, qsizetype t, const QPair<int, int>& range)
+    {
+        const QFont font = b.charFormat().font(), around = m_doc.defaultFont();
+        if (!inFontCell(b.position()) && font.families() == around.families()
+            && font.pointSizeF() == around.pointSizeF() && font.pixelSize() == around.pixelSize()
+            && font.weight() == around.weight() && font.italic() == around.italic())
+            return;
+        addFont(b, t, range);
+    }
+    void addFont(const QTextBlock& b, qsizetype t, const QPair<int, int>& range)
+    {
+        editTag(t).addStyle(letterStyle(b.charFormat(), lineFontProperties()));
+        m_fontCells.append(range);
+    }
+
+    bool inFontCell(int position) const
+    {
+        return std::any_of(m_fontCells.cbegin(), m_fontCells.cend(), [&](const QPair<int, int>& cell) {
+            return position >= cell.first && position <= cell.second;
+        });
     }
 
     // The alignment as the paragraph holds it: Qt writes left and right as
@@ -799,6 +1001,7 @@ private:
     QHash<qsizetype, EditedTag> m_tags;
     QList<Insertion> m_insertions;
     QSet<qsizetype> m_letterTokens; // text tokens that hold letters of the document
+    QList<QPair<int, int>> m_fontCells; // cells (first and last position) whose tags give a face and size
 };
 
 } // namespace
@@ -823,6 +1026,16 @@ ZoneRichTextWrite WriteZoneRichText(const ZoneTextDocument& doc)
     back.setBounds(doc.bounds());
     out.lost = ReadZoneRichText(out.bytes, back) ? RichTextDifferences(doc, back) : RichTextText;
     return out;
+}
+
+bool ZoneRichTextChanged(const ZoneTextDocument& doc, const QByteArray& read)
+{
+    if (!doc.isModified())
+        return false;
+    ZoneTextDocument asRead;
+    asRead.setFileFolder(doc.fileFolder());
+    asRead.setBounds(doc.bounds());
+    return !ReadZoneRichText(read, asRead) || RichTextDifferences(asRead, doc) != 0;
 }
 
 } // namespace kestrova

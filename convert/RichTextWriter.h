@@ -15,12 +15,16 @@
 // its own then takes on, and its paragraph format in a second style
 // attribute; gives a cell's first paragraph a tag of its own, which the
 // reader paints with the cell's background (beyond the cell, where a line is
-// longer than the cell is wide); and leaves out the empty paragraph before a
-// table the text begins with, which the reader makes again in the body's
-// face and size. The writer here writes each of these so that the reader
-// reads back what the document holds. What else a document written and read
-// back would show otherwise is told by RichTextDifferences
-// (RichTextCompare.h), which WriteZoneRichText runs.
+// longer than the cell is wide); leaves out the empty paragraph before a
+// table the text or a cell begins with, which the reader makes again in the
+// body's or the cell's face and size and without the rule it may hold;
+// writes a rule with its width alone, which the reader makes with margins of
+// its own, in the face and size around it; and leaves the face and size of
+// the empty line after a line break that ends a paragraph to the reader,
+// which takes those around the paragraph. The writer here writes each of
+// these so that the reader reads back what the document holds. What else a
+// document written and read back would show otherwise is told by
+// RichTextDifferences (RichTextCompare.h), which WriteZoneRichText runs.
 #include "convert/RichTextCompare.h"
 
 #include <QByteArray>
@@ -46,5 +50,14 @@ struct ZoneRichTextWrite {
     RichTextAspects lost = 0;
 };
 ZoneRichTextWrite WriteZoneRichText(const ZoneTextDocument& doc);
+
+// Whether a zone document read from a file's bytes (`read`) now draws
+// otherwise than the file: the bytes read again as the document read them
+// (what they name looked for from its file folder, its bounds) and compared
+// by what is drawn (RichTextDifferences). False for a document not modified
+// since it was read, and for one whose edits were undone or taken back by
+// hand. The rich-text editor writes nothing when it is false: the file
+// keeps its own bytes.
+bool ZoneRichTextChanged(const ZoneTextDocument& doc, const QByteArray& read);
 
 } // namespace kestrova

@@ -417,15 +417,10 @@ void TRichTextEditor::showAlignment()
 bool TRichTextEditor::changed() const
 {
     const ZoneTextDocument* doc = rte_Text->zoneDocument();
-    if (!doc->isModified())
-        return false;
     if (!m_wasRead)
-        return true;
+        return doc->isModified();
     // The file read again as it was opened, compared with the text as it draws.
-    ZoneTextDocument asRead;
-    asRead.setFileFolder(doc->fileFolder());
-    asRead.setBounds(doc->bounds());
-    return !ReadZoneRichText(m_read, asRead) || RichTextDifferences(asRead, *doc) != 0;
+    return ZoneRichTextChanged(*doc, m_read);
 }
 
 bool TRichTextEditor::save()

@@ -296,7 +296,8 @@ struct Tally {
     QMap<QString, qint64> wideNotCompared, wideFirstColumnNotCompared;
     qint64 slowestWideMs = 0;
     // The rich-text editor's round trip.
-    qint64 editorFiles = 0, editorRenderings = 0, editorCutFiles = 0;
+    qint64 editorFiles = 0, editorRenderings = 0, editorCutFiles = 0, editorAsksFiles = 0;
+    QMap<QString, qint64> editorAsksByAspect;
     // Files whose bounds told a cut: those that lay out in time without the
     // bounds (each is a difference) and those that do not.
     qint64 cutInTime = 0, cutSlow = 0;
@@ -368,15 +369,27 @@ public:
                        std::string("bounds on ") + (onLoaded ? "loaded" : "did not load") + ", bounds off "
                            + (offLoaded ? "loaded" : "did not load"));
 
-        // The rich-text editor opens the file, a letter is typed and deleted,
-        // and it is saved beside it: it must send what the file sends.
+        // The rich-text editor opens the file, a letter is typed and deleted:
+        // it takes the text for the one it read and writes nothing. Written
+        // as an edited text is (beside it), where the writer tells nothing
+        // lost, it must send what the file sends.
         QString edited;
         if ((fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts) && onLoaded) {
             const EditorRoundTrip trip = TypeAndDeleteALetter(path);
-            if (!trip.read) {
+            if (!trip.read)
                 difference(QStringLiteral("editor round trip"), "opening", "the editor does not open it");
+            if (trip.read && !trip.unchanged) {
+                outcome.editorDiffers = true;
+                difference(QStringLiteral("editor round trip"), "saving", "the editor takes the text for changed");
+            }
+            if (!trip.read) {
+                // nothing to write back
             } else if (!trip.cut.isEmpty()) {
                 ++t.editorCutFiles; // the editor tells the cut and asks before it writes
+            } else if (trip.lost) {
+                ++t.editorAsksFiles; // the editor names what is lost and asks before it writes
+                for (const QString& aspect : RichTextAspectNames(trip.lost))
+                    t.editorAsksByAspect[aspect]++;
             } else {
                 edited = QFileInfo(path).dir().filePath(QStringLiteral("edited-") + QFileInfo(path).fileName());
                 if (!writeFileAtomic(edited, trip.written)) {
@@ -432,7 +445,8 @@ public:
                 if (!(again == onQuick)) {
                     outcome.editorDiffers = true;
                     difference(QStringLiteral("editor round trip"), sh.text(),
-                               "as sent " + describe(onQuick) + ", after the editor wrote it back " + describe(again)
+                               "as sent " + describe(onQuick) + ", written back as an edited text, nothing told lost, "
+                                   + describe(again)
                                    + "; first different page " + std::to_string(firstDifferentPage(again, onQuick))
                                    + (again.first == onQuick.first ? ", same preview" : ", other preview"));
                 }
@@ -610,8 +624,9 @@ public:
                     (long long)t.widePixels, (long long)t.wideFirstColumn, qPrintable(counts(t.wideNotCompared)),
                     qPrintable(counts(t.wideFirstColumnNotCompared)), (long long)t.slowestWideMs);
         std::printf("[corpus] editor round trips: %lld file(s) written back, %lld rendering(s) compared; %lld file(s) "
-                    "not written back for a cut told on opening\n",
-                    (long long)t.editorFiles, (long long)t.editorRenderings, (long long)t.editorCutFiles);
+                    "not written back for a cut told on opening; the editor asks before saving: %lld file(s) (%s)\n",
+                    (long long)t.editorFiles, (long long)t.editorRenderings, (long long)t.editorCutFiles,
+                    (long long)t.editorAsksFiles, qPrintable(counts(t.editorAsksByAspect)));
         std::printf("[corpus] skipped as not ordinary (over %lld ms of work to load and render without bounds, drawn the "
                     "plain way): %lld file(s) to load, %lld rendering(s) in %lld file(s); quick way over %lld ms: %lld\n",
                     (long long)s.slowMs, (long long)t.slowLoadFiles, (long long)t.slowRenderings,

@@ -32,17 +32,24 @@ const auto* const kEnv =
 
 const PlaneFormat kFull{3, 1, 8, 0};
 
-// What a sign of 64 x 16 shows of a document: its pages, and its one
-// running line.
+// What a sign of 64 x 16 shows of a document: its pages, its one running
+// line, and its scroll.
 struct Shown {
     RenderedPages paged;
     RenderedPages line;
+    RenderedPages scroll;
+
+    bool operator==(const Shown& o) const
+    {
+        return paged.records == o.paged.records && line.records == o.line.records && scroll.records == o.scroll.records;
+    }
 };
 
 Shown shown(ZoneTextDocument& doc)
 {
     return {RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull),
-            RenderText(doc, TextRendering::SingleLine, 64, 16, 0, kFull)};
+            RenderText(doc, TextRendering::SingleLine, 64, 16, 0, kFull),
+            RenderText(doc, TextRendering::Scrolling, 64, 16, 0, kFull)};
 }
 
 bool read(const QByteArray& bytes, ZoneTextDocument& doc, const QString& folder)
@@ -142,6 +149,22 @@ const Case kKept[] = {
      "<li style=\"font-size:20pt\"><span style=\"font-size:9pt\">large marks</span></li></ol></body></html>"},
     {"a word processor's export", kWordProcessorExport},
     {"our editor's text", editorText()},
+    {"a rule before a table that begins the text",
+     "<html><body><hr width=\"58%\"><table border=\"1\"><tr><td>cell</td></tr></table><p>after</p></body></html>"},
+    {"rules with margins of their own, in the face of the text around them",
+     "<html><body style=\"font-family:'DejaVu Serif'; font-size:30pt\"><hr /><p>top</p>"
+     "<hr style=\"margin-top:30px; margin-bottom:20px\" /><p>below</p></body></html>"},
+    {"a line break that ends a paragraph of large letters",
+     "<html><body><p style=\"font-size:30pt\">Large<br /></p><p>next</p></body></html>"},
+    {"a line break that ends a paragraph of letters sized by the size of the text",
+     "<html><body><p><font size=\"7\">Large<br /></font></p><p>next</p></body></html>"},
+    {"a table in a cell, in large letters",
+     "<html><body style=\"font-size:30pt\"><table border=\"1\"><tr><td><table border=\"1\"><tr><td>in</td></tr>"
+     "</table><p>after <span style=\"font-size:9pt\">small</span></p><ul><li>item</li></ul></td></tr></table>"
+     "</body></html>"},
+    {"tables and a rule in centred text",
+     "<html><body><center><table border=\"1\"><tr><td>one</td></tr></table><hr width=\"50%\">"
+     "<table border=\"1\"><tr><td>two</td></tr></table></center></body></html>"},
 };
 
 class RichTextWrite : public ::testing::TestWithParam<Case> {};
@@ -163,6 +186,8 @@ TEST_P(RichTextWrite, ReadBackItShowsWhatItShowed)
     EXPECT_TRUE(after.paged.records == before.paged.records);
     EXPECT_EQ(after.line.pageCount, before.line.pageCount);
     EXPECT_TRUE(after.line.records == before.line.records);
+    EXPECT_EQ(after.scroll.pageCount, before.scroll.pageCount);
+    EXPECT_TRUE(after.scroll.records == before.scroll.records);
     EXPECT_EQ(WriteZoneRichText(doc).lost, 0u) << RichTextAspectNames(WriteZoneRichText(doc).lost).join(", ").toStdString();
 }
 
@@ -175,14 +200,13 @@ INSTANTIATE_TEST_SUITE_P(Files, RichTextWrite, ::testing::ValuesIn(kKept),
                          });
 
 // What our rich text cannot hold shows otherwise once written: it is found,
-// and named for the operator. (The reader of our own files makes no
-// paragraph of its own for a rule beside a table.)
+// and named for the operator. (Qt's writer leaves out a rule that begins a
+// cell.)
 TEST(RichTextLosses, WhatCannotBeWrittenIsFoundAndNamed)
 {
     QTemporaryDir dir;
     ZoneTextDocument doc;
-    ASSERT_TRUE(read("<html><body><hr /><table border=\"1\"><tr><td>cell</td></tr></table></body></html>", doc,
-                     dir.path()));
+    ASSERT_TRUE(read("<html><body><table border=\"1\"><tr><td><hr /></td></tr></table></body></html>", doc, dir.path()));
     const ZoneRichTextWrite written = WriteZoneRichText(doc);
     EXPECT_EQ(written.lost, RichTextParagraphs);
     EXPECT_EQ(RichTextAspectNames(written.lost),
@@ -287,6 +311,72 @@ TEST(RichTextLosses, AnUndoneEditIsNoChangeAndARealOneIsSeen)
     };
     for (const auto& change : changes)
         EXPECT_EQ(edited(change.edit), change.seen) << change.what;
+}
+
+// The comparison follows what is drawn: an edit of what places nothing (the
+// vertical part of a table's alignment, the alignment of a paragraph or rule
+// without letters) is no change and sends the same pages; one of what does
+// (the face of the empty line after a line break that ends a paragraph, a
+// table's place in its line) sends other pages and is seen as what it is.
+TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
+{
+    QTemporaryDir dir;
+    auto firstTable = [](QTextDocument& d) {
+        QTextCursor c(&d);
+        while (!c.currentTable() && c.movePosition(QTextCursor::NextBlock)) {
+        }
+        return c.currentTable();
+    };
+    auto alignTable = [&](Qt::Alignment a) {
+        return [&, a](QTextDocument& d) {
+            QTextTable* table = firstTable(d);
+            ASSERT_NE(table, nullptr);
+            QTextTableFormat f = table->format();
+            f.setAlignment(a);
+            table->setFormat(f);
+        };
+    };
+    auto alignBlock = [](int number, Qt::Alignment a) {
+        return [number, a](QTextDocument& d) {
+            QTextCursor c(d.findBlockByNumber(number));
+            QTextBlockFormat f;
+            f.setAlignment(a);
+            c.mergeBlockFormat(f);
+        };
+    };
+    const QByteArray centredTable =
+        "<html><body><center><table border=\"1\"><tr><td>cell</td></tr></table></center></body></html>";
+    const struct {
+        const char* what;
+        QByteArray html;
+        std::function<void(QTextDocument&)> edit;
+        RichTextAspects seen;
+    } cases[] = {
+        {"the vertical part of a table's alignment", centredTable, alignTable(Qt::AlignHCenter), 0},
+        {"a table's place in its line", centredTable, alignTable(Qt::AlignRight), RichTextTables},
+        {"the alignment of a paragraph without letters",
+         "<html><body><p>a</p><p style=\"-qt-paragraph-type:empty\"><br /></p><p>b</p></body></html>",
+         alignBlock(1, Qt::AlignRight | Qt::AlignAbsolute), 0},
+        {"the alignment of a rule", "<html><body><p>a</p><hr width=\"50%\" /><p>b</p></body></html>",
+         alignBlock(1, Qt::AlignHCenter), 0},
+        {"the face of the line after a line break that ends a paragraph",
+         "<html><body><p>Large<br /></p><p>next</p></body></html>",
+         [](QTextDocument& d) {
+             QTextCursor c(d.begin());
+             QTextCharFormat f;
+             f.setFontPointSize(30);
+             c.mergeBlockCharFormat(f);
+         },
+         RichTextFonts},
+    };
+    for (const auto& change : cases) {
+        ZoneTextDocument asRead, edited;
+        ASSERT_TRUE(read(change.html, asRead, dir.path())) << change.what;
+        ASSERT_TRUE(read(change.html, edited, dir.path())) << change.what;
+        change.edit(edited);
+        EXPECT_EQ(RichTextDifferences(asRead, edited), change.seen) << change.what;
+        EXPECT_EQ(shown(edited) == shown(asRead), change.seen == 0) << change.what;
+    }
 }
 
 // Over ordinary files of every kind a zone shows: where writing a file and

@@ -96,8 +96,10 @@ protected:
 
 // Texts the editor opens that another program wrote: a hand-written page
 // with letter spacing, one whose sheet keeps its link plain, one with a
-// paragraph kept as typed, and a word processor's export (cell widths,
-// paddings and a background, list items with styles of their own).
+// paragraph kept as typed, a word processor's export (cell widths,
+// paddings and a background, list items with styles of their own), and a
+// pasted page in large letters (rules, a table that begins the text and
+// one that begins a cell, a line break that ends a paragraph).
 struct ForeignText {
     const char* what;
     QByteArray bytes;
@@ -123,6 +125,10 @@ const ForeignText kForeignTexts[] = {
      " <li class=MsoNormal style='margin-left:20px;text-indent:-10px'><span style='color:green'>Fresh</span></li>\n"
      " <li class=MsoNormal style='color:red;font-size:14pt'>Open <a href=\"http://example.invalid/\">late</a></li>\n"
      "</ul>\n<p class=MsoNormal style='letter-spacing:1.5pt'>Spaced letters</p>\n</body></html>"},
+    {"a pasted page in large letters",
+     "<html><body style=\"font-size:20pt\"><hr width=\"58%\"><table border=\"1\"><tr><td><table border=\"1\">"
+     "<tr><td>in</td></tr></table></td></tr></table><p>Big<br /></p><hr style=\"margin-top:9px\" /><p>end</p>"
+     "</body></html>"},
 };
 
 const PlaneFormat kFull{3, 1, 8, 0};
@@ -501,16 +507,16 @@ TEST_F(TextEditorTest, ARealEditKeepsWhatTheFileHeld)
     }
 }
 
-// What our rich text cannot hold as the editor shows it (a rule beside a
-// table makes no paragraph of its own when the file is read back) is told
-// before saving, with the file's name and what would change. Declined,
-// nothing is written and the editor stays open; agreed, the text is saved.
+// What our rich text cannot hold as the editor shows it (Qt's writer leaves
+// out a rule that begins a cell) is told before saving, with the file's
+// name and what would change. Declined, nothing is written and the editor
+// stays open; agreed, the text is saved.
 TEST_F(TextEditorTest, WhatTheFileCannotHoldIsToldBeforeSaving)
 {
     auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
     QDir().mkpath(w->documentsFolder());
     const QByteArray written =
-        "<html><body><hr /><table border=\"1\"><tr><td>cell</td></tr></table><p>after</p></body></html>";
+        "<html><body><table border=\"1\"><tr><td><hr /></td><td>cell</td></tr></table><p>after</p></body></html>";
     ASSERT_TRUE(writeFileAtomic(entry, written));
     auto onDisk = [&] {
         QByteArray bytes;

@@ -1,5 +1,6 @@
 #include "EditorRoundTrip.h"
 
+#include "convert/RichTextWriter.h"
 #include "convert/ZoneText.h"
 
 #include <QFileInfo>
@@ -7,16 +8,11 @@
 
 namespace kestrova::test {
 
-namespace {
-
-// What the editor writes on "Save": the one place the corpus asks it.
-QByteArray writtenByTheEditor(const QTextDocument& doc) { return ZoneRichTextBytes(doc); }
-
-} // namespace
-
 EditorRoundTrip TypeAndDeleteALetter(const QString& path)
 {
     EditorRoundTrip out;
+    // Opened as the editor opens a file: its folder is where what it names
+    // is looked for, its bytes are kept to compare the text with.
     ZoneTextDocument doc;
     doc.setFileFolder(QFileInfo(path).absolutePath());
     QByteArray bytes;
@@ -24,13 +20,18 @@ EditorRoundTrip TypeAndDeleteALetter(const QString& path)
         return out;
     out.read = true;
     out.cut = doc.boundsCut();
+    doc.setUndoRedoEnabled(true);
+    doc.setModified(false);
     // The editor puts the cursor at the end of the text; a letter typed
     // there and deleted again leaves the text as it was.
     QTextCursor cursor(&doc);
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral("x"));
     cursor.deletePreviousChar();
-    out.written = writtenByTheEditor(doc);
+    out.unchanged = !ZoneRichTextChanged(doc, bytes);
+    const ZoneRichTextWrite written = WriteZoneRichText(doc);
+    out.written = written.bytes;
+    out.lost = written.lost;
     return out;
 }
 
