@@ -3,6 +3,7 @@
 #include "convert/AreaPreview.h"
 #include "convert/PictureGrid.h"
 #include "convert/Pictures.h"
+#include "convert/RunningLine.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
@@ -19,7 +20,6 @@
 #include <QVarLengthArray>
 
 #include <climits>
-#include <cstring>
 #include <cmath>
 #include <optional>
 
@@ -43,21 +43,6 @@ int ceilPx(qreal v)
 
 // Default colour of text that names none: the first colour of every sign.
 const QColor kDefaultTextColour(255, 0, 0);
-
-// The strips a running line is drawn in: at most this many pixels, and no
-// wider than the painter's exact coordinates reach.
-constexpr qint64 kStripPixels = 4 * 1024 * 1024;
-constexpr qint64 kStripWidth = 32767;
-// Letters taller than 64 pixels are filled as outlines. Each strip then
-// costs what its width costs for each run of them it shows, and besides what
-// every letter of the lines it draws costs, wherever the letter is: a line
-// of a few words is drawn fastest in narrow strips, a long line of big
-// letters in wide ones. For a line of n letters over w pixels the two costs
-// meet near sqrt(n * w * kOutlineStripBalance) pixels (as measured here on
-// messages of 60 to 500 points).
-constexpr double kOutlineStripBalance = 0.003;
-constexpr qint64 kOutlineStripWidth = 1024; // the narrowest
-constexpr qreal kLargestCachedLetterPx = 64;
 
 // Paragraphs of at least this many lines are drawn by search.
 constexpr int kSearchLines = 16;
@@ -1058,169 +1043,6 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
     }
 }
 
-// Whether the document has letters the painter fills as outlines (their
-// size as the formats give it, at 96 dpi).
-bool hasOutlinedLetters(QTextDocument& doc)
-{
-    auto outlined = [](const QFont& font) {
-        const qreal px = font.pixelSize() > 0 ? qreal(font.pixelSize()) : font.pointSizeF() * 96 / 72;
-        return px > kLargestCachedLetterPx;
-    };
-    if (outlined(doc.defaultFont()))
-        return true;
-    QSet<int> seen;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (seen.contains(fragment.charFormatIndex()))
-                continue;
-            seen.insert(fragment.charFormatIndex());
-            const QTextCharFormat f = fragment.charFormat();
-            if ((f.hasProperty(QTextFormat::FontPointSize) || f.hasProperty(QTextFormat::FontPixelSize))
-                && outlined(f.font()))
-                return true;
-        }
-    }
-    return false;
-}
-
-void renderSingleLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
-                             RenderWay way)
-{
-    const int W = zoneWidth, H = zoneHeight;
-    TextPageLayout layout(doc);
-    layout.setLinesFoundBySearch(way == RenderWay::Quick);
-    layout.FormatDocumentPages(W, H);
-
-    // How far the laid-out lines reach, one after another, rounded up to
-    // whole zone widths, and the tallest line.
-    qint64 total = W;
-    int tallest = H;
-    if (!layout.items().isEmpty()) {
-        total = 0;
-        tallest = 0;
-        for (const TextPageLayout::Item& it : layout.items()) {
-            total += it.reach;
-            tallest = qMax(tallest, it.height);
-        }
-        if (total % W)
-            total = total / W * W + W;
-    }
-    const qint64 slices = qMax<qint64>(1, total / W);
-    layout.FormatDocumentPages(W, qMax(1, tallest));
-
-    // Each page is shown as the layout draws it, from the layout's left edge
-    // to as far as its lines reach, right after what the lines before it
-    // reach (so nothing of it covers them, nor they it), and centred in the
-    // zone's rows. Where every page starts along the line, how far it
-    // reaches, and where its top is in the zone.
-    struct Placed {
-        int page;
-        qint64 left;
-        qint64 reach;
-        int top;
-        int rows;
-        bool lit;
-    };
-    QList<Placed> placed;
-    const QList<TextPageLayout::Item>& items = layout.items();
-    qint64 before = 0;
-    int nextItem = 0;
-    for (int q = 1; q <= layout.pageCount(); ++q) {
-        const int first = layout.pageFirstItem(q);
-        const int end = q < layout.pageCount() ? layout.pageFirstItem(q + 1) : int(items.size());
-        if (first < 0)
-            continue;
-        for (; nextItem < first; ++nextItem)
-            before += items[nextItem].reach;
-        qint64 reach = 0;
-        for (int i = first; i < end; ++i)
-            reach = qMax<qint64>(reach, items[i].reach);
-        // Its rows: down to where the next page starts or to the bottom of
-        // its lowest line, whichever is lower, as many as the zone shows.
-        const int from = layout.pageTop(q);
-        const int c = layout.pageContentHeight(q);
-        const int top = c > H ? 0 : (H - c) / 2;
-        const int rows = int(std::min<qint64>(std::max<qint64>(c, qint64(layout.pageLinesBottom(q)) - from), H - top));
-        // When nothing lights the rows the zone shows (a huge letter shows
-        // only its blank top), the page is not drawn.
-        const bool lit = way == RenderWay::Plain || layout.rowsMayLight(from, from + rows);
-        placed.append(Placed{q, before, reach, top, rows, lit});
-    }
-
-    ZoneRaster raster(W, H);
-    if (raster.isNull())
-        return;
-    // The line is drawn a strip of slices at a time (drawing it slice by
-    // slice took the square of its length), each strip with a margin on
-    // either side: the painter leaves out letters whose box lies outside
-    // what it may draw, though their slanted or shifted ink reaches in, so
-    // no edge of a strip comes near a slice it shows.
-    const qint64 margin = std::min<qint64>(qint64(std::max(tallest, H)) + 16, 4096);
-    qint64 widest = kStripWidth - 2 * margin;
-    if (hasOutlinedLetters(doc)) {
-        double balance = 0;
-        for (int i = 0; i < items.size(); ++i)
-            balance = std::max(balance, double(layout.itemLength(i)) * items[i].width * kOutlineStripBalance);
-        widest = std::clamp<qint64>(qint64(std::sqrt(balance)), kOutlineStripWidth, widest);
-    }
-    // The plain way draws every slice on its own.
-    const qint64 perStrip =
-        way == RenderWay::Plain
-            ? 1
-            : std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), std::max<qint64>(widest, W) / W));
-    QImage strip;
-    qsizetype firstPlaced = 0; // the pages left of every strip from here on are passed
-    for (qint64 s0 = 0; s0 < slices; s0 += perStrip) {
-        const qint64 count = std::min(perStrip, slices - s0);
-        const qint64 stripLeft = s0 * W, stripRight = (s0 + count) * W;
-        // Where the strip's image starts along the line.
-        const qint64 imageLeft = stripLeft - margin;
-        if (strip.width() != int(count * W + 2 * margin))
-            strip = ZoneRaster::makeImage(int(count * W + 2 * margin), H);
-        strip.fill(Qt::black);
-        bool drawn = false;
-        {
-            QPainter painter(&strip);
-            PrepareRasterPainter(painter);
-            // Pages follow one another along the line: those that end
-            // before this strip's image end before every later one.
-            while (firstPlaced < placed.size()
-                   && placed[firstPlaced].left + placed[firstPlaced].reach + 1 <= imageLeft)
-                ++firstPlaced;
-            for (qsizetype k = firstPlaced; k < placed.size() && placed[k].left < stripRight + margin; ++k) {
-                const Placed& pl = placed[k];
-                // From the page's start to a column past its reach, within
-                // the slices its reach touches.
-                const qint64 from = std::max(pl.left, imageLeft);
-                const qint64 to = std::min({(pl.left + pl.reach + W - 1) / W * W, pl.left + pl.reach + 1,
-                                            stripRight + margin});
-                if (from >= to || from >= stripRight || to <= stripLeft)
-                    continue;
-                if (!pl.lit)
-                    continue;
-                painter.save();
-                painter.setClipRect(QRect(int(from - imageLeft), 0, int(to - from), H));
-                layout.drawRows(painter, layout.pageTop(pl.page), pl.rows, int(pl.left - imageLeft), pl.top);
-                painter.restore();
-                drawn = true;
-            }
-        }
-        // A strip nothing was drawn in lights no slice: none is shown.
-        if (!drawn && way == RenderWay::Quick)
-            continue;
-        for (qint64 s = 0; s < count; ++s) {
-            QImage& slice = raster.image();
-            const qsizetype from = (margin + s * W) * qsizetype(sizeof(QRgb));
-            for (int y = 0; y < H; ++y)
-                std::memcpy(slice.scanLine(y), strip.constScanLine(y) + from, size_t(W) * sizeof(QRgb));
-            raster.snapToStandardColors();
-            if (!visit(raster))
-                return;
-        }
-    }
-}
-
 void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
                             RenderWay way)
 {
@@ -1276,7 +1098,7 @@ void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int
         renderPagedRasters(doc, zoneWidth, zoneHeight, visit, way);
         return;
     case TextRendering::SingleLine:
-        renderSingleLineRasters(doc, zoneWidth, zoneHeight, visit, way);
+        RenderRunningLineRasters(doc, zoneWidth, zoneHeight, visit, way);
         return;
     case TextRendering::Scrolling:
         renderScrollingRasters(doc, zoneWidth, zoneHeight, visit, way);

@@ -148,10 +148,11 @@ void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeigh
 // How a zone lays a text document out: one page after another, one line
 // running across several zone widths, or a continuous scroll cut into bands.
 // A running line shows the document as the zone lays it out (at the zone's
-// width: margins, indents, list marks and alignment as on a page), its pages
-// side by side, each from the layout's left edge to as far as its lines
-// reach and right after the one before, so that nothing of one covers
-// another; each page is centred in the zone's rows.
+// width: margins, indents, list marks and alignment as on a page), its lines
+// grouped into pages as tall as the tallest line or the zone, whichever is
+// lower, its pages side by side, each from the layout's left edge to as far
+// as its lines reach and right after the one before, so that nothing of one
+// covers another; each page is centred in the zone's rows.
 enum class TextRendering { Paged, SingleLine, Scrolling };
 
 // The rendering a zone's text file gets, the one choice the conversion and
@@ -163,8 +164,8 @@ TextRendering ChooseTextRendering(int showStyle, int effect);
 // parts that light nothing are found without drawing them, and the lines a
 // part shows are found by search, and a running line is drawn many slices
 // at a time. The plain way: every part is drawn by the layout's own drawing,
-// a running line slice by slice. The quick way must always give the bytes of
-// the plain way.
+// each page of a running line once, alone, the slices cut from it. The quick
+// way must always give the bytes of the plain way.
 enum class RenderWay { Quick, Plain };
 
 // The page rasters of a rendering, one after another, each in the same W x H

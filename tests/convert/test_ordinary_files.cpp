@@ -8,9 +8,10 @@
 // same, and the bounds must report nothing cut for a file that loads and
 // renders in time without them (drawn the plain way; a file that does not
 // is skipped as not ordinary, and named). Besides:
-// - a running line's slices joined light as many pixels as its lines drawn
-//   as laid out, one by one, and from the same first column, where that is
-//   exact (tests/support/WideLineReference.h);
+// - a running line's slices joined light as many pixels as the file drawn
+//   as one wide page (its pages on the zone, each drawn whole by Qt), and
+//   from the same first column, where that is exact
+//   (tests/support/RunningLineReference.h);
 // - a ".txtf" or ".txts" the rich-text editor opens, a letter typed and
 //   deleted, and saves sends what the file sent (tests/support/EditorRoundTrip.h).
 //
@@ -29,6 +30,7 @@
 #include "convert/AreaPreview.h"
 #include "convert/BitPlanes.h"
 #include "convert/TextRender.h"
+#include "convert/TransferLimit.h"
 #include "convert/ZoneText.h"
 #include "model/FileUtil.h"
 #include "model/ZoneFiles.h"
@@ -36,7 +38,7 @@
 #include "support/ConvertFixtures.h"
 #include "support/EditorRoundTrip.h"
 #include "support/OrdinaryZoneFiles.h"
-#include "support/WideLineReference.h"
+#include "support/RunningLineReference.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -136,6 +138,7 @@ class WorkTimer {
 public:
     WorkTimer() { m_start = now(); }
     qint64 elapsed() const { return (now() - m_start) / 1000000; }
+    qint64 elapsedNs() const { return now() - m_start; }
 
 private:
     static qint64 now()
@@ -155,6 +158,7 @@ struct Rendered {
     int pageCount = 0;
     QImage first;
     bool late = false;
+    bool beyondLimit = false; // more than one transfer carries: the conversion keeps none
     qint64 ms = 0;
 
     bool operator==(const Rendered& o) const
@@ -164,12 +168,16 @@ struct Rendered {
 };
 
 Rendered renderBy(QTextDocument& doc, TextRendering how, QSize zone, int left, const PlaneFormat& format,
-                  RenderWay way, qint64 limitMs, RunningLineLightCounter* light = nullptr)
+                  RenderWay way, qint64 limitMs, RunningLineLitCounter* light = nullptr)
 {
     Rendered out;
     out.first = ZoneRaster::makeImage(zone.width(), zone.height());
     bool haveFirst = false;
     const WorkTimer timer;
+    // What the pixels of a running line are counted in is the corpus's own
+    // work, not the rendering's.
+    qint64 countingNs = 0;
+    auto worked = [&] { return (timer.elapsedNs() - countingNs) / 1000000; };
     RenderTextRasters(
         doc, how, zone.width(), zone.height(),
         [&](const ZoneRaster& raster) {
@@ -184,16 +192,19 @@ Rendered renderBy(QTextDocument& doc, TextRendering how, QSize zone, int left, c
                 out.first = raster.image().copy();
                 haveFirst = true;
             }
-            if (light)
+            if (light) {
+                const WorkTimer counting;
                 light->add(raster.image());
-            if (timer.elapsed() > limitMs) {
+                countingNs += counting.elapsedNs();
+            }
+            if (worked() > limitMs) {
                 out.late = true;
                 return false;
             }
             return true;
         },
         way);
-    out.ms = timer.elapsed();
+    out.ms = worked();
     return out;
 }
 
@@ -207,6 +218,7 @@ Rendered renderAsTheProgram(QTextDocument& doc, QTextDocument& previewDoc, TextR
     const RenderedPages pages = RenderText(doc, how, zone.width(), zone.height(), left, format);
     out.records = pages.records;
     out.pageCount = pages.pageCount;
+    out.beyondLimit = pages.beyondLimit;
     out.first = FirstTextPage(previewDoc, how, zone.width(), zone.height(), format);
     out.ms = timer.elapsed();
     return out;
@@ -285,6 +297,7 @@ struct Tally {
     QSet<qint64> slowFiles;
     QStringList skipped;            // each skipped load or rendering: file, zone, rendering, time
     qint64 quickTooSlow = 0;        // the quick way took longer than the plain way's limit
+    qint64 beyondTransfer = 0;      // renderings refused as more than one transfer carries
     qint64 differentRenderings = 0;
     QSet<QString> differentFiles;
     QMap<QString, qint64> byKind;            // renderings
@@ -292,7 +305,7 @@ struct Tally {
     QMap<QString, qint64> filesByFeature, differentByFeature;
     QMap<QString, qint64> byRendering;
     // Running lines held against the file drawn as one wide page.
-    qint64 widePixels = 0, wideFirstColumn = 0;
+    qint64 wideLines = 0, widePixels = 0, wideFirstColumn = 0;
     QMap<QString, qint64> wideNotCompared, wideFirstColumnNotCompared;
     qint64 slowestWideMs = 0;
     // The rich-text editor's round trip.
@@ -344,11 +357,14 @@ public:
         const bool onLoaded = LoadZoneTextDocument(on, path, fileStyle, showStyle);
         // Each rendering draws a document just loaded, as the program does:
         // Qt's layout keeps what drawing a line with tabs works out, and a
-        // document drawn a second time can draw those lines elsewhere.
+        // document drawn a second time can draw those lines elsewhere. The
+        // program loads a file for the width of the zone that shows it (the
+        // bounds measure its height there).
+        int zoneWidth = 0;
         auto freshOf = [&](const QString& file, TextBounds bounds) {
             auto doc = std::make_unique<ZoneTextDocument>();
             doc->setBounds(bounds);
-            LoadZoneTextDocument(*doc, file, fileStyle, showStyle);
+            LoadZoneTextDocument(*doc, file, fileStyle, showStyle, zoneWidth);
             return doc;
         };
         auto fresh = [&](TextBounds bounds) { return freshOf(path, bounds); };
@@ -401,19 +417,23 @@ public:
             }
         }
 
-        bool slow = false;
+        // Only a file that does not lay out in time without the bounds may be
+        // cut, on a zone it is shown on.
+        bool cutInTime = false, cutSlow = false;
         bool offUsed = false;
         for (const Showing& sh : showings) {
+            zoneWidth = sh.zone.width();
             // The document loaded above draws the first rendering; each
             // other is drawn on one loaded for it.
             std::unique_ptr<ZoneTextDocument> offAgain = offUsed ? fresh(TextBounds::Off) : nullptr;
             offUsed = true;
-            RunningLineLightCounter light;
+            RunningLineLitCounter light;
             const bool line = sh.how == TextRendering::SingleLine;
             const Rendered offPlain = renderBy(offAgain ? *offAgain : off, sh.how, sh.zone, sh.left, sh.format,
                                                RenderWay::Plain, s.slowMs - offLoadMs, line ? &light : nullptr);
             if (offPlain.late || offLoadMs + offPlain.ms > s.slowMs) {
-                slow = true;
+                if (!fresh(TextBounds::On)->boundsCut().isEmpty())
+                    cutSlow = true;
                 ++t.slowRenderings;
                 t.slowFiles.insert(t.files);
                 skip(what + ", " + sh.text() + ": " + (offPlain.late ? "over " : "")
@@ -432,12 +452,29 @@ public:
             }
             ++t.renderings;
             t.byRendering[QString::fromLatin1(renderingName(sh.how))]++;
+            const std::unique_ptr<ZoneTextDocument> sent = fresh(TextBounds::On);
             const Rendered onQuick =
-                renderAsTheProgram(*fresh(TextBounds::On), *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format);
-            if (!(onQuick == offPlain))
+                renderAsTheProgram(*sent, *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format);
+            if (!sent->boundsCut().isEmpty()) {
+                cutInTime = true;
+                difference(QStringLiteral("bounds cut"), sh.text(),
+                           sent->boundsCut().join(QLatin1Char(' ')).toStdString());
+            }
+            if (onQuick.beyondLimit) {
+                // The conversion refuses pages that come to more than one
+                // transfer carries: so must the plain way's, and the preview
+                // still shows the first.
+                ++t.beyondTransfer;
+                if (offPlain.records.size() <= kDefaultTransferCapacity || !(onQuick.first == offPlain.first))
+                    difference(QStringLiteral("beyond one transfer"), sh.text(),
+                               "refused as more than one transfer carries, every part drawn without bounds "
+                                   + describe(offPlain)
+                                   + (onQuick.first == offPlain.first ? ", same preview" : ", other preview"));
+            } else if (!(onQuick == offPlain)) {
                 quickAndPlain(sh, onQuick, offPlain, offQuick, fresh, difference, keepFolder);
+            }
             if (line)
-                againstWidePage(*fresh(TextBounds::Off), sh, light.light(), difference);
+                againstWidePage(*fresh(TextBounds::Off), sh, light.lit(), difference);
             if (!edited.isEmpty()) {
                 ++t.editorRenderings;
                 const Rendered again = renderAsTheProgram(*freshOf(edited, TextBounds::On), *freshOf(edited, TextBounds::On),
@@ -452,15 +489,10 @@ public:
                 }
             }
         }
-        // Only a file that does not lay out in time without the bounds may be cut.
-        if (!on.boundsCut().isEmpty()) {
-            if (slow || showings.isEmpty()) {
-                ++t.cutSlow;
-            } else {
-                ++t.cutInTime;
-                difference(QStringLiteral("bounds cut"), "loading", on.boundsCut().join(QLatin1Char(' ')).toStdString());
-            }
-        }
+        if (cutInTime)
+            ++t.cutInTime;
+        else if (cutSlow)
+            ++t.cutSlow;
         if (outcome.differs) {
             t.differentFiles.insert(path);
             t.differentByFamily[family]++;
@@ -523,32 +555,33 @@ private:
     // A running line's slices joined (drawn the plain way without the
     // bounds: every slice, dark ones too) light what the file drawn as one
     // wide page lights, from the same first column, where that reference is
-    // exact (WideLineReference.h).
+    // exact (RunningLineReference.h).
     template <typename Difference>
-    void againstWidePage(QTextDocument& doc, const Showing& sh, const RunningLineLight& line, Difference& difference)
+    void againstWidePage(QTextDocument& doc, const Showing& sh, const LitShape& line, Difference& difference)
     {
         const WorkTimer timer;
-        const WideLineReference ref = ReferenceForRunningLine(doc, sh.zone.width(), sh.zone.height());
+        const WidePage ref = WidePageLit(doc, sh.zone.width(), sh.zone.height());
         t.slowestWideMs = std::max(t.slowestWideMs, timer.elapsed());
+        ++t.wideLines;
         const QString kind = QStringLiteral("running line against one wide page");
-        if (!ref.pixelsComparable) {
-            t.wideNotCompared[ref.pixelsWhyNot]++;
-            return;
+        if (!ref.pixelsComparable()) {
+            t.wideNotCompared[ref.pixelsNotComparable]++;
+        } else {
+            ++t.widePixels;
+            if (line.litPixels != ref.lit.litPixels)
+                difference(kind, sh.text(),
+                           "the running line lights " + std::to_string(line.litPixels) + " pixels, the file drawn as one "
+                               "wide page " + std::to_string(ref.lit.litPixels));
         }
-        ++t.widePixels;
-        if (line.litPixels != ref.light.litPixels)
-            difference(kind, sh.text(),
-                       "the running line lights " + std::to_string(line.litPixels) + " pixels, the lines drawn as laid out "
-                           + std::to_string(ref.light.litPixels));
-        if (!ref.firstColumnComparable) {
-            t.wideFirstColumnNotCompared[ref.firstColumnWhyNot]++;
+        if (!ref.firstColumnComparable()) {
+            t.wideFirstColumnNotCompared[ref.firstColumnNotComparable]++;
             return;
         }
         ++t.wideFirstColumn;
-        if (line.firstLitColumn != ref.light.firstLitColumn)
+        if (line.firstLitColumn != ref.lit.firstLitColumn)
             difference(kind, sh.text(),
                        "the running line lights from column " + std::to_string(line.firstLitColumn)
-                           + ", its first line as laid out from column " + std::to_string(ref.light.firstLitColumn));
+                           + ", the file drawn as one wide page from column " + std::to_string(ref.lit.firstLitColumn));
     }
 
 public:
@@ -614,15 +647,21 @@ public:
                 out += QStringLiteral("%1%2 %3").arg(out.isEmpty() ? QString() : QStringLiteral(", "), it.key()).arg(it.value());
             return out.isEmpty() ? QStringLiteral("none") : out;
         };
+        auto share = [](qint64 part, qint64 whole) {
+            return whole > 0 ? QStringLiteral("%1 %").arg(100.0 * double(part) / double(whole), 0, 'f', 1) : QStringLiteral("-");
+        };
         std::printf("[corpus] ==== %s: seed %llu, files %lld from %lld, %d zone(s) a file, pictures up to %lld pixels\n",
                     title, (unsigned long long)s.seed, (long long)t.files, (long long)s.first, s.zonesPerFile,
                     (long long)s.picturePixels);
-        std::printf("[corpus] renderings compared, as sent against the plain way without bounds (and their previews): %lld (%s)\n",
-                    (long long)t.renderings, qPrintable(counts(t.byRendering)));
-        std::printf("[corpus] running lines against one wide page: lit pixels compared %lld, first lit column compared "
-                    "%lld; pixels not compared: %s; first column not compared: %s; slowest reference %lld ms\n",
-                    (long long)t.widePixels, (long long)t.wideFirstColumn, qPrintable(counts(t.wideNotCompared)),
-                    qPrintable(counts(t.wideFirstColumnNotCompared)), (long long)t.slowestWideMs);
+        std::printf("[corpus] renderings compared, as sent against the plain way without bounds (and their previews): %lld (%s); "
+                    "refused as more than one transfer carries: %lld\n",
+                    (long long)t.renderings, qPrintable(counts(t.byRendering)), (long long)t.beyondTransfer);
+        std::printf("[corpus] running lines against one wide page: %lld; lit pixels compared %lld (%s), first lit column "
+                    "compared %lld (%s); pixels not compared: %s; first column not compared: %s; slowest reference %lld ms\n",
+                    (long long)t.wideLines, (long long)t.widePixels, qPrintable(share(t.widePixels, t.wideLines)),
+                    (long long)t.wideFirstColumn, qPrintable(share(t.wideFirstColumn, t.wideLines)),
+                    qPrintable(counts(t.wideNotCompared)), qPrintable(counts(t.wideFirstColumnNotCompared)),
+                    (long long)t.slowestWideMs);
         std::printf("[corpus] editor round trips: %lld file(s) written back, %lld rendering(s) compared; %lld file(s) "
                     "not written back for a cut told on opening; the editor asks before saving: %lld file(s) (%s)\n",
                     (long long)t.editorFiles, (long long)t.editorRenderings, (long long)t.editorCutFiles,

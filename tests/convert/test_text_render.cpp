@@ -18,6 +18,8 @@
 #include <climits>
 #include <memory>
 
+#include <time.h>
+
 #include "support/ConvertFixtures.h"
 #include "support/RunningLineReference.h"
 
@@ -268,21 +270,22 @@ TEST(TextRender, SingleLineSlices)
 
 namespace {
 
-// A running line drawn slice by slice, every slice on its own with a wide
-// margin on either side, each page over the slices it reaches: what the
-// whole line shows in that slice (the plain way). (The painter leaves out
-// letters whose box lies outside what it may draw, though their slanted or
-// shifted ink reaches in: a slice drawn without margins lost such letters at
-// its edges.)
-RenderedPages runningLineSliceBySlice(QTextDocument& doc, int W, int H, const PlaneFormat& format)
+// A running line drawn the plain way: each page once, alone, in windows
+// along it from its own left edge, each with a wide margin on either side,
+// the slices cut from what the pages drew: what the whole line shows in each
+// slice. (The painter leaves out letters whose box lies outside what it may
+// draw, though their slanted or shifted ink reaches in: a window or a strip
+// drawn without margins lost such letters at its edges.)
+RenderedPages runningLinePageByPage(QTextDocument& doc, int W, int H, const PlaneFormat& format)
 {
     return RenderText(doc, TextRendering::SingleLine, W, H, 0, format, RenderWay::Plain);
 }
 
 } // namespace
 
-// Slices of a running line are drawn a strip of them at a time; each comes
-// out exactly as the whole line shows it there: text of every size and
+// Slices of a running line are drawn a strip of them at a time, all the
+// pages along the strip into it; each comes out exactly as the whole line,
+// drawn page by page, shows it there: text of every size and
 // style, colours, backgrounds, underlines, pictures, paragraphs side by side,
 // slanted letters a slice's edge cuts (made-up italics of scripts without an
 // italic face reach far beyond their boxes).
@@ -316,7 +319,7 @@ TEST(TextRender, RunningLineSlicesComeOutAsDrawnOneByOne)
             QTextCursor cursor(&doc);
             cursor.movePosition(QTextCursor::End);
             insertBlock(doc, cursor, QStringLiteral("pic"), 3 * zone.width() / 2, zone.height() / 2 + 1);
-            const RenderedPages expected = runningLineSliceBySlice(doc, zone.width(), zone.height(), full);
+            const RenderedPages expected = runningLinePageByPage(doc, zone.width(), zone.height(), full);
             const RenderedPages got = RenderSingleLineText(doc, zone.width(), zone.height(), 0, full);
             EXPECT_EQ(got.pageCount, expected.pageCount) << html.toStdString() << " " << zone.width();
             EXPECT_TRUE(got.records == expected.records) << html.toStdString() << " " << zone.width();
@@ -370,7 +373,7 @@ TEST(TextRender, RunningLineSlicesAcrossStripsComeOutAsDrawnOneByOne)
         QTextDocument doc;
         prepareRunningLine(doc);
         doc.setHtml(c.html);
-        const RenderedPages expected = runningLineSliceBySlice(doc, c.zone.width(), c.zone.height(), full);
+        const RenderedPages expected = runningLinePageByPage(doc, c.zone.width(), c.zone.height(), full);
         const RenderedPages got = RenderSingleLineText(doc, c.zone.width(), c.zone.height(), 0, full);
         EXPECT_EQ(got.pageCount, expected.pageCount) << c.zone.width() << "x" << c.zone.height();
         EXPECT_TRUE(got.records == expected.records) << c.zone.width() << "x" << c.zone.height();
@@ -397,7 +400,7 @@ TEST(TextRender, RunningLineSlicesAtTheEndsOfStripsShowSlantedLettersReachingIn)
         pad += QStringLiteral("<img src=\"data:,\" width=\"7608\" height=\"1\">");
     doc.setHtml(QStringLiteral("<p style=\"font-size:96pt; font-style:italic\">%1%2</p>").arg(pad, khmer));
     const PlaneFormat full{3, 1, 8, 0};
-    const RenderedPages expected = runningLineSliceBySlice(doc, 32, 16, full);
+    const RenderedPages expected = runningLinePageByPage(doc, 32, 16, full);
     const RenderedPages got = RenderSingleLineText(doc, 32, 16, 0, full);
     EXPECT_EQ(got.pageCount, expected.pageCount);
     EXPECT_TRUE(got.records == expected.records);
@@ -463,6 +466,12 @@ TEST(TextRender, RunningLinesShowEachPageAsLaidOut)
          "<p style=\"margin-left:20px\">Hello<br>World and more</p>", {256, 32}, false},
         {"a table", "table.txts", "<table><tr><td>a1</td><td>b1</td></tr><tr><td>a2</td><td>b2</td></tr></table>",
          {256, 32}, false},
+        // Short lines under a line taller than the zone: pages as tall as
+        // the tallest line stacked them below the zone's rows.
+        {"a big line, then short ones", "stacked.txts",
+         "<p style=\"font-size:72pt\">Big</p><p>one</p><p>two</p><p>three</p>", {128, 32}, false},
+        {"short lines of a word processor, then a big one", "stacked.rtf",
+         "{\\rtf1\\ansi\\pard\\fs24 one\\par two\\par three\\par\\fs144 Big\\par}", {128, 32}, false},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
@@ -471,10 +480,12 @@ TEST(TextRender, RunningLinesShowEachPageAsLaidOut)
         const int style = path.endsWith(QLatin1String(".rtf")) ? FileStyleRtf : FileStyleTxts;
         const int W = c.zone.width(), H = c.zone.height();
         const test::LitShape line = test::RunningLineLit(*loadZoneFile(path, style, 1), W, H);
-        const test::LitShape page = test::WidePageLit(*loadZoneFile(path, style, 1), W, H);
+        const test::WidePage page = test::WidePageLit(*loadZoneFile(path, style, 1), W, H);
         EXPECT_GT(line.litPixels, 0) << c.what;
-        EXPECT_EQ(line.litPixels, page.litPixels) << c.what;
-        EXPECT_EQ(line.firstLitColumn, page.firstLitColumn) << c.what;
+        EXPECT_TRUE(page.pixelsComparable()) << c.what << ": " << page.pixelsNotComparable.toStdString();
+        EXPECT_TRUE(page.firstColumnComparable()) << c.what << ": " << page.firstColumnNotComparable.toStdString();
+        EXPECT_EQ(line.litPixels, page.lit.litPixels) << c.what;
+        EXPECT_EQ(line.firstLitColumn, page.lit.firstLitColumn) << c.what;
         // The quick way gives the bytes of the plain way.
         const QByteArray quick = recordsOf(path, style, 1, TextRendering::SingleLine, c.zone);
         EXPECT_TRUE(quick == recordsOf(path, style, 1, TextRendering::SingleLine, c.zone, RenderWay::Plain)) << c.what;
@@ -486,7 +497,99 @@ TEST(TextRender, RunningLinesShowEachPageAsLaidOut)
     // both marks, "1.20" and "Milk" whole, from the first column of the page.
     const QString list = dir.filePath(QStringLiteral("list.txts"));
     EXPECT_EQ(test::RunningLineLit(*loadZoneFile(list, FileStyleTxts, 1), 256, 32),
-              test::WidePageLit(*loadZoneFile(list, FileStyleTxts, 1), 2048, 64));
+              test::WidePageLit(*loadZoneFile(list, FileStyleTxts, 1), 2048, 64).lit);
+}
+
+// A running line shows a paragraph's background behind its text, as far as
+// the text reaches; a paragraph without text reaches nowhere and shows
+// nothing. A page that reached nowhere was drawn one column wide unless it
+// fell on the edge of a slice: an empty paragraph with a background stood
+// as a yellow bar between the words around it.
+TEST(TextRender, RunningLinesShowBackgroundsBehindTheirTextOnly)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        const char* html;
+        bool behindFirst; // yellow behind the first paragraph, up to a column past its reach
+    } cases[] = {
+        {"an empty paragraph with a background between two words",
+         "<p style=\"margin:0; font-size:8pt\">Hello</p><p style=\"margin:0; font-size:20pt; background-color:#ffff00\">"
+         "<br></p><p style=\"margin:0\">World</p>",
+         false},
+        {"a word with a background, then another",
+         "<p style=\"margin:0; background-color:#ffff00\">Hello</p><p style=\"margin:0\">World</p>", true},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("background.txts"));
+        ASSERT_TRUE(writeFileAtomic(path, QByteArray(c.html))) << c.what;
+        for (const RenderWay way : {RenderWay::Quick, RenderWay::Plain}) {
+            auto doc = loadZoneFile(path, FileStyleTxts, 1);
+            TextPageLayout measure(*doc);
+            measure.FormatDocumentPages(256, 64);
+            ASSERT_FALSE(measure.items().isEmpty()) << c.what;
+            const qint64 reach = measure.items().first().reach;
+            QSet<qint64> yellow;
+            qint64 slice = 0;
+            RenderTextRasters(
+                *doc, TextRendering::SingleLine, 256, 64,
+                [&](const ZoneRaster& raster) {
+                    for (int y = 0; y < raster.height(); ++y)
+                        for (int x = 0; x < raster.width(); ++x)
+                            if ((raster.image().pixel(x, y) & 0xFFFFFF) == 0xFFFF00)
+                                yellow.insert(slice * 256 + x);
+                    ++slice;
+                    return true;
+                },
+                way);
+            QSet<qint64> expected;
+            for (qint64 x = 0; c.behindFirst && x <= reach; ++x)
+                expected.insert(x);
+            EXPECT_EQ(yellow, expected) << c.what << (way == RenderWay::Quick ? ", quick" : ", plain");
+        }
+    }
+}
+
+// The plain way draws each page of a running line once: a long running line
+// of big letters takes about what the quick way takes, and gives its bytes.
+// Drawn slice by slice, each page was drawn again for every slice the
+// margins of the slices reached (words of 240 points on 128 x 64 took
+// three times as long), so the plain way could not be the reference of big
+// files.
+TEST(TextRender, RunningLinesDrawnThePlainWayTakeWhatTheQuickWayTakes)
+{
+    QTemporaryDir dir;
+    const char* const words[] = {"daily", "special", "eight", "to", "our", "shop", "from", "ticket", "keep", "today"};
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0\\fs480 ";
+    for (int i = 0; i < 2400; ++i)
+        rtf += QByteArray(words[(i * 7) % 10]) + (i % 60 == 59 ? "\\par\n" : " ");
+    rtf += "\\par}";
+    const QString path = dir.filePath(QStringLiteral("words.rtf"));
+    ASSERT_TRUE(writeFileAtomic(path, rtf));
+    // The work of this thread, whatever else the machine does.
+    auto cpuMs = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return double(ts.tv_sec) * 1000 + double(ts.tv_nsec) / 1e6;
+    };
+    double quick = 1e9, plain = 1e9;
+    QByteArray quickBytes, plainBytes;
+    for (int round = 0; round < 2; ++round) {
+        for (const RenderWay way : {RenderWay::Quick, RenderWay::Plain}) {
+            ZoneTextDocument doc;
+            doc.setBounds(TextBounds::Off);
+            ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleRtf, 1));
+            const double start = cpuMs();
+            const RenderedPages pages = RenderText(doc, TextRendering::SingleLine, 128, 64, 0, PlaneFormat{3, 1, 8, 0},
+                                                   way, LLONG_MAX);
+            const double ms = cpuMs() - start;
+            (way == RenderWay::Quick ? quick : plain) = std::min(way == RenderWay::Quick ? quick : plain, ms);
+            (way == RenderWay::Quick ? quickBytes : plainBytes) = pages.records;
+        }
+    }
+    EXPECT_GT(quickBytes.size(), 0);
+    EXPECT_TRUE(plainBytes == quickBytes);
+    EXPECT_LT(plain, 1.5 * quick + 20) << "plain " << plain << " ms, quick " << quick << " ms";
 }
 
 // A picture cut by the edge of a strip, a slice or a band of what a zone

@@ -1,0 +1,338 @@
+#include "convert/RunningLine.h"
+
+#include "convert/BitPlanes.h"
+
+#include <QPainter>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace kestrova {
+
+namespace {
+
+// The strips and windows a running line is drawn in: at most this many
+// pixels, and no wider than the painter's exact coordinates reach.
+constexpr qint64 kStripPixels = 4 * 1024 * 1024;
+constexpr qint64 kStripWidth = 32767;
+// Letters taller than 64 pixels are filled as outlines. Each strip then
+// costs what its width costs for each run of them it shows, and besides what
+// every letter of the lines it draws costs, wherever the letter is: a line
+// of a few words is drawn fastest in narrow strips, a long line of big
+// letters in wide ones. For a line of n letters over w pixels the two costs
+// meet near sqrt(n * w * kOutlineStripBalance) pixels (as measured here on
+// messages of 60 to 500 points).
+constexpr double kOutlineStripBalance = 0.003;
+constexpr qint64 kOutlineStripWidth = 1024; // the narrowest
+constexpr qreal kLargestCachedLetterPx = 64;
+
+// Whether the document has letters the painter fills as outlines (their
+// size as the formats give it, at 96 dpi).
+bool hasOutlinedLetters(QTextDocument& doc)
+{
+    auto outlined = [](const QFont& font) {
+        const qreal px = font.pixelSize() > 0 ? qreal(font.pixelSize()) : font.pointSizeF() * 96 / 72;
+        return px > kLargestCachedLetterPx;
+    };
+    if (outlined(doc.defaultFont()))
+        return true;
+    QSet<int> seen;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (seen.contains(fragment.charFormatIndex()))
+                continue;
+            seen.insert(fragment.charFormatIndex());
+            const QTextCharFormat f = fragment.charFormat();
+            if ((f.hasProperty(QTextFormat::FontPointSize) || f.hasProperty(QTextFormat::FontPixelSize))
+                && outlined(f.font()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// How wide a strip or a window is drawn, for a line of n letters over w
+// pixels (`lettersTimesWidth` n * w, of the longest line it draws): as wide as
+// the balance of their costs asks where letters are filled as outlines,
+// else as wide as may be.
+qint64 drawingWidth(double lettersTimesWidth, qint64 widest, bool outlined)
+{
+    if (!outlined)
+        return widest;
+    return std::min(widest, std::max(kOutlineStripWidth, qint64(std::sqrt(lettersTimesWidth * kOutlineStripBalance))));
+}
+
+// A page of the running line: where it stands along the line and in the zone.
+struct LinePage {
+    int page = 0;          // the layout's page
+    qint64 left = 0;       // its left edge along the line
+    qint64 from = 0;       // the columns along the line it is drawn in
+    qint64 to = 0;
+    int top = 0;           // its top in the zone's rows
+    int rows = 0;          // how many of its rows the zone shows
+    qint64 widestLine = 0; // letters times width of its longest line
+};
+
+struct LinePlan {
+    QList<LinePage> pages;
+    qint64 slices = 1;
+    int tallest = 0;
+};
+
+// Where the pages of the running line go. The document is laid out at the
+// zone's width, and its lines are grouped into pages as tall as its tallest
+// line, or as the zone where that is lower (a page of short lines stacked
+// under one another is never taller than the zone, so every line of it
+// shows whole; a line taller than the zone has a page of its own and shows
+// from its top, as on a page). Each page is shown as the layout draws it,
+// from the layout's left edge to as far as its lines reach, right after what
+// the lines before it reach (so nothing of it covers them, nor they it), and
+// centred in the zone's rows.
+LinePlan planRunningLine(TextPageLayout& layout, int W, int H)
+{
+    LinePlan plan;
+    layout.FormatDocumentPages(W, H);
+    // How far the laid-out lines reach, one after another, rounded up to
+    // whole zone widths, and the tallest line.
+    const QList<TextPageLayout::Item>& items = layout.items();
+    qint64 total = W;
+    int tallest = H;
+    if (!items.isEmpty()) {
+        total = 0;
+        tallest = 0;
+        for (const TextPageLayout::Item& it : items) {
+            total += it.reach;
+            tallest = qMax(tallest, it.height);
+        }
+        if (total % W)
+            total = total / W * W + W;
+    }
+    plan.slices = qMax<qint64>(1, total / W);
+    plan.tallest = tallest;
+    layout.FormatDocumentPages(W, qMax(1, qMin(tallest, H)));
+
+    qint64 before = 0;
+    int nextItem = 0;
+    for (int q = 1; q <= layout.pageCount(); ++q) {
+        const int first = layout.pageFirstItem(q);
+        const int end = q < layout.pageCount() ? layout.pageFirstItem(q + 1) : int(items.size());
+        if (first < 0)
+            continue;
+        for (; nextItem < first; ++nextItem)
+            before += items[nextItem].reach;
+        LinePage pg;
+        pg.page = q;
+        pg.left = before;
+        qint64 reach = 0;
+        for (int i = first; i < end; ++i) {
+            reach = qMax<qint64>(reach, items[i].reach);
+            pg.widestLine = std::max(pg.widestLine, qint64(layout.itemLength(i)) * items[i].width);
+        }
+        // From its left edge to a column past its reach, within the slices
+        // its reach touches; a page whose lines reach nowhere shows nothing.
+        pg.from = pg.left;
+        pg.to = reach > 0 ? std::min((pg.left + reach + W - 1) / W * W, pg.left + reach + 1) : pg.left;
+        // Its rows: down to where the next page starts or to the bottom of
+        // its lowest line, whichever is lower, as many as the zone shows.
+        const int from = layout.pageTop(q);
+        const int c = layout.pageContentHeight(q);
+        pg.top = c > H ? 0 : (H - c) / 2;
+        pg.rows = int(std::min<qint64>(std::max<qint64>(c, qint64(layout.pageLinesBottom(q)) - from), H - pg.top));
+        plan.pages.append(pg);
+    }
+    return plan;
+}
+
+// The painter leaves out letters whose box lies outside what it may draw,
+// though their slanted or shifted ink reaches in: every strip or window is
+// drawn with a margin on either side, so that no edge of it comes near a
+// column it shows.
+qint64 drawingMargin(const LinePlan& plan, int H)
+{
+    return std::min<qint64>(qint64(std::max(plan.tallest, H)) + 16, 4096);
+}
+
+// The quick way: the line is drawn a strip of slices at a time (drawing it
+// slice by slice took the square of its length), all the pages along each
+// strip into it; a page that lights none of the rows the zone shows of it is
+// not drawn, a strip in which nothing was drawn not shown, and the lines a
+// page shows are found by search.
+void drawInStrips(TextPageLayout& layout, const LinePlan& plan, int W, int H, bool outlined,
+                  const PageRasterVisitor& visit)
+{
+    ZoneRaster raster(W, H);
+    if (raster.isNull())
+        return;
+    const qint64 margin = drawingMargin(plan, H);
+    double balance = 0;
+    for (const LinePage& pg : plan.pages)
+        balance = std::max(balance, double(pg.widestLine));
+    const qint64 widest = drawingWidth(balance, kStripWidth - 2 * margin, outlined);
+    const qint64 perStrip =
+        std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), std::max<qint64>(widest, W) / W));
+    // When nothing lights the rows the zone shows of a page (a huge letter
+    // shows only its blank top), it is not drawn.
+    QList<bool> lit(plan.pages.size());
+    for (qsizetype k = 0; k < plan.pages.size(); ++k) {
+        const LinePage& pg = plan.pages[k];
+        const int from = layout.pageTop(pg.page);
+        lit[k] = layout.rowsMayLight(from, from + pg.rows);
+    }
+
+    QImage strip;
+    qsizetype firstPage = 0; // the pages left of every strip from here on are passed
+    for (qint64 s0 = 0; s0 < plan.slices; s0 += perStrip) {
+        const qint64 count = std::min(perStrip, plan.slices - s0);
+        const qint64 stripLeft = s0 * W, stripRight = (s0 + count) * W;
+        // Where the strip's image starts along the line.
+        const qint64 imageLeft = stripLeft - margin;
+        if (strip.width() != int(count * W + 2 * margin))
+            strip = ZoneRaster::makeImage(int(count * W + 2 * margin), H);
+        strip.fill(Qt::black);
+        bool drawn = false;
+        {
+            QPainter painter(&strip);
+            PrepareRasterPainter(painter);
+            // Pages follow one another along the line: those that end
+            // before this strip's image end before every later one.
+            while (firstPage < plan.pages.size() && plan.pages[firstPage].to <= imageLeft)
+                ++firstPage;
+            for (qsizetype k = firstPage; k < plan.pages.size() && plan.pages[k].left < stripRight + margin; ++k) {
+                const LinePage& pg = plan.pages[k];
+                const qint64 from = std::max(pg.from, imageLeft);
+                const qint64 to = std::min(pg.to, stripRight + margin);
+                if (from >= to || from >= stripRight || to <= stripLeft || !lit[k])
+                    continue;
+                painter.save();
+                painter.setClipRect(QRect(int(from - imageLeft), 0, int(to - from), H));
+                layout.drawRows(painter, layout.pageTop(pg.page), pg.rows, int(pg.left - imageLeft), pg.top);
+                painter.restore();
+                drawn = true;
+            }
+        }
+        // A strip nothing was drawn in lights no slice: none is shown.
+        if (!drawn)
+            continue;
+        for (qint64 s = 0; s < count; ++s) {
+            QImage& slice = raster.image();
+            const qsizetype from = (margin + s * W) * qsizetype(sizeof(QRgb));
+            for (int y = 0; y < H; ++y)
+                std::memcpy(slice.scanLine(y), strip.constScanLine(y) + from, size_t(W) * sizeof(QRgb));
+            raster.snapToStandardColors();
+            if (!visit(raster))
+                return;
+        }
+    }
+}
+
+// The plain way: each page is drawn once, alone, by the layout's own
+// drawing, in windows along it from its own left edge, each with a margin on
+// either side; the slices are cut from what the pages drew, every one of
+// them shown.
+void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, bool outlined,
+                    const PageRasterVisitor& visit)
+{
+    ZoneRaster raster(W, H);
+    if (raster.isNull())
+        return;
+    const qint64 margin = drawingMargin(plan, H);
+    const qint64 widest = std::max<qint64>(1, std::min<qint64>(kStripWidth - 2 * margin, kStripPixels / H));
+    auto windowWidth = [&](const LinePage& pg) {
+        return std::min(pg.to - pg.from, drawingWidth(double(pg.widestLine), widest, outlined));
+    };
+    qint64 longest = 1;
+    for (const LinePage& pg : plan.pages)
+        longest = std::max(longest, windowWidth(pg));
+    QImage canvas = ZoneRaster::makeImage(int(longest + 2 * margin), H);
+
+    // The columns of the line from the first slice not shown yet on, drawn
+    // or black, in a ring: column c at c mod its width, each slice in one
+    // piece. A window starts in a slice not shown yet, so the ring holds it
+    // and the slice before it.
+    const qint64 ringWidth = (longest + 2 * qint64(W) - 1) / W * W;
+    QImage ring = ZoneRaster::makeImage(int(ringWidth), H);
+    if (canvas.isNull() || ring.isNull())
+        return;
+    qint64 shown = 0; // slices shown
+    // Shows every slice that lies wholly left of `column`, and makes its
+    // place in the ring black again.
+    auto showUpTo = [&](qint64 column) {
+        for (; shown < plan.slices && (shown + 1) * W <= column; ++shown) {
+            const qsizetype at = qsizetype(shown * W % ringWidth) * qsizetype(sizeof(QRgb));
+            for (int y = 0; y < H; ++y) {
+                std::memcpy(raster.image().scanLine(y), ring.constScanLine(y) + at, size_t(W) * sizeof(QRgb));
+                QRgb* place = reinterpret_cast<QRgb*>(ring.scanLine(y) + at);
+                std::fill(place, place + W, qRgb(0, 0, 0));
+            }
+            raster.snapToStandardColors();
+            if (!visit(raster))
+                return false;
+        }
+        return true;
+    };
+    // Columns [x, x + n) of the line, to the canvas at `at` or back.
+    auto transfer = [&](qint64 x, qint64 n, qint64 at, bool toCanvas) {
+        for (qint64 done = 0; done < n;) {
+            const qint64 r = (x + done) % ringWidth, part = std::min(n - done, ringWidth - r);
+            for (int y = 0; y < H; ++y) {
+                QRgb* ringRow = reinterpret_cast<QRgb*>(ring.scanLine(y)) + r;
+                QRgb* canvasRow = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + at + done;
+                if (toCanvas)
+                    std::memcpy(canvasRow, ringRow, size_t(part) * sizeof(QRgb));
+                else
+                    std::memcpy(ringRow, canvasRow, size_t(part) * sizeof(QRgb));
+            }
+            done += part;
+        }
+    };
+
+    for (qsizetype k = 0; k < plan.pages.size(); ++k) {
+        const LinePage& pg = plan.pages[k];
+        // What a later page draws starts at its left edge.
+        const qint64 next = k + 1 < plan.pages.size() ? plan.pages[k + 1].from : plan.slices * W;
+        const qint64 width = windowWidth(pg);
+        for (qint64 x = pg.from; x < pg.to; x += width) {
+            if (!showUpTo(x))
+                return;
+            const qint64 n = std::min(width, pg.to - x);
+            // Where the canvas starts along the line. The columns the window
+            // keeps hold what is drawn there already (the column past the
+            // reach of the page before), for this page to be drawn over it.
+            const qint64 canvasLeft = x - margin;
+            transfer(x, n, margin, true);
+            {
+                QPainter painter(&canvas);
+                PrepareRasterPainter(painter);
+                const qint64 from = std::max(pg.from, canvasLeft), to = std::min(pg.to, x + n + margin);
+                painter.setClipRect(QRect(int(from - canvasLeft), 0, int(to - from), H));
+                layout.drawRows(painter, layout.pageTop(pg.page), pg.rows, int(pg.left - canvasLeft), pg.top);
+            }
+            transfer(x, n, margin, false);
+        }
+        if (!showUpTo(next))
+            return;
+    }
+    showUpTo(plan.slices * W);
+}
+
+} // namespace
+
+void RenderRunningLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
+                              RenderWay way)
+{
+    TextPageLayout layout(doc);
+    layout.setLinesFoundBySearch(way == RenderWay::Quick);
+    const LinePlan plan = planRunningLine(layout, zoneWidth, zoneHeight);
+    const bool outlined = hasOutlinedLetters(doc);
+    if (way == RenderWay::Quick)
+        drawInStrips(layout, plan, zoneWidth, zoneHeight, outlined, visit);
+    else
+        drawPageByPage(layout, plan, zoneWidth, zoneHeight, outlined, visit);
+}
+
+} // namespace kestrova

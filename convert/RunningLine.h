@@ -1,0 +1,17 @@
+#pragma once
+// One running line of a text document: its pages side by side, cut into
+// slices of the zone's size (RenderTextRasters of TextRendering::SingleLine).
+#include "convert/TextRender.h"
+
+class QTextDocument;
+
+namespace kestrova {
+
+// The slices of the running line of `doc` on a zoneWidth x zoneHeight zone,
+// one after another from its first column, each drawn on black and snapped
+// to the standard colours. The quick way may leave out slices that surely
+// light nothing; the plain way gives every one.
+void RenderRunningLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
+                              RenderWay way);
+
+} // namespace kestrova
