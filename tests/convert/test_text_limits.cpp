@@ -1146,7 +1146,7 @@ TEST(TextLimits, LinesBeforePicturesTooWideForThemLayOutInTime)
         *cut = doc.boundsCut();
         return fastest;
     };
-    for (const QByteArray between : {QByteArray(), QByteArray("b")}) {
+    for (const QByteArray& between : {QByteArray(), QByteArray("b")}) {
         QStringList cut, baselineCut;
         const qint64 baseline = best(between, 100, &baselineCut), hostile = best(between, 180, &cut);
         // (Pictures past 65,536 rows of them are left out of both.)
