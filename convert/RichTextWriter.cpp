@@ -1024,6 +1024,7 @@ ZoneRichTextWrite WriteZoneRichText(const ZoneTextDocument& doc)
     ZoneTextDocument back;
     back.setFileFolder(doc.fileFolder());
     back.setBounds(doc.bounds());
+    back.setLaidOutAt(doc.laidOutWidth(), doc.laidOutWraps());
     out.lost = ReadZoneRichText(out.bytes, back) ? RichTextDifferences(doc, back) : RichTextText;
     return out;
 }
@@ -1035,6 +1036,7 @@ bool ZoneRichTextChanged(const ZoneTextDocument& doc, const QByteArray& read)
     ZoneTextDocument asRead;
     asRead.setFileFolder(doc.fileFolder());
     asRead.setBounds(doc.bounds());
+    asRead.setLaidOutAt(doc.laidOutWidth(), doc.laidOutWraps());
     return !ReadZoneRichText(read, asRead) || RichTextDifferences(asRead, doc) != 0;
 }
 

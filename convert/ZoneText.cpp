@@ -425,7 +425,10 @@ bool readRichText(const QByteArray& bytes, ZoneTextDocument& doc, bool wraps, in
 
 } // namespace
 
-bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc) { return readRichText(bytes, doc, true, 0); }
+bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc)
+{
+    return readRichText(bytes, doc, doc.laidOutWraps(), doc.laidOutWidth());
+}
 
 bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileStyle, int showStyle, int width)
 {
@@ -433,12 +436,16 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
     PrepareZoneDocument(doc);
     // What the file names is looked for beside it.
     doc.setFileFolder(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
+    // Only our rich text shown as one running line is not wrapped: ".rtf"
+    // and ".txt" are wrapped at the zone's width in every rendering.
+    const bool richText = fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts;
+    doc.setLaidOutAt(width, !(richText && showStyle == 1));
     QByteArray data;
     bool loaded = false;
     switch (fileStyle) {
     case FileStyleTxtf:
     case FileStyleTxts:
-        loaded = ReadZoneTextFile(path, data) && readRichText(data, doc, showStyle != 1, width);
+        loaded = ReadZoneTextFile(path, data) && ReadZoneRichText(data, doc);
         if (loaded && showStyle == 1) {
             // One running line: paragraphs are not wrapped.
             QTextOption option = doc.defaultTextOption();
@@ -451,7 +458,6 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
         loaded = ReadZoneTextFile(path, data) && LooksLikeRtf(data) && ImportRtf(data, doc, doc.bounds(), &cut);
         for (const QString& what : std::as_const(cut))
             doc.noteBoundsCut(what);
-        // Every rendering wraps it at the zone's width, a running line too.
         if (loaded && doc.bounds() == TextBounds::On)
             boundLoadedDocument(doc, true, false, width);
         break;

@@ -44,6 +44,19 @@ public:
     void setBounds(TextBounds bounds) { m_bounds = bounds; }
     TextBounds bounds() const { return m_bounds; }
 
+    // Where the text is laid out: at which width (the zone's; 0: not known,
+    // the narrowest is taken) and whether its lines wrap there. The bound
+    // on its height counts its lines as they are laid out there (the
+    // editor's reader, ReadZoneRichText, reads by it; LoadZoneTextDocument
+    // sets it from what it is given).
+    void setLaidOutAt(int width, bool wraps)
+    {
+        m_laidOutWidth = width;
+        m_laidOutWraps = wraps;
+    }
+    int laidOutWidth() const { return m_laidOutWidth; }
+    bool laidOutWraps() const { return m_laidOutWraps; }
+
     // What the bounds changed of the file last loaded, each a sentence for
     // the operator in the interface language; empty when the file is shown
     // as written. Loading another file forgets it.
@@ -73,6 +86,8 @@ private:
 
     QString m_folder;
     TextBounds m_bounds = TextBounds::On;
+    int m_laidOutWidth = 0;
+    bool m_laidOutWraps = true;
     QStringList m_boundsCut;
     QHash<QString, QVariant> m_pictures;      // by name, by the path read and by the bytes decoded
     QHash<QString, QByteArray> m_styleSheets; // by the path read
@@ -101,7 +116,8 @@ void MakeNilDocument(QTextDocument& doc);
 // width in every rendering). Whatever the style, what the file asks of the
 // layout is bounded as LayoutLimits.h says, its height as the document is
 // laid out at `width`, the zone's width (0: not known, the narrowest is
-// taken), and boundsCut() tells what the bounds changed. Returns false,
+// taken; the document keeps both, setLaidOutAt), and boundsCut() tells what
+// the bounds changed. Returns false,
 // leaving the "NIL" document, when the file is missing, unreadable, of
 // another style, an ".rtf" without the "{\rtf" signature, or a
 // ".txtf"/".txts" that is not our rich text.
@@ -116,9 +132,10 @@ bool SaveZoneRichText(const QTextDocument& doc, const QString& path, QString* er
 // a ".txtf" (the rich-text editor reads through it); false when the bytes are
 // not rich text. It is bounded as LayoutLimits.h says (the nesting of
 // elements, pictures in a paragraph, the work of style sheets, tables, sizes,
-// long words where the text wraps, the layout's height), and boundsCut()
-// tells what the bounds changed. What it names is looked for from the
-// document's file folder.
+// long words where the text wraps, the layout's height), the text taken as
+// laid out where the document says (setLaidOutAt), and boundsCut() tells
+// what the bounds changed. What it names is looked for from the document's
+// file folder.
 bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc);
 
 } // namespace kestrova

@@ -346,6 +346,8 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
     ZoneTextDocument* doc = rte_Text->zoneDocument();
     // What the text names is looked for beside its file, as the conversion looks for it.
     doc->setFileFolder(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
+    // Bounded as this editor lays it out (applyView).
+    doc->setLaidOutAt(m_areaWidth, m_kind != Kind::Subtitle);
     if (QFileInfo::exists(path)) {
         // Read as the conversion reads it: a regular file of bounded size.
         QByteArray bytes;

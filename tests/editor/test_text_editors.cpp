@@ -355,6 +355,32 @@ TEST_F(TextEditorTest, ASubtitleIsOneLine)
     EXPECT_GT(LitPixels(zoneImage(*w)->Picture, 0, 1), 10);
 }
 
+// A long subtitle in large letters is one line in the editor, as on the
+// sign: bounded as one letter to a line, its end was left out, and saving an
+// edit asked to write the cut text.
+TEST_F(TextEditorTest, ALongSubtitleIsBoundedAsTheEditorLaysItOut)
+{
+    auto w = zoneWithEntry(QStringLiteral("Subtitle1_0.txts"), FileStyleTxts, 1);
+    QDir().mkpath(w->documentsFolder());
+    const QByteArray words = QByteArray("Fresh bread and cakes every morning from seven ").repeated(960);
+    ASSERT_TRUE(writeFileAtomic(entry, "<html><body><p style=\"font-size:120pt\">" + words + "</p></body></html>"));
+    edit(*w, true, [&](TRichTextEditor& ed) {
+        EXPECT_TRUE(ed.findChild<QLabel*>(QStringLiteral("rte_BoundsCut"))->isHidden());
+        EXPECT_EQ(ed.rte_Text->toPlainText(), QString::fromLatin1(words));
+        QTest::keyClicks(ed.rte_Text, QStringLiteral("!"));
+        prompt.messages.clear();
+        QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+        EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(' ').toStdString();
+        EXPECT_FALSE(ed.isVisible());
+    });
+    EXPECT_TRUE(opened);
+    // All of it is on disk, and the conversion shows it all.
+    ZoneTextDocument doc;
+    ASSERT_TRUE(LoadZoneTextDocument(doc, entry, FileStyleTxts, 1, 96));
+    EXPECT_TRUE(doc.boundsCut().isEmpty());
+    EXPECT_EQ(doc.toPlainText(), QString::fromLatin1(words) + QStringLiteral("!"));
+}
+
 TEST_F(TextEditorTest, AFileThatIsNotOurTextIsNotOpened)
 {
     auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
