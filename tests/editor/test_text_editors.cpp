@@ -362,7 +362,7 @@ TEST_F(TextEditorTest, ALongSubtitleIsBoundedAsTheEditorLaysItOut)
 {
     auto w = zoneWithEntry(QStringLiteral("Subtitle1_0.txts"), FileStyleTxts, 1);
     QDir().mkpath(w->documentsFolder());
-    const QByteArray words = QByteArray("Fresh bread and cakes every morning from seven ").repeated(960);
+    const QByteArray words = QByteArray("Fresh bread and cakes every morning from seven ").repeated(1300);
     ASSERT_TRUE(writeFileAtomic(entry, "<html><body><p style=\"font-size:120pt\">" + words + "</p></body></html>"));
     edit(*w, true, [&](TRichTextEditor& ed) {
         EXPECT_TRUE(ed.findChild<QLabel*>(QStringLiteral("rte_BoundsCut"))->isHidden());
