@@ -126,18 +126,28 @@ protected:
             EXPECT_TRUE(name.isEmpty() || QFileInfo(name).isFile()) << name.toStdString();
     }
 
+    // Writes the screen list: `original`, its hand-made copy named copyName
+    // (the same record under another name, so the same identity, program
+    // file and address), then the screens of `others`.
+    void writeListWithCopy(const Json& original, const char* copyName, std::initializer_list<Json> others = {})
+    {
+        Json copy = original;
+        copy["Screen_name"] = copyName;
+        Json list = EmptyScreenListDocument(QStringLiteral("1.0"));
+        list["ScreenList"].push_back(original);
+        list["ScreenList"].push_back(copy);
+        for (const Json& s : others)
+            list["ScreenList"].push_back(s);
+        writeJson(project(QStringLiteral("screenlist.json")), list);
+    }
+
     // "Hall" with `count` programs ("Alpha", "Item 2", "Item 3", ...) and its
     // hand-made copy "Hall copy": the same record under another name, so the
     // same identity, program file and address.
     QStringList writeHallAndCopy(int count)
     {
         const Json hall = screen(kHall, "Hall", 1, project(QStringLiteral("QVLED1.pj")));
-        Json copy = hall;
-        copy["Screen_name"] = "Hall copy";
-        Json list = EmptyScreenListDocument(QStringLiteral("1.0"));
-        list["ScreenList"].push_back(hall);
-        list["ScreenList"].push_back(copy);
-        writeJson(project(QStringLiteral("screenlist.json")), list);
+        writeListWithCopy(hall, "Hall copy");
         Json doc = DefaultProjectDocument(QStringLiteral("1.0"), hall);
         doc["Project"] = Json::array();
         QStringList names;
@@ -243,13 +253,8 @@ protected:
     QStringList writeAlphaCopyAndBeta()
     {
         const Json alpha = screen(kHall, "Alpha", 1, project(QStringLiteral("QVLED1.pj")));
-        Json copy = alpha;
-        copy["Screen_name"] = "AlphaCopy";
         const Json beta = screen(kGate, "Beta", 2, project(QStringLiteral("QVLED2.pj")));
-        Json list = EmptyScreenListDocument(QStringLiteral("1.0"));
-        for (const Json& s : {alpha, copy, beta})
-            list["ScreenList"].push_back(s);
-        writeJson(project(QStringLiteral("screenlist.json")), list);
+        writeListWithCopy(alpha, "AlphaCopy", {beta});
 
         QStringList names{QStringLiteral("AlphaOwn")};
         Json doc = DefaultProjectDocument(QStringLiteral("1.0"), alpha);
@@ -376,13 +381,8 @@ protected:
     void writeCopiedProject()
     {
         const Json hall = screen(kHall, "Hall", 1, project(QStringLiteral("QVLED1.pj")));
-        Json copy = hall;
-        copy["Screen_name"] = "Hall copy";
         const Json gate = screen(kGate, "Gate", 3, project(QStringLiteral("QVLED3.pj")));
-        Json list = EmptyScreenListDocument(QStringLiteral("1.0"));
-        for (const Json& s : {hall, copy, gate})
-            list["ScreenList"].push_back(s);
-        writeJson(project(QStringLiteral("screenlist.json")), list);
+        writeListWithCopy(hall, "Hall copy", {gate});
 
         const Json notice = shared(program(hall, 1, "Notice", "PJNOTICE"), {kHall, kGate});
         Json hallDoc = DefaultProjectDocument(QStringLiteral("1.0"), hall);
