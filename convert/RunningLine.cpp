@@ -15,19 +15,19 @@ namespace kestrova {
 
 namespace {
 
-// The strips and windows a running line is drawn in: at most this many
+// The windows a page of a running line is drawn in: at most this many
 // pixels, and no wider than the painter's exact coordinates reach.
-constexpr qint64 kStripPixels = 4 * 1024 * 1024;
-constexpr qint64 kStripWidth = 32767;
-// Letters taller than 64 pixels are filled as outlines. Each strip then
+constexpr qint64 kWindowPixels = 4 * 1024 * 1024;
+constexpr qint64 kWindowWidth = 32767;
+// Letters taller than 64 pixels are filled as outlines. Each window then
 // costs what its width costs for each run of them it shows, and besides what
 // every letter of the lines it draws costs, wherever the letter is: a line
-// of a few words is drawn fastest in narrow strips, a long line of big
+// of a few words is drawn fastest in narrow windows, a long line of big
 // letters in wide ones. For a line of n letters over w pixels the two costs
-// meet near sqrt(n * w * kOutlineStripBalance) pixels (as measured here on
+// meet near sqrt(n * w * kOutlineWindowBalance) pixels (as measured here on
 // messages of 60 to 500 points).
-constexpr double kOutlineStripBalance = 0.003;
-constexpr qint64 kOutlineStripWidth = 1024; // the narrowest
+constexpr double kOutlineWindowBalance = 0.003;
+constexpr qint64 kOutlineWindowWidth = 1024; // the narrowest
 constexpr qreal kLargestCachedLetterPx = 64;
 
 // Whether the document has letters the painter fills as outlines (their
@@ -56,7 +56,7 @@ bool hasOutlinedLetters(QTextDocument& doc)
     return false;
 }
 
-// How wide a strip or a window is drawn, for a line of n letters over w
+// How wide a window is drawn, for a line of n letters over w
 // pixels (`lettersTimesWidth` n * w, of the longest line it draws): as wide as
 // the balance of their costs asks where letters are filled as outlines,
 // else as wide as may be.
@@ -64,7 +64,8 @@ qint64 drawingWidth(double lettersTimesWidth, qint64 widest, bool outlined)
 {
     if (!outlined)
         return widest;
-    return std::min(widest, std::max(kOutlineStripWidth, qint64(std::sqrt(lettersTimesWidth * kOutlineStripBalance))));
+    return std::min(widest,
+                    std::max(kOutlineWindowWidth, qint64(std::sqrt(lettersTimesWidth * kOutlineWindowBalance))));
 }
 
 // A page of the running line: where it stands along the line and in the zone.
@@ -149,99 +150,39 @@ LinePlan planRunningLine(TextPageLayout& layout, int W, int H)
 }
 
 // The painter leaves out letters whose box lies outside what it may draw,
-// though their slanted or shifted ink reaches in: every strip or window is
-// drawn with a margin on either side, so that no edge of it comes near a
-// column it shows.
+// though their slanted or shifted ink reaches in: every window is drawn
+// with a margin on either side, so that no edge of it comes near a column
+// it shows.
 qint64 drawingMargin(const LinePlan& plan, int H)
 {
     return std::min<qint64>(qint64(std::max(plan.tallest, H)) + 16, 4096);
 }
 
-// The quick way: the line is drawn a strip of slices at a time (drawing it
-// slice by slice took the square of its length), all the pages along each
-// strip into it; a page that lights none of the rows the zone shows of it is
-// not drawn, a strip in which nothing was drawn not shown, and the lines a
-// page shows are found by search.
-void drawInStrips(TextPageLayout& layout, const LinePlan& plan, int W, int H, bool outlined,
-                  const PageRasterVisitor& visit)
-{
-    ZoneRaster raster(W, H);
-    if (raster.isNull())
-        return;
-    const qint64 margin = drawingMargin(plan, H);
-    double balance = 0;
-    for (const LinePage& pg : plan.pages)
-        balance = std::max(balance, double(pg.widestLine));
-    const qint64 widest = drawingWidth(balance, kStripWidth - 2 * margin, outlined);
-    const qint64 perStrip =
-        std::max<qint64>(1, std::min<qint64>(kStripPixels / (qint64(W) * H), std::max<qint64>(widest, W) / W));
-    // When nothing lights the rows the zone shows of a page (a huge letter
-    // shows only its blank top), it is not drawn.
-    QList<bool> lit(plan.pages.size());
-    for (qsizetype k = 0; k < plan.pages.size(); ++k) {
-        const LinePage& pg = plan.pages[k];
-        const int from = layout.pageTop(pg.page);
-        lit[k] = layout.rowsMayLight(from, from + pg.rows);
-    }
-
-    QImage strip;
-    qsizetype firstPage = 0; // the pages left of every strip from here on are passed
-    for (qint64 s0 = 0; s0 < plan.slices; s0 += perStrip) {
-        const qint64 count = std::min(perStrip, plan.slices - s0);
-        const qint64 stripLeft = s0 * W, stripRight = (s0 + count) * W;
-        // Where the strip's image starts along the line.
-        const qint64 imageLeft = stripLeft - margin;
-        if (strip.width() != int(count * W + 2 * margin))
-            strip = ZoneRaster::makeImage(int(count * W + 2 * margin), H);
-        strip.fill(Qt::black);
-        bool drawn = false;
-        {
-            QPainter painter(&strip);
-            PrepareRasterPainter(painter);
-            // Pages follow one another along the line: those that end
-            // before this strip's image end before every later one.
-            while (firstPage < plan.pages.size() && plan.pages[firstPage].to <= imageLeft)
-                ++firstPage;
-            for (qsizetype k = firstPage; k < plan.pages.size() && plan.pages[k].left < stripRight + margin; ++k) {
-                const LinePage& pg = plan.pages[k];
-                const qint64 from = std::max(pg.from, imageLeft);
-                const qint64 to = std::min(pg.to, stripRight + margin);
-                if (from >= to || from >= stripRight || to <= stripLeft || !lit[k])
-                    continue;
-                painter.save();
-                painter.setClipRect(QRect(int(from - imageLeft), 0, int(to - from), H));
-                layout.drawRows(painter, layout.pageTop(pg.page), pg.rows, int(pg.left - imageLeft), pg.top);
-                painter.restore();
-                drawn = true;
-            }
-        }
-        // A strip nothing was drawn in lights no slice: none is shown.
-        if (!drawn)
-            continue;
-        for (qint64 s = 0; s < count; ++s) {
-            QImage& slice = raster.image();
-            const qsizetype from = (margin + s * W) * qsizetype(sizeof(QRgb));
-            for (int y = 0; y < H; ++y)
-                std::memcpy(slice.scanLine(y), strip.constScanLine(y) + from, size_t(W) * sizeof(QRgb));
-            raster.snapToStandardColors();
-            if (!visit(raster))
-                return;
-        }
-    }
-}
-
-// The plain way: each page is drawn once, alone, by the layout's own
-// drawing, in windows along it from its own left edge, each with a margin on
-// either side; the slices are cut from what the pages drew, every one of
-// them shown.
+// Each page is drawn once, alone, by the layout, in windows along it from
+// its own left edge, each with a margin on either side; the slices are cut
+// from what the pages drew. Both ways draw every page in the same windows,
+// at the same place on the same canvas: the painter fills a letter taller
+// than 64 pixels as an outline, moved onto the canvas and rounded to 64ths
+// of a pixel in floating point, and a point of it that falls half way
+// between two of those steps is rounded by where the letter lies on the
+// canvas, so the same page drawn at another place may light a pixel more
+// or less. (The quick way drew all the pages along a strip of slices into
+// it, each page wherever the strip began: a letter of 86 points lost the
+// pixel at the tip of a curve.)
+//
+// The plain way draws every page with the layout's own drawing and shows
+// every slice. The quick way leaves out a page that lights none of the rows
+// the zone shows of it, finds the lines a page shows by search, and does not
+// show a slice nothing was drawn in.
 void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, bool outlined,
-                    const PageRasterVisitor& visit)
+                    const PageRasterVisitor& visit, RenderWay way)
 {
     ZoneRaster raster(W, H);
     if (raster.isNull())
         return;
+    const bool quick = way == RenderWay::Quick;
     const qint64 margin = drawingMargin(plan, H);
-    const qint64 widest = std::max<qint64>(1, std::min<qint64>(kStripWidth - 2 * margin, kStripPixels / H));
+    const qint64 widest = std::max<qint64>(1, std::min<qint64>(kWindowWidth - 2 * margin, kWindowPixels / H));
     auto windowWidth = [&](const LinePage& pg) {
         return std::min(pg.to - pg.from, drawingWidth(double(pg.widestLine), widest, outlined));
     };
@@ -258,16 +199,24 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
     QImage ring = ZoneRaster::makeImage(int(ringWidth), H);
     if (canvas.isNull() || ring.isNull())
         return;
+    // Whether anything was drawn into each slice's place in the ring.
+    QList<bool> drawnInto(ringWidth / W, false);
     qint64 shown = 0; // slices shown
     // Shows every slice that lies wholly left of `column`, and makes its
     // place in the ring black again.
     auto showUpTo = [&](qint64 column) {
         for (; shown < plan.slices && (shown + 1) * W <= column; ++shown) {
-            const qsizetype at = qsizetype(shown * W % ringWidth) * qsizetype(sizeof(QRgb));
+            const qsizetype place = qsizetype(shown * W % ringWidth);
+            bool& drawn = drawnInto[place / W];
+            // A slice nothing was drawn into lights nothing.
+            if (quick && !drawn)
+                continue;
+            drawn = false;
+            const qsizetype at = place * qsizetype(sizeof(QRgb));
             for (int y = 0; y < H; ++y) {
                 std::memcpy(raster.image().scanLine(y), ring.constScanLine(y) + at, size_t(W) * sizeof(QRgb));
-                QRgb* place = reinterpret_cast<QRgb*>(ring.scanLine(y) + at);
-                std::fill(place, place + W, qRgb(0, 0, 0));
+                QRgb* row = reinterpret_cast<QRgb*>(ring.scanLine(y) + at);
+                std::fill(row, row + W, qRgb(0, 0, 0));
             }
             raster.snapToStandardColors();
             if (!visit(raster))
@@ -287,6 +236,9 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
                 else
                     std::memcpy(ringRow, canvasRow, size_t(part) * sizeof(QRgb));
             }
+            if (!toCanvas)
+                for (qint64 c = r / W * W; c < r + part; c += W)
+                    drawnInto[c / W] = true;
             done += part;
         }
     };
@@ -295,24 +247,30 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
         const LinePage& pg = plan.pages[k];
         // What a later page draws starts at its left edge.
         const qint64 next = k + 1 < plan.pages.size() ? plan.pages[k + 1].from : plan.slices * W;
-        const qint64 width = windowWidth(pg);
-        for (qint64 x = pg.from; x < pg.to; x += width) {
-            if (!showUpTo(x))
-                return;
-            const qint64 n = std::min(width, pg.to - x);
-            // Where the canvas starts along the line. The columns the window
-            // keeps hold what is drawn there already (the column past the
-            // reach of the page before), for this page to be drawn over it.
-            const qint64 canvasLeft = x - margin;
-            transfer(x, n, margin, true);
-            {
-                QPainter painter(&canvas);
-                PrepareRasterPainter(painter);
-                const qint64 from = std::max(pg.from, canvasLeft), to = std::min(pg.to, x + n + margin);
-                painter.setClipRect(QRect(int(from - canvasLeft), 0, int(to - from), H));
-                layout.drawRows(painter, layout.pageTop(pg.page), pg.rows, int(pg.left - canvasLeft), pg.top);
+        // When nothing lights the rows the zone shows of a page (a huge
+        // letter shows only its blank top), the quick way does not draw it.
+        const int top = layout.pageTop(pg.page);
+        if (!quick || layout.rowsMayLight(top, top + pg.rows)) {
+            const qint64 width = windowWidth(pg);
+            for (qint64 x = pg.from; x < pg.to; x += width) {
+                if (!showUpTo(x))
+                    return;
+                const qint64 n = std::min(width, pg.to - x);
+                // Where the canvas starts along the line. The columns the
+                // window keeps hold what is drawn there already (the column
+                // past the reach of the page before), for this page to be
+                // drawn over it.
+                const qint64 canvasLeft = x - margin;
+                transfer(x, n, margin, true);
+                {
+                    QPainter painter(&canvas);
+                    PrepareRasterPainter(painter);
+                    const qint64 from = std::max(pg.from, canvasLeft), to = std::min(pg.to, x + n + margin);
+                    painter.setClipRect(QRect(int(from - canvasLeft), 0, int(to - from), H));
+                    layout.drawRows(painter, top, pg.rows, int(pg.left - canvasLeft), pg.top);
+                }
+                transfer(x, n, margin, false);
             }
-            transfer(x, n, margin, false);
         }
         if (!showUpTo(next))
             return;
@@ -328,11 +286,7 @@ void RenderRunningLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight,
     TextPageLayout layout(doc);
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
     const LinePlan plan = planRunningLine(layout, zoneWidth, zoneHeight);
-    const bool outlined = hasOutlinedLetters(doc);
-    if (way == RenderWay::Quick)
-        drawInStrips(layout, plan, zoneWidth, zoneHeight, outlined, visit);
-    else
-        drawPageByPage(layout, plan, zoneWidth, zoneHeight, outlined, visit);
+    drawPageByPage(layout, plan, zoneWidth, zoneHeight, hasOutlinedLetters(doc), visit, way);
 }
 
 } // namespace kestrova

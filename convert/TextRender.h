@@ -162,10 +162,10 @@ TextRendering ChooseTextRendering(int showStyle, int effect);
 
 // How a rendering is made. The quick way, the way every rendering is made:
 // parts that light nothing are found without drawing them, and the lines a
-// part shows are found by search, and a running line is drawn many slices
-// at a time. The plain way: every part is drawn by the layout's own drawing,
-// each page of a running line once, alone, the slices cut from it. The quick
-// way must always give the bytes of the plain way.
+// part shows are found by search. The plain way: every part is drawn by the
+// layout's own drawing. Both draw each page of a running line once, alone,
+// in the same windows, and cut the slices from it. The quick way must always
+// give the bytes of the plain way.
 enum class RenderWay { Quick, Plain };
 
 // The page rasters of a rendering, one after another, each in the same W x H

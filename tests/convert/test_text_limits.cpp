@@ -1007,7 +1007,7 @@ TEST(TextLimits, RunningLinesOfLargeLettersRenderInTime)
 
 // A long running line of huge letters: drawn in strips 1,024 pixels wide,
 // every strip went over every letter of the line (5,450 blocks at 500 pt
-// took 3.3 s, 64 KB of them 49 s). Its strips are as wide as the line's
+// took 3.3 s, 64 KB of them 49 s). Its windows are as wide as the line's
 // length asks, and it costs a few times as many pages of 48 pt blocks (ten
 // times the letters) at most: the best of three runs of each, in the same run.
 TEST(TextLimits, ALongRunningLineOfHugeLettersRendersLikeAsManyPagesOfSmallOnes)

@@ -274,8 +274,8 @@ namespace {
 // along it from its own left edge, each with a wide margin on either side,
 // the slices cut from what the pages drew: what the whole line shows in each
 // slice. (The painter leaves out letters whose box lies outside what it may
-// draw, though their slanted or shifted ink reaches in: a window or a strip
-// drawn without margins lost such letters at its edges.)
+// draw, though their slanted or shifted ink reaches in: a window drawn
+// without margins lost such letters at its edges.)
 RenderedPages runningLinePageByPage(QTextDocument& doc, int W, int H, const PlaneFormat& format)
 {
     return RenderText(doc, TextRendering::SingleLine, W, H, 0, format, RenderWay::Plain);
@@ -283,9 +283,9 @@ RenderedPages runningLinePageByPage(QTextDocument& doc, int W, int H, const Plan
 
 } // namespace
 
-// Slices of a running line are drawn a strip of them at a time, all the
-// pages along the strip into it; each comes out exactly as the whole line,
-// drawn page by page, shows it there: text of every size and
+// Slices of a running line drawn the quick way (pages that light nothing
+// left out, lines found by search) come out exactly as the whole line,
+// drawn page by page, shows them: text of every size and
 // style, colours, backgrounds, underlines, pictures, paragraphs side by side,
 // slanted letters a slice's edge cuts (made-up italics of scripts without an
 // italic face reach far beyond their boxes).
@@ -329,11 +329,12 @@ TEST(TextRender, RunningLineSlicesComeOutAsDrawnOneByOne)
     }
 }
 
-// The same at the edges of the strips: lines long enough for several strips
-// (strips bounded by their pixels in tall zones, by the painter's exact
-// coordinates in wide ones), pages that straddle the end of a strip, a last
-// strip narrower than the others, and zones of one pixel.
-TEST(TextRender, RunningLineSlicesAcrossStripsComeOutAsDrawnOneByOne)
+// The same at the edges of the windows a page is drawn in: lines long
+// enough for several windows (windows bounded by their pixels in tall zones,
+// by the painter's exact coordinates in wide ones), pages that straddle the
+// end of a window, a last window narrower than the others, and zones of one
+// pixel.
+TEST(TextRender, RunningLineSlicesAcrossWindowsComeOutAsDrawnOneByOne)
 {
     auto repeated = [](const QString& html, int times) {
         QString out;
@@ -345,17 +346,17 @@ TEST(TextRender, RunningLineSlicesAcrossStripsComeOutAsDrawnOneByOne)
         QString html;
         QSize zone;
     } cases[] = {
-        // 36 slices a strip: a line of about 70 slices.
+        // Windows of 36 slices: a line of about 70 slices.
         {"<p><span style=\"font-size:72pt; color:#00ff00\">" + repeated("W", 150)
              + "</span><span style=\"font-size:9pt\">end</span></p>",
          {192, 600}},
-        // 104 slices a strip: paragraphs side by side, some across the end of a strip.
+        // Paragraphs side by side.
         {repeated("<p><span style=\"font-size:20pt\">page WW</span></p><p style=\"color:#ffff00\">next one</p>", 80),
          {100, 400}},
-        // 7 slices a strip of 32767 pixels at most.
+        // Windows of 32767 pixels at most.
         {"<p><span style=\"font-size:72pt; background-color:#0000ff\">" + repeated("WM", 250) + "</span></p>",
          {4096, 8}},
-        // Slanted letters across the ends of strips.
+        // Slanted letters across the ends of windows.
         {"<p style=\"font-size:72pt; font-style:italic\">"
              + repeated(QStringLiteral("\u179f\u17bc\u1798\u179f\u17d2\u179c\u17b6\u1782\u1798\u1793\u17cd "), 40)
              + "</p>",
@@ -381,13 +382,34 @@ TEST(TextRender, RunningLineSlicesAcrossStripsComeOutAsDrawnOneByOne)
     }
 }
 
-// A slanted letter just past the end of a strip reaches back into the
-// strip's last slice: the painter leaves out a letter whose box lies outside
-// what it may draw, so each strip is drawn with a margin beyond its ends.
-// Made-up italics of a script without an italic face at 96 pt, pushed by
-// pictures that light nothing to the end of the first strip of a 32 x 16
+// Letters over 64 pixels are filled as outlines, which the painter rounds
+// by where they lie on the canvas: the pages of a line of 83 pt wrapped at
+// the zone's width, drawn each at another place the quick way than the plain
+// way, lit a pixel more or less at the tip of a curve.
+TEST(TextRender, RunningLinesOfOutlinedLettersLightThePixelsOfEachPageAlone)
+{
+    const QString html = (QStringLiteral("<html><body><p style=\"font-size:83pt\">h\u00f4m Ph\u1edf c\u00e0 Ph\u1edf \u0111\u1eb7c "
+                             "b\u00f2 \u0111\u1eb7c \u0111\u1eb7c \u1ed8 Ph\u1edf t\u00e1m Welcome \u1ed8 "
+                             "\u0111\u1eb7c \u0111\u00e3 bread s\u1eefa bi\u1ec7t nay bread Welcome M\u1edf "
+                             "\u0111\u00e3</p></body></html>"));
+    QByteArray records[2];
+    for (const RenderWay way : {RenderWay::Quick, RenderWay::Plain}) {
+        ZoneTextDocument doc;
+        doc.setHtml(html);
+        const RenderedPages pages = RenderText(doc, TextRendering::SingleLine, 531, 52, 0, PlaneFormat{3, 1, 8, 0}, way);
+        EXPECT_GT(pages.pageCount, 10);
+        records[way == RenderWay::Quick ? 0 : 1] = pages.records;
+    }
+    EXPECT_TRUE(records[0] == records[1]);
+}
+
+// A slanted letter just past the end of a window reaches back into the
+// window's last slice: the painter leaves out a letter whose box lies
+// outside what it may draw, so each window is drawn with a margin beyond its
+// ends. Made-up italics of a script without an italic face at 96 pt, pushed
+// by pictures that light nothing to the end of the first window of a 32 x 16
 // zone (1023 slices).
-TEST(TextRender, RunningLineSlicesAtTheEndsOfStripsShowSlantedLettersReachingIn)
+TEST(TextRender, RunningLineSlicesAtTheEndsOfWindowsShowSlantedLettersReachingIn)
 {
     QTextDocument doc;
     prepareRunningLine(doc);
@@ -597,7 +619,7 @@ TEST(TextRender, RunningLinesDrawnThePlainWayTakeWhatTheQuickWayTakes)
 // Qt's painter put a picture whose edge lies half way between two pixels one
 // pixel early where that edge lay before the canvas's first column or row.
 // A running line (bidi controls, a picture between lines of 48 points)
-// showed the picture a column narrower slice by slice than in strips; bands
+// showed the picture a column narrower slice by slice than in windows; bands
 // of a scroll showed a picture below lines of 150 % a row shorter.
 TEST(TextRender, PicturesCutByTheEdgeOfWhatAZoneShowsKeepTheirPixels)
 {
