@@ -265,6 +265,23 @@ RichTextAspects fontDifferences(QFont a, QFont b)
     return out;
 }
 
+// Whether two fonts set the height of a line without letters otherwise:
+// their faces and sizes, not the lines, spacing and capitals they would
+// draw letters with.
+bool lineHeightDiffers(QFont a, QFont b)
+{
+    for (QFont* f : {&a, &b}) {
+        f->setUnderline(false);
+        f->setOverline(false);
+        f->setStrikeOut(false);
+        f->setCapitalization(QFont::MixedCase);
+        f->setKerning(true);
+        f->setLetterSpacing(QFont::PercentageSpacing, 100);
+        f->setWordSpacing(0);
+    }
+    return !(a == b) || a.families() != b.families();
+}
+
 RichTextAspects charDifferences(const DrawnChar& a, const DrawnChar& b, RichTextAspect otherwise)
 {
     RichTextAspects out = fontDifferences(a.font, b.font);
@@ -414,13 +431,17 @@ private:
             m_out |= blockAspect(key);
         list(a, b);
         // The format of a paragraph's end draws in the mark of a list item,
-        // and in a line of its own: the height of an empty paragraph, and of
-        // the empty line after a line break that ends a paragraph.
+        // and in the height of a line without letters before its end: that
+        // of an empty paragraph, and of a line that begins with a line break
+        // (at the start of the paragraph, after another line break, where
+        // the paragraph wraps before one, and the empty line after one that
+        // ends the paragraph), which is at least as high as that face and
+        // size make it.
         if (a.textList())
             m_out |= charDifferences(drawnChar(m_a, a.charFormat()), drawnChar(m_b, b.charFormat()), RichTextOther);
-        else if (a.length() == 1 || a.text().endsWith(QChar::LineSeparator))
-            m_out |= fontDifferences(drawnChar(m_a, a.charFormat()).font, drawnChar(m_b, b.charFormat()).font)
-                     & RichTextFonts;
+        else if ((a.length() == 1 || a.text().contains(QChar::LineSeparator))
+                 && lineHeightDiffers(a.charFormat().font(), b.charFormat().font()))
+            m_out |= RichTextFonts;
         fragments(a, b);
     }
 

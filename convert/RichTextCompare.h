@@ -27,7 +27,8 @@ using RichTextAspects = unsigned;
 // format as it draws (a property set to what it is when missing is the same
 // as missing; a font as it resolves against its document's default font;
 // the format of a paragraph's end where it draws: in an empty paragraph,
-// after a line break that ends a paragraph and in a list's mark), and the
+// in a paragraph that holds a line break, where a line that begins with one
+// is at least as high as it makes it, and in a list's mark), and the
 // vertical placement. Left out: what belongs to the view (the document's
 // margin) and what draws nothing (anchor names, tool tips, the editor's
 // states of paragraphs, the alignment of a paragraph without letters, the

@@ -542,16 +542,19 @@ private:
         alignment(open, format);
         // The format of the paragraph's end: Qt writes it for a list item
         // (its mark) and an empty paragraph (the height of its line), not
-        // for the empty line after a line break that ends a paragraph, and
-        // in a cell that gives its paragraphs a face and size (giveFont) no
-        // paragraph may take the cell's. The paragraph's tag gives it, and
-        // each run of letters names its own.
+        // for a paragraph that holds a line break (a line that begins with
+        // one is at least as high as that face and size make it: at the
+        // start of the paragraph, after another line break, where the
+        // paragraph wraps before one, and the empty line after one that
+        // ends the paragraph), and in a cell that gives its paragraphs a
+        // face and size (giveFont) no paragraph may take the cell's. The
+        // paragraph's tag gives it, and each run of letters names its own.
         const bool fontCell = inFontCell(b.position());
         QSet<QString> inherited;
         if (listItem) {
             open.addStyle(letterStyle(b.charFormat(), fontCell ? lineFontProperties() : QSet<QString>()));
             inherited = declaredProperties(open.value(QStringLiteral("style")));
-        } else if (fontCell || b.text().endsWith(QChar::LineSeparator)) {
+        } else if (fontCell || b.text().contains(QChar::LineSeparator)) {
             open.addStyle(letterStyle(b.charFormat(), lineFontProperties()));
             inherited = declaredProperties(open.value(QStringLiteral("style")));
         }

@@ -20,8 +20,10 @@
 // body's or the cell's face and size and without the rule it may hold;
 // writes a rule with its width alone, which the reader makes with margins of
 // its own, in the face and size around it; and leaves the face and size of
-// the empty line after a line break that ends a paragraph to the reader,
-// which takes those around the paragraph. The writer here writes each of
+// a paragraph that holds a line break to the reader, which takes those
+// around the paragraph (a line that begins with a line break, and the empty
+// line after one that ends the paragraph, is at least as high as the
+// paragraph's own face and size make it). The writer here writes each of
 // these so that the reader reads back what the document holds. What else a
 // document written and read back would show otherwise is told by
 // RichTextDifferences (RichTextCompare.h), which WriteZoneRichText runs.

@@ -158,6 +158,10 @@ const Case kKept[] = {
      "<html><body><p style=\"font-size:30pt\">Large<br /></p><p>next</p></body></html>"},
     {"a line break that ends a paragraph of letters sized by the size of the text",
      "<html><body><p><font size=\"7\">Large<br /></font></p><p>next</p></body></html>"},
+    {"line breaks that begin lines of a paragraph of small letters",
+     "<html><body><p style=\"font-size:6pt\"><br />Small<br /><br />print</p></body></html>"},
+    {"a line break that a wide space puts at the start of a line",
+     "<html><body><p style=\"font-size:6pt; word-spacing:64px\">Small <br />print</p></body></html>"},
     {"a table in a cell, in large letters",
      "<html><body style=\"font-size:30pt\"><table border=\"1\"><tr><td><table border=\"1\"><tr><td>in</td></tr>"
      "</table><p>after <span style=\"font-size:9pt\">small</span></p><ul><li>item</li></ul></td></tr></table>"
@@ -365,6 +369,15 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
              QTextCursor c(d.begin());
              QTextCharFormat f;
              f.setFontPointSize(30);
+             c.mergeBlockCharFormat(f);
+         },
+         RichTextFonts},
+        {"the face of a paragraph whose line break begins a line",
+         "<html><body><p style=\"font-size:6pt\">Small<br /><br />print</p></body></html>",
+         [](QTextDocument& d) {
+             QTextCursor c(d.begin());
+             QTextCharFormat f;
+             f.setFontPointSize(12);
              c.mergeBlockCharFormat(f);
          },
          RichTextFonts},
