@@ -158,6 +158,18 @@ qint64 drawingMargin(const LinePlan& plan, int H)
     return std::min<qint64>(qint64(std::max(plan.tallest, H)) + 16, 4096);
 }
 
+// Whether columns [x, x + n) of the image are black in every row.
+bool isBlack(const QImage& image, qsizetype x, qsizetype n)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + x;
+        for (qsizetype i = 0; i < n; ++i)
+            if ((row[i] & 0xffffff) != 0)
+                return false;
+    }
+    return true;
+}
+
 // Each page is drawn once, alone, by the layout, in windows along it from
 // its own left edge, each with a margin on either side; the slices are cut
 // from what the pages drew. Both ways draw every page in the same windows,
@@ -208,11 +220,14 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
         for (; shown < plan.slices && (shown + 1) * W <= column; ++shown) {
             const qsizetype place = qsizetype(shown * W % ringWidth);
             bool& drawn = drawnInto[place / W];
-            // A slice nothing was drawn into lights nothing.
+            // A slice nothing was drawn into lights nothing, nor does one
+            // drawn black (the far side of a long indent or a wide space).
             if (quick && !drawn)
                 continue;
             drawn = false;
             const qsizetype at = place * qsizetype(sizeof(QRgb));
+            if (quick && isBlack(ring, place, W))
+                continue;
             for (int y = 0; y < H; ++y) {
                 std::memcpy(raster.image().scanLine(y), ring.constScanLine(y) + at, size_t(W) * sizeof(QRgb));
                 QRgb* row = reinterpret_cast<QRgb*>(ring.scanLine(y) + at);
