@@ -83,8 +83,11 @@ inline constexpr int kMaxIndentLevels = int(kMaxLayoutSpacingPx / 40);
 // its lines there (once a line comes out wider than the width, the rest of
 // its paragraph breaks at word boundaries only): 52 KB of RTF words at 120
 // points count over 8 million pixels one letter to a line, and 968,660 at a
-// width of 128, as they are laid out.
-inline constexpr double kMaxLayoutHeightPx = 8'000'000.0;
+// width of 128, as they are laid out. The count comes within a few pixels
+// of the layout's own height (55 KB of RTF words at 334 points on a zone
+// 512 wide: 8,145,314 counted, 8,145,284 laid out), and the bound sits a
+// little below the layout's page, so that no text the layout holds is cut.
+inline constexpr double kMaxLayoutHeightPx = 8'380'000.0;
 
 // RTF measures: twips (1/20 point, 15 to a pixel at 96 dpi) and half points.
 inline constexpr int kMaxRtfSpacingTwips = int(kMaxLayoutSpacingPx * 15);

@@ -15,6 +15,7 @@
 #include "support/ConvertFixtures.h"
 #include "support/HostileFiles.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -1157,6 +1158,30 @@ TEST(TextLimits, LinesBeforePicturesTooWideForThemLayOutInTime)
         RecordProperty(between.isEmpty() ? "groups" : "groups with a letter between",
                        QStringLiteral("180: %1 ms, 100: %2 ms").arg(hostile).arg(baseline).toStdString());
     }
+}
+
+// A text the layout holds keeps its end, however near its height comes to
+// what the layout holds: words spaced 8,000 pixels apart in RTF, 8.3 million
+// pixels laid out, were cut at 8 million as a text too long for the layout,
+// and a running line of them lost its end.
+TEST(TextLimits, ATextTheLayoutHoldsKeepsItsEnd)
+{
+    QTemporaryDir dir;
+    const QString path = writeZoneFile(dir, QStringLiteral("spaced.rtf"),
+                                       "{\\rtf1\\ansi " + QByteArray("\\pard\\sb120000 Bread\\par\n").repeated(1035) + "}");
+    ZoneTextDocument on, off;
+    off.setBounds(TextBounds::Off);
+    ASSERT_TRUE(LoadZoneTextDocument(on, path, FileStyleRtf, 1, 128));
+    ASSERT_TRUE(LoadZoneTextDocument(off, path, FileStyleRtf, 1, 128));
+    off.setTextWidth(128);
+    const qreal height = off.documentLayout()->documentSize().height();
+    EXPECT_GT(height, 8'200'000);
+    EXPECT_TRUE(on.boundsCut().isEmpty()) << on.boundsCut().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(on.characterCount(), off.characterCount());
+    const RenderedPages sent = RenderText(on, TextRendering::SingleLine, 128, 16, 0, kOne);
+    const RenderedPages whole = RenderText(off, TextRendering::SingleLine, 128, 16, 0, kOne, RenderWay::Plain);
+    EXPECT_EQ(sent.pageCount, whole.pageCount);
+    EXPECT_TRUE(sent.records == whole.records);
 }
 
 // A long text after a rule, a list item, a table or a paragraph with a
