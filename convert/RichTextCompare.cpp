@@ -5,12 +5,16 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QHash>
+#include <QImage>
 #include <QMap>
 #include <QPen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextLength>
 #include <QTextList>
 #include <QTextTable>
@@ -346,6 +350,109 @@ RichTextAspect blockAspect(int p)
     }
 }
 
+// Where the runs of letters of a paragraph end: where one format ends and
+// another begins. The layout sets each run of one format on its own (it
+// shapes its letters together, and a line holding any of them is as high
+// as every face the run's letters were set in makes it), even where the
+// formats on either side draw alike.
+QList<int> runEnds(const QTextBlock& block)
+{
+    QList<int> out;
+    int format = -1;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (format != -1 && f.charFormatIndex() != format)
+            out.append(f.position() - block.position());
+        format = f.charFormatIndex();
+    }
+    return out;
+}
+
+// How the layout sets a paragraph's letters: its glyphs, in their faces and
+// sizes, where they go along its lines unwrapped; and, laid out again with
+// a line for each letter (and the marks on it), the height that letter
+// gives a line it is on.
+struct Setting {
+    struct Glyph {
+        QString face;
+        qreal size = 0;
+        int weight = 0;
+        int style = 0;
+        quint32 index = 0;
+        QPointF position;
+        bool operator==(const Glyph&) const = default;
+    };
+    struct Line {
+        int start = 0;
+        int length = 0;
+        qreal ascent = 0;
+        qreal descent = 0;
+        qreal leading = 0;
+        bool operator==(const Line&) const = default;
+    };
+    QList<Glyph> glyphs;
+    QList<Line> lines;
+    bool operator==(const Setting&) const = default;
+};
+
+// Laid out as on a 96 dpi canvas, as the conversion lays documents out,
+// whatever layout either document has been given: each run of one format
+// is a run of the layout, in its font as the document resolves it.
+Setting settingOf(const QTextBlock& block)
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(3780); // 96 dpi
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    QList<QTextLayout::FormatRange> runs;
+    int format = -1;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (f.charFormatIndex() == format && !runs.isEmpty()) {
+            runs.last().length += f.length();
+            continue;
+        }
+        format = f.charFormatIndex();
+        QTextCharFormat run = f.charFormat();
+        run.setFont(run.font(), QTextCharFormat::FontPropertiesAll);
+        runs.append({f.position() - block.position(), f.length(), run});
+    }
+    Setting out;
+    QTextLayout layout(block.text(), QFont(block.document()->defaultFont(), &device), &device);
+    layout.setFormats(runs);
+    QTextOption option = block.document()->defaultTextOption();
+    option.setTextDirection(block.textDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line;
+    while ((line = layout.createLine()).isValid()) // a line for each line break it holds
+        line.setLineWidth(1e6);
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        // A line's runs come in the order it draws them.
+        for (const QGlyphRun& run : layout.lineAt(i).glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype g = 0; g < indexes.size() && g < positions.size(); ++g)
+                out.glyphs.append({font.familyName(), font.pixelSize(), font.weight(), int(font.style()), indexes[g],
+                                   positions[g]});
+        }
+    }
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    while ((line = layout.createLine()).isValid()) {
+        line.setNumColumns(1);
+        out.lines.append({line.textStart(), line.textLength(), line.ascent(), line.descent(), line.leading()});
+    }
+    layout.endLayout();
+    return out;
+}
+
 class Comparison {
 public:
     Comparison(const QTextDocument& a, const QTextDocument& b) : m_a(a), m_b(b) {}
@@ -443,6 +550,11 @@ private:
                  && lineHeightDiffers(a.charFormat().font(), b.charFormat().font()))
             m_out |= RichTextFonts;
         fragments(a, b);
+        // Runs of letters that draw alike, but are set as one run in one
+        // document and as two in the other: where that sets the letters
+        // otherwise, it shows.
+        if (!(m_out & RichTextFonts) && runEnds(a) != runEnds(b) && !(settingOf(a) == settingOf(b)))
+            m_out |= RichTextFonts;
     }
 
     void list(const QTextBlock& a, const QTextBlock& b)

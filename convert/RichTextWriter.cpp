@@ -325,6 +325,43 @@ QString letterStyle(const QTextCharFormat& f, const QSet<QString>& inherited)
     return out.isEmpty() ? QString() : out.join(QLatin1String("; ")) + QLatin1Char(';');
 }
 
+// Declarations for what a run's format names that Qt's writer leaves out as
+// the document's own: its face, size, weight and style (those `inherited`
+// names aside, which letterStyle writes). Read back without them, the run
+// would take the format of a run beside it that names none, and the layout
+// would set the two as one run (shaped together, each line of it as high as
+// all its faces make it).
+QString namedDefaults(const QTextCharFormat& f, const QTextCharFormat& document, const QSet<QString>& inherited)
+{
+    QStringList out;
+    auto inherits = [&](const char* property) { return inherited.contains(QLatin1String(property)); };
+    const QStringList families = f.fontFamilies().toStringList();
+    if (!inherits("font-family") && f.hasProperty(QTextFormat::FontFamilies) && !families.isEmpty()
+        && families == document.fontFamilies().toStringList())
+        out.append(QLatin1String("font-family:") + familiesCss(families));
+    if (!inherits("font-size") && f.hasProperty(QTextFormat::FontPointSize)
+        && f.fontPointSize() == document.fontPointSize())
+        out.append(QLatin1String("font-size:") + number(f.fontPointSize()) + QLatin1String("pt"));
+    if (!inherits("font-weight") && f.hasProperty(QTextFormat::FontWeight) && f.fontWeight() == document.fontWeight())
+        out.append(QLatin1String("font-weight:") + QString::number(f.fontWeight()));
+    if (!inherits("font-style") && f.hasProperty(QTextFormat::FontItalic) && f.fontItalic() == document.fontItalic())
+        out.append(f.fontItalic() ? QStringLiteral("font-style:italic") : QStringLiteral("font-style:normal"));
+    return out.isEmpty() ? QString() : out.join(QLatin1String("; ")) + QLatin1Char(';');
+}
+
+// A style without the declarations of `properties`.
+QString withoutProperties(const QString& style, const QSet<QString>& properties)
+{
+    QStringList kept;
+    for (const QString& d : style.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype colon = d.indexOf(QLatin1Char(':'));
+        if (d.trimmed().isEmpty() || (colon > 0 && properties.contains(d.left(colon).trimmed().toLower())))
+            continue;
+        kept.append(d.trimmed());
+    }
+    return kept.isEmpty() ? QString() : kept.join(QLatin1String("; ")) + QLatin1Char(';');
+}
+
 // ---- the mending -------------------------------------------------------------------
 
 class Mender {
@@ -332,6 +369,7 @@ public:
     Mender(const QTextDocument& doc, const QString& html, const BlockMarks& marks)
         : m_doc(doc), m_html(html), m_marks(marks), m_tokens(tokenize(html))
     {
+        m_documentFormat.setFont(doc.defaultFont());
     }
 
     // Qt's rich text mended; false when it is not written as expected (it is
@@ -346,6 +384,7 @@ public:
             if (block >= 0)
                 blockTags.insert(block, t);
         }
+        body();
         rules();
         int number = 0;
         for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next(), ++number) {
@@ -504,6 +543,34 @@ private:
     qsizetype offsetOf(const Cursor& c) const
     {
         return c.token < m_tokens.size() ? m_tokens[c.token].start + c.offset : m_html.size();
+    }
+
+    // Qt writes the document's face and size on the body, whose style the
+    // reader gives every run of letters: a run that names the document's
+    // face reads back as one beside it that names none, and the two are set
+    // as one. Where the reader's document has that face and size of its own,
+    // the body need not say so, and each run names what it names.
+    void body()
+    {
+        QTextDocument reader;
+        PrepareZoneDocument(reader);
+        const QFont font = m_doc.defaultFont(), own = reader.defaultFont();
+        if (!(font == own) || font.families() != own.families())
+            return;
+        for (qsizetype t = 0; t < m_tokens.size(); ++t) {
+            if (!m_tokens[t].tag || tagAt(t).name != QLatin1String("body"))
+                continue;
+            static const QSet<QString> fontProperties{
+                QStringLiteral("font-family"),    QStringLiteral("font-size"),    QStringLiteral("font-weight"),
+                QStringLiteral("font-style"),     QStringLiteral("letter-spacing"), QStringLiteral("word-spacing"),
+                QStringLiteral("text-decoration")};
+            Tag& tag = editTag(t);
+            const QString style = withoutProperties(tag.value(QStringLiteral("style")), fontProperties);
+            tag.remove(QStringLiteral("style"));
+            if (!style.isEmpty())
+                tag.attributes.append({QStringLiteral("style"), style});
+            return;
+        }
     }
 
     // A paragraph: its tag at t, its letters after it.
@@ -943,7 +1010,7 @@ private:
         }
         if (object)
             return true;
-        const QString style = letterStyle(format, inherited);
+        const QString style = namedDefaults(format, m_documentFormat, inherited) + letterStyle(format, inherited);
         if (style.isEmpty())
             return true;
         if (span >= 0) {
@@ -998,6 +1065,7 @@ private:
     }
 
     const QTextDocument& m_doc;
+    QTextCharFormat m_documentFormat; // the document's default font, as Qt's writer compares formats with it
     const QString& m_html;
     const BlockMarks& m_marks;
     QList<Token> m_tokens;

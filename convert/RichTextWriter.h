@@ -23,7 +23,13 @@
 // a paragraph that holds a line break to the reader, which takes those
 // around the paragraph (a line that begins with a line break, and the empty
 // line after one that ends the paragraph, is at least as high as the
-// paragraph's own face and size make it). The writer here writes each of
+// paragraph's own face and size make it); and writes the document's face
+// and size on the body, whose style the reader gives every run of letters,
+// and leaves out of a run a face, size, weight or style that is the
+// document's own, so that a run that names it and one beside it that names
+// none read back as one run, which the layout sets otherwise (it shapes a
+// run's letters together, and a line that holds any of them is as high as
+// all the run's faces make it). The writer here writes each of
 // these so that the reader reads back what the document holds. What else a
 // document written and read back would show otherwise is told by
 // RichTextDifferences (RichTextCompare.h), which WriteZoneRichText runs.

@@ -3,7 +3,8 @@
 // for byte, for what hand-written pages and word-processor exports hold
 // (letter spacing, a style sheet's plain links, paragraphs that are not
 // wrapped, headings set in plain letters, tables with cell widths, paddings
-// and backgrounds, list items with styles of their own). What our rich text
+// and backgrounds, list items with styles of their own, letters that name
+// the text's own face beside letters that name none). What our rich text
 // cannot hold is found by reading the written file back, and told.
 #include "convert/RichTextCompare.h"
 #include "convert/RichTextWriter.h"
@@ -166,6 +167,13 @@ const Case kKept[] = {
      "<html><body style=\"font-size:30pt\"><table border=\"1\"><tr><td><table border=\"1\"><tr><td>in</td></tr>"
      "</table><p>after <span style=\"font-size:9pt\">small</span></p><ul><li>item</li></ul></td></tr></table>"
      "</body></html>"},
+    // The circle around the last letter comes from a face whose lines are
+    // higher: set as one run with the letters before it, every line of
+    // theirs would be as high.
+    {"letters that name the text's own face beside letters that name none",
+     "<html><body><p><span style=\"font-family:'Tahoma'\">Open today until eight</span> x\xe2\x83\x9d</p>"
+     "<p><span style=\"font-size:12pt; font-weight:400; font-style:normal\">Open today until eight</span> "
+     "x\xe2\x83\x9d</p></body></html>"},
     {"tables and a rule in centred text",
      "<html><body><center><table border=\"1\"><tr><td>one</td></tr></table><hr width=\"50%\">"
      "<table border=\"1\"><tr><td>two</td></tr></table></center></body></html>"},
@@ -205,19 +213,33 @@ INSTANTIATE_TEST_SUITE_P(Files, RichTextWrite, ::testing::ValuesIn(kKept),
 
 // What our rich text cannot hold shows otherwise once written: it is found,
 // and named for the operator. (Qt's writer leaves out a rule that begins a
-// cell.)
+// cell; in a paragraph that holds a line break, each run of letters names
+// the paragraph's face, so letters that name it and letters that name none
+// read back as one run, which the circle's face makes higher.)
 TEST(RichTextLosses, WhatCannotBeWrittenIsFoundAndNamed)
 {
-    QTemporaryDir dir;
-    ZoneTextDocument doc;
-    ASSERT_TRUE(read("<html><body><table border=\"1\"><tr><td><hr /></td></tr></table></body></html>", doc, dir.path()));
-    const ZoneRichTextWrite written = WriteZoneRichText(doc);
-    EXPECT_EQ(written.lost, RichTextParagraphs);
-    EXPECT_EQ(RichTextAspectNames(written.lost),
-              QStringList{QStringLiteral("paragraph spacing, indents, alignment and line breaks")});
-    ZoneTextDocument back;
-    ASSERT_TRUE(read(written.bytes, back, dir.path()));
-    EXPECT_NE(shown(back).paged.records, shown(doc).paged.records);
+    const struct {
+        const char* html;
+        RichTextAspects lost;
+        const char* named;
+    } cases[] = {
+        {"<html><body><table border=\"1\"><tr><td><hr /></td></tr></table></body></html>", RichTextParagraphs,
+         "paragraph spacing, indents, alignment and line breaks"},
+        {"<html><body><p><span style=\"font-family:'Tahoma'\">Open today until eight</span> x\xe2\x83\x9d<br />"
+         "next</p></body></html>",
+         RichTextFonts, "fonts, sizes and styles"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        ZoneTextDocument doc;
+        ASSERT_TRUE(read(c.html, doc, dir.path())) << c.html;
+        const ZoneRichTextWrite written = WriteZoneRichText(doc);
+        EXPECT_EQ(written.lost, c.lost) << c.html;
+        EXPECT_EQ(RichTextAspectNames(written.lost), QStringList{QString::fromLatin1(c.named)}) << c.html;
+        ZoneTextDocument back;
+        ASSERT_TRUE(read(written.bytes, back, dir.path())) << c.html;
+        EXPECT_FALSE(shown(back) == shown(doc)) << c.html;
+    }
 }
 
 // The comparison sees an edit that is undone as no change, and each real
@@ -348,6 +370,11 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
             c.mergeBlockFormat(f);
         };
     };
+    auto sameFormat = [](QTextDocument& d) {
+        QTextCursor c(&d);
+        c.select(QTextCursor::Document);
+        c.setCharFormat(QTextCharFormat());
+    };
     const QByteArray centredTable =
         "<html><body><center><table border=\"1\"><tr><td>cell</td></tr></table></center></body></html>";
     const struct {
@@ -381,6 +408,15 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
              c.mergeBlockCharFormat(f);
          },
          RichTextFonts},
+        // Runs of letters that draw alike, set as one run: where a face
+        // of one sets its lines higher, they show otherwise.
+        {"letters in the text's own face joined to letters that set a line higher",
+         "<html><body><p><span style=\"font-family:'Tahoma'\">Open today until eight</span> x\xe2\x83\x9d</p>"
+         "</body></html>",
+         sameFormat, RichTextFonts},
+        {"letters in the text's own face joined to letters of the same height",
+         "<html><body><p><span style=\"font-family:'Tahoma'\">Open today</span> until eight</p></body></html>",
+         sameFormat, 0},
     };
     for (const auto& change : cases) {
         ZoneTextDocument asRead, edited;
