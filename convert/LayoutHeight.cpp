@@ -112,29 +112,22 @@ private:
     QHash<int, Font> m_fonts;
 };
 
-// What frames and tables add around and between their lines: margins,
-// padding and borders, and for every row of a table its spacing and the
-// padding and borders of its cells (each cell counted, as if each row were
-// as tall as all its cells together). Negative sizes are counted as none.
-double frameHeights(QTextFrame* frame)
+// What a frame adds around its lines: margins, padding and borders; and
+// for a table, for every row and around them, its spacing and its padding
+// and borders. Negative sizes are counted as none.
+double more(double v)
 {
-    const auto more = [](double v) { return std::max(0.0, v); };
+    return std::max(0.0, v);
+}
+
+double frameOwnHeight(QTextFrame* frame)
+{
     const QTextFrameFormat f = frame->frameFormat();
     double height = more(f.topMargin()) + more(f.bottomMargin()) + 2 * (more(f.padding()) + more(f.border()));
     if (auto* table = qobject_cast<QTextTable*>(frame)) {
         const QTextTableFormat t = table->format();
         height += (table->rows() + 1) * (more(t.cellSpacing()) + 2 * (more(t.cellPadding()) + more(t.border())));
-        for (int row = 0; row < table->rows(); ++row)
-            for (int column = 0; column < table->columns(); ++column) {
-                const QTextTableCell cell = table->cellAt(row, column);
-                if (cell.row() != row || cell.column() != column)
-                    continue;
-                const QTextTableCellFormat c = cell.format().toTableCellFormat();
-                height += more(c.topPadding()) + more(c.bottomPadding()) + more(c.topBorder()) + more(c.bottomBorder());
-            }
     }
-    for (QTextFrame* child : frame->childFrames())
-        height += frameHeights(child);
     return height;
 }
 
@@ -151,10 +144,25 @@ public:
     // -1 when the whole document keeps within.
     int cut()
     {
-        m_height = frameHeights(m_doc.rootFrame());
-        for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
+        m_height = frameOwnHeight(m_doc.rootFrame());
+        if (m_height > kMaxLayoutHeightPx)
+            return 0;
+        return contents(m_doc.rootFrame()->begin(), m_doc.rootFrame()->end());
+    }
+
+private:
+    // The paragraphs and frames from `it` to `end`, one below the other.
+    int contents(QTextFrame::iterator it, const QTextFrame::iterator& end)
+    {
+        for (; it != end; ++it) {
+            if (QTextFrame* child = it.currentFrame()) {
+                if (const int at = frame(child); at >= 0)
+                    return at;
+                continue;
+            }
+            const QTextBlock block = it.currentBlock();
             const QTextBlockFormat bf = block.blockFormat();
-            m_height += std::max(0.0, bf.topMargin()) + std::max(0.0, bf.bottomMargin());
+            m_height += more(bf.topMargin()) + more(bf.bottomMargin());
             const int at = laidOutAtWidth(block) ? byLayout(block) : byLetters(block);
             if (at >= 0)
                 return at;
@@ -164,7 +172,46 @@ public:
         return -1;
     }
 
-private:
+    // A frame below what comes before it. The cells of a table stand side
+    // by side: a row is as tall as the tallest cell in it (a cell that spans
+    // rows counted whole in each of them), each cell with its padding and
+    // borders, the table as tall as its rows together.
+    int frame(QTextFrame* f)
+    {
+        m_height += frameOwnHeight(f);
+        auto* table = qobject_cast<QTextTable*>(f);
+        if (!table)
+            return contents(f->begin(), f->end());
+        const double above = m_height;
+        double rows = 0;
+        QHash<int, double> cells; // by the cell's first position: its height
+        for (int row = 0; row < table->rows(); ++row) {
+            double tallest = 0;
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                if (!cell.isValid())
+                    continue;
+                auto known = cells.constFind(cell.firstPosition());
+                if (known == cells.constEnd()) {
+                    const QTextTableCellFormat c = cell.format().toTableCellFormat();
+                    m_height = more(c.topPadding()) + more(c.bottomPadding()) + more(c.topBorder())
+                               + more(c.bottomBorder());
+                    if (const int at = contents(cell.begin(), cell.end()); at >= 0)
+                        return at;
+                    known = cells.insert(cell.firstPosition(), m_height);
+                }
+                tallest = std::max(tallest, *known);
+            }
+            rows += tallest;
+            if (above + rows > kMaxLayoutHeightPx) {
+                m_height = above + rows;
+                return table->firstPosition();
+            }
+        }
+        m_height = above + rows;
+        return -1;
+    }
+
     // Frames beside the text (floating) narrow the lines next to them.
     static bool hasFloats(QTextFrame* frame)
     {

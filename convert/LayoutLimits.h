@@ -78,7 +78,8 @@ inline constexpr int kMaxIndentLevels = int(kMaxLayoutSpacingPx / 40);
 // height is left out. The height is counted as the layout lays the text out:
 // one letter to a line (the narrowest zone), each line as tall as its font's
 // line spacing (twice that for a letter the font has not) and a line before
-// a picture as tall as the picture; where that passes the height, a text that
+// a picture as tall as the picture, the cells of a table side by side (each
+// row as tall as its tallest cell); where that passes the height, a text that
 // wraps at a known width (the zone's) is counted again as the layout breaks
 // its lines there (once a line comes out wider than the width, the rest of
 // its paragraph breaks at word boundaries only): 52 KB of RTF words at 120

@@ -1184,6 +1184,36 @@ TEST(TextLimits, ATextTheLayoutHoldsKeepsItsEnd)
     EXPECT_TRUE(sent.records == whole.records);
 }
 
+// The cells of a table stand side by side: a price list of 200 rows of
+// eleven prices in letters of 420 points was counted as if its 2,200 cells
+// stood one below the other (9.9 million pixels) and left out whole, though
+// it lays out 1.2 million pixels tall.
+TEST(TextLimits, ATableIsCountedAsTallAsItsRows)
+{
+    QTemporaryDir dir;
+    QByteArray rows;
+    for (int r = 0; r < 200; ++r) {
+        rows += "<tr><td>Bread</td>";
+        for (int c = 0; c < 10; ++c)
+            rows += "<td align=\"right\">" + QByteArray::number(100 + (r * 7 + c * 13) % 900) + ".50</td>";
+        rows += "</tr>";
+    }
+    const QString path = writeZoneFile(dir, QStringLiteral("prices.txtf"),
+                                       "<html><body style=\"font-size:420pt\"><table border=\"1\">" + rows
+                                           + "</table></body></html>");
+    ZoneTextDocument on, off;
+    off.setBounds(TextBounds::Off);
+    ASSERT_TRUE(LoadZoneTextDocument(on, path, FileStyleTxtf, 0, 384));
+    ASSERT_TRUE(LoadZoneTextDocument(off, path, FileStyleTxtf, 0, 384));
+    EXPECT_TRUE(on.boundsCut().isEmpty()) << on.boundsCut().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(on.characterCount(), off.characterCount());
+    const RenderedPages sent = RenderText(on, TextRendering::Paged, 384, 32, 0, kOne);
+    const RenderedPages whole = RenderText(off, TextRendering::Paged, 384, 32, 0, kOne, RenderWay::Plain);
+    EXPECT_GT(sent.pageCount, 1000);
+    EXPECT_EQ(sent.pageCount, whole.pageCount);
+    EXPECT_TRUE(sent.records == whole.records);
+}
+
 // A long text after a rule, a list item, a table or a paragraph with a
 // background, on a zone of 16 x 8: thousands of pages of one paragraph whose
 // lines are found by search however the document begins (the layout's own
