@@ -326,11 +326,13 @@ QString letterStyle(const QTextCharFormat& f, const QSet<QString>& inherited)
 }
 
 // Declarations for what a run's format names that Qt's writer leaves out as
-// the document's own: its face, size, weight and style (those `inherited`
-// names aside, which letterStyle writes). Read back without them, the run
-// would take the format of a run beside it that names none, and the layout
-// would set the two as one run (shaped together, each line of it as high as
-// all its faces make it).
+// the document's own or as what draws as none: its face, size, weight and
+// style; letter and word spacing, lines, raised or lowered placement and
+// capitals that are none; and kerning, on or off (those `inherited` names
+// aside, which letterStyle writes). Read back without them, the run would take the format of a run
+// beside it that names none, and the layout would set the two as one run
+// (shaped together, each line of it as high as all its faces make it, and
+// broken into lines elsewhere).
 QString namedDefaults(const QTextCharFormat& f, const QTextCharFormat& document, const QSet<QString>& inherited)
 {
     QStringList out;
@@ -346,6 +348,30 @@ QString namedDefaults(const QTextCharFormat& f, const QTextCharFormat& document,
         out.append(QLatin1String("font-weight:") + QString::number(f.fontWeight()));
     if (!inherits("font-style") && f.hasProperty(QTextFormat::FontItalic) && f.fontItalic() == document.fontItalic())
         out.append(f.fontItalic() ? QStringLiteral("font-style:italic") : QStringLiteral("font-style:normal"));
+    // Letter spacing that spaces nothing (letterStyle writes any other it can).
+    const bool noLetterSpacing = !f.hasProperty(QTextFormat::FontLetterSpacing)
+                                 || (f.fontLetterSpacingType() == QFont::AbsoluteSpacing && f.fontLetterSpacing() == 0)
+                                 || (f.fontLetterSpacingType() == QFont::PercentageSpacing && f.fontLetterSpacing() == 100);
+    if (!inherits("letter-spacing") && noLetterSpacing
+        && (f.hasProperty(QTextFormat::FontLetterSpacing) || f.hasProperty(QTextFormat::FontLetterSpacingType)))
+        out.append(QStringLiteral("letter-spacing:0px"));
+    if (!inherits("word-spacing") && f.hasProperty(QTextFormat::FontWordSpacing) && f.fontWordSpacing() == 0)
+        out.append(QStringLiteral("word-spacing:0px"));
+    // No lines (an anchor's letterStyle writes).
+    if (!inherits("text-decoration") && !f.isAnchor()
+        && (f.hasProperty(QTextFormat::FontUnderline) || f.hasProperty(QTextFormat::TextUnderlineStyle)
+            || f.hasProperty(QTextFormat::FontOverline) || f.hasProperty(QTextFormat::FontStrikeOut))
+        && underlineOf(f) == QTextCharFormat::NoUnderline && !f.fontOverline() && !f.fontStrikeOut())
+        out.append(QStringLiteral("text-decoration:none"));
+    if (!inherits("vertical-align") && f.hasProperty(QTextFormat::TextVerticalAlignment)
+        && f.verticalAlignment() == QTextCharFormat::AlignNormal)
+        out.append(QStringLiteral("vertical-align:baseline"));
+    if (!inherits("font-variant") && !inherits("text-transform") && f.hasProperty(QTextFormat::FontCapitalization)
+        && f.fontCapitalization() == QFont::MixedCase)
+        out.append(QStringLiteral("font-variant:normal"));
+    // Kerning, which Qt's writer leaves out whether on or off.
+    if (!inherits("font-kerning") && f.hasProperty(QTextFormat::FontKerning))
+        out.append(f.fontKerning() ? QStringLiteral("font-kerning:normal") : QStringLiteral("font-kerning:none"));
     return out.isEmpty() ? QString() : out.join(QLatin1String("; ")) + QLatin1Char(';');
 }
 

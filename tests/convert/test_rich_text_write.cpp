@@ -174,6 +174,22 @@ const Case kKept[] = {
      "<html><body><p><span style=\"font-family:'Tahoma'\">Open today until eight</span> x\xe2\x83\x9d</p>"
      "<p><span style=\"font-size:12pt; font-weight:400; font-style:normal\">Open today until eight</span> "
      "x\xe2\x83\x9d</p></body></html>"},
+    // A run that names what draws as none (no spacing, no lines...) is set
+    // on its own: joined to the letters around it, a word wider than the
+    // sign breaks elsewhere.
+    {"letters that name no letter spacing amid letters that name none",
+     "<html><body style=\"font-size:36pt\"><p style=\"margin-left:-10px\">"
+     "\xe0\xa4\xaa\xe0\xa5\x8d\xe0\xa4\xb0\xe0\xa4\xa4\xe0\xa4\xbf\xe0\xa4\xa6\xe0\xa4\xbf\xe0\xa4\xa8 \xe0\xa4\xb8\xe0\xa5\x81\xe0\xa4\xac\xe0\xa4\xb9 "
+     "\xe0\xa4\x86\xe0\xa4\xa0 <span style=\"letter-spacing:0px\">\xe0\xa4\xac\xe0\xa4\x9c\xe0\xa5\x87</span> "
+     "\xe0\xa4\xb8\xe0\xa5\x87</p></body></html>"},
+    {"letters that name no word spacing, lines, raised placement or capitals, and kerning",
+     "<html><body style=\"font-size:36pt\"><p style=\"margin-left:13px\">\xe0\xa4\x86\xe0\xa4\xa0 "
+     "<span style=\"word-spacing:0px\">\xe0\xa4\xac\xe0\xa4\x9c\xe0\xa5\x87</span> "
+     "<span style=\"text-decoration:none\">\xe0\xa4\xac\xe0\xa4\x9c\xe0\xa5\x87</span> "
+     "<span style=\"vertical-align:baseline\">\xe0\xa4\xac\xe0\xa4\x9c\xe0\xa5\x87</span> "
+     "<span style=\"font-variant:normal\">\xe0\xa4\xac\xe0\xa4\x9c\xe0\xa5\x87</span> "
+     "<span style=\"font-kerning:normal\">\xe0\xa4\xac\xe0\xa4\x9c\xe0\xa5\x87</span> "
+     "<span style=\"font-kerning:none\">AVAWAY</span> \xe0\xa4\xb8\xe0\xa5\x87</p></body></html>"},
     {"tables and a rule in centred text",
      "<html><body><center><table border=\"1\"><tr><td>one</td></tr></table><hr width=\"50%\">"
      "<table border=\"1\"><tr><td>two</td></tr></table></center></body></html>"},
