@@ -298,6 +298,7 @@ struct Tally {
     QStringList skipped;            // each skipped load or rendering: file, zone, rendering, time
     qint64 quickTooSlow = 0;        // the quick way took longer than the plain way's limit
     qint64 beyondTransfer = 0;      // renderings refused as more than one transfer carries
+    QStringList drawnOtherwiseFirst; // renderings Qt drew otherwise without bounds the first time: file, zone
     qint64 differentRenderings = 0;
     QSet<QString> differentFiles;
     QMap<QString, qint64> byKind;            // renderings
@@ -471,7 +472,21 @@ public:
                                    + describe(offPlain)
                                    + (onQuick.first == offPlain.first ? ", same preview" : ", other preview"));
             } else if (!(onQuick == offPlain)) {
-                quickAndPlain(sh, onQuick, offPlain, offQuick, fresh, difference, keepFolder);
+                // Qt may draw a text otherwise the first time its fonts are
+                // laid out in the process than every time after (the faces
+                // its first layout finds for letters a font has not): the
+                // plain way without bounds is drawn again, and where that
+                // differs from the first and the program's renderings are
+                // what it drew, the first drawing was Qt's own.
+                const Rendered offPlainAgain = renderBy(*fresh(TextBounds::Off), sh.how, sh.zone, sh.left, sh.format,
+                                                        RenderWay::Plain, s.plainLimitMs);
+                if (!(offPlainAgain == offPlain) && onQuick == offPlainAgain && offQuick == offPlainAgain) {
+                    const QString line = QString::fromStdString(what + ", " + sh.text());
+                    t.drawnOtherwiseFirst.append(line);
+                    std::printf("[corpus] drawn otherwise by Qt the first time: %s\n", qPrintable(line));
+                } else {
+                    quickAndPlain(sh, onQuick, offPlain, offQuick, fresh, difference, keepFolder);
+                }
             }
             if (line)
                 againstWidePage(*fresh(TextBounds::Off), sh, light.lit(), difference);
@@ -674,6 +689,11 @@ public:
             std::printf("[corpus]   skipped: %s\n", qPrintable(line));
         std::printf("[corpus] slowest ordinary rendering without bounds, drawn the plain way: %lld ms (%s)\n",
                     (long long)t.slowestOffMs, qPrintable(t.slowestOff));
+        std::printf("[corpus] drawn otherwise by Qt without bounds the first time than when drawn again, the "
+                    "program's renderings as the second: %lld rendering(s)\n",
+                    (long long)t.drawnOtherwiseFirst.size());
+        for (const QString& line : t.drawnOtherwiseFirst)
+            std::printf("[corpus]   drawn otherwise first: %s\n", qPrintable(line));
         std::printf("[corpus] cut reported for a file that lays out in time without the bounds: %lld\n",
                     (long long)t.cutInTime);
         std::printf("[corpus] cut reported for a file that does not: %lld\n", (long long)t.cutSlow);
