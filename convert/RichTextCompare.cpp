@@ -1,5 +1,6 @@
 #include "convert/RichTextCompare.h"
 
+#include "convert/BitPlanes.h"
 #include "convert/TextRender.h" // DocumentVShift
 #include "model/Translate.h"
 
@@ -400,12 +401,7 @@ struct Setting {
 // is a run of the layout, in its font as the document resolves it.
 Setting settingOf(const QTextBlock& block)
 {
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(3780); // 96 dpi
-        image.setDotsPerMeterY(3780);
-        return image;
-    }();
+    static const QImage device = ZoneRaster::makeImage(1, 1);
     QList<QTextLayout::FormatRange> runs;
     int format = -1;
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {

@@ -28,13 +28,13 @@ using RichTextAspects = unsigned;
 // as missing; a font as it resolves against its document's default font;
 // the format of a paragraph's end where it draws: in an empty paragraph,
 // in a paragraph that holds a line break, where a line that begins with one
-// is at least as high as it makes it, and in a list's mark), where runs
-// of letters that draw alike are one run in one document and two in the
-// other, how the layout sets them (the glyphs and their places, the height
-// each letter gives its line), and the vertical placement. Left out: what belongs to the view (the document's
-// margin) and what draws nothing (anchor names, tool tips, the editor's
-// states of paragraphs, the alignment of a paragraph without letters, the
-// vertical part of a table's alignment).
+// is at least as high as it makes it, and in a list's mark), where runs of
+// letters that draw alike are one run in one document and two in the other,
+// how the layout sets them (the glyphs and their places, the height each
+// letter gives its line), and the vertical placement. Left out: what belongs
+// to the view (the document's margin) and what draws nothing (anchor names,
+// tool tips, the editor's states of paragraphs, the alignment of a paragraph
+// without letters, the vertical part of a table's alignment).
 RichTextAspects RichTextDifferences(const QTextDocument& a, const QTextDocument& b);
 
 // The aspects as words for the operator, in the interface language.

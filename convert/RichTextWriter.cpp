@@ -329,10 +329,10 @@ QString letterStyle(const QTextCharFormat& f, const QSet<QString>& inherited)
 // the document's own or as what draws as none: its face, size, weight and
 // style; letter and word spacing, lines, raised or lowered placement and
 // capitals that are none; and kerning, on or off (those `inherited` names
-// aside, which letterStyle writes). Read back without them, the run would take the format of a run
-// beside it that names none, and the layout would set the two as one run
-// (shaped together, each line of it as high as all its faces make it, and
-// broken into lines elsewhere).
+// aside, which letterStyle writes). Read back without them, the run would
+// take the format of a run beside it that names none, and the layout would
+// set the two as one run (shaped together, each line of it as high as all
+// its faces make it, and broken into lines elsewhere).
 QString namedDefaults(const QTextCharFormat& f, const QTextCharFormat& document, const QSet<QString>& inherited)
 {
     QStringList out;
@@ -349,9 +349,10 @@ QString namedDefaults(const QTextCharFormat& f, const QTextCharFormat& document,
     if (!inherits("font-style") && f.hasProperty(QTextFormat::FontItalic) && f.fontItalic() == document.fontItalic())
         out.append(f.fontItalic() ? QStringLiteral("font-style:italic") : QStringLiteral("font-style:normal"));
     // Letter spacing that spaces nothing (letterStyle writes any other it can).
-    const bool noLetterSpacing = !f.hasProperty(QTextFormat::FontLetterSpacing)
-                                 || (f.fontLetterSpacingType() == QFont::AbsoluteSpacing && f.fontLetterSpacing() == 0)
-                                 || (f.fontLetterSpacingType() == QFont::PercentageSpacing && f.fontLetterSpacing() == 100);
+    const qreal spacing = f.fontLetterSpacing();
+    const bool absolute = f.fontLetterSpacingType() == QFont::AbsoluteSpacing;
+    const bool noLetterSpacing = !f.hasProperty(QTextFormat::FontLetterSpacing) || (absolute && spacing == 0)
+                                 || (!absolute && spacing == 100);
     if (!inherits("letter-spacing") && noLetterSpacing
         && (f.hasProperty(QTextFormat::FontLetterSpacing) || f.hasProperty(QTextFormat::FontLetterSpacingType)))
         out.append(QStringLiteral("letter-spacing:0px"));
@@ -581,22 +582,27 @@ private:
         QTextDocument reader;
         PrepareZoneDocument(reader);
         const QFont font = m_doc.defaultFont(), own = reader.defaultFont();
-        if (!(font == own) || font.families() != own.families())
+        const qsizetype t = bodyTag();
+        if (!(font == own) || font.families() != own.families() || t < 0)
             return;
-        for (qsizetype t = 0; t < m_tokens.size(); ++t) {
-            if (!m_tokens[t].tag || tagAt(t).name != QLatin1String("body"))
-                continue;
-            static const QSet<QString> fontProperties{
-                QStringLiteral("font-family"),    QStringLiteral("font-size"),    QStringLiteral("font-weight"),
-                QStringLiteral("font-style"),     QStringLiteral("letter-spacing"), QStringLiteral("word-spacing"),
-                QStringLiteral("text-decoration")};
-            Tag& tag = editTag(t);
-            const QString style = withoutProperties(tag.value(QStringLiteral("style")), fontProperties);
-            tag.remove(QStringLiteral("style"));
-            if (!style.isEmpty())
-                tag.attributes.append({QStringLiteral("style"), style});
-            return;
-        }
+        static const QSet<QString> fontProperties = lineFontProperties()
+                                                    + QSet<QString>{QStringLiteral("letter-spacing"),
+                                                                    QStringLiteral("word-spacing"),
+                                                                    QStringLiteral("text-decoration")};
+        Tag& tag = editTag(t);
+        const QString style = withoutProperties(tag.value(QStringLiteral("style")), fontProperties);
+        tag.remove(QStringLiteral("style"));
+        if (!style.isEmpty())
+            tag.attributes.append({QStringLiteral("style"), style});
+    }
+
+    // The body's tag; -1 when Qt wrote none.
+    qsizetype bodyTag() const
+    {
+        for (qsizetype t = 0; t < m_tokens.size(); ++t)
+            if (m_tokens[t].tag && tagAt(t).name == QLatin1String("body"))
+                return t;
+        return -1;
     }
 
     // A paragraph: its tag at t, its letters after it.
@@ -690,8 +696,7 @@ private:
         if (cell.firstPosition() != b.position() || cell.format().background().style() == Qt::NoBrush)
             return;
         qsizetype td = t - 1;
-        while (td >= 0 && !m_tokens[td].tag
-               && QStringView(m_html).mid(m_tokens[td].start, m_tokens[td].end - m_tokens[td].start).trimmed().isEmpty())
+        while (td >= 0 && !m_tokens[td].tag && blankText(td))
             --td;
         if (td < 0 || !isTag(td, QStringLiteral("td")) || end.offset != 0 || !isTag(end.token, QStringLiteral("/p")))
             return;
@@ -779,10 +784,8 @@ private:
         if (!beginsTable(b))
             return -1;
         if (b.position() == 0) {
-            for (qsizetype t = 0; t + 1 < m_tokens.size(); ++t)
-                if (m_tokens[t].tag && tagAt(t).name == QLatin1String("body"))
-                    return t;
-            return -1;
+            const qsizetype t = bodyTag();
+            return t + 1 < m_tokens.size() ? t : -1;
         }
         const QTextTable* table = QTextCursor(b).currentTable();
         if (!table || table->cellAt(b.position()).firstPosition() != b.position())
@@ -1114,15 +1117,26 @@ QString RichTextHtml(const QTextDocument& doc)
     return plain.unmarkedOnly();
 }
 
+namespace {
+
+// Rich text read as `like` was read: what it names looked for from the same
+// folder, bounded alike and as laid out at the same width.
+bool readLike(const QByteArray& bytes, const ZoneTextDocument& like, ZoneTextDocument& into)
+{
+    into.setFileFolder(like.fileFolder());
+    into.setBounds(like.bounds());
+    into.setLaidOutAt(like.laidOutWidth(), like.laidOutWraps());
+    return ReadZoneRichText(bytes, into);
+}
+
+} // namespace
+
 ZoneRichTextWrite WriteZoneRichText(const ZoneTextDocument& doc)
 {
     ZoneRichTextWrite out;
     out.bytes = ZoneRichTextBytes(doc);
     ZoneTextDocument back;
-    back.setFileFolder(doc.fileFolder());
-    back.setBounds(doc.bounds());
-    back.setLaidOutAt(doc.laidOutWidth(), doc.laidOutWraps());
-    out.lost = ReadZoneRichText(out.bytes, back) ? RichTextDifferences(doc, back) : RichTextText;
+    out.lost = readLike(out.bytes, doc, back) ? RichTextDifferences(doc, back) : RichTextText;
     return out;
 }
 
@@ -1131,10 +1145,7 @@ bool ZoneRichTextChanged(const ZoneTextDocument& doc, const QByteArray& read)
     if (!doc.isModified())
         return false;
     ZoneTextDocument asRead;
-    asRead.setFileFolder(doc.fileFolder());
-    asRead.setBounds(doc.bounds());
-    asRead.setLaidOutAt(doc.laidOutWidth(), doc.laidOutWraps());
-    return !ReadZoneRichText(read, asRead) || RichTextDifferences(asRead, doc) != 0;
+    return !readLike(read, doc, asRead) || RichTextDifferences(asRead, doc) != 0;
 }
 
 } // namespace kestrova

@@ -71,9 +71,8 @@ qint64 drawingWidth(double lettersTimesWidth, qint64 widest, bool outlined)
 // A page of the running line: where it stands along the line and in the zone.
 struct LinePage {
     int page = 0;          // the layout's page
-    qint64 left = 0;       // its left edge along the line
-    qint64 from = 0;       // the columns along the line it is drawn in
-    qint64 to = 0;
+    qint64 left = 0;       // its left edge along the line, where it is drawn from
+    qint64 to = 0;         // where it is drawn to
     int top = 0;           // its top in the zone's rows
     int rows = 0;          // how many of its rows the zone shows
     qint64 widestLine = 0; // letters times width of its longest line
@@ -136,7 +135,6 @@ LinePlan planRunningLine(TextPageLayout& layout, int W, int H)
         }
         // From its left edge to a column past its reach, within the slices
         // its reach touches; a page whose lines reach nowhere shows nothing.
-        pg.from = pg.left;
         pg.to = reach > 0 ? std::min((pg.left + reach + W - 1) / W * W, pg.left + reach + 1) : pg.left;
         // Its rows: down to where the next page starts or to the bottom of
         // its lowest line, whichever is lower, as many as the zone shows.
@@ -196,7 +194,7 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
     const qint64 margin = drawingMargin(plan, H);
     const qint64 widest = std::max<qint64>(1, std::min<qint64>(kWindowWidth - 2 * margin, kWindowPixels / H));
     auto windowWidth = [&](const LinePage& pg) {
-        return std::min(pg.to - pg.from, drawingWidth(double(pg.widestLine), widest, outlined));
+        return std::min(pg.to - pg.left, drawingWidth(double(pg.widestLine), widest, outlined));
     };
     qint64 longest = 1;
     for (const LinePage& pg : plan.pages)
@@ -261,13 +259,13 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
     for (qsizetype k = 0; k < plan.pages.size(); ++k) {
         const LinePage& pg = plan.pages[k];
         // What a later page draws starts at its left edge.
-        const qint64 next = k + 1 < plan.pages.size() ? plan.pages[k + 1].from : plan.slices * W;
+        const qint64 next = k + 1 < plan.pages.size() ? plan.pages[k + 1].left : plan.slices * W;
         // When nothing lights the rows the zone shows of a page (a huge
         // letter shows only its blank top), the quick way does not draw it.
         const int top = layout.pageTop(pg.page);
         if (!quick || layout.rowsMayLight(top, top + pg.rows)) {
             const qint64 width = windowWidth(pg);
-            for (qint64 x = pg.from; x < pg.to; x += width) {
+            for (qint64 x = pg.left; x < pg.to; x += width) {
                 if (!showUpTo(x))
                     return;
                 const qint64 n = std::min(width, pg.to - x);
@@ -280,7 +278,7 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
                 {
                     QPainter painter(&canvas);
                     PrepareRasterPainter(painter);
-                    const qint64 from = std::max(pg.from, canvasLeft), to = std::min(pg.to, x + n + margin);
+                    const qint64 from = std::max(pg.left, canvasLeft), to = std::min(pg.to, x + n + margin);
                     painter.setClipRect(QRect(int(from - canvasLeft), 0, int(to - from), H));
                     layout.drawRows(painter, top, pg.rows, int(pg.left - canvasLeft), pg.top);
                 }
