@@ -22,3 +22,20 @@ constexpr qint64 TransferCapacity(int piece) { return kMaxFilePackets * piece; }
 inline constexpr qint64 kDefaultTransferCapacity = TransferCapacity(kDefaultTransferPiece);
 
 } // namespace kestrova
+
+namespace kestrova {
+
+// The drawing a text rendering does for pages that turn out to light
+// nothing on the screen, where that cannot be told without drawing them
+// (letters in colours partly transparent, patterned backgrounds, dark
+// tables, pictures of dark colours that are not quite black): the pixels of
+// the rasters so drawn, each raster counted with kDarkRasterOverheadPixels
+// more for what drawing one costs whatever its size. Past this the
+// rendering stops: nothing it found could be sent in time. Drawing dark
+// rasters costs from 1.2 ns a pixel (bands of small letters) to 4 ns (huge
+// letters filled as outlines) here, so the bound is reached after 2.5 to
+// 8 s of drawing that shows nothing, never within a second.
+inline constexpr qint64 kMaxDarkRasterPixels = 2'000'000'000;
+inline constexpr qint64 kDarkRasterOverheadPixels = 4096;
+
+} // namespace kestrova

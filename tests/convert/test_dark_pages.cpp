@@ -377,3 +377,90 @@ TEST(DarkPages, LettersInLinesOfAFixedHeightShowInEveryRendering)
             << way.name;
     }
 }
+
+// Black drawn over a lit background is drawn as the layout draws it: a
+// black highlight, black letters, a black picture, a black border over a
+// paragraph's, a cell's, a table's, a frame's or the document's own
+// background. The lines a page draws were found by the rows their glyphs
+// light, as if what lay under them were black: a black highlight's edge was
+// sent blue, yellow letters on a black highlight vanished into yellow (94
+// bands sent where 91 are drawn), a black picture was sent as plain orange.
+TEST(DarkPages, BlackOverALitBackgroundGivesTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    QImage black(12, 12, QImage::Format_RGB32);
+    black.fill(qRgb(0, 0, 0));
+    ASSERT_TRUE(black.save(dir.filePath(QStringLiteral("black12.png"))));
+    // Black on its left half, white on its right.
+    QImage half(12, 12, QImage::Format_RGB32);
+    half.fill(qRgb(0, 0, 0));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 6; x < 12; ++x)
+            half.setPixel(x, y, qRgb(255, 255, 255));
+    ASSERT_TRUE(half.save(dir.filePath(QStringLiteral("half12.png"))));
+    const QString face = QStringLiteral("<html><body style=\"font-family:'DejaVu Sans'\">");
+    const QString words = QStringLiteral("bread fresh coffee coffee 50% today offer cakes prices fresh you ");
+
+    // The files the faults were seen with.
+    const Way scroll{"scroll", FileStyleTxtf, 0, 7};
+    const Way pages{"pages", FileStyleTxts, 0, 0};
+    expectSameBytes(dir,
+                    (face
+                     + "<p>Ab</p><table><tr><th>and open</th><th colspan=\"3\"></th></tr></table><p "
+                       "style=\"background-color:#0000ff\">prices building please you againcakes prices fresh you <span "
+                       "style=\"font-size:28pt;color:#333333;background:#000000\">hoy especiales</span></p></body></html>")
+                        .toUtf8(),
+                    scroll, {64, 8}, "a black highlight in a blue paragraph");
+    EXPECT_EQ(expectSameBytes(dir,
+                              QStringLiteral("<html><body style=\"font-size:10pt; font-family:'DejaVu Sans'\"><hr "
+                                             "style=\"color:#000;background-color:#000\"><p "
+                                             "style=\"background-color:yellow;\"><span "
+                                             "style=\"font-size:36pt;color:yellow;background:#000000\">offer \u01fa\u00c9 "
+                                             "today Wg offer special SALE \u01fa\u00c9 off 50% Wg off SALE</span></p></body></html>")
+                                  .toUtf8(),
+                              scroll, {16, 8}, "yellow letters on a black highlight in a yellow paragraph"),
+              91);
+    const QByteArray orange = (face + "today offer <p style=\"background-color:rgb(255,128,0);\">" + words
+                               + "<img src=\"black12.png\" width=\"24\" height=\"24\"> " + words.repeated(3) + "</p>")
+                                  .toUtf8();
+    for (const QSize zone : {QSize(33, 17), QSize(32, 32)})
+        expectSameBytes(dir, orange, pages, zone, "a black picture in an orange paragraph");
+
+    // Black in every place a lit background lies under it, in every
+    // rendering, on zones that cut its lines into many pages.
+    const QString highlight = QStringLiteral("<span style=\"font-size:28pt; color:#ffff00; background:#000000\">Wg SALE</span>");
+    const QString blackLetters = QStringLiteral("<span style=\"font-size:28pt; color:#000000\">Wg SALE</span>");
+    const QString darkLetters = QStringLiteral("<span style=\"font-size:20pt; color:#101010\"><u>under</u> <s>struck</s></span>");
+    const QString picture = QStringLiteral("<img src=\"black12.png\" width=\"30\" height=\"30\">");
+    const QString halfPicture = QStringLiteral("<img src=\"half12.png\" width=\"30\" height=\"30\">");
+    const QString inside = words + highlight + words + blackLetters + words + picture + words + darkLetters + words
+                           + halfPicture + words;
+    const struct {
+        const char* what;
+        QString body;
+    } cases[] = {
+        {"a paragraph's background", QStringLiteral("<p style=\"background-color:#00ff00\">%1</p>").arg(inside)},
+        {"the document's background", QStringLiteral("<p>%1</p>").arg(inside)},
+        {"a cell's background",
+         QStringLiteral("<table><tr><td style=\"background-color:#ff00ff\">%1</td></tr></table>").arg(inside)},
+        {"a table's background", QStringLiteral("<table bgcolor=\"#00ffff\"><tr><td>%1</td></tr></table>").arg(inside)},
+        {"a black border over a cell's background",
+         QStringLiteral("<table border=\"3\" style=\"border-color:#000000; border-style:solid\" cellspacing=\"0\" "
+                        "bgcolor=\"#ffffff\"><tr><td style=\"background-color:#ff0000\">%1</td><td>%2</td></tr></table>")
+             .arg(inside, words)},
+        {"a rule of black over a paragraph's background",
+         QStringLiteral("<p style=\"background-color:#0000ff\">%1</p><hr style=\"background-color:#000000\"><p "
+                        "style=\"background-color:#0000ff\">%1</p>")
+             .arg(inside)},
+        {"a list over a paragraph's background",
+         QStringLiteral("<ul style=\"color:#000000\"><li style=\"background-color:#ffff00\">%1</li></ul>").arg(inside)},
+    };
+    const QSize zones[] = {{33, 17}, {16, 8}, {64, 16}};
+    for (const auto& c : cases) {
+        const QByteArray file =
+            std::string(c.what) == "the document's background"
+                ? "<html><body bgcolor=\"#ff8000\" style=\"font-family:'DejaVu Sans'\">" + c.body.toUtf8() + "</body></html>"
+                : (face + c.body + "</body></html>").toUtf8();
+        expectSameBytesOnEveryZone(dir, c.what, file, kWays, zones);
+    }
+}
