@@ -236,15 +236,24 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
     qint64 longest = 1;
     for (const LinePage& pg : plan.pages)
         longest = std::max(longest, windowWidth(pg));
-    QImage canvas = ZoneRaster::makeImage(int(longest + 2 * margin), H);
 
     // The columns of the line from the first slice not shown yet on, drawn
     // or black, in a ring: column c at c mod its width, each slice in one
     // piece. A window starts in a slice not shown yet, so the ring holds it
     // and the slice before it.
     const qint64 ringWidth = (longest + 2 * qint64(W) - 1) / W * W;
-    QImage ring = ZoneRaster::makeImage(int(ringWidth), H);
-    if (canvas.isNull() || ring.isNull())
+    // Both are made when first drawn into: the quick way draws nothing of a
+    // line that lights nothing (a canvas of letters 500 points high, with
+    // its margins, takes 40 MB).
+    QImage canvas, ring;
+    auto ready = [&] {
+        if (ring.isNull()) {
+            canvas = ZoneRaster::makeImage(int(longest + 2 * margin), H);
+            ring = ZoneRaster::makeImage(int(ringWidth), H);
+        }
+        return !canvas.isNull() && !ring.isNull();
+    };
+    if (!quick && !ready())
         return;
     // Whether anything was drawn into each slice's place in the ring, and
     // whether a page that may light was.
@@ -321,6 +330,8 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
         // letter shows only its blank top), the quick way does not draw it.
         const int top = layout.pageTop(pg.page);
         if (drawn[k]) {
+            if (!ready())
+                return;
             const qint64 width = windowWidth(pg);
             for (qint64 x = pg.left; x < pg.to; x += width) {
                 if (!showUpTo(x))

@@ -310,6 +310,10 @@ struct TextPageLayout::Search {
 struct TextPageLayout::LineInk {
     QPair<qreal, qreal> lit{1, 0};
     QPair<qreal, qreal> drawn{1, 0};
+    // Whether `drawn` holds every row drawn in: the glyphs of letters that
+    // light nothing are not measured (a glyph's box costs what drawing it
+    // costs, milliseconds for huge letters).
+    bool drawnKnown = true;
     bool measured() const { return lit.first <= lit.second; }
 };
 
@@ -912,7 +916,7 @@ const TextPageLayout::LineInk& TextPageLayout::inkRows(const Lit& l, int item) c
 const QPair<qreal, qreal>* TextPageLayout::knownDrawnRows(int item) const
 {
     const Lit& l = lit();
-    if (item < 0 || item >= l.ink.size() || !l.ink[item].measured())
+    if (item < 0 || item >= l.ink.size() || !l.ink[item].measured() || !l.ink[item].drawnKnown)
         return nullptr;
     return &l.ink[item].drawn;
 }
@@ -1120,13 +1124,16 @@ TextPageLayout::LineInk TextPageLayout::lineInkRows(const Lit& l, int item) cons
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         const qreal pad = 2 + font.pixelSize() / 8;
-        const bool lights = !lettersDark || drawsInItsOwnColours(font);
+        if (lettersDark && !drawsInItsOwnColours(font)) {
+            ink.drawnKnown = ink.drawnKnown && glyphs.isEmpty();
+            continue;
+        }
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
             const QRectF box = font.boundingRect(glyphs[i]);
             if (box.isEmpty())
                 continue;
             const qreal baseline = top + positions[i].y() - line.y();
-            draws(baseline + box.top() - pad, baseline + box.bottom() + pad, lights);
+            draws(baseline + box.top() - pad, baseline + box.bottom() + pad, true);
         }
     }
     return ink;

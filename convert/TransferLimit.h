@@ -27,15 +27,17 @@ namespace kestrova {
 
 // The drawing a text rendering does for pages that turn out to light
 // nothing on the screen, where that cannot be told without drawing them
-// (letters in colours partly transparent, patterned backgrounds, dark
-// tables, pictures of dark colours that are not quite black): the pixels of
-// the rasters so drawn, each raster counted with kDarkRasterOverheadPixels
-// more for what drawing one costs whatever its size. Past this the
-// rendering stops: nothing it found could be sent in time. Drawing dark
-// rasters costs from 1.2 ns a pixel (bands of small letters) to 4 ns (huge
-// letters filled as outlines) here, so the bound is reached after 2.5 to
-// 8 s of drawing that shows nothing, never within a second.
-inline constexpr qint64 kMaxDarkRasterPixels = 2'000'000'000;
+// (letters and backgrounds in colours partly transparent, patterned
+// backgrounds, tables): the pixels of the rasters so drawn, each raster
+// counted with kDarkRasterOverheadPixels more for what drawing one costs
+// whatever its size. Past this the rendering stops. Such rasters took, in
+// processor time on this machine while busy, from 0.65 ns a pixel (bands of
+// 2048 x 64 where almost nothing is drawn: each is only filled, snapped and
+// looked at) and 6 ns (pages of small letters) to 14-17 ns (bands of 60-point
+// letters, slices of 500-point letters filled as outlines); a band of 64 x 8
+// about 16 us. So the bound is never reached within a second, and it is
+// reached within about 25 s at the dearest.
+inline constexpr qint64 kMaxDarkRasterPixels = 1'500'000'000;
 inline constexpr qint64 kDarkRasterOverheadPixels = 4096;
 
 } // namespace kestrova
