@@ -85,7 +85,8 @@ const Way kRtfWays[] = {
 // Renders a zone file as the conversion and the preview do, with the dark
 // parts found without drawing them and with every part drawn, and expects
 // the same pages and the same first page. Returns the pages found.
-int expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, QSize zone, const std::string& what)
+int expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, QSize zone, const std::string& what,
+                    const PlaneFormat& format = kFull)
 {
     const QString path = dir.filePath(way.fileStyle == FileStyleTxts  ? QStringLiteral("z.txts")
                                       : way.fileStyle == FileStyleRtf ? QStringLiteral("z.rtf")
@@ -97,12 +98,12 @@ int expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, 
     for (ZoneTextDocument& doc : docs)
         EXPECT_TRUE(LoadZoneTextDocument(doc, path, way.fileStyle, way.showStyle)) << what;
     const TextRendering how = ChooseTextRendering(way.showStyle, way.effect);
-    const RenderedPages found = RenderText(docs[0], how, zone.width(), zone.height(), 0, kFull);
-    const RenderedPages drawn = RenderText(docs[1], how, zone.width(), zone.height(), 0, kFull, RenderWay::Plain);
+    const RenderedPages found = RenderText(docs[0], how, zone.width(), zone.height(), 0, format);
+    const RenderedPages drawn = RenderText(docs[1], how, zone.width(), zone.height(), 0, format, RenderWay::Plain);
     EXPECT_EQ(found.pageCount, drawn.pageCount) << what;
     EXPECT_TRUE(found.records == drawn.records) << what;
-    const QImage first = FirstTextPage(docs[2], how, zone.width(), zone.height(), kFull);
-    const QImage firstDrawn = FirstTextPage(docs[3], how, zone.width(), zone.height(), kFull, RenderWay::Plain);
+    const QImage first = FirstTextPage(docs[2], how, zone.width(), zone.height(), format);
+    const QImage firstDrawn = FirstTextPage(docs[3], how, zone.width(), zone.height(), format, RenderWay::Plain);
     EXPECT_TRUE(first == firstDrawn) << what << " (first page)";
     return drawn.pageCount;
 }
@@ -462,5 +463,62 @@ TEST(DarkPages, BlackOverALitBackgroundGivesTheBytesOfEveryPageDrawn)
                 ? "<html><body bgcolor=\"#ff8000\" style=\"font-family:'DejaVu Sans'\">" + c.body.toUtf8() + "</body></html>"
                 : (face + c.body + "</body></html>").toUtf8();
         expectSameBytesOnEveryZone(dir, c.what, file, kWays, zones);
+    }
+}
+
+// Rows are found dark without drawing them from colours that light nothing
+// on the screen, over what lights nothing: letters, their backgrounds and
+// decorations, pictures, in colours that snap to black, and in colours only
+// the screen's planes leave dark (blue on a screen of red and green, green
+// and cyan on a screen of red), beside letters that light, in every
+// rendering: the bytes and the first page of every page drawn. Letters
+// without a colour of their own, links, emoji drawn in their own colours,
+// colours at the edge of black, partly transparent and wavy lines light.
+TEST(DarkPages, ColoursThatLightNothingOnTheScreenGiveTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    QImage blue(12, 12, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(blue.save(dir.filePath(QStringLiteral("blue12.png"))));
+    const QString words = QStringLiteral("Wg offer today ");
+    auto run = [&](const char* style) {
+        return QStringLiteral("<span style=\"font-size:40pt; %1\">%2</span>").arg(QLatin1String(style), words);
+    };
+    const QString dark = run("color:#101010") + run("color:#404040; text-decoration:underline overline line-through")
+                         + run("color:#000000; background-color:#3f3f3f") + run("color:#400000")
+                         + run("color:#000000; text-decoration:underline; text-decoration-color:#202020");
+    const QString screenDark = run("color:#0000ff") + run("color:#000080; background-color:#0000ff")
+                               + QStringLiteral("<img src=\"blue12.png\" width=\"40\" height=\"40\">");
+    const QString redScreenDark = run("color:#00ff00") + run("color:#6effff") + run("color:#008080");
+    const QString lights = run("") + QStringLiteral("<a href=\"x\">link ") + words + QStringLiteral("</a>")
+                           + run("color:#414141") + run("color:rgba(16,16,16,128)")
+                           + run("color:#000000; text-decoration:underline; -qt-underline-style:wave")
+                           + run("color:#101010") + QStringLiteral("\U0001F600\u2764\uFE0F");
+    const QString face = QStringLiteral("<html><body style=\"font-family:'DejaVu Sans'\">");
+    const struct {
+        const char* what;
+        QString body;
+    } cases[] = {
+        {"dark, then lit", QStringLiteral("<p>%1</p><p>%2</p>").arg(dark.repeated(2), lights)},
+        {"dark for the screen beside lit",
+         QStringLiteral("<p>%1%2%3</p><p style=\"color:#ffff00\">%4</p>").arg(screenDark, redScreenDark, dark, words)},
+        {"dark on a dark background",
+         QStringLiteral("<p style=\"background-color:#0a0a0a\">%1</p><p style=\"background-color:#0000ff\">%2</p>")
+             .arg(dark, screenDark)},
+        {"lit letters among dark ones", QStringLiteral("<p>%1%2%1</p>").arg(dark, lights)},
+    };
+    const QSize zones[] = {{64, 16}, {16, 8}, {128, 64}};
+    for (const int planes : {1, 2, 3}) {
+        for (const auto& c : cases) {
+            const QByteArray file = (face + c.body + QStringLiteral("</body></html>")).toUtf8();
+            for (const QSize zone : zones) {
+                for (const Way& way : kWays) {
+                    const std::string what = std::string(c.what) + ", " + std::to_string(planes) + " planes, "
+                                             + std::to_string(zone.width()) + "x" + std::to_string(zone.height())
+                                             + ", " + way.name;
+                    expectSameBytes(dir, file, way, zone, what, PlaneFormat{planes, 1, 8, 0});
+                }
+            }
+        }
     }
 }
