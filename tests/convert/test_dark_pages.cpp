@@ -427,6 +427,57 @@ TEST(DarkPages, BlackOverALitBackgroundGivesTheBytesOfEveryPageDrawn)
     for (const QSize zone : {QSize(33, 17), QSize(32, 32)})
         expectSameBytes(dir, orange, pages, zone, "a black picture in an orange paragraph");
 
+    // Two shapes a generator of black over lit colour found: black pictures,
+    // black lines under and through letters, a black rule, black borders,
+    // over the backgrounds of cells, tables and paragraphs.
+    QImage yellowBlack(12, 12, QImage::Format_ARGB32);
+    yellowBlack.fill(qRgba(0, 0, 0, 255));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 6; ++x)
+            yellowBlack.setPixel(x, y, qRgba(255, 255, 0, 255));
+    ASSERT_TRUE(yellowBlack.save(dir.filePath(QStringLiteral("h.png"))));
+    ASSERT_TRUE(black.save(dir.filePath(QStringLiteral("b.png"))));
+    QImage nearlyBlack(12, 12, QImage::Format_ARGB32);
+    nearlyBlack.fill(qRgba(16, 16, 16, 255));
+    ASSERT_TRUE(nearlyBlack.save(dir.filePath(QStringLiteral("d.png"))));
+    const Way paged{"pages", FileStyleTxtf, 0, 0};
+    expectSameBytes(dir,
+        QByteArray("<html><body style=\"font-family:'DejaVu Sans'\"><table border=\"2\" style=\"border-color:#000000\" c"
+        "ellspacing=\"3\" bgcolor=\"#00ffff\"><tr><td style=\"background-color:#0000ff\"><img src=\"h.png\" w"
+        "idth=\"24\" height=\"14\"><u style=\"color:#000000\">coffee </u><span style=\"font-size:23pt; color:"
+        "#000000; text-decoration:line-through overline\">Wg coffee cakes </span></td><td>50% fresh SALE fres"
+        "h bread </td></tr></table><p><u style=\"color:#000000\">today ǺÉ today ǺÉ </u>50% cakes Wg ǺÉ ǺÉ cof"
+        "fee cakes cakes SALE Wg offer ǺÉ 50% fresh ǺÉ ǺÉ coffee cakes SALE cakes offer coffee cakes offer Wg"
+        " coffee 50% coffee fresh <u style=\"color:#000000\">offer coffee </u>bread offer ǺÉ fresh fresh Wg c"
+        "offee Wg bread SALE ǺÉ Wg ǺÉ 50% <span style=\"font-size:64pt; color:#3f3f3f\">offer cakes offer ǺÉ "
+        "Wg cakes </span><u style=\"color:#000000\">Wg </u></p><table border=\"2\" style=\"border-color:#0000"
+        "00\" cellspacing=\"0\" bgcolor=\"#ffff00\"><tr><td style=\"background-color:#0000ff\"><img src=\"b.p"
+        "ng\" width=\"10\" height=\"40\"><img src=\"b.png\" width=\"43\" height=\"53\"></td><td>bread bread 5"
+        "0% cakes today </td></tr></table><hr style=\"background-color:#000000\"><p style=\"background-color:"
+        "#0000ff; font-size:12pt\"><img src=\"b.png\" width=\"73\" height=\"75\"><br><span style=\"font-size:"
+        "12pt; color:#000000; text-decoration:line-through overline\">today ǺÉ </span><u style=\"color:#00000"
+        "0\">bread fresh SALE ǺÉ </u><img src=\"b.png\" width=\"24\" height=\"39\">50% 50% ǺÉ 50% today ǺÉ ca"
+        "kes Wg fresh fresh </p></body></html>"),
+        paged, {17, 66}, "pictures, lines and borders of black over cells and paragraphs");
+    expectSameBytes(dir,
+        QByteArray("<html><body style=\"font-family:'DejaVu Sans'\"><p>Wg SALE fresh bread bread offer today offer coffe"
+        "e offer Wg cakes bread SALE coffee cakes 50% <img src=\"d.png\" width=\"41\" height=\"32\"><u style="
+        "\"color:#000000\">coffee </u><u style=\"color:#000000\">cakes ǺÉ 50% </u></p><p><img src=\"b.png\" w"
+        "idth=\"30\" height=\"8\"><span style=\"font-size:35pt; color:#000000; text-decoration:line-through o"
+        "verline\">Wg fresh cakes </span><br><u style=\"color:#000000\">SALE today </u><br></p><hr style=\"ba"
+        "ckground-color:#000000\"><p style=\"background-color:#00ff00; font-size:23pt\"><u style=\"color:#000"
+        "000\">fresh Wg </u><img src=\"d.png\" width=\"54\" height=\"74\"><img src=\"b.png\" width=\"37\" hei"
+        "ght=\"79\"><u style=\"color:#000000\">bread today coffee </u><span style=\"font-size:25pt; color:#33"
+        "3333; background:#000000\">cakes </span><span style=\"font-size:20pt; color:#000000; background:#ff0"
+        "0ff\">cakes 50% </span>coffee 50% cakes ǺÉ 50% Wg coffee fresh SALE offer coffee Wg offer bread coff"
+        "ee offer <img src=\"b.png\" width=\"39\" height=\"55\"></p><table border=\"1\" style=\"border-color:"
+        "#000000\" cellspacing=\"4\" bgcolor=\"#000000\"><tr><td style=\"background-color:#00ff00\"><br><span"
+        " style=\"font-size:50pt; color:#3f3f3f\">today cakes cakes coffee </span><br><br><span style=\"font-"
+        "size:41pt; color:#3f3f3f\">today </span></td><td>coffee SALE offer fresh Wg </td></tr></table></body"
+        "></html>"),
+        paged, {35, 63}, "pictures, lines and highlights of black over paragraphs and cells, two planes",
+        PlaneFormat{2, 1, 8, 0});
+
     // Black in every place a lit background lies under it, in every
     // rendering, on zones that cut its lines into many pages.
     const QString highlight = QStringLiteral("<span style=\"font-size:28pt; color:#ffff00; background:#000000\">Wg SALE</span>");
