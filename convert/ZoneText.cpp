@@ -403,9 +403,14 @@ void setBoundedHtml(ZoneTextDocument& doc, const QString& html, const ElementNes
 // wraps) long words, then its height laid out at `width` (0: not known).
 void boundLoadedDocument(ZoneTextDocument& doc, bool wraps, bool sizes, int width)
 {
-    if (sizes && ClampLayoutSizes(doc))
-        doc.noteBoundsCut(ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were "
-                              "made smaller."));
+    SizesHeld held;
+    if (sizes && ClampLayoutSizes(doc, &held)) {
+        if (held.smaller)
+            doc.noteBoundsCut(ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) "
+                                  "were made smaller."));
+        if (held.raised)
+            doc.noteBoundsCut(ktr("Letters too small to lay out in time were made larger."));
+    }
     if (wraps && BreakLongWords(doc))
         doc.noteBoundsCut(ktr("Words too long to lay out in time were given places to break."));
     if (HoldLayoutHeight(doc, wraps, width))
