@@ -965,3 +965,47 @@ TEST(TextBounds, ADocumentationPageWithItsSheetsIsReadAsWritten)
     RecordProperty("hostile documentation page",
                    QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
 }
+
+// The estimate ends its count of a sheet only where Qt's parser surely ends
+// its reading. 2,500 rules over 2,500 elements (seconds of the parser's
+// work) after what the parser reads on (a pseudo-class with a name as its
+// argument, media for the screen among others, declarations of vendor names
+// and hacks that start with a name, an attribute condition, an escape it
+// takes in a name, rules for print before them) are still left out, and the
+// file loads, renders and previews in time. The same rules after what ends
+// the parser's reading (a media query in brackets, ":not(:first-child)", a
+// custom property) are never read by it: the file is read as written.
+TEST(TextBounds, RulesAfterWhereTheParserReadsOnAreCounted)
+{
+    QTemporaryDir dir;
+    const QByteArray rules = QByteArray("div{color:#00ff00}").repeated(2500);
+    const QByteArray elements = QByteArray("<div>a</div>").repeated(2500);
+    const auto page = [&](const QByteArray& before) {
+        return "<html><head><style>" + before + rules + "</style></head><body>" + elements + "</body></html>";
+    };
+    const char* readOn[] = {
+        ":not(li) > p { color: red }",
+        "@media screen, print { p { color: red } }",
+        "@media print { p { color: red } } p { color: blue }",
+        "p { color: red; -webkit-margin: 1px; _zoom: 1 }",
+        "a[href] > b.x#y:hover { color: red }",
+        "p.sm\\:flex { color: red }",
+        "p { content: \"--x: 1\" }",
+    };
+    for (const char* before : readOn) {
+        const QString path = writeFile(dir, QStringLiteral("on.txtf"), page(before));
+        const Timings t = timeZoneFile(path, FileStyleTxtf, 0, 64, 16);
+        EXPECT_EQ(t.cut, QStringList{QStringLiteral("Style sheets that would take too long to apply were left out.")})
+            << before;
+    }
+    const char* ends[] = {
+        "@media (max-width: 1023px) { p { color: red } }",
+        "@media only screen { p { color: red } }",
+        "li:not(:first-child) > p { color: red }",
+        ":root { --blue: #0A507A; }",
+    };
+    for (const char* before : ends) {
+        const QString path = writeFile(dir, QStringLiteral("end.txtf"), page(before));
+        expectReadAsWritten(path, FileStyleTxtf, 0, before, {{64, 16}});
+    }
+}
