@@ -83,6 +83,8 @@ struct Measure {
     double withoutSheets = 1e9;
     double estimateMs = 0;
     bool cut = false;
+    bool read = false; // the loader read the file as rich text
+    QStringList told;  // what the loader told of it
     int elements = 0;
 };
 
@@ -126,7 +128,8 @@ Measure measure(const QByteArray& bytes, const QString& folder)
     ZoneTextDocument bounded;
     PrepareZoneDocument(bounded);
     bounded.setFileFolder(folder);
-    ReadZoneRichText(bytes, bounded);
+    m.read = ReadZoneRichText(bytes, bounded);
+    m.told = bounded.boundsCut();
     const QString sheetsCut = QStringLiteral("Style sheets that would take too long to apply were left out.");
     m.cut = bounded.boundsCut().contains(sheetsCut);
     return m;
@@ -210,9 +213,12 @@ int breakdown(const QString& path)
 
 int measurePages(const QStringList& folders)
 {
-    std::printf("page\tform\tbytes\telements\testimate_ms\tqt_ms\tqt_without_sheets_ms\tcut\n");
+    std::printf("page\tform\tbytes\telements\testimate_ms\tqt_ms\tqt_without_sheets_ms\tcut\tread\ttold\n");
     for (const QString& folder : folders) {
-        QDirIterator it(folder, {QStringLiteral("*.html"), QStringLiteral("*.htm")}, QDir::Files,
+        QDirIterator it(folder,
+                        {QStringLiteral("*.html"), QStringLiteral("*.htm"), QStringLiteral("*.txtf"),
+                         QStringLiteral("*.txts")},
+                        QDir::Files,
                         QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
         QStringList pages;
         while (it.hasNext())
@@ -231,9 +237,9 @@ int measurePages(const QStringList& folders)
                 if (f.bytes.size() == bytes.size() && qstrcmp(f.form, "whole") != 0)
                     continue; // a page within 64 KiB is read whole only
                 const Measure m = measure(f.bytes, dir);
-                std::printf("%s\t%s\t%lld\t%d\t%.2f\t%.2f\t%.2f\t%d\n", qPrintable(page), f.form,
+                std::printf("%s\t%s\t%lld\t%d\t%.2f\t%.2f\t%.2f\t%d\t%d\t%s\n", qPrintable(page), f.form,
                             qint64(f.bytes.size()), m.elements, m.estimateMs, m.withSheets, m.withoutSheets,
-                            int(m.cut));
+                            int(m.cut), int(m.read), qPrintable(m.told.join(QLatin1Char('|'))));
                 std::fflush(stdout);
             }
         }

@@ -131,13 +131,14 @@ inline constexpr qint64 kMaxNestingWork = 4'000'000;
 // (Python's, CMake's, Sphinx's and Git's documentation, the Debian
 // reference, manual pages converted by groff and by pandoc; 5,900 pages
 // whole and cut to 64 KiB at a tag and at a byte, bench_style_sheets --pages)
-// it is 0.2 to 1.5 times the parser's thread time, mostly 0.9 to 1.1, where
+// it is 0.2 to 1.5 times the parser's thread time, mostly 0.9 to 1.15, where
 // it was up to 15 times before it knew where the parser ends its reading of
-// a sheet. Pages of 64 KiB ask up to 240 ms of it (Sphinx's own pages, which
-// the parser takes 150 to 300 ms for on a busy machine and load, render and
-// preview well within the time goal); a sheet beyond this is left out
-// whole. A saved web page of 10 KB with 300 rules asks 10 ms.
-inline constexpr qint64 kMaxStyleSheetWork = 400'000'000;
+// a sheet. Pages of 64 KiB ask up to 365 ms of it (Sphinx's own pages, which
+// the parser takes 220 to 380 ms for on a busy machine: they load, render
+// and preview within the time goal). The sheets may ask half a second, the
+// load's share of the time goal; a sheet beyond it is left out whole. A
+// saved web page of 10 KB with 300 rules asks 10 ms.
+inline constexpr qint64 kMaxStyleSheetWork = 500'000'000;
 // What the pictures of a paragraph cost the parser: it lays the whole
 // paragraph out again for every picture it adds (1,500 pictures in one
 // paragraph took 0.2 s, 3,000 took 3 to 4 s). Each picture counts the
