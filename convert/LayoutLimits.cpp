@@ -114,7 +114,8 @@ bool drawsNoPixels(double points)
 // least already. Whether it raised it.
 bool raiseTinyFont(QTextFormat& f, bool smallLetters)
 {
-    if (!f.hasProperty(QTextFormat::FontPointSize))
+    // Most formats are of ordinary sizes: only a small one is looked at closer.
+    if (!f.hasProperty(QTextFormat::FontPointSize) || !(f.doubleProperty(QTextFormat::FontPointSize) < 1))
         return false;
     const QFont font = f.toCharFormat().font();
     const double points = font.pointSizeF();
