@@ -3386,6 +3386,10 @@
         <translation>حُذفت الصور المرسومة بارتفاع يمنع إرسالها في الوقت المناسب.</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>كُبّرت الحروف الصغيرة جدًا بحيث لا يمكن تخطيطها في الوقت المناسب.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>تعذّرت قراءة أجزاء من الملف النصي %1 كنص، وهي معروضة كأحرف بديلة. يؤدي حفظ النص المعدَّل إلى كتابته كما هو معروض، وتُفقد تلك الأجزاء من الملف.

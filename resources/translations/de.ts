@@ -3386,6 +3386,10 @@
         <translation>Bilder, die zu hoch gezeichnet sind, um rechtzeitig gesendet zu werden, wurden weggelassen.</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>Buchstaben, die zu klein sind, um rechtzeitig gesetzt zu werden, wurden vergrößert.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Teile der Textdatei %1 konnten nicht als Text gelesen werden und werden als Ersatzzeichen angezeigt. Beim Speichern wird der geänderte Text so geschrieben, wie er angezeigt wird, und diese Teile der Datei gehen verloren.

@@ -3386,6 +3386,10 @@
         <translation>Se omitieron las imágenes dibujadas demasiado altas para enviarse a tiempo.</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>Se agrandaron las letras demasiado pequeñas para maquetarse a tiempo.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Algunas partes del archivo de texto %1 no se pudieron leer como texto y se muestran como caracteres de sustitución. Al guardar el texto modificado se escribe tal como se muestra y esas partes del archivo se pierden.

@@ -3386,6 +3386,10 @@
         <translation>Les images dessinées trop hautes pour être envoyées à temps ont été omises.</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>Les lettres trop petites pour être mises en page à temps ont été agrandies.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Certaines parties du fichier texte %1 n'ont pas pu être lues comme du texte et sont affichées sous forme de caractères de remplacement. Enregistrer le texte modifié l'écrit tel qu'il est affiché, et ces parties du fichier sont perdues.

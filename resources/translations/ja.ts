@@ -3386,6 +3386,10 @@
         <translation>高く描かれすぎて時間内に送信できない画像は省かれました。</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>小さすぎて時間内にレイアウトできない文字は大きくされました。</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>テキスト ファイル %1 の一部はテキストとして読み取れなかったため、置換文字で表示しています。変更したテキストを保存すると表示どおりに書き込まれ、ファイルのその部分は失われます。

@@ -3386,6 +3386,10 @@
         <translation>너무 높게 그려져 제시간에 보낼 수 없는 그림은 제외되었습니다.</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>너무 작아서 제시간에 배치할 수 없는 글자는 크게 만들었습니다.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>텍스트 파일 %1의 일부를 텍스트로 읽을 수 없어 대체 문자로 표시했습니다. 변경한 텍스트를 저장하면 표시된 그대로 기록되며 파일의 해당 부분은 사라집니다.

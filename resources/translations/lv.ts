@@ -3386,6 +3386,10 @@
         <translation>Attēli, kas uzzīmēti pārāk augsti, lai tos laikus nosūtītu, tika izlaisti.</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>Burti, kas ir pārāk mazi, lai tos laikus izkārtotu, tika palielināti.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Daļas no teksta faila %1 nevarēja nolasīt kā tekstu, un tās ir parādītas kā aizstājējrakstzīmes. Saglabājot mainīto tekstu, tas tiek ierakstīts tā, kā parādīts, un šīs faila daļas tiek zaudētas.

@@ -3386,6 +3386,10 @@
         <translation>As imagens desenhadas altas demais para serem enviadas a tempo foram omitidas.</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>As letras pequenas demais para serem diagramadas a tempo foram aumentadas.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Partes do arquivo de texto %1 não puderam ser lidas como texto e são mostradas como caracteres de substituição. Salvar o texto alterado o grava como é mostrado, e essas partes do arquivo são perdidas.

@@ -3386,6 +3386,10 @@
         <translation>Изображения, нарисованные слишком высокими, чтобы отправить их вовремя, пропущены.</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>Буквы, слишком мелкие для своевременного размещения, увеличены.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Часть текстового файла %1 не удалось прочитать как текст, она показана символами замены. При сохранении изменённого текста он будет записан так, как показан, и эти части файла будут потеряны.

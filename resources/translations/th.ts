@@ -3386,6 +3386,10 @@
         <translation>รูปภาพที่วาดสูงเกินกว่าจะส่งได้ทันเวลาถูกละไว้</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>ตัวอักษรที่เล็กเกินกว่าจะจัดวางได้ทันเวลาถูกขยายให้ใหญ่ขึ้น</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>บางส่วนของไฟล์ข้อความ %1 ไม่สามารถอ่านเป็นข้อความได้ จึงแสดงเป็นอักขระแทนที่ การบันทึกข้อความที่แก้ไขจะเขียนตามที่แสดง และส่วนเหล่านั้นของไฟล์จะสูญหาย

@@ -3386,6 +3386,10 @@
         <translation>Các hình ảnh được vẽ quá cao để gửi kịp thời đã bị bỏ qua.</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>Các chữ quá nhỏ để dàn trang kịp thời đã được phóng to.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Một số phần của tệp văn bản %1 không đọc được dưới dạng văn bản và được hiển thị bằng ký tự thay thế. Lưu văn bản đã sửa sẽ ghi văn bản như đang hiển thị, và các phần đó của tệp sẽ bị mất.

@@ -3386,6 +3386,10 @@
         <translation>绘制得过高、无法及时发送的图片已被略去。</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>过小、无法及时排版的文字已被放大。</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>文本文件 %1 中有部分内容无法作为文本读取,已显示为替换字符。保存修改后的文本会按显示的内容写入,文件中的这些部分将会丢失。

@@ -3386,6 +3386,10 @@
         <translation>繪製得過高、無法及時傳送的圖片已被略去。</translation>
     </message>
     <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>過小、無法及時排版的文字已被放大。</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>文字檔 %1 中有部分內容無法作為文字讀取,已顯示為替代字元。儲存修改後的文字會依顯示的內容寫入,檔案中的這些部分將會遺失。

@@ -26,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -394,6 +395,30 @@ TEST_F(TextEditorTest, AFileThatIsNotOurTextIsNotOpened)
     QByteArray bytes;
     ASSERT_TRUE(readWholeFile(entry, bytes));
     EXPECT_EQ(bytes, foreign);
+}
+
+// A page a browser saved begins with a comment naming where it came from;
+// the editor opens it as the conversion reads it, and an unchanged page
+// is left as it is.
+TEST_F(TextEditorTest, APageABrowserSavedOpens)
+{
+    auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+    const QByteArray saved("<!-- saved from url=(0022)http://example.com/ -->\r\n"
+                           "<html><body><p>Hello</p></body></html>");
+    QDir().mkpath(w->documentsFolder());
+    ASSERT_TRUE(writeFileAtomic(entry, saved));
+    prompt.messages.clear();
+    QString shown;
+    edit(*w, false, [&](TRichTextEditor& ed) {
+        shown = ed.findChild<QTextEdit*>(QStringLiteral("rte_Text"))->toPlainText();
+        ed.reject();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    EXPECT_EQ(shown, QStringLiteral("Hello"));
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(entry, bytes));
+    EXPECT_EQ(bytes, saved);
 }
 
 // A text whose pictures, backgrounds and style sheets name a device, a pipe
