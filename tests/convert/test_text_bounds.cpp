@@ -15,9 +15,9 @@
 
 #include "support/ConvertFixtures.h"
 #include "support/HostileFiles.h"
+#include "support/WorkClock.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QImage>
 #include <QImageWriter>
@@ -40,10 +40,7 @@ const auto* const kEnv =
 
 const PlaneFormat kFull{3, 1, 8, 0};
 
-// What any zone file up to 64 KiB may take to load, to render all its pages
-// or to be previewed, with room for a slower build and a busy machine.
-constexpr qint64 kGoalMs = 1000;
-constexpr int kHangMs = 30000;
+using test::kHangMs;
 
 QString writeFile(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -232,9 +229,10 @@ QByteArray encoded(const QImage& image, const char* format)
 }
 
 struct Timings {
-    qint64 load = 0;
+    qint64 load = 0; // wall-clock ms
     qint64 render = 0;
     qint64 preview = 0;
+    double cpu = 0; // what the three cost, in CPU ms
     QStringList cut;
 };
 
@@ -244,15 +242,18 @@ Timings timeZoneFile(const QString& path, int style, int showStyle, int w, int h
 {
     Timings t;
     const test::Watchdog watchdog(kHangMs, "loading, rendering and previewing " + path.toStdString());
-    QElapsedTimer clock;
-    clock.start();
+    test::WorkClock clock;
+    const test::WorkClock all;
     ZoneTextDocument doc;
     LoadZoneTextDocument(doc, path, style, showStyle);
-    t.load = clock.restart();
+    t.load = clock.wallMs();
+    clock.restart();
     RenderText(doc, ChooseTextRendering(showStyle, 0), w, h, 0, kFull);
-    t.render = clock.restart();
+    t.render = clock.wallMs();
+    clock.restart();
     RenderZoneFilePreview(path, style, showStyle, 0, w, h, 2, 1);
-    t.preview = clock.elapsed();
+    t.preview = clock.wallMs();
+    t.cpu = all.cpuMs();
     t.cut = doc.boundsCut();
     return t;
 }
@@ -395,9 +396,7 @@ TEST(TextBounds, FilesThatStalledLoadRenderAndPreviewInTime)
     for (const auto& c : cases) {
         const QString path = writeFile(dir, "s.txtf", c.bytes);
         const Timings t = timeZoneFile(path, FileStyleTxtf, 0, 64, 16);
-        EXPECT_LT(t.load, kGoalMs) << c.what;
-        EXPECT_LT(t.render, kGoalMs) << c.what;
-        EXPECT_LT(t.preview, kGoalMs) << c.what;
+        EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(t.cpu, test::kGoalTimes)) << c.what;
         EXPECT_EQ(t.cut, QStringList{c.note}) << c.what;
         RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
     }
@@ -422,13 +421,12 @@ TEST(TextBounds, TheEditorReadsThroughTheSameBounds)
     for (const auto& c : cases) {
         for (int width : {470, 16}) {
             const test::Watchdog watchdog(kHangMs, c.what);
-            QElapsedTimer clock;
-            clock.start();
+            const test::WorkClock clock;
             ZoneTextDocument doc;
             ASSERT_TRUE(ReadZoneRichText(c.bytes, doc)) << c.what;
             doc.setTextWidth(width);
             doc.size(); // lays the whole document out
-            EXPECT_LT(clock.elapsed(), kGoalMs) << c.what << " at " << width;
+            EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(clock.cpuMs(), test::kGoalTimes)) << c.what << " at " << width;
             EXPECT_EQ(doc.boundsCut(),
                       QStringList{QStringLiteral("Words too long to lay out in time were given places to break.")})
                 << c.what;
