@@ -14,6 +14,7 @@
 #include "model/TextCodec.h"
 #include "support/ConvertFixtures.h"
 #include "support/HostileFiles.h"
+#include "support/WorkClock.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -405,7 +406,7 @@ TEST_F(TextEditorTest, WhatTheTextNamesIsNeverReadFromDevicesOrPipes)
     QTemporaryDir dir;
     const QString pipe = MakeNamedPipe(dir);
     ASSERT_FALSE(pipe.isEmpty());
-    const PipeUnblocker unblocker(pipe, 8000);
+    const PipeUnblocker unblocker(pipe, kPipeFreedMs);
     const QByteArray p = QFile::encodeName(pipe), d = QFile::encodeName(dir.path());
     QDir().mkpath(w->documentsFolder());
     ASSERT_TRUE(writeFileAtomic(
@@ -422,7 +423,7 @@ TEST_F(TextEditorTest, WhatTheTextNamesIsNeverReadFromDevicesOrPipes)
         QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
     });
     EXPECT_TRUE(opened);
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), kBlockedMs);
     EXPECT_TRUE(shown.contains(QStringLiteral("ab"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("gh"))) << shown.toStdString();
     QByteArray bytes;
