@@ -466,12 +466,10 @@ Timings timeZoneFile(const QString& path, int style, int showStyle, int effect =
     return t;
 }
 
-// The file cost at most `times` what an ordinary file of 64 KiB costs, and
-// nothing blocked it.
+// The file cost at most `times` what an ordinary file of 64 KiB costs.
 void expectInTime(const Timings& t, const std::string& what, double times = kHostileTimes)
 {
     EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(t.cpu(), times)) << what;
-    EXPECT_LT(t.load + t.render + t.preview, test::kBlockedMs) << what;
 }
 
 QString writeZoneFile(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
@@ -597,7 +595,7 @@ TEST(TextLimits, WhatAFileNamesIsReadOnlyFromRegularFiles)
     QTemporaryDir dir;
     const QString pipe = test::MakeNamedPipe(dir);
     ASSERT_FALSE(pipe.isEmpty());
-    const test::PipeUnblocker unblocker(pipe, test::kPipeFreedMs);
+    const test::PipeUnblocker unblocker(pipe);
     const QByteArray p = QFile::encodeName(pipe), d = QFile::encodeName(dir.path());
     const QByteArray cases[] = {
         "<p>a<img src=\"/dev/zero\">b</p>",
@@ -616,7 +614,9 @@ TEST(TextLimits, WhatAFileNamesIsReadOnlyFromRegularFiles)
         for (int style : {int(FileStyleTxtf), int(FileStyleTxts)}) {
             const int showStyle = style == FileStyleTxts ? 1 : 0;
             const QString path = writeZoneFile(dir, style == FileStyleTxts ? "f.txts" : "f.txtf", richText(body));
+            const int readers = unblocker.readersFound();
             const Timings t = timeZoneFile(path, style, showStyle, 0, 96, 32);
+            EXPECT_EQ(unblocker.readersFound(), readers) << "the pipe was opened: " << body.toStdString();
             expectInTime(t, body.toStdString());
             EXPECT_TRUE(t.loaded) << body.toStdString();
             EXPECT_GT(t.pages.pageCount, 0) << body.toStdString(); // the text still shows
@@ -1646,7 +1646,7 @@ TEST(TextLimits, RandomHostileFilesLoadRenderAndPreviewInBoundedTime)
     QTemporaryDir dir;
     const QString pipe = test::MakeNamedPipe(dir);
     ASSERT_FALSE(pipe.isEmpty());
-    const test::PipeUnblocker unblocker(pipe, test::kPipeFreedMs);
+    const test::PipeUnblocker unblocker(pipe);
     const QByteArray p = QFile::encodeName(pipe), d = QFile::encodeName(dir.path());
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(writeFileAtomic(dir.filePath(QStringLiteral("damaged%1.png").arg(i)),
@@ -1741,8 +1741,10 @@ TEST(TextLimits, RandomHostileFilesLoadRenderAndPreviewInBoundedTime)
         const int showStyle = style == FileStyleTxts ? 1 : 0;
         const QString path = writeZoneFile(dir, style == FileStyleRtf ? "r.rtf" : style == FileStyleTxts ? "r.txts" : "r.txtf",
                                            bytes);
+        const int readers = unblocker.readersFound();
         const Timings t = timeZoneFile(path, style, showStyle, between(0, 3) == 0 ? 7 : 0, between(8, 128),
                                        between(8, 48));
+        EXPECT_EQ(unblocker.readersFound(), readers) << "the pipe was opened: " << bytes.left(300).toStdString();
         expectInTime(t, bytes.left(300).toStdString(), kGoalTimes);
         slowest = std::max(slowest, t.cpu());
         if (HasFailure())

@@ -32,10 +32,12 @@ inline QString MakeNamedPipe(const QTemporaryDir& dir, const QString& name = QSt
 
 // Once afterMs have passed, opens the pipe for writing and closes it again
 // (every 50 ms until it is destroyed): a reader that blocked opening the
-// pipe comes free and reads its end.
+// pipe comes free and reads its end. Such an open succeeds only while a
+// reader has the pipe open, and each is counted: a reader that blocked on
+// the pipe, however busy the machine, counts at least one.
 class PipeUnblocker {
 public:
-    PipeUnblocker(const QString& path, int afterMs)
+    PipeUnblocker(const QString& path, int afterMs = 0)
         : m_path(QFile::encodeName(path)), m_thread([this, afterMs] {
               const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMs);
               while (!m_stop) {
@@ -43,12 +45,16 @@ public:
                   if (std::chrono::steady_clock::now() < deadline)
                       continue;
                   const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                  if (fd >= 0)
+                  if (fd >= 0) {
+                      ++m_readers;
                       ::close(fd);
+                  }
               }
           })
     {
     }
+    // How many times a reader was found with the pipe open.
+    int readersFound() const { return m_readers; }
     ~PipeUnblocker()
     {
         m_stop = true;
@@ -60,6 +66,7 @@ public:
 private:
     QByteArray m_path;
     std::atomic<bool> m_stop{false};
+    std::atomic<int> m_readers{0};
     std::thread m_thread;
 };
 

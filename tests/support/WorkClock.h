@@ -18,12 +18,6 @@ namespace kestrova::test {
 // inside the 300 s that ctest gives each test.
 constexpr int kHangMs = 30000;
 
-// A named pipe that a test leaves for a reader to block on (HostileFiles.h)
-// frees it after kPipeFreedMs, before the watchdog ends the program; work
-// that took kBlockedMs of wall-clock time was blocked on it, not slow.
-constexpr int kPipeFreedMs = kHangMs - 5000;
-constexpr qint64 kBlockedMs = 10000;
-
 // The CPU time this test program has used so far, in milliseconds.
 double ProcessCpuMs();
 
