@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -71,18 +72,25 @@ private:
 };
 
 // While it lives, ends the test program (exit code 1, with what was running
-// on standard error) once afterMs have passed: work that never ends (a
-// layout stuck for ever) fails the test instead of stopping the run.
+// on standard error) once the program has worked afterMs of CPU time, or
+// four times as long has passed on the clock: work that never ends (a
+// layout stuck for ever, a reader blocked) fails the test instead of
+// stopping the run, and work that a busy machine only keeps waiting for its
+// turn is not taken for it.
 class Watchdog {
 public:
     Watchdog(int afterMs, std::string what)
         : m_what(std::move(what)), m_thread([this, afterMs] {
+              const double cpuStart = cpuMs();
+              const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(4ll * afterMs);
               std::unique_lock<std::mutex> lock(m_mutex);
-              if (m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_stop; }))
-                  return;
-              std::fprintf(stderr, "Still running after %d ms, given up: %s\n", afterMs, m_what.c_str());
-              std::fflush(stderr);
-              std::_Exit(1);
+              while (!m_done.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_stop; })) {
+                  if (cpuMs() - cpuStart < afterMs && std::chrono::steady_clock::now() < wallEnd)
+                      continue;
+                  std::fprintf(stderr, "Still running after %d ms of work, given up: %s\n", afterMs, m_what.c_str());
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              }
           })
     {
     }
@@ -99,6 +107,13 @@ public:
     Watchdog& operator=(const Watchdog&) = delete;
 
 private:
+    static double cpuMs()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return double(ts.tv_sec) * 1000 + double(ts.tv_nsec) / 1e6;
+    }
+
     std::string m_what;
     std::mutex m_mutex;
     std::condition_variable m_done;

@@ -1,6 +1,7 @@
 #pragma once
 // The clocks of tests. A test's own clock only catches a hang, with a wide
-// margin: work still running after kHangMs is taken to run for ever. How fast
+// margin: work still running after kHangMs of CPU time (or four times as long
+// on the clock, see Watchdog in HostileFiles.h) is taken to run for ever. How fast
 // something is, is a ratio to a plain baseline measured in the same run: the
 // CPU time of the test program (all its threads), so that other programs and
 // other tests on a busy machine do not count, and what is left of their load
