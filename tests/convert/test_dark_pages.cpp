@@ -333,11 +333,11 @@ TEST(DarkPages, MarginsIndentsAndLineHeightsGiveTheBytesOfEveryPageDrawn)
         const char* what;
         QByteArray rtf;
     } rtfCases[] = {
-        {"an indent", R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard\li720 Welcome\par})"},
-        {"a hanging indent", R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard\fi-360\li720 Welcome to our shop, )"
+        {"an indent", R"({\rtf1\ansi\deff0{\fonttbl{\f0 DejaVu Sans;}}\pard\li720 Welcome\par})"},
+        {"a hanging indent", R"({\rtf1\ansi\deff0{\fonttbl{\f0 DejaVu Sans;}}\pard\fi-360\li720 Welcome to our shop, )"
                              R"(special prices today and every day of the week\par})"},
         {"indents, spacing, alignment and colour runs",
-         R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}{\colortbl;\red255\green0\blue0;\red0\green255\blue0;})"
+         R"({\rtf1\ansi\deff0{\fonttbl{\f0 DejaVu Sans;}}{\colortbl;\red255\green0\blue0;\red0\green255\blue0;})"
          R"(\pard\li360\ri720\sb120\sa240\qc\cf1 Centred \cf2 green\par\pard\qr\fi240 Right aligned text here\par)"
          R"(\pard\qj\li1440 Justified text that runs over several lines of the zone, and on\par})"},
     };

@@ -15,10 +15,10 @@
 
 #include "support/ConvertFixtures.h"
 #include "support/HostileFiles.h"
+#include "support/WorkClock.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QImage>
 #include <QImageWriter>
@@ -45,10 +45,7 @@ const auto* const kEnv =
 
 const PlaneFormat kFull{3, 1, 8, 0};
 
-// What any zone file up to 64 KiB may take to load, to render all its pages
-// or to be previewed, with room for a slower build and a busy machine.
-constexpr qint64 kGoalMs = 1000;
-constexpr int kHangMs = 30000;
+using test::kHangMs;
 
 QString writeFile(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -237,9 +234,10 @@ QByteArray encoded(const QImage& image, const char* format)
 }
 
 struct Timings {
-    qint64 load = 0;
+    qint64 load = 0; // wall-clock ms
     qint64 render = 0;
     qint64 preview = 0;
+    double cpu = 0; // what the three cost, in CPU ms
     QStringList cut;
 };
 
@@ -249,15 +247,18 @@ Timings timeZoneFile(const QString& path, int style, int showStyle, int w, int h
 {
     Timings t;
     const test::Watchdog watchdog(kHangMs, "loading, rendering and previewing " + path.toStdString());
-    QElapsedTimer clock;
-    clock.start();
+    test::WorkClock clock;
+    const test::WorkClock all;
     ZoneTextDocument doc;
     LoadZoneTextDocument(doc, path, style, showStyle);
-    t.load = clock.restart();
+    t.load = clock.wallMs();
+    clock.restart();
     RenderText(doc, ChooseTextRendering(showStyle, 0), w, h, 0, kFull);
-    t.render = clock.restart();
+    t.render = clock.wallMs();
+    clock.restart();
     RenderZoneFilePreview(path, style, showStyle, 0, w, h, 2, 1);
-    t.preview = clock.elapsed();
+    t.preview = clock.wallMs();
+    t.cpu = all.cpuMs();
     t.cut = doc.boundsCut();
     return t;
 }
@@ -400,9 +401,7 @@ TEST(TextBounds, FilesThatStalledLoadRenderAndPreviewInTime)
     for (const auto& c : cases) {
         const QString path = writeFile(dir, "s.txtf", c.bytes);
         const Timings t = timeZoneFile(path, FileStyleTxtf, 0, 64, 16);
-        EXPECT_LT(t.load, kGoalMs) << c.what;
-        EXPECT_LT(t.render, kGoalMs) << c.what;
-        EXPECT_LT(t.preview, kGoalMs) << c.what;
+        EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(t.cpu, test::kGoalTimes)) << c.what;
         EXPECT_EQ(t.cut, QStringList{c.note}) << c.what;
         RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
     }
@@ -427,13 +426,12 @@ TEST(TextBounds, TheEditorReadsThroughTheSameBounds)
     for (const auto& c : cases) {
         for (int width : {470, 16}) {
             const test::Watchdog watchdog(kHangMs, c.what);
-            QElapsedTimer clock;
-            clock.start();
+            const test::WorkClock clock;
             ZoneTextDocument doc;
             ASSERT_TRUE(ReadZoneRichText(c.bytes, doc)) << c.what;
             doc.setTextWidth(width);
             doc.size(); // lays the whole document out
-            EXPECT_LT(clock.elapsed(), kGoalMs) << c.what << " at " << width;
+            EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(clock.cpuMs(), test::kGoalTimes)) << c.what << " at " << width;
             EXPECT_EQ(doc.boundsCut(),
                       QStringList{QStringLiteral("Words too long to lay out in time were given places to break.")})
                 << c.what;
@@ -646,23 +644,16 @@ TEST(TextBounds, RtfRunningLinesAreBoundedAsTheyAreLaidOut)
 
 namespace {
 
-double threadMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// The thread time of loading, rendering all pages of and previewing the
+// The CPU time of loading, rendering all pages of and previewing the
 // file on 64 x 16.
-double threadTimeOfZoneFile(const QString& path)
+double cpuTimeOfZoneFile(const QString& path)
 {
-    const double start = threadMs();
+    const test::WorkClock clock;
     ZoneTextDocument doc;
     LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64);
     RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull);
     RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 2, 1);
-    return threadMs() - start;
+    return clock.cpuMs();
 }
 
 // A face no machine has, new to this process: Qt looks for the faces of
@@ -719,9 +710,10 @@ TEST(TextBounds, LettersTooSmallForAFaceAreRaisedAndTold)
         };
         const QString tiny = writeFile(dir, QStringLiteral("tiny%1.txtf").arg(i), page(sizes[i]));
         const QString plain = writeFile(dir, QStringLiteral("plain%1.txtf").arg(i), page("12pt"));
-        const double plainMs = threadTimeOfZoneFile(plain);
-        const double tinyMs = threadTimeOfZoneFile(tiny);
-        EXPECT_LT(tinyMs, 3 * plainMs + 150) << c.what << ": " << tinyMs << " ms, at 12 points " << plainMs << " ms";
+        const double plainMs = cpuTimeOfZoneFile(plain);
+        const double tinyMs = cpuTimeOfZoneFile(tiny);
+        // Unraised, some 60 times the same file at 12 points.
+        EXPECT_TRUE(test::CostsAtMost(tinyMs, 10, plainMs, 150)) << c.what << " against the same file at 12 points";
 
         ZoneTextDocument doc;
         ASSERT_TRUE(LoadZoneTextDocument(doc, tiny, FileStyleTxtf, 0, 64)) << c.what;

@@ -16,7 +16,6 @@
 #include "support/HostileFiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -430,15 +429,13 @@ TEST_F(TextEditorTest, WhatTheTextNamesIsNeverReadFromDevicesOrPipes)
     QTemporaryDir dir;
     const QString pipe = MakeNamedPipe(dir);
     ASSERT_FALSE(pipe.isEmpty());
-    const PipeUnblocker unblocker(pipe, 8000);
+    const PipeUnblocker unblocker(pipe);
     const QByteArray p = QFile::encodeName(pipe), d = QFile::encodeName(dir.path());
     QDir().mkpath(w->documentsFolder());
     ASSERT_TRUE(writeFileAtomic(
         entry, "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + p
                    + "\"></head><body><p>ab<img src=\"/dev/zero\">cd<img src=\"" + p + "\">ef<img src=\"" + d
                    + "\"></p><table style=\"background-image:url(/dev/zero)\"><tr><td>gh</td></tr></table></body></html>"));
-    QElapsedTimer clock;
-    clock.start();
     QString shown;
     edit(*w, false, [&](TRichTextEditor& ed) {
         shown = ed.rte_Text->toPlainText();
@@ -447,7 +444,7 @@ TEST_F(TextEditorTest, WhatTheTextNamesIsNeverReadFromDevicesOrPipes)
         QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
     });
     EXPECT_TRUE(opened);
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(unblocker.readersFound(), 0) << "the pipe was opened";
     EXPECT_TRUE(shown.contains(QStringLiteral("ab"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("gh"))) << shown.toStdString();
     QByteArray bytes;
