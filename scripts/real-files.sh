@@ -305,9 +305,17 @@ print(open(os.path.join(work, 'README.txt')).read())
 PY
 
 # 4. In place: the documents name their pictures where they will be.
-grep -rlF --include='*.txtf' --include='*.txts' "$WORK/" "$WORK" | while read -r f; do
-    python3 -c 'import sys; p=sys.argv[1]; b=open(p,"rb").read(); open(p,"wb").write(b.replace(sys.argv[2].encode(), sys.argv[3].encode()))' "$f" "$WORK/" "$OUT/"
-done
+python3 - "$WORK" "$OUT" <<'PY'
+import os, sys
+work, out = sys.argv[1].encode() + b'/', sys.argv[2].encode() + b'/'
+for d, dirs, files in os.walk(sys.argv[1]):
+    for f in files:
+        if f.endswith(('.txtf', '.txts')):
+            p = os.path.join(d, f)
+            b = open(p, 'rb').read()
+            if work in b:
+                open(p, 'wb').write(b.replace(work, out))
+PY
 chmod -R a+rX "$WORK"
 OLD=""
 if [ -e "$OUT" ]; then OLD="$OUT.old.$$"; mv "$OUT" "$OLD"; fi

@@ -36,6 +36,8 @@
 //   KESTROVA_CORPUS_REAL=folder       compares the files real programs wrote there (scripts/real-files.sh) instead
 //                                     of the corpus: KESTROVA_CORPUS_FIRST and KESTROVA_CORPUS_FILES take a share
 //   KESTROVA_CORPUS_WRITE=folder      writes the corpus's files there (each in a folder of its own) instead
+//   KESTROVA_CORPUS_TALLY=file        writes what the run found there; KESTROVA_CORPUS_SUMMARY=file[:file...]
+//                                     prints the summary of the runs that wrote them
 //   KESTROVA_CORPUS_REPLAY=file[:file...]   compares these files instead of the corpus, on
 //   KESTROVA_CORPUS_ZONE=WxH, KESTROVA_CORPUS_PLANES=1..3, KESTROVA_CORPUS_LEFT=X and
 //   KESTROVA_CORPUS_RENDERING=pages|scroll|line, KESTROVA_CORPUS_ORDER=1|2 (each optional) -- for reducing a
@@ -1259,6 +1261,29 @@ public:
     }
 
     const Tally& tally() const { return t; }
+    // What a run found, for a summary of several runs (KESTROVA_CORPUS_TALLY, KESTROVA_CORPUS_SUMMARY).
+    bool saveTally(const QString& path) const
+    {
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << t;
+        }
+        return writeFileAtomic(path, bytes);
+    }
+    bool addTally(const QString& path)
+    {
+        QByteArray bytes;
+        if (!readRegularFile(path, 1024 * 1024 * 1024, bytes))
+            return false;
+        Tally other;
+        QDataStream in(bytes);
+        in >> other;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        t.add(other, s.reported);
+        return true;
+    }
 
 private:
     Settings s;
@@ -1351,12 +1376,22 @@ TEST(OrdinaryFiles, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsSends)
     Corpus corpus(settings, dir.path());
     auto reportFailures = [&] {
         const Tally& t = corpus.tally();
+        if (const QString tally = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_TALLY")); !tally.isEmpty())
+            EXPECT_TRUE(corpus.saveTally(tally)) << "cannot write " << tally.toStdString();
         for (const QString& failure : t.failures)
             ADD_FAILURE() << failure.toStdString()
                           << (settings.failures.isEmpty() ? "\n  (KESTROVA_CORPUS_FAILURES=folder keeps the files)" : "");
         if (t.reported > t.failures.size())
             ADD_FAILURE() << t.reported - t.failures.size() << " more difference(s), listed above with [corpus]";
     };
+
+    // The summary of several runs, from what each wrote.
+    if (const QString tallies = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_SUMMARY")); !tallies.isEmpty()) {
+        for (const QString& path : tallies.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+            EXPECT_TRUE(corpus.addTally(path)) << "cannot read " << path.toStdString();
+        corpus.printSummary("runs together");
+        return;
+    }
 
     const QString replay = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_REPLAY"));
     if (!replay.isEmpty()) {
