@@ -393,6 +393,17 @@ std::string replayLine(const FileJob& job, const Showing& sh)
            + " tests/convert_test_ordinary_files --gtest_filter='*ShortcutsAndBounds*'";
 }
 
+// What compares one file again by hand, on a set of zones of its own.
+std::string replayLine(const FileJob& job)
+{
+    const QString path = job.reproduce.isEmpty() || job.keepFolder.isEmpty()
+                             ? job.path
+                             : QDir(job.keepFolder).filePath(QFileInfo(job.path).fileName());
+    return "KESTROVA_CORPUS_REPLAY=" + path.toStdString()
+           + (job.showStyle == 1 ? " KESTROVA_CORPUS_RENDERING=line" : "")
+           + " tests/convert_test_ordinary_files --gtest_filter='*ShortcutsAndBounds*'";
+}
+
 // What the runs count. Counts add up over the processes a run starts.
 #define KESTROVA_TALLY_SUMS(X)                                                                                         \
     X(files) X(renderings) X(slowLoadFiles) X(slowRenderings) X(quickTooSlow) X(beyondTransfer) X(differentRenderings) \
@@ -622,7 +633,7 @@ public:
         auto difference = [&](const QString& kind, const Showing* sh, const std::string& detail) {
             outcome.differs = true;
             noteDifference(job, kind, what + ", " + (sh ? sh->text() : std::string("the file")), detail,
-                           sh ? replayLine(job, *sh) : std::string());
+                           sh ? replayLine(job, *sh) : replayLine(job));
         };
 
         // The program's renderings, first of all.
@@ -1191,12 +1202,15 @@ public:
         auto share = [](qint64 part, qint64 whole) {
             return whole > 0 ? QStringLiteral("%1 %").arg(100.0 * double(part) / double(whole), 0, 'f', 1) : QStringLiteral("-");
         };
-        std::printf("[corpus] ==== %s: seed %llu, files %lld from %lld, %d zone(s) a file, pictures up to %lld pixels\n",
-                    title, (unsigned long long)s.seed, (long long)t.files, (long long)s.first, s.zonesPerFile,
-                    (long long)s.picturePixels);
+        if (!qEnvironmentVariableIsEmpty("KESTROVA_CORPUS_SUMMARY"))
+            std::printf("[corpus] ==== %s: files %lld\n", title, (long long)t.files);
+        else
+            std::printf("[corpus] ==== %s: seed %llu, files %lld from %lld, %d zone(s) a file, pictures up to %lld pixels\n",
+                        title, (unsigned long long)s.seed, (long long)t.files, (long long)s.first, s.zonesPerFile,
+                        (long long)s.picturePixels);
         std::printf("[corpus] each file in a process of its own: %s (%lld process(es)); the plain way drawn first in a "
                     "process of its own: %lld time(s); processes that ended without a result: %lld\n",
-                    s.fresh ? "yes" : "no, the program's renderings drawn first", (long long)t.freshProcesses,
+                    t.freshProcesses > 0 ? "yes" : "no, the program's renderings drawn first", (long long)t.freshProcesses,
                     (long long)t.plainFirstProcesses, (long long)t.processFailures);
         std::printf("[corpus] renderings compared, as sent against the plain way without bounds (and their previews): %lld (%s); "
                     "refused as more than one transfer carries: %lld\n",
@@ -1376,8 +1390,9 @@ TEST(OrdinaryFiles, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsSends)
     Corpus corpus(settings, dir.path());
     auto reportFailures = [&] {
         const Tally& t = corpus.tally();
-        if (const QString tally = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_TALLY")); !tally.isEmpty())
+        if (const QString tally = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_TALLY")); !tally.isEmpty()) {
             EXPECT_TRUE(corpus.saveTally(tally)) << "cannot write " << tally.toStdString();
+        }
         for (const QString& failure : t.failures)
             ADD_FAILURE() << failure.toStdString()
                           << (settings.failures.isEmpty() ? "\n  (KESTROVA_CORPUS_FAILURES=folder keeps the files)" : "");
