@@ -13,7 +13,12 @@
 //   from the same first column, where that is exact
 //   (tests/support/RunningLineReference.h);
 // - a ".txtf" or ".txts" the rich-text editor opens, a letter typed and
-//   deleted, and saves sends what the file sent (tests/support/EditorRoundTrip.h).
+//   deleted, takes for unchanged; written back by the editor's writer, it
+//   sends what the file sent wherever the editor saves without a question,
+//   and where the editor asks, something changes (tests/support/EditorRoundTrip.h).
+// The program's renderings of a file are drawn before the plain way's, in a
+// process of its own in a long run: Qt may draw a text otherwise the first
+// time in a process, and that must never hide a difference.
 //
 // Environment (all optional; the suite runs a fixed seed):
 //   KESTROVA_CORPUS_SEED=n            another corpus
@@ -24,9 +29,19 @@
 //   KESTROVA_CORPUS_SLOW_MS=n         a file that takes longer without the bounds, drawn the plain way, is not
 //                                     ordinary: skipped
 //   KESTROVA_CORPUS_FAILURES=folder   where the files of the differences found are written
+//   KESTROVA_CORPUS_FRESH=0|1         each file compared in a process of its own, the program's renderings drawn
+//                                     first there (a long run's default); else the program's renderings of each
+//                                     file are drawn first in this process, and the plain way first in a process of
+//                                     its own where they differ
+//   KESTROVA_CORPUS_REAL=folder       compares the files real programs wrote there (scripts/real-files.sh) instead
+//                                     of the corpus: KESTROVA_CORPUS_FIRST and KESTROVA_CORPUS_FILES take a share
+//   KESTROVA_CORPUS_WRITE=folder      writes the corpus's files there (each in a folder of its own) instead
+//   KESTROVA_CORPUS_TALLY=file        writes what the run found there; KESTROVA_CORPUS_SUMMARY=file[:file...]
+//                                     prints the summary of the runs that wrote them
 //   KESTROVA_CORPUS_REPLAY=file[:file...]   compares these files instead of the corpus, on
 //   KESTROVA_CORPUS_ZONE=WxH, KESTROVA_CORPUS_PLANES=1..3, KESTROVA_CORPUS_LEFT=X and
-//   KESTROVA_CORPUS_RENDERING=pages|scroll|line (each optional) -- for reducing a case by hand
+//   KESTROVA_CORPUS_RENDERING=pages|scroll|line, KESTROVA_CORPUS_ORDER=1|2 (each optional) -- for reducing a
+//   case by hand
 #include "convert/AreaPreview.h"
 #include "convert/BitPlanes.h"
 #include "convert/TextRender.h"
@@ -40,9 +55,14 @@
 #include "support/OrdinaryZoneFiles.h"
 #include "support/RunningLineReference.h"
 
+#include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -52,6 +72,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -94,6 +115,10 @@ struct Settings {
     qint64 plainLimitMs = 120000; // every part drawn may take longer than the program's way; not for ever
     QString failures;
     int reported = 25; // differences reported as test failures one by one; the summary counts them all
+    bool fresh = false;         // each file compared in a process of its own
+    qint64 childLimitMs = 600000; // a process that compares one file ends by then
+    QString real;               // a folder of files real programs wrote, compared in place of the corpus
+    qint64 realCount = 0;       // how many of them (0: all from the first)
 
     static Settings fromEnvironment()
     {
@@ -107,6 +132,15 @@ struct Settings {
         s.picturePixels = envNumber("KESTROVA_CORPUS_PICTURE_PIXELS").value_or(s.picturePixels);
         s.slowMs = envNumber("KESTROVA_CORPUS_SLOW_MS").value_or(s.slowMs);
         s.failures = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_FAILURES"));
+        s.real = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_REAL"));
+        if (!s.real.isEmpty()) {
+            s.realCount = envNumber("KESTROVA_CORPUS_FILES").value_or(0);
+            s.zonesPerFile = int(envNumber("KESTROVA_CORPUS_ZONES").value_or(3));
+        }
+        // A long run draws each file first in a process of its own; the
+        // suite draws the program's renderings of each file first, and the
+        // plain way first in a process of its own where they differ.
+        s.fresh = envNumber("KESTROVA_CORPUS_FRESH").value_or(longRun || !s.real.isEmpty() ? 1 : 0) != 0;
         return s;
     }
     // What makes file `index` again.
@@ -288,37 +322,178 @@ PlaneFormat pickFormat(CorpusRandom& r)
     return PlaneFormat{k < 6 ? 3 : k < 8 ? 2 : 1, r.chance(70) ? 1 : 2, 8, 0};
 }
 
-// What the runs count.
+// ---- what passes between the corpus and the processes it starts ----
+
+QDataStream& operator<<(QDataStream& out, const Rendered& r)
+{
+    return out << r.records << qint32(r.pageCount) << r.first << r.late << r.beyondLimit << r.ms;
+}
+QDataStream& operator>>(QDataStream& in, Rendered& r)
+{
+    qint32 pages = 0;
+    in >> r.records >> pages >> r.first >> r.late >> r.beyondLimit >> r.ms;
+    r.pageCount = pages;
+    return in;
+}
+QDataStream& operator<<(QDataStream& out, const Showing& sh)
+{
+    return out << sh.zone << qint32(sh.how) << qint32(sh.format.planeCount) << qint32(sh.format.pixelOrder)
+               << qint32(sh.format.rowUnit) << qint32(sh.format.controllerType) << qint32(sh.left);
+}
+QDataStream& operator>>(QDataStream& in, Showing& sh)
+{
+    qint32 how = 0, planes = 0, order = 0, unit = 0, type = 0, left = 0;
+    in >> sh.zone >> how >> planes >> order >> unit >> type >> left;
+    sh.how = TextRendering(how);
+    sh.format = PlaneFormat{planes, order, unit, type};
+    sh.left = left;
+    return in;
+}
+
+// A file to compare, the showings it is compared on, and what the reports name.
+struct FileJob {
+    QString path;
+    int fileStyle = 0;
+    int showStyle = 0;
+    QList<Showing> showings;
+    QString family;
+    QStringList features;
+    QString reproduce;  // what makes a generated file again; empty for a file read as it is
+    QString keepFolder; // where a differing file is kept
+};
+QDataStream& operator<<(QDataStream& out, const FileJob& j)
+{
+    return out << j.path << qint32(j.fileStyle) << qint32(j.showStyle) << j.showings << j.family << j.features
+               << j.reproduce << j.keepFolder;
+}
+QDataStream& operator>>(QDataStream& in, FileJob& j)
+{
+    qint32 style = 0, show = 0;
+    in >> j.path >> style >> show >> j.showings >> j.family >> j.features >> j.reproduce >> j.keepFolder;
+    j.fileStyle = style;
+    j.showStyle = show;
+    return in;
+}
+
+// What compares one file and one showing again, by hand.
+std::string replayLine(const FileJob& job, const Showing& sh)
+{
+    // A generated file is replayed where it is kept.
+    const QString path = job.reproduce.isEmpty() || job.keepFolder.isEmpty()
+                             ? job.path
+                             : QDir(job.keepFolder).filePath(QFileInfo(job.path).fileName());
+    const char* rendering = sh.how == TextRendering::Paged       ? "pages"
+                            : sh.how == TextRendering::Scrolling ? "scroll"
+                                                                 : "line";
+    return "KESTROVA_CORPUS_REPLAY=" + path.toStdString() + " KESTROVA_CORPUS_ZONE=" + std::to_string(sh.zone.width())
+           + "x" + std::to_string(sh.zone.height()) + " KESTROVA_CORPUS_RENDERING=" + rendering
+           + " KESTROVA_CORPUS_PLANES=" + std::to_string(sh.format.planeCount)
+           + " KESTROVA_CORPUS_ORDER=" + std::to_string(sh.format.pixelOrder)
+           + " KESTROVA_CORPUS_LEFT=" + std::to_string(sh.left)
+           + " tests/convert_test_ordinary_files --gtest_filter='*ShortcutsAndBounds*'";
+}
+
+// What compares one file again by hand, on a set of zones of its own.
+std::string replayLine(const FileJob& job)
+{
+    const QString path = job.reproduce.isEmpty() || job.keepFolder.isEmpty()
+                             ? job.path
+                             : QDir(job.keepFolder).filePath(QFileInfo(job.path).fileName());
+    return "KESTROVA_CORPUS_REPLAY=" + path.toStdString()
+           + (job.showStyle == 1 ? " KESTROVA_CORPUS_RENDERING=line" : "")
+           + " tests/convert_test_ordinary_files --gtest_filter='*ShortcutsAndBounds*'";
+}
+
+// What the runs count. Counts add up over the processes a run starts.
+#define KESTROVA_TALLY_SUMS(X)                                                                                         \
+    X(files) X(renderings) X(slowLoadFiles) X(slowRenderings) X(quickTooSlow) X(beyondTransfer) X(differentRenderings) \
+    X(wideLines) X(widePixels) X(wideFirstColumn) X(editorRead) X(editorFiles) X(editorRenderings) X(editorCutFiles) \
+    X(editorAsksFiles) X(editorAsksChanged) X(editorAsksNotCompared) X(editorNeedless) X(editorSilent) X(cutInTime)   \
+    X(cutSlow) X(reported) X(freshProcesses) X(plainFirstProcesses) X(processFailures)
+#define KESTROVA_TALLY_MAPS(X)                                                                                         \
+    X(byKind) X(filesByFamily) X(differentByFamily) X(filesByFeature) X(differentByFeature) X(byRendering)             \
+    X(wideNotCompared) X(wideFirstColumnNotCompared) X(editorAsksByAspect) X(editorReadByFamily)                       \
+    X(editorAsksByFamily) X(editorNeedlessByFamily) X(editorSilentByFamily) X(editorCutByFamily)                       \
+    X(renderingsByFamily) X(skippedByFamily) X(byFamilyAndKind)
+#define KESTROVA_TALLY_LISTS(X) X(skipped) X(drawnOtherwiseFirst) X(failures)
+#define KESTROVA_TALLY_SETS(X) X(slowFiles) X(differentFiles)
+
 struct Tally {
-    qint64 files = 0;
-    qint64 renderings = 0;
-    qint64 slowLoadFiles = 0;       // loading without the bounds took too long: not ordinary
-    qint64 slowRenderings = 0;      // the plain way without the bounds took too long: not ordinary
-    QSet<qint64> slowFiles;
-    QStringList skipped;            // each skipped load or rendering: file, zone, rendering, time
-    qint64 quickTooSlow = 0;        // the quick way took longer than the plain way's limit
-    qint64 beyondTransfer = 0;      // renderings refused as more than one transfer carries
-    QStringList drawnOtherwiseFirst; // renderings Qt drew otherwise without bounds the first time: file, zone
-    qint64 differentRenderings = 0;
-    QSet<QString> differentFiles;
-    QMap<QString, qint64> byKind;            // renderings
-    QMap<QString, qint64> filesByFamily, differentByFamily;
-    QMap<QString, qint64> filesByFeature, differentByFeature;
-    QMap<QString, qint64> byRendering;
-    // Running lines held against the file drawn as one wide page.
-    qint64 wideLines = 0, widePixels = 0, wideFirstColumn = 0;
-    QMap<QString, qint64> wideNotCompared, wideFirstColumnNotCompared;
+#define KESTROVA_SUM(n) qint64 n = 0;
+#define KESTROVA_MAP(n) QMap<QString, qint64> n;
+#define KESTROVA_LIST(n) QStringList n;
+#define KESTROVA_SET(n) QSet<QString> n;
+    // files: files compared; renderings: as sent against the plain way
+    // without bounds; slowLoadFiles, slowRenderings, slowFiles: not ordinary
+    // (too slow without the bounds, drawn the plain way); skipped: each of
+    // those named; quickTooSlow: the quick way over the plain way's limit;
+    // beyondTransfer: refused as more than one transfer carries;
+    // drawnOtherwiseFirst: renderings Qt drew otherwise the first time in a
+    // process, the program's first drawing as Qt's own first; wide*: running
+    // lines held against the file drawn as one wide page; editor*: the
+    // rich-text editor's round trips (read, written back, renderings
+    // compared, not written back for a cut told, asking before saving (and
+    // where it changes what is sent, where nothing was compared), needless
+    // questions, changes sent without a question); cutInTime, cutSlow: files
+    // whose bounds told a cut, laying out in time without them (each a
+    // difference) or not; failures: the differences reported one by one.
+    KESTROVA_TALLY_SUMS(KESTROVA_SUM)
+    KESTROVA_TALLY_MAPS(KESTROVA_MAP)
+    KESTROVA_TALLY_LISTS(KESTROVA_LIST)
+    KESTROVA_TALLY_SETS(KESTROVA_SET)
+#undef KESTROVA_SUM
+#undef KESTROVA_MAP
+#undef KESTROVA_LIST
+#undef KESTROVA_SET
     qint64 slowestWideMs = 0;
-    // The rich-text editor's round trip.
-    qint64 editorFiles = 0, editorRenderings = 0, editorCutFiles = 0, editorAsksFiles = 0;
-    QMap<QString, qint64> editorAsksByAspect;
-    // Files whose bounds told a cut: those that lay out in time without the
-    // bounds (each is a difference) and those that do not.
-    qint64 cutInTime = 0, cutSlow = 0;
-    qint64 reported = 0;
     qint64 slowestOffMs = 0;
     QString slowestOff;
+
+    void add(const Tally& o, int failuresKept)
+    {
+#define KESTROVA_SUM(n) n += o.n;
+#define KESTROVA_MAP(n)                                                                                                \
+    for (auto it = o.n.cbegin(); it != o.n.cend(); ++it)                                                               \
+        n[it.key()] += it.value();
+#define KESTROVA_LIST(n) n += o.n;
+#define KESTROVA_SET(n) n.unite(o.n);
+        KESTROVA_TALLY_SUMS(KESTROVA_SUM)
+        KESTROVA_TALLY_MAPS(KESTROVA_MAP)
+        KESTROVA_TALLY_LISTS(KESTROVA_LIST)
+        KESTROVA_TALLY_SETS(KESTROVA_SET)
+#undef KESTROVA_SUM
+#undef KESTROVA_MAP
+#undef KESTROVA_LIST
+#undef KESTROVA_SET
+        while (failures.size() > failuresKept)
+            failures.removeLast();
+        slowestWideMs = std::max(slowestWideMs, o.slowestWideMs);
+        if (o.slowestOffMs > slowestOffMs) {
+            slowestOffMs = o.slowestOffMs;
+            slowestOff = o.slowestOff;
+        }
+    }
 };
+QDataStream& operator<<(QDataStream& out, const Tally& t)
+{
+#define KESTROVA_OUT(n) out << t.n;
+    KESTROVA_TALLY_SUMS(KESTROVA_OUT)
+    KESTROVA_TALLY_MAPS(KESTROVA_OUT)
+    KESTROVA_TALLY_LISTS(KESTROVA_OUT)
+    KESTROVA_TALLY_SETS(KESTROVA_OUT)
+#undef KESTROVA_OUT
+    return out << t.slowestWideMs << t.slowestOffMs << t.slowestOff;
+}
+QDataStream& operator>>(QDataStream& in, Tally& t)
+{
+#define KESTROVA_IN(n) in >> t.n;
+    KESTROVA_TALLY_SUMS(KESTROVA_IN)
+    KESTROVA_TALLY_MAPS(KESTROVA_IN)
+    KESTROVA_TALLY_LISTS(KESTROVA_IN)
+    KESTROVA_TALLY_SETS(KESTROVA_IN)
+#undef KESTROVA_IN
+    return in >> t.slowestWideMs >> t.slowestOffMs >> t.slowestOff;
+}
 
 // What a file's comparison found.
 struct FileOutcome {
@@ -326,36 +501,122 @@ struct FileOutcome {
     bool editorDiffers = false;
 };
 
+// The test binary itself, run again for one file in a process of its own.
+const char* const kChildJob = "KESTROVA_CORPUS_CHILD";         // compare the file of this job
+const char* const kPlainFirstJob = "KESTROVA_CORPUS_PLAIN_FIRST"; // draw its showings the plain way, without bounds
+
 class Corpus {
 public:
     Corpus(const Settings& settings, const QString& workFolder) : s(settings), m_work(workFolder) {}
 
-    // Compares one file on the showings given.
-    FileOutcome compareFile(const QString& path, int fileStyle, int showStyle, const QList<Showing>& showings,
-                            const QString& family, const QStringList& features, const std::string& reproduce,
-                            const QString& keepFolder = QString())
+    // Compares one file on its showings: in a process of its own when the
+    // run asks for it (each file then is the first the process draws),
+    // otherwise in this one.
+    FileOutcome compareFile(const FileJob& job)
     {
+        if (!s.fresh)
+            return compareHere(job);
+        ++t.freshProcesses;
+        QByteArray jobBytes;
+        {
+            QDataStream out(&jobBytes, QIODevice::WriteOnly);
+            out << job;
+        }
+        FileOutcome outcome;
+        const std::optional<QByteArray> result = runChild(kChildJob, jobBytes);
+        Tally child;
+        bool read = false;
+        if (result) {
+            QDataStream in(*result);
+            in >> child >> outcome.differs >> outcome.editorDiffers;
+            read = in.status() == QDataStream::Ok;
+        }
+        if (!read) {
+            // The process ended before it said what it found: counted as the
+            // file's own difference, so that it is seen and made again.
+            ++t.processFailures;
+            ++t.files;
+            t.filesByFamily[job.family]++;
+            outcome.differs = true;
+            noteDifference(job, QStringLiteral("comparison ended early"), "its process",
+                           "the process that compares it ended without a result (crashed or over "
+                               + std::to_string(s.childLimitMs) + " ms)",
+                           job.showings.isEmpty() ? std::string() : replayLine(job, job.showings.first()));
+            t.differentFiles.insert(job.path);
+            t.differentByFamily[job.family]++;
+            return outcome;
+        }
+        t.add(child, s.reported);
+        return outcome;
+    }
+
+    // In a process of its own: compares the file of the job and writes what it found.
+    static void runChildJob(const Settings& settings, const QString& jobPath)
+    {
+        QByteArray bytes;
+        ASSERT_TRUE(readRegularFile(jobPath, 64 * 1024 * 1024, bytes));
+        FileJob job;
+        {
+            QDataStream in(bytes);
+            in >> job;
+        }
+        QTemporaryDir dir;
+        Settings here = settings;
+        here.fresh = false;
+        Corpus corpus(here, dir.path());
+        const FileOutcome outcome = corpus.compareHere(job);
+        QByteArray out;
+        {
+            QDataStream stream(&out, QIODevice::WriteOnly);
+            stream << corpus.t << outcome.differs << outcome.editorDiffers;
+        }
+        ASSERT_TRUE(writeFileAtomic(jobPath + QStringLiteral(".result"), out));
+    }
+
+    // In a process of its own: draws the job's showings in their order, the
+    // plain way without bounds, each on a document just loaded for it.
+    static void runPlainFirstJob(const Settings& settings, const QString& jobPath)
+    {
+        QByteArray bytes;
+        ASSERT_TRUE(readRegularFile(jobPath, 64 * 1024 * 1024, bytes));
+        FileJob job;
+        {
+            QDataStream in(bytes);
+            in >> job;
+        }
+        QList<Rendered> drawn;
+        for (const Showing& sh : job.showings) {
+            ZoneTextDocument doc;
+            doc.setBounds(TextBounds::Off);
+            LoadZoneTextDocument(doc, job.path, job.fileStyle, job.showStyle, sh.zone.width());
+            drawn.append(renderBy(doc, sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, settings.plainLimitMs));
+        }
+        QByteArray out;
+        {
+            QDataStream stream(&out, QIODevice::WriteOnly);
+            stream << drawn;
+        }
+        ASSERT_TRUE(writeFileAtomic(jobPath + QStringLiteral(".result"), out));
+    }
+
+    // Compares one file on its showings, in this process. The program's
+    // renderings are drawn first, before any drawing of the plain way: Qt may
+    // draw a text otherwise the first time its fonts are laid out in a
+    // process (the faces its first layout finds), and what the program sends
+    // first must be what Qt's own drawing sends first.
+    FileOutcome compareHere(const FileJob& job)
+    {
+        const QString& path = job.path;
+        const int fileStyle = job.fileStyle, showStyle = job.showStyle;
+        const QList<Showing>& showings = job.showings;
+        const QString& family = job.family;
         FileOutcome outcome;
         ++t.files;
         t.filesByFamily[family]++;
-        for (const QString& f : features)
+        for (const QString& f : job.features)
             t.filesByFeature[f]++;
         const std::string what = QFileInfo(path).fileName().toStdString() + " (" + family.toStdString() + ")";
 
-        // A file that does not load and render in time without the bounds,
-        // drawn the plain way, is not ordinary: the bounds may change it.
-        ZoneTextDocument off;
-        off.setBounds(TextBounds::Off);
-        const WorkTimer timer;
-        const bool offLoaded = LoadZoneTextDocument(off, path, fileStyle, showStyle);
-        const qint64 offLoadMs = timer.elapsed();
-        if (offLoadMs > s.slowMs) {
-            ++t.slowLoadFiles;
-            skip(what + ", loading: " + std::to_string(offLoadMs) + " ms");
-            return outcome;
-        }
-        ZoneTextDocument on;
-        const bool onLoaded = LoadZoneTextDocument(on, path, fileStyle, showStyle);
         // Each rendering draws a document just loaded, as the program does:
         // Qt's layout keeps what drawing a line with tabs works out, and a
         // document drawn a second time can draw those lines elsewhere. The
@@ -369,63 +630,59 @@ public:
             return doc;
         };
         auto fresh = [&](TextBounds bounds) { return freshOf(path, bounds); };
-
-        auto difference = [&](const QString& kind, const std::string& where, const std::string& detail) {
+        auto difference = [&](const QString& kind, const Showing* sh, const std::string& detail) {
             outcome.differs = true;
-            t.byKind[kind]++;
-            const std::string line = what + ", " + where + ": " + kind.toStdString() + ": " + detail;
-            std::printf("[corpus] difference: %s\n", line.c_str());
-            std::fflush(stdout);
-            if (t.reported++ < s.reported)
-                ADD_FAILURE() << line << "\n  made again by: " << reproduce
-                              << (keepFolder.isEmpty() ? std::string("\n  (KESTROVA_CORPUS_FAILURES=folder keeps the files)")
-                                                       : "\n  kept in " + keepFolder.toStdString());
+            noteDifference(job, kind, what + ", " + (sh ? sh->text() : std::string("the file")), detail,
+                           sh ? replayLine(job, *sh) : replayLine(job));
         };
+
+        // The program's renderings, first of all.
+        QList<Rendered> sent;
+        QList<QStringList> sentCut;
+        for (const Showing& sh : showings) {
+            zoneWidth = sh.zone.width();
+            const std::unique_ptr<ZoneTextDocument> doc = fresh(TextBounds::On);
+            sent.append(renderAsTheProgram(*doc, *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format));
+            sentCut.append(doc->boundsCut());
+        }
+
+        // A file that does not load and render in time without the bounds,
+        // drawn the plain way, is not ordinary: the bounds may change it.
+        zoneWidth = 0;
+        ZoneTextDocument off;
+        off.setBounds(TextBounds::Off);
+        const WorkTimer timer;
+        const bool offLoaded = LoadZoneTextDocument(off, path, fileStyle, showStyle);
+        const qint64 offLoadMs = timer.elapsed();
+        if (offLoadMs > s.slowMs) {
+            ++t.slowLoadFiles;
+            t.skippedByFamily[family]++;
+            skip(what + ", loading: " + std::to_string(offLoadMs) + " ms");
+            bool cut = false;
+            for (const QStringList& c : sentCut)
+                cut = cut || !c.isEmpty();
+            if (cut)
+                ++t.cutSlow;
+            return outcome;
+        }
+        ZoneTextDocument on;
+        const bool onLoaded = LoadZoneTextDocument(on, path, fileStyle, showStyle);
         if (!offLoaded || !onLoaded)
-            difference(QStringLiteral("not loaded"), "loading",
+            difference(QStringLiteral("not loaded"), nullptr,
                        std::string("bounds on ") + (onLoaded ? "loaded" : "did not load") + ", bounds off "
                            + (offLoaded ? "loaded" : "did not load"));
-
-        // The rich-text editor opens the file, a letter is typed and deleted:
-        // it takes the text for the one it read and writes nothing. Written
-        // as an edited text is (beside it), where the writer tells nothing
-        // lost, it must send what the file sends.
-        QString edited;
-        if ((fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts) && onLoaded) {
-            const EditorRoundTrip trip = TypeAndDeleteALetter(path);
-            if (!trip.read)
-                difference(QStringLiteral("editor round trip"), "opening", "the editor does not open it");
-            if (trip.read && !trip.unchanged) {
-                outcome.editorDiffers = true;
-                difference(QStringLiteral("editor round trip"), "saving", "the editor takes the text for changed");
-            }
-            if (!trip.read) {
-                // nothing to write back
-            } else if (!trip.cut.isEmpty()) {
-                ++t.editorCutFiles; // the editor tells the cut and asks before it writes
-            } else if (trip.lost) {
-                ++t.editorAsksFiles; // the editor names what is lost and asks before it writes
-                for (const QString& aspect : RichTextAspectNames(trip.lost))
-                    t.editorAsksByAspect[aspect]++;
-            } else {
-                edited = QFileInfo(path).dir().filePath(QStringLiteral("edited-") + QFileInfo(path).fileName());
-                if (!writeFileAtomic(edited, trip.written)) {
-                    ADD_FAILURE() << "cannot write " << edited.toStdString();
-                    edited.clear();
-                } else {
-                    ++t.editorFiles;
-                }
-            }
-        }
 
         // Only a file that does not lay out in time without the bounds may be
         // cut, on a zone it is shown on.
         bool cutInTime = false, cutSlow = false;
         bool offUsed = false;
-        for (const Showing& sh : showings) {
+        QList<bool> compared(showings.size(), false);
+        for (int i = 0; i < showings.size(); ++i) {
+            const Showing& sh = showings[i];
+            const Rendered& onQuick = sent[i];
             zoneWidth = sh.zone.width();
-            // The document loaded above draws the first rendering; each
-            // other is drawn on one loaded for it.
+            // The document loaded above draws the first rendering of the
+            // plain way; each other is drawn on one loaded for it.
             std::unique_ptr<ZoneTextDocument> offAgain = offUsed ? fresh(TextBounds::Off) : nullptr;
             offUsed = true;
             RunningLineLitCounter light;
@@ -433,10 +690,11 @@ public:
             const Rendered offPlain = renderBy(offAgain ? *offAgain : off, sh.how, sh.zone, sh.left, sh.format,
                                                RenderWay::Plain, s.slowMs - offLoadMs, line ? &light : nullptr);
             if (offPlain.late || offLoadMs + offPlain.ms > s.slowMs) {
-                if (!fresh(TextBounds::On)->boundsCut().isEmpty())
+                if (!sentCut[i].isEmpty())
                     cutSlow = true;
                 ++t.slowRenderings;
-                t.slowFiles.insert(t.files);
+                t.slowFiles.insert(path);
+                t.skippedByFamily[family]++;
                 skip(what + ", " + sh.text() + ": " + (offPlain.late ? "over " : "")
                      + std::to_string(offLoadMs + offPlain.ms) + " ms");
                 continue;
@@ -452,14 +710,12 @@ public:
                 continue;
             }
             ++t.renderings;
+            compared[i] = true;
             t.byRendering[QString::fromLatin1(renderingName(sh.how))]++;
-            const std::unique_ptr<ZoneTextDocument> sent = fresh(TextBounds::On);
-            const Rendered onQuick =
-                renderAsTheProgram(*sent, *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format);
-            if (!sent->boundsCut().isEmpty()) {
+            t.renderingsByFamily[family]++;
+            if (!sentCut[i].isEmpty()) {
                 cutInTime = true;
-                difference(QStringLiteral("bounds cut"), sh.text(),
-                           sent->boundsCut().join(QLatin1Char(' ')).toStdString());
+                difference(QStringLiteral("bounds cut"), &sh, sentCut[i].join(QLatin1Char(' ')).toStdString());
             }
             if (onQuick.beyondLimit) {
                 // The conversion refuses pages that come to more than one
@@ -467,57 +723,263 @@ public:
                 // still shows the first.
                 ++t.beyondTransfer;
                 if (offPlain.records.size() <= kDefaultTransferCapacity || !(onQuick.first == offPlain.first))
-                    difference(QStringLiteral("beyond one transfer"), sh.text(),
+                    difference(QStringLiteral("beyond one transfer"), &sh,
                                "refused as more than one transfer carries, every part drawn without bounds "
                                    + describe(offPlain)
                                    + (onQuick.first == offPlain.first ? ", same preview" : ", other preview"));
             } else if (!(onQuick == offPlain)) {
-                // Qt may draw a text otherwise the first time its fonts are
-                // laid out in the process than every time after (the faces
-                // its first layout finds for letters a font has not): the
-                // plain way without bounds is drawn again, and where that
-                // differs from the first and the program's renderings are
-                // what it drew, the first drawing was Qt's own.
+                // Drawn again, both ways: where they agree now, the program's
+                // first drawing differed from the plain way's second only as
+                // Qt draws a text otherwise the first time in a process. Then
+                // the plain way is drawn first in a process of its own, the
+                // showings in the same order: what the program sent first must
+                // be what Qt's own drawing gives first.
+                const Rendered onAgain =
+                    renderAsTheProgram(*fresh(TextBounds::On), *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format);
                 const Rendered offPlainAgain = renderBy(*fresh(TextBounds::Off), sh.how, sh.zone, sh.left, sh.format,
                                                         RenderWay::Plain, s.plainLimitMs);
-                if (!(offPlainAgain == offPlain) && onQuick == offPlainAgain && offQuick == offPlainAgain) {
-                    const QString line = QString::fromStdString(what + ", " + sh.text());
-                    t.drawnOtherwiseFirst.append(line);
-                    std::printf("[corpus] drawn otherwise by Qt the first time: %s\n", qPrintable(line));
+                if (onAgain == offPlainAgain) {
+                    const std::optional<Rendered> plainFirst = drawnPlainFirst(job, i);
+                    if (plainFirst && *plainFirst == onQuick) {
+                        const QString where = QString::fromStdString(what + ", " + sh.text());
+                        t.drawnOtherwiseFirst.append(where);
+                        std::printf("[corpus] drawn otherwise by Qt the first time: %s\n", qPrintable(where));
+                    } else {
+                        t.differentRenderings++;
+                        t.byRendering[QStringLiteral("different ") + QString::fromLatin1(renderingName(sh.how))]++;
+                        difference(QStringLiteral("first drawing in a process"), &sh,
+                                   "as the program sends it, drawn first " + describe(onQuick)
+                                       + (plainFirst ? ", every part drawn without bounds first in a process of its own "
+                                                           + describe(*plainFirst) + "; first different page "
+                                                           + std::to_string(firstDifferentPage(onQuick, *plainFirst))
+                                                           + (onQuick.first == plainFirst->first ? ", same preview"
+                                                                                                 : ", other preview")
+                                                     : std::string(", the plain way could not be drawn first"))
+                                       + "; both drawn again alike, " + describe(onAgain));
+                    }
                 } else {
-                    quickAndPlain(sh, onQuick, offPlain, offQuick, fresh, difference, keepFolder);
+                    quickAndPlain(sh, onQuick, offPlain, offQuick, fresh, difference, job.keepFolder);
                 }
             }
             if (line)
                 againstWidePage(*fresh(TextBounds::Off), sh, light.lit(), difference);
-            if (!edited.isEmpty()) {
-                ++t.editorRenderings;
-                const Rendered again = renderAsTheProgram(*freshOf(edited, TextBounds::On), *freshOf(edited, TextBounds::On),
-                                                          sh.how, sh.zone, sh.left, sh.format);
-                if (!(again == onQuick)) {
-                    outcome.editorDiffers = true;
-                    difference(QStringLiteral("editor round trip"), sh.text(),
-                               "as sent " + describe(onQuick) + ", written back as an edited text, nothing told lost, "
-                                   + describe(again)
-                                   + "; first different page " + std::to_string(firstDifferentPage(again, onQuick))
-                                   + (again.first == onQuick.first ? ", same preview" : ", other preview"));
-                }
-            }
         }
         if (cutInTime)
             ++t.cutInTime;
         else if (cutSlow)
             ++t.cutSlow;
+
+        // The rich-text editor opens the file, a letter is typed and
+        // deleted: it takes the text for the one it read and writes nothing.
+        // Written back as an edited text is (beside it), it must send what
+        // the file sends wherever the editor saves without a question, and
+        // where it asks, something must change.
+        if ((fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts) && onLoaded)
+            editorRoundTrip(job, sent, compared, fresh, freshOf, zoneWidth, difference, outcome);
+
         if (outcome.differs) {
             t.differentFiles.insert(path);
             t.differentByFamily[family]++;
-            for (const QString& f : features)
+            for (const QString& f : job.features)
                 t.differentByFeature[f]++;
         }
         return outcome;
     }
 
 private:
+    void noteDifference(const FileJob& job, const QString& kind, const std::string& where, const std::string& detail,
+                        const std::string& replay)
+    {
+        t.byKind[kind]++;
+        t.byFamilyAndKind[job.family + QStringLiteral(": ") + kind]++;
+        ++t.reported;
+        const std::string line = where + ": " + kind.toStdString() + ": " + detail;
+        std::printf("[corpus] difference: %s\n", line.c_str());
+        if (!replay.empty())
+            std::printf("[corpus]   replay: %s\n", replay.c_str());
+        if (!job.reproduce.isEmpty())
+            std::printf("[corpus]   made again by: %s\n", qPrintable(job.reproduce));
+        std::fflush(stdout);
+        if (t.failures.size() < s.reported)
+            t.failures.append(QString::fromStdString(
+                line + (replay.empty() ? std::string() : "\n  replay: " + replay)
+                + (job.reproduce.isEmpty() ? std::string() : "\n  made again by: " + job.reproduce.toStdString())
+                + (job.keepFolder.isEmpty() ? std::string() : "\n  kept in " + job.keepFolder.toStdString())));
+    }
+
+    // Starts the test binary again with the job; what it wrote, or nothing
+    // when it did not end in time or wrote nothing.
+    std::optional<QByteArray> runChild(const char* variable, const QByteArray& job)
+    {
+        const QString jobPath = QDir(m_work).filePath(QStringLiteral("job-%1").arg(++m_jobs));
+        const QString resultPath = jobPath + QStringLiteral(".result");
+        QFile::remove(resultPath);
+        if (!writeFileAtomic(jobPath, job))
+            return std::nullopt;
+        QProcess process;
+        process.setProgram(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+        process.setArguments({QStringLiteral("--gtest_filter=OrdinaryFiles/OrdinaryFilesPart.ShortcutsAndBounds*/0")});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QString::fromLatin1(kChildJob));
+        env.remove(QString::fromLatin1(kPlainFirstJob));
+        env.insert(QString::fromLatin1(variable), jobPath);
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start();
+        QByteArray said;
+        QElapsedTimer clock;
+        clock.start();
+        bool ended = false;
+        while (!ended && clock.elapsed() < s.childLimitMs) {
+            ended = process.waitForFinished(200) || process.state() == QProcess::NotRunning;
+            said += process.readAll();
+        }
+        if (!ended) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        said += process.readAll();
+        // What the comparison said, as if said here; the test framework's own lines left out.
+        for (const QByteArray& l : said.split('\n'))
+            if (l.startsWith("[corpus]"))
+                std::printf("%s\n", l.constData());
+        std::fflush(stdout);
+        QFile::remove(jobPath);
+        QByteArray result;
+        const bool read = ended && readRegularFile(resultPath, 1024 * 1024 * 1024, result);
+        QFile::remove(resultPath);
+        if (!read)
+            return std::nullopt;
+        return result;
+    }
+
+    // The showing `index` of the job drawn the plain way without bounds in
+    // a process of its own, after the showings before it, as the program's
+    // renderings were drawn here.
+    std::optional<Rendered> drawnPlainFirst(const FileJob& job, int index)
+    {
+        ++t.plainFirstProcesses;
+        FileJob first = job;
+        first.showings = job.showings.mid(0, index + 1);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << first;
+        }
+        const std::optional<QByteArray> result = runChild(kPlainFirstJob, bytes);
+        if (!result)
+            return std::nullopt;
+        QList<Rendered> drawn;
+        QDataStream in(*result);
+        in >> drawn;
+        if (in.status() != QDataStream::Ok || drawn.size() != first.showings.size())
+            return std::nullopt;
+        return drawn.last();
+    }
+
+    template <typename Fresh, typename FreshOf, typename Difference>
+    void editorRoundTrip(const FileJob& job, const QList<Rendered>& sent, const QList<bool>& compared, Fresh& fresh,
+                         FreshOf& freshOf, int& zoneWidth, Difference& difference, FileOutcome& outcome)
+    {
+        const QString& family = job.family;
+        const EditorRoundTrip trip = TypeAndDeleteALetter(job.path);
+        if (!trip.read) {
+            outcome.editorDiffers = true;
+            difference(QStringLiteral("editor does not open it"), nullptr, "the editor does not open it");
+            return;
+        }
+        ++t.editorRead;
+        t.editorReadByFamily[family]++;
+        if (!trip.unchanged) {
+            outcome.editorDiffers = true;
+            difference(QStringLiteral("editor takes the text for changed"), nullptr,
+                       "a letter typed and deleted, the editor takes the text for changed");
+        }
+        if (!trip.cut.isEmpty()) {
+            // The editor tells the cut and asks before it writes.
+            ++t.editorCutFiles;
+            t.editorCutByFamily[family]++;
+            return;
+        }
+        const bool asks = trip.lost != 0;
+        QString aspects;
+        if (asks) {
+            ++t.editorAsksFiles;
+            t.editorAsksByFamily[family]++;
+            for (const QString& aspect : RichTextAspectNames(trip.lost)) {
+                t.editorAsksByAspect[aspect]++;
+                aspects += (aspects.isEmpty() ? QString() : QStringLiteral(", ")) + aspect;
+            }
+        }
+        // Written where the editor writes it, over the file: beside it, where
+        // what it names is looked for. A file read where it is (a real
+        // program's) is not touched: the text goes beside it under a name no
+        // loader lists, and is removed after.
+        const QDir folder = QFileInfo(job.path).dir();
+        const QString written = job.reproduce.isEmpty()
+                                    ? folder.filePath(QStringLiteral(".kestrova-edited-%1-%2.tmp")
+                                                          .arg(QCoreApplication::applicationPid())
+                                                          .arg(++m_jobs))
+                                    : folder.filePath(QStringLiteral("edited-") + QFileInfo(job.path).fileName());
+        if (!writeFileAtomic(written, trip.written)) {
+            ADD_FAILURE() << "cannot write " << written.toStdString();
+            return;
+        }
+        ++t.editorFiles;
+        int same = 0, different = 0;
+        std::vector<std::pair<int, std::string>> changes;
+        for (int i = 0; i < job.showings.size(); ++i) {
+            if (!compared[i])
+                continue;
+            const Showing& sh = job.showings[i];
+            zoneWidth = sh.zone.width();
+            ++t.editorRenderings;
+            const Rendered again =
+                renderAsTheProgram(*freshOf(written, TextBounds::On), *freshOf(written, TextBounds::On), sh.how,
+                                   sh.zone, sh.left, sh.format);
+            bool equal = again == sent[i];
+            if (!equal) {
+                // The file drawn again now, as the written one was: not its first drawing in the process.
+                const Rendered sentAgain =
+                    renderAsTheProgram(*fresh(TextBounds::On), *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format);
+                equal = again == sentAgain;
+            }
+            if (equal) {
+                ++same;
+                continue;
+            }
+            ++different;
+            changes.emplace_back(i, "as sent " + describe(sent[i]) + ", written back by the editor " + describe(again)
+                                        + "; first different page " + std::to_string(firstDifferentPage(again, sent[i]))
+                                        + (again.first == sent[i].first ? ", same preview" : ", other preview"));
+        }
+        if (job.reproduce.isEmpty())
+            QFile::remove(written);
+        if (asks) {
+            if (same + different == 0) {
+                ++t.editorAsksNotCompared;
+            } else if (different == 0) {
+                ++t.editorNeedless;
+                t.editorNeedlessByFamily[family]++;
+                outcome.editorDiffers = true;
+                difference(QStringLiteral("needless question"), nullptr,
+                           "the editor asks before saving (" + aspects.toStdString()
+                               + ") though the written file sends the same in all " + std::to_string(same)
+                               + " rendering(s) compared");
+            } else {
+                ++t.editorAsksChanged;
+            }
+            return;
+        }
+        if (different > 0) {
+            ++t.editorSilent;
+            t.editorSilentByFamily[family]++;
+            outcome.editorDiffers = true;
+            for (const auto& [i, detail] : changes)
+                difference(QStringLiteral("change saved without a question"), &job.showings[i], detail);
+        }
+    }
+
     void skip(const std::string& line)
     {
         std::printf("[corpus] not ordinary: %s without bounds, drawn the plain way\n", line.c_str());
@@ -549,7 +1011,7 @@ private:
                                    + (offQuick == offPlain ? " (as every part drawn)" : "");
         t.differentRenderings++;
         t.byRendering[QStringLiteral("different ") + QString::fromLatin1(renderingName(sh.how))]++;
-        difference(kind, sh.text(), detail);
+        difference(kind, &sh, detail);
         if (keepFolder.isEmpty())
             return;
         // The first page that differs, as sent and as every part drawn without the bounds.
@@ -584,7 +1046,7 @@ private:
         } else {
             ++t.widePixels;
             if (line.litPixels != ref.lit.litPixels)
-                difference(kind, sh.text(),
+                difference(kind, &sh,
                            "the running line lights " + std::to_string(line.litPixels) + " pixels, the file drawn as one "
                                "wide page " + std::to_string(ref.lit.litPixels));
         }
@@ -594,7 +1056,7 @@ private:
         }
         ++t.wideFirstColumn;
         if (line.firstLitColumn != ref.lit.firstLitColumn)
-            difference(kind, sh.text(),
+            difference(kind, &sh,
                        "the running line lights from column " + std::to_string(line.firstLitColumn)
                            + ", the file drawn as one wide page from column " + std::to_string(ref.lit.firstLitColumn));
     }
@@ -613,20 +1075,19 @@ public:
                 return;
             }
             CorpusRandom r = CorpusRandom::ForFile(s.seed ^ 0x2F0Dull, index);
-            QList<Showing> showings;
-            for (int z = 0; z < s.zonesPerFile; ++z) {
-                const QSize zone = PickCorpusZone(r);
-                const PlaneFormat format = pickFormat(r);
-                const int left = r.below(16);
-                for (const TextRendering how : renderingsOf(file.showStyle))
-                    showings.append(Showing{zone, how, format, left});
-            }
-            const QString kept = s.failures.isEmpty()
-                                     ? QString()
-                                     : QDir(s.failures).filePath(QStringLiteral("seed%1-file%2").arg(s.seed).arg(i));
-            const FileOutcome outcome =
-                compareFile(QDir(folder).filePath(file.fileName), file.fileStyle, file.showStyle, showings, file.family,
-                            file.features, s.reproduce(index), kept);
+            FileJob job;
+            job.path = QDir(folder).filePath(file.fileName);
+            job.fileStyle = file.fileStyle;
+            job.showStyle = file.showStyle;
+            job.showings = pickShowings(r, file.showStyle);
+            job.family = file.family;
+            job.features = file.features;
+            job.reproduce = QString::fromStdString(s.reproduce(index));
+            job.keepFolder = s.failures.isEmpty()
+                                 ? QString()
+                                 : QDir(s.failures).filePath(QStringLiteral("seed%1-file%2").arg(s.seed).arg(i));
+            const FileOutcome outcome = compareFile(job);
+            const QString& kept = job.keepFolder;
             if (!kept.isEmpty() && outcome.differs) {
                 // Made again where it stays, so that the paths it names are right there.
                 QDir().mkpath(kept);
@@ -638,8 +1099,8 @@ public:
                     writeFileAtomic(QDir(kept).filePath(QStringLiteral("edited-") + again.fileName),
                                     TypeAndDeleteALetter(path).written);
                 }
-                QString notes = QStringLiteral("made again by: %1\nshown on:\n").arg(QString::fromStdString(s.reproduce(index)));
-                for (const Showing& sh : showings)
+                QString notes = QStringLiteral("made again by: %1\nshown on:\n").arg(job.reproduce);
+                for (const Showing& sh : job.showings)
                     notes += QStringLiteral("  %1\n").arg(QString::fromStdString(sh.text()));
                 notes += QStringLiteral("holds: %1\n").arg(file.features.join(QStringLiteral(", ")));
                 QFile f(QDir(kept).filePath(QStringLiteral("case.txt")));
@@ -647,10 +1108,86 @@ public:
                     f.write(notes.toUtf8());
             }
             QDir(folder).removeRecursively();
-            if ((i - s.first + 1) % 100 == 0) {
-                std::printf("[corpus] %lld of %lld files\n", (long long)(i - s.first + 1), (long long)s.files);
-                std::fflush(stdout);
-            }
+            progress(i - s.first + 1, s.files);
+        }
+    }
+
+    // Files that real programs wrote, in a folder of one sub-folder a kind
+    // (scripts/real-files.sh makes one): each file on its zones, named by its
+    // kind; a kind whose name ends in "-line" is shown as running lines.
+    void runRealFiles(const QString& folder)
+    {
+        const QStringList files = RealFiles(folder);
+        if (files.isEmpty()) {
+            ADD_FAILURE() << "no zone files in " << folder.toStdString();
+            return;
+        }
+        const qint64 first = std::clamp<qint64>(s.first, 0, files.size());
+        const qint64 last = std::min<qint64>(files.size(), first + (s.realCount > 0 ? s.realCount : files.size()));
+        std::printf("[corpus] files that real programs wrote: %lld in %s, comparing %lld from %lld\n",
+                    (long long)files.size(), qPrintable(folder), (long long)(last - first), (long long)first);
+        for (qint64 i = first; i < last; ++i) {
+            const QString relative = files[int(i)];
+            FileJob job;
+            job.path = QDir(folder).absoluteFilePath(relative);
+            job.family = relative.section(QLatin1Char('/'), 0, 0);
+            job.fileStyle = FileStyleOfName(job.path);
+            job.showStyle = job.family.endsWith(QLatin1String("-line")) ? 1 : FileShowStyleOfName(job.path);
+            // The zones of a file are always the same for its name.
+            uint64_t hash = 1469598103934665603ull;
+            for (const char c : relative.toUtf8())
+                hash = (hash ^ uint8_t(c)) * 1099511628211ull;
+            CorpusRandom r = CorpusRandom::ForFile(hash, 0);
+            job.showings = pickShowings(r, job.showStyle);
+            job.features = {QStringLiteral("kind ") + job.family};
+            compareFile(job);
+            progress(i - first + 1, last - first);
+        }
+    }
+
+    // The zone files of a folder of real programs' files, relative to it, in
+    // an order that mixes the kinds (so that a share of them holds some of
+    // each), always the same for the same folder.
+    static QStringList RealFiles(const QString& folder)
+    {
+        QStringList files;
+        QDirIterator it(folder, {QStringLiteral("*.txtf"), QStringLiteral("*.txts"), QStringLiteral("*.rtf"),
+                                 QStringLiteral("*.txt")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        const QDir root(folder);
+        while (it.hasNext()) {
+            const QString relative = root.relativeFilePath(it.next());
+            // Kinds are folders; the corpus's own documents they were made of are not one.
+            if (!relative.contains(QLatin1Char('/')) || relative.startsWith(QLatin1String("source/"))
+                || QFileInfo(relative).fileName().startsWith(QLatin1Char('.')))
+                continue;
+            files.append(relative);
+        }
+        files.sort();
+        CorpusRandom r(0x4EA1F11E5ull);
+        for (int i = int(files.size()) - 1; i > 0; --i)
+            files.swapItemsAt(i, r.below(i + 1));
+        return files;
+    }
+
+    QList<Showing> pickShowings(CorpusRandom& r, int showStyle) const
+    {
+        QList<Showing> showings;
+        for (int z = 0; z < s.zonesPerFile; ++z) {
+            const QSize zone = PickCorpusZone(r);
+            const PlaneFormat format = pickFormat(r);
+            const int left = r.below(16);
+            for (const TextRendering how : renderingsOf(showStyle))
+                showings.append(Showing{zone, how, format, left});
+        }
+        return showings;
+    }
+
+    void progress(qint64 done, qint64 all)
+    {
+        if (done % 100 == 0) {
+            std::printf("[corpus] %lld of %lld files\n", (long long)done, (long long)all);
+            std::fflush(stdout);
         }
     }
 
@@ -665,32 +1202,54 @@ public:
         auto share = [](qint64 part, qint64 whole) {
             return whole > 0 ? QStringLiteral("%1 %").arg(100.0 * double(part) / double(whole), 0, 'f', 1) : QStringLiteral("-");
         };
-        std::printf("[corpus] ==== %s: seed %llu, files %lld from %lld, %d zone(s) a file, pictures up to %lld pixels\n",
-                    title, (unsigned long long)s.seed, (long long)t.files, (long long)s.first, s.zonesPerFile,
-                    (long long)s.picturePixels);
+        if (!qEnvironmentVariableIsEmpty("KESTROVA_CORPUS_SUMMARY"))
+            std::printf("[corpus] ==== %s: files %lld\n", title, (long long)t.files);
+        else
+            std::printf("[corpus] ==== %s: seed %llu, files %lld from %lld, %d zone(s) a file, pictures up to %lld pixels\n",
+                        title, (unsigned long long)s.seed, (long long)t.files, (long long)s.first, s.zonesPerFile,
+                        (long long)s.picturePixels);
+        std::printf("[corpus] each file in a process of its own: %s (%lld process(es)); the plain way drawn first in a "
+                    "process of its own: %lld time(s); processes that ended without a result: %lld\n",
+                    t.freshProcesses > 0 ? "yes" : "no, the program's renderings drawn first", (long long)t.freshProcesses,
+                    (long long)t.plainFirstProcesses, (long long)t.processFailures);
         std::printf("[corpus] renderings compared, as sent against the plain way without bounds (and their previews): %lld (%s); "
                     "refused as more than one transfer carries: %lld\n",
                     (long long)t.renderings, qPrintable(counts(t.byRendering)), (long long)t.beyondTransfer);
+        std::printf("[corpus] renderings compared by kind: %s\n", qPrintable(counts(t.renderingsByFamily)));
         std::printf("[corpus] running lines against one wide page: %lld; lit pixels compared %lld (%s), first lit column "
                     "compared %lld (%s); pixels not compared: %s; first column not compared: %s; slowest reference %lld ms\n",
                     (long long)t.wideLines, (long long)t.widePixels, qPrintable(share(t.widePixels, t.wideLines)),
                     (long long)t.wideFirstColumn, qPrintable(share(t.wideFirstColumn, t.wideLines)),
                     qPrintable(counts(t.wideNotCompared)), qPrintable(counts(t.wideFirstColumnNotCompared)),
                     (long long)t.slowestWideMs);
-        std::printf("[corpus] editor round trips: %lld file(s) written back, %lld rendering(s) compared; %lld file(s) "
-                    "not written back for a cut told on opening; the editor asks before saving: %lld file(s) (%s)\n",
-                    (long long)t.editorFiles, (long long)t.editorRenderings, (long long)t.editorCutFiles,
-                    (long long)t.editorAsksFiles, qPrintable(counts(t.editorAsksByAspect)));
+        std::printf("[corpus] editor: %lld file(s) read, %lld written back, %lld rendering(s) of them compared; %lld not "
+                    "written back for a cut told on opening; the editor asks before saving %lld file(s) (%s): %lld where "
+                    "the written file sends otherwise, %lld needless (it sends the same in every rendering compared), "
+                    "%lld with no rendering compared; changes saved without a question in %lld file(s)\n",
+                    (long long)t.editorRead, (long long)t.editorFiles, (long long)t.editorRenderings,
+                    (long long)t.editorCutFiles, (long long)t.editorAsksFiles, qPrintable(share(t.editorAsksFiles, t.editorRead)),
+                    (long long)t.editorAsksChanged, (long long)t.editorNeedless, (long long)t.editorAsksNotCompared,
+                    (long long)t.editorSilent);
+        std::printf("[corpus]   what it asks about: %s\n", qPrintable(counts(t.editorAsksByAspect)));
+        for (auto it = t.editorReadByFamily.cbegin(); it != t.editorReadByFamily.cend(); ++it)
+            std::printf("[corpus]   editor on %s: %lld read, asks %lld (%s), needless %lld, changed without a question "
+                        "%lld, cut told %lld\n",
+                        qPrintable(it.key()), (long long)it.value(), (long long)t.editorAsksByFamily.value(it.key()),
+                        qPrintable(share(t.editorAsksByFamily.value(it.key()), it.value())),
+                        (long long)t.editorNeedlessByFamily.value(it.key()),
+                        (long long)t.editorSilentByFamily.value(it.key()), (long long)t.editorCutByFamily.value(it.key()));
         std::printf("[corpus] skipped as not ordinary (over %lld ms of work to load and render without bounds, drawn the "
-                    "plain way): %lld file(s) to load, %lld rendering(s) in %lld file(s); quick way over %lld ms: %lld\n",
+                    "plain way): %lld file(s) to load, %lld rendering(s) in %lld file(s) (by kind: %s); quick way over "
+                    "%lld ms: %lld\n",
                     (long long)s.slowMs, (long long)t.slowLoadFiles, (long long)t.slowRenderings,
-                    (long long)t.slowFiles.size(), (long long)s.plainLimitMs, (long long)t.quickTooSlow);
+                    (long long)t.slowFiles.size(), qPrintable(counts(t.skippedByFamily)), (long long)s.plainLimitMs,
+                    (long long)t.quickTooSlow);
         for (const QString& line : t.skipped)
             std::printf("[corpus]   skipped: %s\n", qPrintable(line));
         std::printf("[corpus] slowest ordinary rendering without bounds, drawn the plain way: %lld ms (%s)\n",
                     (long long)t.slowestOffMs, qPrintable(t.slowestOff));
-        std::printf("[corpus] drawn otherwise by Qt without bounds the first time than when drawn again, the "
-                    "program's renderings as the second: %lld rendering(s)\n",
+        std::printf("[corpus] drawn otherwise by Qt the first time in a process, the program's first drawing as Qt's own "
+                    "first: %lld rendering(s)\n",
                     (long long)t.drawnOtherwiseFirst.size());
         for (const QString& line : t.drawnOtherwiseFirst)
             std::printf("[corpus]   drawn otherwise first: %s\n", qPrintable(line));
@@ -704,6 +1263,8 @@ public:
                     (long long)all, (long long)t.differentFiles.size(), (long long)t.differentRenderings);
         for (auto it = t.byKind.cbegin(); it != t.byKind.cend(); ++it)
             std::printf("[corpus]   kind %s: %lld\n", qPrintable(it.key()), (long long)it.value());
+        for (auto it = t.byFamilyAndKind.cbegin(); it != t.byFamilyAndKind.cend(); ++it)
+            std::printf("[corpus]   in %s: %lld\n", qPrintable(it.key()), (long long)it.value());
         for (auto it = t.filesByFamily.cbegin(); it != t.filesByFamily.cend(); ++it)
             std::printf("[corpus]   family %s: %lld of %lld file(s) differ\n", qPrintable(it.key()),
                         (long long)t.differentByFamily.value(it.key()), (long long)it.value());
@@ -714,11 +1275,35 @@ public:
     }
 
     const Tally& tally() const { return t; }
+    // What a run found, for a summary of several runs (KESTROVA_CORPUS_TALLY, KESTROVA_CORPUS_SUMMARY).
+    bool saveTally(const QString& path) const
+    {
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << t;
+        }
+        return writeFileAtomic(path, bytes);
+    }
+    bool addTally(const QString& path)
+    {
+        QByteArray bytes;
+        if (!readRegularFile(path, 1024 * 1024 * 1024, bytes))
+            return false;
+        Tally other;
+        QDataStream in(bytes);
+        in >> other;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        t.add(other, s.reported);
+        return true;
+    }
 
 private:
     Settings s;
     QString m_work;
     Tally t;
+    int m_jobs = 0;
 };
 
 // Files given by hand, on the showings the environment names (or a set of its own).
@@ -742,12 +1327,41 @@ QList<Showing> replayShowings(int showStyle)
     else if (rendering == "line")
         hows = {TextRendering::SingleLine}; // loaded as a running line's file (showStyle 1)
     const int planes = int(envNumber("KESTROVA_CORPUS_PLANES").value_or(3));
+    const int order = int(envNumber("KESTROVA_CORPUS_ORDER").value_or(1));
     const int left = int(envNumber("KESTROVA_CORPUS_LEFT").value_or(0));
     QList<Showing> out;
     for (const QSize z : zones)
         for (const TextRendering how : hows)
-            out.append(Showing{z, how, PlaneFormat{planes, 1, 8, 0}, left});
+            out.append(Showing{z, how, PlaneFormat{planes, order, 8, 0}, left});
     return out;
+}
+
+// Writes the corpus's files, each with what it names beside it in a folder
+// of its own (folder/corpus-SEED-N/), for other programs to read and export.
+// The files name their pictures from KESTROVA_CORPUS_WRITE_AS (the folder
+// they will be read from, when they are written elsewhere first) or from
+// the folder itself.
+void writeCorpus(const Settings& s, const QString& folder)
+{
+    const QString root = QFileInfo(folder).absoluteFilePath();
+    const QString as = qEnvironmentVariableIsEmpty("KESTROVA_CORPUS_WRITE_AS")
+                           ? root
+                           : QFileInfo(QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_WRITE_AS"))).absoluteFilePath();
+    const CorpusOptions options{s.picturePixels};
+    QByteArray index;
+    for (qint64 i = s.first; i < s.first + s.files; ++i) {
+        const QString name = QStringLiteral("corpus-%1-%2").arg(s.seed).arg(i);
+        const OrdinaryZoneFile file = MakeOrdinaryZoneFile(s.seed, uint64_t(i), QDir(as).filePath(name), options);
+        const QString there = QDir(root).filePath(name);
+        ASSERT_TRUE(QDir().mkpath(there) && WriteOrdinaryZoneFile(file, there)) << "cannot write " << there.toStdString();
+        index += (name + QLatin1Char('/') + file.fileName + QLatin1Char('\t') + file.family + QLatin1Char('\t')
+                  + QString::number(file.showStyle) + QLatin1Char('\t') + file.features.join(QLatin1Char(','))
+                  + QLatin1Char('\n'))
+                     .toUtf8();
+    }
+    ASSERT_TRUE(writeFileAtomic(QDir(root).filePath(QStringLiteral("index.tsv")), index));
+    std::printf("[corpus] wrote %lld file(s) of seed %llu to %s\n", (long long)s.files, (unsigned long long)s.seed,
+                qPrintable(root));
 }
 
 } // namespace
@@ -764,10 +1378,26 @@ TEST_P(OrdinaryFilesPart, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsS
 {
     Settings settings = Settings::fromEnvironment();
     bool named = false;
-    for (const char* name : {"KESTROVA_CORPUS_SEED", "KESTROVA_CORPUS_FILES", "KESTROVA_CORPUS_FIRST", "KESTROVA_CORPUS_REPLAY"})
+    for (const char* name : {"KESTROVA_CORPUS_SEED", "KESTROVA_CORPUS_FILES", "KESTROVA_CORPUS_FIRST",
+                             "KESTROVA_CORPUS_REPLAY", "KESTROVA_CORPUS_REAL", "KESTROVA_CORPUS_WRITE",
+                             "KESTROVA_CORPUS_SUMMARY", kChildJob, kPlainFirstJob})
         named = named || !qgetenv(name).isEmpty();
     if (named && GetParam() != 0)
         GTEST_SKIP() << "the corpus the environment names runs whole in part 0";
+    // Started again by a run for one file, in a process of its own.
+    if (const QString job = QString::fromLocal8Bit(qgetenv(kChildJob)); !job.isEmpty()) {
+        Corpus::runChildJob(settings, job);
+        return;
+    }
+    if (const QString job = QString::fromLocal8Bit(qgetenv(kPlainFirstJob)); !job.isEmpty()) {
+        Corpus::runPlainFirstJob(settings, job);
+        return;
+    }
+    const QString write = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_WRITE"));
+    if (!write.isEmpty()) {
+        writeCorpus(settings, write);
+        return;
+    }
     const qint64 allFiles = settings.files;
     if (!named) {
         settings.first += settings.files * GetParam() / kSuiteParts;
@@ -776,26 +1406,57 @@ TEST_P(OrdinaryFilesPart, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsS
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Corpus corpus(settings, dir.path());
+    auto reportFailures = [&] {
+        const Tally& t = corpus.tally();
+        if (const QString tally = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_TALLY")); !tally.isEmpty()) {
+            EXPECT_TRUE(corpus.saveTally(tally)) << "cannot write " << tally.toStdString();
+        }
+        for (const QString& failure : t.failures)
+            ADD_FAILURE() << failure.toStdString()
+                          << (settings.failures.isEmpty() ? "\n  (KESTROVA_CORPUS_FAILURES=folder keeps the files)" : "");
+        if (t.reported > t.failures.size())
+            ADD_FAILURE() << t.reported - t.failures.size() << " more difference(s), listed above with [corpus]";
+    };
+
+    // The summary of several runs, from what each wrote.
+    if (const QString tallies = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_SUMMARY")); !tallies.isEmpty()) {
+        for (const QString& path : tallies.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+            EXPECT_TRUE(corpus.addTally(path)) << "cannot read " << path.toStdString();
+        corpus.printSummary("runs together");
+        return;
+    }
 
     const QString replay = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_REPLAY"));
     if (!replay.isEmpty()) {
         for (const QString& path : replay.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-            const QString full = QFileInfo(path).absoluteFilePath();
-            const int style = FileStyleOfName(full);
-            const int show = qgetenv("KESTROVA_CORPUS_RENDERING") == "line" ? 1 : FileShowStyleOfName(full);
-            const QString failures = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_FAILURES"));
-            corpus.compareFile(full, style, show, replayShowings(show), QStringLiteral("given"), {}, "the file itself",
-                               failures.isEmpty() ? QString() : QDir(failures).filePath(QFileInfo(full).fileName()));
+            FileJob job;
+            job.path = QFileInfo(path).absoluteFilePath();
+            job.fileStyle = FileStyleOfName(job.path);
+            job.showStyle = qgetenv("KESTROVA_CORPUS_RENDERING") == "line" ? 1 : FileShowStyleOfName(job.path);
+            job.showings = replayShowings(job.showStyle);
+            job.family = QStringLiteral("given");
+            job.keepFolder = settings.failures.isEmpty() ? QString()
+                                                         : QDir(settings.failures).filePath(QFileInfo(path).fileName());
+            corpus.compareFile(job);
         }
         corpus.printSummary("given files");
+        reportFailures();
+        return;
+    }
+
+    if (!settings.real.isEmpty()) {
+        corpus.runRealFiles(settings.real);
+        corpus.printSummary("files real programs wrote");
+        reportFailures();
+        EXPECT_GT(corpus.tally().renderings, 0);
+        EXPECT_EQ(corpus.tally().cutInTime, 0) << "cuts reported for files that lay out in time without the bounds";
         return;
     }
 
     corpus.runCorpus();
     corpus.printSummary("ordinary zone files");
+    reportFailures();
     const Tally& t = corpus.tally();
-    if (t.reported > settings.reported)
-        ADD_FAILURE() << t.reported - settings.reported << " more difference(s), listed above with [corpus]";
     // The run compared what it was to compare: almost every file is ordinary.
     EXPECT_GT(t.renderings, 0);
     EXPECT_GT(t.widePixels, 0);
@@ -839,7 +1500,8 @@ TEST(OrdinaryFiles, TheCorpusIsTheSameForASeedAndHoldsEveryKindOfFile)
     EXPECT_EQ(styles, (QSet<int>{FileStyleTxtf, FileStyleTxts, FileStyleTxt, FileStyleRtf}));
     for (const char* family : {"editor", "web page", "style sheet", "sheet in divs", "price list", "nested divs",
                                "letter colours", "pictures", "rtf", "txt", "pasted page", "exported page",
-                               "editor running line", "web running line", "rtf running line", "txt running line"})
+                               "editor running line", "web running line", "rtf running line", "txt running line",
+                               "dark over lit", "dark over lit running line"})
         EXPECT_GT(families.value(QString::fromLatin1(family)), 0) << family;
     for (const char* feature :
          {"margins", "indents", "line height %", "line height px", "letter spacing", "word spacing", "alignment",
@@ -852,6 +1514,11 @@ TEST(OrdinaryFiles, TheCorpusIsTheSameForASeedAndHoldsEveryKindOfFile)
           "sizes under 1 pt", "bidi controls", "cell widths", "preformatted", "links",
           // running lines
           "pictures in running lines", "lists in running lines", "indents in running lines",
-          "running lines over 16 KB"})
+          "running lines over 16 KB",
+          // black and dark over lit colour
+          "black over lit", "dark over lit", "black highlights over lit backgrounds",
+          "black letters over lit backgrounds", "black pictures over lit backgrounds", "partly black pictures",
+          "black borders over lit backgrounds", "lit paragraph backgrounds", "lit cell backgrounds",
+          "lit table backgrounds", "lit frame backgrounds", "lit page backgrounds", "dark over lit in running lines"})
         EXPECT_GT(features.value(QString::fromLatin1(feature)), 0) << feature;
 }

@@ -4,10 +4,12 @@
 // own decision whether the text changed asked (ZoneRichTextChanged, which
 // the editor asks before "Save"): it must take the text for the one it
 // read, and so write nothing. Besides, as a check of the writer on the
-// file, the text is written as an edited text is written (WriteZoneRichText):
-// where the writer tells nothing lost, the written file must send what the
-// file it read sends; where it tells something lost, the editor asks the
-// operator before it saves such a text.
+// file, the text is written as an edited text is written (WriteZoneRichText),
+// whatever the writer tells: where it tells nothing lost (the editor saves
+// without a question), the written file must send what the file it read
+// sends; where it tells something lost (the editor asks the operator before
+// it saves), the written file must send something else, or the question
+// was needless.
 #include "convert/RichTextCompare.h" // RichTextAspects
 
 #include <QByteArray>

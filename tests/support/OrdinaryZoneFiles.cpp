@@ -1079,6 +1079,264 @@ public:
         m_html = html + QStringLiteral("</body></html>\n");
     }
 
+    // ---- black and dark over lit colour ----
+
+    // A colour that lights the sign, for a background.
+    QString litColour()
+    {
+        static const char* const lit[] = {"yellow", "#0000ff", "rgb(255,128,0)", "#ff0000", "lime", "cyan",
+                                          "magenta", "white", "#ffff00", "orange", "#00ff00", "silver"};
+        return r.chance(60) ? QString::fromLatin1(r.pick(lit)) : ColorIndexToQColor(r.between(1, 7)).name();
+    }
+    // Black as pages write it, or a colour dark enough to light nothing on the sign.
+    QString darkColour()
+    {
+        static const char* const black[] = {"#000000", "#000", "black", "rgb(0,0,0)", "#000000"};
+        static const char* const dark[] = {"#101010", "#0a0a0a", "#1a1a1a", "#333333", "#202020", "#050505"};
+        if (r.chance(70)) {
+            feature(QStringLiteral("black over lit"));
+            return QString::fromLatin1(r.pick(black));
+        }
+        feature(QStringLiteral("dark over lit"));
+        return QString::fromLatin1(r.pick(dark));
+    }
+    // A picture wholly black, or a photograph partly black (a band, a block,
+    // a half), written beside the file or carried as a data: URL.
+    QString darkPicture()
+    {
+        feature(QStringLiteral("pictures"));
+        feature(QStringLiteral("black pictures over lit backgrounds"));
+        const int side = r.chance(70) ? r.logBetween(1, 48) : r.logBetween(48, 400);
+        const QSize size(side, std::max(1, r.chance(60) ? side : r.logBetween(1, 200)));
+        QImage image;
+        if (r.chance(50)) {
+            image = QImage(size, QImage::Format_RGB32);
+            image.fill(Qt::black);
+        } else {
+            feature(QStringLiteral("partly black pictures"));
+            image = MakePhotoPicture(r, size);
+            QPainter painter(&image);
+            const int w = size.width(), h = size.height();
+            switch (r.below(3)) {
+            case 0: // the left or the lower half
+                painter.fillRect(r.chance(50) ? QRect(0, 0, (w + 1) / 2, h) : QRect(0, h / 2, w, h - h / 2), Qt::black);
+                break;
+            case 1: // a band
+                painter.fillRect(QRect(0, r.below(h), w, std::max(1, h / 4)), Qt::black);
+                break;
+            default: // a block
+                painter.fillRect(QRect(r.below(w), r.below(h), std::max(1, w / 3), std::max(1, h / 3)), Qt::black);
+                break;
+            }
+        }
+        const bool jpeg = r.chance(20);
+        feature(jpeg ? QStringLiteral("JPEG") : QStringLiteral("PNG"));
+        m_out.picturePixels += qint64(size.width()) * size.height();
+        const QByteArray bytes = encodePicture(image, jpeg);
+        QString src;
+        if (r.chance(25)) {
+            feature(QStringLiteral("pictures as data"));
+            src = QStringLiteral("data:image/%1;base64,").arg(jpeg ? QStringLiteral("jpeg") : QStringLiteral("png"))
+                  + QString::fromLatin1(bytes.toBase64());
+        } else {
+            const QString name = QStringLiteral("black%1-%2.%3").arg(side).arg(m_out.sideFiles.size()).arg(jpeg ? "jpg" : "png");
+            m_out.sideFiles.append(CorpusSideFile{name, bytes});
+            src = r.chance(50) ? QDir(m_folder).absoluteFilePath(name) : name;
+        }
+        QString img = QStringLiteral("<img src=\"%1\"").arg(src.toHtmlEscaped());
+        if (r.chance(70)) {
+            const int w = r.chance(50) ? side : r.logBetween(1, 200);
+            img += QStringLiteral(" width=\"%1\" height=\"%2\"").arg(w).arg(r.chance(50) ? w : r.logBetween(1, 120));
+        }
+        return img + QStringLiteral(" />");
+    }
+    // Words of a paragraph over a lit background, some black or dark: a
+    // highlight (in letters of the paragraph's colour, lit or dark), black
+    // letters, a black picture among them.
+    QString darkRuns(const QString& litUnder)
+    {
+        QString html;
+        const QStringList words = paragraphText(r.between(1, 3)).split(QLatin1Char(' '));
+        for (int i = 0; i < words.size();) {
+            if (i)
+                html += QLatin1Char(' ');
+            const int n = std::min<int>(int(words.size()) - i, r.between(1, 6));
+            const QString text = words.mid(i, n).join(QLatin1Char(' ')).toHtmlEscaped();
+            i += n;
+            const int k = r.below(10);
+            if (k < 3) {
+                html += text;
+            } else if (k < 6) {
+                feature(QStringLiteral("black highlights over lit backgrounds"));
+                QStringList st;
+                if (r.chance(50))
+                    st << QStringLiteral("font-size:%1pt").arg(r.chance(60) ? r.between(12, 40) : points());
+                const int c = r.below(3);
+                st << QStringLiteral("color:%1").arg(c == 0 ? litUnder : c == 1 ? darkColour() : colour());
+                st << QStringLiteral("%1:%2").arg(r.chance(50) ? "background" : "background-color", darkColour());
+                html += QStringLiteral("<span style=\"%1\">%2</span>").arg(st.join(QLatin1Char(';')), text);
+            } else if (k < 9) {
+                feature(QStringLiteral("black letters over lit backgrounds"));
+                const QString c = darkColour();
+                html += r.chance(30) ? QStringLiteral("<font color=\"%1\">%2</font>").arg(c, text)
+                                     : QStringLiteral("<span style=\"color:%1%2\">%3</span>")
+                                           .arg(c, r.chance(40) ? QStringLiteral(";font-size:%1pt").arg(points()) : QString(), text);
+            } else {
+                html += text + QLatin1Char(' ') + darkPicture();
+            }
+        }
+        return html;
+    }
+    QString litParagraph(const QString& extraStyle = QString())
+    {
+        feature(QStringLiteral("lit paragraph backgrounds"));
+        const QString lit = litColour();
+        QString style = QStringLiteral("background-color:%1;").arg(lit);
+        if (r.chance(40))
+            style += QStringLiteral("font-size:%1pt;").arg(points());
+        if (r.chance(30))
+            style += QStringLiteral("color:%1;").arg(r.chance(50) ? lit : colour());
+        if (r.chance(20))
+            style += paragraphStyle(12);
+        return QStringLiteral("<p style=\"%1%2\">%3</p>\n").arg(style, extraStyle, darkRuns(lit));
+    }
+    // A black rule, as exported pages draw a line.
+    QString darkRule()
+    {
+        feature(QStringLiteral("black borders over lit backgrounds"));
+        feature(QStringLiteral("rules"));
+        const QString c = darkColour();
+        switch (r.below(3)) {
+        case 0:
+            return QStringLiteral("<hr style=\"color:%1;background-color:%1\">\n").arg(c);
+        case 1:
+            return QStringLiteral("<hr style=\"border:%1px solid %2\" />\n").arg(r.between(1, 4)).arg(c);
+        default:
+            return QStringLiteral("<hr color=\"%1\" size=\"%2\" />\n").arg(c).arg(r.between(1, 6));
+        }
+    }
+    // A table of lit cells or on a lit background, with black borders and
+    // black or dark things in its cells; now and then a head row with an
+    // empty cell spanning columns.
+    QString darkTable()
+    {
+        feature(QStringLiteral("tables"));
+        QString attrs = QStringLiteral(" border=\"%1\" cellpadding=\"%2\" cellspacing=\"%3\"")
+                            .arg(r.between(0, 4))
+                            .arg(r.between(0, 6))
+                            .arg(r.between(0, 4));
+        QStringList style;
+        if (r.chance(60)) {
+            feature(QStringLiteral("black borders over lit backgrounds"));
+            style << QStringLiteral("border-color:%1").arg(darkColour());
+            if (r.chance(60))
+                style << QStringLiteral("border-style:%1").arg(r.chance(70) ? "solid" : r.chance(50) ? "double" : "dotted");
+        }
+        const bool litTable = r.chance(50);
+        if (litTable) {
+            feature(QStringLiteral("lit table backgrounds"));
+            if (r.chance(50))
+                attrs += QStringLiteral(" bgcolor=\"%1\"").arg(litColour());
+            else
+                style << QStringLiteral("background-color:%1").arg(litColour());
+        }
+        QString html = QStringLiteral("<table%1%2>").arg(attrs, style.isEmpty() ? QString() : QStringLiteral(" style=\"%1\"").arg(style.join(QLatin1Char(';'))));
+        const int rows = r.between(1, 4), cols = r.between(1, 4);
+        if (r.chance(30)) {
+            html += QStringLiteral("<tr><th>%1</th><th colspan=\"%2\"></th></tr>").arg(sentence().left(r.between(3, 16)).toHtmlEscaped()).arg(r.between(1, 3));
+        }
+        for (int y = 0; y < rows; ++y) {
+            html += QStringLiteral("<tr>");
+            for (int x = 0; x < cols; ++x) {
+                QString cell;
+                QString lit = QStringLiteral("black");
+                if (r.chance(litTable ? 30 : 70)) {
+                    feature(QStringLiteral("lit cell backgrounds"));
+                    lit = litColour();
+                    cell += r.chance(50) ? QStringLiteral(" bgcolor=\"%1\"").arg(lit) : QStringLiteral(" style=\"background-color:%1\"").arg(lit);
+                }
+                QString body;
+                switch (r.below(4)) {
+                case 0:
+                    body = darkPicture();
+                    break;
+                case 1:
+                    body = litParagraph();
+                    break;
+                default:
+                    body = darkRuns(lit);
+                    break;
+                }
+                html += QStringLiteral("<td%1>%2</td>").arg(cell, body);
+            }
+            html += QStringLiteral("</tr>\n");
+        }
+        return html + QStringLiteral("</table>\n");
+    }
+    // A frame: a block with a lit background and a black border around
+    // paragraphs, as a division or a table of one cell (as Qt writes a frame).
+    QString darkFrame()
+    {
+        feature(QStringLiteral("lit frame backgrounds"));
+        const QString lit = litColour();
+        QString inner;
+        for (int i = r.between(1, 3); i > 0; --i)
+            inner += r.chance(60) ? QStringLiteral("<p>%1</p>").arg(darkRuns(lit)) : litParagraph();
+        if (r.chance(50)) {
+            QString border;
+            if (r.chance(60)) {
+                feature(QStringLiteral("black borders over lit backgrounds"));
+                border = QStringLiteral("border:%1px solid %2;").arg(r.between(1, 6)).arg(darkColour());
+            }
+            return QStringLiteral("<div style=\"background-color:%1;%2padding:%3px\">%4</div>\n")
+                .arg(lit, border)
+                .arg(r.between(0, 8))
+                .arg(inner);
+        }
+        feature(QStringLiteral("black borders over lit backgrounds"));
+        return QStringLiteral("<table border=\"%1\" style=\"border-color:%2;border-style:solid;background-color:%3\" "
+                              "cellpadding=\"%4\"><tr><td>%5</td></tr></table>\n")
+            .arg(r.between(1, 5))
+            .arg(darkColour(), lit)
+            .arg(r.between(0, 6))
+            .arg(inner);
+    }
+
+    // Black and dark over lit colour: highlights, pictures wholly or partly
+    // black, rules, borders and letters in paragraphs, cells, tables and
+    // frames with backgrounds, on a lit page now and then.
+    void darkOverLit(bool runningLine)
+    {
+        m_out.family = runningLine ? QStringLiteral("dark over lit running line") : QStringLiteral("dark over lit");
+        m_runningLine = runningLine;
+        QString html = head();
+        if (r.chance(35)) {
+            feature(QStringLiteral("lit page backgrounds"));
+            html += r.chance(50) ? QStringLiteral("<body bgcolor=\"%1\">\n").arg(litColour())
+                                 : QStringLiteral("<body style=\"background-color:%1%2\">\n")
+                                       .arg(litColour(), r.chance(40) ? QStringLiteral(";font-size:%1pt").arg(points()) : QString());
+        } else {
+            html += bodyOpen();
+        }
+        const int blocks = runningLine ? r.between(1, 3) : r.between(1, 8);
+        for (int i = 0; i < blocks; ++i) {
+            const int k = r.below(100);
+            if (k < 15)
+                html += paragraph(true);
+            else if (k < 55)
+                html += litParagraph();
+            else if (k < 63 && !runningLine)
+                html += darkRule();
+            else if (k < 80)
+                html += darkTable();
+            else
+                html += darkFrame();
+            if (runningLine)
+                feature(QStringLiteral("dark over lit in running lines"));
+        }
+        m_html = html + QStringLiteral("</body></html>\n");
+    }
+
     // Text and several pictures.
     void picturePage(bool runningLine)
     {
@@ -1729,9 +1987,18 @@ OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QStri
     OrdinaryZoneFile out;
     Generator g(r, folder, options, out);
     g.start();
-    const int kind = r.below(100);
+    // Black and dark over lit colour, drawn from random numbers of their
+    // own: every other file of a seed stays what it was before they came.
+    CorpusRandom darkChoice = CorpusRandom::ForFile(seed ^ 0xDA4C0Full, index);
+    const bool darkOverLit = darkChoice.chance(14);
+    const int kind = darkOverLit ? -1 : r.below(100);
     QString extension = QStringLiteral("txtf");
-    if (kind < 12) {
+    if (darkOverLit) {
+        const bool line = darkChoice.chance(25);
+        g.darkOverLit(line);
+        if (line)
+            extension = QStringLiteral("txts");
+    } else if (kind < 12) {
         out.bytes = g.editorDocument(false);
     } else if (kind < 27) {
         // Pages saved from a browser, a few of them with the slips of pasted ones.
