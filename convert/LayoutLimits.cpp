@@ -107,30 +107,55 @@ bool drawsNoPixels(double points)
     return std::lround(std::floor(points * 96 / 72 * 100 + 0.5) / 100) < 1;
 }
 
-// Raises a size in points that Qt makes no pixels high (kMinFontPoints);
-// where the text drawn with the format holds small letters shown as small
-// capitals (drawn at 0.7 of the size), also a size that makes those no
-// pixels high (kMinSmallCapsPoints). A size in pixels is a whole pixel at
-// least already. Whether it raised it.
-bool raiseTinyFont(QTextFormat& f, bool smallLetters)
+// The size in points a format is raised to where Qt makes its letters no
+// pixels high (kMinFontPoints); where the text drawn with the format holds
+// small letters shown as small capitals (drawn at 0.7 of the size), also
+// where those are (kMinSmallCapsPoints). None where it stays. A size in
+// pixels is a whole pixel at least already.
+std::optional<double> tinyFontRaise(const QTextFormat& f, bool smallLetters)
 {
     // Most formats are of ordinary sizes: only a small one is looked at closer.
     if (!f.hasProperty(QTextFormat::FontPointSize) || !(f.doubleProperty(QTextFormat::FontPointSize) < 1))
-        return false;
+        return std::nullopt;
     const QFont font = f.toCharFormat().font();
     const double points = font.pointSizeF();
     if (font.pixelSize() > 0 || !(points > 0 && points < 1))
-        return false;
-    if (drawsNoPixels(points)) {
-        f.setProperty(QTextFormat::FontPointSize, kMinFontPoints);
-        return true;
-    }
-    if (smallLetters && font.capitalization() == QFont::SmallCaps && drawsNoPixels(points * 0.7)) {
-        f.setProperty(QTextFormat::FontPointSize, kMinSmallCapsPoints);
-        return true;
-    }
-    return false;
+        return std::nullopt;
+    if (drawsNoPixels(points))
+        return kMinFontPoints;
+    if (smallLetters && font.capitalization() == QFont::SmallCaps && drawsNoPixels(points * 0.7))
+        return kMinSmallCapsPoints;
+    return std::nullopt;
 }
+
+// The scripts of letters drawn too small for a face, as Qt searches faces
+// for them: blanks need none; marks, digits and signs go with the letters
+// beside them, or count as one script where there are none.
+class TinyScripts {
+public:
+    void add(QStringView text)
+    {
+        for (const uint c : text.toUcs4()) {
+            if (QChar::isSpace(c))
+                continue;
+            const QChar::Script script = QChar::script(c);
+            if (script == QChar::Script_Common || script == QChar::Script_Inherited || script == QChar::Script_Unknown)
+                m_others = true;
+            else
+                m_scripts.insert(script);
+        }
+    }
+    // An empty paragraph drawn so small still asks a face for its line.
+    void addEmpty() { m_others = true; }
+    qint64 work() const
+    {
+        return kTinyFontScriptWork * std::max<qint64>(m_scripts.size(), m_others ? 1 : 0);
+    }
+
+private:
+    QSet<int> m_scripts;
+    bool m_others = false;
+};
 
 // Whether the text holds a letter Qt draws as a small capital where the
 // format asks for them.
@@ -1573,11 +1598,32 @@ bool ClampLayoutSizes(QTextDocument& doc, SizesHeld* held)
     };
     std::vector<Change> changes;
     QSet<QTextList*> lists;
+    // Letters too small for a face are raised where Qt's search for their
+    // faces would pass the time goal.
+    TinyScripts tiny;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QTextList* list = block.textList();
+        const QString mark = list ? list->itemText(block) : QString();
+        if (tinyFontRaise(block.charFormat(), holdsSmallLetters(mark))) {
+            tiny.add(mark);
+            if (block.length() <= 1)
+                tiny.addEmpty();
+        }
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString text = fragment.text();
+            if (tinyFontRaise(fragment.charFormat(), holdsSmallLetters(text)))
+                tiny.add(text);
+        }
+    }
+    const bool raiseTiny = tiny.work() > kMaxTinyFontWork;
     // Held where too large, raised where too small.
-    const auto holdChar = [&what](QTextFormat& f, bool smallLetters) {
+    const auto holdChar = [&what, raiseTiny](QTextFormat& f, bool smallLetters) {
         const QTextFormat was = f;
-        if (raiseTinyFont(f, smallLetters))
+        if (const std::optional<double> raised = raiseTiny ? tinyFontRaise(f, smallLetters) : std::nullopt) {
+            f.setProperty(QTextFormat::FontPointSize, *raised);
             what.raised = true;
+        }
         QTextFormat large = f;
         clampChar(large);
         if (large != f) {

@@ -64,9 +64,18 @@ inline constexpr double kMaxFontPoints = 500.0;
 // at 0.01 to 0.371 points took 1.2 s on a quiet machine and 3 to 4.5 s on a
 // busy one, a word of Latin letters, digits or one space between words
 // half a second; at 0.372 points and up they lay out as fast as at 12 points
-// (40 to 60 ms the first time). Such a size is raised to this one; a size
-// of half a point (RTF's smallest, exports' spacing) is laid out as written.
+// (40 to 60 ms the first time). The cost is Qt's, once a process, for each
+// script of the letters so small: in a process of their own, letters of one
+// script took 180 to 470 ms of work (a missing face the most), of three 0.7
+// to 0.8 s, of seven 1.3 to 2 s; blanks alone nothing. Where the letters so
+// small hold scripts enough that the work would pass the time goal
+// (kTinyFontScriptWork each, kMaxTinyFontWork), their sizes are raised to
+// this one; fewer are laid out as written (an exported price list's small
+// Latin print takes a fifth of a second). A size of half a point (RTF's
+// smallest, exports' spacing) is always laid out as written.
 inline constexpr double kMinFontPoints = 0.375;
+inline constexpr qint64 kTinyFontScriptWork = 250'000'000;
+inline constexpr qint64 kMaxTinyFontWork = 1'000'000'000;
 // The same for small letters drawn as small capitals: Qt draws them at 0.7
 // of the size (0.5 points of small capitals took 1.2 s, 0.54 points 60 ms).
 inline constexpr double kMinSmallCapsPoints = 0.54;

@@ -691,13 +691,14 @@ TEST(TextBounds, LettersTooSmallForAFaceAreRaisedAndTold)
         {"the body of 0.2 point", "<body style=\"font-family:'FAMILY';font-size:SIZE\"><p>" + welcome + "</p>"},
         {"the font shorthand", "<p><span style=\"font:SIZE 'FAMILY'\">" + welcome + "</span> to our shop</p>"},
         {"a font element", "<p><font face=\"FAMILY\" style=\"font-size:SIZE\">" + welcome + "</font> shop</p>"},
-        {"an empty paragraph", "<p>Welcome</p><p style=\"font-family:'FAMILY';font-size:SIZE\"></p><p>shop</p>"},
+        {"an empty paragraph among them", "<p>Welcome</p><p style=\"font-family:'FAMILY';font-size:SIZE\"></p>"
+                                          "<p style=\"font-family:'FAMILY';font-size:SIZE\">" + welcome + "</p>"},
         {"small capitals of half a point",
          "<p><span style=\"font-family:'FAMILY';font-variant:small-caps;font-size:SIZE\">" + welcome
              + "</span> to our shop</p>"},
         {"a list's small marks in small capitals",
-         "<ol type=\"a\" style=\"font-family:'FAMILY';font-variant:small-caps;font-size:SIZE\"><li>OPEN</li>"
-         "<li>SHOP</li></ol><p>Welcome</p>"},
+         "<ol type=\"a\" style=\"font-family:'FAMILY';font-variant:small-caps;font-size:SIZE\"><li>" + welcome
+             + "</li><li>SHOP</li></ol><p>Welcome</p>"},
     };
     const char* sizes[] = {"0.01pt", "0.1pt", "0.2pt", "0.3pt", "0.371pt", "0.05pt", "0.5pt", "0.5pt"};
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -753,7 +754,11 @@ TEST(TextBounds, LettersTooSmallForAFaceAreRaisedAndTold)
 // a space of half a point between words (as exports write them), letters
 // of 0.372 and 0.4 point, small capitals of 0.54 point, capitals and blanks
 // of half a point in small capitals (drawn at their own size), and an RTF
-// file's half points; nothing is told.
+// file's half points; and sizes Qt finds no face for where the search
+// stays within the time goal: a price in Latin print of a fifth of a point
+// (as an exported price list holds it), blanks of a hundredth, an empty
+// paragraph, a list's marks in small capitals of half a point; nothing is
+// told.
 TEST(TextBounds, SmallSizesQtLaysOutInTimeStayAsWritten)
 {
     QTemporaryDir dir;
@@ -773,6 +778,14 @@ TEST(TextBounds, SmallSizesQtLaysOutInTimeStayAsWritten)
          "<p>Open<span style=\"font-variant:small-caps;font-size:0.5pt\"> OPEN 1.20 </span>daily</p>"},
         {"RTF half points in many scripts", "h.rtf", FileStyleRtf,
          "{\\rtf1\\ansi \\fs1 Welcome \\u2970? \\u12356? \\u3609? \\fs24 Open daily\\par}"},
+        {"a price in Latin print of 0.2 point", "p.txtf", FileStyleTxtf,
+         "<p>Bread <span style=\"font-family:'Times New Roman';font-size:0.2pt\">3,20 each</span> daily</p>"},
+        {"blanks of 0.01 point", "b.txtf", FileStyleTxtf,
+         "<p>Open<span style=\"font-size:0.01pt\"> </span>daily<span style=\"font-size:0.01pt\">\t </span>now</p>"},
+        {"an empty paragraph of 0.1 point", "e.txtf", FileStyleTxtf,
+         "<p>Open</p><p style=\"font-size:0.1pt\"></p><p>daily</p>"},
+        {"a list's marks in small capitals of half a point", "m.txtf", FileStyleTxtf,
+         "<ol type=\"a\" style=\"font-variant:small-caps;font-size:0.5pt\"><li>OPEN</li><li>SHOP</li></ol>"},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = c.style == FileStyleRtf ? c.bytes : "<html><body>" + c.bytes + "</body></html>";

@@ -379,9 +379,11 @@ public:
     // A size under a point: what the blank runs of exported pages hold.
     QString subPointSize()
     {
-        // Below 0.375 pt Qt finds no face in time (the bound raises it and tells).
+        // Below 0.372 pt Qt finds no face: it searches every fallback face,
+        // which takes time for each script of letters so small (the bound
+        // raises them where there are scripts enough to pass the time goal).
         feature(QStringLiteral("sizes under 1 pt"));
-        return QStringLiteral("0.%1pt").arg(r.between(4, 9));
+        return r.chance(30) ? QStringLiteral("0.0%1pt").arg(r.between(1, 9)) : QStringLiteral("0.%1pt").arg(r.between(1, 9));
     }
 
     // ---- what pasted pages hold ----
