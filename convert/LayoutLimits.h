@@ -144,10 +144,12 @@ inline constexpr qint64 kMaxNestingWork = 4'000'000;
 // it was up to 15 times before it knew where the parser ends its reading of
 // a sheet. Pages of 64 KiB ask up to 365 ms of it (Sphinx's own pages, which
 // the parser takes 220 to 380 ms for on a busy machine: they load, render
-// and preview within the time goal). The sheets may ask half a second, the
-// load's share of the time goal; a sheet beyond it is left out whole. A
-// saved web page of 10 KB with 300 rules asks 10 ms.
-inline constexpr qint64 kMaxStyleSheetWork = 500'000'000;
+// and preview within the time goal). Whole pages of 250 to 400 KB ask 515
+// to 540 ms where the parser takes 420 to 640 ms, and still load, render and
+// preview within the time goal: the sheets may ask the whole of it, a
+// second; a sheet beyond it is left out whole. A saved web page of 10 KB
+// with 300 rules asks 10 ms.
+inline constexpr qint64 kMaxStyleSheetWork = 1'000'000'000;
 // What the pictures of a paragraph cost the parser: it lays the whole
 // paragraph out again for every picture it adds (1,500 pictures in one
 // paragraph took 0.2 s, 3,000 took 3 to 4 s). Each picture counts the
