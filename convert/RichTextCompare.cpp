@@ -111,11 +111,16 @@ bool leftOut(int property)
 {
     switch (property) {
     case QTextFormat::ObjectIndex:
+    case QTextFormat::IsAnchor:
+    case QTextFormat::AnchorHref:
     case QTextFormat::AnchorName:
     case QTextFormat::TextToolTip:
     case QTextFormat::ImageTitle:
     case QTextFormat::ImageAltText:
     case QTextFormat::HeadingLevel: // the sizes and weights it gave are the letters' own
+    case QTextFormat::BlockQuoteLevel: // likewise its margins
+    case QTextFormat::BlockCodeLanguage:
+    case QTextFormat::BlockCodeFence:
     case QTextFormat::FullWidthSelection:
         return true;
     default:
@@ -220,7 +225,13 @@ DrawnChar drawnChar(const QTextDocument& doc, const QTextCharFormat& format)
     out.rest.remove(QTextFormat::TextUnderlineStyle);
     if (underline != QTextCharFormat::NoUnderline && underline != QTextCharFormat::SingleUnderline)
         out.rest.insert(QTextFormat::TextUnderlineStyle, underline);
-    if (format.isImageFormat()) {
+    if (!format.isImageFormat()) {
+        // Letters draw no picture, whatever a picture's format they took on
+        // (letters typed after a picture take its format).
+        for (int p : {int(QTextFormat::ImageName), int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight),
+                      int(QTextFormat::ImageQuality)})
+            out.rest.remove(p);
+    } else {
         // A picture draws no letters: its colour and lines draw nothing, its
         // font places it only where it is set in the middle or on the baseline.
         out.rest.remove(QTextFormat::ForegroundBrush);
@@ -287,6 +298,17 @@ bool lineHeightDiffers(QFont a, QFont b)
     return !(a == b) || a.families() != b.families();
 }
 
+// A list item's mark is drawn in the face, size and colour of its
+// paragraph's letter format, and nothing else of it.
+RichTextAspects markDifferences(const QTextCharFormat& a, const QTextCharFormat& b)
+{
+    RichTextAspects out = fontDifferences(a.font(), b.font());
+    if (!sameValue(paintedBrush(a.property(QTextFormat::ForegroundBrush)),
+                   paintedBrush(b.property(QTextFormat::ForegroundBrush))))
+        out |= RichTextColors;
+    return out;
+}
+
 RichTextAspects charDifferences(const DrawnChar& a, const DrawnChar& b, RichTextAspect otherwise)
 {
     RichTextAspects out = fontDifferences(a.font, b.font);
@@ -301,7 +323,7 @@ RichTextAspects charDifferences(const DrawnChar& a, const DrawnChar& b, RichText
 // else the document's, else that of its first letters), its alignment as
 // the layout reads it (left for none; vertical bits, which paragraphs do
 // not read, left out; absolute only where it tells left from right), a line
-// height only where its kind reads one.
+// height only where its kind reads one, a list item's own mark.
 Properties drawnBlock(const QTextBlock& block)
 {
     const QTextBlockFormat format = block.blockFormat();
@@ -318,18 +340,26 @@ Properties drawnBlock(const QTextBlock& block)
         p.insert(QTextFormat::BlockAlignment, align);
     if (format.lineHeightType() == QTextBlockFormat::SingleHeight)
         p.remove(QTextFormat::LineHeight);
+    // A list item's own mark draws in place of its list's, "none" (0) too;
+    // a paragraph that is no list item draws no mark.
+    if (block.textList() && format.hasProperty(QTextFormat::ListStyle))
+        p.insert(QTextFormat::ListStyle, format.intProperty(QTextFormat::ListStyle));
+    else
+        p.remove(QTextFormat::ListStyle);
+    if (!block.textList())
+        p.remove(QTextFormat::BlockMarker);
     return p;
 }
 
 // A frame's format as it draws: of its alignment (a table's place in its
-// line) the layout reads no vertical part.
+// line) the layout reads the horizontal part alone, and places a table on
+// the left unless it is right or centred.
 Properties drawnFrame(const QTextFrameFormat& format)
 {
     Properties p = drawnProperties(format);
     if (p.contains(QTextFormat::BlockAlignment)) {
-        const int align =
-            format.intProperty(QTextFormat::BlockAlignment) & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
-        if (align == 0)
+        const int align = format.intProperty(QTextFormat::BlockAlignment) & Qt::AlignHorizontal_Mask;
+        if (align != Qt::AlignRight && align != Qt::AlignHCenter)
             p.remove(QTextFormat::BlockAlignment);
         else
             p.insert(QTextFormat::BlockAlignment, align);
@@ -345,6 +375,7 @@ RichTextAspect blockAspect(int p)
     case QTextFormat::BackgroundImageUrl:
         return RichTextColors;
     case QTextFormat::BlockMarker:
+    case QTextFormat::ListStyle:
         return RichTextLists;
     default:
         return RichTextParagraphs;
@@ -541,7 +572,7 @@ private:
         // ends the paragraph), which is at least as high as that face and
         // size make it.
         if (a.textList())
-            m_out |= charDifferences(drawnChar(m_a, a.charFormat()), drawnChar(m_b, b.charFormat()), RichTextOther);
+            m_out |= markDifferences(a.charFormat(), b.charFormat());
         else if ((a.length() == 1 || a.text().contains(QChar::LineSeparator))
                  && lineHeightDiffers(a.charFormat().font(), b.charFormat().font()))
             m_out |= RichTextFonts;
