@@ -52,18 +52,13 @@ bool sameValue(const QVariant& a, const QVariant& b)
 }
 
 // Properties whose absence means something else than any value they can
-// take: a cell's padding and borders stand in for the table's, a side
-// margin of a frame for its margin, a picture's size for its own size, a
-// rule's width for no rule.
+// take: a cell's padding and borders stand in for the table's, a picture's
+// size for its own size, a rule's width for no rule.
 bool hasNoMissingValue(int property)
 {
     switch (property) {
     case QTextFormat::BlockTrailingHorizontalRulerWidth:
     case QTextFormat::FrameBorder:
-    case QTextFormat::FrameTopMargin:
-    case QTextFormat::FrameBottomMargin:
-    case QTextFormat::FrameLeftMargin:
-    case QTextFormat::FrameRightMargin:
     case QTextFormat::TableCellSpacing:
     case QTextFormat::ImageWidth:
     case QTextFormat::ImageHeight:
@@ -163,6 +158,8 @@ QList<int> differingKeys(const Properties& a, const Properties& b)
 }
 
 bool isFontProperty(int p) { return p >= QTextFormat::FirstFontProperty && p <= QTextFormat::LastFontProperty; }
+
+bool isCellProperty(int p) { return p >= QTextFormat::TableCellRowSpan && p <= QTextFormat::TableCellRightBorderBrush; }
 
 RichTextAspect charAspect(int p)
 {
@@ -351,12 +348,23 @@ Properties drawnBlock(const QTextBlock& block)
     return p;
 }
 
-// A frame's format as it draws: of its alignment (a table's place in its
-// line) the layout reads the horizontal part alone, and places a table on
-// the left unless it is right or centred.
+// A frame's format as it draws: its margins side by side; of its alignment
+// (a table's place in its line) the layout reads the horizontal part
+// alone, and places a table on the left unless it is right or centred.
 Properties drawnFrame(const QTextFrameFormat& format)
 {
     Properties p = drawnProperties(format);
+    // Each side's margin as the layout takes it: its own, else the frame's margin.
+    p.remove(QTextFormat::FrameMargin);
+    const std::pair<int, qreal> sides[] = {{QTextFormat::FrameTopMargin, format.topMargin()},
+                                           {QTextFormat::FrameBottomMargin, format.bottomMargin()},
+                                           {QTextFormat::FrameLeftMargin, format.leftMargin()},
+                                           {QTextFormat::FrameRightMargin, format.rightMargin()}};
+    for (const auto& [side, margin] : sides)
+        if (margin == 0)
+            p.remove(side);
+        else
+            p.insert(side, margin);
     if (p.contains(QTextFormat::BlockAlignment)) {
         const int align = format.intProperty(QTextFormat::BlockAlignment) & Qt::AlignHorizontal_Mask;
         if (align != Qt::AlignRight && align != Qt::AlignHCenter)
@@ -629,6 +637,10 @@ private:
             const QTextFragment f = it.fragment();
             const int end = f.position() + f.length() - block.position();
             Run run{end, drawnChar(doc, f.charFormat())};
+            // What a cell's format holds draws nothing on letters (letters
+            // typed first in a cell take its format).
+            for (auto p = run.format.rest.begin(); p != run.format.rest.end();)
+                p = isCellProperty(p.key()) ? run.format.rest.erase(p) : std::next(p);
             // Blanks draw no letters: their colour shows only in their lines.
             if (f.text().trimmed().isEmpty() && !run.format.font.underline() && !run.format.font.overline()
                 && !run.format.font.strikeOut() && !run.format.rest.contains(QTextFormat::TextUnderlineStyle)) {
