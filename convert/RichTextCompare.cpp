@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QHash>
@@ -279,20 +280,15 @@ RichTextAspects fontDifferences(QFont a, QFont b)
 }
 
 // Whether two fonts set the height of a line without letters otherwise:
-// their faces and sizes, not the lines, spacing and capitals they would
-// draw letters with.
-bool lineHeightDiffers(QFont a, QFont b)
+// the layout makes such a line as high as the ascent, descent and leading
+// of the face it takes for letters common to every script, in the font's
+// size on the conversion's 96 dpi image (not the lines, spacing, weight or
+// capitals it would draw letters with, where they do not change those).
+bool lineHeightDiffers(const QFont& a, const QFont& b)
 {
-    for (QFont* f : {&a, &b}) {
-        f->setUnderline(false);
-        f->setOverline(false);
-        f->setStrikeOut(false);
-        f->setCapitalization(QFont::MixedCase);
-        f->setKerning(true);
-        f->setLetterSpacing(QFont::PercentageSpacing, 100);
-        f->setWordSpacing(0);
-    }
-    return !(a == b) || a.families() != b.families();
+    static const QImage device = ZoneRaster::makeImage(1, 1);
+    const QFontMetricsF ma(QFont(a, &device)), mb(QFont(b, &device));
+    return ma.ascent() != mb.ascent() || ma.descent() != mb.descent() || ma.leading() != mb.leading();
 }
 
 // A list item's mark is drawn in the face, size and colour of its
@@ -633,26 +629,38 @@ private:
     static QList<Run> runs(const QTextDocument& doc, const QTextBlock& block)
     {
         QList<Run> out;
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const int end = f.position() + f.length() - block.position();
-            Run run{end, drawnChar(doc, f.charFormat())};
-            // What a cell's format holds draws nothing on letters (letters
-            // typed first in a cell take its format).
-            for (auto p = run.format.rest.begin(); p != run.format.rest.end();)
-                p = isCellProperty(p.key()) ? run.format.rest.erase(p) : std::next(p);
-            // Blanks draw no letters: their colour shows only in their lines.
-            if (f.text().trimmed().isEmpty() && !run.format.font.underline() && !run.format.font.overline()
-                && !run.format.font.strikeOut() && !run.format.rest.contains(QTextFormat::TextUnderlineStyle)) {
-                run.format.rest.remove(QTextFormat::ForegroundBrush);
-                run.format.rest.remove(QTextFormat::TextOutline);
-            }
+        auto append = [&](Run run) {
             if (!out.isEmpty() && out.last().format.font == run.format.font
                 && out.last().format.font.families() == run.format.font.families()
                 && differingKeys(out.last().format.rest, run.format.rest).isEmpty())
-                out.last().end = end;
+                out.last().end = run.end;
             else
                 out.append(std::move(run));
+        };
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            DrawnChar format = drawnChar(doc, f.charFormat());
+            // What a cell's format holds draws nothing on letters (letters
+            // typed first in a cell take its format).
+            for (auto p = format.rest.begin(); p != format.rest.end();)
+                p = isCellProperty(p.key()) ? format.rest.erase(p) : std::next(p);
+            // Blanks draw no letters: their colour shows only in their lines.
+            DrawnChar blank = format;
+            if (!format.font.underline() && !format.font.overline() && !format.font.strikeOut()
+                && !format.rest.contains(QTextFormat::TextUnderlineStyle)) {
+                blank.rest.remove(QTextFormat::ForegroundBrush);
+                blank.rest.remove(QTextFormat::TextOutline);
+            }
+            const QString text = f.text();
+            const int start = f.position() - block.position();
+            for (qsizetype i = 0; i < text.size();) {
+                const bool blanks = text[i].isSpace();
+                qsizetype j = i + 1;
+                while (j < text.size() && text[j].isSpace() == blanks)
+                    ++j;
+                append(Run{start + int(j), blanks ? blank : format});
+                i = j;
+            }
         }
         return out;
     }
