@@ -85,8 +85,13 @@ bool drawsAsMissing(int property, const QVariant& v)
         return v.toString().isEmpty();
     case QMetaType::QStringList:
         return v.toStringList().isEmpty();
-    case QMetaType::QVariantList:
-        return v.toList().isEmpty();
+    case QMetaType::QVariantList: {
+        // Widths of columns that give none are none.
+        const QVariantList list = v.toList();
+        return std::all_of(list.cbegin(), list.cend(), [](const QVariant& e) {
+            return e.typeId() == QMetaType::QTextLength && e.value<QTextLength>().type() == QTextLength::VariableLength;
+        });
+    }
     case QMetaType::QBrush: {
         const QBrush brush = v.value<QBrush>();
         return brush.style() == Qt::NoBrush || (brush.style() == Qt::SolidPattern && brush.color().isValid()

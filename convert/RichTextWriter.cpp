@@ -778,6 +778,7 @@ public:
         m_open = true;
         Scope scope;
         scope.items = children(m_doc.rootFrame()->begin());
+        scope.root = true;
         content(scope);
         m_out += body.close();
         return m_out;
@@ -825,6 +826,7 @@ private:
         bool cell = false;          // the first paragraph's letter format is the cell's format
         bool firstWritten = false;  // <td> wrote the first paragraph's formats
         bool keepOpenAtEnd = false; // the reader's paragraph after the table is to take a paragraph element
+        bool root = false;          // nothing follows the last paragraph (else the next cell, or the paragraph after the table)
         QList<QPair<QString, QString>> given; // what the element gives the letters of the first paragraph
     };
 
@@ -873,13 +875,14 @@ private:
                 continue;
             }
             paragraph(b, scope.inherited, !open.isEmpty(), scope.cell && i == 0,
-                      /*leaveOpen=*/last && scope.keepOpenAtEnd, /*closeAfterEmpty=*/!last && !beforeFrame);
+                      /*leaveOpen=*/last && scope.keepOpenAtEnd, /*closeAfterEmpty=*/!beforeFrame && !(last && scope.root));
         }
         closeTo(0);
     }
 
     // An empty inline element after a closed paragraph element: the reader
-    // makes the next paragraph element begin a new paragraph.
+    // makes the next paragraph element begin a new paragraph, and the next
+    // cell's element give nothing to this one.
     void closeEmpty()
     {
         m_out += QLatin1String("<span></span>");
