@@ -491,7 +491,7 @@ Setting settingOf(const QTextBlock& block)
 
 class Comparison {
 public:
-    Comparison(const QTextDocument& a, const QTextDocument& b) : m_a(a), m_b(b) {}
+    Comparison(const QTextDocument& a, const QTextDocument& b, RunSplits splits) : m_a(a), m_b(b), m_splits(splits) {}
 
     RichTextAspects run()
     {
@@ -588,8 +588,10 @@ private:
         fragments(a, b);
         // Runs of letters that draw alike, but are set as one run in one
         // document and as two in the other: where that sets the letters
-        // otherwise, it shows.
-        if (!(m_out & RichTextFonts) && runEnds(a) != runEnds(b) && !(settingOf(a) == settingOf(b)))
+        // otherwise, it shows (as the layout shapes and breaks each run on
+        // its own, not only there); a written text keeps them as they were.
+        if (!(m_out & RichTextFonts) && runEnds(a) != runEnds(b)
+            && (m_splits == RunSplits::Exact || !(settingOf(a) == settingOf(b))))
             m_out |= RichTextFonts;
     }
 
@@ -672,6 +674,7 @@ private:
 
     const QTextDocument& m_a;
     const QTextDocument& m_b;
+    RunSplits m_splits;
     QHash<const QTextList*, const QTextList*> m_lists, m_listsBack;
     RichTextAspects m_out = 0;
 };
@@ -694,7 +697,10 @@ const AspectName kAspectNames[] = {
 
 } // namespace
 
-RichTextAspects RichTextDifferences(const QTextDocument& a, const QTextDocument& b) { return Comparison(a, b).run(); }
+RichTextAspects RichTextDifferences(const QTextDocument& a, const QTextDocument& b, RunSplits splits)
+{
+    return Comparison(a, b, splits).run();
+}
 
 QStringList RichTextAspectNames(RichTextAspects aspects)
 {

@@ -40,7 +40,12 @@ using RichTextAspects = unsigned;
 // paragraphs, a picture's name on letters, the alignment of a paragraph
 // without letters, the vertical part of a table's alignment and any but a
 // right or centred place).
-RichTextAspects RichTextDifferences(const QTextDocument& a, const QTextDocument& b);
+// `splits`: where runs of letters that draw alike are split otherwise, and
+// nothing else differs, whether that counts as set by the layout (AsSet) or
+// as a difference whatever it sets (Exact: a written text must read back
+// into the runs it was written from).
+enum class RunSplits { AsSet, Exact };
+RichTextAspects RichTextDifferences(const QTextDocument& a, const QTextDocument& b, RunSplits splits = RunSplits::AsSet);
 
 // The aspects as words for the operator, in the interface language.
 QStringList RichTextAspectNames(RichTextAspects aspects);

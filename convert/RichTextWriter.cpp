@@ -145,6 +145,7 @@ struct Element {
     void attribute(const QString& a, const QString& v) { attributes.append({a, v}); }
     void declare(const QString& property, const QString& value) { style.append({property, value}); }
     bool empty() const { return attributes.isEmpty() && style.isEmpty(); }
+    bool operator==(const Element&) const = default;
     bool declares(const QString& property) const
     {
         return std::any_of(style.cbegin(), style.cend(), [&](const auto& d) { return d.first == property; });
@@ -209,6 +210,8 @@ struct RunElements {
     Element run{QStringLiteral("span")};
     bool linked = false;
     QStringList anchorNames; // the reader gives the names of empty <a name> before the run to its first letter
+
+    bool operator==(const RunElements&) const = default;
 
     // The elements of a run, outer to inner.
     QList<const Element*> used() const
@@ -1028,6 +1031,14 @@ private:
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             fragments.append(it.fragment());
             runs.append(runElements(it.fragment().charFormat()));
+            // Runs of two formats that read back as one would be set as one
+            // run: the layout shapes and breaks each run on its own. The
+            // second is written as a link without an address, which draws
+            // nothing and keeps them two.
+            const qsizetype i = runs.size() - 1;
+            if (i > 0 && fragments[i].charFormatIndex() != fragments[i - 1].charFormatIndex() && !runs[i].linked
+                && runs[i] == runs[i - 1])
+                runs[i].linked = true;
         }
         auto writtenOver = [](const RunElements& r) {
             QSet<QString> out;
@@ -1270,7 +1281,7 @@ ZoneRichTextWrite WriteZoneRichText(const ZoneTextDocument& doc)
     ZoneRichTextWrite out;
     out.bytes = ZoneRichTextBytes(doc);
     ZoneTextDocument back;
-    out.lost = readLike(out.bytes, doc, back) ? RichTextDifferences(doc, back) : RichTextText;
+    out.lost = readLike(out.bytes, doc, back) ? RichTextDifferences(doc, back, RunSplits::Exact) : RichTextText;
     return out;
 }
 

@@ -314,6 +314,43 @@ TEST(RichTextWrite, ExportsEditedAndWrittenSendWhatTheEditedTextSends)
     }
 }
 
+// Two runs given one colour and size by the editor hold alike properties,
+// but as two formats where the reader had set them in other orders: the
+// layout sets them as two runs (here, only the circle's line is as high as
+// its face makes it). Written, they read back as two runs still, nothing is
+// told lost, and the text sends what the edited text sends.
+TEST(RichTextWrite, RunsMadeAlikeByAnEditStayTwoRuns)
+{
+    QTemporaryDir dir;
+    ZoneTextDocument edited;
+    ASSERT_TRUE(read("<html><body><p><span style=\"font-size:9pt\"><span style=\"color:#ff0000\">Open today until "
+                     "eight</span></span><span style=\"color:#0000ff\"><span style=\"font-size:14pt\"> x\xe2\x83\x9d"
+                     "</span></span></p></body></html>",
+                     edited, dir.path()));
+    QTextCursor all(&edited);
+    all.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setForeground(QColor(0, 255, 0));
+    f.setFontPointSize(12);
+    all.mergeCharFormat(f);
+    QList<int> formats;
+    for (QTextBlock::iterator it = edited.begin().begin(); !it.atEnd(); ++it)
+        formats.append(it.fragment().charFormatIndex());
+    ASSERT_EQ(formats.size(), 2);
+    ASSERT_NE(formats[0], formats[1]);
+    ASSERT_EQ(edited.begin().begin().fragment().charFormat().properties(),
+              (--edited.begin().end()).fragment().charFormat().properties());
+    const ZoneRichTextWrite written = WriteZoneRichText(edited);
+    EXPECT_EQ(written.lost, 0u) << RichTextAspectNames(written.lost).join(", ").toStdString();
+    ZoneTextDocument back;
+    ASSERT_TRUE(read(written.bytes, back, dir.path()));
+    int runs = 0;
+    for (QTextBlock::iterator it = back.begin().begin(); !it.atEnd(); ++it)
+        ++runs;
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(shown(back) == shown(edited));
+}
+
 // What our rich text has no markup for shows otherwise once written: it is
 // found, and named for the operator. (The reader makes the paragraph after
 // a table itself, with no formats of its own, unless a paragraph element
