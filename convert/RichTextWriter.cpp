@@ -187,9 +187,10 @@ QString wrapped(const QList<Element>& around, const QString& inner)
 // Qt's reader (QTextDocument::setHtml, as ReadZoneRichText calls it) gives
 // the letters in an element the format the element's style and attributes
 // set, over what they inherit from the elements around them. The writer
-// writes each run of letters in elements of its own, where they inherit
-// nothing, and each property of the run's format as the markup of this
-// table, which the reader reads back as that property alone. What the table
+// writes each run of letters in elements of its own, inside elements that
+// give them nothing they do not write over, and each property of the run's
+// format as the markup of this table, which the reader reads back as that
+// property alone. What the table
 // has no markup for (a face's stretch, hinting or style strategy, an
 // outline, a baseline offset, brushes other than one colour...) is not
 // written; reading the written text back tells it (WriteZoneRichText).
@@ -756,11 +757,12 @@ bool afterFrameFormats(const QTextBlock& b)
 // letters nor pictures were read into it since it was made or taken) and
 // begins a new one otherwise. So the writer writes each paragraph as an
 // empty element with its formats (<div>, which passes nothing on to what
-// follows it) and its letters after it; an empty paragraph as a closed
-// element followed by an empty inline one, after which the reader begins a
-// new paragraph for the next; a list item as <li> around its letters; and
-// leaves the paragraph the reader makes after a table or frame to its
-// letters where it has the formats the reader gives it.
+// follows it) and its letters after it, or as that element around its
+// letters where they name all it gives them; an empty paragraph as a
+// closed element followed by an empty inline one, after which the reader
+// begins a new paragraph for the next; a list item as <li> around its
+// letters; and leaves the paragraph the reader makes after a table or frame
+// to its letters where it has the formats the reader gives it.
 class Writer {
 public:
     explicit Writer(const QTextDocument& doc) : m_doc(doc) {}
