@@ -14,10 +14,16 @@
 //                                 2: 4,000 RTF runs in one paragraph, 3: 1,500 "W" at 500 pt as a
 //                                 running line); baseline: the preview of a plain ".txtf" of the same
 //                                 size in bytes
+//   BM_DarkTextFile/<kind>        RenderText and FirstTextPage of a text whose pages light nothing on the
+//                                 screen (0: 250 "W" at 500 pt in #101010, a running line on 64 x 2048;
+//                                 1: the same in blue on a screen of red and green; 2: 3,000 "W " at
+//                                 500 pt in #101010, a scroll on 64 x 16); baseline: the same drawn the
+//                                 plain way
 #include "BenchMain.h"
 #include "BenchRatio.h"
 #include "bench/BenchWindow.h"
 #include "convert/BitPlanes.h"
+#include "convert/TextRender.h"
 #include "convert/ZoneBlocks.h"
 #include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
@@ -225,6 +231,36 @@ void BM_HostileTextFile(benchmark::State& state)
         [&] { benchmark::DoNotOptimize(RenderZoneFilePreview(f.plain, FileStyleTxtf, 0, 0, 64, 16, 3, 1)); });
 }
 BENCHMARK(BM_HostileTextFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// A text whose pages light nothing on the screen, converted (RenderText)
+// and previewed (FirstTextPage) the quick way, against the same drawn the
+// plain way: 0: 250 "W" at 500 pt in #101010 as a running line on 64 x
+// 2048 (full colour); 1: the same in blue on a screen of red and green;
+// 2: 3,000 "W " at 500 pt in #101010 as a scroll on 64 x 16.
+void BM_DarkTextFile(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    QTemporaryDir dir;
+    const QByteArray colour = kind == 1 ? "#0000ff" : "#101010";
+    const QByteArray text = kind == 2 ? QByteArray("W ").repeated(3000) : QByteArray(250, 'W');
+    const QString path = dir.filePath(kind == 2 ? QStringLiteral("dark.txtf") : QStringLiteral("dark.txts"));
+    writeFileAtomic(path, "<html><body><p style=\"font-size:500pt; color:" + colour + "\">" + text + "</p></body></html>");
+    const int style = kind == 2 ? FileStyleTxtf : FileStyleTxts, showStyle = kind == 2 ? 0 : 1;
+    const TextRendering how = kind == 2 ? TextRendering::Scrolling : TextRendering::SingleLine;
+    const int height = kind == 2 ? 16 : 2048;
+    const PlaneFormat format{kind == 1 ? 2 : 3, 1, 8, 0};
+    auto convertAndPreview = [&](RenderWay way) {
+        ZoneTextDocument doc;
+        LoadZoneTextDocument(doc, path, style, showStyle, 64);
+        benchmark::DoNotOptimize(RenderText(doc, how, 64, height, 0, format, way));
+        ZoneTextDocument again;
+        LoadZoneTextDocument(again, path, style, showStyle, 64);
+        benchmark::DoNotOptimize(FirstTextPage(again, how, 64, height, format, way));
+    };
+    CompareWithBaseline(
+        state, [&] { convertAndPreview(RenderWay::Quick); }, [&] { convertAndPreview(RenderWay::Plain); });
+}
+BENCHMARK(BM_DarkTextFile)->DenseRange(0, 2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

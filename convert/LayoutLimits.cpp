@@ -99,6 +99,47 @@ void clampBlock(QTextFormat& f)
     clampLengthProperty(f, QTextFormat::BlockTrailingHorizontalRulerWidth);
 }
 
+// Whether Qt makes letters of this size, in points, no pixels high: it
+// takes the size in pixels at 96 dpi rounded to a hundredth, and then to a
+// whole pixel.
+bool drawsNoPixels(double points)
+{
+    return std::lround(std::floor(points * 96 / 72 * 100 + 0.5) / 100) < 1;
+}
+
+// Raises a size in points that Qt makes no pixels high (kMinFontPoints);
+// where the text drawn with the format holds small letters shown as small
+// capitals (drawn at 0.7 of the size), also a size that makes those no
+// pixels high (kMinSmallCapsPoints). A size in pixels is a whole pixel at
+// least already. Whether it raised it.
+bool raiseTinyFont(QTextFormat& f, bool smallLetters)
+{
+    // Most formats are of ordinary sizes: only a small one is looked at closer.
+    if (!f.hasProperty(QTextFormat::FontPointSize) || !(f.doubleProperty(QTextFormat::FontPointSize) < 1))
+        return false;
+    const QFont font = f.toCharFormat().font();
+    const double points = font.pointSizeF();
+    if (font.pixelSize() > 0 || !(points > 0 && points < 1))
+        return false;
+    if (drawsNoPixels(points)) {
+        f.setProperty(QTextFormat::FontPointSize, kMinFontPoints);
+        return true;
+    }
+    if (smallLetters && font.capitalization() == QFont::SmallCaps && drawsNoPixels(points * 0.7)) {
+        f.setProperty(QTextFormat::FontPointSize, kMinSmallCapsPoints);
+        return true;
+    }
+    return false;
+}
+
+// Whether the text holds a letter Qt draws as a small capital where the
+// format asks for them.
+bool holdsSmallLetters(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return QChar::category(c.unicode()) == QChar::Letter_Lowercase; });
+}
+
 void clampChar(QTextFormat& f)
 {
     clampProperty(f, QTextFormat::FontPointSize, kNoLow, kMaxFontPoints);
@@ -1517,8 +1558,9 @@ QString FlattenTables(const QString& html)
     return out;
 }
 
-bool ClampLayoutSizes(QTextDocument& doc)
+bool ClampLayoutSizes(QTextDocument& doc, SizesHeld* held)
 {
+    SizesHeld what;
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     // What needs changing is gathered first: changing a format can merge or
@@ -1531,20 +1573,36 @@ bool ClampLayoutSizes(QTextDocument& doc)
     };
     std::vector<Change> changes;
     QSet<QTextList*> lists;
+    // Held where too large, raised where too small.
+    const auto holdChar = [&what](QTextFormat& f, bool smallLetters) {
+        const QTextFormat was = f;
+        if (raiseTinyFont(f, smallLetters))
+            what.raised = true;
+        QTextFormat large = f;
+        clampChar(large);
+        if (large != f) {
+            what.smaller = true;
+            f = large;
+        }
+        return f != was;
+    };
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        if (QTextList* list = block.textList())
+        QTextList* list = block.textList();
+        if (list)
             lists.insert(list);
         QTextFormat bf = block.blockFormat();
         clampBlock(bf);
+        if (bf != block.blockFormat())
+            what.smaller = true;
+        // The block's character format draws its list mark.
         QTextFormat bcf = block.charFormat();
-        clampChar(bcf);
+        holdChar(bcf, list && holdsSmallLetters(list->itemText(block)));
         if (bf != block.blockFormat() || bcf != block.charFormat())
             changes.push_back({block.position(), 0, bf, bcf});
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QTextFormat cf = fragment.charFormat();
-            clampChar(cf);
-            if (cf != fragment.charFormat())
+            if (holdChar(cf, holdsSmallLetters(fragment.text())))
                 changes.push_back({fragment.position(), fragment.length(), cf, QTextFormat()});
         }
     }
@@ -1565,11 +1623,14 @@ bool ClampLayoutSizes(QTextDocument& doc)
         if (f.indent() < -kMaxIndentLevels || f.indent() > kMaxIndentLevels) {
             f.setIndent(std::clamp(f.indent(), -kMaxIndentLevels, kMaxIndentLevels));
             list->setFormat(f);
-            changed = true;
+            changed = what.smaller = true;
         }
     }
-    changed = clampFrame(doc.rootFrame()) || changed;
+    if (clampFrame(doc.rootFrame()))
+        changed = what.smaller = true;
     doc.setUndoRedoEnabled(undo);
+    if (held)
+        *held = what;
     return changed;
 }
 

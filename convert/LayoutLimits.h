@@ -31,13 +31,14 @@ enum class TextBounds { On, Off };
 // ---- sizes a file gives the layout (ClampLayoutSizes, the RTF reader) ----
 //
 // A size is held only where the layout cannot take it: a value that is no
-// number (dropped, so that the default applies), or one beyond the range of
-// the layout's coordinates. Those are 26.6 fixed point numbers (+-2^25, about
-// 33.5 million pixels), and the layout adds sizes up: a line's place is the
-// margins, paddings, borders and spacings of its paragraph and of the frames
-// and cells it is in, a table's width those of its columns. Every other
-// value (a negative margin, padding or spacing, a width over 100 %, a font
-// below a point) is laid out as written.
+// number (dropped, so that the default applies), one beyond the range of
+// the layout's coordinates, or a font size too small for Qt to find a face
+// in time (kMinFontPoints). The coordinates are 26.6 fixed point numbers
+// (+-2^25, about 33.5 million pixels), and the layout adds sizes up: a line's
+// place is the margins, paddings, borders and spacings of its paragraph and
+// of the frames and cells it is in, a table's width those of its columns.
+// Every other value (a negative margin, padding or spacing, a width over
+// 100 %, a font of half a point) is laid out as written.
 
 // Margins, indents, padding, borders, spacing and fixed line heights, in
 // pixels, either way: 256 of them added (a row of 256 columns, a paragraph
@@ -53,8 +54,22 @@ inline constexpr double kMaxLayoutExtentPx = kMaxLayoutSpacingPx;
 inline constexpr double kMaxLayoutExtentPercent = 100.0 * kMaxLayoutExtentPx / 4096;
 // Font sizes in points, at most (ordinary signs use 5 to 500 points; Qt
 // draws letters of 2,000 points and more as nothing). Smaller sizes, down to
-// fractions of a point, are taken as written.
+// fractions of a point, are taken as written, down to the one below.
 inline constexpr double kMaxFontPoints = 500.0;
+// Font sizes in points, at least: half a pixel at 96 dpi. Qt takes the
+// pixels of a size rounded to a hundredth and then to a whole pixel; a size
+// it makes no pixels high (below 0.37125 points) finds no face, and Qt then
+// tries every fallback face for every script of the text, each time a
+// process first lays out such letters of a face. Letters of many scripts
+// at 0.01 to 0.371 points took 1.2 s on a quiet machine and 3 to 4.5 s on a
+// busy one, a word of Latin letters, digits or one space between words
+// half a second; at 0.372 points and up they lay out as fast as at 12 points
+// (40 to 60 ms the first time). Such a size is raised to this one; a size
+// of half a point (RTF's smallest, exports' spacing) is laid out as written.
+inline constexpr double kMinFontPoints = 0.375;
+// The same for small letters drawn as small capitals: Qt draws them at 0.7
+// of the size (0.5 points of small capitals took 1.2 s, 0.54 points 60 ms).
+inline constexpr double kMinSmallCapsPoints = 0.54;
 // Letter and word spacing in pixels: 64 KiB of letters so spaced in one
 // running line still keep within the layout's coordinates (about 33 million
 // pixels); and in percent of the letters' own spacing.
@@ -111,10 +126,19 @@ inline constexpr int kMaxRtfGroupDepth = 65536;
 inline constexpr qint64 kMaxNestingWork = 4'000'000;
 // What the style sheets of a document may ask of the parser all together
 // (ElementNesting::styleWork: an estimate in nanoseconds of the parser's
-// matching of their rules, calibrated on measured shapes): a fifth of a
-// second. A saved web page of 10 KB with 300 rules asks a twentieth of it
-// (10 ms); a sheet beyond it is left out whole.
-inline constexpr qint64 kMaxStyleSheetWork = 200'000'000;
+// matching of their rules). The estimate is held to what the parser takes
+// on real pages: over the HTML pages of Debian's documentation packages
+// (Python's, CMake's, Sphinx's and Git's documentation, the Debian
+// reference, manual pages converted by groff and by pandoc; 5,900 pages
+// whole and cut to 64 KiB at a tag and at a byte, bench_style_sheets --pages)
+// it is 0.2 to 1.5 times the parser's thread time, mostly 0.9 to 1.15, where
+// it was up to 15 times before it knew where the parser ends its reading of
+// a sheet. Pages of 64 KiB ask up to 365 ms of it (Sphinx's own pages, which
+// the parser takes 220 to 380 ms for on a busy machine: they load, render
+// and preview within the time goal). The sheets may ask half a second, the
+// load's share of the time goal; a sheet beyond it is left out whole. A
+// saved web page of 10 KB with 300 rules asks 10 ms.
+inline constexpr qint64 kMaxStyleSheetWork = 500'000'000;
 // What the pictures of a paragraph cost the parser: it lays the whole
 // paragraph out again for every picture it adds (1,500 pictures in one
 // paragraph took 0.2 s, 3,000 took 3 to 4 s). Each picture counts the
@@ -169,8 +193,12 @@ inline constexpr qint64 kMaxResourceBytes = 64ll * 1024 * 1024;
 
 // Holds every size in the document to the ranges above: paragraphs, lists,
 // characters and images, frames, tables and their cells. Whether it changed
-// anything.
-bool ClampLayoutSizes(QTextDocument& doc);
+// anything; *held tells what.
+struct SizesHeld {
+    bool smaller = false; // sizes too large were made smaller
+    bool raised = false;  // font sizes too small were raised
+};
+bool ClampLayoutSizes(QTextDocument& doc, SizesHeld* held = nullptr);
 
 // Leaves out what lies beyond kMaxLayoutHeightPx of the document laid out as
 // the renderings lay it out: one line a paragraph when it does not wrap;

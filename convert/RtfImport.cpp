@@ -560,6 +560,9 @@ private:
         } else if (w == "f") {
             c.font = v;
         } else if (w == "fs") {
+            // Half a point at least: Qt finds faces for it in time (this
+            // reader makes no small capitals).
+            static_assert(0.5 >= kMinFontPoints);
             c.halfPoints = !hasParam || v <= 0 ? 24 : held(v, 1, kMaxRtfHalfPoints);
         } else if (w == "b") {
             c.bold = on;

@@ -1,5 +1,6 @@
 #include "convert/RunningLine.h"
 
+#include "convert/AreaPreview.h"
 #include "convert/BitPlanes.h"
 
 #include <QPainter>
@@ -8,8 +9,10 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace kestrova {
 
@@ -182,15 +185,49 @@ bool isBlack(const QImage& image, qsizetype x, qsizetype n)
 //
 // The plain way draws every page with the layout's own drawing and shows
 // every slice. The quick way leaves out a page that lights none of the rows
-// the zone shows of it, finds the lines a page shows by search, and does not
-// show a slice nothing was drawn in.
+// the zone shows of it on the screen, finds the lines a page shows by
+// search, and does not show a slice no page that may light was drawn in.
+// A slice it shows is whole: a page beside one that may light on the screen
+// is drawn where they share a slice unless it lights nothing on any screen
+// (what lights nothing on the screen, blue on a screen of red and green,
+// still shows in the slice as drawn).
 void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, bool outlined,
-                    const PageRasterVisitor& visit, RenderWay way)
+                    const PageRasterVisitor& visit, RenderWay way, DarkRasterWork& work)
 {
     ZoneRaster raster(W, H);
     if (raster.isNull())
         return;
     const bool quick = way == RenderWay::Quick;
+    // Which pages are drawn, and which of them may light on the screen.
+    const qsizetype pageCount = plan.pages.size();
+    QList<bool> drawn(pageCount, true), lights(pageCount, true);
+    if (quick) {
+        QList<QPair<qint64, qint64>> litSlices; // the slices of pages that may light, first to last
+        for (qsizetype k = 0; k < pageCount; ++k) {
+            const LinePage& pg = plan.pages[k];
+            const int top = layout.pageTop(pg.page);
+            lights[k] = pg.to > pg.left && layout.rowsMayLight(top, top + pg.rows);
+            if (lights[k])
+                litSlices.append({pg.left / W, (pg.to - 1) / W});
+        }
+        std::sort(litSlices.begin(), litSlices.end());
+        qint64 furthest = -1; // the last slice of every range up to each
+        QList<qint64> lastSoFar;
+        for (const auto& r : std::as_const(litSlices))
+            lastSoFar.append(furthest = std::max(furthest, r.second));
+        auto sharesALitSlice = [&](qint64 first, qint64 last) {
+            const qsizetype n = std::upper_bound(litSlices.cbegin(), litSlices.cend(), QPair<qint64, qint64>{last, LLONG_MAX})
+                                - litSlices.cbegin();
+            return n > 0 && lastSoFar[n - 1] >= first;
+        };
+        for (qsizetype k = 0; k < pageCount; ++k) {
+            const LinePage& pg = plan.pages[k];
+            const int top = layout.pageTop(pg.page);
+            drawn[k] = lights[k]
+                       || (layout.screenPlanes() != 3 && pg.to > pg.left && sharesALitSlice(pg.left / W, (pg.to - 1) / W)
+                           && layout.rowsMayLight(top, top + pg.rows, true));
+        }
+    }
     const qint64 margin = drawingMargin(plan, H);
     const qint64 widest = std::max<qint64>(1, std::min<qint64>(kWindowWidth - 2 * margin, kWindowPixels / H));
     auto windowWidth = [&](const LinePage& pg) {
@@ -199,46 +236,73 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
     qint64 longest = 1;
     for (const LinePage& pg : plan.pages)
         longest = std::max(longest, windowWidth(pg));
-    QImage canvas = ZoneRaster::makeImage(int(longest + 2 * margin), H);
 
     // The columns of the line from the first slice not shown yet on, drawn
     // or black, in a ring: column c at c mod its width, each slice in one
     // piece. A window starts in a slice not shown yet, so the ring holds it
     // and the slice before it.
     const qint64 ringWidth = (longest + 2 * qint64(W) - 1) / W * W;
-    QImage ring = ZoneRaster::makeImage(int(ringWidth), H);
-    if (canvas.isNull() || ring.isNull())
+    // Both are made when first drawn into: the quick way draws nothing of a
+    // line that lights nothing (a canvas of letters 500 points high, with
+    // its margins, takes 40 MB).
+    QImage canvas, ring;
+    auto ready = [&] {
+        if (ring.isNull()) {
+            canvas = ZoneRaster::makeImage(int(longest + 2 * margin), H);
+            ring = ZoneRaster::makeImage(int(ringWidth), H);
+        }
+        return !canvas.isNull() && !ring.isNull();
+    };
+    if (!quick && !ready())
         return;
-    // Whether anything was drawn into each slice's place in the ring.
-    QList<bool> drawnInto(ringWidth / W, false);
+    // Whether anything was drawn into each slice's place in the ring, and
+    // whether a page that may light was.
+    QList<bool> drawnInto(ringWidth / W, false), litInto(ringWidth / W, false);
     qint64 shown = 0; // slices shown
+    auto blacken = [&](qsizetype place) {
+        for (int y = 0; y < H; ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(ring.scanLine(y)) + place;
+            std::fill(row, row + W, qRgb(0, 0, 0));
+        }
+    };
     // Shows every slice that lies wholly left of `column`, and makes its
-    // place in the ring black again.
+    // place in the ring black again. The quick way counts a slice drawn
+    // that lights nothing against the bound on such work.
     auto showUpTo = [&](qint64 column) {
         for (; shown < plan.slices && (shown + 1) * W <= column; ++shown) {
             const qsizetype place = qsizetype(shown * W % ringWidth);
-            bool& drawn = drawnInto[place / W];
-            // A slice nothing was drawn into lights nothing, nor does one
-            // drawn black (the far side of a long indent or a wide space).
+            const bool drawn = std::exchange(drawnInto[place / W], false);
+            const bool lit = std::exchange(litInto[place / W], false);
+            // A slice nothing was drawn into lights nothing; nor does one
+            // only pages that light nothing on the screen were drawn into,
+            // nor one drawn black (the far side of a long indent or a wide
+            // space).
             if (quick && !drawn)
                 continue;
-            drawn = false;
-            const qsizetype at = place * qsizetype(sizeof(QRgb));
-            if (quick && isBlack(ring, place, W))
+            if (quick && (!lit || isBlack(ring, place, W))) {
+                blacken(place);
+                if (!work.add(qint64(W) * H))
+                    return false;
                 continue;
-            for (int y = 0; y < H; ++y) {
-                std::memcpy(raster.image().scanLine(y), ring.constScanLine(y) + at, size_t(W) * sizeof(QRgb));
-                QRgb* row = reinterpret_cast<QRgb*>(ring.scanLine(y) + at);
-                std::fill(row, row + W, qRgb(0, 0, 0));
             }
+            const qsizetype at = place * qsizetype(sizeof(QRgb));
+            for (int y = 0; y < H; ++y)
+                std::memcpy(raster.image().scanLine(y), ring.constScanLine(y) + at, size_t(W) * sizeof(QRgb));
+            blacken(place);
             raster.snapToStandardColors();
+            if (quick && RasterIsDark(raster.image(), PlaneFormat{layout.screenPlanes(), 1, 8, 0})) {
+                if (!work.add(qint64(W) * H))
+                    return false;
+                continue;
+            }
             if (!visit(raster))
                 return false;
         }
         return true;
     };
-    // Columns [x, x + n) of the line, to the canvas at `at` or back.
-    auto transfer = [&](qint64 x, qint64 n, qint64 at, bool toCanvas) {
+    // Columns [x, x + n) of the line, to the canvas at `at` or back (drawn
+    // by a page that may light, or not).
+    auto transfer = [&](qint64 x, qint64 n, qint64 at, bool toCanvas, bool lit) {
         for (qint64 done = 0; done < n;) {
             const qint64 r = (x + done) % ringWidth, part = std::min(n - done, ringWidth - r);
             for (int y = 0; y < H; ++y) {
@@ -250,8 +314,10 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
                     std::memcpy(ringRow, canvasRow, size_t(part) * sizeof(QRgb));
             }
             if (!toCanvas)
-                for (qint64 c = r / W * W; c < r + part; c += W)
+                for (qint64 c = r / W * W; c < r + part; c += W) {
                     drawnInto[c / W] = true;
+                    litInto[c / W] = litInto[c / W] || lit;
+                }
             done += part;
         }
     };
@@ -263,7 +329,9 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
         // When nothing lights the rows the zone shows of a page (a huge
         // letter shows only its blank top), the quick way does not draw it.
         const int top = layout.pageTop(pg.page);
-        if (!quick || layout.rowsMayLight(top, top + pg.rows)) {
+        if (drawn[k]) {
+            if (!ready())
+                return;
             const qint64 width = windowWidth(pg);
             for (qint64 x = pg.left; x < pg.to; x += width) {
                 if (!showUpTo(x))
@@ -274,7 +342,7 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
                 // past the reach of the page before), for this page to be
                 // drawn over it.
                 const qint64 canvasLeft = x - margin;
-                transfer(x, n, margin, true);
+                transfer(x, n, margin, true, false);
                 {
                     QPainter painter(&canvas);
                     PrepareRasterPainter(painter);
@@ -282,7 +350,7 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
                     painter.setClipRect(QRect(int(from - canvasLeft), 0, int(to - from), H));
                     layout.drawRows(painter, top, pg.rows, int(pg.left - canvasLeft), pg.top);
                 }
-                transfer(x, n, margin, false);
+                transfer(x, n, margin, false, lights[k]);
             }
         }
         if (!showUpTo(next))
@@ -293,13 +361,15 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
 
 } // namespace
 
-void RenderRunningLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
-                              RenderWay way)
+bool RenderRunningLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
+                              RenderWay way, int screenPlanes, DarkRasterWork& work)
 {
     TextPageLayout layout(doc);
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
+    layout.setScreenPlanes(screenPlanes);
     const LinePlan plan = planRunningLine(layout, zoneWidth, zoneHeight);
-    drawPageByPage(layout, plan, zoneWidth, zoneHeight, hasOutlinedLetters(doc), visit, way);
+    drawPageByPage(layout, plan, zoneWidth, zoneHeight, hasOutlinedLetters(doc), visit, way, work);
+    return !work.passed();
 }
 
 } // namespace kestrova

@@ -10,8 +10,11 @@ namespace kestrova {
 // The slices of the running line of `doc` on a zoneWidth x zoneHeight zone,
 // one after another from its first column, each drawn on black and snapped
 // to the standard colours. The quick way may leave out slices that surely
-// light nothing; the plain way gives every one.
-void RenderRunningLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
-                              RenderWay way);
+// light nothing on a screen of `screenPlanes` planes; the plain way gives
+// every one.
+// Drawing slices that light nothing is held to `work`: false when it
+// stopped there.
+bool RenderRunningLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
+                              RenderWay way, int screenPlanes, DarkRasterWork& work);
 
 } // namespace kestrova

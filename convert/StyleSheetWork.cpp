@@ -1,26 +1,37 @@
 // The work of Qt's rich-text parser for the rules of a style sheet, estimated
 // before the parser is given the sheet (ElementNesting::styleWork).
 //
+// How the parser reads a sheet: rule by rule, to its end or to the first
+// thing its grammar has no place for, where its reading ends and the rules
+// before it are kept (a media query in brackets or "@media only screen", a
+// pseudo-class whose argument is not a name, as ":not(:first-child)", a
+// declaration that starts with no name, as a custom property "--x": pages
+// of documentation and of web sites hold them, often early). A sheet it read
+// to its end is indexed by the names and ids its rules end in.
+//
 // How the parser matches rules: for every element it makes, it works out the
 // style of the element and of each element it is in (so an element's rules
 // are matched once for itself and once for every element in it: its weight).
 // Matching an element tries, of every sheet, each rule whose rightmost part
 // has neither an element name nor an id, and those indexed by the element's
-// name and id (a sheet the parser could not read to its end is not indexed:
-// then every rule is tried); rules of @media blocks are always tried. A try
-// tests the rightmost part's attribute conditions first (looking the
-// attribute up among the element's, a class reading the whole attribute
-// value word by word until it finds the class), then its element name and
-// id; only when that part matches does the try climb to the elements the
-// selector's combinators name: the elements it is in, one by one, for a
-// blank or ">", the elements before it for "+" or "~" (each found by looking
-// the element up among all those in its parent).
+// name and id (a sheet the parser did not read to its end is not indexed:
+// then every rule is tried); rules of @media blocks for the screen are
+// always tried, those for other media never. A try tests the rightmost
+// part's attribute conditions first (looking the attribute up among the
+// element's, a class reading the attribute value word by word until it
+// finds the class), then its element name and id; only when that part
+// matches does the try climb to the elements the selector's combinators
+// name: the elements it is in, one by one, for a blank or ">", the elements
+// before it for "+" or "~" (each found by looking the element up among all
+// those in its parent).
 //
 // The estimate follows that work step by step for each element once,
 // counting it as often as the element's weight. Its units are nanoseconds of
 // this machine's kind, calibrated on measured shapes (many rules over many
-// elements, a long selector over deep nesting, a class condition against a
-// long class attribute, sibling combinators over many siblings).
+// elements, class conditions against short and long class attributes,
+// selectors of several parts, rules found by name, a long selector over deep
+// nesting, sibling combinators over many siblings, many sheets) and held to
+// what the parser takes on real pages (LayoutLimits.h, kMaxStyleSheetWork).
 #include "convert/LayoutLimits.h"
 
 #include <QHash>
@@ -38,18 +49,20 @@ namespace {
 
 // Measured costs, in nanoseconds.
 constexpr qint64 kPerSheetCharacter = 100;  // reading the sheet
-constexpr qint64 kPerElementAndSheet = 150; // working out one element's style with one sheet
-constexpr qint64 kPerTry = 15;              // trying one selector
-constexpr qint64 kPerIndexedTry = 15;       // ... more for one found by the element's name or id
-constexpr qint64 kPerAttributeTest = 10;    // one attribute condition
+constexpr qint64 kPerElementAndSheet = 50;  // working out one element's style with one sheet
+constexpr qint64 kPerTry = 10;              // trying one selector
+constexpr qint64 kPerIndexedTry = 40;       // ... more for one found by the element's name or id
+constexpr qint64 kPerAttributeTest = 15;    // one attribute condition
 constexpr qint64 kPerAttributeLookedAt = 3; // ... for each attribute name and value looked at
-constexpr qint64 kPerWordCharacter = 4;     // ... for each character of a value read word by word
+constexpr qint64 kPerWordLookedAt = 8;      // ... for each word of a value read word by word
+constexpr qint64 kWordCharactersPerNs = 2;  // ... and its characters, so many in a nanosecond
 constexpr qint64 kComparedPerNs = 8;        // ... characters compared in a nanosecond otherwise
 constexpr qint64 kPerNameTest = 40;         // an element name
 constexpr qint64 kPerIdTest = 40;           // an id
-constexpr qint64 kPerStep = 50;             // climbing to another element
+constexpr qint64 kPerFirstStep = 25;        // taking up the rightmost part of a selector of several
+constexpr qint64 kPerStep = 60;             // climbing to another element
 constexpr qint64 kPerSiblingLookedAt = 1;   // ... for each element looked at to find the one before
-constexpr qint64 kPerMatch = 150;           // a selector that matches
+constexpr qint64 kPerMatch = 180;           // a selector that matches
 
 enum class Match { Exists, Equal, Includes, DashMatch, BeginsWith, EndsWith, Contains };
 enum class Relation { None, Ancestor, Parent, Adjacent, Sibling };
@@ -207,8 +220,20 @@ private:
             ++m_pos;
     }
 
+    // Where the parser surely ends its reading (a sheet read cleanly up to
+    // a construct its grammar has no place for): nothing after it counts.
+    // Anywhere else the reader goes on from the next rule, and every rule
+    // counts as tried everywhere.
     void recover()
     {
+        const bool stops = m_clean && m_parserStops;
+        m_parserStops = false;
+        if (stops) {
+            m_clean = false;
+            m_stopped = true;
+            m_pos = m_css.size();
+            return;
+        }
         m_clean = false;
         skipToStop();
         if (at() == u'{') {
@@ -296,25 +321,51 @@ private:
         return true;
     }
 
+    // "@media", a list of media names and a block of rules. The parser
+    // takes nothing else after "@media" (a query in brackets, "only",
+    // "and"): its reading ends there. It tries the block's rules only where
+    // the list names the screen.
     void readMedia()
     {
         skipBlanks();
-        if (!readListAndOpenBlock([this] { return !ident().isEmpty(); }))
-            return;
+        QStringList media;
+        for (;;) {
+            const QString medium = ident();
+            if (medium.isEmpty()) {
+                parserStopsHere();
+                return recover();
+            }
+            media << medium;
+            skipBlanks();
+            if (at() != u',')
+                break;
+            ++m_pos;
+            skipBlanks();
+        }
+        if (at() != u'{') {
+            parserStopsHere();
+            return recover();
+        }
+        ++m_pos;
+        QList<Selector> rules;
         skipBlanks();
         while (!atEnd() && at() != u'}') {
             if (at() == u'@' || at() == u';' || at() == u'{') {
                 m_clean = false;
                 skipBlock();
-                return;
+                break;
             }
-            readRule(m_media);
+            readRule(rules);
+            if (m_stopped)
+                return; // the block is not kept either
             skipBlanks();
         }
         if (atEnd())
             m_clean = false;
         else
             ++m_pos;
+        if (media.contains(QStringLiteral("screen"), Qt::CaseInsensitive))
+            m_media += rules;
     }
 
     void readRule(QList<Selector>& into)
@@ -329,9 +380,25 @@ private:
         });
         if (!opened)
             return;
-        // The declarations: whatever they hold up to the closing brace.
+        // The declarations: whatever they hold up to the closing brace. The
+        // parser takes a declaration that starts with no name (a custom
+        // property "--x", a hack "*x") as the end of the block, and where no
+        // brace follows at once, its reading ends.
+        bool declarationStarts = true;
+        int brackets = 0;
         while (!atEnd() && at() != u'}') {
             const QChar c = at();
+            if (declarationStarts && !blank()) {
+                declarationStarts = false;
+                if (c != u';' && !startsIdent()) {
+                    parserStopsHere();
+                    if (m_clean && m_parserStops) {
+                        recover();
+                        return;
+                    }
+                    m_parserStops = false;
+                }
+            }
             if ((c == u'"' || c == u'\'') && string(nullptr))
                 continue;
             if (c == u'{' || c == u'\\') {
@@ -342,6 +409,12 @@ private:
                     continue;
                 }
             }
+            if (c == u'(')
+                ++brackets;
+            else if (c == u')')
+                brackets = std::max(brackets - 1, 0);
+            else if (c == u';' && brackets == 0)
+                declarationStarts = true;
             ++m_pos;
         }
         if (atEnd())
@@ -416,10 +489,10 @@ private:
                     ++m_pos;
                     skipBlanks();
                     if (ident().isEmpty())
-                        return false;
+                        return parserStopsHere(); // ":not(:first-child)", ":nth-child(2n)"
                     skipBlanks();
                     if (at() != u')')
-                        return false;
+                        return parserStopsHere();
                     ++m_pos;
                 }
             } else {
@@ -470,9 +543,26 @@ private:
         return true;
     }
 
+    // What the parser surely cannot read, at the reader's place (in a sheet
+    // read cleanly so far, and no escape in sight: the parser's tokens are
+    // the reader's words).
+    bool parserStopsHere()
+    {
+        m_parserStops = !atEnd() && at() != u'\\';
+        return false;
+    }
+    bool startsIdent() const
+    {
+        if (isNameStart(at()))
+            return true;
+        return at() == u'-' && m_pos + 1 < m_css.size() && isNameStart(m_css.at(m_pos + 1));
+    }
+
     QString m_css;
     qsizetype m_pos = 0;
     bool m_clean = true;
+    bool m_parserStops = false; // the last construct that could not be read ends the parser's reading
+    bool m_stopped = false;     // the parser's reading ended there: nothing after it was read
     QList<Selector> m_rules;
     QList<Selector> m_media;
 };
@@ -506,9 +596,9 @@ public:
                         return false;
                     break;
                 case Match::Includes: {
-                    const qsizetype end = wordEnd(e, at + 1, test.value);
-                    *work += kPerWordCharacter * (end < 0 ? value.size() : end);
-                    if (end < 0)
+                    const WordAt found = wordAt(e, at + 1, test.value);
+                    *work += kPerWordLookedAt * found.words + found.end / kWordCharactersPerNs;
+                    if (!found.found)
                         return false;
                     break;
                 }
@@ -565,7 +655,7 @@ public:
         bool match = true;
         const Compound* sel = &selector[i];
         do {
-            work += kPerStep;
+            work += i == n - 1 ? kPerFirstStep : kPerStep;
             match = matches(*sel, node, &work);
             if (!match) {
                 if (i == n - 1)
@@ -604,45 +694,58 @@ private:
         return -1;
     }
 
-    // Where the word `word` ends in value `at` of element e, read word by
-    // word from the start; -1 when it is not there. A long value is read
-    // into its words once.
-    qsizetype wordEnd(int e, int at, const QString& word)
+    // How far the parser reads value `at` of element e word by word to
+    // find the word `word`: to its end, and how many words, when it is not
+    // there. A long value is read into its words once.
+    struct WordAt {
+        bool found = false;
+        qsizetype end = 0;   // characters read
+        qsizetype words = 0; // words read
+    };
+    WordAt wordAt(int e, int at, const QString& word)
     {
         const QString& value = m_nesting.elements[e].attributes[at];
         if (value.size() < 256) {
+            WordAt result;
             qsizetype from = 0;
             while (from <= value.size()) {
                 qsizetype end = value.indexOf(u' ', from);
                 if (end < 0)
                     end = value.size();
+                ++result.words;
                 if (QStringView(value).mid(from, end - from) == word)
-                    return end;
+                    return {true, end, result.words};
                 from = end + 1;
             }
-            return -1;
+            result.end = value.size();
+            return result;
         }
         const quint64 key = (quint64(quint32(e)) << 32) | quint32(at);
         auto it = m_words.find(key);
         if (it == m_words.end()) {
-            QHash<QString, qsizetype> ends;
+            Words words;
             qsizetype from = 0;
             while (from <= value.size()) {
                 qsizetype end = value.indexOf(u' ', from);
                 if (end < 0)
                     end = value.size();
+                ++words.count;
                 const QString w = value.mid(from, end - from);
-                if (!ends.contains(w))
-                    ends.insert(w, end);
+                if (!words.first.contains(w))
+                    words.first.insert(w, {true, end, words.count});
                 from = end + 1;
             }
-            it = m_words.insert(key, ends);
+            it = m_words.insert(key, words);
         }
-        return it->value(word, -1);
+        return it->first.value(word, WordAt{false, value.size(), it->count});
     }
+    struct Words {
+        QHash<QString, WordAt> first; // where each word is first found
+        qsizetype count = 0;
+    };
 
     const ElementNesting& m_nesting;
-    QHash<quint64, QHash<QString, qsizetype>> m_words;
+    QHash<quint64, Words> m_words;
 };
 
 // What trying a sheet's selectors costs on elements of one name and one set
@@ -677,7 +780,7 @@ qint64 styleWorkOf(const ElementNesting& nesting, QStringView css, qint64 limit)
             const auto tryAll = [&](const QList<Selector>& selectors, qint64 more) {
                 for (const Selector& selector : selectors) {
                     if (selector.size() > 1) {
-                        qint64 rightmost = kPerTry + kPerStep + more;
+                        qint64 rightmost = kPerTry + kPerFirstStep + more;
                         if (matcher.matches(selector.last(), e, &rightmost)) {
                             k.climbing.append({&selector, more});
                             continue;

@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
+#include <QMutex>
 #include <QPainter>
 #include <QPalette>
 #include <QRawFont>
@@ -64,11 +65,74 @@ std::optional<qint64> fromReal(qreal v)
     return qint64(int(scaled));
 }
 
-// Whether a brush fills with one plain colour that the standard colours
-// show as black (a background that lights nothing).
-bool isPlainBlack(const QBrush& brush)
+// Whether a colour, drawn as it is, lights nothing on a screen of `planes`
+// planes. The painter draws with antialiasing off, so every pixel a plain
+// colour draws has that colour: a wholly transparent one draws nothing, and
+// an opaque one lights nothing where the standard colour it snaps to has no
+// component the planes count (128 or more). A colour partly transparent
+// mixes with what lies under it, and is taken as lighting.
+bool colourLightsNothing(const QColor& colour, int planes)
 {
-    return brush.style() == Qt::SolidPattern && SnapToStandardColor(brush.color().rgb()) == qRgb(0, 0, 0);
+    if (!colour.isValid())
+        return false;
+    if (colour.alpha() == 0)
+        return true;
+    if (colour.alpha() != 255)
+        return false;
+    const QRgb snapped = SnapToStandardColor(colour.rgb());
+    return qRed(snapped) < 128 && (planes < 2 || qGreen(snapped) < 128) && (planes < 3 || qBlue(snapped) < 128);
+}
+
+// Whether a brush fills nothing, or fills with one such colour.
+bool brushLightsNothing(const QBrush& brush, int planes)
+{
+    return brush.style() == Qt::NoBrush
+           || (brush.style() == Qt::SolidPattern && colourLightsNothing(brush.color(), planes));
+}
+
+// Whether the letters of a run of this format light nothing, with all the
+// run draws beside its glyphs: the background behind them, the outline
+// around them, lines under, over and through them. Letters without a colour
+// of their own are drawn in the default colour, decorations in the letters'
+// colour unless an underline has one of its own; a wavy underline is drawn
+// smoothed, mixing its colour with what lies under it.
+bool lettersLightNothing(const QTextCharFormat& f, int planes)
+{
+    const QBrush text = f.foreground();
+    if (text.style() == Qt::NoBrush ? !colourLightsNothing(kDefaultTextColour, planes)
+                                    : !brushLightsNothing(text, planes))
+        return false;
+    if (!brushLightsNothing(f.background(), planes))
+        return false;
+    if (f.hasProperty(QTextFormat::TextOutline)) {
+        const QPen pen = f.textOutline();
+        if (pen.style() != Qt::NoPen && !brushLightsNothing(pen.brush(), planes))
+            return false;
+    }
+    const QTextCharFormat::UnderlineStyle underline = f.underlineStyle();
+    if (underline == QTextCharFormat::WaveUnderline || underline == QTextCharFormat::SpellCheckUnderline)
+        return false;
+    if ((f.fontUnderline() || underline != QTextCharFormat::NoUnderline) && f.underlineColor().isValid()
+        && !colourLightsNothing(f.underlineColor(), planes))
+        return false;
+    return true;
+}
+
+// Whether a face draws glyphs in colours of its own (emoji), whatever the
+// colour of the letters.
+bool drawsInItsOwnColours(const QRawFont& font)
+{
+    static QMutex mutex;
+    static QHash<QString, bool> known;
+    const QString key = font.familyName() + QChar(0) + font.styleName();
+    QMutexLocker lock(&mutex);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    bool coloured = false;
+    for (const char* table : {"COLR", "CBDT", "sbix", "SVG "})
+        coloured = coloured || !font.fontTable(table).isEmpty();
+    known.insert(key, coloured);
+    return coloured;
 }
 
 // Where the layout puts the paragraph's lines: the positions of the frames
@@ -240,17 +304,32 @@ struct TextPageLayout::Search {
     QList<qreal> otherTops, otherBottomsSoFar;
 };
 
-// What drawing the document may light, in document rows.
+// The rows of a line (counted from its top) that what it draws may light,
+// and those it draws anything in, whatever the colour; none measured yet
+// while `lit` is empty the wrong way round.
+struct TextPageLayout::LineInk {
+    QPair<qreal, qreal> lit{1, 0};
+    QPair<qreal, qreal> drawn{1, 0};
+    // Whether `drawn` holds every row drawn in: the glyphs of letters that
+    // light nothing are not measured (a glyph's box costs what drawing it
+    // costs, milliseconds for huge letters).
+    bool drawnKnown = true;
+    bool measured() const { return lit.first <= lit.second; }
+};
+
+// What drawing the document may light on a screen of `planes` planes, in
+// document rows.
 struct TextPageLayout::Lit {
+    int planes = 3;
     bool everywhere = false;
     // Rows lit by something other than the glyphs of lines (backgrounds,
     // rules, list marks, frames, decorations and pictures in lines),
     // sorted and apart.
     QList<QPair<qint64, qint64>> other;
-    // The rows each line's glyphs may light (counted from its top), measured
-    // when first asked; the rows all lines together may light (sorted,
-    // apart), gathered when first needed.
-    mutable QList<QPair<qreal, qreal>> inkRows;
+    // The rows each line may light and draws in, measured when first
+    // asked; the rows all lines together may light (sorted, apart),
+    // gathered when first needed.
+    mutable QList<LineInk> ink;
     mutable QList<QPair<qint64, qint64>> lineSpans;
     mutable bool lineSpansGathered = false;
     mutable bool lineSpansEverywhere = false;
@@ -258,7 +337,10 @@ struct TextPageLayout::Lit {
     mutable QList<QTextLayout::FormatRange> blockFormats;
     mutable int textOf = -1;
     mutable QString blockText;
-    mutable QHash<QString, bool> darkPictures;
+    // What a picture in a line draws: nothing (every pixel wholly
+    // transparent), nothing that lights on the screen, or what may light.
+    enum Picture : int { DrawsNothing, LightsNothing, MayLight };
+    mutable QHash<QString, int> pictures; // by name
 };
 
 namespace {
@@ -388,6 +470,7 @@ void TextPageLayout::collectLines()
     m_blockFirstItem.clear();
     m_search.reset();
     m_lit.reset();
+    m_litAnyScreen.reset();
     m_itemsInOrder = true;
 
     QAbstractTextDocumentLayout* docLayout = m_doc.documentLayout();
@@ -724,7 +807,7 @@ bool TextPageLayout::drawLinesBySearch(QPainter& painter, const QRectF& clip) co
             // A line none of whose glyphs reaches the rows drawn draws
             // nothing there (where that is known already).
             const int item = p.firstItem + i;
-            if (const QPair<qreal, qreal>* ink = knownInkRows(item);
+            if (const QPair<qreal, qreal>* ink = knownDrawnRows(item);
                 ink && (!(ink->first < ink->second) || ink->first + m_items[item].top >= clip.bottom() + 1
                         || ink->second + m_items[item].top <= clip.top() - 1))
                 continue;
@@ -737,18 +820,29 @@ bool TextPageLayout::drawLinesBySearch(QPainter& painter, const QRectF& clip) co
 
 // ---- what drawing may light -----------------------------------------------------------------
 
-const TextPageLayout::Lit& TextPageLayout::lit() const
+void TextPageLayout::setScreenPlanes(int planes)
 {
-    if (m_lit)
-        return *m_lit;
-    m_lit = std::make_unique<Lit>();
-    Lit& l = *m_lit;
+    planes = std::clamp(planes, 1, 3);
+    if (planes == m_planes)
+        return;
+    m_planes = planes;
+    m_lit.reset();
+    m_litAnyScreen.reset();
+}
+
+const TextPageLayout::Lit& TextPageLayout::lit(bool onAnyScreen) const
+{
+    std::unique_ptr<Lit>& made = onAnyScreen && m_planes != 3 ? m_litAnyScreen : m_lit;
+    if (made)
+        return *made;
+    made = std::make_unique<Lit>();
+    Lit& l = *made;
+    l.planes = onAnyScreen ? 3 : m_planes;
     QAbstractTextDocumentLayout* docLayout = m_doc.documentLayout();
     QTextFrame* rootFrame = m_doc.rootFrame();
     const QTextFrameFormat rootFormat = rootFrame->frameFormat();
     // The document's own background and border are drawn over every row.
-    if ((rootFormat.background().style() != Qt::NoBrush && !isPlainBlack(rootFormat.background()))
-        || rootFormat.border() > 0) {
+    if (!brushLightsNothing(rootFormat.background(), l.planes) || rootFormat.border() > 0) {
         l.everywhere = true;
         return l;
     }
@@ -780,10 +874,10 @@ const TextPageLayout::Lit& TextPageLayout::lit() const
         if (!block.isVisible() || !layout || layout->lineCount() == 0)
             continue;
         const QTextBlockFormat f = block.blockFormat();
-        const QBrush background = f.background();
+        const bool filled = !brushLightsNothing(f.background(), l.planes);
         const bool rule = f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
         const bool marked = block.textList() != nullptr;
-        if ((background.style() == Qt::NoBrush || isPlainBlack(background)) && !rule && !marked)
+        if (!filled && !rule && !marked)
             continue;
         // The layout draws them from the rectangle of the paragraph's lines,
         // where it draws them.
@@ -795,7 +889,7 @@ const TextPageLayout::Lit& TextPageLayout::lit() const
         if (rule) {
             const qreal y = block.length() == 1 ? r.top() + r.height() / 2 : r.bottom();
             l.other.append(rowsOf(y, y, 2));
-        } else if (background.style() != Qt::NoBrush && !isPlainBlack(background)) {
+        } else if (filled) {
             l.other.append(rowsOf(r.top(), r.bottom(), 1));
         }
         // A list mark stands beside the first line, as high as its font.
@@ -809,28 +903,27 @@ const TextPageLayout::Lit& TextPageLayout::lit() const
     return l;
 }
 
-const QPair<qreal, qreal>& TextPageLayout::inkRows(int item) const
+const TextPageLayout::LineInk& TextPageLayout::inkRows(const Lit& l, int item) const
 {
-    const Lit& l = lit();
-    if (l.inkRows.size() != m_lines.size())
-        l.inkRows = QList<QPair<qreal, qreal>>(m_lines.size(), {1, 0}); // none measured yet
-    QPair<qreal, qreal>& ink = l.inkRows[item];
-    if (ink.first > ink.second)
-        ink = lineInkRows(item);
+    if (l.ink.size() != m_lines.size())
+        l.ink = QList<LineInk>(m_lines.size()); // none measured yet
+    LineInk& ink = l.ink[item];
+    if (!ink.measured())
+        ink = lineInkRows(l, item);
     return ink;
 }
 
-const QPair<qreal, qreal>* TextPageLayout::knownInkRows(int item) const
+const QPair<qreal, qreal>* TextPageLayout::knownDrawnRows(int item) const
 {
     const Lit& l = lit();
-    if (item < 0 || item >= l.inkRows.size() || l.inkRows[item].first > l.inkRows[item].second)
+    if (item < 0 || item >= l.ink.size() || !l.ink[item].measured() || !l.ink[item].drawnKnown)
         return nullptr;
-    return &l.inkRows[item];
+    return &l.ink[item].drawn;
 }
 
-bool TextPageLayout::rowsMayLight(int top, int bottom) const
+bool TextPageLayout::rowsMayLight(int top, int bottom, bool onAnyScreen) const
 {
-    const Lit& l = lit();
+    const Lit& l = lit(onAnyScreen);
     if (l.everywhere)
         return true;
     const qint64 from = qint64(top) - 1, to = qint64(bottom) + 1;
@@ -843,25 +936,26 @@ bool TextPageLayout::rowsMayLight(int top, int bottom) const
         auto first = std::lower_bound(m_items.cbegin(), m_items.cend(), from,
                                       [](const Item& it, qint64 row) { return qint64(it.top) + it.height < row; });
         for (auto it = first; it != m_items.cend() && it->top <= to; ++it) {
-            // A line wholly within the rows that has letters to show is
-            // taken as lighting them without measuring its glyphs: a page
-            // taken as lit is drawn, and dropped when it shows nothing.
+            // A line wholly within the rows that has letters to show in a
+            // colour that lights is taken as lighting them without
+            // measuring its glyphs: a page taken as lit is drawn, and
+            // dropped when it shows nothing.
             const int item = int(it - m_items.cbegin());
-            if (it->top >= from && qint64(it->top) + it->height <= to && lineHasLetters(item))
+            if (it->top >= from && qint64(it->top) + it->height <= to && lineShowsLitLetters(l, item))
                 return true;
-            const QPair<qreal, qreal>& ink = inkRows(item);
+            const QPair<qreal, qreal>& ink = inkRows(l, item).lit;
             if (ink.first < ink.second && ink.first + it->top < to && ink.second + it->top > from)
                 return true;
         }
     }
     // Otherwise a line further up or down may reach into them (marks piled
     // high, letters taller than their lines, lines out of order).
-    return nextRowThatMayLight(from) < to;
+    return nextRowThatMayLight(from, onAnyScreen) < to;
 }
 
-qint64 TextPageLayout::nextRowThatMayLight(qint64 row) const
+qint64 TextPageLayout::nextRowThatMayLight(qint64 row, bool onAnyScreen) const
 {
-    const Lit& l = lit();
+    const Lit& l = lit(onAnyScreen);
     if (l.everywhere)
         return row;
     const qint64 next = firstRowOfSpans(l.other, row);
@@ -871,7 +965,7 @@ qint64 TextPageLayout::nextRowThatMayLight(qint64 row) const
     if (!l.lineSpansGathered) {
         l.lineSpansGathered = true;
         for (int i = 0; i < m_items.size(); ++i) {
-            const QPair<qreal, qreal>& ink = inkRows(i);
+            const QPair<qreal, qreal>& ink = inkRows(l, i).lit;
             if (ink.first <= -1e11 || ink.second >= 1e11) {
                 l.lineSpansEverywhere = true;
                 break;
@@ -887,40 +981,73 @@ qint64 TextPageLayout::nextRowThatMayLight(qint64 row) const
     return std::min(next, firstRowOfSpans(l.lineSpans, row));
 }
 
-bool TextPageLayout::lineHasLetters(int item) const
+bool TextPageLayout::lineShowsLitLetters(const Lit& l, int item) const
 {
-    const Lit& l = lit();
     const LineRef& ref = m_lines[item];
     if (l.textOf != ref.block.blockNumber()) {
         l.textOf = ref.block.blockNumber();
         l.blockText = ref.block.text();
     }
+    if (l.formatsOf != ref.block.blockNumber()) {
+        l.formatsOf = ref.block.blockNumber();
+        l.blockFormats = ref.block.textFormats();
+    }
     const QTextLine line = ref.layout->lineAt(ref.line);
-    const QStringView text = QStringView(l.blockText).mid(line.textStart(), line.textLength());
-    for (const QChar c : text) {
-        if (!c.isSpace() && c.category() != QChar::Other_Format && c.category() != QChar::Other_Control
-            && c != QChar::ObjectReplacementCharacter)
-            return true;
+    const int from = line.textStart(), to = from + line.textLength();
+    auto range = std::lower_bound(l.blockFormats.cbegin(), l.blockFormats.cend(), from,
+                                  [](const QTextLayout::FormatRange& r, int at) { return r.start + r.length <= at; });
+    for (; range != l.blockFormats.cend() && range->start < to; ++range) {
+        const QTextCharFormat& f = range->format;
+        if (f.isImageFormat())
+            continue;
+        const QBrush text = f.foreground();
+        if (text.style() == Qt::NoBrush ? colourLightsNothing(kDefaultTextColour, l.planes)
+                                        : brushLightsNothing(text, l.planes))
+            continue;
+        const int start = std::max(from, range->start), end = std::min(to, range->start + range->length);
+        const QStringView letters = QStringView(l.blockText).mid(start, std::max(0, end - start));
+        for (const QChar c : letters) {
+            if (!c.isSpace() && c.category() != QChar::Other_Format && c.category() != QChar::Other_Control
+                && c != QChar::ObjectReplacementCharacter)
+                return true;
+        }
     }
     return false;
 }
 
-bool TextPageLayout::pictureIsDark(const QString& name) const
+int TextPageLayout::pictureKind(const Lit& l, const QString& name) const
 {
-    const Lit& l = lit();
-    if (const auto it = l.darkPictures.constFind(name); it != l.darkPictures.constEnd())
+    if (const auto it = l.pictures.constFind(name); it != l.pictures.constEnd())
         return *it;
-    // The picture the layout draws, as it asks the document for it; one
-    // that cannot be told is taken as lit.
-    const QImage picture = DocumentPicture(m_doc, name);
-    const bool dark = !picture.isNull() && PictureLightsNothing(picture);
-    l.darkPictures.insert(name, dark);
-    return dark;
+    // The picture the layout draws, as it asks the document for it, drawn
+    // pixel by pixel as it is; one that cannot be told is taken as lit.
+    // A pixel partly transparent mixes with what lies under it: black so
+    // mixed with what snaps to black stays so, other colours are taken as
+    // lighting.
+    const QImage picture = DocumentPicture(m_doc, name).convertToFormat(QImage::Format_ARGB32);
+    int kind = picture.isNull() ? Lit::MayLight : Lit::DrawsNothing;
+    for (int y = 0; y < picture.height() && kind != Lit::MayLight; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb px = row[x];
+            if (qAlpha(px) == 0)
+                continue;
+            const bool dark = (px & 0xFFFFFFu) == 0 && l.planes == 3
+                              ? true
+                              : colourLightsNothing(QColor::fromRgba(px), l.planes);
+            if (!dark) {
+                kind = Lit::MayLight;
+                break;
+            }
+            kind = Lit::LightsNothing;
+        }
+    }
+    l.pictures.insert(name, kind);
+    return kind;
 }
 
-QPair<qreal, qreal> TextPageLayout::lineInkRows(int item) const
+TextPageLayout::LineInk TextPageLayout::lineInkRows(const Lit& l, int item) const
 {
-    const Lit& l = lit();
     constexpr QPair<qreal, qreal> everywhere{-1e12, 1e12};
     constexpr QPair<qreal, qreal> nowhere{0, 0};
     const LineRef& ref = m_lines[item];
@@ -933,17 +1060,25 @@ QPair<qreal, qreal> TextPageLayout::lineInkRows(int item) const
     // outlines and pictures stay within the line's own rows and a line's
     // height around them.
     const qreal around = line.height() + 4;
-    QPair<qreal, qreal> rows = nowhere;
-    bool any = false;
-    auto add = [&](qreal a, qreal b) {
+    LineInk ink{nowhere, nowhere};
+    bool anyLit = false, anyDrawn = false;
+    auto add = [](QPair<qreal, qreal>& rows, bool& any, qreal a, qreal b) {
         rows = any ? QPair<qreal, qreal>{std::min(rows.first, a), std::max(rows.second, b)} : QPair<qreal, qreal>{a, b};
         any = true;
+    };
+    auto draws = [&](qreal a, qreal b, bool lights) {
+        add(ink.drawn, anyDrawn, a, b);
+        if (lights)
+            add(ink.lit, anyLit, a, b);
     };
     // The block's formats, kept while its lines are measured.
     if (l.formatsOf != block.blockNumber()) {
         l.formatsOf = block.blockNumber();
         l.blockFormats = block.textFormats();
     }
+    // Whether all the letters of the line, and all they draw beside their
+    // glyphs, light nothing.
+    bool lettersDark = true;
     auto range = std::lower_bound(l.blockFormats.cbegin(), l.blockFormats.cend(), from,
                                   [](const QTextLayout::FormatRange& r, int at) { return r.start + r.length <= at; });
     for (; range != l.blockFormats.cend() && range->start < to; ++range) {
@@ -951,10 +1086,11 @@ QPair<qreal, qreal> TextPageLayout::lineInkRows(int item) const
             continue;
         const QTextCharFormat& f = range->format;
         if (f.isImageFormat()) {
-            // A picture that lights nothing (one left out, a transparent
-            // one) draws nothing; any other lights rows of its line.
-            if (!pictureIsDark(f.toImageFormat().name()))
-                add(top - around, top + line.height() + around);
+            // A picture draws in rows of its line: black ones too, over
+            // whatever background lies under them.
+            const int kind = pictureKind(l, f.toImageFormat().name());
+            if (kind != Lit::DrawsNothing)
+                draws(top - around, top + line.height() + around, kind == Lit::MayLight);
             continue;
         }
         qreal outline = 0;
@@ -964,35 +1100,43 @@ QPair<qreal, qreal> TextPageLayout::lineInkRows(int item) const
                 outline = std::max<qreal>(1, pen.widthF());
         }
         if (!std::isfinite(outline))
-            return everywhere;
+            return LineInk{everywhere, everywhere};
+        const bool dark = lettersLightNothing(f, l.planes);
+        lettersDark = lettersDark && dark;
         // Only what draws counts: readers set "no underline" or a
-        // background of no colour as often as they leave them out.
-        const QBrush background = f.background();
-        const bool filled = background.style() != Qt::NoBrush && !isPlainBlack(background);
+        // background of no colour as often as they leave them out. A
+        // background or a decoration in a colour that lights nothing still
+        // draws over what lies under it.
+        const bool filled = f.background().style() != Qt::NoBrush;
         const bool lined = f.fontUnderline() || f.underlineStyle() != QTextCharFormat::NoUnderline || f.fontOverline()
                            || f.fontStrikeOut();
         const bool moved = f.verticalAlignment() != QTextCharFormat::AlignNormal || f.baselineOffset() != 0;
         if (filled || lined || moved || outline > 0)
-            add(top - around - outline, top + line.height() + around + outline);
+            draws(top - around - outline, top + line.height() + around + outline, !dark);
     }
     // The glyphs as the line was laid out: each in the font that draws it
     // (a fallback font for letters the chosen one lacks), marks where the
     // shaping put them. A glyph's box is that of its rendered outline;
-    // hinting and made-up bold reach a little further.
+    // hinting and made-up bold reach a little further. A face with colours
+    // of its own draws them whatever the letters' colour.
     for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
         const QRawFont font = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         const qreal pad = 2 + font.pixelSize() / 8;
+        if (lettersDark && !drawsInItsOwnColours(font)) {
+            ink.drawnKnown = ink.drawnKnown && glyphs.isEmpty();
+            continue;
+        }
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
             const QRectF box = font.boundingRect(glyphs[i]);
             if (box.isEmpty())
                 continue;
             const qreal baseline = top + positions[i].y() - line.y();
-            add(baseline + box.top() - pad, baseline + box.bottom() + pad);
+            draws(baseline + box.top() - pad, baseline + box.bottom() + pad, true);
         }
     }
-    return rows;
+    return ink;
 }
 
 void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeight, int page)
@@ -1019,11 +1163,21 @@ void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeigh
 
 namespace {
 
+// Whether a raster drawn by the quick way lights nothing on the screen: it
+// is not given then, and its drawing counts against the bound on such work.
+// False once that work passes the bound.
+bool darkRaster(const ZoneRaster& raster, int screenPlanes, DarkRasterWork& work, bool& dark)
+{
+    dark = RasterIsDark(raster.image(), PlaneFormat{screenPlanes, 1, 8, 0});
+    return !dark || work.add(qint64(raster.width()) * raster.height());
+}
+
 void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
-                        RenderWay way)
+                        RenderWay way, int screenPlanes, DarkRasterWork& work)
 {
     TextPageLayout layout(doc);
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
+    layout.setScreenPlanes(screenPlanes);
     layout.FormatDocumentPages(zoneWidth, zoneHeight);
     ZoneRaster raster(zoneWidth, zoneHeight);
     if (raster.isNull())
@@ -1038,17 +1192,25 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
         raster.fillBlack();
         DrawPageAligned(layout, raster.image(), zoneHeight, p);
         raster.snapToStandardColors();
+        if (way == RenderWay::Quick) {
+            bool dark = false;
+            if (!darkRaster(raster, screenPlanes, work, dark))
+                return;
+            if (dark)
+                continue;
+        }
         if (!visit(raster))
             return;
     }
 }
 
 void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
-                            RenderWay way)
+                            RenderWay way, int screenPlanes, DarkRasterWork& work)
 {
     const int H = zoneHeight;
     TextPageLayout layout(doc);
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
+    layout.setScreenPlanes(screenPlanes);
     // One unlimited page: the text scrolls on across its page breaks.
     layout.FormatDocumentPages(zoneWidth, INT_MAX, false);
     const int E = layout.textBottom();
@@ -1074,6 +1236,13 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
             layout.drawPage(painter, 1, 0, -p * H, E);
         }
         raster.snapToStandardColors();
+        if (way == RenderWay::Quick) {
+            bool dark = false;
+            if (!darkRaster(raster, screenPlanes, work, dark))
+                return;
+            if (dark)
+                continue;
+        }
         if (!visit(raster))
             return;
     }
@@ -1088,22 +1257,25 @@ TextRendering ChooseTextRendering(int showStyle, int effect)
     return effect == 7 ? TextRendering::Scrolling : TextRendering::Paged;
 }
 
-void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
-                       const PageRasterVisitor& visit, RenderWay way)
+bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
+                       const PageRasterVisitor& visit, RenderWay way, int screenPlanes)
 {
     if (zoneWidth <= 0 || zoneHeight <= 0 || !visit)
-        return;
+        return true;
+    screenPlanes = NormalizedPlaneCount(screenPlanes);
+    DarkRasterWork work(way == RenderWay::Quick);
     switch (how) {
     case TextRendering::Paged:
-        renderPagedRasters(doc, zoneWidth, zoneHeight, visit, way);
-        return;
+        renderPagedRasters(doc, zoneWidth, zoneHeight, visit, way, screenPlanes, work);
+        break;
     case TextRendering::SingleLine:
-        RenderRunningLineRasters(doc, zoneWidth, zoneHeight, visit, way);
-        return;
+        RenderRunningLineRasters(doc, zoneWidth, zoneHeight, visit, way, screenPlanes, work);
+        break;
     case TextRendering::Scrolling:
-        renderScrollingRasters(doc, zoneWidth, zoneHeight, visit, way);
-        return;
+        renderScrollingRasters(doc, zoneWidth, zoneHeight, visit, way, screenPlanes, work);
+        break;
     }
+    return !work.passed();
 }
 
 RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, int leadingColumns,
@@ -1114,7 +1286,7 @@ RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, i
     QList<QByteArray> kept;
     qint64 size = 0;
     bool beyondLimit = false;
-    RenderTextRasters(
+    const bool complete = RenderTextRasters(
         doc, how, zoneWidth, zoneHeight,
         [&](const ZoneRaster& raster) {
             bool dark = true;
@@ -1130,10 +1302,14 @@ RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, i
             kept.append(std::move(planes));
             return true;
         },
-        way);
+        way, format.planeCount);
     RenderedPages result;
     if (beyondLimit) {
         result.beyondLimit = true;
+        return result;
+    }
+    if (!complete) {
+        result.darkBeyondBound = true;
         return result;
     }
     result.records.reserve(size);
@@ -1162,10 +1338,10 @@ RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHei
 }
 
 QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format,
-                     RenderWay way)
+                     RenderWay way, bool* darkBeyondBound)
 {
     QImage page = ZoneRaster::makeImage(std::max(zoneWidth, 0), std::max(zoneHeight, 0));
-    RenderTextRasters(
+    const bool complete = RenderTextRasters(
         doc, how, zoneWidth, zoneHeight,
         [&](const ZoneRaster& raster) {
             if (RasterIsDark(raster.image(), format))
@@ -1173,7 +1349,9 @@ QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int z
             page = raster.image().copy();
             return false;
         },
-        way);
+        way, format.planeCount);
+    if (darkBeyondBound)
+        *darkBeyondBound = !complete;
     return page;
 }
 

@@ -27,6 +27,9 @@ struct RenderedPages {
     QByteArray records;
     int pageCount = 0;
     bool beyondLimit = false;
+    // Stopped, and keeping no records, because drawing pages that light
+    // nothing on the screen passed kMaxDarkRasterPixels.
+    bool darkBeyondBound = false;
 };
 
 // Vertical placement of a page in its zone, kept on the document:
@@ -90,16 +93,27 @@ public:
     // draws them; anywhere else, and wherever that cannot be told for sure,
     // the layout draws.
     void setLinesFoundBySearch(bool bySearch) { m_linesBySearch = bySearch; }
+    // The screen the rows are lit on: a colour lights on a screen of one
+    // plane when the standard colour it snaps to has red, of two when it has
+    // red or green, of three when it has any of them (1 to 3; by default 3:
+    // every colour that does not snap to black lights).
+    void setScreenPlanes(int planes);
+    int screenPlanes() const { return m_planes; }
     // Whether drawing the document can light any of its rows from `top` to
     // before `bottom` (a row more on either side, as the layout draws what
-    // touches). False only when nothing drawn there can: the glyphs of every
-    // line as laid out (in the fonts that drew them, marks where the shaping
-    // put them, however far beyond the line's own rows), decorations and
-    // pictures within their lines, backgrounds and rules of paragraphs, list
-    // marks, tables and other frames, the document's own background.
-    bool rowsMayLight(int top, int bottom) const;
+    // touches) on the screen (or, onAnyScreen, on a screen of three planes,
+    // where only what snaps to black lights nothing). False only when
+    // nothing drawn there can: the glyphs of every line as laid out (in the
+    // fonts that drew them, marks where the shaping put them, however far
+    // beyond the line's own rows), decorations and pictures within their
+    // lines, backgrounds and rules of paragraphs, list marks, tables and
+    // other frames, the document's own background. What is drawn in one
+    // plain colour that lights nothing, over what lights nothing, lights
+    // nothing: letters, their backgrounds and decorations, and the pixels of
+    // pictures, drawn as they are (antialiasing off) in such colours.
+    bool rowsMayLight(int top, int bottom, bool onAnyScreen = false) const;
     // The first row from `row` on that drawing may light (INT64_MAX: none).
-    qint64 nextRowThatMayLight(qint64 row) const;
+    qint64 nextRowThatMayLight(qint64 row, bool onAnyScreen = false) const;
 
 private:
     struct LineRef {
@@ -110,6 +124,7 @@ private:
     };
     struct Search;
     struct Lit;
+    struct LineInk;
 
     QTextDocument& m_doc;
     QList<Item> m_items;
@@ -119,6 +134,7 @@ private:
     QList<int> m_pageFirstItem;
     QList<int> m_pageTop;
     bool m_linesBySearch = false;
+    int m_planes = 3;
     bool m_itemsInOrder = true; // tops and bottoms never go back
     int m_width = 0;
     int m_laidOutWidth = -1;
@@ -126,19 +142,20 @@ private:
     int m_documentHeight = 0;
     int m_textBottom = 0;
     mutable std::unique_ptr<Search> m_search;
-    mutable std::unique_ptr<Lit> m_lit;
+    mutable std::unique_ptr<Lit> m_lit;           // on the screen
+    mutable std::unique_ptr<Lit> m_litAnyScreen;  // on a screen of three planes (m_lit itself when it is one)
 
     void collectLines();
     void settleTabs();
     void drawDocument(QPainter& painter, const QRectF& clip) const;
     bool drawLinesBySearch(QPainter& painter, const QRectF& clip) const;
     const Search& search() const;
-    const Lit& lit() const;
-    const QPair<qreal, qreal>& inkRows(int item) const;
-    const QPair<qreal, qreal>* knownInkRows(int item) const;
-    QPair<qreal, qreal> lineInkRows(int item) const;
-    bool lineHasLetters(int item) const;
-    bool pictureIsDark(const QString& name) const;
+    const Lit& lit(bool onAnyScreen = false) const;
+    const LineInk& inkRows(const Lit& l, int item) const;
+    const QPair<qreal, qreal>* knownDrawnRows(int item) const;
+    LineInk lineInkRows(const Lit& l, int item) const;
+    bool lineShowsLitLetters(const Lit& l, int item) const;
+    int pictureKind(const Lit& l, const QString& name) const;
 };
 
 // Draws one formatted page into the raster by the document's vertical
@@ -170,11 +187,35 @@ enum class RenderWay { Quick, Plain };
 
 // The page rasters of a rendering, one after another, each in the same W x H
 // zone raster, drawn on black and snapped to the standard colours. Rasters
-// that surely light nothing may be left out (found without drawing them);
-// visit returns false to stop. A zone without width or height gives none.
+// that surely light nothing on a screen of `screenPlanes` planes (1 to 3;
+// by default any screen) may be left out (found without drawing them); those
+// given are whole, as the plain way draws them. visit returns false to stop.
+// A zone without width or height gives none.
+// The quick way draws no more rasters that light nothing on the screen than
+// kMaxDarkRasterPixels holds (TransferLimit.h): past it, it stops and
+// returns false; otherwise, and always the plain way, it returns true.
 using PageRasterVisitor = std::function<bool(const ZoneRaster& raster)>;
-void RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
-                       const PageRasterVisitor& visit, RenderWay way = RenderWay::Quick);
+bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
+                       const PageRasterVisitor& visit, RenderWay way = RenderWay::Quick, int screenPlanes = 3);
+
+// The drawing a rendering spends on rasters that light nothing on the
+// screen, held to kMaxDarkRasterPixels when bounded.
+class DarkRasterWork {
+public:
+    explicit DarkRasterWork(bool bounded) : m_bounded(bounded) {}
+    // Counts a raster of this many pixels drawn that lights nothing; false
+    // once the work passes the bound.
+    bool add(qint64 pixels)
+    {
+        m_spent += pixels + kDarkRasterOverheadPixels;
+        return !passed();
+    }
+    bool passed() const { return m_bounded && m_spent > kMaxDarkRasterPixels; }
+
+private:
+    bool m_bounded;
+    qint64 m_spent = 0;
+};
 
 // The page records of a rendering: every raster packed, those that light
 // nothing dropped. W x H is the zone, X its left edge on the screen. The
@@ -193,8 +234,10 @@ RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHei
 
 // The raster of the first page RenderText keeps for this format (a black
 // raster when it keeps none): page 1 of what the controller gets.
+// darkBeyondBound, when given, tells whether the search for it stopped at
+// the bound on drawing pages that light nothing (the raster is black then).
 QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format,
-                     RenderWay way = RenderWay::Quick);
+                     RenderWay way = RenderWay::Quick, bool* darkBeyondBound = nullptr);
 
 // The preview of a text zone: FirstTextPage for the screen's colours, turned
 // into what the screen shows (DrawAreaPreview).

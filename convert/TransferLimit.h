@@ -22,3 +22,22 @@ constexpr qint64 TransferCapacity(int piece) { return kMaxFilePackets * piece; }
 inline constexpr qint64 kDefaultTransferCapacity = TransferCapacity(kDefaultTransferPiece);
 
 } // namespace kestrova
+
+namespace kestrova {
+
+// The drawing a text rendering does for pages that turn out to light
+// nothing on the screen, where that cannot be told without drawing them
+// (letters and backgrounds in colours partly transparent, patterned
+// backgrounds, tables): the pixels of the rasters so drawn, each raster
+// counted with kDarkRasterOverheadPixels more for what drawing one costs
+// whatever its size. Past this the rendering stops. Such rasters took, in
+// processor time on this machine while busy, from 0.65 ns a pixel (bands of
+// 2048 x 64 where almost nothing is drawn: each is only filled, snapped and
+// looked at) and 6 ns (pages of small letters) to 14-17 ns (bands of 60-point
+// letters, slices of 500-point letters filled as outlines); a band of 64 x 8
+// about 16 us. So the bound is never reached within a second, and it is
+// reached within about 25 s at the dearest.
+inline constexpr qint64 kMaxDarkRasterPixels = 1'500'000'000;
+inline constexpr qint64 kDarkRasterOverheadPixels = 4096;
+
+} // namespace kestrova

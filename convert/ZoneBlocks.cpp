@@ -211,6 +211,15 @@ bool appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
                      .arg(context.transferCapacity());
         return false;
     }
+    if (pages.darkBeyondBound) {
+        reason = tr("The zone \"%1\" (%2 x %3) is not converted: drawing its pages that light nothing on the "
+                    "screen passed %4 million pixels, more than can be drawn in time.")
+                     .arg(jStr(zone, "Area_Name"))
+                     .arg(w)
+                     .arg(h)
+                     .arg(kMaxDarkRasterPixels / 1'000'000);
+        return false;
+    }
     appendAndKeep(context, path, key, ZoneContent{pages.records, pages.pageCount}, doc.boundsCut(), out);
     return true;
 }

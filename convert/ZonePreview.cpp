@@ -5,6 +5,7 @@
 #include "convert/TextRender.h"
 #include "convert/ZoneBlocks.h"
 #include "convert/ZoneText.h"
+#include "model/Translate.h"
 
 #include <QFileInfo>
 #include <QTextDocument>
@@ -28,7 +29,14 @@ QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int 
         LoadZoneTextDocument(doc, path, fileStyle, showStyle, zoneWidth);
         if (boundsCut)
             *boundsCut = doc.boundsCut();
-        return FirstTextPage(doc, ChooseTextRendering(showStyle, effect), zoneWidth, zoneHeight, format);
+        bool darkBeyondBound = false;
+        QImage page = FirstTextPage(doc, ChooseTextRendering(showStyle, effect), zoneWidth, zoneHeight, format,
+                                    RenderWay::Quick, &darkBeyondBound);
+        if (darkBeyondBound && boundsCut)
+            boundsCut->append(ktr("The preview stopped looking for a page that lights: drawing pages that light "
+                                 "nothing on the screen passed %1 million pixels.")
+                                  .arg(kMaxDarkRasterPixels / 1'000'000));
+        return page;
     }
     case FileStyleBmp:
     case FileStyleJpg:

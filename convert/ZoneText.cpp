@@ -142,6 +142,38 @@ QString decodeRichText(const QByteArray& bytes)
     return decodeTextFile(bytes);
 }
 
+// Whether the text is rich text, as Qt's test tells it (a doctype, or a tag
+// Qt knows before the end of the first line of text), once what may stand
+// before the first tag and shows nothing is passed over: blanks, comments (a
+// browser writes "<!-- saved from url=... -->" at the top of a page it
+// saves, a manual-page converter one of its own) and xml declarations, in
+// any order. Qt's own test passes over an xml declaration only first and
+// refuses a comment, though Qt's parser reads the page after it as it reads
+// any other.
+bool isRichText(const QString& text)
+{
+    qsizetype at = 0;
+    for (;;) {
+        while (at < text.size() && text.at(at).isSpace())
+            ++at;
+        const QStringView rest = QStringView(text).mid(at);
+        qsizetype end = -1;
+        if (rest.startsWith(u"<!--")) {
+            end = text.indexOf(QLatin1String("-->"), at + 4); // where Qt's parser ends a comment
+            if (end >= 0)
+                end += 3;
+        } else if (rest.startsWith(QLatin1String("<?xml"), Qt::CaseInsensitive)) {
+            end = text.indexOf(QLatin1String("?>"), at + 5);
+            if (end >= 0)
+                end += 2;
+        }
+        if (end < 0)
+            break; // no such part, or one never closed
+        at = end;
+    }
+    return Qt::mightBeRichText(at == 0 ? text : text.mid(at));
+}
+
 const QRegularExpression& vshiftMeta()
 {
     static const QRegularExpression re(
@@ -371,9 +403,14 @@ void setBoundedHtml(ZoneTextDocument& doc, const QString& html, const ElementNes
 // wraps) long words, then its height laid out at `width` (0: not known).
 void boundLoadedDocument(ZoneTextDocument& doc, bool wraps, bool sizes, int width)
 {
-    if (sizes && ClampLayoutSizes(doc))
-        doc.noteBoundsCut(ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were "
-                              "made smaller."));
+    SizesHeld held;
+    if (sizes && ClampLayoutSizes(doc, &held)) {
+        if (held.smaller)
+            doc.noteBoundsCut(ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) "
+                                  "were made smaller."));
+        if (held.raised)
+            doc.noteBoundsCut(ktr("Letters too small to lay out in time were made larger."));
+    }
     if (wraps && BreakLongWords(doc))
         doc.noteBoundsCut(ktr("Words too long to lay out in time were given places to break."));
     if (HoldLayoutHeight(doc, wraps, width))
@@ -385,7 +422,7 @@ void boundLoadedDocument(ZoneTextDocument& doc, bool wraps, bool sizes, int widt
 bool readRichText(const QByteArray& bytes, ZoneTextDocument& doc, bool wraps, int width)
 {
     const QString html = decodeRichText(bytes);
-    if (!Qt::mightBeRichText(html))
+    if (!isRichText(html))
         return false;
     const LayoutHeld held(doc);
     PrepareZoneDocument(doc);

@@ -1613,6 +1613,14 @@
         <translation>مستند البرامج %1 للشاشة %2 لا يناسب معلمات الشاشة الجديدة ولم يُنقل جانبًا: لا تزال الشاشة %3 تحفظ برامجها فيه، وتعذّر إنشاء نسخة من تلك البرامج في ملف خاص بها (%4). تحتفظ الشاشة بالمستند.</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>لم يتم تحويل المنطقة "%1" (%2 x %3): تجاوز رسم صفحاتها التي لا تضيء شيئًا على الشاشة %4 مليون بكسل، وهو أكثر مما يمكن رسمه في الوقت المناسب.</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>توقفت المعاينة عن البحث عن صفحة تضيء: تجاوز رسم الصفحات التي لا تضيء شيئًا على الشاشة %1 مليون بكسل.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>س</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>حُذفت الصور المرسومة بارتفاع يمنع إرسالها في الوقت المناسب.</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>كُبّرت الحروف الصغيرة جدًا بحيث لا يمكن تخطيطها في الوقت المناسب.</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

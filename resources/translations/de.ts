@@ -1613,6 +1613,14 @@
         <translation>Das Programmdokument %1 von Bildschirm %2 passt nicht zu den neuen Parametern und wurde nicht beiseitegelegt: Der Bildschirm %3 hat seine Programme noch darin, und eine Kopie dieser Programme konnte nicht in einer eigenen Datei angelegt werden (%4). Der Bildschirm behält das Dokument.</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>Die Zone „%1“ (%2 x %3) wird nicht umgewandelt: Das Zeichnen ihrer Seiten, die auf dem Bildschirm nichts leuchten lassen, überschritt %4 Millionen Pixel, mehr als rechtzeitig gezeichnet werden kann.</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>Die Vorschau hat die Suche nach einer leuchtenden Seite beendet: Das Zeichnen von Seiten, die auf dem Bildschirm nichts leuchten lassen, überschritt %1 Millionen Pixel.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>Bilder, die zu hoch gezeichnet sind, um rechtzeitig gesendet zu werden, wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>Buchstaben, die zu klein sind, um rechtzeitig gesetzt zu werden, wurden vergrößert.</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

@@ -1613,6 +1613,14 @@
         <translation>El documento de programas %1 de la pantalla %2 no se ajusta a sus nuevos parámetros y no se apartó: la pantalla %3 todavía guarda sus programas en él, y no se pudo crear una copia de esos programas en un archivo propio (%4). La pantalla conserva el documento.</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>La zona "%1" (%2 x %3) no se convierte: el dibujo de sus páginas que no encienden nada en la pantalla superó %4 millones de píxeles, más de lo que se puede dibujar a tiempo.</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>La vista previa dejó de buscar una página que encienda: el dibujo de páginas que no encienden nada en la pantalla superó %1 millones de píxeles.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>Se omitieron las imágenes dibujadas demasiado altas para enviarse a tiempo.</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>Se agrandaron las letras demasiado pequeñas para maquetarse a tiempo.</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

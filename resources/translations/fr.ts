@@ -1613,6 +1613,14 @@
         <translation>Le document de programmes %1 de l'écran %2 ne convient plus à ses nouveaux paramètres et n'a pas été mis de côté : l'écran %3 y garde encore ses programmes, et une copie de ces programmes n'a pas pu être créée dans un fichier qui lui soit propre (%4). L'écran conserve le document.</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>La zone « %1 » (%2 x %3) n'est pas convertie : le dessin de ses pages qui n'allument rien sur l'écran a dépassé %4 millions de pixels, plus que ce qui peut être dessiné à temps.</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>L'aperçu a cessé de chercher une page qui allume : le dessin des pages qui n'allument rien sur l'écran a dépassé %1 millions de pixels.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>Les images dessinées trop hautes pour être envoyées à temps ont été omises.</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>Les lettres trop petites pour être mises en page à temps ont été agrandies.</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

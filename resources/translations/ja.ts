@@ -1613,6 +1613,14 @@
         <translation>画面 %2 のプログラム文書 %1 は新しいパラメーターに合いませんが、退避しませんでした: 画面 %3 がまだこの文書にプログラムを保存しており、そのプログラムのコピーを独自のファイルに作成できませんでした（%4）。画面はこの文書をそのまま使います。</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>エリア「%1」（%2 x %3）は変換されません：画面で何も点灯しないページの描画が %4 百万ピクセルを超え、時間内に描画できません。</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>プレビューは点灯するページの検索を中止しました：画面で何も点灯しないページの描画が %1 百万ピクセルを超えました。</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X座標</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>高く描かれすぎて時間内に送信できない画像は省かれました。</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>小さすぎて時間内にレイアウトできない文字は大きくされました。</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

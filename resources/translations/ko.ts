@@ -1613,6 +1613,14 @@
         <translation>화면 %2의 프로그램 문서 %1이(가) 화면의 새 매개변수에 맞지 않지만 따로 보관하지 않았습니다: 화면 %3이(가) 아직 이 문서에 프로그램을 저장하고 있으며, 그 프로그램의 사본을 자체 파일로 만들 수 없었습니다(%4). 화면이 이 문서를 계속 사용합니다.</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>영역 "%1"(%2 x %3)은(는) 변환되지 않았습니다: 화면에서 아무것도 켜지지 않는 페이지를 그리는 작업이 %4백만 픽셀을 넘어 제시간에 그릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>미리 보기가 켜지는 페이지 찾기를 멈추었습니다: 화면에서 아무것도 켜지지 않는 페이지를 그리는 작업이 %1백만 픽셀을 넘었습니다.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X 좌표</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>너무 높게 그려져 제시간에 보낼 수 없는 그림은 제외되었습니다.</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>너무 작아서 제시간에 배치할 수 없는 글자는 크게 만들었습니다.</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

@@ -1613,6 +1613,14 @@
         <translation>Ekrāna %2 programmu dokuments %1 neatbilst jaunajiem parametriem un netika novietots malā: ekrāns %3 joprojām tajā glabā savas programmas, un šo programmu kopiju nevarēja izveidot savā failā (%4). Ekrāns patur dokumentu.</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>Zona "%1" (%2 x %3) netiek pārveidota: tās lapu, kas ekrānā neko neizgaismo, zīmēšana pārsniedza %4 miljonus pikseļu — vairāk, nekā var uzzīmēt laikā.</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>Priekšskatījums pārtrauca meklēt lapu, kas izgaismo: lapu, kas ekrānā neko neizgaismo, zīmēšana pārsniedza %1 miljonus pikseļu.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>Attēli, kas uzzīmēti pārāk augsti, lai tos laikus nosūtītu, tika izlaisti.</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>Burti, kas ir pārāk mazi, lai tos laikus izkārtotu, tika palielināti.</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

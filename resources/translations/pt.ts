@@ -1613,6 +1613,14 @@
         <translation>O documento de programas %1 da tela %2 não cabe nos novos parâmetros e não foi separado: a tela %3 ainda guarda seus programas nele, e não foi possível criar uma cópia desses programas em um arquivo próprio (%4). A tela continua com o documento.</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>A zona "%1" (%2 x %3) não é convertida: o desenho das suas páginas que não acendem nada na tela passou de %4 milhões de pixels, mais do que pode ser desenhado a tempo.</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>A pré-visualização parou de procurar uma página que acenda: o desenho de páginas que não acendem nada na tela passou de %1 milhões de pixels.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>As imagens desenhadas altas demais para serem enviadas a tempo foram omitidas.</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>As letras pequenas demais para serem diagramadas a tempo foram aumentadas.</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

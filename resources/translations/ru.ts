@@ -1613,6 +1613,14 @@
         <translation>Документ программ %1 экрана %2 не подходит к новым параметрам экрана и не был отложен: экран %3 всё ещё хранит в нём свои программы, и копию этих программ не удалось создать в его собственном файле (%4). Экран продолжает использовать документ.</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>Зона «%1» (%2 x %3) не преобразована: отрисовка её страниц, которые ничего не зажигают на экране, превысила %4 млн пикселей — больше, чем можно нарисовать вовремя.</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>Предпросмотр прекратил поиск страницы, которая что-то зажигает: отрисовка страниц, ничего не зажигающих на экране, превысила %1 млн пикселей.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>Изображения, нарисованные слишком высокими, чтобы отправить их вовремя, пропущены.</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>Буквы, слишком мелкие для своевременного размещения, увеличены.</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

@@ -1613,6 +1613,14 @@
         <translation>เอกสารรายการ %1 ของหน้าจอ %2 ไม่เข้ากับพารามิเตอร์ใหม่ของหน้าจอแต่ไม่ได้แยกเก็บ: หน้าจอ %3 ยังเก็บรายการไว้ในเอกสารนี้ และไม่สามารถสร้างสำเนาของรายการเหล่านั้นในไฟล์ของตนเองได้ (%4) หน้าจอจึงใช้เอกสารนี้ต่อไป</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>โซน "%1" (%2 x %3) ไม่ถูกแปลง: การวาดหน้าที่ไม่ทำให้สิ่งใดสว่างบนหน้าจอเกิน %4 ล้านพิกเซล มากกว่าที่จะวาดได้ทันเวลา</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>การแสดงตัวอย่างหยุดค้นหาหน้าที่สว่าง: การวาดหน้าที่ไม่ทำให้สิ่งใดสว่างบนหน้าจอเกิน %1 ล้านพิกเซล</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>รูปภาพที่วาดสูงเกินกว่าจะส่งได้ทันเวลาถูกละไว้</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>ตัวอักษรที่เล็กเกินกว่าจะจัดวางได้ทันเวลาถูกขยายให้ใหญ่ขึ้น</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

@@ -1613,6 +1613,14 @@
         <translation>Tài liệu chương trình %1 của màn hình %2 không phù hợp với tham số mới và chưa được cất riêng: màn hình %3 vẫn lưu chương trình của nó trong tài liệu này, và không thể tạo bản sao của các chương trình đó trong tệp riêng (%4). Màn hình vẫn giữ tài liệu.</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>Vùng "%1" (%2 x %3) không được chuyển đổi: việc vẽ các trang không làm sáng gì trên màn hình đã vượt quá %4 triệu điểm ảnh, nhiều hơn mức có thể vẽ kịp thời.</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>Bản xem trước đã ngừng tìm trang có điểm sáng: việc vẽ các trang không làm sáng gì trên màn hình đã vượt quá %1 triệu điểm ảnh.</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>Các hình ảnh được vẽ quá cao để gửi kịp thời đã bị bỏ qua.</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>Các chữ quá nhỏ để dàn trang kịp thời đã được phóng to.</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

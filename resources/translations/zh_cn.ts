@@ -1613,6 +1613,14 @@
         <translation>屏幕 %2 的节目文件 %1 不适合屏幕的新参数，但未另行保存：屏幕 %3 的节目仍保存在其中，且无法在其自己的文件中生成这些节目的副本（%4）。屏幕继续使用该文件。</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>区域“%1”（%2 x %3）未转换：绘制其在屏幕上不亮的页面已超过 %4 百万像素，无法及时绘制完成。</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>预览已停止查找会点亮的页面：绘制在屏幕上不亮的页面已超过 %1 百万像素。</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X坐标</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>绘制得过高、无法及时发送的图片已被略去。</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>过小、无法及时排版的文字已被放大。</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

@@ -1613,6 +1613,14 @@
         <translation>螢幕 %2 的節目檔案 %1 不適合螢幕的新參數，但未另行保存：螢幕 %3 的節目仍儲存在其中，且無法在其自己的檔案中產生這些節目的副本（%4）。螢幕繼續使用該檔案。</translation>
     </message>
     <message>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
+        <translation>區域「%1」（%2 x %3）未轉換：繪製其在螢幕上不亮的頁面已超過 %4 百萬像素，無法及時繪製完成。</translation>
+    </message>
+    <message>
+        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
+        <translation>預覽已停止尋找會點亮的頁面：繪製在螢幕上不亮的頁面已超過 %1 百萬像素。</translation>
+    </message>
+    <message>
         <source>X</source>
         <translation>X座標</translation>
     </message>
@@ -3376,6 +3384,10 @@
     <message>
         <source>Pictures drawn too tall to send in time were left out.</source>
         <translation>繪製得過高、無法及時傳送的圖片已被略去。</translation>
+    </message>
+    <message>
+        <source>Letters too small to lay out in time were made larger.</source>
+        <translation>過小、無法及時排版的文字已被放大。</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

@@ -85,7 +85,8 @@ const Way kRtfWays[] = {
 // Renders a zone file as the conversion and the preview do, with the dark
 // parts found without drawing them and with every part drawn, and expects
 // the same pages and the same first page. Returns the pages found.
-int expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, QSize zone, const std::string& what)
+int expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, QSize zone, const std::string& what,
+                    const PlaneFormat& format = kFull)
 {
     const QString path = dir.filePath(way.fileStyle == FileStyleTxts  ? QStringLiteral("z.txts")
                                       : way.fileStyle == FileStyleRtf ? QStringLiteral("z.rtf")
@@ -97,12 +98,12 @@ int expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, 
     for (ZoneTextDocument& doc : docs)
         EXPECT_TRUE(LoadZoneTextDocument(doc, path, way.fileStyle, way.showStyle)) << what;
     const TextRendering how = ChooseTextRendering(way.showStyle, way.effect);
-    const RenderedPages found = RenderText(docs[0], how, zone.width(), zone.height(), 0, kFull);
-    const RenderedPages drawn = RenderText(docs[1], how, zone.width(), zone.height(), 0, kFull, RenderWay::Plain);
+    const RenderedPages found = RenderText(docs[0], how, zone.width(), zone.height(), 0, format);
+    const RenderedPages drawn = RenderText(docs[1], how, zone.width(), zone.height(), 0, format, RenderWay::Plain);
     EXPECT_EQ(found.pageCount, drawn.pageCount) << what;
     EXPECT_TRUE(found.records == drawn.records) << what;
-    const QImage first = FirstTextPage(docs[2], how, zone.width(), zone.height(), kFull);
-    const QImage firstDrawn = FirstTextPage(docs[3], how, zone.width(), zone.height(), kFull, RenderWay::Plain);
+    const QImage first = FirstTextPage(docs[2], how, zone.width(), zone.height(), format);
+    const QImage firstDrawn = FirstTextPage(docs[3], how, zone.width(), zone.height(), format, RenderWay::Plain);
     EXPECT_TRUE(first == firstDrawn) << what << " (first page)";
     return drawn.pageCount;
 }
@@ -332,11 +333,11 @@ TEST(DarkPages, MarginsIndentsAndLineHeightsGiveTheBytesOfEveryPageDrawn)
         const char* what;
         QByteArray rtf;
     } rtfCases[] = {
-        {"an indent", R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard\li720 Welcome\par})"},
-        {"a hanging indent", R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\pard\fi-360\li720 Welcome to our shop, )"
+        {"an indent", R"({\rtf1\ansi\deff0{\fonttbl{\f0 DejaVu Sans;}}\pard\li720 Welcome\par})"},
+        {"a hanging indent", R"({\rtf1\ansi\deff0{\fonttbl{\f0 DejaVu Sans;}}\pard\fi-360\li720 Welcome to our shop, )"
                              R"(special prices today and every day of the week\par})"},
         {"indents, spacing, alignment and colour runs",
-         R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}{\colortbl;\red255\green0\blue0;\red0\green255\blue0;})"
+         R"({\rtf1\ansi\deff0{\fonttbl{\f0 DejaVu Sans;}}{\colortbl;\red255\green0\blue0;\red0\green255\blue0;})"
          R"(\pard\li360\ri720\sb120\sa240\qc\cf1 Centred \cf2 green\par\pard\qr\fi240 Right aligned text here\par)"
          R"(\pard\qj\li1440 Justified text that runs over several lines of the zone, and on\par})"},
     };
@@ -375,5 +376,200 @@ TEST(DarkPages, LettersInLinesOfAFixedHeightShowInEveryRendering)
         EXPECT_GE(expectSameBytes(dir, one, way, {128, 32}, std::string("one line, ") + way.name), 1) << way.name;
         EXPECT_GE(expectSameBytes(dir, three, way, {64, 16}, std::string("three lines, ") + way.name), 3)
             << way.name;
+    }
+}
+
+// Black drawn over a lit background is drawn as the layout draws it: a
+// black highlight, black letters, a black picture, a black border over a
+// paragraph's, a cell's, a table's, a frame's or the document's own
+// background. The lines a page draws were found by the rows their glyphs
+// light, as if what lay under them were black: a black highlight's edge was
+// sent blue, yellow letters on a black highlight vanished into yellow (94
+// bands sent where 91 are drawn), a black picture was sent as plain orange.
+TEST(DarkPages, BlackOverALitBackgroundGivesTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    QImage black(12, 12, QImage::Format_RGB32);
+    black.fill(qRgb(0, 0, 0));
+    ASSERT_TRUE(black.save(dir.filePath(QStringLiteral("black12.png"))));
+    // Black on its left half, white on its right.
+    QImage half(12, 12, QImage::Format_RGB32);
+    half.fill(qRgb(0, 0, 0));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 6; x < 12; ++x)
+            half.setPixel(x, y, qRgb(255, 255, 255));
+    ASSERT_TRUE(half.save(dir.filePath(QStringLiteral("half12.png"))));
+    const QString face = QStringLiteral("<html><body style=\"font-family:'DejaVu Sans'\">");
+    const QString words = QStringLiteral("bread fresh coffee coffee 50% today offer cakes prices fresh you ");
+
+    // The files the faults were seen with.
+    const Way scroll{"scroll", FileStyleTxtf, 0, 7};
+    const Way pages{"pages", FileStyleTxts, 0, 0};
+    expectSameBytes(dir,
+                    (face
+                     + "<p>Ab</p><table><tr><th>and open</th><th colspan=\"3\"></th></tr></table><p "
+                       "style=\"background-color:#0000ff\">prices building please you againcakes prices fresh you <span "
+                       "style=\"font-size:28pt;color:#333333;background:#000000\">hoy especiales</span></p></body></html>")
+                        .toUtf8(),
+                    scroll, {64, 8}, "a black highlight in a blue paragraph");
+    EXPECT_EQ(expectSameBytes(dir,
+                              QStringLiteral("<html><body style=\"font-size:10pt; font-family:'DejaVu Sans'\"><hr "
+                                             "style=\"color:#000;background-color:#000\"><p "
+                                             "style=\"background-color:yellow;\"><span "
+                                             "style=\"font-size:36pt;color:yellow;background:#000000\">offer \u01fa\u00c9 "
+                                             "today Wg offer special SALE \u01fa\u00c9 off 50% Wg off SALE</span></p></body></html>")
+                                  .toUtf8(),
+                              scroll, {16, 8}, "yellow letters on a black highlight in a yellow paragraph"),
+              91);
+    const QByteArray orange = (face + "today offer <p style=\"background-color:rgb(255,128,0);\">" + words
+                               + "<img src=\"black12.png\" width=\"24\" height=\"24\"> " + words.repeated(3) + "</p>")
+                                  .toUtf8();
+    for (const QSize zone : {QSize(33, 17), QSize(32, 32)})
+        expectSameBytes(dir, orange, pages, zone, "a black picture in an orange paragraph");
+
+    // Two shapes a generator of black over lit colour found: black pictures,
+    // black lines under and through letters, a black rule, black borders,
+    // over the backgrounds of cells, tables and paragraphs.
+    QImage yellowBlack(12, 12, QImage::Format_ARGB32);
+    yellowBlack.fill(qRgba(0, 0, 0, 255));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 6; ++x)
+            yellowBlack.setPixel(x, y, qRgba(255, 255, 0, 255));
+    ASSERT_TRUE(yellowBlack.save(dir.filePath(QStringLiteral("h.png"))));
+    ASSERT_TRUE(black.save(dir.filePath(QStringLiteral("b.png"))));
+    QImage nearlyBlack(12, 12, QImage::Format_ARGB32);
+    nearlyBlack.fill(qRgba(16, 16, 16, 255));
+    ASSERT_TRUE(nearlyBlack.save(dir.filePath(QStringLiteral("d.png"))));
+    const Way paged{"pages", FileStyleTxtf, 0, 0};
+    expectSameBytes(dir,
+        QByteArray("<html><body style=\"font-family:'DejaVu Sans'\"><table border=\"2\" style=\"border-color:#000000\" c"
+        "ellspacing=\"3\" bgcolor=\"#00ffff\"><tr><td style=\"background-color:#0000ff\"><img src=\"h.png\" w"
+        "idth=\"24\" height=\"14\"><u style=\"color:#000000\">coffee </u><span style=\"font-size:23pt; color:"
+        "#000000; text-decoration:line-through overline\">Wg coffee cakes </span></td><td>50% fresh SALE fres"
+        "h bread </td></tr></table><p><u style=\"color:#000000\">today ǺÉ today ǺÉ </u>50% cakes Wg ǺÉ ǺÉ cof"
+        "fee cakes cakes SALE Wg offer ǺÉ 50% fresh ǺÉ ǺÉ coffee cakes SALE cakes offer coffee cakes offer Wg"
+        " coffee 50% coffee fresh <u style=\"color:#000000\">offer coffee </u>bread offer ǺÉ fresh fresh Wg c"
+        "offee Wg bread SALE ǺÉ Wg ǺÉ 50% <span style=\"font-size:64pt; color:#3f3f3f\">offer cakes offer ǺÉ "
+        "Wg cakes </span><u style=\"color:#000000\">Wg </u></p><table border=\"2\" style=\"border-color:#0000"
+        "00\" cellspacing=\"0\" bgcolor=\"#ffff00\"><tr><td style=\"background-color:#0000ff\"><img src=\"b.p"
+        "ng\" width=\"10\" height=\"40\"><img src=\"b.png\" width=\"43\" height=\"53\"></td><td>bread bread 5"
+        "0% cakes today </td></tr></table><hr style=\"background-color:#000000\"><p style=\"background-color:"
+        "#0000ff; font-size:12pt\"><img src=\"b.png\" width=\"73\" height=\"75\"><br><span style=\"font-size:"
+        "12pt; color:#000000; text-decoration:line-through overline\">today ǺÉ </span><u style=\"color:#00000"
+        "0\">bread fresh SALE ǺÉ </u><img src=\"b.png\" width=\"24\" height=\"39\">50% 50% ǺÉ 50% today ǺÉ ca"
+        "kes Wg fresh fresh </p></body></html>"),
+        paged, {17, 66}, "pictures, lines and borders of black over cells and paragraphs");
+    expectSameBytes(dir,
+        QByteArray("<html><body style=\"font-family:'DejaVu Sans'\"><p>Wg SALE fresh bread bread offer today offer coffe"
+        "e offer Wg cakes bread SALE coffee cakes 50% <img src=\"d.png\" width=\"41\" height=\"32\"><u style="
+        "\"color:#000000\">coffee </u><u style=\"color:#000000\">cakes ǺÉ 50% </u></p><p><img src=\"b.png\" w"
+        "idth=\"30\" height=\"8\"><span style=\"font-size:35pt; color:#000000; text-decoration:line-through o"
+        "verline\">Wg fresh cakes </span><br><u style=\"color:#000000\">SALE today </u><br></p><hr style=\"ba"
+        "ckground-color:#000000\"><p style=\"background-color:#00ff00; font-size:23pt\"><u style=\"color:#000"
+        "000\">fresh Wg </u><img src=\"d.png\" width=\"54\" height=\"74\"><img src=\"b.png\" width=\"37\" hei"
+        "ght=\"79\"><u style=\"color:#000000\">bread today coffee </u><span style=\"font-size:25pt; color:#33"
+        "3333; background:#000000\">cakes </span><span style=\"font-size:20pt; color:#000000; background:#ff0"
+        "0ff\">cakes 50% </span>coffee 50% cakes ǺÉ 50% Wg coffee fresh SALE offer coffee Wg offer bread coff"
+        "ee offer <img src=\"b.png\" width=\"39\" height=\"55\"></p><table border=\"1\" style=\"border-color:"
+        "#000000\" cellspacing=\"4\" bgcolor=\"#000000\"><tr><td style=\"background-color:#00ff00\"><br><span"
+        " style=\"font-size:50pt; color:#3f3f3f\">today cakes cakes coffee </span><br><br><span style=\"font-"
+        "size:41pt; color:#3f3f3f\">today </span></td><td>coffee SALE offer fresh Wg </td></tr></table></body"
+        "></html>"),
+        paged, {35, 63}, "pictures, lines and highlights of black over paragraphs and cells, two planes",
+        PlaneFormat{2, 1, 8, 0});
+
+    // Black in every place a lit background lies under it, in every
+    // rendering, on zones that cut its lines into many pages.
+    const QString highlight = QStringLiteral("<span style=\"font-size:28pt; color:#ffff00; background:#000000\">Wg SALE</span>");
+    const QString blackLetters = QStringLiteral("<span style=\"font-size:28pt; color:#000000\">Wg SALE</span>");
+    const QString darkLetters = QStringLiteral("<span style=\"font-size:20pt; color:#101010\"><u>under</u> <s>struck</s></span>");
+    const QString picture = QStringLiteral("<img src=\"black12.png\" width=\"30\" height=\"30\">");
+    const QString halfPicture = QStringLiteral("<img src=\"half12.png\" width=\"30\" height=\"30\">");
+    const QString inside = words + highlight + words + blackLetters + words + picture + words + darkLetters + words
+                           + halfPicture + words;
+    const struct {
+        const char* what;
+        QString body;
+    } cases[] = {
+        {"a paragraph's background", QStringLiteral("<p style=\"background-color:#00ff00\">%1</p>").arg(inside)},
+        {"the document's background", QStringLiteral("<p>%1</p>").arg(inside)},
+        {"a cell's background",
+         QStringLiteral("<table><tr><td style=\"background-color:#ff00ff\">%1</td></tr></table>").arg(inside)},
+        {"a table's background", QStringLiteral("<table bgcolor=\"#00ffff\"><tr><td>%1</td></tr></table>").arg(inside)},
+        {"a black border over a cell's background",
+         QStringLiteral("<table border=\"3\" style=\"border-color:#000000; border-style:solid\" cellspacing=\"0\" "
+                        "bgcolor=\"#ffffff\"><tr><td style=\"background-color:#ff0000\">%1</td><td>%2</td></tr></table>")
+             .arg(inside, words)},
+        {"a rule of black over a paragraph's background",
+         QStringLiteral("<p style=\"background-color:#0000ff\">%1</p><hr style=\"background-color:#000000\"><p "
+                        "style=\"background-color:#0000ff\">%1</p>")
+             .arg(inside)},
+        {"a list over a paragraph's background",
+         QStringLiteral("<ul style=\"color:#000000\"><li style=\"background-color:#ffff00\">%1</li></ul>").arg(inside)},
+    };
+    const QSize zones[] = {{33, 17}, {16, 8}, {64, 16}};
+    for (const auto& c : cases) {
+        const QByteArray file =
+            std::string(c.what) == "the document's background"
+                ? "<html><body bgcolor=\"#ff8000\" style=\"font-family:'DejaVu Sans'\">" + c.body.toUtf8() + "</body></html>"
+                : (face + c.body + "</body></html>").toUtf8();
+        expectSameBytesOnEveryZone(dir, c.what, file, kWays, zones);
+    }
+}
+
+// Rows are found dark without drawing them from colours that light nothing
+// on the screen, over what lights nothing: letters, their backgrounds and
+// decorations, pictures, in colours that snap to black, and in colours only
+// the screen's planes leave dark (blue on a screen of red and green, green
+// and cyan on a screen of red), beside letters that light, in every
+// rendering: the bytes and the first page of every page drawn. Letters
+// without a colour of their own, links, emoji drawn in their own colours,
+// colours at the edge of black, partly transparent and wavy lines light.
+TEST(DarkPages, ColoursThatLightNothingOnTheScreenGiveTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    QImage blue(12, 12, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(blue.save(dir.filePath(QStringLiteral("blue12.png"))));
+    const QString words = QStringLiteral("Wg offer today ");
+    auto run = [&](const char* style) {
+        return QStringLiteral("<span style=\"font-size:40pt; %1\">%2</span>").arg(QLatin1String(style), words);
+    };
+    const QString dark = run("color:#101010") + run("color:#404040; text-decoration:underline overline line-through")
+                         + run("color:#000000; background-color:#3f3f3f") + run("color:#400000")
+                         + run("color:#000000; text-decoration:underline; text-decoration-color:#202020");
+    const QString screenDark = run("color:#0000ff") + run("color:#000080; background-color:#0000ff")
+                               + QStringLiteral("<img src=\"blue12.png\" width=\"40\" height=\"40\">");
+    const QString redScreenDark = run("color:#00ff00") + run("color:#6effff") + run("color:#008080");
+    const QString lights = run("") + QStringLiteral("<a href=\"x\">link ") + words + QStringLiteral("</a>")
+                           + run("color:#414141") + run("color:rgba(16,16,16,128)")
+                           + run("color:#000000; text-decoration:underline; -qt-underline-style:wave")
+                           + run("color:#101010") + QStringLiteral("\U0001F600\u2764\uFE0F");
+    const QString face = QStringLiteral("<html><body style=\"font-family:'DejaVu Sans'\">");
+    const struct {
+        const char* what;
+        QString body;
+    } cases[] = {
+        {"dark, then lit", QStringLiteral("<p>%1</p><p>%2</p>").arg(dark.repeated(2), lights)},
+        {"dark for the screen beside lit",
+         QStringLiteral("<p>%1%2%3</p><p style=\"color:#ffff00\">%4</p>").arg(screenDark, redScreenDark, dark, words)},
+        {"dark on a dark background",
+         QStringLiteral("<p style=\"background-color:#0a0a0a\">%1</p><p style=\"background-color:#0000ff\">%2</p>")
+             .arg(dark, screenDark)},
+        {"lit letters among dark ones", QStringLiteral("<p>%1%2%1</p>").arg(dark, lights)},
+    };
+    const QSize zones[] = {{64, 16}, {16, 8}, {128, 64}};
+    for (const int planes : {1, 2, 3}) {
+        for (const auto& c : cases) {
+            const QByteArray file = (face + c.body + QStringLiteral("</body></html>")).toUtf8();
+            for (const QSize zone : zones) {
+                for (const Way& way : kWays) {
+                    const std::string what = std::string(c.what) + ", " + std::to_string(planes) + " planes, "
+                                             + std::to_string(zone.width()) + "x" + std::to_string(zone.height())
+                                             + ", " + way.name;
+                    expectSameBytes(dir, file, way, zone, what, PlaneFormat{planes, 1, 8, 0});
+                }
+            }
+        }
     }
 }

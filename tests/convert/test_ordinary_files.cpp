@@ -752,11 +752,27 @@ QList<Showing> replayShowings(int showStyle)
 
 } // namespace
 
+// The suite's corpus runs in parts, each a test of its own, so that each
+// ends well within the time ctest gives a test, however busy the machine; a
+// corpus the environment names runs whole in part 0.
+constexpr int kSuiteParts = 4;
+class OrdinaryFilesPart : public ::testing::TestWithParam<int> {};
+
 // The corpus: every file, on its zones, in every rendering, with the
 // shortcuts and bounds and without them.
-TEST(OrdinaryFiles, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsSends)
+TEST_P(OrdinaryFilesPart, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsSends)
 {
-    const Settings settings = Settings::fromEnvironment();
+    Settings settings = Settings::fromEnvironment();
+    bool named = false;
+    for (const char* name : {"KESTROVA_CORPUS_SEED", "KESTROVA_CORPUS_FILES", "KESTROVA_CORPUS_FIRST", "KESTROVA_CORPUS_REPLAY"})
+        named = named || !qgetenv(name).isEmpty();
+    if (named && GetParam() != 0)
+        GTEST_SKIP() << "the corpus the environment names runs whole in part 0";
+    const qint64 allFiles = settings.files;
+    if (!named) {
+        settings.first += settings.files * GetParam() / kSuiteParts;
+        settings.files = settings.files * (GetParam() + 1) / kSuiteParts - settings.files * GetParam() / kSuiteParts;
+    }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Corpus corpus(settings, dir.path());
@@ -785,10 +801,13 @@ TEST(OrdinaryFiles, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsSends)
     EXPECT_GT(t.widePixels, 0);
     EXPECT_GT(t.editorRenderings, 0);
     EXPECT_EQ(t.cutInTime, 0) << "cuts reported for files that lay out in time without the bounds";
-    EXPECT_LE(t.slowLoadFiles + qint64(t.slowFiles.size()), std::max<qint64>(2, t.files / 20))
+    // (A part may hold what the whole corpus may: the slow files of a busy machine gather in some.)
+    EXPECT_LE(t.slowLoadFiles + qint64(t.slowFiles.size()), std::max<qint64>(2, allFiles / 20))
         << "too many files too slow without the bounds: the generator makes files that are not ordinary, or the "
            "machine is very busy";
 }
+
+INSTANTIATE_TEST_SUITE_P(OrdinaryFiles, OrdinaryFilesPart, ::testing::Range(0, kSuiteParts));
 
 // The corpus is the same for a seed, whatever else is generated, and holds
 // every kind of file the loaders read.

@@ -11,6 +11,7 @@
 #include "model/Programs.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -973,4 +974,133 @@ TEST(ProgramFile, ImpossibleDatesAndTimesAreRefusedNamingTheKey)
         EXPECT_EQ(schedule.bytes, file.bytes.mid(10, schedule.bytes.size()));
         expectLengthAndCrc(file.bytes);
     }
+}
+
+// Pages that light nothing on the screen end in bounded time whatever their
+// colour: letters and backgrounds that snap to black, and colours only the
+// screen's planes leave dark (blue on a screen of red and green, green on a
+// screen of red). 4,060 letters of 500 points as a running line on a zone 64
+// wide and 2,048 high (38,000 slices) and 60 KB of them as a scroll on 64 x
+// 16 were drawn page by page, and the preview drew every one looking for one
+// that lights: not done after half a minute. They convert to what a zone
+// whose text lights nothing converts to, and preview black.
+TEST(ProgramFile, PagesThatLightNothingConvertAndPreviewInBoundedTime)
+{
+    const QByteArray w4060(4060, 'W');
+    const QByteArray spaced = QByteArray("W ").repeated(30000);
+    const struct {
+        const char* what;
+        int planes;
+        int height;
+        int effect;
+        int showStyle;
+        QByteArray body;
+    } cases[] = {
+        {"a running line in #101010", 3, 2048, 0, 1,
+         "<body><p style=\"font-size:500pt; color:#101010\">" + w4060 + "</p></body>"},
+        {"a running line in black", 3, 2048, 0, 1,
+         "<body><p style=\"font-size:500pt; color:#000000\">" + w4060 + "</p></body>"},
+        {"a running line on a #0a0a0a background", 3, 2048, 0, 1,
+         "<body bgcolor=\"#0a0a0a\"><p style=\"font-size:500pt; color:#0a0a0a; background-color:#0a0a0a\">" + w4060
+             + "</p></body>"},
+        {"a running line in blue on a screen of red and green", 2, 2048, 0, 1,
+         "<body><p style=\"font-size:500pt; color:#0000ff\">" + w4060 + "</p></body>"},
+        {"a running line in green on a screen of red", 1, 2048, 0, 1,
+         "<body><p style=\"font-size:500pt; color:#00ff00\">" + w4060 + "</p></body>"},
+        {"a scroll of 60 KB in #101010", 3, 16, 7, 0,
+         "<body><p style=\"font-size:500pt; color:#101010\">" + spaced + "</p></body>"},
+    };
+    for (const auto& c : cases) {
+        ProgramFolder f;
+        f.screen["Screen_color"] = c.planes;
+        f.screen["Screen_Width"] = 64;
+        f.screen["Screen_Height"] = c.height;
+        const QString name = f.documents() + (c.showStyle == 1 ? "Dark.txts" : "Dark.txtf");
+        const int style = c.showStyle == 1 ? FileStyleTxts : FileStyleTxtf;
+        auto convertWith = [&](const QByteArray& body) {
+            writeText(name, "<html>" + body + "</html>");
+            Json program = ProgramFolder::program();
+            Json z = ProgramFolder::zone(0, 0, 0, 64, c.height);
+            z["Area_Stunt"] = c.effect;
+            z["Area_lstfile"].push_back(ProgramFolder::fileEntry(name, style, c.showStyle));
+            program["Pro_lstArea"] = Json::array({z});
+            f.programs = Json::array({program});
+            return f.convert();
+        };
+        QElapsedTimer clock;
+        clock.start();
+        const ConvertResult r = convertWith(c.body);
+        const QImage preview = RenderZoneFilePreview(name, style, c.showStyle, c.effect, 64, c.height, c.planes, 1);
+        const qint64 ms = clock.elapsed();
+        // A hang is caught; the figures are the benchmark's.
+        EXPECT_LT(ms, 60000) << c.what;
+        ASSERT_TRUE(r.ok) << c.what << ": " << r.reason.toStdString();
+        EXPECT_EQ(test::LitPixels(preview), 0) << c.what;
+        const ConvertResult one = convertWith("<body><p style=\"color:#000000\">W</p></body>");
+        ASSERT_TRUE(one.ok) << c.what;
+        EXPECT_TRUE(r.bytes == one.bytes) << c.what;
+    }
+}
+
+// What cannot be told dark without drawing it (a table, whose borders and
+// backgrounds are drawn smoothed, here of text a thousand times as tall as
+// its letters, under a scroll of thousands of bands) is drawn only so far:
+// the conversion refuses the zone, naming it, its size and the bound, and
+// the preview stops looking for a band that lights and tells so. Both end in
+// bounded time. A shorter such file, drawn within the bound, sends what the
+// plain way draws.
+TEST(ProgramFile, DrawingPagesThatLightNothingIsBounded)
+{
+    ProgramFolder f;
+    f.screen["Screen_color"] = 3;
+    f.screen["Screen_Width"] = 2048;
+    f.screen["Screen_Height"] = 64;
+    const QByteArray tall = "<p style=\"line-height:100000px; color:#000000\">x</p>";
+    auto table = [](const QByteArray& cell) {
+        return "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>" + cell + "</td></tr></table>";
+    };
+    const QByteArray lit = "<p style=\"color:#ff0000\">Welcome</p>";
+    const QString name = f.documents() + "Tall.txtf";
+    writeText(name, "<html><body>" + table(tall.repeated(10)) + lit + "</body></html>");
+    Json program = ProgramFolder::program();
+    Json z = ProgramFolder::zone(0, 0, 0, 2048, 64);
+    z["Area_Stunt"] = 7;
+    z["Area_lstfile"].push_back(ProgramFolder::fileEntry(name, FileStyleTxtf));
+    program["Pro_lstArea"] = Json::array({z});
+    f.programs = Json::array({program});
+    QElapsedTimer clock;
+    clock.start();
+    const ConvertResult r = f.convert();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason.toStdString(),
+              QStringLiteral("The zone \"Zone\" (2048 x 64) is not converted: drawing its pages that light nothing on "
+                             "the screen passed %1 million pixels, more than can be drawn in time.")
+                  .arg(kMaxDarkRasterPixels / 1'000'000)
+                  .toStdString());
+    QStringList told;
+    const QImage preview = RenderZoneFilePreview(name, FileStyleTxtf, 0, 7, 2048, 64, 3, 1, &told);
+    EXPECT_LT(clock.elapsed(), 60000);
+    EXPECT_EQ(test::LitPixels(preview), 0);
+    EXPECT_EQ(told, QStringList{QStringLiteral("The preview stopped looking for a page that lights: drawing pages "
+                                               "that light nothing on the screen passed %1 million pixels.")
+                                    .arg(kMaxDarkRasterPixels / 1'000'000)});
+
+    // One such paragraph: its bands and its preview as drawn.
+    writeText(name, "<html><body>" + table(tall) + lit + "</body></html>");
+    QByteArray drawn[2];
+    for (const RenderWay way : {RenderWay::Quick, RenderWay::Plain}) {
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, name, FileStyleTxtf, 0, 2048));
+        const RenderedPages pages =
+            RenderText(doc, TextRendering::Scrolling, 2048, 64, 0, PlaneFormat{3, 1, 8, 0}, way);
+        EXPECT_FALSE(pages.darkBeyondBound);
+        EXPECT_GT(pages.pageCount, 0);
+        drawn[way == RenderWay::Quick ? 0 : 1] = pages.records;
+    }
+    EXPECT_TRUE(drawn[0] == drawn[1]);
+    const ConvertResult within = f.convert();
+    EXPECT_TRUE(within.ok) << within.reason.toStdString();
+    told.clear();
+    EXPECT_GT(test::LitPixels(RenderZoneFilePreview(name, FileStyleTxtf, 0, 7, 2048, 64, 3, 1, &told)), 0);
+    EXPECT_TRUE(told.isEmpty());
 }

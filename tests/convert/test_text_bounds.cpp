@@ -15,21 +15,26 @@
 
 #include "support/ConvertFixtures.h"
 #include "support/HostileFiles.h"
+#include "support/WorkClock.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QObject>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
+#include <vector>
 
 using namespace kestrova;
 
@@ -40,10 +45,7 @@ const auto* const kEnv =
 
 const PlaneFormat kFull{3, 1, 8, 0};
 
-// What any zone file up to 64 KiB may take to load, to render all its pages
-// or to be previewed, with room for a slower build and a busy machine.
-constexpr qint64 kGoalMs = 1000;
-constexpr int kHangMs = 30000;
+using test::kHangMs;
 
 QString writeFile(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -232,9 +234,10 @@ QByteArray encoded(const QImage& image, const char* format)
 }
 
 struct Timings {
-    qint64 load = 0;
+    qint64 load = 0; // wall-clock ms
     qint64 render = 0;
     qint64 preview = 0;
+    double cpu = 0; // what the three cost, in CPU ms
     QStringList cut;
 };
 
@@ -244,15 +247,18 @@ Timings timeZoneFile(const QString& path, int style, int showStyle, int w, int h
 {
     Timings t;
     const test::Watchdog watchdog(kHangMs, "loading, rendering and previewing " + path.toStdString());
-    QElapsedTimer clock;
-    clock.start();
+    test::WorkClock clock;
+    const test::WorkClock all;
     ZoneTextDocument doc;
     LoadZoneTextDocument(doc, path, style, showStyle);
-    t.load = clock.restart();
+    t.load = clock.wallMs();
+    clock.restart();
     RenderText(doc, ChooseTextRendering(showStyle, 0), w, h, 0, kFull);
-    t.render = clock.restart();
+    t.render = clock.wallMs();
+    clock.restart();
     RenderZoneFilePreview(path, style, showStyle, 0, w, h, 2, 1);
-    t.preview = clock.elapsed();
+    t.preview = clock.wallMs();
+    t.cpu = all.cpuMs();
     t.cut = doc.boundsCut();
     return t;
 }
@@ -395,9 +401,7 @@ TEST(TextBounds, FilesThatStalledLoadRenderAndPreviewInTime)
     for (const auto& c : cases) {
         const QString path = writeFile(dir, "s.txtf", c.bytes);
         const Timings t = timeZoneFile(path, FileStyleTxtf, 0, 64, 16);
-        EXPECT_LT(t.load, kGoalMs) << c.what;
-        EXPECT_LT(t.render, kGoalMs) << c.what;
-        EXPECT_LT(t.preview, kGoalMs) << c.what;
+        EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(t.cpu, test::kGoalTimes)) << c.what;
         EXPECT_EQ(t.cut, QStringList{c.note}) << c.what;
         RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
     }
@@ -422,13 +426,12 @@ TEST(TextBounds, TheEditorReadsThroughTheSameBounds)
     for (const auto& c : cases) {
         for (int width : {470, 16}) {
             const test::Watchdog watchdog(kHangMs, c.what);
-            QElapsedTimer clock;
-            clock.start();
+            const test::WorkClock clock;
             ZoneTextDocument doc;
             ASSERT_TRUE(ReadZoneRichText(c.bytes, doc)) << c.what;
             doc.setTextWidth(width);
             doc.size(); // lays the whole document out
-            EXPECT_LT(clock.elapsed(), kGoalMs) << c.what << " at " << width;
+            EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(clock.cpuMs(), test::kGoalTimes)) << c.what << " at " << width;
             EXPECT_EQ(doc.boundsCut(),
                       QStringList{QStringLiteral("Words too long to lay out in time were given places to break.")})
                 << c.what;
@@ -637,4 +640,364 @@ TEST(TextBounds, RtfRunningLinesAreBoundedAsTheyAreLaidOut)
     // On a screen of one colour: in three its 33,107 slices come to more than
     // one transfer carries.
     expectSentAsWritten(path, FileStyleRtf, 1, "120-point words as a running line", {{128, 64}}, 1);
+}
+
+namespace {
+
+// The CPU time of loading, rendering all pages of and previewing the
+// file on 64 x 16.
+double cpuTimeOfZoneFile(const QString& path)
+{
+    const test::WorkClock clock;
+    ZoneTextDocument doc;
+    LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64);
+    RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull);
+    RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 2, 1);
+    return clock.cpuMs();
+}
+
+// A face no machine has, new to this process: Qt looks for the faces of
+// every size of it afresh, as it does the first time a file asks.
+QByteArray freshFamily()
+{
+    static int n = 0;
+    return "Kestrova Unknown " + QByteArray::number(QRandomGenerator::global()->generate()) + "-"
+           + QByteArray::number(n++);
+}
+
+} // namespace
+
+// Letters that Qt makes no pixels high (below about 0.37 points; small
+// letters drawn as small capitals below about 0.53 points) made Qt try every
+// fallback face for every script of the text: a shop's welcome in eight
+// scripts at 0.01 point took 1.2 s on a quiet machine and 3 s on a busy one
+// on 64 x 16. Whatever road the size comes by (a span, a paragraph, the
+// body, the font shorthand, a font element, an empty paragraph, small
+// capitals, a list's marks), it is raised to the smallest size Qt finds a
+// face for, the file loads, renders and previews as fast as the same file
+// at 12 points, and the loader, the preview and the conversion tell it.
+TEST(TextBounds, LettersTooSmallForAFaceAreRaisedAndTold)
+{
+    QTemporaryDir dir;
+    const QByteArray welcome = "Welcome சிறப்பு いらっしゃいませ นี้ ἄ ມື້ນີ້ 欢迎光临 Z̴̙";
+    const QString told = QStringLiteral("Letters too small to lay out in time were made larger.");
+    const struct {
+        const char* what;
+        QByteArray body; // SIZE: the size, FAMILY: the face
+    } cases[] = {
+        {"a span of 0.01 point", "<p><span style=\"font-family:'FAMILY';font-size:SIZE\">" + welcome
+                                      + "</span> to our shop</p>"},
+        {"a paragraph of 0.1 point", "<p style=\"font-family:'FAMILY';font-size:SIZE\">" + welcome + "</p><p>shop</p>"},
+        {"the body of 0.2 point", "<body style=\"font-family:'FAMILY';font-size:SIZE\"><p>" + welcome + "</p>"},
+        {"the font shorthand", "<p><span style=\"font:SIZE 'FAMILY'\">" + welcome + "</span> to our shop</p>"},
+        {"a font element", "<p><font face=\"FAMILY\" style=\"font-size:SIZE\">" + welcome + "</font> shop</p>"},
+        {"an empty paragraph", "<p>Welcome</p><p style=\"font-family:'FAMILY';font-size:SIZE\"></p><p>shop</p>"},
+        {"small capitals of half a point",
+         "<p><span style=\"font-family:'FAMILY';font-variant:small-caps;font-size:SIZE\">" + welcome
+             + "</span> to our shop</p>"},
+        {"a list's small marks in small capitals",
+         "<ol type=\"a\" style=\"font-family:'FAMILY';font-variant:small-caps;font-size:SIZE\"><li>OPEN</li>"
+         "<li>SHOP</li></ol><p>Welcome</p>"},
+    };
+    const char* sizes[] = {"0.01pt", "0.1pt", "0.2pt", "0.3pt", "0.371pt", "0.05pt", "0.5pt", "0.5pt"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const test::Watchdog watchdog(kHangMs, c.what);
+        const auto page = [&](const QByteArray& size) {
+            QByteArray body = c.body;
+            body.replace("SIZE", size).replace("FAMILY", freshFamily());
+            return "<html>" + (body.startsWith("<body") ? body : "<body>" + body) + "</body></html>";
+        };
+        const QString tiny = writeFile(dir, QStringLiteral("tiny%1.txtf").arg(i), page(sizes[i]));
+        const QString plain = writeFile(dir, QStringLiteral("plain%1.txtf").arg(i), page("12pt"));
+        const double plainMs = cpuTimeOfZoneFile(plain);
+        const double tinyMs = cpuTimeOfZoneFile(tiny);
+        // Unraised, some 60 times the same file at 12 points.
+        EXPECT_TRUE(test::CostsAtMost(tinyMs, 10, plainMs, 150)) << c.what << " against the same file at 12 points";
+
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, tiny, FileStyleTxtf, 0, 64)) << c.what;
+        EXPECT_EQ(doc.boundsCut(), QStringList{told}) << c.what;
+        // Every letter, and every list's mark, is drawn at kMinFontPoints at least.
+        const auto drawnSize = [](const QTextCharFormat& f, const QString& text) {
+            const QFont font = f.font();
+            const bool small = std::any_of(text.begin(), text.end(), [](QChar c) {
+                return c.category() == QChar::Letter_Lowercase;
+            });
+            return font.capitalization() == QFont::SmallCaps && small ? font.pointSizeF() * 0.7 : font.pointSizeF();
+        };
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            EXPECT_GE(drawnSize(b.charFormat(), b.textList() ? b.textList()->itemText(b) : QString()) + 1e-9,
+                      kMinFontPoints)
+                << c.what;
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                EXPECT_GE(drawnSize(it.fragment().charFormat(), it.fragment().text()) + 1e-9, kMinFontPoints)
+                    << c.what;
+        }
+        ZoneTextDocument off;
+        off.setBounds(TextBounds::Off);
+        ASSERT_TRUE(LoadZoneTextDocument(off, plain, FileStyleTxtf, 0, 64)) << c.what;
+        EXPECT_EQ(doc.toPlainText(), off.toPlainText()) << c.what;
+
+        QStringList previewTold;
+        RenderZoneFilePreview(tiny, FileStyleTxtf, 0, 0, 64, 16, 2, 1, &previewTold);
+        EXPECT_EQ(previewTold, QStringList{told}) << c.what;
+        const Sent sent = convertZoneFile(tiny, FileStyleTxtf, 0, {64, 16}, TextBounds::On, 3);
+        ASSERT_EQ(sent.cut.size(), 1) << c.what;
+        EXPECT_EQ(sent.cut[0].what, QStringList{told}) << c.what;
+        EXPECT_GT(sent.content.pageCount, 0) << c.what;
+    }
+}
+
+// Sizes Qt finds faces for in time are laid out as written, however small:
+// a space of half a point between words (as exports write them), letters
+// of 0.372 and 0.4 point, small capitals of 0.54 point, capitals and blanks
+// of half a point in small capitals (drawn at their own size), and an RTF
+// file's half points; nothing is told.
+TEST(TextBounds, SmallSizesQtLaysOutInTimeStayAsWritten)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        const char* name;
+        int style;
+        QByteArray bytes;
+    } cases[] = {
+        {"a space of half a point", "s.txtf", FileStyleTxtf,
+         "<p>Open<span style=\"font-size:0.5pt\"> </span>daily <span style=\"font-size:0.5pt\">fine</span></p>"},
+        {"letters of 0.372 and 0.4 point", "l.txtf", FileStyleTxtf,
+         "<p>Open <span style=\"font-size:0.372pt\">fine</span> <span style=\"font-size:0.4pt\">print</span></p>"},
+        {"small capitals of 0.54 point", "c.txtf", FileStyleTxtf,
+         "<p>Open <span style=\"font-variant:small-caps;font-size:0.54pt\">fine print</span> daily</p>"},
+        {"capitals and blanks of half a point in small capitals", "k.txtf", FileStyleTxtf,
+         "<p>Open<span style=\"font-variant:small-caps;font-size:0.5pt\"> OPEN 1.20 </span>daily</p>"},
+        {"RTF half points in many scripts", "h.rtf", FileStyleRtf,
+         "{\\rtf1\\ansi \\fs1 Welcome \\u2970? \\u12356? \\u3609? \\fs24 Open daily\\par}"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = c.style == FileStyleRtf ? c.bytes : "<html><body>" + c.bytes + "</body></html>";
+        const QString path = writeFile(dir, QString::fromLatin1(c.name), bytes);
+        expectReadAsWritten(path, c.style, 0, c.what, {{64, 16}, {64, 16, 7}});
+        expectSentAsWritten(path, c.style, 0, c.what, {{64, 16}});
+    }
+}
+
+// Browsers write a comment naming where a page came from at the top of a
+// page they save ("<!-- saved from url=(0022)http://example.com/ -->"), a
+// manual-page converter one of its own; an xml declaration or a doctype may
+// stand before or after such comments. Qt reads these pages as it reads any
+// other: the loader, the preview, the conversion and the editor's reader
+// read them as the same page without its comments. A comment before text
+// without tags, or one never closed, is still not our rich text.
+TEST(TextBounds, CommentsBeforeThePagesFirstTagAreRead)
+{
+    QTemporaryDir dir;
+    const QByteArray page = "<html><body><p style=\"color:#00ff00\">Hello</p></body></html>";
+    const struct {
+        const char* what;
+        QByteArray before;
+    } cases[] = {
+        {"a browser's comment", "<!-- saved from url=(0022)http://example.com/ -->\r\n"},
+        {"a converter's comments before a doctype",
+         "<!-- Creator     : groff version 1.22.4 -->\n<!-- CreationDate: today -->\n<!DOCTYPE html PUBLIC "
+         "\"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"},
+        {"an xml declaration and a comment", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- made by hand -->\n"},
+        {"a comment and an xml declaration", "  <!-- a > b, on\n two lines -->\n<?xml version=\"1.0\"?>\n"},
+        {"a doctype and a comment", "<!DOCTYPE html>\n<!-- saved from url=(0022)http://example.com/ -->\n"},
+    };
+    const QString plainPath = writeFile(dir, QStringLiteral("plain.txtf"), page);
+    ZoneTextDocument plain;
+    ASSERT_TRUE(LoadZoneTextDocument(plain, plainPath, FileStyleTxtf));
+    const QImage plainPreview = RenderZoneFilePreview(plainPath, FileStyleTxtf, 0, 0, 64, 16, 2, 1);
+    ASSERT_GT(test::LitPixels(plainPreview), 0);
+    const Sent plainSent = convertZoneFile(plainPath, FileStyleTxtf, 0, {64, 16}, TextBounds::On, 3);
+    for (const auto& c : cases) {
+        const QByteArray bytes = c.before + page;
+        const QString path = writeFile(dir, QStringLiteral("saved.txtf"), bytes);
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf)) << c.what;
+        EXPECT_EQ(doc.toPlainText(), plain.toPlainText()) << c.what;
+        EXPECT_EQ(RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull).records,
+                  RenderText(plain, TextRendering::Paged, 64, 16, 0, kFull).records)
+            << c.what;
+        EXPECT_EQ(RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 2, 1), plainPreview) << c.what;
+        const Sent sent = convertZoneFile(path, FileStyleTxtf, 0, {64, 16}, TextBounds::On, 3);
+        EXPECT_EQ(sent.content.pageCount, plainSent.content.pageCount) << c.what;
+        EXPECT_TRUE(sent.content.bytes == plainSent.content.bytes) << c.what;
+        ZoneTextDocument editors;
+        ASSERT_TRUE(ReadZoneRichText(bytes, editors)) << c.what;
+        EXPECT_EQ(editors.toPlainText(), plain.toPlainText()) << c.what;
+    }
+    for (const QByteArray& notOurs :
+         {QByteArray("<!-- saved from url=(0022)http://example.com/ -->\nHello, plain text\n"),
+          QByteArray("<!-- never closed <p>Hello</p>")}) {
+        ZoneTextDocument doc;
+        EXPECT_FALSE(ReadZoneRichText(notOurs, doc)) << notOurs.constData();
+        EXPECT_FALSE(LoadZoneTextDocument(doc, writeFile(dir, QStringLiteral("not.txtf"), notOurs), FileStyleTxtf))
+            << notOurs.constData();
+    }
+}
+
+namespace {
+
+// A documentation page as documentation packages ship it, cut to 64 KiB at
+// a tag, in library/ beside the sheets in _static/ it links: a highlighter's
+// sheet (a class inside a class for every kind of word); a theme's sheet
+// that imports another, with rules of classes, children and siblings, then
+// a media query in brackets (where Qt's parser ends its reading) and rules
+// after it; the generic sheet, with rules before ":not(:first-child)"
+// (where the parser's reading ends), more after it and rules for print; a
+// sheet of custom properties first (where the parser ends at once); and
+// an inline sheet of "@media only screen". The body: sections of
+// definitions, signatures of many spans of classes, highlighted code and
+// lists. `times` repeats the rules the parser reads.
+QString documentationPage(QTemporaryDir& dir, int times = 1)
+{
+    static const char* kinds[] = {"hll", "c",  "err", "k",  "o",  "ch", "cm", "cp", "cpf", "c1", "cs", "gd", "ge", "gr",
+                                  "gh",  "gi", "go",  "gp", "gs", "gu", "gt", "kc", "kd",  "kn", "kp", "kr", "kt", "m",
+                                  "s",   "na", "nb",  "nc", "no", "nd", "ni", "ne", "nf",  "nl", "nn", "nt"};
+    const auto n = [](int i) { return QByteArray::number(i); };
+    QByteArray highlighter = "pre { line-height: 125%; }\n";
+    for (int t = 0; t < times; ++t)
+        for (const char* kind : kinds)
+            highlighter += ".highlight ." + QByteArray(kind) + " { color: #408090 }\n";
+    QByteArray theme = "@import url(\"basic.css\");\nbody { background-color: white; margin-left: 1em; }\n";
+    for (int i = 0; i < 2 * times; ++i)
+        theme += "div.body dl.c" + n(i) + " > dt, div.related li.r" + n(i) + " a, .sig-name.n" + n(i)
+                 + " { color: #303030 }\n";
+    theme += "div.related ~ div.related { border-top: 1px solid #ccc }\n@media (max-width: 1023px) {\n";
+    for (int i = 0; i < 60; ++i)
+        theme += "  div.sphinxsidebar .s" + n(i) + ", .menu .m" + n(i) + " { display: none }\n";
+    theme += "}\n";
+    for (int i = 0; i < 60; ++i)
+        theme += "div.footer .f" + n(i) + " a { color: #000 }\n";
+    QByteArray generic;
+    for (int i = 0; i < 4 * times; ++i)
+        generic += "div.body p.p" + n(i) + ", div.body dd.d" + n(i) + ", table.docutils td.t" + n(i) + " { margin: 0 }\n";
+    generic += ":not(li) > ol > li:first-child > :first-child { margin-top: 0px; }\n"
+               "ol.simple > li:not(:first-child) > p, ul.simple > li:not(:first-child) > p { margin-top: 0px; }\n";
+    for (int i = 0; i < 120; ++i)
+        generic += "dl.field-list > dt.x" + n(i) + ", div.admonition p.y" + n(i) + ", span.z" + n(i)
+                   + " { font-weight: bold }\n";
+    generic += "@media print {\n";
+    for (int i = 0; i < 80; ++i)
+        generic += "  div.w" + n(i) + ", .v" + n(i) + " p { display: none }\n";
+    generic += "}\n";
+    QByteArray modern = ":root {\n  --font: -apple-system, sans-serif;\n  --blue: #0A507A;\n}\n";
+    for (int i = 0; i < 150; ++i)
+        modern += "div.toc li.l" + n(i) + " > a, .nav .k" + n(i) + " span { color: var(--blue) }\n";
+    QDir(dir.path()).mkpath(QStringLiteral("_static"));
+    QDir(dir.path()).mkpath(QStringLiteral("library"));
+    EXPECT_TRUE(writeFileAtomic(dir.filePath("_static/pygments.css"), highlighter));
+    EXPECT_TRUE(writeFileAtomic(dir.filePath("_static/theme.css"), theme));
+    EXPECT_TRUE(writeFileAtomic(dir.filePath("_static/basic.css"), generic));
+    EXPECT_TRUE(writeFileAtomic(dir.filePath("_static/modern.css"), modern));
+    QByteArray page =
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\" /><title>calendar</title>\n"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"../_static/pygments.css\" />\n"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"../_static/theme.css\" />\n"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"../_static/basic.css\" />\n"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"../_static/modern.css\" />\n"
+        "<style>\n  @media only screen {\n    table.full-width-table { width: 100%; }\n  }\n</style></head>\n<body>\n"
+        "<div class=\"related\" role=\"navigation\"><h3>Navigation</h3><ul><li class=\"right\"><a href=\"x.html\">"
+        "index</a></li><li class=\"nav-item nav-item-0\"><a href=\"y.html\">Python</a> &#187;</li></ul></div>\n"
+        "<div class=\"document\"><div class=\"documentwrapper\"><div class=\"bodywrapper\"><div class=\"body\" "
+        "role=\"main\">\n";
+    for (int i = 0; page.size() < 66 * 1024; ++i) {
+        page += "<section id=\"s" + n(i) + "\"><h2>Part " + n(i) + "<a class=\"headerlink\" href=\"#s" + n(i)
+                + "\" title=\"Permalink to this headline\">&#182;</a></h2>\n<dl class=\"py function\"><dt class=\"sig "
+                  "sig-object py\" id=\"calendar.f" + n(i)
+                + "\"><span class=\"sig-prename descclassname\"><span class=\"pre\">calendar.</span></span><span "
+                  "class=\"sig-name descname\"><span class=\"pre\">monthrange</span></span><span class=\"sig-paren\">"
+                  "(</span><em class=\"sig-param\"><span class=\"n\"><span class=\"pre\">year</span></span></em>, "
+                  "<em class=\"sig-param\"><span class=\"n\"><span class=\"pre\">month</span></span></em><span "
+                  "class=\"sig-paren\">)</span></dt>\n<dd><p>Returns weekday of first day of the month and number of "
+                  "days in month, for the specified <em>year</em> and <em>month</em>.</p>\n<div "
+                  "class=\"highlight-python3 notranslate\"><div class=\"highlight\"><pre><span></span><span "
+                  "class=\"gp\">&gt;&gt;&gt; </span><span class=\"kn\">import</span> <span class=\"nn\">calendar"
+                  "</span>\n<span class=\"gp\">&gt;&gt;&gt; </span><span class=\"n\">calendar</span><span "
+                  "class=\"o\">.</span><span class=\"n\">monthrange</span><span class=\"p\">(</span><span "
+                  "class=\"mi\">2024</span><span class=\"p\">,</span> <span class=\"mi\">2</span><span "
+                  "class=\"p\">)</span>\n<span class=\"go\">(3, 29)</span>\n</pre></div></div>\n<ul class=\"simple\">"
+                  "<li><p>first day</p></li><li><p>number of days</p></li></ul></dd></dl></section>\n";
+    }
+    page = page.left(64 * 1024);
+    page = page.left(page.lastIndexOf('<'));
+    const QString path = dir.filePath("library/calendar.txtf");
+    EXPECT_TRUE(writeFileAtomic(path, page));
+    return path;
+}
+
+} // namespace
+
+// The estimate of style matching is held to what Qt's parser does: it ends
+// its reading of a sheet where its grammar has no place for what follows (a
+// media query in brackets, ":not(:first-child)", a custom property), tries
+// no rule of a sheet for print, and reads a class attribute word by word.
+// A documentation page of 64 KiB with its sheets, which Qt loads in well
+// under the time the sheets may take, was cut because the estimate counted
+// every rule after such places as tried on every element: it is read, drawn
+// and sent as written, and nothing is told. The same page whose sheets hold
+// forty times the rules the parser reads still has its sheets left out, and
+// loads, renders and previews in time.
+TEST(TextBounds, ADocumentationPageWithItsSheetsIsReadAsWritten)
+{
+    QTemporaryDir dir;
+    const QString page = documentationPage(dir);
+    ZoneTextDocument doc;
+    ASSERT_TRUE(LoadZoneTextDocument(doc, page, FileStyleTxtf, 0, 128));
+    EXPECT_EQ(doc.boundsCut(), QStringList());
+    expectReadAsWritten(page, FileStyleTxtf, 0, "a documentation page", {{128, 32}, {64, 16, 7}});
+    expectSentAsWritten(page, FileStyleTxtf, 0, "a documentation page", {{128, 32}});
+
+    QTemporaryDir hostileDir;
+    const QString hostile = documentationPage(hostileDir, 40);
+    const Timings t = timeZoneFile(hostile, FileStyleTxtf, 0, 128, 32);
+    EXPECT_EQ(t.cut, QStringList{QStringLiteral("Style sheets that would take too long to apply were left out.")});
+    RecordProperty("hostile documentation page",
+                   QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+}
+
+// The estimate ends its count of a sheet only where Qt's parser surely ends
+// its reading. 2,500 rules over 2,500 elements (seconds of the parser's
+// work) after what the parser reads on (a pseudo-class with a name as its
+// argument, media for the screen among others, declarations of vendor names
+// and hacks that start with a name, an attribute condition, an escape it
+// takes in a name, rules for print before them) are still left out, and the
+// file loads, renders and previews in time. The same rules after what ends
+// the parser's reading (a media query in brackets, ":not(:first-child)", a
+// custom property) are never read by it: the file is read as written.
+TEST(TextBounds, RulesAfterWhereTheParserReadsOnAreCounted)
+{
+    QTemporaryDir dir;
+    const QByteArray rules = QByteArray("div{color:#00ff00}").repeated(2500);
+    const QByteArray elements = QByteArray("<div>a</div>").repeated(2500);
+    const auto page = [&](const QByteArray& before) {
+        return "<html><head><style>" + before + rules + "</style></head><body>" + elements + "</body></html>";
+    };
+    const char* readOn[] = {
+        ":not(li) > p { color: red }",
+        "@media screen, print { p { color: red } }",
+        "@media print { p { color: red } } p { color: blue }",
+        "p { color: red; -webkit-margin: 1px; _zoom: 1 }",
+        "a[href] > b.x#y:hover { color: red }",
+        "p.sm\\:flex { color: red }",
+        "p { content: \"--x: 1\" }",
+    };
+    for (const char* before : readOn) {
+        const QString path = writeFile(dir, QStringLiteral("on.txtf"), page(before));
+        const Timings t = timeZoneFile(path, FileStyleTxtf, 0, 64, 16);
+        EXPECT_EQ(t.cut, QStringList{QStringLiteral("Style sheets that would take too long to apply were left out.")})
+            << before;
+    }
+    const char* ends[] = {
+        "@media (max-width: 1023px) { p { color: red } }",
+        "@media only screen { p { color: red } }",
+        "li:not(:first-child) > p { color: red }",
+        ":root { --blue: #0A507A; }",
+    };
+    for (const char* before : ends) {
+        const QString path = writeFile(dir, QStringLiteral("end.txtf"), page(before));
+        expectReadAsWritten(path, FileStyleTxtf, 0, before, {{64, 16}});
+    }
 }

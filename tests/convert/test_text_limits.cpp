@@ -14,11 +14,11 @@
 
 #include "support/ConvertFixtures.h"
 #include "support/HostileFiles.h"
+#include "support/WorkClock.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -46,22 +46,23 @@ namespace {
 const auto* const kEnv =
     ::testing::AddGlobalTestEnvironment(new test::GuiAppEnvironment("test_text_limits", /*deleteAtEnd=*/true));
 
-// Far more than any layout of a few lines needs, even on a busy machine; a
-// hostile file used to take minutes.
-constexpr qint64 kBoundMs = 5000;
+using test::kGoalTimes;
+using test::kHostileTimes;
 
 const PlaneFormat kOne{1, 1, 8, 0};
 const PlaneFormat kFullColour{3, 1, 8, 0};
 
-// Lays the document out in every way a zone shows text; the longest one's time.
-qint64 slowestLayout(QTextDocument& doc, int w, int h)
+// Lays the document out in every way a zone shows text; the longest one's
+// CPU time.
+double slowestLayout(QTextDocument& doc, int w, int h)
 {
-    qint64 slowest = 0;
-    QElapsedTimer t;
+    double slowest = 0;
+    const test::Watchdog watchdog(test::kHangMs, "laying a document out in every way");
+    test::WorkClock t;
     auto measure = [&](auto&& fn) {
         t.restart();
         fn();
-        slowest = std::max(slowest, t.elapsed());
+        slowest = std::max(slowest, t.cpuMs());
     };
     measure([&] { RenderTextPreview(doc, w, h, 1, 1); });
     measure([&] { RenderPagedText(doc, w, h, 0, kOne); });
@@ -152,12 +153,12 @@ TEST(TextLimits, HostileSizesInRtfAreHeldToASaneRange)
     for (const char* rtf : cases) {
         QTextDocument doc;
         PrepareZoneDocument(doc);
-        QElapsedTimer t;
-        t.start();
+        const test::Watchdog watchdog(test::kHangMs, rtf);
+        const test::WorkClock t;
         ASSERT_TRUE(ImportRtf(QByteArray(rtf), doc));
-        EXPECT_LT(t.elapsed(), kBoundMs) << rtf;
+        EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(t.cpuMs(), kHostileTimes)) << rtf;
         expectWithinLimits(doc, rtf);
-        EXPECT_LT(slowestLayout(doc, 64, 16), kBoundMs) << rtf;
+        EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(slowestLayout(doc, 64, 16), kHostileTimes)) << rtf;
     }
     // What a sign can show still comes through as written.
     QTextDocument doc;
@@ -197,12 +198,12 @@ TEST(TextLimits, HostileSizesInOurRichTextAreHeldToASaneRange)
     };
     for (const char* html : cases) {
         ZoneTextDocument doc;
-        QElapsedTimer t;
-        t.start();
+        const test::Watchdog watchdog(test::kHangMs, html);
+        const test::WorkClock t;
         ASSERT_TRUE(loadRichText(dir, QByteArray("<html><body>") + html + "</body></html>", doc));
-        EXPECT_LT(t.elapsed(), kBoundMs) << html;
+        EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(t.cpuMs(), kHostileTimes)) << html;
         expectWithinLimits(doc, html);
-        EXPECT_LT(slowestLayout(doc, 64, 16), kBoundMs) << html;
+        EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(slowestLayout(doc, 64, 16), kHostileTimes)) << html;
     }
 }
 
@@ -314,7 +315,7 @@ TEST(TextLimits, RandomAndDamagedRichTextIsLoadedAndLaidOutInBoundedTime)
         "<tr><td rowspan=\"2\">Tea</td><td>1.50</td></tr><tr><td>2.00</td></tr></table>"
         "<ul><li>cake</li></ul><hr><p>a<img src=\"none.png\" width=\"12\" height=\"10\">b</p>"));
     const QByteArray seed = ZoneRichTextBytes(sample);
-    qint64 slowest = 0;
+    double slowest = 0;
     for (int run = 0; run < 300; ++run) {
         QByteArray html = seed;
         const int edits = between(1, 10);
@@ -357,19 +358,22 @@ TEST(TextLimits, RandomAndDamagedRichTextIsLoadedAndLaidOutInBoundedTime)
         }
         const bool subtitle = between(0, 1) == 1;
         ZoneTextDocument doc;
-        QElapsedTimer t;
-        t.start();
-        loadRichText(dir, html, doc, subtitle ? FileStyleTxts : FileStyleTxtf, subtitle ? 1 : 0);
-        const qint64 load = t.elapsed();
-        const qint64 layout = slowestLayout(doc, between(1, 256), between(1, 64));
-        EXPECT_LT(load, kBoundMs) << html.toStdString();
-        EXPECT_LT(layout, kBoundMs) << html.toStdString();
+        double load = 0;
+        {
+            const test::Watchdog watchdog(test::kHangMs, html.toStdString());
+            const test::WorkClock t;
+            loadRichText(dir, html, doc, subtitle ? FileStyleTxts : FileStyleTxtf, subtitle ? 1 : 0);
+            load = t.cpuMs();
+        }
+        const double layout = slowestLayout(doc, between(1, 256), between(1, 64));
+        EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(load, kHostileTimes)) << html.toStdString();
+        EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(layout, kHostileTimes)) << html.toStdString();
         expectWithinLimits(doc, html.toStdString());
         slowest = std::max({slowest, load, layout});
         if (HasFailure())
             break;
     }
-    RecordProperty("slowest_ms", int(slowest));
+    RecordProperty("slowest_cpu_ms", int(slowest));
 }
 
 // Random and damaged RTF: words with sizes of every magnitude, cut files,
@@ -385,7 +389,7 @@ TEST(TextLimits, RandomAndDamagedRtfIsImportedAndLaidOutInBoundedTime)
                                 "-2147483648", "99999999999999999999", ""};
     const QByteArray seed = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fcharset134 Tahoma;}}"
                             "{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs24\\cf1 First line\\par Second\\par}";
-    qint64 slowest = 0;
+    double slowest = 0;
     for (int run = 0; run < 300; ++run) {
         QByteArray rtf = seed;
         const int edits = between(1, 12);
@@ -412,44 +416,35 @@ TEST(TextLimits, RandomAndDamagedRtfIsImportedAndLaidOutInBoundedTime)
         }
         QTextDocument doc;
         PrepareZoneDocument(doc);
-        QElapsedTimer t;
-        t.start();
-        ImportRtf(rtf, doc);
-        const qint64 import = t.elapsed();
-        const qint64 layout = slowestLayout(doc, between(1, 256), between(1, 64));
-        EXPECT_LT(import, kBoundMs) << rtf.toStdString();
-        EXPECT_LT(layout, kBoundMs) << rtf.toStdString();
+        double import = 0;
+        {
+            const test::Watchdog watchdog(test::kHangMs, rtf.toStdString());
+            const test::WorkClock t;
+            ImportRtf(rtf, doc);
+            import = t.cpuMs();
+        }
+        const double layout = slowestLayout(doc, between(1, 256), between(1, 64));
+        EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(import, kHostileTimes)) << rtf.toStdString();
+        EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(layout, kHostileTimes)) << rtf.toStdString();
         expectWithinLimits(doc, rtf.toStdString());
         slowest = std::max({slowest, import, layout});
         if (HasFailure())
             break;
     }
-    RecordProperty("slowest_ms", int(slowest));
+    RecordProperty("slowest_cpu_ms", int(slowest));
 }
 
 namespace {
 
-// What one zone file may take to load, to render all its pages or to be
-// previewed, with room for a slower build and a busy machine; in a Release
-// build each takes well under a second. The files below took seconds to
-// hours, or never ended.
-constexpr qint64 kHostileBoundMs = 3000;
-// What any zone file up to 64 KiB may take to load, to render all its pages
-// or to be previewed, whatever it holds: the goal, held by the tests below
-// that say so. In a Release build each takes a few hundred milliseconds at
-// the very most.
-constexpr qint64 kGoalMs = 1000;
-// Work still running after this is taken to run for ever: the test program
-// ends (failing), so that a hang fails its bound instead of stopping the run.
-constexpr int kHangMs = 30000;
-
 struct Timings {
-    qint64 load = 0;
+    qint64 load = 0; // wall-clock ms
     qint64 render = 0; // all pages, by the file's own rendering
     qint64 preview = 0;
+    double cpuLoad = 0, cpuRender = 0, cpuPreview = 0; // what each cost, in CPU ms
     RenderedPages pages; // of the file's own rendering
     QImage shown;        // its preview
     bool loaded = false;
+    double cpu() const { return cpuLoad + cpuRender + cpuPreview; }
 };
 
 // Loads, renders and previews the file as the conversion and the design
@@ -457,26 +452,24 @@ struct Timings {
 Timings timeZoneFile(const QString& path, int style, int showStyle, int effect = 0, int w = 64, int h = 16)
 {
     Timings t;
-    const test::Watchdog watchdog(kHangMs, "loading, rendering and previewing " + path.toStdString());
-    QElapsedTimer clock;
-    clock.start();
+    const test::Watchdog watchdog(test::kHangMs, "loading, rendering and previewing " + path.toStdString());
+    test::WorkClock clock;
     ZoneTextDocument doc;
     t.loaded = LoadZoneTextDocument(doc, path, style, showStyle, w);
-    t.load = clock.restart();
+    t.load = clock.wallMs(), t.cpuLoad = clock.cpuMs();
     clock.restart();
     t.pages = RenderText(doc, ChooseTextRendering(showStyle, effect), w, h, 0, kOne);
-    t.render = clock.elapsed();
+    t.render = clock.wallMs(), t.cpuRender = clock.cpuMs();
     clock.restart();
     t.shown = RenderZoneFilePreview(path, style, showStyle, effect, w, h, 1, 1);
-    t.preview = clock.elapsed();
+    t.preview = clock.wallMs(), t.cpuPreview = clock.cpuMs();
     return t;
 }
 
-void expectInTime(const Timings& t, const std::string& what, qint64 boundMs = kHostileBoundMs)
+// The file cost at most `times` what an ordinary file of 64 KiB costs.
+void expectInTime(const Timings& t, const std::string& what, double times = kHostileTimes)
 {
-    EXPECT_LT(t.load, boundMs) << what;
-    EXPECT_LT(t.render, boundMs) << what;
-    EXPECT_LT(t.preview, boundMs) << what;
+    EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(t.cpu(), times)) << what;
 }
 
 QString writeZoneFile(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
@@ -602,7 +595,7 @@ TEST(TextLimits, WhatAFileNamesIsReadOnlyFromRegularFiles)
     QTemporaryDir dir;
     const QString pipe = test::MakeNamedPipe(dir);
     ASSERT_FALSE(pipe.isEmpty());
-    const test::PipeUnblocker unblocker(pipe, int(kHostileBoundMs) + 1000);
+    const test::PipeUnblocker unblocker(pipe);
     const QByteArray p = QFile::encodeName(pipe), d = QFile::encodeName(dir.path());
     const QByteArray cases[] = {
         "<p>a<img src=\"/dev/zero\">b</p>",
@@ -621,7 +614,9 @@ TEST(TextLimits, WhatAFileNamesIsReadOnlyFromRegularFiles)
         for (int style : {int(FileStyleTxtf), int(FileStyleTxts)}) {
             const int showStyle = style == FileStyleTxts ? 1 : 0;
             const QString path = writeZoneFile(dir, style == FileStyleTxts ? "f.txts" : "f.txtf", richText(body));
+            const int readers = unblocker.readersFound();
             const Timings t = timeZoneFile(path, style, showStyle, 0, 96, 32);
+            EXPECT_EQ(unblocker.readersFound(), readers) << "the pipe was opened: " << body.toStdString();
             expectInTime(t, body.toStdString());
             EXPECT_TRUE(t.loaded) << body.toStdString();
             EXPECT_GT(t.pages.pageCount, 0) << body.toStdString(); // the text still shows
@@ -990,18 +985,18 @@ TEST(TextLimits, RunningLinesOfLargeLettersRenderInTime)
     auto best = [&](const QByteArray& body, int points) {
         const QString path = writeZoneFile(dir, QStringLiteral("r.txts"),
                                            richText(QString::fromUtf8(body).arg(points).toUtf8()));
-        qint64 fastest = LLONG_MAX;
+        double fastest = 1e12;
         for (int run = 0; run < 3; ++run) {
             const Timings t = timeZoneFile(path, FileStyleTxts, 1, 0, 128, 64);
-            expectInTime(t, "a running line", kGoalMs);
+            expectInTime(t, "a running line", kGoalTimes);
             EXPECT_GT(t.pages.pageCount, 0);
-            fastest = std::min(fastest, t.render + t.preview);
+            fastest = std::min(fastest, t.cpuRender + t.cpuPreview);
         }
         return fastest;
     };
     for (const auto& c : cases) {
-        const qint64 cached = best(c.body, 48), outlined = best(c.body, 60);
-        EXPECT_LT(outlined, 10 * cached + 50) << c.what << ": 60 pt " << outlined << " ms, 48 pt " << cached << " ms";
+        const double cached = best(c.body, 48), outlined = best(c.body, 60);
+        EXPECT_TRUE(test::CostsAtMost(outlined, 10, cached)) << c.what << ": 60 pt against 48 pt";
         RecordProperty(c.what, QStringLiteral("60 pt %1 ms, 48 pt %2 ms").arg(outlined).arg(cached).toStdString());
     }
 }
@@ -1022,20 +1017,20 @@ TEST(TextLimits, ALongRunningLineOfHugeLettersRendersLikeAsManyPagesOfSmallOnes)
                                        .arg(points)
                                        .arg(block.repeated(letters))
                                        .toUtf8()));
-        qint64 fastest = LLONG_MAX;
+        double fastest = 1e12;
         for (int run = 0; run < 3; ++run) {
             const Timings t = timeZoneFile(path, FileStyleTxts, 1, 0, 64, 16);
             expectInTime(t, "a running line of blocks");
             *pages = t.pages.pageCount;
-            fastest = std::min(fastest, t.render + t.preview);
+            fastest = std::min(fastest, t.cpuRender + t.cpuPreview);
         }
         return fastest;
     };
     int hugePages = 0, smallPages = 0;
-    const qint64 huge = best(500, 5450, &hugePages), small = best(48, 54500, &smallPages);
+    const double huge = best(500, 5450, &hugePages), small = best(48, 54500, &smallPages);
     EXPECT_GT(hugePages, 40000);
     EXPECT_GT(smallPages, 40000);
-    EXPECT_LT(huge, 5 * small + 50) << "500 pt " << huge << " ms, 48 pt " << small << " ms";
+    EXPECT_TRUE(test::CostsAtMost(huge, 5, small)) << "500 pt against 48 pt";
     RecordProperty("blocks", QStringLiteral("500 pt %1 ms, 48 pt %2 ms").arg(huge).arg(small).toStdString());
 }
 
@@ -1104,7 +1099,7 @@ TEST(TextLimits, SmallPicturesDrawnHugeOnManyBandsRenderInTime)
     for (const int times : {8, 10, 100}) {
         const QString path = writeZoneFile(dir, QStringLiteral("p.txtf"), richText("<p>" + picture.repeated(times) + "</p>"));
         const Timings t = timeZoneFile(path, FileStyleTxtf, 0, 7, 2048, 64);
-        expectInTime(t, std::to_string(times) + " pictures", kGoalMs);
+        expectInTime(t, std::to_string(times) + " pictures", kGoalTimes);
         // Eight pictures of 8,192 rows are the most that are drawn.
         EXPECT_EQ(t.pages.pageCount, 8 * 8192 / 64) << times;
         EXPECT_GT(test::LitPixels(t.shown), 0) << times;
@@ -1135,12 +1130,12 @@ TEST(TextLimits, LinesBeforePicturesTooWideForThemLayOutInTime)
     auto best = [&](const QByteArray& between, int groups, QStringList* cut) {
         const QString path =
             writeZoneFile(dir, QStringLiteral("g.txtf"), richText("<p>a" + (between + group).repeated(groups) + "</p>"));
-        qint64 fastest = LLONG_MAX;
+        double fastest = 1e12;
         for (int run = 0; run < 3; ++run) {
             const Timings t = timeZoneFile(path, FileStyleTxtf, 0);
-            expectInTime(t, std::to_string(groups) + " groups", kGoalMs);
+            expectInTime(t, std::to_string(groups) + " groups", kGoalTimes);
             EXPECT_GT(t.pages.pageCount, 0) << groups;
-            fastest = std::min(fastest, t.load + t.render + t.preview);
+            fastest = std::min(fastest, t.cpu());
         }
         ZoneTextDocument doc;
         EXPECT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64));
@@ -1149,12 +1144,12 @@ TEST(TextLimits, LinesBeforePicturesTooWideForThemLayOutInTime)
     };
     for (const QByteArray& between : {QByteArray(), QByteArray("b")}) {
         QStringList cut, baselineCut;
-        const qint64 baseline = best(between, 100, &baselineCut), hostile = best(between, 180, &cut);
+        const double baseline = best(between, 100, &baselineCut), hostile = best(between, 180, &cut);
         // (Pictures past 65,536 rows of them are left out of both.)
         const QString height = QStringLiteral("The end of the text, too long for the layout to hold, was left out.");
         EXPECT_FALSE(baselineCut.contains(height));
         EXPECT_TRUE(cut.contains(height));
-        EXPECT_LT(hostile, 4 * baseline + 50) << "180 groups " << hostile << " ms, 100 groups " << baseline << " ms";
+        EXPECT_TRUE(test::CostsAtMost(hostile, 4, baseline)) << "180 groups against 100 groups";
         RecordProperty(between.isEmpty() ? "groups" : "groups with a letter between",
                        QStringLiteral("180: %1 ms, 100: %2 ms").arg(hostile).arg(baseline).toStdString());
     }
@@ -1241,7 +1236,7 @@ TEST(TextLimits, LongTextsAfterRulesListsTablesAndBackgroundsRenderInTime)
         const QString path = writeZoneFile(dir, QStringLiteral("long.txtf"), c.bytes);
         for (const int effect : c.effects) {
             const Timings t = timeZoneFile(path, FileStyleTxtf, 0, effect, 16, 8);
-            expectInTime(t, std::string(c.what) + (effect ? ", scroll" : ", pages"), kGoalMs);
+            expectInTime(t, std::string(c.what) + (effect ? ", scroll" : ", pages"), kGoalTimes);
             EXPECT_GT(t.pages.pageCount, 10000) << c.what;
             EXPECT_GT(test::LitPixels(t.shown), 0) << c.what;
             RecordProperty(std::string(c.what) + (effect ? " scroll" : " pages"),
@@ -1289,13 +1284,13 @@ TEST(TextLimits, NonFiniteSizesInFilesAreHeldLikeOtherSizes)
         const QString path = writeZoneFile(dir, "n.txtf", richText(c.body));
         for (int effect : {0, 7}) {
             const Timings t = timeZoneFile(path, FileStyleTxtf, 0, effect, c.w, c.h);
-            expectInTime(t, c.what, kGoalMs);
+            expectInTime(t, c.what, kGoalTimes);
             if (c.shows) {
                 EXPECT_GT(t.pages.pageCount, 0) << c.what;
             }
         }
         const Timings line = timeZoneFile(path, FileStyleTxts, 1, 0, c.w, c.h);
-        expectInTime(line, c.what, kGoalMs);
+        expectInTime(line, c.what, kGoalTimes);
         ZoneTextDocument doc;
         ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf)) << c.what;
         expectFiniteSizes(doc, c.what);
@@ -1373,8 +1368,7 @@ TEST(TextLimits, EveryNonFiniteSizeIsHeldOrDropped)
             HoldLayoutHeight(doc, true);
             expectFiniteSizes(doc, what);
             expectWithinLimits(doc, what);
-            const test::Watchdog watchdog(kHangMs, what);
-            EXPECT_LT(slowestLayout(doc, 64, 16), kGoalMs) << what;
+            EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(slowestLayout(doc, 64, 16), kGoalTimes)) << what;
         }
     }
 }
@@ -1409,7 +1403,7 @@ TEST(TextLimits, APictureIsTriedOnceAndEveryTryCounts)
                                      std::pair{"60 damaged pictures", manyFiles}}) {
         const QString path = writeZoneFile(dir, "p.txtf", richText("<p>a" + body + "b</p>"));
         const Timings t = timeZoneFile(path, FileStyleTxtf, 0);
-        expectInTime(t, what, kGoalMs);
+        expectInTime(t, what, kGoalTimes);
         EXPECT_GT(t.pages.pageCount, 0) << what; // the text still shows
     }
     // 1,440,000 pixels under four names: a third of what a document may decode.
@@ -1522,7 +1516,7 @@ TEST(TextLimits, LongSelectorsAndDeepNestingLoadInBoundedTime)
     for (const auto& c : cases) {
         const QString path = writeZoneFile(dir, "s.txtf", c.bytes);
         const Timings t = timeZoneFile(path, FileStyleTxtf, 0);
-        expectInTime(t, c.what, kGoalMs);
+        expectInTime(t, c.what, kGoalTimes);
         ZoneTextDocument doc;
         ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf)) << c.what;
         QString text = doc.toPlainText();
@@ -1618,7 +1612,7 @@ TEST(TextLimits, NestedTablesCountTheirCellsAsOftenAsTheyAreLaidOut)
     const QString deep = writeZoneFile(dir, "deep.txtf", richText(nestedTables(4, 490)));
     for (int effect : {0, 7}) {
         const Timings t = timeZoneFile(deep, FileStyleTxtf, 0, effect);
-        expectInTime(t, "four levels, 3,934 cells", kGoalMs);
+        expectInTime(t, "four levels, 3,934 cells", kGoalTimes);
     }
     ZoneTextDocument doc;
     ASSERT_TRUE(LoadZoneTextDocument(doc, deep, FileStyleTxtf));
@@ -1638,7 +1632,7 @@ TEST(TextLimits, NestedTablesCountTheirCellsAsOftenAsTheyAreLaidOut)
     EXPECT_EQ(doc.toHtml(), parsed.toHtml());
     EXPECT_EQ(RenderPagedText(doc, 64, 16, 0, kOne).records, RenderPagedText(parsed, 64, 16, 0, kOne).records);
     const Timings t = timeZoneFile(path, FileStyleTxtf, 0);
-    expectInTime(t, "four levels within the limits", kGoalMs);
+    expectInTime(t, "four levels within the limits", kGoalTimes);
 }
 
 // Seeded random hostile files of up to 64 KiB: nested tables, span grids,
@@ -1653,7 +1647,7 @@ TEST(TextLimits, RandomHostileFilesLoadRenderAndPreviewInBoundedTime)
     QTemporaryDir dir;
     const QString pipe = test::MakeNamedPipe(dir);
     ASSERT_FALSE(pipe.isEmpty());
-    const test::PipeUnblocker unblocker(pipe, int(kHostileBoundMs) + 1000);
+    const test::PipeUnblocker unblocker(pipe);
     const QByteArray p = QFile::encodeName(pipe), d = QFile::encodeName(dir.path());
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(writeFileAtomic(dir.filePath(QStringLiteral("damaged%1.png").arg(i)),
@@ -1732,7 +1726,7 @@ TEST(TextLimits, RandomHostileFilesLoadRenderAndPreviewInBoundedTime)
             return "<p>" + QByteArray("Doors open at seven. ").repeated(between(1, 500)) + "</p>";
         }
     };
-    qint64 slowest = 0;
+    double slowest = 0;
     for (int run = 0; run < 40; ++run) {
         QByteArray body;
         for (int n = between(1, 4); n > 0 && body.size() < 60 * 1024; --n)
@@ -1748,14 +1742,14 @@ TEST(TextLimits, RandomHostileFilesLoadRenderAndPreviewInBoundedTime)
         const int showStyle = style == FileStyleTxts ? 1 : 0;
         const QString path = writeZoneFile(dir, style == FileStyleRtf ? "r.rtf" : style == FileStyleTxts ? "r.txts" : "r.txtf",
                                            bytes);
+        const int readers = unblocker.readersFound();
         const Timings t = timeZoneFile(path, style, showStyle, between(0, 3) == 0 ? 7 : 0, between(8, 128),
                                        between(8, 48));
-        EXPECT_LT(t.load, kGoalMs) << bytes.left(300).toStdString();
-        EXPECT_LT(t.render, kGoalMs) << bytes.left(300).toStdString();
-        EXPECT_LT(t.preview, kGoalMs) << bytes.left(300).toStdString();
-        slowest = std::max({slowest, t.load, t.render, t.preview});
+        EXPECT_EQ(unblocker.readersFound(), readers) << "the pipe was opened: " << bytes.left(300).toStdString();
+        expectInTime(t, bytes.left(300).toStdString(), kGoalTimes);
+        slowest = std::max(slowest, t.cpu());
         if (HasFailure())
             break;
     }
-    RecordProperty("slowest_ms", int(slowest));
+    RecordProperty("slowest_cpu_ms", int(slowest));
 }

@@ -582,7 +582,7 @@ TEST(TextRender, RunningLinesDrawnThePlainWayTakeWhatTheQuickWayTakes)
 {
     QTemporaryDir dir;
     const char* const words[] = {"daily", "special", "eight", "to", "our", "shop", "from", "ticket", "keep", "today"};
-    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0\\fs480 ";
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\pard\\f0\\fs480 ";
     for (int i = 0; i < 2400; ++i)
         rtf += QByteArray(words[(i * 7) % 10]) + (i % 60 == 59 ? "\\par\n" : " ");
     rtf += "\\par}";

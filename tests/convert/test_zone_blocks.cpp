@@ -273,7 +273,7 @@ TEST_F(Blocks, TextDocumentsBecomePageRecords)
     EXPECT_EQ(checkPages(block(z), z), 2);
 
     // A real RTF document with several lines in a low zone gives several pages.
-    const QString rtf = write("lines.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}{\\colortbl;\\red255\\green0\\blue0;}"
+    const QString rtf = write("lines.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}{\\colortbl;\\red255\\green0\\blue0;}"
                                            "\\f0\\fs18\\cf1 One\\par Two\\par Three\\par}");
     z = zone(0, 8, 0, 64, 12);
     z["Area_lstfile"] = Json::array({fileEntry(rtf, FileStyleRtf)});

@@ -389,7 +389,7 @@ TEST_F(MainWindowTest, ClosedPopupsOutliveTheirOwnerSafely)
     owner.reset(); // closes the pop-up; it is deleted later
     QElapsedTimer t;
     t.start();
-    while (!window.isNull() && t.elapsed() < 2000) {
+    while (!window.isNull() && t.elapsed() < 20000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -16,7 +16,6 @@
 #include "support/HostileFiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -430,6 +430,30 @@ TEST_F(TextEditorTest, AFileThatIsNotOurTextIsNotOpened)
     EXPECT_EQ(bytes, foreign);
 }
 
+// A page a browser saved begins with a comment naming where it came from;
+// the editor opens it as the conversion reads it, and an unchanged page
+// is left as it is.
+TEST_F(TextEditorTest, APageABrowserSavedOpens)
+{
+    auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+    const QByteArray saved("<!-- saved from url=(0022)http://example.com/ -->\r\n"
+                           "<html><body><p>Hello</p></body></html>");
+    QDir().mkpath(w->documentsFolder());
+    ASSERT_TRUE(writeFileAtomic(entry, saved));
+    prompt.messages.clear();
+    QString shown;
+    edit(*w, false, [&](TRichTextEditor& ed) {
+        shown = ed.findChild<QTextEdit*>(QStringLiteral("rte_Text"))->toPlainText();
+        ed.reject();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(prompt.messages.isEmpty());
+    EXPECT_EQ(shown, QStringLiteral("Hello"));
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(entry, bytes));
+    EXPECT_EQ(bytes, saved);
+}
+
 // A text whose pictures, backgrounds and style sheets name a device, a pipe
 // and a folder opens, shows and saves at once: what it names is left out,
 // never read, and the names stay in the file.
@@ -439,15 +463,13 @@ TEST_F(TextEditorTest, WhatTheTextNamesIsNeverReadFromDevicesOrPipes)
     QTemporaryDir dir;
     const QString pipe = MakeNamedPipe(dir);
     ASSERT_FALSE(pipe.isEmpty());
-    const PipeUnblocker unblocker(pipe, 8000);
+    const PipeUnblocker unblocker(pipe);
     const QByteArray p = QFile::encodeName(pipe), d = QFile::encodeName(dir.path());
     QDir().mkpath(w->documentsFolder());
     ASSERT_TRUE(writeFileAtomic(
         entry, "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + p
                    + "\"></head><body><p>ab<img src=\"/dev/zero\">cd<img src=\"" + p + "\">ef<img src=\"" + d
                    + "\"></p><table style=\"background-image:url(/dev/zero)\"><tr><td>gh</td></tr></table></body></html>"));
-    QElapsedTimer clock;
-    clock.start();
     QString shown;
     edit(*w, false, [&](TRichTextEditor& ed) {
         shown = ed.rte_Text->toPlainText();
@@ -456,7 +478,7 @@ TEST_F(TextEditorTest, WhatTheTextNamesIsNeverReadFromDevicesOrPipes)
         QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
     });
     EXPECT_TRUE(opened);
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(unblocker.readersFound(), 0) << "the pipe was opened";
     EXPECT_TRUE(shown.contains(QStringLiteral("ab"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("gh"))) << shown.toStdString();
     QByteArray bytes;

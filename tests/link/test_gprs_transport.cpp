@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include "support/HexBytes.h"
+#include "support/WorkClock.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST_F(Gprs, FrameGoesInPiecesWithAPauseAfterEach)
 TEST_F(Gprs, AStopRequestEndsALongPauseEarly)
 {
     gprs.unitSize = 16;
-    gprs.unitTime = 20000; // a slow modem setting: the task must still stop at once
+    gprs.unitTime = 60000; // a slow modem setting: the task must still stop at once
     int result = -1;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         result = GprsSend(gprs, info, hex("A2 00 01 00 00"), reply, replyInfo);
@@ -86,8 +87,8 @@ TEST_F(Gprs, AStopRequestEndsALongPauseEarly)
     worker->start();
     QThread::msleep(100);
     worker->requestInterruption();
-    ASSERT_TRUE(worker->wait(5000));
-    EXPECT_LT(t.elapsed(), 2000);
+    ASSERT_TRUE(worker->wait(test::kHangMs)); // the pause is a minute
+    EXPECT_LT(t.elapsed(), test::kHangMs);
     EXPECT_EQ(result, TR_SocketFailed);
     EXPECT_EQ(fake->pieces().size(), 1u);
 }

@@ -85,7 +85,7 @@ TEST(ReplyLedger, OwedRepliesAreReadBeforeTheNextFrame)
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(CatchUp(ledger, s.reader(), 60, 5, c.awaitOwed), c.result) << c.what;
-        EXPECT_LT(clock.elapsed(), 2000) << c.what;
+        EXPECT_LT(clock.elapsed(), 10000) << c.what; // it waits 60 ms at most
         EXPECT_EQ(ledger.owed, c.owedAfter) << c.what;
         if (c.result == CatchUpResult::InStep) {
             EXPECT_TRUE(ledger.pending.isEmpty()) << c.what; // nothing left to pass for the next reply

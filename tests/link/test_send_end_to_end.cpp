@@ -516,7 +516,8 @@ TEST_F(SendEndToEnd, SilentOrAbsentControllersFailTheHandshakeInTime)
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(send(CommandId::Ping, hex("A2 00 01 00 00")));
-    EXPECT_LT(t.elapsed(), 2000); // two attempts of 300 ms
+    // Two attempts of 300 ms; a wait of the transport's default (15 s) each would take 30 s.
+    EXPECT_LT(t.elapsed(), 10000);
     EXPECT_EQ(emu.core().countOf(CommandId::Ping), 2);
     EXPECT_EQ(finalText(), "Establishing the communication of the controller failed!Error:254 Other unknown error");
     EXPECT_EQ(list.slot(0).lastReplyStatus, 0xFE);

@@ -7,6 +7,7 @@
 #include "support/SendTestKit.h"
 
 #include "support/HexBytes.h"
+#include "support/WorkClock.h"
 
 #include <gtest/gtest.h>
 
@@ -404,7 +405,7 @@ TEST_F(SendSlotsTest, AnAddedScreenGetsAFreshSlotAndTheOthersKeepTheirs)
 TEST_F(SendSlotsTest, StopAllEndsRunningTasksQuickly)
 {
     emu.core().setSilent(true);
-    Json slow = MakeNetworkScreen(emu, 10000);
+    Json slow = MakeNetworkScreen(emu, 120000);
     folder.writeSysSetup("[Static_Net]\nnErrReSendTimes=5\nnRealityReadWaitTimeOut=1\n");
     const SendInfoRecord info = PrepareSendInfo(slow, kDefaultPasswordKey);
     ASSERT_TRUE(StartSend(1, 0, &window, list, 2, info, CommandId::Ping, 255, "Send Ping command",
@@ -414,8 +415,10 @@ TEST_F(SendSlotsTest, StopAllEndsRunningTasksQuickly)
     WaitFor([&] { return emu.core().frames().size() >= 2; }, 2000);
     QElapsedTimer t;
     t.start();
-    EXPECT_TRUE(list.StopAll(5000)); // no event loop runs meanwhile: the tasks must not wait for it
-    EXPECT_LT(t.elapsed(), 2000);
+    // No event loop runs meanwhile: the tasks must not wait for it, nor for
+    // their reply wait of two minutes.
+    EXPECT_TRUE(list.StopAll(test::kHangMs));
+    EXPECT_LT(t.elapsed(), test::kHangMs);
     EXPECT_EQ(list.runningCount(), 0);
     EXPECT_FALSE(list.isBusy(0));
     EXPECT_FALSE(list.isBusy(1));

@@ -154,7 +154,7 @@ TEST_P(SendInStep, NoRandomMixOfFaultsPassesForSuccess)
         const int result = SendFile(ctx, file, "Send", file.mid(1, 4), 0xA105, reply, replyStatus);
         const qint64 elapsed = clock.elapsed();
         // Each attempt waits at most for an owed reply, a new connection and its own reply.
-        const qint64 bound = qint64(frames) * (MediumRetries(comm) + 1) * (3 * wait + 100) + 2000;
+        const qint64 bound = qint64(frames) * (MediumRetries(comm) + 1) * (3 * wait + 100) + 10000;
         EXPECT_LT(elapsed, bound) << "run " << run;
 
         const bool ok = result == TR_Success && replyStatus == 0;

@@ -5,6 +5,7 @@
 #include "support/ControllerEmulator.h"
 
 #include "support/HexBytes.h"
+#include "support/WorkClock.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ TEST(NetTransport, ResultsOfBadReplies)
         QElapsedTimer t;
         t.start();
         EXPECT_EQ(SocketSend(n, request(), hex("A2 00 01 00 00"), reply, replyInfo), c.result);
-        EXPECT_LT(t.elapsed(), 1500);
+        EXPECT_LT(t.elapsed(), 5000); // the reply wait is 200 ms, the transport's default 15 s
         CloseSocket(n.socket);
     }
     // A reply addressed to another source than ours: 5.
@@ -146,7 +147,7 @@ TEST(NetTransport, ResultsOfBadReplies)
     EXPECT_EQ(SocketSend(n, request(), hex("A2 00 01 00 00"), reply, replyInfo), TR_NoReply)
         << "a reply that came before the frame is not its reply";
     ASSERT_EQ(::send(peer, other.constData(), size_t(other.size()), MSG_NOSIGNAL), other.size());
-    n.replyWait = 1000;
+    n.replyWait = 10000; // the late reply ends the wait, however busy the machine
     std::thread late([&] {
         QThread::msleep(100);
         ::send(peer, other.constData(), size_t(other.size()), MSG_NOSIGNAL);
@@ -177,12 +178,12 @@ TEST(NetTransport, StaleReplyDoesNotAnswerTheNextFrame)
     std::thread answer([&] {
         char buf[4096];
         pollfd p{peer, POLLIN, 0};
-        if (::poll(&p, 1, 2000) > 0 && ::recv(peer, buf, sizeof buf, 0) > 0) {
+        if (::poll(&p, 1, kHangMs) > 0 && ::recv(peer, buf, sizeof buf, 0) > 0) {
             QByteArray good = ack(0);
             ::send(peer, good.constData(), size_t(good.size()), MSG_NOSIGNAL);
         }
     });
-    n.replyWait = 1000;
+    n.replyWait = 10000; // the answer ends the wait, however busy the machine
     EXPECT_EQ(SocketSend(n, request(), hex("A2 00 01 00 00"), reply, replyInfo), TR_Success);
     EXPECT_EQ(uint8_t(reply[2]), 0);
     answer.join();
@@ -276,7 +277,7 @@ TEST(NetTransport, ConnectThatHangsIsBounded)
             fillers.push_back(fd);
     }
     EXPECT_EQ(result, TR_SocketFailed);
-    EXPECT_LT(t.elapsed(), 1500);
+    EXPECT_LT(t.elapsed(), kHangMs); // 300 ms asked; the system's own limit is about two minutes
     for (int fd : fillers)
         CloseSocket(fd);
     ::close(listenFd);
@@ -310,7 +311,7 @@ TEST(NetTransport, UdpDatagramsInSendUnitsToTheGivenTarget)
 TEST(NetTransport, StopRequestEndsAWaitEarly)
 {
     RawServer server;
-    tagNetwork n = tcpMedium(server.port, 20000);
+    tagNetwork n = tcpMedium(server.port, 120000);
     ASSERT_EQ(OpenSocket(n.connectMode, n.ip, n.port, n.socket, n.settings), TR_SocketOpened);
     int result = -1;
     QElapsedTimer t;
@@ -323,8 +324,8 @@ TEST(NetTransport, StopRequestEndsAWaitEarly)
     worker->start();
     QThread::msleep(100);
     worker->requestInterruption();
-    ASSERT_TRUE(worker->wait(3000));
+    ASSERT_TRUE(worker->wait(kHangMs)); // the reply wait is two minutes
     EXPECT_EQ(result, TR_NoReply);
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_LT(t.elapsed(), kHangMs);
     CloseSocket(n.socket);
 }

@@ -135,7 +135,7 @@ TEST_F(SerialPty, SilenceEndsWithinTheWait)
         EXPECT_EQ(SerialSend(comm, info, hex("A2 00 01 00 00"), reply, replyInfo), TR_NoReply);
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
         EXPECT_GE(ms, 190);
-        EXPECT_LT(ms, 1500);
+        EXPECT_LT(ms, 2000); // the transport's default wait is 2.5 s
         SerialClose(comm);
     });
 }

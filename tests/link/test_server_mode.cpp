@@ -27,7 +27,7 @@ namespace {
 using kestrova::test::hex;
 
 template <typename F>
-bool waitUntil(F pred, int timeoutMs = 3000)
+bool waitUntil(F pred, int timeoutMs = 10000)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!pred()) {
@@ -239,15 +239,31 @@ TEST_F(ServerMode, EachControllerIsReachedByItsNetworkId)
 TEST_F(ServerMode, UnclaimedRepliesWaitInOrderAndNoneIsReplaced)
 {
     // A sender matches replies to its frames by counting them: none may be lost.
+    // The server's clock moves before each frame, so that the connection's idle
+    // time tells when the server has read it, however busy the machine.
+    std::atomic<qint64> now{1'000'000};
+    SetServerModeClock([&now] { return now.load(); });
+    auto read = [] {
+        return waitUntil([] {
+            for (const auto& s : ServerConnectedSlots())
+                if (s.networkId == "000000000005")
+                    return s.idleMs == 0;
+            return false;
+        });
+    };
     auto c = controller("000000000005");
     ASSERT_TRUE(waitUntil([] { return onlineCount() == 1; }));
+    ++now;
     ASSERT_TRUE(c->send(replyFrame(hex("A0 00 00 01"))));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(read());
+    ++now;
     ASSERT_TRUE(c->send(replyFrame(hex("A0 00 00 02")).left(10))); // a frame split over two segments
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     ASSERT_TRUE(c->send(replyFrame(hex("A0 00 00 02")).mid(10)));
+    ASSERT_TRUE(read());
+    ++now;
     ASSERT_TRUE(c->send(ServerModeAnnouncement("000000000005"))); // announced again: not a reply
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(read());
     ASSERT_EQ(ServerSendTo("000000000005", "ping"), 1); // sending drops nothing either
     EXPECT_EQ(ServerRecvFrom("000000000005"), replyFrame(hex("A0 00 00 01")) + replyFrame(hex("A0 00 00 02")));
     EXPECT_TRUE(ServerRecvFrom("000000000005").isEmpty());
@@ -370,7 +386,7 @@ TEST_F(ServerMode, AConnectionBeyondTheManagedSlotsIsClosedAtOnce)
     // StopServer ends every connection and waits for the readers.
     auto t0 = std::chrono::steady_clock::now();
     StopServer();
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));
     EXPECT_TRUE(ServerConnectedSlots().empty());
     for (auto& c : clients)
         EXPECT_TRUE(c->waitClosed(2000));

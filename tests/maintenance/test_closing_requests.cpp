@@ -22,7 +22,7 @@ struct ClosingCase {
     bool commandSent;     // "Set password" reached the controller before the closing
     bool stored;          // the new password is the screen's on disk afterwards
     bool unknown;         // the operator is told that the outcome is unknown
-    int maxClosingMs;     // the closing took less than this
+    int maxClosingMs;     // the closing took less than this: far less than the wait a fault would take
 };
 
 void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
@@ -110,12 +110,16 @@ TEST_P(ClosingRequestTest, ARequestWhoseResultWaitsIsGivenItsReplyWaitAtClosing)
 INSTANTIATE_TEST_SUITE_P(
     Closing, ClosingRequestTest,
     ::testing::Values(
-        // the controller took it and answers 1.5 s later: the closing waits and stores it
-        ClosingCase{"AnswersLate", 4000, 0, 1500, 45000, true, true, false, 3500},
-        // no answer within the reply wait: one wait, no repetition, the operator is told
-        ClosingCase{"NeverAnswers", 1000, 0, -1, 45000, true, false, true, 1900},
-        // a reply wait longer than the closing waits: stopped at the closing's bound, the operator is told
-        ClosingCase{"OutlastsTheClosingWait", 20000, 0, -1, 500, true, false, true, 5000},
-        // still in the handshake: stopped at once, "Set password" never sent, nothing unknown
-        ClosingCase{"StillInTheHandshake", 3000, 1500, 0, 45000, false, false, false, 1200}),
+        // the controller took it and answers 1.5 s later: the closing waits for the answer (not
+        // for the reply wait of 30 s) and stores it
+        ClosingCase{"AnswersLate", 30000, 0, 1500, 45000, true, true, false, 10000},
+        // no answer within the reply wait: one wait (not the closing's 45 s), no repetition, the
+        // operator is told
+        ClosingCase{"NeverAnswers", 1000, 0, -1, 45000, true, false, true, 10000},
+        // a reply wait longer than the closing waits: stopped at the closing's bound (not after the
+        // reply wait of 30 s), the operator is told
+        ClosingCase{"OutlastsTheClosingWait", 30000, 0, -1, 500, true, false, true, 10000},
+        // still in the handshake: stopped at once (not when the handshake is answered 30 s later),
+        // "Set password" never sent, nothing unknown
+        ClosingCase{"StillInTheHandshake", 45000, 30000, 0, 45000, false, false, false, 10000}),
     [](const ::testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });

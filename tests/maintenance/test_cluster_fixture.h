@@ -101,11 +101,17 @@ protected:
 
     static void press(QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-    // Waits until the run has ended: Close enabled and nothing in flight.
+    // Waits until the run has ended: Close enabled, nothing in flight, and
+    // every send task of the run ended (on a busy machine a task's slot is
+    // freed a little after its result reached the dialog).
     bool waitRunEnd(TFrm_MuliSelectSend& d, int timeoutMs = 30000)
     {
         const bool ended = WaitFor(
-            [&] { return d.tnttlbtn_Close->isEnabled() && d.dispatcher().inFlight() == 0; }, timeoutMs);
+            [&] {
+                return d.tnttlbtn_Close->isEnabled() && d.dispatcher().inFlight() == 0
+                       && w->sendStateList().runningCount() == 0;
+            },
+            timeoutMs);
         pump();
         return ended;
     }

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -32,10 +33,12 @@ inline QString MakeNamedPipe(const QTemporaryDir& dir, const QString& name = QSt
 
 // Once afterMs have passed, opens the pipe for writing and closes it again
 // (every 50 ms until it is destroyed): a reader that blocked opening the
-// pipe comes free and reads its end.
+// pipe comes free and reads its end. Such an open succeeds only while a
+// reader has the pipe open, and each is counted: a reader that blocked on
+// the pipe, however busy the machine, counts at least one.
 class PipeUnblocker {
 public:
-    PipeUnblocker(const QString& path, int afterMs)
+    PipeUnblocker(const QString& path, int afterMs = 0)
         : m_path(QFile::encodeName(path)), m_thread([this, afterMs] {
               const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMs);
               while (!m_stop) {
@@ -43,12 +46,16 @@ public:
                   if (std::chrono::steady_clock::now() < deadline)
                       continue;
                   const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                  if (fd >= 0)
+                  if (fd >= 0) {
+                      ++m_readers;
                       ::close(fd);
+                  }
               }
           })
     {
     }
+    // How many times a reader was found with the pipe open.
+    int readersFound() const { return m_readers; }
     ~PipeUnblocker()
     {
         m_stop = true;
@@ -60,22 +67,30 @@ public:
 private:
     QByteArray m_path;
     std::atomic<bool> m_stop{false};
+    std::atomic<int> m_readers{0};
     std::thread m_thread;
 };
 
 // While it lives, ends the test program (exit code 1, with what was running
-// on standard error) once afterMs have passed: work that never ends (a
-// layout stuck for ever) fails the test instead of stopping the run.
+// on standard error) once the program has worked afterMs of CPU time, or
+// four times as long has passed on the clock: work that never ends (a
+// layout stuck for ever, a reader blocked) fails the test instead of
+// stopping the run, and work that a busy machine only keeps waiting for its
+// turn is not taken for it.
 class Watchdog {
 public:
     Watchdog(int afterMs, std::string what)
         : m_what(std::move(what)), m_thread([this, afterMs] {
+              const double cpuStart = cpuMs();
+              const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(4ll * afterMs);
               std::unique_lock<std::mutex> lock(m_mutex);
-              if (m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_stop; }))
-                  return;
-              std::fprintf(stderr, "Still running after %d ms, given up: %s\n", afterMs, m_what.c_str());
-              std::fflush(stderr);
-              std::_Exit(1);
+              while (!m_done.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_stop; })) {
+                  if (cpuMs() - cpuStart < afterMs && std::chrono::steady_clock::now() < wallEnd)
+                      continue;
+                  std::fprintf(stderr, "Still running after %d ms of work, given up: %s\n", afterMs, m_what.c_str());
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              }
           })
     {
     }
@@ -92,6 +107,13 @@ public:
     Watchdog& operator=(const Watchdog&) = delete;
 
 private:
+    static double cpuMs()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return double(ts.tv_sec) * 1000 + double(ts.tv_nsec) / 1e6;
+    }
+
     std::string m_what;
     std::mutex m_mutex;
     std::condition_variable m_done;

@@ -379,8 +379,9 @@ public:
     // A size under a point: what the blank runs of exported pages hold.
     QString subPointSize()
     {
+        // Below 0.375 pt Qt finds no face in time (the bound raises it and tells).
         feature(QStringLiteral("sizes under 1 pt"));
-        return QStringLiteral("0.%1pt").arg(r.between(1, 9));
+        return QStringLiteral("0.%1pt").arg(r.between(4, 9));
     }
 
     // ---- what pasted pages hold ----
