@@ -785,7 +785,8 @@ public:
         scope.items = children(m_doc.rootFrame()->begin());
         scope.root = true;
         content(scope);
-        m_out += body.close();
+        if (!m_endOpen)
+            m_out += body.close();
         return m_out;
     }
 
@@ -879,8 +880,25 @@ private:
                     closeEmpty();
                 continue;
             }
+            const qsizetype from = m_out.size();
             paragraph(b, scope.inherited, !open.isEmpty(), scope.cell && i == 0,
                       /*leaveOpen=*/last && scope.keepOpenAtEnd, /*closeAfterEmpty=*/!beforeFrame && !(last && scope.root));
+            if (last && scope.root && isEmptyParagraph(b)
+                && !b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+                // The reader gives an empty paragraph that ends the text
+                // the formats of its element only while the element is
+                // open at the end of the file: closed, the last paragraph
+                // keeps none (nor its list). Its elements, the lists and
+                // the body are left open.
+                while (m_out.size() > from && m_out.endsWith(QLatin1Char('>'))) {
+                    const qsizetype tag = m_out.lastIndexOf(QLatin1Char('<'));
+                    if (tag < from || !QStringView(m_out).mid(tag).startsWith(QLatin1String("</")))
+                        break;
+                    m_out.truncate(tag);
+                }
+                m_endOpen = true;
+                return;
+            }
         }
         closeTo(0);
     }
@@ -1261,7 +1279,8 @@ private:
 
     const QTextDocument& m_doc;
     QString m_out;
-    bool m_open = true; // the reader's paragraph at hand takes the next paragraph element
+    bool m_open = true;     // the reader's paragraph at hand takes the next paragraph element
+    bool m_endOpen = false; // the text ends in an empty paragraph whose elements are left open
 };
 
 // Rich text read as `like` was read: what it names looked for from the same

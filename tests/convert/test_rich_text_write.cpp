@@ -197,6 +197,12 @@ const Case kKept[] = {
     {"letters in the text's own face beside letters that name none, in a paragraph with a line break",
      "<html><body><p><span style=\"font-family:'Tahoma'\">Open today until eight</span> x\xe2\x83\x9d<br />"
      "next</p></body></html>"},
+    {"a page cut at a byte in an open list of definitions",
+     "<html><body><p>The usual methods are available</p>\n<dl class=\"py method\">\n"},
+    {"a page cut in an open list item with a margin and a background",
+     "<html><body><p>Prices</p><ul><li style=\"margin-left:20px; background-color:#ff0000\">"},
+    {"a page cut in an open paragraph of large letters",
+     "<html><body><p>Prices</p><p style=\"margin-left:30px; font-size:30pt; background-color:#00ff00\">"},
     {"tables and a rule in centred text",
      "<html><body><center><table border=\"1\"><tr><td>one</td></tr></table><hr width=\"50%\">"
      "<table border=\"1\"><tr><td>two</td></tr></table></center></body></html>"},
