@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QHash>
@@ -52,18 +53,13 @@ bool sameValue(const QVariant& a, const QVariant& b)
 }
 
 // Properties whose absence means something else than any value they can
-// take: a cell's padding and borders stand in for the table's, a side
-// margin of a frame for its margin, a picture's size for its own size, a
-// rule's width for no rule.
+// take: a cell's padding and borders stand in for the table's, a picture's
+// size for its own size, a rule's width for no rule.
 bool hasNoMissingValue(int property)
 {
     switch (property) {
     case QTextFormat::BlockTrailingHorizontalRulerWidth:
     case QTextFormat::FrameBorder:
-    case QTextFormat::FrameTopMargin:
-    case QTextFormat::FrameBottomMargin:
-    case QTextFormat::FrameLeftMargin:
-    case QTextFormat::FrameRightMargin:
     case QTextFormat::TableCellSpacing:
     case QTextFormat::ImageWidth:
     case QTextFormat::ImageHeight:
@@ -89,8 +85,13 @@ bool drawsAsMissing(int property, const QVariant& v)
         return v.toString().isEmpty();
     case QMetaType::QStringList:
         return v.toStringList().isEmpty();
-    case QMetaType::QVariantList:
-        return v.toList().isEmpty();
+    case QMetaType::QVariantList: {
+        // Widths of columns that give none are none.
+        const QVariantList list = v.toList();
+        return std::all_of(list.cbegin(), list.cend(), [](const QVariant& e) {
+            return e.typeId() == QMetaType::QTextLength && e.value<QTextLength>().type() == QTextLength::VariableLength;
+        });
+    }
     case QMetaType::QBrush: {
         const QBrush brush = v.value<QBrush>();
         return brush.style() == Qt::NoBrush || (brush.style() == Qt::SolidPattern && brush.color().isValid()
@@ -111,11 +112,16 @@ bool leftOut(int property)
 {
     switch (property) {
     case QTextFormat::ObjectIndex:
+    case QTextFormat::IsAnchor:
+    case QTextFormat::AnchorHref:
     case QTextFormat::AnchorName:
     case QTextFormat::TextToolTip:
     case QTextFormat::ImageTitle:
     case QTextFormat::ImageAltText:
     case QTextFormat::HeadingLevel: // the sizes and weights it gave are the letters' own
+    case QTextFormat::BlockQuoteLevel: // likewise its margins
+    case QTextFormat::BlockCodeLanguage:
+    case QTextFormat::BlockCodeFence:
     case QTextFormat::FullWidthSelection:
         return true;
     default:
@@ -158,6 +164,8 @@ QList<int> differingKeys(const Properties& a, const Properties& b)
 }
 
 bool isFontProperty(int p) { return p >= QTextFormat::FirstFontProperty && p <= QTextFormat::LastFontProperty; }
+
+bool isCellProperty(int p) { return p >= QTextFormat::TableCellRowSpan && p <= QTextFormat::TableCellRightBorderBrush; }
 
 RichTextAspect charAspect(int p)
 {
@@ -220,7 +228,13 @@ DrawnChar drawnChar(const QTextDocument& doc, const QTextCharFormat& format)
     out.rest.remove(QTextFormat::TextUnderlineStyle);
     if (underline != QTextCharFormat::NoUnderline && underline != QTextCharFormat::SingleUnderline)
         out.rest.insert(QTextFormat::TextUnderlineStyle, underline);
-    if (format.isImageFormat()) {
+    if (!format.isImageFormat()) {
+        // Letters draw no picture, whatever a picture's format they took on
+        // (letters typed after a picture take its format).
+        for (int p : {int(QTextFormat::ImageName), int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight),
+                      int(QTextFormat::ImageQuality)})
+            out.rest.remove(p);
+    } else {
         // A picture draws no letters: its colour and lines draw nothing, its
         // font places it only where it is set in the middle or on the baseline.
         out.rest.remove(QTextFormat::ForegroundBrush);
@@ -271,20 +285,26 @@ RichTextAspects fontDifferences(QFont a, QFont b)
 }
 
 // Whether two fonts set the height of a line without letters otherwise:
-// their faces and sizes, not the lines, spacing and capitals they would
-// draw letters with.
-bool lineHeightDiffers(QFont a, QFont b)
+// the layout makes such a line as high as the ascent, descent and leading
+// of the face it takes for letters common to every script, in the font's
+// size on the conversion's 96 dpi image (not the lines, spacing, weight or
+// capitals it would draw letters with, where they do not change those).
+bool lineHeightDiffers(const QFont& a, const QFont& b)
 {
-    for (QFont* f : {&a, &b}) {
-        f->setUnderline(false);
-        f->setOverline(false);
-        f->setStrikeOut(false);
-        f->setCapitalization(QFont::MixedCase);
-        f->setKerning(true);
-        f->setLetterSpacing(QFont::PercentageSpacing, 100);
-        f->setWordSpacing(0);
-    }
-    return !(a == b) || a.families() != b.families();
+    static const QImage device = ZoneRaster::makeImage(1, 1);
+    const QFontMetricsF ma(QFont(a, &device)), mb(QFont(b, &device));
+    return ma.ascent() != mb.ascent() || ma.descent() != mb.descent() || ma.leading() != mb.leading();
+}
+
+// A list item's mark is drawn in the face, size and colour of its
+// paragraph's letter format, and nothing else of it.
+RichTextAspects markDifferences(const QTextCharFormat& a, const QTextCharFormat& b)
+{
+    RichTextAspects out = fontDifferences(a.font(), b.font());
+    if (!sameValue(paintedBrush(a.property(QTextFormat::ForegroundBrush)),
+                   paintedBrush(b.property(QTextFormat::ForegroundBrush))))
+        out |= RichTextColors;
+    return out;
 }
 
 RichTextAspects charDifferences(const DrawnChar& a, const DrawnChar& b, RichTextAspect otherwise)
@@ -301,7 +321,7 @@ RichTextAspects charDifferences(const DrawnChar& a, const DrawnChar& b, RichText
 // else the document's, else that of its first letters), its alignment as
 // the layout reads it (left for none; vertical bits, which paragraphs do
 // not read, left out; absolute only where it tells left from right), a line
-// height only where its kind reads one.
+// height only where its kind reads one, a list item's own mark.
 Properties drawnBlock(const QTextBlock& block)
 {
     const QTextBlockFormat format = block.blockFormat();
@@ -318,18 +338,37 @@ Properties drawnBlock(const QTextBlock& block)
         p.insert(QTextFormat::BlockAlignment, align);
     if (format.lineHeightType() == QTextBlockFormat::SingleHeight)
         p.remove(QTextFormat::LineHeight);
+    // A list item's own mark draws in place of its list's, "none" (0) too;
+    // a paragraph that is no list item draws no mark.
+    if (block.textList() && format.hasProperty(QTextFormat::ListStyle))
+        p.insert(QTextFormat::ListStyle, format.intProperty(QTextFormat::ListStyle));
+    else
+        p.remove(QTextFormat::ListStyle);
+    if (!block.textList())
+        p.remove(QTextFormat::BlockMarker);
     return p;
 }
 
-// A frame's format as it draws: of its alignment (a table's place in its
-// line) the layout reads no vertical part.
+// A frame's format as it draws: its margins side by side; of its alignment
+// (a table's place in its line) the layout reads the horizontal part
+// alone, and places a table on the left unless it is right or centred.
 Properties drawnFrame(const QTextFrameFormat& format)
 {
     Properties p = drawnProperties(format);
+    // Each side's margin as the layout takes it: its own, else the frame's margin.
+    p.remove(QTextFormat::FrameMargin);
+    const std::pair<int, qreal> sides[] = {{QTextFormat::FrameTopMargin, format.topMargin()},
+                                           {QTextFormat::FrameBottomMargin, format.bottomMargin()},
+                                           {QTextFormat::FrameLeftMargin, format.leftMargin()},
+                                           {QTextFormat::FrameRightMargin, format.rightMargin()}};
+    for (const auto& [side, margin] : sides)
+        if (margin == 0)
+            p.remove(side);
+        else
+            p.insert(side, margin);
     if (p.contains(QTextFormat::BlockAlignment)) {
-        const int align =
-            format.intProperty(QTextFormat::BlockAlignment) & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
-        if (align == 0)
+        const int align = format.intProperty(QTextFormat::BlockAlignment) & Qt::AlignHorizontal_Mask;
+        if (align != Qt::AlignRight && align != Qt::AlignHCenter)
             p.remove(QTextFormat::BlockAlignment);
         else
             p.insert(QTextFormat::BlockAlignment, align);
@@ -345,6 +384,7 @@ RichTextAspect blockAspect(int p)
     case QTextFormat::BackgroundImageUrl:
         return RichTextColors;
     case QTextFormat::BlockMarker:
+    case QTextFormat::ListStyle:
         return RichTextLists;
     default:
         return RichTextParagraphs;
@@ -451,7 +491,7 @@ Setting settingOf(const QTextBlock& block)
 
 class Comparison {
 public:
-    Comparison(const QTextDocument& a, const QTextDocument& b) : m_a(a), m_b(b) {}
+    Comparison(const QTextDocument& a, const QTextDocument& b, RunSplits splits) : m_a(a), m_b(b), m_splits(splits) {}
 
     RichTextAspects run()
     {
@@ -541,15 +581,17 @@ private:
         // ends the paragraph), which is at least as high as that face and
         // size make it.
         if (a.textList())
-            m_out |= charDifferences(drawnChar(m_a, a.charFormat()), drawnChar(m_b, b.charFormat()), RichTextOther);
+            m_out |= markDifferences(a.charFormat(), b.charFormat());
         else if ((a.length() == 1 || a.text().contains(QChar::LineSeparator))
                  && lineHeightDiffers(a.charFormat().font(), b.charFormat().font()))
             m_out |= RichTextFonts;
         fragments(a, b);
         // Runs of letters that draw alike, but are set as one run in one
         // document and as two in the other: where that sets the letters
-        // otherwise, it shows.
-        if (!(m_out & RichTextFonts) && runEnds(a) != runEnds(b) && !(settingOf(a) == settingOf(b)))
+        // otherwise, it shows (as the layout shapes and breaks each run on
+        // its own, not only there); a written text keeps them as they were.
+        if (!(m_out & RichTextFonts) && runEnds(a) != runEnds(b)
+            && (m_splits == RunSplits::Exact || !(settingOf(a) == settingOf(b))))
             m_out |= RichTextFonts;
     }
 
@@ -594,28 +636,45 @@ private:
     static QList<Run> runs(const QTextDocument& doc, const QTextBlock& block)
     {
         QList<Run> out;
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const int end = f.position() + f.length() - block.position();
-            Run run{end, drawnChar(doc, f.charFormat())};
-            // Blanks draw no letters: their colour shows only in their lines.
-            if (f.text().trimmed().isEmpty() && !run.format.font.underline() && !run.format.font.overline()
-                && !run.format.font.strikeOut() && !run.format.rest.contains(QTextFormat::TextUnderlineStyle)) {
-                run.format.rest.remove(QTextFormat::ForegroundBrush);
-                run.format.rest.remove(QTextFormat::TextOutline);
-            }
+        auto append = [&](Run run) {
             if (!out.isEmpty() && out.last().format.font == run.format.font
                 && out.last().format.font.families() == run.format.font.families()
                 && differingKeys(out.last().format.rest, run.format.rest).isEmpty())
-                out.last().end = end;
+                out.last().end = run.end;
             else
                 out.append(std::move(run));
+        };
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            DrawnChar format = drawnChar(doc, f.charFormat());
+            // What a cell's format holds draws nothing on letters (letters
+            // typed first in a cell take its format).
+            for (auto p = format.rest.begin(); p != format.rest.end();)
+                p = isCellProperty(p.key()) ? format.rest.erase(p) : std::next(p);
+            // Blanks draw no letters: their colour shows only in their lines.
+            DrawnChar blank = format;
+            if (!format.font.underline() && !format.font.overline() && !format.font.strikeOut()
+                && !format.rest.contains(QTextFormat::TextUnderlineStyle)) {
+                blank.rest.remove(QTextFormat::ForegroundBrush);
+                blank.rest.remove(QTextFormat::TextOutline);
+            }
+            const QString text = f.text();
+            const int start = f.position() - block.position();
+            for (qsizetype i = 0; i < text.size();) {
+                const bool blanks = text[i].isSpace();
+                qsizetype j = i + 1;
+                while (j < text.size() && text[j].isSpace() == blanks)
+                    ++j;
+                append(Run{start + int(j), blanks ? blank : format});
+                i = j;
+            }
         }
         return out;
     }
 
     const QTextDocument& m_a;
     const QTextDocument& m_b;
+    RunSplits m_splits;
     QHash<const QTextList*, const QTextList*> m_lists, m_listsBack;
     RichTextAspects m_out = 0;
 };
@@ -638,7 +697,10 @@ const AspectName kAspectNames[] = {
 
 } // namespace
 
-RichTextAspects RichTextDifferences(const QTextDocument& a, const QTextDocument& b) { return Comparison(a, b).run(); }
+RichTextAspects RichTextDifferences(const QTextDocument& a, const QTextDocument& b, RunSplits splits)
+{
+    return Comparison(a, b, splits).run();
+}
 
 QStringList RichTextAspectNames(RichTextAspects aspects)
 {

@@ -6,1118 +6,1282 @@
 #include <QHash>
 #include <QList>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
-#include <QTextCursor>
+#include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
 
 namespace kestrova {
 
 namespace {
 
-// The paragraphs' states while Qt writes the document: each paragraph holds
-// kMarkBase + its number, which Qt writes into the tag that opens it.
-constexpr int kMarkBase = 0x4B530000;
-
-class BlockMarks {
-public:
-    explicit BlockMarks(const QTextDocument& doc) : m_doc(doc)
-    {
-        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-            m_states.append(b.userState());
-            b.setUserState(kMarkBase + int(m_states.size()) - 1);
-        }
-    }
-    ~BlockMarks()
-    {
-        qsizetype i = 0;
-        for (QTextBlock b = m_doc.begin(); b.isValid() && i < m_states.size(); b = b.next())
-            b.setUserState(m_states[i++]);
-    }
-    BlockMarks(const BlockMarks&) = delete;
-    BlockMarks& operator=(const BlockMarks&) = delete;
-
-    // The state paragraph `mark - kMarkBase` held; -1 when `mark` is none of ours.
-    int stateOf(qint64 mark, bool* ours) const
-    {
-        const qint64 i = mark - kMarkBase;
-        *ours = i >= 0 && i < m_states.size();
-        return *ours ? m_states[i] : -1;
-    }
-
-private:
-    const QTextDocument& m_doc;
-    QList<int> m_states;
-};
-
-// ---- Qt's rich text as tags and text --------------------------------------------
-
-struct Token {
-    qsizetype start = 0;
-    qsizetype end = 0;
-    bool tag = false;
-};
-
-QList<Token> tokenize(const QString& html)
-{
-    QList<Token> out;
-    qsizetype i = 0;
-    while (i < html.size()) {
-        if (html[i] == QLatin1Char('<')) {
-            const qsizetype close = html.indexOf(QLatin1Char('>'), i);
-            const qsizetype end = close < 0 ? html.size() : close + 1;
-            out.append({i, end, true});
-            i = end;
-        } else {
-            qsizetype next = html.indexOf(QLatin1Char('<'), i);
-            if (next < 0)
-                next = html.size();
-            out.append({i, next, false});
-            i = next;
-        }
-    }
-    return out;
-}
-
-// A tag as Qt writes it: <name attribute="value" ...> or <name ... />.
-struct Tag {
-    QString name; // lower case; "/p" for a closing tag
-    QList<QPair<QString, QString>> attributes; // names lower case, values as written (entities kept)
-    bool selfClosing = false;
-
-    QString value(const QString& attribute) const
-    {
-        for (const auto& a : attributes)
-            if (a.first == attribute)
-                return a.second;
-        return QString();
-    }
-    bool has(const QString& attribute) const
-    {
-        return std::any_of(attributes.cbegin(), attributes.cend(),
-                           [&](const auto& a) { return a.first == attribute; });
-    }
-    void remove(const QString& attribute)
-    {
-        attributes.removeIf([&](const auto& a) { return a.first == attribute; });
-    }
-    // Adds declarations to the tag's style, after those it has (so they win).
-    void addStyle(const QString& declarations)
-    {
-        if (declarations.isEmpty())
-            return;
-        for (auto& a : attributes)
-            if (a.first == QLatin1String("style")) {
-                QString& style = a.second;
-                if (!style.trimmed().isEmpty() && !style.trimmed().endsWith(QLatin1Char(';')))
-                    style += QLatin1Char(';');
-                style += QLatin1Char(' ') + declarations;
-                return;
-            }
-        attributes.append({QStringLiteral("style"), declarations});
-    }
-    // One style attribute where Qt writes two (a list item's): the reader
-    // keeps one where another reader keeps the other.
-    void mergeStyles()
-    {
-        QString merged;
-        bool any = false;
-        for (const auto& a : std::as_const(attributes))
-            if (a.first == QLatin1String("style")) {
-                if (any && !merged.trimmed().isEmpty() && !merged.trimmed().endsWith(QLatin1Char(';')))
-                    merged += QLatin1Char(';');
-                merged += a.second;
-                any = true;
-            }
-        if (!any)
-            return;
-        remove(QStringLiteral("style"));
-        attributes.append({QStringLiteral("style"), merged});
-    }
-
-    QString write() const
-    {
-        QString out = QLatin1Char('<') + name;
-        for (const auto& [attribute, value] : attributes) {
-            const QChar quote = value.contains(QLatin1Char('"')) ? QLatin1Char('\'') : QLatin1Char('"');
-            out += QLatin1Char(' ') + attribute + QLatin1Char('=') + quote + value + quote;
-        }
-        out += selfClosing ? QStringLiteral(" />") : QStringLiteral(">");
-        return out;
-    }
-};
-
-bool parseTag(QStringView text, Tag* tag)
-{
-    if (text.size() < 3 || text.front() != QLatin1Char('<') || text.back() != QLatin1Char('>'))
-        return false;
-    QStringView body = text.mid(1, text.size() - 2);
-    tag->selfClosing = body.endsWith(QLatin1Char('/'));
-    if (tag->selfClosing)
-        body.chop(1);
-    qsizetype i = 0;
-    auto skipBlanks = [&] {
-        while (i < body.size() && body[i].isSpace())
-            ++i;
-    };
-    const qsizetype nameStart = i;
-    while (i < body.size() && !body[i].isSpace())
-        ++i;
-    tag->name = body.mid(nameStart, i - nameStart).toString().toLower();
-    if (tag->name.isEmpty() || tag->name.startsWith(QLatin1Char('!')))
-        return false;
-    while (true) {
-        skipBlanks();
-        if (i >= body.size())
-            return true;
-        const qsizetype a = i;
-        while (i < body.size() && body[i] != QLatin1Char('=') && !body[i].isSpace())
-            ++i;
-        const QString attribute = body.mid(a, i - a).toString().toLower();
-        skipBlanks();
-        if (i >= body.size() || body[i] != QLatin1Char('=')) {
-            tag->attributes.append({attribute, QString()});
-            continue;
-        }
-        ++i;
-        skipBlanks();
-        if (i >= body.size())
-            return false;
-        const QChar quote = body[i];
-        if (quote != QLatin1Char('"') && quote != QLatin1Char('\''))
-            return false; // Qt quotes every value
-        const qsizetype end = body.indexOf(quote, i + 1);
-        if (end < 0)
-            return false;
-        tag->attributes.append({attribute, body.mid(i + 1, end - i - 1).toString()});
-        i = end + 1;
-    }
-}
-
-// The letter at `pos` of text as Qt writes it (toHtmlEscaped), and how many
-// characters it takes there; false for an entity Qt does not write.
-bool decodeLetter(const QString& html, qsizetype pos, qsizetype end, QChar* letter, qsizetype* length)
-{
-    if (html[pos] != QLatin1Char('&')) {
-        *letter = html[pos];
-        *length = 1;
-        return true;
-    }
-    static const std::pair<QLatin1String, QChar> entities[] = {{QLatin1String("&lt;"), QLatin1Char('<')},
-                                                                {QLatin1String("&gt;"), QLatin1Char('>')},
-                                                                {QLatin1String("&amp;"), QLatin1Char('&')},
-                                                                {QLatin1String("&quot;"), QLatin1Char('"')}};
-    const QStringView rest = QStringView(html).mid(pos, end - pos);
-    for (const auto& [entity, c] : entities)
-        if (rest.startsWith(entity)) {
-            *letter = c;
-            *length = entity.size();
-            return true;
-        }
-    return false;
-}
-
-// ---- what the writer adds ------------------------------------------------------------
+// ---- values as markup -------------------------------------------------------------------
 
 QString number(qreal v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
-QString familiesCss(const QStringList& families)
+// Text as the reader reads it back: its own characters, but for the three
+// of markup and half a surrogate pair alone (which UTF-8 cannot hold: a
+// character reference can).
+QString escapeText(const QString& text)
 {
-    QStringList quoted;
-    for (const QString& f : families) {
-        if (f.contains(QLatin1Char('\'')))
-            quoted.append(QLatin1String("&quot;") + f.toHtmlEscaped() + QLatin1String("&quot;"));
-        else
-            quoted.append(QLatin1Char('\'') + f.toHtmlEscaped() + QLatin1Char('\''));
-    }
-    return quoted.join(QLatin1Char(','));
-}
-
-// The underline the layout draws for a format: the underline style where the
-// format names one, else the font's flag.
-int underlineOf(const QTextCharFormat& f)
-{
-    if (f.hasProperty(QTextFormat::TextUnderlineStyle))
-        return f.intProperty(QTextFormat::TextUnderlineStyle);
-    return f.boolProperty(QTextFormat::FontUnderline) ? QTextCharFormat::SingleUnderline
-                                                      : QTextCharFormat::NoUnderline;
-}
-
-// The names of the declarations of a style (lower case).
-QSet<QString> declaredProperties(const QString& style)
-{
-    QSet<QString> out;
-    for (const QString& d : style.split(QLatin1Char(';'))) {
-        const qsizetype colon = d.indexOf(QLatin1Char(':'));
-        if (colon > 0)
-            out.insert(d.left(colon).trimmed().toLower());
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        default:
+            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                out += c;
+                out += text[++i];
+            } else if (c.isSurrogate()) {
+                out += QLatin1String("&#x") + QString::number(c.unicode(), 16) + QLatin1Char(';');
+            } else {
+                out += c;
+            }
+            break;
+        }
     }
     return out;
 }
 
-// The properties of a letter format that set the height of a line without
-// letters: its face, size, weight and style.
-const QSet<QString>& lineFontProperties()
+QString escapeAttribute(const QString& value)
 {
-    static const QSet<QString> properties{QStringLiteral("font-family"), QStringLiteral("font-size"),
-                                          QStringLiteral("font-weight"), QStringLiteral("font-style")};
-    return properties;
+    QString out = escapeText(value);
+    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return out;
 }
 
-// Declarations for what Qt's writer leaves out of a letter format: its
-// letter spacing, and where the reader would otherwise take them from
-// elsewhere (a link's underline, the style of the list item the letters are
-// in: `inherited` names what that style declares), its lines, faces,
-// sizes, weights, styles, spacing and raised or lowered placement.
-QString letterStyle(const QTextCharFormat& f, const QSet<QString>& inherited)
+// A colour as the reader reads it back: #rrggbb, #aarrggbb where it is not
+// opaque; a colour that is not valid as a name the reader knows no colour of
+// (which it reads as a colour that is not valid; "none" it reads as none).
+QString colorCss(const QColor& c)
 {
-    const QFont font = f.font();
-    QStringList out;
-    auto inherits = [&](const char* property) { return inherited.contains(QLatin1String(property)); };
-    const bool absolute = font.letterSpacingType() == QFont::AbsoluteSpacing;
-    if (absolute && font.letterSpacing() != 0)
-        out.append(QLatin1String("letter-spacing:") + number(font.letterSpacing()) + QLatin1String("px"));
-    else if (inherits("letter-spacing") && (absolute || font.letterSpacing() == 100))
-        out.append(QStringLiteral("letter-spacing:0px"));
-    const int underline = underlineOf(f);
-    if ((f.isAnchor() || inherits("text-decoration"))
-        && (underline == QTextCharFormat::NoUnderline || underline == QTextCharFormat::SingleUnderline)) {
-        QStringList lines;
-        if (underline == QTextCharFormat::SingleUnderline)
-            lines.append(QStringLiteral("underline"));
-        if (font.overline())
-            lines.append(QStringLiteral("overline"));
-        if (font.strikeOut())
-            lines.append(QStringLiteral("line-through"));
-        out.append(QLatin1String("text-decoration:")
-                   + (lines.isEmpty() ? QStringLiteral("none") : lines.join(QLatin1Char(' '))));
-    }
-    if (inherits("font-family"))
-        out.append(QLatin1String("font-family:") + familiesCss(font.families()));
-    if (inherits("font-size")) {
-        if (font.pointSizeF() > 0)
-            out.append(QLatin1String("font-size:") + number(font.pointSizeF()) + QLatin1String("pt"));
-        else if (font.pixelSize() > 0)
-            out.append(QLatin1String("font-size:") + QString::number(font.pixelSize()) + QLatin1String("px"));
-    }
-    // A size given relative to the document's (small, large...) wins over a
-    // size in points or pixels in the document; Qt writes only the latter.
-    if (f.hasProperty(QTextFormat::FontSizeAdjustment)) {
-        static const char* const relative[] = {"xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large"};
-        const int adjustment = f.intProperty(QTextFormat::FontSizeAdjustment);
-        if (adjustment >= -3 && adjustment <= 3)
-            out.append(QLatin1String("font-size:") + QLatin1String(relative[adjustment + 3]));
-    }
-    if (inherits("font-weight"))
-        out.append(QLatin1String("font-weight:") + QString::number(font.weight()));
-    if (inherits("font-style"))
-        out.append(font.italic() ? QStringLiteral("font-style:italic") : QStringLiteral("font-style:normal"));
-    if (inherits("word-spacing"))
-        out.append(QLatin1String("word-spacing:") + number(font.wordSpacing()) + QLatin1String("px"));
-    if (inherits("vertical-align") && f.verticalAlignment() == QTextCharFormat::AlignNormal)
-        out.append(QStringLiteral("vertical-align:baseline"));
-    return out.isEmpty() ? QString() : out.join(QLatin1String("; ")) + QLatin1Char(';');
+    if (!c.isValid())
+        return QStringLiteral("invalid");
+    return c.alpha() == 255 ? c.name(QColor::HexRgb) : c.name(QColor::HexArgb);
 }
 
-// Declarations for what a run's format names that Qt's writer leaves out as
-// the document's own or as what draws as none: its face, size, weight and
-// style; letter and word spacing, lines, raised or lowered placement and
-// capitals that are none; and kerning, on or off (those `inherited` names
-// aside, which letterStyle writes). Read back without them, the run would
-// take the format of a run beside it that names none, and the layout would
-// set the two as one run (shaped together, each line of it as high as all
-// its faces make it, and broken into lines elsewhere).
-QString namedDefaults(const QTextCharFormat& f, const QTextCharFormat& document, const QSet<QString>& inherited)
+// A brush as a colour; false for a brush no colour is (none, a gradient, a
+// pattern, a picture), which the reader reads from no markup.
+bool brushColor(const QBrush& b, QString* out)
 {
-    QStringList out;
-    auto inherits = [&](const char* property) { return inherited.contains(QLatin1String(property)); };
-    const QStringList families = f.fontFamilies().toStringList();
-    if (!inherits("font-family") && f.hasProperty(QTextFormat::FontFamilies) && !families.isEmpty()
-        && families == document.fontFamilies().toStringList())
-        out.append(QLatin1String("font-family:") + familiesCss(families));
-    if (!inherits("font-size") && f.hasProperty(QTextFormat::FontPointSize)
-        && f.fontPointSize() == document.fontPointSize())
-        out.append(QLatin1String("font-size:") + number(f.fontPointSize()) + QLatin1String("pt"));
-    if (!inherits("font-weight") && f.hasProperty(QTextFormat::FontWeight) && f.fontWeight() == document.fontWeight())
-        out.append(QLatin1String("font-weight:") + QString::number(f.fontWeight()));
-    if (!inherits("font-style") && f.hasProperty(QTextFormat::FontItalic) && f.fontItalic() == document.fontItalic())
-        out.append(f.fontItalic() ? QStringLiteral("font-style:italic") : QStringLiteral("font-style:normal"));
-    // Letter spacing that spaces nothing (letterStyle writes any other it can).
-    const qreal spacing = f.fontLetterSpacing();
-    const bool absolute = f.fontLetterSpacingType() == QFont::AbsoluteSpacing;
-    const bool noLetterSpacing = !f.hasProperty(QTextFormat::FontLetterSpacing) || (absolute && spacing == 0)
-                                 || (!absolute && spacing == 100);
-    if (!inherits("letter-spacing") && noLetterSpacing
-        && (f.hasProperty(QTextFormat::FontLetterSpacing) || f.hasProperty(QTextFormat::FontLetterSpacingType)))
-        out.append(QStringLiteral("letter-spacing:0px"));
-    if (!inherits("word-spacing") && f.hasProperty(QTextFormat::FontWordSpacing) && f.fontWordSpacing() == 0)
-        out.append(QStringLiteral("word-spacing:0px"));
-    // No lines (an anchor's letterStyle writes).
-    if (!inherits("text-decoration") && !f.isAnchor()
-        && (f.hasProperty(QTextFormat::FontUnderline) || f.hasProperty(QTextFormat::TextUnderlineStyle)
-            || f.hasProperty(QTextFormat::FontOverline) || f.hasProperty(QTextFormat::FontStrikeOut))
-        && underlineOf(f) == QTextCharFormat::NoUnderline && !f.fontOverline() && !f.fontStrikeOut())
-        out.append(QStringLiteral("text-decoration:none"));
-    if (!inherits("vertical-align") && f.hasProperty(QTextFormat::TextVerticalAlignment)
-        && f.verticalAlignment() == QTextCharFormat::AlignNormal)
-        out.append(QStringLiteral("vertical-align:baseline"));
-    if (!inherits("font-variant") && !inherits("text-transform") && f.hasProperty(QTextFormat::FontCapitalization)
-        && f.fontCapitalization() == QFont::MixedCase)
-        out.append(QStringLiteral("font-variant:normal"));
-    // Kerning, which Qt's writer leaves out whether on or off.
-    if (!inherits("font-kerning") && f.hasProperty(QTextFormat::FontKerning))
-        out.append(f.fontKerning() ? QStringLiteral("font-kerning:normal") : QStringLiteral("font-kerning:none"));
-    return out.isEmpty() ? QString() : out.join(QLatin1String("; ")) + QLatin1Char(';');
+    if (b.style() != Qt::SolidPattern)
+        return false;
+    *out = colorCss(b.color());
+    return true;
 }
 
-// A style without the declarations of `properties`.
-QString withoutProperties(const QString& style, const QSet<QString>& properties)
+QString familyCss(const QString& family)
 {
-    QStringList kept;
-    for (const QString& d : style.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const qsizetype colon = d.indexOf(QLatin1Char(':'));
-        if (d.trimmed().isEmpty() || (colon > 0 && properties.contains(d.left(colon).trimmed().toLower())))
-            continue;
-        kept.append(d.trimmed());
-    }
-    return kept.isEmpty() ? QString() : kept.join(QLatin1String("; ")) + QLatin1Char(';');
+    if (!family.contains(QLatin1Char('\'')))
+        return QLatin1Char('\'') + family + QLatin1Char('\'');
+    return QLatin1Char('"') + family + QLatin1Char('"');
 }
 
-// ---- the mending -------------------------------------------------------------------
+// A length the reader reads in whole pixels (margins, paddings, cell
+// borders), rounded as it rounds.
+QString pixels(qreal v) { return QString::number(qRound(v)) + QLatin1String("px"); }
 
-class Mender {
-public:
-    Mender(const QTextDocument& doc, const QString& html, const BlockMarks& marks)
-        : m_doc(doc), m_html(html), m_marks(marks), m_tokens(tokenize(html))
+// A width or height as the reader reads it: a number of pixels or a
+// percentage; empty for none.
+QString lengthAttribute(const QTextLength& l)
+{
+    if (l.type() == QTextLength::FixedLength)
+        return number(l.rawValue());
+    if (l.type() == QTextLength::PercentageLength)
+        return number(l.rawValue()) + QLatin1Char('%');
+    return QString();
+}
+
+const char* borderStyleName(int s)
+{
+    static const char* const names[] = {"none",         "dotted", "dashed", "solid", "double", "dot-dash",
+                                        "dot-dot-dash", "groove", "ridge",  "inset", "outset"};
+    return s >= 0 && s <= 10 ? names[s] : nullptr;
+}
+
+const QHash<int, QString>& listStyleNames()
+{
+    static const QHash<int, QString> names{{QTextListFormat::ListStyleUndefined, QStringLiteral("none")},
+                                           {QTextListFormat::ListDisc, QStringLiteral("disc")},
+                                           {QTextListFormat::ListCircle, QStringLiteral("circle")},
+                                           {QTextListFormat::ListSquare, QStringLiteral("square")},
+                                           {QTextListFormat::ListDecimal, QStringLiteral("decimal")},
+                                           {QTextListFormat::ListLowerAlpha, QStringLiteral("lower-alpha")},
+                                           {QTextListFormat::ListUpperAlpha, QStringLiteral("upper-alpha")},
+                                           {QTextListFormat::ListLowerRoman, QStringLiteral("lower-roman")},
+                                           {QTextListFormat::ListUpperRoman, QStringLiteral("upper-roman")}};
+    return names;
+}
+
+QString pageBreak(int policy, QTextFormat::PageBreakFlag flag)
+{
+    return policy & flag ? QStringLiteral("always") : QStringLiteral("auto");
+}
+
+// ---- elements --------------------------------------------------------------------------
+
+// An element as the writer writes it: its name, attributes and the
+// declarations of its style (in order: a later one wins).
+struct Element {
+    Element() = default;
+    explicit Element(QString elementName) : name(std::move(elementName)) {}
+
+    QString name;
+    QList<QPair<QString, QString>> attributes;
+    QList<QPair<QString, QString>> style;
+
+    void attribute(const QString& a, const QString& v) { attributes.append({a, v}); }
+    void declare(const QString& property, const QString& value) { style.append({property, value}); }
+    bool empty() const { return attributes.isEmpty() && style.isEmpty(); }
+    bool operator==(const Element&) const = default;
+    bool declares(const QString& property) const
     {
-        m_documentFormat.setFont(doc.defaultFont());
+        return std::any_of(style.cbegin(), style.cend(), [&](const auto& d) { return d.first == property; });
     }
 
-    // Qt's rich text mended; false when it is not written as expected (it is
-    // then left as Qt wrote it, but for the marks).
-    bool mend()
+    QString open() const
     {
-        QHash<int, qsizetype> blockTags; // paragraph number -> its tag
-        for (qsizetype t = 0; t < m_tokens.size(); ++t) {
-            if (!m_tokens[t].tag)
-                continue;
-            const int block = markIn(t);
-            if (block >= 0)
-                blockTags.insert(block, t);
+        QString out = QLatin1Char('<') + name;
+        for (const auto& [a, v] : attributes)
+            out += QLatin1Char(' ') + a + QLatin1String("=\"") + escapeAttribute(v) + QLatin1Char('"');
+        if (!style.isEmpty()) {
+            QStringList declarations;
+            for (const auto& [p, v] : style)
+                declarations.append(p + QLatin1Char(':') + v);
+            out += QLatin1String(" style=\"") + escapeAttribute(declarations.join(QLatin1String("; ")))
+                   + QLatin1Char('"');
         }
-        body();
-        rules();
-        int number = 0;
-        for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next(), ++number) {
-            const auto it = blockTags.constFind(number);
-            if (it == blockTags.constEnd()) {
-                // A paragraph Qt does not write: an empty one where a table
-                // begins or ends, which the reader makes again.
-                if (const qsizetype after = beforeTableTag(b, number, blockTags); after >= 0)
-                    beforeTable(b, after);
-                continue;
-            }
-            if (!block(b, *it))
+        out += QLatin1Char('>');
+        return out;
+    }
+    QString openClosed() const { return open().chopped(1) + QLatin1String(" />"); }
+    QString close() const { return QLatin1String("</") + name + QLatin1Char('>'); }
+};
+
+// Elements around an inner part, outer to inner.
+QString wrapped(const QList<Element>& around, const QString& inner)
+{
+    QString out;
+    for (const Element& e : around)
+        out += e.open();
+    out += inner;
+    for (qsizetype i = around.size() - 1; i >= 0; --i)
+        out += around[i].close();
+    return out;
+}
+
+// ---- the reader's markup for letter formats -------------------------------------------
+//
+// Qt's reader (QTextDocument::setHtml, as ReadZoneRichText calls it) gives
+// the letters in an element the format the element's style and attributes
+// set, over what they inherit from the elements around them. The writer
+// writes each run of letters in elements of its own, inside elements that
+// give them nothing they do not write over, and each property of the run's
+// format as the markup of this table, which the reader reads back as that
+// property alone. What the table
+// has no markup for (a face's stretch, hinting or style strategy, an
+// outline, a baseline offset, brushes other than one colour...) is not
+// written; reading the written text back tells it (WriteZoneRichText).
+//
+// A run is written in up to four elements, outer to inner, where within one
+// element the reader would let one declaration undo another:
+//   <a>      a link (the reader gives a link's letters a colour and an
+//            underline, which the elements inside it write over);
+//   <font>   a size relative to the text's beyond the steps CSS names;
+//   <span>   (outer) a size in pixels that a size in points lies over, and
+//            "none" of the lines over and through the letters under an
+//            underline of another style;
+//   <span>   every other property.
+struct RunElements {
+    Element link{QStringLiteral("a")};
+    Element step{QStringLiteral("font")};
+    Element outer{QStringLiteral("span")};
+    Element run{QStringLiteral("span")};
+    bool linked = false;
+    QStringList anchorNames; // the reader gives the names of empty <a name> before the run to its first letter
+
+    bool operator==(const RunElements&) const = default;
+
+    // The elements of a run, outer to inner.
+    QList<const Element*> used() const
+    {
+        QList<const Element*> out;
+        if (linked)
+            out.append(&link);
+        for (const Element* e : {&step, &outer, &run})
+            if (!e->empty())
+                out.append(e);
+        return out;
+    }
+    // The outer elements, which a paragraph's element can only be written in.
+    QList<Element> around() const
+    {
+        QList<Element> out;
+        for (const Element* e : used())
+            if (e != &run)
+                out.append(*e);
+        return out;
+    }
+};
+
+struct CharMarkup {
+    QList<int> properties; // written, and read back, together
+    const char* markup;    // for the record
+    std::function<void(const QTextCharFormat&, RunElements&)> write;
+};
+
+bool has(const QTextFormat& f, int p) { return f.hasProperty(p); }
+
+// The letter spacing in em that the reader reads back as `percent` (it
+// reads (em + 1) * 100); empty when none does.
+QString spacingEm(qreal percent)
+{
+    const double em = percent / 100.0 - 1.0;
+    for (const double candidate : {em, std::nextafter(em, 1e9), std::nextafter(em, -1e9)}) {
+        const QString text = QString::number(candidate, 'g', 17);
+        if ((text.toDouble() + 1.0) * 100 == percent)
+            return text + QLatin1String("em");
+    }
+    return QString();
+}
+
+QString underlineStyleName(int style)
+{
+    switch (style) {
+    case QTextCharFormat::NoUnderline: return QStringLiteral("none");
+    case QTextCharFormat::SingleUnderline: return QStringLiteral("solid");
+    case QTextCharFormat::DashUnderline: return QStringLiteral("dashed");
+    case QTextCharFormat::DotLine: return QStringLiteral("dotted");
+    case QTextCharFormat::DashDotLine: return QStringLiteral("dot-dash");
+    case QTextCharFormat::DashDotDotLine: return QStringLiteral("dot-dot-dash");
+    case QTextCharFormat::WaveUnderline: return QStringLiteral("wave");
+    default: return QString();
+    }
+}
+
+const QList<CharMarkup>& charMarkup()
+{
+    static const QList<CharMarkup> table = {
+        {{QTextFormat::FontFamilies}, "font-family:'A','B'",
+         [](const QTextCharFormat& f, RunElements& e) {
+             QStringList families;
+             for (const QString& family : f.fontFamilies().toStringList())
+                 families.append(familyCss(family));
+             if (!families.isEmpty())
+                 e.run.declare(QStringLiteral("font-family"), families.join(QLatin1Char(',')));
+         }},
+        // Points as a real number; pixels as a whole number, under points
+        // where a run has both (which only inheriting gives it).
+        {{QTextFormat::FontPointSize, QTextFormat::FontPixelSize}, "font-size:Xpt; font-size:Npx",
+         [](const QTextCharFormat& f, RunElements& e) {
+             if (has(f, QTextFormat::FontPixelSize))
+                 (has(f, QTextFormat::FontPointSize) ? e.outer : e.run)
+                     .declare(QStringLiteral("font-size"),
+                              QString::number(f.intProperty(QTextFormat::FontPixelSize)) + QLatin1String("px"));
+             if (has(f, QTextFormat::FontPointSize))
+                 e.run.declare(QStringLiteral("font-size"), number(f.fontPointSize()) + QLatin1String("pt"));
+         }},
+        {{QTextFormat::FontSizeAdjustment}, "font-size:small|medium|large|x-large|xx-large; <font size=\"+n\">",
+         [](const QTextCharFormat& f, RunElements& e) {
+             static const char* const steps[] = {"small", "medium", "large", "x-large", "xx-large"};
+             const int a = f.intProperty(QTextFormat::FontSizeAdjustment);
+             if (a >= -1 && a <= 3)
+                 e.run.declare(QStringLiteral("font-size"), QLatin1String(steps[a + 1]));
+             else
+                 e.step.attribute(QStringLiteral("size"), (a >= 0 ? QLatin1String("+") : QLatin1String()) + QString::number(a));
+         }},
+        {{QTextFormat::FontWeight}, "font-weight:N",
+         [](const QTextCharFormat& f, RunElements& e) {
+             e.run.declare(QStringLiteral("font-weight"), QString::number(f.intProperty(QTextFormat::FontWeight)));
+         }},
+        {{QTextFormat::FontItalic}, "font-style:italic|normal",
+         [](const QTextCharFormat& f, RunElements& e) {
+             e.run.declare(QStringLiteral("font-style"), f.fontItalic() ? QStringLiteral("italic") : QStringLiteral("normal"));
+         }},
+        // The lines: "text-decoration" sets the lines it names, "none" all
+        // three to none; "text-underline-style" sets the underline alone.
+        // Either sets FontUnderline with the underline's style.
+        {{QTextFormat::TextUnderlineStyle, QTextFormat::FontUnderline, QTextFormat::FontOverline, QTextFormat::FontStrikeOut},
+         "text-decoration:none underline overline line-through; text-underline-style:solid|dashed|...",
+         [](const QTextCharFormat& f, RunElements& e) {
+             const bool over = has(f, QTextFormat::FontOverline), through = has(f, QTextFormat::FontStrikeOut);
+             const bool underline = has(f, QTextFormat::TextUnderlineStyle);
+             const int style = f.intProperty(QTextFormat::TextUnderlineStyle);
+             const QString styleName = underlineStyleName(style);
+             if ((over && !f.fontOverline()) || (through && !f.fontStrikeOut())) {
+                 QStringList lines{QStringLiteral("none")};
+                 if (f.fontOverline())
+                     lines.append(QStringLiteral("overline"));
+                 if (f.fontStrikeOut())
+                     lines.append(QStringLiteral("line-through"));
+                 const bool plain = style == QTextCharFormat::NoUnderline || style == QTextCharFormat::SingleUnderline;
+                 if (style == QTextCharFormat::SingleUnderline)
+                     lines.append(QStringLiteral("underline"));
+                 (plain ? e.run : e.outer).declare(QStringLiteral("text-decoration"), lines.join(QLatin1Char(' ')));
+                 if (!plain && !styleName.isEmpty())
+                     e.run.declare(QStringLiteral("text-underline-style"), styleName);
+                 return;
+             }
+             QStringList lines;
+             if (over)
+                 lines.append(QStringLiteral("overline"));
+             if (through)
+                 lines.append(QStringLiteral("line-through"));
+             if (!lines.isEmpty())
+                 e.run.declare(QStringLiteral("text-decoration"), lines.join(QLatin1Char(' ')));
+             if (underline && !styleName.isEmpty())
+                 e.run.declare(QStringLiteral("text-underline-style"), styleName);
+         }},
+        {{QTextFormat::FontCapitalization}, "font-variant:normal|small-caps; text-transform:uppercase|lowercase",
+         [](const QTextCharFormat& f, RunElements& e) {
+             switch (f.fontCapitalization()) {
+             case QFont::MixedCase: e.run.declare(QStringLiteral("font-variant"), QStringLiteral("normal")); break;
+             case QFont::SmallCaps: e.run.declare(QStringLiteral("font-variant"), QStringLiteral("small-caps")); break;
+             case QFont::AllUppercase: e.run.declare(QStringLiteral("text-transform"), QStringLiteral("uppercase")); break;
+             case QFont::AllLowercase: e.run.declare(QStringLiteral("text-transform"), QStringLiteral("lowercase")); break;
+             default: break; // capitals for each word: no markup
+             }
+         }},
+        // Read back only together: pixels as absolute spacing, em as a percentage.
+        {{QTextFormat::FontLetterSpacing, QTextFormat::FontLetterSpacingType}, "letter-spacing:Xpx|Yem",
+         [](const QTextCharFormat& f, RunElements& e) {
+             const qreal v = f.fontLetterSpacing();
+             if (f.fontLetterSpacingType() == QFont::AbsoluteSpacing)
+                 e.run.declare(QStringLiteral("letter-spacing"), number(v) + QLatin1String("px"));
+             else if (const QString em = spacingEm(v); !em.isEmpty())
+                 e.run.declare(QStringLiteral("letter-spacing"), em);
+         }},
+        {{QTextFormat::FontWordSpacing}, "word-spacing:Xpx",
+         [](const QTextCharFormat& f, RunElements& e) {
+             e.run.declare(QStringLiteral("word-spacing"), number(f.fontWordSpacing()) + QLatin1String("px"));
+         }},
+        {{QTextFormat::FontKerning}, "font-kerning:normal|none",
+         [](const QTextCharFormat& f, RunElements& e) {
+             e.run.declare(QStringLiteral("font-kerning"), f.fontKerning() ? QStringLiteral("normal") : QStringLiteral("none"));
+         }},
+        {{QTextFormat::ForegroundBrush}, "color:#rrggbb",
+         [](const QTextCharFormat& f, RunElements& e) {
+             if (QString c; brushColor(f.foreground(), &c))
+                 e.run.declare(QStringLiteral("color"), c);
+         }},
+        {{QTextFormat::BackgroundBrush, QTextFormat::BackgroundImageUrl}, "background-color:#rrggbb; background-image:url(u)",
+         [](const QTextCharFormat& f, RunElements& e) {
+             const QString url = f.stringProperty(QTextFormat::BackgroundImageUrl);
+             if (!url.isEmpty())
+                 e.run.declare(QStringLiteral("background-image"), QLatin1String("url(") + url + QLatin1Char(')'));
+             else if (QString c; has(f, QTextFormat::BackgroundBrush) && brushColor(f.background(), &c))
+                 e.run.declare(QStringLiteral("background-color"), c);
+         }},
+        {{QTextFormat::TextUnderlineColor}, "text-decoration-color:#rrggbb",
+         [](const QTextCharFormat& f, RunElements& e) {
+             e.run.declare(QStringLiteral("text-decoration-color"), colorCss(f.underlineColor()));
+         }},
+        {{QTextFormat::TextVerticalAlignment}, "vertical-align:baseline|sub|super|middle|top|bottom",
+         [](const QTextCharFormat& f, RunElements& e) {
+             static const QHash<int, QString> names{{QTextCharFormat::AlignNormal, QStringLiteral("baseline")},
+                                                    {QTextCharFormat::AlignSubScript, QStringLiteral("sub")},
+                                                    {QTextCharFormat::AlignSuperScript, QStringLiteral("super")},
+                                                    {QTextCharFormat::AlignMiddle, QStringLiteral("middle")},
+                                                    {QTextCharFormat::AlignTop, QStringLiteral("top")},
+                                                    {QTextCharFormat::AlignBottom, QStringLiteral("bottom")}};
+             if (const auto it = names.constFind(f.intProperty(QTextFormat::TextVerticalAlignment)); it != names.constEnd())
+                 e.run.declare(QStringLiteral("vertical-align"), *it);
+         }},
+        {{QTextFormat::TextToolTip}, "title=\"t\"",
+         [](const QTextCharFormat& f, RunElements& e) { e.run.attribute(QStringLiteral("title"), f.toolTip()); }},
+        // <a href> also gives its letters the link's colour and an
+        // underline, which the run writes over; <a> alone is a link
+        // without an address.
+        {{QTextFormat::IsAnchor, QTextFormat::AnchorHref}, "<a href=\"h\">",
+         [](const QTextCharFormat& f, RunElements& e) {
+             e.linked = true;
+             if (const QString href = f.anchorHref(); !href.isEmpty())
+                 e.link.attribute(QStringLiteral("href"), href);
+         }},
+        {{QTextFormat::AnchorName}, "<a name=\"n\"></a> before the run",
+         [](const QTextCharFormat& f, RunElements& e) { e.anchorNames = f.anchorNames(); }},
+        // A picture's own properties are written by its <img> (picture()).
+    };
+    return table;
+}
+
+RunElements runElements(const QTextCharFormat& f)
+{
+    RunElements e;
+    for (const CharMarkup& m : charMarkup())
+        if (std::any_of(m.properties.cbegin(), m.properties.cend(), [&](int p) { return f.hasProperty(p); }))
+            m.write(f, e);
+    return e;
+}
+
+// ---- the reader's markup for paragraph formats -----------------------------------------
+
+bool isEmptyParagraph(const QTextBlock& b) { return b.length() == 1; }
+
+// What an element passes on to the paragraph elements in it, which they
+// must write over where they hold otherwise.
+struct Inherited {
+    std::optional<int> alignment;
+    std::optional<int> direction;
+    bool nonBreakable = false; // "white-space:pre"; else the body's "pre-wrap"
+};
+
+// The alignment as markup: align="left|right" (absolute), align="center"
+// (centred horizontally), align="justify", text-align:left|right (to the
+// direction), text-align:center (centred both ways).
+void writeAlignment(int a, Element& e)
+{
+    switch (a) {
+    case int(Qt::AlignLeft | Qt::AlignAbsolute): e.attribute(QStringLiteral("align"), QStringLiteral("left")); break;
+    case int(Qt::AlignRight | Qt::AlignAbsolute): e.attribute(QStringLiteral("align"), QStringLiteral("right")); break;
+    case int(Qt::AlignHCenter): e.attribute(QStringLiteral("align"), QStringLiteral("center")); break;
+    case int(Qt::AlignJustify): e.attribute(QStringLiteral("align"), QStringLiteral("justify")); break;
+    case int(Qt::AlignLeft): e.declare(QStringLiteral("text-align"), QStringLiteral("left")); break;
+    case int(Qt::AlignRight): e.declare(QStringLiteral("text-align"), QStringLiteral("right")); break;
+    case int(Qt::AlignCenter): e.declare(QStringLiteral("text-align"), QStringLiteral("center")); break;
+    default: break; // no markup
+    }
+}
+
+// The element a paragraph's formats are written on, for what it makes of margins.
+enum class BlockElement {
+    Paragraph, // <div>, <p>, <li>: all four margins
+    Cell,      // <td>: top and bottom (the cell's first paragraph's left and right are none)
+};
+
+struct BlockMarkup {
+    QList<int> properties;
+    const char* markup;
+    std::function<void(const QTextBlockFormat&, BlockElement, const Inherited&, Element&)> write;
+};
+
+const QList<BlockMarkup>& blockMarkup()
+{
+    static const QList<BlockMarkup> table = {
+        {{QTextFormat::BlockTopMargin, QTextFormat::BlockRightMargin, QTextFormat::BlockBottomMargin,
+          QTextFormat::BlockLeftMargin},
+         "margin:Tpx Rpx Bpx Lpx (whole pixels)",
+         [](const QTextBlockFormat& f, BlockElement where, const Inherited&, Element& e) {
+             if (where == BlockElement::Cell) {
+                 e.declare(QStringLiteral("margin-top"), pixels(f.topMargin()));
+                 e.declare(QStringLiteral("margin-bottom"), pixels(f.bottomMargin()));
+                 return;
+             }
+             e.declare(QStringLiteral("margin"), pixels(f.topMargin()) + QLatin1Char(' ') + pixels(f.rightMargin())
+                                                     + QLatin1Char(' ') + pixels(f.bottomMargin()) + QLatin1Char(' ')
+                                                     + pixels(f.leftMargin()));
+         }},
+        {{QTextFormat::BlockIndent}, "-qt-block-indent:N",
+         [](const QTextBlockFormat& f, BlockElement, const Inherited&, Element& e) {
+             e.declare(QStringLiteral("-qt-block-indent"), QString::number(f.indent()));
+         }},
+        {{QTextFormat::TextIndent}, "text-indent:Xpx",
+         [](const QTextBlockFormat& f, BlockElement, const Inherited&, Element& e) {
+             e.declare(QStringLiteral("text-indent"), number(f.textIndent()) + QLatin1String("px"));
+         }},
+        {{QTextFormat::LineHeight, QTextFormat::LineHeightType},
+         "line-height:X% (proportional); line-height:Xpx (at least); -qt-line-height-type:fixed|line-distance|single",
+         [](const QTextBlockFormat& f, BlockElement, const Inherited&, Element& e) {
+             const QString h = number(f.lineHeight());
+             switch (f.lineHeightType()) {
+             case QTextBlockFormat::ProportionalHeight:
+                 e.declare(QStringLiteral("line-height"), h + QLatin1Char('%'));
+                 break;
+             case QTextBlockFormat::MinimumHeight:
+                 e.declare(QStringLiteral("line-height"), h + QLatin1String("px"));
+                 break;
+             case QTextBlockFormat::FixedHeight:
+             case QTextBlockFormat::LineDistanceHeight:
+             case QTextBlockFormat::SingleHeight:
+                 e.declare(QStringLiteral("line-height"), h + QLatin1String("px"));
+                 e.declare(QStringLiteral("-qt-line-height-type"),
+                           f.lineHeightType() == QTextBlockFormat::FixedHeight          ? QStringLiteral("fixed")
+                           : f.lineHeightType() == QTextBlockFormat::LineDistanceHeight ? QStringLiteral("line-distance")
+                                                                                        : QStringLiteral("single"));
+                 break;
+             default: break;
+             }
+         }},
+        {{QTextFormat::BlockNonBreakableLines}, "white-space:pre",
+         [](const QTextBlockFormat& f, BlockElement, const Inherited& in, Element& e) {
+             if (f.nonBreakableLines() && !in.nonBreakable)
+                 e.declare(QStringLiteral("white-space"), QStringLiteral("pre"));
+         }},
+        {{QTextFormat::BlockAlignment}, "align=\"left|right|center|justify\"; text-align:left|right|center",
+         [](const QTextBlockFormat& f, BlockElement, const Inherited&, Element& e) {
+             writeAlignment(f.intProperty(QTextFormat::BlockAlignment), e);
+         }},
+        {{QTextFormat::LayoutDirection}, "dir=\"ltr|rtl\"",
+         [](const QTextBlockFormat& f, BlockElement, const Inherited&, Element& e) {
+             if (f.layoutDirection() != Qt::LayoutDirectionAuto)
+                 e.attribute(QStringLiteral("dir"),
+                             f.layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+         }},
+        // The paragraph's element gives its background to its letter format too.
+        {{QTextFormat::BackgroundBrush}, "background-color:#rrggbb",
+         [](const QTextBlockFormat& f, BlockElement, const Inherited&, Element& e) {
+             if (QString c; brushColor(f.background(), &c))
+                 e.declare(QStringLiteral("background-color"), c);
+         }},
+        {{QTextFormat::PageBreakPolicy}, "page-break-before:always|auto; page-break-after:always|auto",
+         [](const QTextBlockFormat& f, BlockElement, const Inherited&, Element& e) {
+             const int p = f.intProperty(QTextFormat::PageBreakPolicy);
+             e.declare(QStringLiteral("page-break-before"), pageBreak(p, QTextFormat::PageBreak_AlwaysBefore));
+             e.declare(QStringLiteral("page-break-after"), pageBreak(p, QTextFormat::PageBreak_AlwaysAfter));
+         }},
+        // A list item's own mark, on its <li> (a paragraph outside a list draws none).
+        {{QTextFormat::ListStyle}, "<li style=\"list-style-type:none|disc|...\">",
+         [](const QTextBlockFormat& f, BlockElement, const Inherited&, Element& e) {
+             if (e.name != QLatin1String("li"))
+                 return;
+             const auto it = listStyleNames().constFind(f.intProperty(QTextFormat::ListStyle));
+             if (it != listStyleNames().constEnd())
+                 e.declare(QStringLiteral("list-style-type"), *it);
+         }},
+        {{QTextFormat::BlockMarker}, "<li class=\"checked|unchecked\">",
+         [](const QTextBlockFormat& f, BlockElement, const Inherited&, Element& e) {
+             if (e.name == QLatin1String("li") && f.marker() != QTextBlockFormat::MarkerType::NoMarker)
+                 e.attribute(QStringLiteral("class"), f.marker() == QTextBlockFormat::MarkerType::Checked
+                                                          ? QStringLiteral("checked")
+                                                          : QStringLiteral("unchecked"));
+         }},
+        // Written by the elements around the paragraph: the list it is an
+        // item of (<ul>, <ol>) and the rule it draws (<hr>). Headings,
+        // quotes and code, which draw nothing of their own, have markup only
+        // together with sizes, margins and faces: not written.
+    };
+    return table;
+}
+
+// The paragraph's format as the declarations of element e, over what e inherits.
+void writeBlockFormat(const QTextBlockFormat& f, BlockElement where, const Inherited& in, Element& e)
+{
+    for (const BlockMarkup& m : blockMarkup())
+        if (std::any_of(m.properties.cbegin(), m.properties.cend(), [&](int p) { return f.hasProperty(p); }))
+            m.write(f, where, in, e);
+    // What e would inherit otherwise, as the paragraph's none.
+    if (in.alignment && !f.hasProperty(QTextFormat::BlockAlignment))
+        e.declare(QStringLiteral("text-align"), QStringLiteral("left"));
+    if (in.direction && !f.hasProperty(QTextFormat::LayoutDirection))
+        e.attribute(QStringLiteral("dir"), QStringLiteral("ltr"));
+    if (in.nonBreakable && !f.nonBreakableLines())
+        e.declare(QStringLiteral("white-space"), QStringLiteral("pre-wrap"));
+}
+
+// A paragraph's letter format (of its empty lines, of a list item's mark, of
+// a cell) as the paragraph's element is to give it: without what belongs to
+// the table or frame it is in or after, and what a cell's own element
+// writes. The paragraph's element gives its background to the paragraph
+// too: the letter format's (which draws only as a cell's) is written only
+// where it is the paragraph's (`paragraph`; null for a cell's).
+QTextCharFormat paragraphLetters(QTextCharFormat f, const QTextBlockFormat* paragraph)
+{
+    const QMap<int, QVariant> all = f.properties();
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        if (it.key() == QTextFormat::ObjectIndex || it.key() == QTextFormat::ObjectType
+            || (it.key() >= QTextFormat::TableCellTopPadding && it.key() <= QTextFormat::TableCellRightBorderBrush)
+            || it.key() == QTextFormat::TableCellRowSpan || it.key() == QTextFormat::TableCellColumnSpan)
+            f.clearProperty(it.key());
+    if (paragraph && f.hasProperty(QTextFormat::BackgroundBrush) && f.background() != paragraph->background())
+        f.clearProperty(QTextFormat::BackgroundBrush);
+    return f;
+}
+
+// The letter format as declarations of the paragraph's element, and the
+// elements around it for what one element cannot hold (`around`; null where
+// the element cannot be written in others).
+void writeBlockCharFormat(const QTextCharFormat& letters, Element& e, QList<Element>* around)
+{
+    const RunElements r = runElements(letters);
+    if (around)
+        around->append(r.around());
+    e.style.append(r.run.style);
+    e.attributes.append(r.run.attributes);
+}
+
+// Whether the paragraph's letters may be written in its element, which
+// gives them its letter format (but its background): where each of them
+// names every property of it, their own declarations write it over.
+bool lettersMayInherit(const QTextCharFormat& letters, const QTextBlock& b)
+{
+    if (!runElements(letters).around().isEmpty() || isEmptyParagraph(b))
+        return false;
+    const QMap<int, QVariant> all = letters.properties();
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        for (auto p = all.cbegin(); p != all.cend(); ++p)
+            if (p.key() != QTextFormat::BackgroundBrush && !f.hasProperty(p.key()))
                 return false;
-        }
-        for (qsizetype t = 0; t < m_tokens.size(); ++t)
-            if (m_tokens[t].tag && tagAt(t).name == QLatin1String("td"))
-                cellBackground(t);
-        return true;
     }
+    return true;
+}
 
-    // The mended rich text, the marks taken out (the states the paragraphs
-    // held written back).
-    QString result()
-    {
-        std::stable_sort(m_insertions.begin(), m_insertions.end(),
-                         [](const Insertion& a, const Insertion& b) { return a.at < b.at; });
-        QString out;
-        out.reserve(m_html.size() + m_html.size() / 4);
-        qsizetype next = 0;
-        bool body = false;
-        for (qsizetype t = 0; t < m_tokens.size(); ++t) {
-            const Token& token = m_tokens[t];
-            if (token.tag) {
-                const Tag tag = tagAt(t);
-                body = body || tag.name == QLatin1String("body");
-                // The reader that sees Qt's mark of its own rich text wraps every paragraph.
-                if (tag.name == QLatin1String("meta") && tag.value(QStringLiteral("name")) == QLatin1String("qrichtext"))
-                    continue;
-            } else if (body && !m_letterTokens.contains(t)
-                       && QStringView(m_html).mid(token.start, token.end - token.start).trimmed().isEmpty()) {
-                continue; // the line breaks Qt writes between tags
-            }
-            auto insertUpTo = [&](qsizetype pos) {
-                for (; next < m_insertions.size() && m_insertions[next].at <= pos; ++next)
-                    out += m_insertions[next].text;
-            };
-            insertUpTo(token.start);
-            if (token.tag) {
-                const auto edited = m_tags.constFind(t);
-                out += unmarked(edited != m_tags.constEnd() ? (edited->removed ? QString() : edited->tag.write())
-                                                            : m_html.mid(token.start, token.end - token.start));
-            } else {
-                for (qsizetype p = token.start; p < token.end; ++p) {
-                    insertUpTo(p);
-                    out += m_html[p];
-                }
-            }
-        }
-        for (; next < m_insertions.size(); ++next)
-            out += m_insertions[next].text;
-        return out;
+// ---- lists, tables, cells -------------------------------------------------------------
+
+Element listElement(const QTextListFormat& f)
+{
+    const int style = f.style();
+    const bool numbered = style <= QTextListFormat::ListDecimal && style >= QTextListFormat::ListUpperRoman;
+    Element e{numbered ? QStringLiteral("ol") : QStringLiteral("ul")};
+    // A list's top margin goes to its first item, its bottom margin to its
+    // last, its left and right margins to all: none, the items have their own.
+    e.declare(QStringLiteral("margin"), QStringLiteral("0px"));
+    if (const auto it = listStyleNames().constFind(style); it != listStyleNames().constEnd())
+        e.declare(QStringLiteral("list-style-type"), *it);
+    e.declare(QStringLiteral("-qt-list-indent"), QString::number(f.indent()));
+    auto quoted = [](QString s) {
+        s.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        return QLatin1Char('"') + s + QLatin1Char('"');
+    };
+    if (f.hasProperty(QTextFormat::ListNumberPrefix))
+        e.declare(QStringLiteral("-qt-list-number-prefix"), quoted(f.numberPrefix()));
+    if (f.hasProperty(QTextFormat::ListNumberSuffix))
+        e.declare(QStringLiteral("-qt-list-number-suffix"), quoted(f.numberSuffix()));
+    return e;
+}
+
+// A table's or another frame's format as <table>. `listDepth`: the lists it
+// is written in (the reader adds 40 pixels of left margin for each);
+// `inherited`: what it takes from the element it is in.
+Element tableElement(const QTextFrameFormat& f, bool table, int listDepth, const Inherited& inherited)
+{
+    Element e{QStringLiteral("table")};
+    if (!table)
+        e.declare(QStringLiteral("-qt-table-type"), QStringLiteral("frame"));
+    // Whole pixels; where all four are one, the reader sets FrameMargin too.
+    e.declare(QStringLiteral("margin"), pixels(f.topMargin()) + QLatin1Char(' ') + pixels(f.rightMargin())
+                                            + QLatin1Char(' ') + pixels(f.bottomMargin()) + QLatin1Char(' ')
+                                            + pixels(f.leftMargin() - listDepth * 40));
+    e.attribute(QStringLiteral("border"), number(f.border()));
+    QString c;
+    if (f.hasProperty(QTextFormat::FrameBorderBrush) && brushColor(f.borderBrush(), &c))
+        e.attribute(QStringLiteral("bordercolor"), c);
+    if (f.hasProperty(QTextFormat::FrameBorderStyle))
+        if (const char* name = borderStyleName(f.borderStyle()))
+            e.declare(QStringLiteral("border-style"), QLatin1String(name));
+    if (const QString w = lengthAttribute(f.width()); !w.isEmpty())
+        e.attribute(QStringLiteral("width"), w);
+    if (const QString h = lengthAttribute(f.height()); !h.isEmpty())
+        e.attribute(QStringLiteral("height"), h);
+    if (f.position() == QTextFrameFormat::FloatLeft)
+        e.declare(QStringLiteral("float"), QStringLiteral("left"));
+    else if (f.position() == QTextFrameFormat::FloatRight)
+        e.declare(QStringLiteral("float"), QStringLiteral("right"));
+    if (f.hasProperty(QTextFormat::PageBreakPolicy)) {
+        const int p = f.intProperty(QTextFormat::PageBreakPolicy);
+        e.declare(QStringLiteral("page-break-before"), pageBreak(p, QTextFormat::PageBreak_AlwaysBefore));
+        e.declare(QStringLiteral("page-break-after"), pageBreak(p, QTextFormat::PageBreak_AlwaysAfter));
     }
+    if (f.hasProperty(QTextFormat::LayoutDirection))
+        e.attribute(QStringLiteral("dir"), f.layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+    else if (inherited.direction)
+        e.attribute(QStringLiteral("dir"), QStringLiteral("ltr"));
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && brushColor(f.background(), &c))
+        e.declare(QStringLiteral("background-color"), c);
+    if (table) {
+        const QTextTableFormat tf = f.toTableFormat();
+        e.attribute(QStringLiteral("cellspacing"), number(tf.cellSpacing()));
+        e.attribute(QStringLiteral("cellpadding"), number(tf.cellPadding()));
+        if (tf.borderCollapse())
+            e.declare(QStringLiteral("border-collapse"), QStringLiteral("collapse"));
+        if (f.hasProperty(QTextFormat::BlockAlignment))
+            writeAlignment(f.intProperty(QTextFormat::BlockAlignment), e);
+        else if (inherited.alignment)
+            e.declare(QStringLiteral("text-align"), QStringLiteral("left")); // as none
+    }
+    return e;
+}
 
-    QString unmarkedOnly() const
+// A cell's own properties (paddings, borders) as declarations of its <td>.
+void writeCellFormat(const QTextTableCellFormat& f, Element& e)
+{
+    struct Side {
+        const char* name;
+        int padding, width, style, brush;
+    };
+    static const Side sides[] = {
+        {"top", QTextFormat::TableCellTopPadding, QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+         QTextFormat::TableCellTopBorderBrush},
+        {"right", QTextFormat::TableCellRightPadding, QTextFormat::TableCellRightBorder,
+         QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorderBrush},
+        {"bottom", QTextFormat::TableCellBottomPadding, QTextFormat::TableCellBottomBorder,
+         QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellBottomBorderBrush},
+        {"left", QTextFormat::TableCellLeftPadding, QTextFormat::TableCellLeftBorder,
+         QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
+    };
+    for (const Side& s : sides) {
+        const QString border = QLatin1String("border-") + QLatin1String(s.name);
+        if (f.hasProperty(s.padding))
+            e.declare(QLatin1String("padding-") + QLatin1String(s.name), pixels(f.doubleProperty(s.padding)));
+        if (f.hasProperty(s.width))
+            e.declare(border + QLatin1String("-width"), pixels(f.doubleProperty(s.width)));
+        if (f.hasProperty(s.style))
+            if (const char* name = borderStyleName(f.intProperty(s.style)))
+                e.declare(border + QLatin1String("-style"), QLatin1String(name));
+        if (QString c; f.hasProperty(s.brush) && brushColor(f.brushProperty(s.brush), &c))
+            e.declare(border + QLatin1String("-color"), c);
+    }
+}
+
+// ---- the document ---------------------------------------------------------------------
+
+
+// Whether a paragraph has the formats the reader gives the paragraph it
+// makes after a table or frame, where no paragraph element sets others.
+bool afterFrameFormats(const QTextBlock& b)
+{
+    if (!b.blockFormat().properties().isEmpty() || b.textList())
+        return false;
+    QTextCharFormat f = b.charFormat();
+    f.clearProperty(QTextFormat::ObjectIndex);
+    f.clearProperty(QTextFormat::ObjectType);
+    return f.properties().isEmpty();
+}
+
+// The writer follows the reader's state as it reads what is written: which
+// paragraph the next paragraph element goes into. The reader begins with
+// one paragraph, and makes one in each cell and after each table or frame;
+// a paragraph element takes the paragraph at hand while it is "open" (no
+// letters nor pictures were read into it since it was made or taken) and
+// begins a new one otherwise. So the writer writes each paragraph as an
+// empty element with its formats (<div>, which passes nothing on to what
+// follows it) and its letters after it, or as that element around its
+// letters where they name all it gives them; an empty paragraph as a
+// closed element followed by an empty inline one, after which the reader
+// begins a new paragraph for the next; a list item as <li> around its
+// letters; and leaves the paragraph the reader makes after a table or frame
+// to its letters where it has the formats the reader gives it.
+class Writer {
+public:
+    explicit Writer(const QTextDocument& doc) : m_doc(doc) {}
+
+    QString html()
     {
-        QString out;
-        for (const Token& token : m_tokens) {
-            const QString text = m_html.mid(token.start, token.end - token.start);
-            out += token.tag ? unmarked(text) : text;
-        }
-        return out;
+        m_out = QStringLiteral("<meta charset=\"utf-8\" />");
+        Element body{QStringLiteral("body")};
+        // Every blank as written, which the reader collapses otherwise.
+        body.declare(QStringLiteral("white-space"), QStringLiteral("pre-wrap"));
+        documentFont(body);
+        const QTextFrameFormat root = m_doc.rootFrame()->frameFormat();
+        if (QString c; root.hasProperty(QTextFormat::BackgroundBrush) && brushColor(root.background(), &c))
+            body.declare(QStringLiteral("background-color"), c);
+        m_out += body.open();
+        // The first paragraph element takes the reader's first paragraph,
+        // the body lets it take it even as an empty one.
+        m_open = true;
+        Scope scope;
+        scope.items = children(m_doc.rootFrame()->begin());
+        scope.root = true;
+        content(scope);
+        if (!m_endOpen)
+            m_out += body.close();
+        return m_out;
     }
 
 private:
-    struct EditedTag {
-        Tag tag;
-        bool removed = false;
-    };
-    struct Insertion {
-        qsizetype at = 0; // offset into Qt's text, before which it goes
-        QString text;
-    };
-    // Where the reading of a paragraph's letters is: a token, and how far
-    // into a text token.
-    struct Cursor {
-        qsizetype token = 0;
-        qsizetype offset = 0;
-    };
-
-    static const QRegularExpression& markPattern()
-    {
-        static const QRegularExpression re(QStringLiteral(R"(\s*-qt-user-state:(\d+);)"));
-        return re;
-    }
-
-    // The paragraph whose mark tag t holds; -1 for none.
-    int markIn(qsizetype t) const
-    {
-        const QStringView text = QStringView(m_html).mid(m_tokens[t].start, m_tokens[t].end - m_tokens[t].start);
-        if (!text.contains(QLatin1String("-qt-user-state:")))
-            return -1;
-        const QRegularExpressionMatch m = markPattern().match(text);
-        if (!m.hasMatch())
-            return -1;
-        bool ours = false;
-        m_marks.stateOf(m.captured(1).toLongLong(), &ours);
-        return ours ? int(m.captured(1).toLongLong() - kMarkBase) : -1;
-    }
-
-    QString unmarked(QString tag) const
-    {
-        if (!tag.contains(QLatin1String("-qt-user-state:")))
-            return tag;
-        QRegularExpressionMatch m;
-        qsizetype from = 0;
-        while ((m = markPattern().match(tag, from)).hasMatch()) {
-            bool ours = false;
-            const int state = m_marks.stateOf(m.captured(1).toLongLong(), &ours);
-            if (!ours) {
-                from = m.capturedEnd();
-                continue;
-            }
-            const QString kept = state == -1 ? QString() : QStringLiteral(" -qt-user-state:%1;").arg(state);
-            tag.replace(m.capturedStart(), m.capturedLength(), kept);
-            from = m.capturedStart() + kept.size();
-        }
-        return tag;
-    }
-
-    Tag tagAt(qsizetype t) const
-    {
-        const auto edited = m_tags.constFind(t);
-        if (edited != m_tags.constEnd())
-            return edited->tag;
-        Tag tag;
-        if (!parseTag(QStringView(m_html).mid(m_tokens[t].start, m_tokens[t].end - m_tokens[t].start), &tag))
-            tag.name.clear();
-        return tag;
-    }
-    Tag& editTag(qsizetype t)
-    {
-        auto it = m_tags.find(t);
-        if (it == m_tags.end())
-            it = m_tags.insert(t, EditedTag{tagAt(t), false});
-        return it->tag;
-    }
-    void removeTag(qsizetype t)
-    {
-        editTag(t);
-        m_tags[t].removed = true;
-    }
-    bool isTag(qsizetype t, const QString& name) const
-    {
-        return t < m_tokens.size() && m_tokens[t].tag && tagAt(t).name == name;
-    }
-    qsizetype offsetOf(const Cursor& c) const
-    {
-        return c.token < m_tokens.size() ? m_tokens[c.token].start + c.offset : m_html.size();
-    }
-
-    // Qt writes the document's face and size on the body, whose style the
-    // reader gives every run of letters: a run that names the document's
-    // face reads back as one beside it that names none, and the two are set
-    // as one. Where the reader's document has that face and size of its own,
-    // the body need not say so, and each run names what it names.
-    void body()
+    // The document's face and size where they are not those the reader's
+    // documents have (PrepareZoneDocument): the body gives them every run.
+    void documentFont(Element& body)
     {
         QTextDocument reader;
         PrepareZoneDocument(reader);
-        const QFont font = m_doc.defaultFont(), own = reader.defaultFont();
-        const qsizetype t = bodyTag();
-        if (!(font == own) || font.families() != own.families() || t < 0)
+        const QFont own = reader.defaultFont(), font = m_doc.defaultFont();
+        if (font == own && font.families() == own.families())
             return;
-        static const QSet<QString> fontProperties = lineFontProperties()
-                                                    + QSet<QString>{QStringLiteral("letter-spacing"),
-                                                                    QStringLiteral("word-spacing"),
-                                                                    QStringLiteral("text-decoration")};
-        Tag& tag = editTag(t);
-        const QString style = withoutProperties(tag.value(QStringLiteral("style")), fontProperties);
-        tag.remove(QStringLiteral("style"));
-        if (!style.isEmpty())
-            tag.attributes.append({QStringLiteral("style"), style});
+        QTextCharFormat f, o;
+        f.setFont(font, QTextCharFormat::FontPropertiesAll);
+        o.setFont(own, QTextCharFormat::FontPropertiesAll);
+        QTextCharFormat differing;
+        const QMap<int, QVariant> all = f.properties();
+        for (auto it = all.cbegin(); it != all.cend(); ++it)
+            if (o.property(it.key()) != it.value())
+                differing.setProperty(it.key(), it.value());
+        body.style.append(runElements(differing).run.style);
     }
 
-    // The body's tag; -1 when Qt wrote none.
-    qsizetype bodyTag() const
+    // A frame's or cell's paragraphs and frames in order.
+    struct Item {
+        QTextBlock block;
+        QTextFrame* frame = nullptr;
+    };
+    static QList<Item> children(QTextFrame::iterator it)
     {
-        for (qsizetype t = 0; t < m_tokens.size(); ++t)
-            if (m_tokens[t].tag && tagAt(t).name == QLatin1String("body"))
-                return t;
-        return -1;
+        QList<Item> out;
+        for (; !it.atEnd(); ++it)
+            out.append(it.currentFrame() ? Item{QTextBlock(), it.currentFrame()} : Item{it.currentBlock(), nullptr});
+        return out;
     }
 
-    // A paragraph: its tag at t, its letters after it.
-    bool block(const QTextBlock& b, qsizetype t)
-    {
-        Tag& tag = editTag(t);
-        const QString name = tag.name;
-        const QTextBlockFormat format = b.blockFormat();
-        qsizetype tagToken = t;
-        bool listItem = name == QLatin1String("li");
-        // A list item that is not wrapped: Qt writes <li><pre ...>, the
-        // reader makes a fixed-pitch, wrapped item of it. The item keeps the
-        // paragraph's style.
-        if (name == QLatin1String("pre") && t > 0 && isTag(t - 1, QStringLiteral("li"))) {
-            Tag item = tagAt(t - 1);
-            if (!item.attributes.isEmpty())
-                return false;
-            Tag pre = tag;
-            removeTag(t);
-            tagToken = t - 1;
-            Tag& li = editTag(tagToken);
-            li.attributes = pre.attributes;
-            listItem = true;
-        }
-        Tag& open = editTag(tagToken);
-        const bool renamed = open.name == QLatin1String("pre")
-                             || (open.name.size() == 2 && open.name[0] == QLatin1Char('h')
-                                 && open.name[1] >= QLatin1Char('1') && open.name[1] <= QLatin1Char('6'));
-        const QString closing = QLatin1Char('/') + (name == QLatin1String("pre") && listItem ? name : open.name);
-        if (renamed)
-            open.name = QStringLiteral("p");
-        if (listItem)
-            open.mergeStyles();
-        if (format.nonBreakableLines())
-            open.addStyle(QStringLiteral("white-space:pre;"));
-        alignment(open, format);
-        // The format of the paragraph's end: Qt writes it for a list item
-        // (its mark) and an empty paragraph (the height of its line), not
-        // for a paragraph that holds a line break (a line that begins with
-        // one is at least as high as that face and size make it: at the
-        // start of the paragraph, after another line break, where the
-        // paragraph wraps before one, and the empty line after one that
-        // ends the paragraph), and in a cell that gives its paragraphs a
-        // face and size (giveFont) no paragraph may take the cell's. The
-        // paragraph's tag gives it, and each run of letters names its own.
-        const bool fontCell = inFontCell(b.position());
-        QSet<QString> inherited;
-        if (listItem) {
-            open.addStyle(letterStyle(b.charFormat(), fontCell ? lineFontProperties() : QSet<QString>()));
-            inherited = declaredProperties(open.value(QStringLiteral("style")));
-        } else if (fontCell || b.text().contains(QChar::LineSeparator)) {
-            open.addStyle(letterStyle(b.charFormat(), lineFontProperties()));
-            inherited = declaredProperties(open.value(QStringLiteral("style")));
-        }
+    // The paragraphs and frames of the document, a cell or a frame, written
+    // in the element that holds them.
+    struct Scope {
+        QList<Item> items;
+        Inherited inherited;
+        bool cell = false;          // the first paragraph's letter format is the cell's format
+        bool firstWritten = false;  // <td> wrote the first paragraph's formats
+        bool keepOpenAtEnd = false; // the reader's paragraph after the table is to take a paragraph element
+        bool root = false;          // nothing follows the last paragraph (else the next cell, or the paragraph after the table)
+        QList<QPair<QString, QString>> given; // what the element gives the letters of the first paragraph
+    };
 
-        Cursor c{t + 1, 0};
-        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
-            if (!fragment(it.fragment(), inherited, c))
-                return false;
-        // The tag that closes the paragraph, renamed with it.
-        if (renamed || (name == QLatin1String("pre") && listItem)) {
-            if (c.offset != 0)
-                return false;
-            qsizetype close = c.token;
-            if (b.length() == 1 && isTag(close, QStringLiteral("br")))
-                ++close;
-            if (!isTag(close, closing))
-                return false;
-            if (name == QLatin1String("pre") && listItem)
-                removeTag(close);
-            else
-                editTag(close).name = QStringLiteral("/p");
-        }
-        if (!listItem && format.background().style() == Qt::NoBrush)
-            inlineFirstInCell(b, t, c, fontCell);
-        return true;
-    }
-
-    // The first paragraph of a cell with a background, written in the cell
-    // without a paragraph of its own: the reader gives a paragraph in a cell
-    // the cell's background (which it paints beyond the cell where a line is
-    // longer than the cell is wide), the text of the cell itself not. The
-    // cell takes what places the paragraph's lines; a paragraph that holds
-    // more stays as it is.
-    void inlineFirstInCell(const QTextBlock& b, qsizetype t, const Cursor& end, bool fontCell)
+    void content(Scope& scope)
     {
-        const QTextTable* table = QTextCursor(b).currentTable();
-        if (!table)
-            return;
-        const QTextTableCell cell = table->cellAt(b.position());
-        if (cell.firstPosition() != b.position() || cell.format().background().style() == Qt::NoBrush)
-            return;
-        qsizetype td = t - 1;
-        while (td >= 0 && !m_tokens[td].tag && blankText(td))
-            --td;
-        if (td < 0 || !isTag(td, QStringLiteral("td")) || end.offset != 0 || !isTag(end.token, QStringLiteral("/p")))
-            return;
-        const Tag paragraph = tagAt(t);
-        if (paragraph.name != QLatin1String("p"))
-            return;
-        QStringList moved;
-        QList<QPair<QString, QString>> attributes;
-        bool spaces = false;
-        for (const auto& [attribute, value] : paragraph.attributes) {
-            if (attribute == QLatin1String("align") || attribute == QLatin1String("dir")) {
-                if (tagAt(td).has(attribute))
-                    return;
-                attributes.append({attribute, value});
+        // Lists are open from their first item to their last (the items of
+        // one <ul> are those of one list), paragraphs between them written in them.
+        QHash<const QTextList*, qsizetype> lastItem;
+        for (qsizetype i = 0; i < scope.items.size(); ++i)
+            if (!scope.items[i].frame && scope.items[i].block.textList())
+                lastItem[scope.items[i].block.textList()] = i;
+        QList<QPair<const QTextList*, QString>> open;
+        auto closeTo = [&](qsizetype keep) {
+            while (open.size() > keep)
+                m_out += open.takeLast().second;
+        };
+        for (qsizetype i = 0; i < scope.items.size(); ++i) {
+            while (!open.isEmpty() && lastItem.value(open.last().first, -1) < i)
+                closeTo(open.size() - 1);
+            const Item& item = scope.items[i];
+            if (item.frame) {
+                frame(item.frame, int(open.size()), scope.inherited);
                 continue;
             }
-            if (attribute != QLatin1String("style"))
-                return;
-            for (const QString& declaration : value.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-                const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
-                const QString property = declaration.left(colon).trimmed().toLower();
-                const QString v = declaration.mid(colon + 1).trimmed();
-                if (colon < 0 && declaration.trimmed().isEmpty())
-                    continue;
-                const bool zero = v == QLatin1String("0px") || v == QLatin1String("0");
-                if ((property.startsWith(QLatin1String("margin-")) || property == QLatin1String("text-indent")
-                     || property == QLatin1String("-qt-block-indent"))
-                    && zero)
-                    continue;
-                if (property == QLatin1String("-qt-user-state")) {
-                    bool ours = false;
-                    if (m_marks.stateOf(v.toLongLong(), &ours) != -1 || !ours)
-                        return;
-                    continue;
+            const QTextBlock& b = item.block;
+            if (const QTextList* list = b.textList()) {
+                const auto at = std::find_if(open.cbegin(), open.cend(), [&](const auto& l) { return l.first == list; });
+                if (at != open.cend()) {
+                    closeTo(at - open.cbegin() + 1);
+                } else {
+                    const Element e = listElement(list->format());
+                    m_out += e.open();
+                    open.append({list, e.close()});
                 }
-                // A face and size the cell may give where each paragraph
-                // and run of letters in it names its own.
-                if (property != QLatin1String("text-align") && property != QLatin1String("line-height")
-                    && property != QLatin1String("white-space")
-                    && !(fontCell && lineFontProperties().contains(property)))
-                    return;
-                spaces = spaces || property == QLatin1String("white-space");
-                moved.append(property + QLatin1Char(':') + v);
             }
-        }
-        if (!spaces) // as the paragraph keeps them
-            moved.append(QStringLiteral("white-space:pre-wrap"));
-        Tag& cellTag = editTag(td);
-        cellTag.addStyle(moved.join(QLatin1String("; ")) + QLatin1Char(';'));
-        cellTag.attributes.append(attributes);
-        removeTag(t);
-        removeTag(end.token);
-    }
-
-    // Whether Qt's writer leaves the paragraph out: an empty one right after
-    // the beginning or the end of a frame (and the first, where a table
-    // begins the text).
-    bool leftOutByQt(const QTextBlock& b) const
-    {
-        if (b.length() != 1)
-            return false;
-        const QChar c = m_doc.characterAt(std::max(0, b.position() - 1));
-        return c == QChar(0xFDD0) || c == QChar(0xFDD1); // QTextBeginningOfFrame, QTextEndOfFrame
-    }
-
-    // Whether text token t holds only blanks (the line breaks Qt writes between tags).
-    bool blankText(qsizetype t) const
-    {
-        return QStringView(m_html).mid(m_tokens[t].start, m_tokens[t].end - m_tokens[t].start).trimmed().isEmpty();
-    }
-
-    static bool beginsTable(const QTextBlock& b)
-    {
-        return b.length() == 1 && b.document()->characterAt(b.position()) == QChar(0xFDD0); // QTextBeginningOfFrame
-    }
-
-    // The tag after which the empty paragraph before a table that begins
-    // the text or a cell is written (beforeTable): the body's, or the
-    // cell's; -1 for another paragraph Qt does not write. Between a cell's
-    // tag and the next paragraph Qt writes, there are only the tags of the
-    // tables each such paragraph begins (each in the first cell of the one
-    // before).
-    qsizetype beforeTableTag(const QTextBlock& b, int number, const QHash<int, qsizetype>& blockTags) const
-    {
-        if (!beginsTable(b))
-            return -1;
-        if (b.position() == 0) {
-            const qsizetype t = bodyTag();
-            return t + 1 < m_tokens.size() ? t : -1;
-        }
-        const QTextTable* table = QTextCursor(b).currentTable();
-        if (!table || table->cellAt(b.position()).firstPosition() != b.position())
-            return -1;
-        int tables = 1;
-        QTextBlock next = b.next();
-        for (++number; next.isValid() && !blockTags.contains(number); next = next.next(), ++number) {
-            if (!beginsTable(next))
-                return -1;
-            ++tables;
-        }
-        if (!next.isValid())
-            return -1;
-        for (qsizetype t = blockTags.value(number) - 1; t >= 0; --t) {
-            if (!m_tokens[t].tag) {
-                if (!blankText(t))
-                    return -1;
+            const bool afterFrame = i > 0 && scope.items[i - 1].frame;
+            const bool last = i + 1 == scope.items.size();
+            const bool beforeFrame = !last && scope.items[i + 1].frame;
+            if ((afterFrame && !m_open) || (i == 0 && scope.firstWritten)) {
+                // The reader's paragraph after a frame (its formats as the
+                // reader gives it) or the cell's first paragraph, whose <td>
+                // wrote its formats: its letters alone.
+                letters(b, i == 0 ? scope.given : QList<QPair<QString, QString>>());
+                if (isEmptyParagraph(b) && !last && !beforeFrame && m_open)
+                    closeEmpty();
                 continue;
             }
-            const QString name = tagAt(t).name;
-            const bool cell = name == QLatin1String("td") || name == QLatin1String("th");
-            if (cell && tables == 0)
-                return t;
-            if (name == QLatin1String("table"))
-                --tables;
-            else if (!cell && name != QLatin1String("tr") && name != QLatin1String("thead")
-                     && name != QLatin1String("tbody"))
-                return -1;
-            if (tables < 0)
-                return -1;
-        }
-        return -1;
-    }
-
-    // The empty paragraph before a table that begins the text or a cell: Qt
-    // does not write it, the reader makes it again in the face and size of
-    // the body (the document's) or the cell, where its own draw its line's
-    // height, and without the rule it may hold. Written as an empty
-    // paragraph or as the rule after `after` (beforeTableTag), the reader
-    // takes it for that one.
-    void beforeTable(const QTextBlock& b, qsizetype after)
-    {
-        const QTextBlockFormat f = b.blockFormat();
-        if (b.position() != 0) {
-            // In a cell, a paragraph written there would be one more: the
-            // cell gives the one the reader makes its face and size, and
-            // so each paragraph and run of letters in the cell its own.
-            const QTextTableCell cell = QTextCursor(b).currentTable()->cellAt(b.position());
-            addFont(b, after, {cell.firstPosition(), cell.lastPosition()});
-        }
-        if (f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
-            // A rule there: written as Qt writes a rule elsewhere, the reader
-            // gives it the paragraph it makes before the table, in the face
-            // and size of the body or the cell.
-            if (b.position() == 0)
-                giveFont(b, after, {0, m_doc.characterCount()});
-            Tag rule;
-            rule.name = QStringLiteral("hr");
-            rule.selfClosing = true;
-            const QTextLength width = f.lengthProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
-            if (width.type() == QTextLength::PercentageLength)
-                rule.attributes.append({QStringLiteral("width"), number(width.rawValue()) + QLatin1Char('%')});
-            else if (width.type() == QTextLength::FixedLength)
-                rule.attributes.append({QStringLiteral("width"), number(width.rawValue())});
-            rule.addStyle(ruleStyle(b));
-            m_insertions.append({m_tokens[after + 1].start, rule.write()});
-            return;
-        }
-        if (b.position() != 0)
-            return;
-        Tag paragraph;
-        paragraph.name = QStringLiteral("p");
-        paragraph.attributes.append(
-            {QStringLiteral("style"),
-             QStringLiteral("-qt-paragraph-type:empty; margin-top:%1px; margin-bottom:%2px; margin-left:%3px; "
-                            "margin-right:%4px; -qt-block-indent:%5; text-indent:%6px;")
-                 .arg(number(f.topMargin()), number(f.bottomMargin()), number(f.leftMargin()),
-                      number(f.rightMargin()))
-                 .arg(f.indent())
-                 .arg(number(f.textIndent()))});
-        paragraph.addStyle(letterStyle(b.charFormat(), lineFontProperties()));
-        const Qt::Alignment a = f.alignment();
-        const Qt::Alignment horizontal = a & Qt::AlignHorizontal_Mask;
-        if ((a & Qt::AlignAbsolute) && (horizontal == Qt::AlignLeft || horizontal == Qt::AlignRight))
-            paragraph.attributes.append({QStringLiteral("align"), horizontal == Qt::AlignLeft ? QStringLiteral("left")
-                                                                                             : QStringLiteral("right")});
-        else if (horizontal == Qt::AlignRight || horizontal == Qt::AlignHCenter || horizontal == Qt::AlignJustify)
-            paragraph.addStyle(QLatin1String("text-align:")
-                               + (horizontal == Qt::AlignRight     ? QLatin1String("right;")
-                                  : horizontal == Qt::AlignHCenter ? QLatin1String("center;")
-                                                                   : QLatin1String("justify;")));
-        if (b.textDirection() == Qt::RightToLeft)
-            paragraph.attributes.append({QStringLiteral("dir"), QStringLiteral("rtl")});
-        m_insertions.append({m_tokens[after + 1].start, paragraph.write() + QLatin1String("<br /></p>")});
-    }
-
-    // The rules Qt writes: as <hr> with their width alone, which the reader
-    // makes with its own margins and in the face and size around it, where
-    // the paragraph's own draw its line's height. Each gets its paragraph's,
-    // where the rules Qt writes are those of the text, in its order (but for
-    // those Qt leaves out).
-    void rules()
-    {
-        QList<QTextBlock> ruled;
-        for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
-            if (b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth) && !leftOutByQt(b))
-                ruled.append(b);
-        QList<qsizetype> tags;
-        for (qsizetype t = 0; t < m_tokens.size(); ++t)
-            if (m_tokens[t].tag
-                && QStringView(m_html).mid(m_tokens[t].start, 3).compare(QLatin1String("<hr"), Qt::CaseInsensitive) == 0
-                && tagAt(t).name == QLatin1String("hr"))
-                tags.append(t);
-        if (tags.size() != ruled.size())
-            return;
-        for (qsizetype i = 0; i < tags.size(); ++i) {
-            editTag(tags[i]).addStyle(ruleStyle(ruled[i]));
-            ruleFirst(ruled[i], tags[i]);
-        }
-    }
-
-    // What Qt does not write of a rule: its margins, and the face and size
-    // of its line.
-    static QString ruleStyle(const QTextBlock& b)
-    {
-        const QTextBlockFormat f = b.blockFormat();
-        return QStringLiteral("margin-top:%1px; margin-bottom:%2px; margin-left:%3px; margin-right:%4px; ")
-                   .arg(number(f.topMargin()), number(f.bottomMargin()), number(f.leftMargin()),
-                        number(f.rightMargin()))
-               + letterStyle(b.charFormat(), lineFontProperties());
-    }
-
-    // A rule that begins the text or a cell: the reader makes its paragraph
-    // in the face and size of the body or the cell, whatever the rule's tag
-    // says. The body or cell gives it the paragraph's, and so each paragraph
-    // and run of letters in it its own.
-    void ruleFirst(const QTextBlock& b, qsizetype rule)
-    {
-        qsizetype t = rule - 1;
-        while (t >= 0 && !m_tokens[t].tag && blankText(t))
-            --t;
-        if (t < 0 || !m_tokens[t].tag)
-            return;
-        const QString name = tagAt(t).name;
-        QPair<int, int> range;
-        if (b.position() == 0 && name == QLatin1String("body")) {
-            range = {0, m_doc.characterCount()};
-        } else if (name == QLatin1String("td") || name == QLatin1String("th")) {
-            const QTextTable* table = QTextCursor(b).currentTable();
-            if (!table || table->cellAt(b.position()).firstPosition() != b.position())
+            const qsizetype from = m_out.size();
+            paragraph(b, scope.inherited, !open.isEmpty(), scope.cell && i == 0,
+                      /*leaveOpen=*/last && scope.keepOpenAtEnd, /*closeAfterEmpty=*/!beforeFrame && !(last && scope.root));
+            if (last && scope.root && isEmptyParagraph(b)
+                && !b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+                // The reader gives an empty paragraph that ends the text
+                // the formats of its element only while the element is
+                // open at the end of the file: closed, the last paragraph
+                // keeps none (nor its list). Its elements, the lists and
+                // the body are left open.
+                while (m_out.size() > from && m_out.endsWith(QLatin1Char('>'))) {
+                    const qsizetype tag = m_out.lastIndexOf(QLatin1Char('<'));
+                    if (tag < from || !QStringView(m_out).mid(tag).startsWith(QLatin1String("</")))
+                        break;
+                    m_out.truncate(tag);
+                }
+                m_endOpen = true;
                 return;
-            const QTextTableCell cell = table->cellAt(b.position());
-            range = {cell.firstPosition(), cell.lastPosition()};
-        } else {
+            }
+        }
+        closeTo(0);
+    }
+
+    // An empty inline element after a closed paragraph element: the reader
+    // makes the next paragraph element begin a new paragraph, and the next
+    // cell's element give nothing to this one.
+    void closeEmpty()
+    {
+        m_out += QLatin1String("<span></span>");
+        m_open = false;
+    }
+
+    void paragraph(const QTextBlock& b, const Inherited& in, bool inList, bool cellFormat, bool leaveOpen,
+                   bool closeAfterEmpty)
+    {
+        const QTextBlockFormat bf = b.blockFormat();
+        // A cell's first paragraph's letter format is the cell's: its
+        // background is written whatever the paragraph's.
+        const QTextBlockFormat* paragraphBackground = cellFormat ? nullptr : &bf;
+        const bool empty = isEmptyParagraph(b);
+        QTextBlockFormat own = bf;
+        if (inList && !b.textList() && !own.hasProperty(QTextFormat::BlockIndent))
+            own.setIndent(0); // the reader indents a paragraph among list items as deep as the lists
+        if (b.textList()) {
+            listItem(b, own, in, paragraphBackground, leaveOpen, closeAfterEmpty);
             return;
         }
-        giveFont(b, t, range);
-    }
-
-    // The body's or a cell's tag (`t`, its text from `range`) gives the
-    // paragraph the reader makes first in it the face and size of `b`, and
-    // so each paragraph and run of letters in it names its own; not where
-    // the document's are those of `b`, outside a cell that gives them.
-    void giveFont(const QTextBlock& b, qsizetype t, const QPair<int, int>& range)
-    {
-        const QFont font = b.charFormat().font(), around = m_doc.defaultFont();
-        if (!inFontCell(b.position()) && font.families() == around.families()
-            && font.pointSizeF() == around.pointSizeF() && font.pixelSize() == around.pixelSize()
-            && font.weight() == around.weight() && font.italic() == around.italic())
+        const bool ruled = bf.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        Element e{empty && !leaveOpen && !ruled ? QStringLiteral("p") : QStringLiteral("div")};
+        if (ruled)
+            own.clearProperty(QTextFormat::BackgroundBrush); // the rule's
+        writeBlockFormat(own, BlockElement::Paragraph, in, e);
+        const QTextCharFormat letterFormat = paragraphLetters(b.charFormat(), ruled ? nullptr : paragraphBackground);
+        QList<Element> around;
+        writeBlockCharFormat(letterFormat, e, &around);
+        if (e.name == QLatin1String("p") && !e.declares(QStringLiteral("margin")))
+            e.declare(QStringLiteral("margin"), QStringLiteral("0px")); // <p> has margins of its own
+        if (!ruled && lettersMayInherit(letterFormat, b) && !(bf.nonBreakableLines() && b.text().contains(QLatin1Char('\r')))) {
+            // The letters in the element, which declare only what it does not.
+            m_out += e.open();
+            m_open = true;
+            letters(b, e.style);
+            m_out += e.close();
             return;
-        addFont(b, t, range);
-    }
-    void addFont(const QTextBlock& b, qsizetype t, const QPair<int, int>& range)
-    {
-        editTag(t).addStyle(letterStyle(b.charFormat(), lineFontProperties()));
-        m_fontCells.append(range);
+        }
+        m_out += wrapped(around, e.open() + e.close());
+        m_open = true;
+        if (ruled) {
+            rule(b, in);
+            if (!empty) {
+                // The reader begins a new paragraph for letters right after
+                // a rule, but not after blanks it drops there.
+                m_out += QLatin1String("<span style=\"white-space:normal\"> </span>");
+                letters(b);
+            }
+            return;
+        }
+        if (!empty)
+            letters(b);
+        else if (closeAfterEmpty && !leaveOpen)
+            closeEmpty();
     }
 
-    bool inFontCell(int position) const
+    // <hr> gives the paragraph at hand its width, top and bottom margins
+    // and background (the paragraph element before it gave the rest).
+    void rule(const QTextBlock& b, const Inherited& in)
     {
-        return std::any_of(m_fontCells.cbegin(), m_fontCells.cend(), [&](const QPair<int, int>& cell) {
-            return position >= cell.first && position <= cell.second;
+        const QTextBlockFormat bf = b.blockFormat();
+        Element hr{QStringLiteral("hr")};
+        if (const QString w = lengthAttribute(bf.lengthProperty(QTextFormat::BlockTrailingHorizontalRulerWidth));
+            !w.isEmpty())
+            hr.attribute(QStringLiteral("width"), w);
+        hr.declare(QStringLiteral("margin-top"), pixels(bf.topMargin()));
+        hr.declare(QStringLiteral("margin-bottom"), pixels(bf.bottomMargin()));
+        if (QString c; bf.hasProperty(QTextFormat::BackgroundBrush) && brushColor(bf.background(), &c))
+            hr.declare(QStringLiteral("background-color"), c);
+        else if (b.charFormat().hasProperty(QTextFormat::BackgroundBrush))
+            hr.declare(QStringLiteral("background-color"), QStringLiteral("transparent")); // over the letter format's
+        if (bf.hasProperty(QTextFormat::BlockAlignment))
+            writeAlignment(bf.intProperty(QTextFormat::BlockAlignment), hr);
+        else if (in.alignment)
+            hr.declare(QStringLiteral("text-align"), QStringLiteral("left"));
+        m_out += hr.openClosed();
+        m_open = false;
+    }
+
+    // A list item: <li> with its paragraph format around its letters, its
+    // letter format (its mark's) on an empty element in it, so that the
+    // letters take nothing of it. An empty item is an <li> with both.
+    void listItem(const QTextBlock& b, QTextBlockFormat own, const Inherited& in,
+                  const QTextBlockFormat* paragraphBackground, bool leaveOpen, bool closeAfterEmpty)
+    {
+        const QTextBlockFormat bf = b.blockFormat();
+        own.clearProperty(QTextFormat::BlockNonBreakableLines); // on the element in it, which passes it on to no letters
+        Element li{QStringLiteral("li")};
+        writeBlockFormat(own, BlockElement::Paragraph, in, li);
+        const QTextCharFormat letterFormat = paragraphLetters(b.charFormat(), paragraphBackground);
+        if (isEmptyParagraph(b)) {
+            if (bf.nonBreakableLines() && !in.nonBreakable)
+                li.declare(QStringLiteral("white-space"), QStringLiteral("pre"));
+            QList<Element> around;
+            writeBlockCharFormat(letterFormat, li, &around);
+            m_out += wrapped(around, li.open() + li.close());
+            m_open = true;
+            if (closeAfterEmpty && !leaveOpen)
+                closeEmpty();
+            return;
+        }
+        if (lettersMayInherit(letterFormat, b) && !bf.nonBreakableLines()) {
+            // The letters take the item's letter format from it, and write it over.
+            writeBlockCharFormat(letterFormat, li, nullptr);
+            m_out += li.open();
+            letters(b, li.style);
+            m_out += li.close();
+            m_open = false;
+            return;
+        }
+        m_out += li.open();
+        Element format{QStringLiteral("div")};
+        QList<Element> around;
+        writeBlockCharFormat(letterFormat, format, &around);
+        if (bf.nonBreakableLines() && !in.nonBreakable)
+            format.declare(QStringLiteral("white-space"), QStringLiteral("pre"));
+        if (!format.empty() || !around.isEmpty()) {
+            // The reader sets the item's bottom margin from this element,
+            // and its left and right margins from the paragraph elements it
+            // is in up to the first element of letters: the item's, or its
+            // own where letter elements are around it.
+            const qreal side = around.isEmpty() ? 0 : 1;
+            format.style.prepend({QStringLiteral("margin"), pixels(0) + QLatin1Char(' ') + pixels(side * bf.rightMargin())
+                                                                + QLatin1Char(' ') + pixels(bf.bottomMargin())
+                                                                + QLatin1Char(' ') + pixels(side * bf.leftMargin())});
+            m_out += wrapped(around, format.open() + format.close());
+        }
+        letters(b);
+        m_out += li.close();
+        m_open = false;
+    }
+
+    // The letters of a paragraph, run by run, in an element whose
+    // declarations (`given`) they inherit and need not repeat. What every run
+    // declares alike is written once, in an element around them all. Neither
+    // is left to inheriting where a link or a run's outer element writes it
+    // over in between.
+    void letters(const QTextBlock& b, const QList<QPair<QString, QString>>& given = {})
+    {
+        QList<QTextFragment> fragments;
+        QList<RunElements> runs;
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            fragments.append(it.fragment());
+            runs.append(runElements(it.fragment().charFormat()));
+            // Runs of two formats that read back as one would be set as one
+            // run: the layout shapes and breaks each run on its own. The
+            // second is written as a link without an address, which draws
+            // nothing and keeps them two.
+            const qsizetype i = runs.size() - 1;
+            if (i > 0 && fragments[i].charFormatIndex() != fragments[i - 1].charFormatIndex() && !runs[i].linked
+                && runs[i] == runs[i - 1])
+                runs[i].linked = true;
+        }
+        auto writtenOver = [](const RunElements& r) {
+            QSet<QString> out;
+            if (r.linked)
+                out += {QStringLiteral("color"), QStringLiteral("text-decoration"), QStringLiteral("text-underline-style")};
+            if (!r.outer.empty() || !r.step.empty())
+                out += {QStringLiteral("font-size"), QStringLiteral("text-decoration"), QStringLiteral("text-underline-style")};
+            return out;
+        };
+        for (RunElements& r : runs) {
+            // A paragraph element's background is not its letters' (the reader gives it the paragraph).
+            QSet<QString> over = writtenOver(r);
+            over += {QStringLiteral("background-color"), QStringLiteral("background-image")};
+            r.run.style.removeIf([&](const auto& d) { return given.contains(d) && !over.contains(d.first); });
+        }
+        Element around{QStringLiteral("span")};
+        if (runs.size() > 1) {
+            QSet<QString> over;
+            for (const RunElements& r : std::as_const(runs))
+                over += writtenOver(r);
+            for (const auto& declaration : std::as_const(runs.first().run.style))
+                if (!over.contains(declaration.first)
+                    && std::all_of(runs.cbegin() + 1, runs.cend(),
+                                   [&](const RunElements& r) { return r.run.style.contains(declaration); }))
+                    around.style.append(declaration);
+            for (RunElements& r : runs)
+                r.run.style.removeIf([&](const auto& d) { return around.style.contains(d); });
+        }
+        // Letters right after the element's tag are its own text, which has
+        // its background too: they are written in an element of their own.
+        const bool givenBackground = std::any_of(given.cbegin(), given.cend(), [](const auto& d) {
+            return d.first == QLatin1String("background-color") || d.first == QLatin1String("background-image");
         });
+        if (!around.empty())
+            m_out += around.open();
+        for (qsizetype i = 0; i < fragments.size(); ++i)
+            run(fragments[i], runs[i], i == 0 && givenBackground && around.empty());
+        if (!around.empty())
+            m_out += around.close();
+        if (!fragments.isEmpty())
+            m_open = false;
     }
 
-    // The alignment as the paragraph holds it: Qt writes left and right as
-    // attributes, which the reader takes as absolute (the same whatever the
-    // direction).
-    static void alignment(Tag& tag, const QTextBlockFormat& format)
+    void run(const QTextFragment& fragment, const RunElements& e, bool inElement = false)
     {
-        const Qt::Alignment a = format.alignment();
-        const Qt::Alignment horizontal = a & Qt::AlignHorizontal_Mask;
-        const bool absolute = a & Qt::AlignAbsolute;
-        if (horizontal == Qt::AlignRight && !absolute) {
-            tag.remove(QStringLiteral("align"));
-            tag.addStyle(QStringLiteral("text-align:right;"));
-        } else if (horizontal == Qt::AlignLeft && absolute && !tag.has(QStringLiteral("align"))) {
-            tag.attributes.append({QStringLiteral("align"), QStringLiteral("left")});
-        }
+        const QTextCharFormat f = fragment.charFormat();
+        const QString text = fragment.text();
+        for (const QString& name : e.anchorNames)
+            m_out += QLatin1String("<a name=\"") + escapeAttribute(name) + QLatin1String("\"></a>");
+        QList<const Element*> layers = e.used();
+        // Text of one blank alone after a paragraph element the reader
+        // drops: in an element of its own it keeps it.
+        if (layers.isEmpty() && (inElement || (text.size() == 1 && text[0].isSpace())))
+            layers.append(&e.run);
+        for (const Element* l : layers)
+            m_out += l->open();
+        if (f.isImageFormat())
+            pictures(f.toImageFormat(), text.size());
+        else
+            letterText(text);
+        for (qsizetype i = layers.size() - 1; i >= 0; --i)
+            m_out += layers[i]->close();
     }
 
-    // A run of letters of one format, as Qt writes it: [<a name></a>] [<a
-    // href>] [<span style>] letters (<br /> for a line break) or pictures
-    // [</span>] [</a>].
-    bool fragment(const QTextFragment& f, const QSet<QString>& inherited, Cursor& c)
+    // Letters, a line break as <br />. An object that is no picture has no
+    // markup.
+    void letterText(const QString& text)
     {
-        const QTextCharFormat format = f.charFormat();
-        const QString text = f.text();
-        const bool object = text.contains(QChar::ObjectReplacementCharacter);
-        const bool picture = object && format.isImageFormat();
-        if (c.offset != 0 && (format.isAnchor() || picture))
-            return false;
-        bool closeAnchor = false;
-        if (format.isAnchor()) {
-            if (!format.anchorNames().isEmpty()) {
-                if (!isTag(c.token, QStringLiteral("a")) || !isTag(c.token + 1, QStringLiteral("/a")))
-                    return false;
-                c.token += 2;
-            }
-            if (!format.anchorHref().isEmpty()) {
-                if (!isTag(c.token, QStringLiteral("a")))
-                    return false;
-                ++c.token;
-                closeAnchor = true;
-            }
-        }
-        qsizetype span = -1;
-        if (!picture && c.offset == 0 && isTag(c.token, QStringLiteral("span"))) {
-            span = c.token;
-            ++c.token;
-        }
-        const qsizetype contentStart = offsetOf(c);
-        if (object) {
-            if (picture)
-                for (qsizetype i = 0; i < text.size(); ++i, ++c.token)
-                    if (!isTag(c.token, QStringLiteral("img")))
-                        return false;
-        } else if (!letters(text, c)) {
-            return false;
-        }
-        const qsizetype contentEnd = offsetOf(c);
-        if (span >= 0) {
-            if (c.offset != 0 || !isTag(c.token, QStringLiteral("/span")))
-                return false;
-            ++c.token;
-        }
-        if (closeAnchor) {
-            if (c.offset != 0 || !isTag(c.token, QStringLiteral("/a")))
-                return false;
-            ++c.token;
-        }
-        if (object)
-            return true;
-        const QString style = namedDefaults(format, m_documentFormat, inherited) + letterStyle(format, inherited);
-        if (style.isEmpty())
-            return true;
-        if (span >= 0) {
-            editTag(span).addStyle(style);
-        } else {
-            m_insertions.append({contentStart, QLatin1String("<span style=\"") + style + QLatin1String("\">")});
-            m_insertions.append({contentEnd, QStringLiteral("</span>")});
-        }
-        return true;
-    }
-
-    // Reads the letters of `text` from the cursor on.
-    bool letters(const QString& text, Cursor& c)
-    {
-        for (qsizetype k = 0; k < text.size();) {
-            if (c.token >= m_tokens.size())
-                return false;
-            const Token& token = m_tokens[c.token];
-            if (token.tag) {
-                if (c.offset != 0 || tagAt(c.token).name != QLatin1String("br")
-                    || (text[k] != QChar::LineSeparator && text[k] != QLatin1Char('\n')))
-                    return false;
-                ++k;
-                ++c.token;
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != QChar::LineSeparator && text[i] != QChar::ObjectReplacementCharacter)
                 continue;
-            }
-            m_letterTokens.insert(c.token);
-            QChar letter;
-            qsizetype length = 0;
-            if (!decodeLetter(m_html, token.start + c.offset, token.end, &letter, &length) || letter != text[k])
-                return false;
-            ++k;
-            c.offset += length;
-            if (token.start + c.offset >= token.end) {
-                ++c.token;
-                c.offset = 0;
-            }
+            m_out += escapeText(text.mid(from, i - from));
+            if (i < text.size() && text[i] == QChar::LineSeparator)
+                m_out += QLatin1String("<br />");
+            from = i + 1;
         }
-        return true;
     }
 
-    // A cell's background as a declaration of its style: as an attribute,
-    // the reader gives it to the cell's paragraphs too.
-    void cellBackground(qsizetype t)
+    void pictures(const QTextImageFormat& f, qsizetype count)
     {
-        if (!tagAt(t).has(QStringLiteral("bgcolor")))
-            return;
-        Tag& cell = editTag(t);
-        const QString colour = cell.value(QStringLiteral("bgcolor"));
-        cell.remove(QStringLiteral("bgcolor"));
-        cell.addStyle(QLatin1String("background-color:") + colour + QLatin1Char(';'));
+        Element img{QStringLiteral("img")};
+        img.attribute(QStringLiteral("src"), f.name());
+        if (f.hasProperty(QTextFormat::ImageWidth))
+            img.attribute(QStringLiteral("width"), number(f.width()));
+        if (f.hasProperty(QTextFormat::ImageHeight))
+            img.attribute(QStringLiteral("height"), number(f.height()));
+        if (f.hasProperty(QTextFormat::ImageAltText))
+            img.attribute(QStringLiteral("alt"), f.stringProperty(QTextFormat::ImageAltText));
+        if (f.hasProperty(QTextFormat::ImageTitle))
+            img.attribute(QStringLiteral("title"), f.stringProperty(QTextFormat::ImageTitle));
+        // A picture beside the text: the frame the reader makes for it.
+        if (const auto* frame = qobject_cast<const QTextFrame*>(m_doc.objectForFormat(f))) {
+            if (frame->frameFormat().position() == QTextFrameFormat::FloatLeft)
+                img.declare(QStringLiteral("float"), QStringLiteral("left"));
+            else if (frame->frameFormat().position() == QTextFrameFormat::FloatRight)
+                img.declare(QStringLiteral("float"), QStringLiteral("right"));
+        }
+        const QString tag = img.openClosed();
+        for (qsizetype i = 0; i < count; ++i)
+            m_out += tag;
+    }
+
+    // A table or another frame. Where the paragraph the reader makes after
+    // it is to take a paragraph element's formats, its last paragraph is
+    // left open.
+    void frame(QTextFrame* frame, int listDepth, const Inherited& inherited)
+    {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        const Element t = tableElement(frame->frameFormat(), table != nullptr, listDepth, inherited);
+        m_out += t.open();
+        const QTextBlock after = m_doc.findBlock(frame->lastPosition() + 1);
+        const bool mergeAfter = after.isValid() && !afterFrameFormats(after);
+        if (table) {
+            cells(table, mergeAfter, t);
+        } else {
+            m_out += QLatin1String("<tr><td>");
+            Scope scope;
+            scope.items = children(frame->begin());
+            scope.keepOpenAtEnd = mergeAfter;
+            scope.inherited.alignment = int(Qt::AlignLeft); // a cell's own
+            m_open = true;
+            content(scope);
+            m_out += QLatin1String("</td></tr>");
+        }
+        m_out += t.close();
+    }
+
+    // The rows, and the widths the reader gives the columns: each column
+    // the width of the first cell (row by row) that covers it and names one,
+    // shared among the columns it spans.
+    void cells(QTextTable* table, bool mergeAfter, const Element& tableTag)
+    {
+        const QTextTableFormat tf = table->format();
+        const QList<QTextLength> widths = tf.columnWidthConstraints();
+        QList<QTextLength> given(table->columns());
+        const int header = tf.headerRowCount();
+        for (int r = 0; r < table->rows(); ++r) {
+            if (r == 0 && header > 0)
+                m_out += QLatin1String("<thead>");
+            m_out += QLatin1String("<tr>");
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c)
+                    continue;
+                Element td{QStringLiteral("td")};
+                if (cell.rowSpan() > 1)
+                    td.attribute(QStringLiteral("rowspan"), QString::number(cell.rowSpan()));
+                if (cell.columnSpan() > 1)
+                    td.attribute(QStringLiteral("colspan"), QString::number(cell.columnSpan()));
+                std::optional<QTextLength> width;
+                bool alike = true;
+                for (int k = c; k < c + cell.columnSpan() && k < widths.size(); ++k) {
+                    if (given[k].type() != QTextLength::VariableLength)
+                        continue;
+                    if (!width)
+                        width = widths[k];
+                    else if (!(*width == widths[k]))
+                        alike = false;
+                }
+                if (width && alike && width->type() != QTextLength::VariableLength) {
+                    const QTextLength w(width->type(), width->rawValue() * cell.columnSpan());
+                    td.attribute(QStringLiteral("width"), lengthAttribute(w));
+                    for (int k = c; k < c + cell.columnSpan() && k < given.size(); ++k)
+                        if (given[k].type() == QTextLength::VariableLength)
+                            given[k] = *width;
+                }
+                const bool lastCell = r + cell.rowSpan() >= table->rows() && c + cell.columnSpan() >= table->columns();
+                Inherited inherited;
+                inherited.alignment = int(Qt::AlignLeft); // <td> has its own
+                for (const auto& [a, v] : tableTag.attributes)
+                    if (a == QLatin1String("dir"))
+                        inherited.direction = v == QLatin1String("rtl") ? int(Qt::RightToLeft) : int(Qt::LeftToRight);
+                cellContent(cell, td, inherited, lastCell && mergeAfter);
+            }
+            m_out += QLatin1String("</tr>");
+            if (r + 1 == header)
+                m_out += QLatin1String("</thead>");
+        }
+    }
+
+    // A cell: <td> with its paddings and borders, then its paragraphs; its
+    // first paragraph is the one the reader makes in the cell, whose letter
+    // format is the cell's format (what a paragraph element taking it gives
+    // its letter format, the cell takes too). The reader gives the
+    // paragraph elements in a cell the cell's background as a background of
+    // their own: where the first paragraph has none and the cell has one,
+    // <td> writes the first paragraph's formats and the cell's letter
+    // format, which the paragraphs after it inherit and write over.
+    void cellContent(const QTextTableCell& cell, Element& td, const Inherited& inherited, bool keepOpen)
+    {
+        const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+        writeCellFormat(cf, td);
+        Scope scope;
+        scope.items = children(cell.begin());
+        scope.cell = true;
+        scope.keepOpenAtEnd = keepOpen;
+        scope.inherited = inherited;
+        const QTextBlock first = scope.items.isEmpty() ? QTextBlock() : scope.items[0].block;
+        if (first.isValid() && cf.hasProperty(QTextFormat::BackgroundBrush)
+            && !first.blockFormat().hasProperty(QTextFormat::BackgroundBrush) && !first.textList()) {
+            const QTextBlockFormat bf = first.blockFormat();
+            writeBlockFormat(bf, BlockElement::Cell, inherited, td);
+            writeBlockCharFormat(paragraphLetters(cf, nullptr), td, nullptr);
+            scope.firstWritten = true;
+            scope.given = td.style;
+            scope.inherited.nonBreakable = bf.nonBreakableLines();
+            if (bf.hasProperty(QTextFormat::BlockAlignment))
+                scope.inherited.alignment = bf.intProperty(QTextFormat::BlockAlignment);
+            if (bf.hasProperty(QTextFormat::LayoutDirection))
+                scope.inherited.direction = int(bf.layoutDirection());
+        }
+        m_out += td.open();
+        m_open = true;
+        content(scope);
+        m_out += td.close();
     }
 
     const QTextDocument& m_doc;
-    QTextCharFormat m_documentFormat; // the document's default font, as Qt's writer compares formats with it
-    const QString& m_html;
-    const BlockMarks& m_marks;
-    QList<Token> m_tokens;
-    QHash<qsizetype, EditedTag> m_tags;
-    QList<Insertion> m_insertions;
-    QSet<qsizetype> m_letterTokens; // text tokens that hold letters of the document
-    QList<QPair<int, int>> m_fontCells; // cells (first and last position) whose tags give a face and size
+    QString m_out;
+    bool m_open = true;     // the reader's paragraph at hand takes the next paragraph element
+    bool m_endOpen = false; // the text ends in an empty paragraph whose elements are left open
 };
-
-} // namespace
-
-QString RichTextHtml(const QTextDocument& doc)
-{
-    const BlockMarks marks(doc);
-    const QString html = doc.toHtml();
-    Mender mender(doc, html, marks);
-    if (mender.mend())
-        return mender.result();
-    Mender plain(doc, html, marks);
-    return plain.unmarkedOnly();
-}
-
-namespace {
 
 // Rich text read as `like` was read: what it names looked for from the same
 // folder, bounded alike and as laid out at the same width.
@@ -1131,12 +1295,14 @@ bool readLike(const QByteArray& bytes, const ZoneTextDocument& like, ZoneTextDoc
 
 } // namespace
 
+QString RichTextHtml(const QTextDocument& doc) { return Writer(doc).html(); }
+
 ZoneRichTextWrite WriteZoneRichText(const ZoneTextDocument& doc)
 {
     ZoneRichTextWrite out;
     out.bytes = ZoneRichTextBytes(doc);
     ZoneTextDocument back;
-    out.lost = readLike(out.bytes, doc, back) ? RichTextDifferences(doc, back) : RichTextText;
+    out.lost = readLike(out.bytes, doc, back) ? RichTextDifferences(doc, back, RunSplits::Exact) : RichTextText;
     return out;
 }
 

@@ -1,38 +1,20 @@
 #pragma once
-// Our rich-text format written from a document: Qt's rich text (HTML), mended
-// where Qt's reader would read back otherwise what Qt's writer wrote.
-//
-// Qt's writer leaves out letter spacing; leaves it to the reader's defaults
-// whether a link is underlined; writes a size given relative to the
-// document's only where no size in points is set, which the document lets
-// win; writes a paragraph that is not wrapped as <pre>, whose letters the
-// reader sets in a fixed-pitch face, and marks the whole file as its own,
-// for which the reader wraps every paragraph; writes a heading as <h1>..<h6>,
-// whose letters the reader makes large and bold where the paragraph gives
-// them no size or weight; writes left and right alignment as attributes,
-// which the reader takes as absolute; writes a list item's letter format in
-// a style of the item, which every letter of the item without a format of
-// its own then takes on, and its paragraph format in a second style
-// attribute; gives a cell's first paragraph a tag of its own, which the
-// reader paints with the cell's background (beyond the cell, where a line is
-// longer than the cell is wide); leaves out the empty paragraph before a
-// table the text or a cell begins with, which the reader makes again in the
-// body's or the cell's face and size and without the rule it may hold;
-// writes a rule with its width alone, which the reader makes with margins of
-// its own, in the face and size around it; and leaves the face and size of
-// a paragraph that holds a line break to the reader, which takes those
-// around the paragraph (a line that begins with a line break, and the empty
-// line after one that ends the paragraph, is at least as high as the
-// paragraph's own face and size make it); and writes the document's face
-// and size on the body, whose style the reader gives every run of letters,
-// and leaves out of a run a face, size, weight or style that is the
-// document's own, so that a run that names it and one beside it that names
-// none read back as one run, which the layout sets otherwise (it shapes a
-// run's letters together, and a line that holds any of them is as high as
-// all the run's faces make it). The writer here writes each of
-// these so that the reader reads back what the document holds. What else a
-// document written and read back would show otherwise is told by
-// RichTextDifferences (RichTextCompare.h), which WriteZoneRichText runs.
+// Our rich-text format written from a document: Qt's rich text (HTML),
+// written from the document's formats. The writer walks the document (its
+// paragraphs, lists, tables with their rows, spans and cells, other
+// frames, runs of letters and pictures) and writes every property of every
+// format as the markup Qt's reader (QTextDocument::setHtml, as
+// ReadZoneRichText reads) maps back to exactly that property: one table of
+// markup for letter formats and one for paragraph formats (RichTextWriter.cpp),
+// worked out from what the reader makes of each piece of markup. Each
+// paragraph is written where the reader puts it: the writer follows the
+// reader's state (which paragraph the next paragraph element goes into) as
+// it writes. So a written text reads back into the formats it was written
+// from; what no markup reads back as (a format property the table has no
+// markup for, a paragraph the reader makes itself, after a table, with
+// formats of its own) is found by reading the written text back and
+// comparing it with the document (RichTextDifferences, RichTextCompare.h),
+// which WriteZoneRichText does.
 #include "convert/RichTextCompare.h"
 
 #include <QByteArray>

@@ -3,9 +3,10 @@
 // for byte, for what hand-written pages and word-processor exports hold
 // (letter spacing, a style sheet's plain links, paragraphs that are not
 // wrapped, headings set in plain letters, tables with cell widths, paddings
-// and backgrounds, list items with styles of their own, letters that name
-// the text's own face beside letters that name none). What our rich text
-// cannot hold is found by reading the written file back, and told.
+// and backgrounds, list items with styles of their own and without marks,
+// pictures in large letters, letters that name the text's own face beside
+// letters that name none). What our rich text cannot hold is found by
+// reading the written file back, and told.
 #include "convert/RichTextCompare.h"
 #include "convert/RichTextWriter.h"
 #include "convert/TextRender.h"
@@ -14,6 +15,7 @@
 #include "support/ConvertFixtures.h"
 #include "support/OrdinaryZoneFiles.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -33,8 +35,8 @@ const auto* const kEnv =
 
 const PlaneFormat kFull{3, 1, 8, 0};
 
-// What a sign of 64 x 16 shows of a document: its pages, its one running
-// line, and its scroll.
+// What a sign (of 64 x 16 unless told) shows of a document: its pages, its
+// one running line, and its scroll.
 struct Shown {
     RenderedPages paged;
     RenderedPages line;
@@ -46,11 +48,11 @@ struct Shown {
     }
 };
 
-Shown shown(ZoneTextDocument& doc)
+Shown shown(ZoneTextDocument& doc, QSize zone = QSize(64, 16))
 {
-    return {RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull),
-            RenderText(doc, TextRendering::SingleLine, 64, 16, 0, kFull),
-            RenderText(doc, TextRendering::Scrolling, 64, 16, 0, kFull)};
+    return {RenderText(doc, TextRendering::Paged, zone.width(), zone.height(), 0, kFull),
+            RenderText(doc, TextRendering::SingleLine, zone.width(), zone.height(), 0, kFull),
+            RenderText(doc, TextRendering::Scrolling, zone.width(), zone.height(), 0, kFull)};
 }
 
 bool read(const QByteArray& bytes, ZoneTextDocument& doc, const QString& folder)
@@ -190,6 +192,17 @@ const Case kKept[] = {
      "<span style=\"font-variant:normal\">\xe0\xa4\xac\xe0\xa4\x9c\xe0\xa5\x87</span> "
      "<span style=\"font-kerning:normal\">\xe0\xa4\xac\xe0\xa4\x9c\xe0\xa5\x87</span> "
      "<span style=\"font-kerning:none\">AVAWAY</span> \xe0\xa4\xb8\xe0\xa5\x87</p></body></html>"},
+    {"a rule that begins a cell", "<html><body><table border=\"1\"><tr><td><hr /></td><td>cell</td></tr></table>"
+                                  "<p>after</p></body></html>"},
+    {"letters in the text's own face beside letters that name none, in a paragraph with a line break",
+     "<html><body><p><span style=\"font-family:'Tahoma'\">Open today until eight</span> x\xe2\x83\x9d<br />"
+     "next</p></body></html>"},
+    {"a page cut at a byte in an open list of definitions",
+     "<html><body><p>The usual methods are available</p>\n<dl class=\"py method\">\n"},
+    {"a page cut in an open list item with a margin and a background",
+     "<html><body><p>Prices</p><ul><li style=\"margin-left:20px; background-color:#ff0000\">"},
+    {"a page cut in an open paragraph of large letters",
+     "<html><body><p>Prices</p><p style=\"margin-left:30px; font-size:30pt; background-color:#00ff00\">"},
     {"tables and a rule in centred text",
      "<html><body><center><table border=\"1\"><tr><td>one</td></tr></table><hr width=\"50%\">"
      "<table border=\"1\"><tr><td>two</td></tr></table></center></body></html>"},
@@ -227,34 +240,176 @@ INSTANTIATE_TEST_SUITE_P(Files, RichTextWrite, ::testing::ValuesIn(kKept),
                              return name;
                          });
 
-// What our rich text cannot hold shows otherwise once written: it is found,
-// and named for the operator. (Qt's writer leaves out a rule that begins a
-// cell; in a paragraph that holds a line break, each run of letters names
-// the paragraph's face, so letters that name it and letters that name none
-// read back as one run, which the circle's face makes higher.)
+// Files that real programs wrote, opened in the editor, a letter typed at
+// the end and written back as the editor writes an edited text: the editor
+// has nothing to ask (nothing is told lost), and the written file sends, in
+// pages, a running line and a scroll on zones of two sizes, what the edited
+// text sends. A list item without a mark keeps none (a bullet came before
+// it, a number ahead of the one its text carries); a picture in a run of 36
+// points stays in it.
+const char* const kNumberedExport =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">"
+    "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"ru-RU\"><head>"
+    "<meta http-equiv=\"Content-Type\" content=\"application/xhtml+xml; charset=utf-8\"/><style>\n"
+    "    ol, ul { margin:0; padding:0;}\n"
+    "    li { list-style: none; margin:0; padding:0;}\n"
+    "    .P1 { color:#1f3d7a; font-size:14pt; margin-bottom:0.1in; margin-top:0in; font-family:'DejaVu Serif'; }\n"
+    "    .T1 { color:#c00000; font-weight:bold; }\n"
+    "</style></head><body dir=\"ltr\">"
+    "<ol><li><p class=\"P1\" style=\"margin-left:0.75cm;\"><span style=\"display:block;float:left;min-width:0.5cm;\">1.</span>"
+    "\xd0\x94\xd0\xbe\xd0\xb1\xd1\x80\xd0\xbe \xd0\xbf\xd0\xbe\xd0\xb6\xd0\xb0\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xb0\xd1\x82\xd1\x8c<span/> </p></li>"
+    "<li><p class=\"P1\" style=\"margin-left:0.75cm;\"><span style=\"display:block;float:left;min-width:0.5cm;\">2.</span>"
+    "\xd0\xa5\xd0\xbb\xd0\xb5\xd0\xb1 <span class=\"T1\">1.20</span><span/> </p></li></ol>"
+    "<p class=\"P1\">\xd0\x9c\xd0\xbe\xd0\xbb\xd0\xbe\xd0\xba\xd0\xbe 0.90</p></body></html>";
+
+struct Export {
+    const char* what;
+    QByteArray bytes;
+    const char* picture = nullptr; // a picture of 32 x 32 the file names, written beside it
+};
+const Export kExports[] = {
+    {"a list item without a mark",
+     "<html><body><ul><li style=\"list-style-type:none\">Bread 1.20</li><li>Milk 0.90</li></ul></body></html>"},
+    {"a sheet that takes the marks of list items numbered by hand",
+     "<html><head><style>li { list-style: none; }</style></head><body><ol>"
+     "<li><p>1. \xd0\x94\xd0\xbe\xd0\xb1\xd1\x80\xd0\xbe \xd0\xbf\xd0\xbe\xd0\xb6\xd0\xb0\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xb0\xd1\x82\xd1\x8c</p></li>"
+     "<li><p>2. \xd0\xa5\xd0\xbb\xd0\xb5\xd0\xb1 1.20</p></li></ol></body></html>"},
+    {"a word processor's XHTML export of a list numbered in its text", kNumberedExport},
+    {"a picture in a run of 36 points, with the sheet of a word processor's export",
+     "<html><head><style>p { line-height: 115%; margin-bottom: 0.1in }</style></head><body>"
+     "<p><font size=\"7\" style=\"font-size: 36pt\">\xce\xa6\xcf\x81\xce\xad\xcf\x83\xce\xba\xce\xbf "
+     "\xcf\x88\xcf\x89\xce\xbc\xce\xaf <img src=\"cup32.png\" width=\"32\" height=\"32\"/> "
+     "<u>\xce\xba\xce\xac\xce\xb8\xce\xb5 \xce\xbc\xce\xad\xcf\x81\xce\xb1</u></font></p></body></html>",
+     "cup32.png"},
+};
+
+// A picture of lit colours with a black edge, as a word processor saves one beside its export.
+bool writePicture(const QString& path)
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(qRgb(255, 255, 0));
+    for (int i = 0; i < 32; ++i)
+        for (const QPoint p : {QPoint(i, 0), QPoint(i, 31), QPoint(0, i), QPoint(31, i)})
+            image.setPixel(p, qRgb(0, 0, 0));
+    return image.save(path);
+}
+
+TEST(RichTextWrite, ExportsEditedAndWrittenSendWhatTheEditedTextSends)
+{
+    for (const Export& file : kExports) {
+        QTemporaryDir dir;
+        if (file.picture)
+            ASSERT_TRUE(writePicture(dir.filePath(QString::fromLatin1(file.picture))));
+        ZoneTextDocument edited;
+        ASSERT_TRUE(read(file.bytes, edited, dir.path())) << file.what;
+        ASSERT_TRUE(edited.boundsCut().isEmpty()) << file.what;
+        QTextCursor end(&edited);
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral("!"));
+        const ZoneRichTextWrite written = WriteZoneRichText(edited);
+        EXPECT_EQ(written.lost, 0u) << file.what << ": " << RichTextAspectNames(written.lost).join(", ").toStdString();
+        ZoneTextDocument back;
+        ASSERT_TRUE(read(written.bytes, back, dir.path())) << file.what;
+        EXPECT_EQ(back.toPlainText(), edited.toPlainText()) << file.what;
+        for (const QSize zone : {QSize(64, 16), QSize(96, 48)}) {
+            const Shown before = shown(edited, zone), after = shown(back, zone);
+            EXPECT_EQ(after.paged.pageCount, before.paged.pageCount) << file.what << " " << zone.width();
+            EXPECT_TRUE(after == before) << file.what << " " << zone.width();
+        }
+    }
+}
+
+// Two runs given one colour and size by the editor hold alike properties,
+// but as two formats where the reader had set them in other orders: the
+// layout sets them as two runs (here, only the circle's line is as high as
+// its face makes it). Written, they read back as two runs still, nothing is
+// told lost, and the text sends what the edited text sends.
+TEST(RichTextWrite, RunsMadeAlikeByAnEditStayTwoRuns)
+{
+    QTemporaryDir dir;
+    ZoneTextDocument edited;
+    ASSERT_TRUE(read("<html><body><p><span style=\"font-size:9pt\"><span style=\"color:#ff0000\">Open today until "
+                     "eight</span></span><span style=\"color:#0000ff\"><span style=\"font-size:14pt\"> x\xe2\x83\x9d"
+                     "</span></span></p></body></html>",
+                     edited, dir.path()));
+    QTextCursor all(&edited);
+    all.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setForeground(QColor(0, 255, 0));
+    f.setFontPointSize(12);
+    all.mergeCharFormat(f);
+    QList<int> formats;
+    for (QTextBlock::iterator it = edited.begin().begin(); !it.atEnd(); ++it)
+        formats.append(it.fragment().charFormatIndex());
+    ASSERT_EQ(formats.size(), 2);
+    ASSERT_NE(formats[0], formats[1]);
+    ASSERT_EQ(edited.begin().begin().fragment().charFormat().properties(),
+              (--edited.begin().end()).fragment().charFormat().properties());
+    const ZoneRichTextWrite written = WriteZoneRichText(edited);
+    EXPECT_EQ(written.lost, 0u) << RichTextAspectNames(written.lost).join(", ").toStdString();
+    ZoneTextDocument back;
+    ASSERT_TRUE(read(written.bytes, back, dir.path()));
+    int runs = 0;
+    for (QTextBlock::iterator it = back.begin().begin(); !it.atEnd(); ++it)
+        ++runs;
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(shown(back) == shown(edited));
+}
+
+// What our rich text has no markup for shows otherwise once written: it is
+// found, and named for the operator. (The reader makes the paragraph after
+// a table itself, with no formats of its own, unless a paragraph element
+// is still open when the table ends, which a cell ending in letters never
+// leaves; no markup draws letters in outline or stretched.)
 TEST(RichTextLosses, WhatCannotBeWrittenIsFoundAndNamed)
 {
+    auto afterTable = [](QTextDocument& d) {
+        QTextCursor c(&d);
+        while (!c.currentTable() && c.movePosition(QTextCursor::NextBlock)) {
+        }
+        ASSERT_NE(c.currentTable(), nullptr);
+        c.setPosition(c.currentTable()->lastPosition() + 1);
+        c.insertText(QStringLiteral("Fresh"));
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        c.mergeBlockFormat(centred);
+    };
+    auto letters = [](const std::function<void(QTextCharFormat&)>& set) {
+        return [set](QTextDocument& d) {
+            QTextCursor c(&d);
+            c.select(QTextCursor::Document);
+            QTextCharFormat f;
+            set(f);
+            c.mergeCharFormat(f);
+        };
+    };
     const struct {
-        const char* html;
+        const char* what;
+        QByteArray html;
+        std::function<void(QTextDocument&)> edit;
         RichTextAspects lost;
         const char* named;
     } cases[] = {
-        {"<html><body><table border=\"1\"><tr><td><hr /></td></tr></table></body></html>", RichTextParagraphs,
-         "paragraph spacing, indents, alignment and line breaks"},
-        {"<html><body><p><span style=\"font-family:'Tahoma'\">Open today until eight</span> x\xe2\x83\x9d<br />"
-         "next</p></body></html>",
-         RichTextFonts, "fonts, sizes and styles"},
+        {"a line typed and centred right after a table",
+         "<html><body><table border=\"1\"><tr><td>Apples 1.20</td></tr></table><p>Open daily</p></body></html>",
+         afterTable, RichTextParagraphs, "paragraph spacing, indents, alignment and line breaks"},
+        {"letters drawn in outline", "<html><body><p style=\"font-size:20pt\">Outlined</p></body></html>",
+         letters([](QTextCharFormat& f) { f.setTextOutline(QPen(QColor(0, 255, 0), 2)); }), RichTextColors, "colors"},
+        {"letters stretched", "<html><body><p>Wide letters</p></body></html>",
+         letters([](QTextCharFormat& f) { f.setFontStretch(200); }), RichTextFonts, "fonts, sizes and styles"},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
         ZoneTextDocument doc;
-        ASSERT_TRUE(read(c.html, doc, dir.path())) << c.html;
+        ASSERT_TRUE(read(c.html, doc, dir.path())) << c.what;
+        c.edit(doc);
         const ZoneRichTextWrite written = WriteZoneRichText(doc);
-        EXPECT_EQ(written.lost, c.lost) << c.html;
-        EXPECT_EQ(RichTextAspectNames(written.lost), QStringList{QString::fromLatin1(c.named)}) << c.html;
+        EXPECT_EQ(written.lost, c.lost) << c.what;
+        EXPECT_EQ(RichTextAspectNames(written.lost), QStringList{QString::fromLatin1(c.named)}) << c.what;
         ZoneTextDocument back;
-        ASSERT_TRUE(read(written.bytes, back, dir.path())) << c.html;
-        EXPECT_FALSE(shown(back) == shown(doc)) << c.html;
+        ASSERT_TRUE(read(written.bytes, back, dir.path())) << c.what;
+        EXPECT_FALSE(shown(back) == shown(doc)) << c.what;
     }
 }
 

@@ -97,12 +97,16 @@ protected:
 // Texts the editor opens that another program wrote: a hand-written page
 // with letter spacing, one whose sheet keeps its link plain, one with a
 // paragraph kept as typed, a word processor's export (cell widths,
-// paddings and a background, list items with styles of their own), and a
+// paddings and a background, list items with styles of their own), a
 // pasted page in large letters (rules, a table that begins the text and
-// one that begins a cell, a line break that ends a paragraph).
+// one that begins a cell, a line break that ends a paragraph), a list
+// item without a mark, a word processor's XHTML export whose sheet takes
+// the marks of list items numbered in their text, and a picture in a run
+// of 36 points (its picture beside it).
 struct ForeignText {
     const char* what;
     QByteArray bytes;
+    const char* picture = nullptr; // a picture of 32 x 32 the text names, written beside it
 };
 const ForeignText kForeignTexts[] = {
     {"letter spacing", "<html><body><p style=\"letter-spacing:2px\">Wide letters across the sign</p>"
@@ -129,7 +133,37 @@ const ForeignText kForeignTexts[] = {
      "<html><body style=\"font-size:20pt\"><hr width=\"58%\"><table border=\"1\"><tr><td><table border=\"1\">"
      "<tr><td>in</td></tr></table></td></tr></table><p>Big<br /></p><hr style=\"margin-top:9px\" /><p>end</p>"
      "</body></html>"},
+    {"a list item without a mark",
+     "<html><body><ul><li style=\"list-style-type:none\">Bread 1.20</li><li>Milk 0.90</li></ul></body></html>"},
+    {"a word processor's XHTML export of a list numbered in its text",
+     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><style>\n"
+     "ol, ul { margin:0; padding:0;}\nli { list-style: none; margin:0; padding:0;}\n"
+     ".P1 { color:#1f3d7a; font-size:14pt; margin-bottom:0.1in; font-family:'DejaVu Serif'; }\n"
+     "</style></head><body dir=\"ltr\"><ol><li><p class=\"P1\" style=\"margin-left:0.75cm;\">"
+     "<span style=\"display:block;float:left;min-width:0.5cm;\">1.</span>Bread 1.20<span/> </p></li>"
+     "<li><p class=\"P1\" style=\"margin-left:0.75cm;\"><span style=\"display:block;float:left;min-width:0.5cm;\">2."
+     "</span>Milk 0.90<span/> </p></li></ol></body></html>"},
+    {"a picture in a run of 36 points",
+     "<html><head><style>p { line-height: 115%; margin-bottom: 0.1in }</style></head><body>"
+     "<p><font size=\"7\" style=\"font-size: 36pt\">Fresh bread <img src=\"cup32.png\" width=\"32\" height=\"32\"/> "
+     "<u>every day</u></font></p></body></html>",
+     "cup32.png"},
 };
+
+// The text's file, and the picture it names beside it.
+bool writeForeign(const QString& path, const ForeignText& text)
+{
+    if (text.picture) {
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(qRgb(255, 255, 0));
+        for (int i = 0; i < 32; ++i)
+            for (const QPoint p : {QPoint(i, 0), QPoint(i, 31), QPoint(0, i), QPoint(31, i)})
+                picture.setPixel(p, qRgb(0, 0, 0));
+        if (!picture.save(QFileInfo(path).dir().filePath(QString::fromLatin1(text.picture))))
+            return false;
+    }
+    return writeFileAtomic(path, text.bytes);
+}
 
 const PlaneFormat kFull{3, 1, 8, 0};
 
@@ -495,7 +529,7 @@ TEST_F(TextEditorTest, AnEditChangedBackLeavesTheFileAsItWas)
             auto w = subtitle ? zoneWithEntry(QStringLiteral("Subtitle1_0.txts"), FileStyleTxts, 1)
                               : zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
             QDir().mkpath(w->documentsFolder());
-            ASSERT_TRUE(writeFileAtomic(entry, text.bytes));
+            ASSERT_TRUE(writeForeign(entry, text));
             const RenderedPages before = pagesOf(entry);
             for (const bool save : {true, false}) {
                 prompt.messages.clear();
@@ -532,7 +566,7 @@ TEST_F(TextEditorTest, ARealEditKeepsWhatTheFileHeld)
     for (const ForeignText& text : kForeignTexts) {
         auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
         QDir().mkpath(w->documentsFolder());
-        ASSERT_TRUE(writeFileAtomic(entry, text.bytes));
+        ASSERT_TRUE(writeForeign(entry, text));
         prompt.messages.clear();
         edit(*w, false, [&](TRichTextEditor& ed) {
             QTest::keyClicks(ed.rte_Text, QStringLiteral("!")); // the editor opens at the end of the text
@@ -555,16 +589,18 @@ TEST_F(TextEditorTest, ARealEditKeepsWhatTheFileHeld)
     }
 }
 
-// What our rich text cannot hold as the editor shows it (Qt's writer leaves
-// out a rule that begins a cell) is told before saving, with the file's
-// name and what would change. Declined, nothing is written and the editor
-// stays open; agreed, the text is saved.
+// What our rich text cannot hold as the editor shows it is told before
+// saving, with the file's name and what would change: a line typed and
+// centred in the paragraph right after a table (the reader makes that
+// paragraph itself, and no markup gives it formats after a cell that ends
+// in letters). Declined, nothing is written and the editor stays open;
+// agreed, the text is saved.
 TEST_F(TextEditorTest, WhatTheFileCannotHoldIsToldBeforeSaving)
 {
     auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
     QDir().mkpath(w->documentsFolder());
     const QByteArray written =
-        "<html><body><table border=\"1\"><tr><td><hr /></td><td>cell</td></tr></table><p>after</p></body></html>";
+        "<html><body><table border=\"1\"><tr><td>Apples 1.20</td></tr></table><p>Open daily</p></body></html>";
     ASSERT_TRUE(writeFileAtomic(entry, written));
     auto onDisk = [&] {
         QByteArray bytes;
@@ -573,7 +609,13 @@ TEST_F(TextEditorTest, WhatTheFileCannotHoldIsToldBeforeSaving)
     };
     edit(*w, false, [&](TRichTextEditor& ed) {
         EXPECT_TRUE(ed.findChild<QLabel*>(QStringLiteral("rte_BoundsCut"))->isHidden());
-        QTest::keyClicks(ed.rte_Text, QStringLiteral("!"));
+        // From the end of the text, one line up: the empty line after the table.
+        QTest::keyClick(ed.rte_Text, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(ed.rte_Text, Qt::Key_Up);
+        ASSERT_TRUE(ed.rte_Text->textCursor().block().text().isEmpty());
+        ASSERT_EQ(ed.rte_Text->textCursor().currentTable(), nullptr);
+        QTest::keyClicks(ed.rte_Text, QStringLiteral("Fresh"));
+        QTest::mouseClick(ed.rte_AlignCenter, Qt::LeftButton);
         prompt.messages.clear();
         prompt.questionAnswers = {Prompt::Answer::No};
         QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
@@ -590,6 +632,7 @@ TEST_F(TextEditorTest, WhatTheFileCannotHoldIsToldBeforeSaving)
     EXPECT_TRUE(opened);
     ZoneTextDocument doc;
     ASSERT_TRUE(ReadZoneRichText(onDisk(), doc));
-    EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("cell"))) << doc.toPlainText().toStdString();
-    EXPECT_TRUE(doc.toPlainText().endsWith(QStringLiteral("after!"))) << doc.toPlainText().toStdString();
+    EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Apples 1.20"))) << doc.toPlainText().toStdString();
+    EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Fresh"))) << doc.toPlainText().toStdString();
+    EXPECT_TRUE(doc.toPlainText().endsWith(QStringLiteral("Open daily"))) << doc.toPlainText().toStdString();
 }
