@@ -90,6 +90,61 @@ bool brushLightsNothing(const QBrush& brush, int planes)
            || (brush.style() == Qt::SolidPattern && colourLightsNothing(brush.color(), planes));
 }
 
+// Whether a border drawn with this brush lights nothing, in any style. The
+// styles drawn as if raised or sunk draw some of their edges in a lighter
+// colour; edges are drawn smoothed, mixing their colour with what lies under
+// them. A border without a brush of its own is taken as lighting.
+bool borderLightsNothing(const QBrush& brush, int planes)
+{
+    if (brush.style() != Qt::SolidPattern)
+        return false;
+    const QColor colour = brush.color();
+    return colourLightsNothing(colour, planes) && colourLightsNothing(colour.lighter(), planes);
+}
+
+// Whether a table, with every table within its cells, draws nothing that
+// lights on its own (its paragraphs and their lines light as any others):
+// its background and border, the backgrounds of its cells and the borders
+// a cell has of its own, all in colours that light nothing. Other frames
+// are taken as lighting.
+bool tableLightsNothing(QTextFrame* frame, int planes)
+{
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (!table)
+        return false;
+    const QTextTableFormat f = table->format();
+    if (!brushLightsNothing(f.background(), planes))
+        return false;
+    if ((f.border() != 0 || f.borderCollapse()) && !borderLightsNothing(f.borderBrush(), planes))
+        return false;
+    // A cell's edge with a style of its own is drawn in its own brush.
+    static constexpr QTextFormat::Property kEdges[][2] = {
+        {QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
+        {QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
+        {QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellBottomBorderBrush},
+        {QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorderBrush},
+    };
+    for (int r = 0; r < table->rows(); ++r) {
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (!cell.isValid() || cell.row() != r || cell.column() != c)
+                continue;
+            const QTextCharFormat cf = cell.format();
+            if (!brushLightsNothing(cf.background(), planes))
+                return false;
+            for (const auto& edge : kEdges) {
+                if (cf.hasProperty(edge[0])
+                    && !borderLightsNothing(cf.brushProperty(edge[1]), planes))
+                    return false;
+            }
+        }
+    }
+    for (QTextFrame* child : frame->childFrames())
+        if (!tableLightsNothing(child, planes))
+            return false;
+    return true;
+}
+
 // Whether the letters of a run of this format light nothing, with all the
 // run draws beside its glyphs: the background behind them, the outline
 // around them, lines under, over and through them. Letters without a colour
@@ -847,19 +902,23 @@ const TextPageLayout::Lit& TextPageLayout::lit(bool onAnyScreen) const
         return l;
     }
     // Frames (tables, pictures beside the text) light their own rows, and
-    // the rows of their borders; frames in frames lie within them.
+    // the rows of their borders; frames in frames lie within them. A table
+    // whose background, borders and cells light nothing lights no rows of
+    // its own.
     QSet<QTextFrame*> inFlow;
     for (const FlowItem& item : rootFlow(m_doc)) {
         if (!item.frame)
             continue;
         inFlow.insert(item.frame);
+        if (tableLightsNothing(item.frame, l.planes))
+            continue;
         const QTextFrameFormat f = item.frame->frameFormat();
         l.other.append(rowsOf(item.frameRect.top(), item.frameRect.bottom(),
                               2 + std::max(0.0, f.border()) + std::max(0.0, f.margin())));
     }
     // Pictures floating beside the text are frames the flow does not pass.
     for (QTextFrame* frame : rootFrame->childFrames()) {
-        if (inFlow.contains(frame))
+        if (inFlow.contains(frame) || tableLightsNothing(frame, l.planes))
             continue;
         // Beside the text: a table there is taken to reach as high above
         // where the layout tells as its own height.
