@@ -975,7 +975,7 @@ constexpr qint64 kBandPixels = 1 << 20;
 struct TextPageLayout::Cells {
     struct Table {
         QTextTable* table = nullptr;
-        QList<QTextBlock> blocks; // of the cell, in order
+        QList<QTextBlock> blocks; // the cell's shown paragraphs, in order
         QList<Search::Paragraph> paragraphs;
         QList<int> byTop;
         QList<qreal> tops, bottomsSoFar;
@@ -1006,9 +1006,12 @@ TextPageLayout::Cells& TextPageLayout::cells() const
     const QTextFrameFormat rootFormat = rootFrame->frameFormat();
     // As for the root frame's paragraphs: a root frame at the origin, without
     // margins beside its text or a border, and nothing beside the text.
+    // Backgrounds of one plain colour or none (the root frame's, the
+    // table's, the cell's), which draw the same in a band as on a page.
+    auto plainBrush = [](const QBrush& b) { return b.style() == Qt::NoBrush || b.style() == Qt::SolidPattern; };
     const QRectF root = docLayout->frameBoundingRect(rootFrame);
     if (root.topLeft() != QPointF(0, 0) || rootFormat.leftMargin() != 0 || rootFormat.rightMargin() != 0
-        || rootFormat.border() > 0 || layoutDevice()->logicalDpiY() != 96)
+        || rootFormat.border() > 0 || !plainBrush(rootFormat.background()) || layoutDevice()->logicalDpiY() != 96)
         return c;
     for (QTextFrame* frame : rootFrame->childFrames())
         if (frame->frameFormat().position() != QTextFrameFormat::InFlow)
@@ -1029,11 +1032,14 @@ TextPageLayout::Cells& TextPageLayout::cells() const
     }
     for (qsizetype k = 0; k < flow.size(); ++k) {
         auto* table = qobject_cast<QTextTable*>(flow[k].frame);
-        if (!table || table->rows() != 1 || table->columns() != 1 || !table->childFrames().isEmpty())
+        if (!table || table->rows() != 1 || table->columns() != 1 || !table->childFrames().isEmpty()
+            || !plainBrush(table->format().background()))
             continue;
         Cells::Table t;
         t.table = table;
         const QTextTableCell cell = table->cellAt(0, 0);
+        if (!plainBrush(cell.format().background()))
+            continue;
         int lines = 0;
         bool plain = true;
         for (QTextFrame::iterator it = cell.begin(); !it.atEnd() && plain; ++it) {
@@ -1046,7 +1052,8 @@ TextPageLayout::Cells& TextPageLayout::cells() const
             const QBrush background = f.background();
             plain = !block.textList() && !f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
                     && (background.style() == Qt::NoBrush || background.style() == Qt::SolidPattern);
-            t.blocks.append(block);
+            if (block.isVisible())
+                t.blocks.append(block);
             lines += block.layout()->lineCount();
         }
         if (!plain || t.blocks.isEmpty() || (lines < kSearchLines && t.blocks.size() < kSearchLines))
