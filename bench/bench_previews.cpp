@@ -19,6 +19,11 @@
 //                                 1: the same in blue on a screen of red and green; 2: 3,000 "W " at
 //                                 500 pt in #101010, a scroll on 64 x 16); baseline: the same drawn the
 //                                 plain way
+//   BM_TallTableCell/<kind>       RenderText and FirstTextPage, paged on 64 x 16, of a long text in one
+//                                 cell of a table with a border (0: 58 KB of words at 100 pt in one
+//                                 paragraph; 1: 60 KB at 12 pt in one paragraph; 2: 60 KB at 12 pt in
+//                                 paragraphs of four words); baseline: the same text outside a table,
+//                                 its paragraphs on a blue background, so that every page lights
 #include "BenchMain.h"
 #include "BenchRatio.h"
 #include "bench/BenchWindow.h"
@@ -261,6 +266,46 @@ void BM_DarkTextFile(benchmark::State& state)
         state, [&] { convertAndPreview(RenderWay::Quick); }, [&] { convertAndPreview(RenderWay::Plain); });
 }
 BENCHMARK(BM_DarkTextFile)->DenseRange(0, 2)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A long text in one cell of a table with a border, paged on 64 x 16, the
+// quick way (RenderText and FirstTextPage), against the same text outside a
+// table on a background that lights every page: 0: 58 KB of words at 100
+// pt in one paragraph; 1: 60 KB at 12 pt in one paragraph; 2: 60 KB at 12
+// pt in paragraphs of four words.
+void BM_TallTableCell(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    QTemporaryDir dir;
+    const char* const words[] = {"word", "price", "fresh", "bread", "today", "offer"};
+    QList<QByteArray> text;
+    for (qsizetype size = 0, i = 0; size < (kind == 0 ? 58 : 60) * 1024; ++i) {
+        text.append(words[i % 6]);
+        size += text.last().size() + 1;
+    }
+    const QByteArray style = kind == 0 ? "font-size:100pt" : "font-size:12pt";
+    auto paragraphs = [&](const QByteArray& extra) {
+        if (kind != 2)
+            return "<p style=\"" + style + extra + "\">" + text.join(' ') + "</p>";
+        QByteArray all;
+        for (qsizetype i = 0; i < text.size(); i += 4)
+            all += "<p style=\"" + style + extra + "\">" + text.mid(i, 4).join(' ') + "</p>";
+        return all;
+    };
+    const QString cell = dir.filePath(QStringLiteral("cell.txtf")), plain = dir.filePath(QStringLiteral("plain.txtf"));
+    writeFileAtomic(cell, "<html><body><table border=1><tr><td>" + paragraphs("") + "</td></tr></table></body></html>");
+    writeFileAtomic(plain, "<html><body>" + paragraphs("; background-color:#0000ff") + "</body></html>");
+    const PlaneFormat format{3, 1, 8, 0};
+    auto convertAndPreview = [&](const QString& path) {
+        ZoneTextDocument doc;
+        LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64);
+        benchmark::DoNotOptimize(RenderText(doc, TextRendering::Paged, 64, 16, 0, format, RenderWay::Quick, qint64(1) << 40));
+        ZoneTextDocument again;
+        LoadZoneTextDocument(again, path, FileStyleTxtf, 0, 64);
+        benchmark::DoNotOptimize(FirstTextPage(again, TextRendering::Paged, 64, 16, format));
+    };
+    CompareWithBaseline(state, [&] { convertAndPreview(cell); }, [&] { convertAndPreview(plain); });
+}
+BENCHMARK(BM_TallTableCell)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
 #include <QMutex>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QRawFont>
@@ -88,6 +89,61 @@ bool brushLightsNothing(const QBrush& brush, int planes)
 {
     return brush.style() == Qt::NoBrush
            || (brush.style() == Qt::SolidPattern && colourLightsNothing(brush.color(), planes));
+}
+
+// Whether a border drawn with this brush lights nothing, in any style. The
+// styles drawn as if raised or sunk draw some of their edges in a lighter
+// colour; edges are drawn smoothed, mixing their colour with what lies under
+// them. A border without a brush of its own is taken as lighting.
+bool borderLightsNothing(const QBrush& brush, int planes)
+{
+    if (brush.style() != Qt::SolidPattern)
+        return false;
+    const QColor colour = brush.color();
+    return colourLightsNothing(colour, planes) && colourLightsNothing(colour.lighter(), planes);
+}
+
+// Whether a table, with every table within its cells, draws nothing that
+// lights on its own (its paragraphs and their lines light as any others):
+// its background and border, the backgrounds of its cells and the borders
+// a cell has of its own, all in colours that light nothing. Other frames
+// are taken as lighting.
+bool tableLightsNothing(QTextFrame* frame, int planes)
+{
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (!table)
+        return false;
+    const QTextTableFormat f = table->format();
+    if (!brushLightsNothing(f.background(), planes))
+        return false;
+    if ((f.border() != 0 || f.borderCollapse()) && !borderLightsNothing(f.borderBrush(), planes))
+        return false;
+    // A cell's edge with a style of its own is drawn in its own brush.
+    static constexpr QTextFormat::Property kEdges[][2] = {
+        {QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
+        {QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
+        {QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellBottomBorderBrush},
+        {QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorderBrush},
+    };
+    for (int r = 0; r < table->rows(); ++r) {
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (!cell.isValid() || cell.row() != r || cell.column() != c)
+                continue;
+            const QTextCharFormat cf = cell.format();
+            if (!brushLightsNothing(cf.background(), planes))
+                return false;
+            for (const auto& edge : kEdges) {
+                if (cf.hasProperty(edge[0])
+                    && !borderLightsNothing(cf.brushProperty(edge[1]), planes))
+                    return false;
+            }
+        }
+    }
+    for (QTextFrame* child : frame->childFrames())
+        if (!tableLightsNothing(child, planes))
+            return false;
+    return true;
 }
 
 // Whether the letters of a run of this format light nothing, with all the
@@ -293,9 +349,9 @@ struct TextPageLayout::Search {
         // The tops and bottoms of its lines, in that unit, as the layout
         // tests them; the highest top so far at each line; and the lowest
         // bottom of every run of kBottomRun lines.
+        static constexpr int kBottomRun = 64;
         QList<qint64> tops, bottoms, highestTop, lowestBottom;
     };
-    static constexpr int kBottomRun = 64;
     QList<Paragraph> paragraphs;
     QList<int> paragraphsByTop; // indices, by the top of their rect
     QList<qreal> paragraphTops, paragraphBottomsSoFar;
@@ -404,6 +460,64 @@ bool anyReaches(const QList<qreal>& tops, const QList<qreal>& bottomsSoFar, qrea
     return n > 0 && bottomsSoFar[n - 1] >= top;
 }
 
+// The tops and bottoms of a paragraph's lines in the layout's own unit, as
+// the layout tests them against a clip; the highest top so far at each
+// line; and the lowest bottom of every run of kBottomRun lines.
+template <typename Paragraph>
+void measureLines(Paragraph& p)
+{
+    const QTextLayout* layout = p.layout;
+    const int n = layout->lineCount();
+    p.tops.resize(n);
+    p.bottoms.resize(n);
+    p.highestTop.resize(n);
+    qint64 highest = LLONG_MIN;
+    for (int i = 0; i < n; ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const qint64 leading = line.leadingIncluded() ? std::max<qint64>(0, fixed(line.leading())) : 0;
+        p.tops[i] = fixed(line.y());
+        p.bottoms[i] = p.tops[i] + fixed(line.ascent()) + fixed(line.descent()) + leading;
+        highest = std::max(highest, p.tops[i]);
+        p.highestTop[i] = highest;
+    }
+    p.lowestBottom.clear();
+    for (int i = 0; i < n; i += Paragraph::kBottomRun) {
+        qint64 lowest = LLONG_MAX;
+        for (int j = i; j < std::min(n, i + Paragraph::kBottomRun); ++j)
+            lowest = std::min(lowest, p.bottoms[j]);
+        p.lowestBottom.append(lowest);
+    }
+}
+
+// The lines of a paragraph drawn from `position` that the layout draws for
+// a clip: from the last one wholly above it to the last one before the
+// first that starts below it. Empty when the clip does not fit the layout's
+// numbers.
+template <typename Paragraph>
+std::optional<QPair<int, int>> linesDrawn(const Paragraph& p, const QRectF& lineClip)
+{
+    const std::optional<qint64> top = fromReal(lineClip.y() - p.position.y());
+    const std::optional<qint64> height = fromReal(lineClip.height());
+    if (!top || !height)
+        return std::nullopt;
+    const qint64 end = *top + *height;
+    const int last = int(std::upper_bound(p.highestTop.cbegin(), p.highestTop.cend(), end) - p.highestTop.cbegin());
+    int first = 0;
+    for (int run = (last - 1) / Paragraph::kBottomRun; last > 0 && run >= 0; --run) {
+        if (p.lowestBottom[run] >= *top)
+            continue;
+        const int runStart = run * Paragraph::kBottomRun;
+        int j = std::min(last, runStart + Paragraph::kBottomRun) - 1;
+        while (j >= runStart && p.bottoms[j] >= *top)
+            --j;
+        if (j >= runStart) {
+            first = j;
+            break;
+        }
+    }
+    return QPair<int, int>{first, last};
+}
+
 } // namespace
 
 TextPageLayout::TextPageLayout(QTextDocument& doc) : m_doc(doc) {}
@@ -469,6 +583,7 @@ void TextPageLayout::collectLines()
     m_breakBefore.clear();
     m_blockFirstItem.clear();
     m_search.reset();
+    m_cells.reset();
     m_lit.reset();
     m_litAnyScreen.reset();
     m_itemsInOrder = true;
@@ -587,6 +702,8 @@ void TextPageLayout::drawDocument(QPainter& painter, const QRectF& clip) const
 {
     if (m_linesBySearch && drawLinesBySearch(painter, clip))
         return;
+    if (m_linesBySearch && m_onBlack && drawCellLinesBySearch(painter, clip))
+        return;
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.palette.setColor(QPalette::Text, kDefaultTextColour);
     ctx.clip = clip;
@@ -686,25 +803,7 @@ const TextPageLayout::Search& TextPageLayout::search() const
                 p.flowEndAtLeast = fixed(next.block.layout()->position().y()) - (margin > 0 ? fixed(margin) + 1 : 0);
             }
         }
-        const int n = layout->lineCount();
-        p.tops.resize(n);
-        p.bottoms.resize(n);
-        p.highestTop.resize(n);
-        qint64 highest = LLONG_MIN;
-        for (int i = 0; i < n; ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const qint64 leading = line.leadingIncluded() ? std::max<qint64>(0, fixed(line.leading())) : 0;
-            p.tops[i] = fixed(line.y());
-            p.bottoms[i] = p.tops[i] + fixed(line.ascent()) + fixed(line.descent()) + leading;
-            highest = std::max(highest, p.tops[i]);
-            p.highestTop[i] = highest;
-        }
-        for (int i = 0; i < n; i += Search::kBottomRun) {
-            qint64 lowest = LLONG_MAX;
-            for (int j = i; j < std::min(n, i + Search::kBottomRun); ++j)
-                lowest = std::min(lowest, p.bottoms[j]);
-            p.lowestBottom.append(lowest);
-        }
+        measureLines(p);
         paragraphs.append({rect.top(), rect.bottom()});
         s.paragraphs.append(p);
     }
@@ -762,27 +861,10 @@ bool TextPageLayout::drawLinesBySearch(QPainter& painter, const QRectF& clip) co
         return false; // the layout would draw every line; never asked to here
     QVarLengthArray<QPair<int, int>, 4> lines;
     for (int index : drawn) {
-        const Search::Paragraph& p = s.paragraphs[index];
-        const std::optional<qint64> top = fromReal(lineClip.y() - p.position.y());
-        const std::optional<qint64> height = fromReal(lineClip.height());
-        if (!top || !height)
+        const std::optional<QPair<int, int>> found = linesDrawn(s.paragraphs[index], lineClip);
+        if (!found)
             return false;
-        const qint64 end = *top + *height;
-        const int last = int(std::upper_bound(p.highestTop.cbegin(), p.highestTop.cend(), end) - p.highestTop.cbegin());
-        int first = 0;
-        for (int run = (last - 1) / Search::kBottomRun; last > 0 && run >= 0; --run) {
-            if (p.lowestBottom[run] >= *top)
-                continue;
-            const int runStart = run * Search::kBottomRun;
-            int j = std::min(last, runStart + Search::kBottomRun) - 1;
-            while (j >= runStart && p.bottoms[j] >= *top)
-                --j;
-            if (j >= runStart) {
-                first = j;
-                break;
-            }
-        }
-        lines.append({first, last});
+        lines.append(*found);
     }
 
     // As the layout draws: the root frame's background, then each
@@ -818,6 +900,339 @@ bool TextPageLayout::drawLinesBySearch(QPainter& painter, const QRectF& clip) co
     return true;
 }
 
+// ---- the lines of a table's one cell drawn by search ----------------------------------------
+
+namespace {
+
+// A device that draws nothing and keeps where text is drawn on it: the
+// position of every run of letters, in the painter's own coordinates.
+class TextPositionEngine : public QPaintEngine {
+public:
+    TextPositionEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawTextItem(const QPointF& p, const QTextItem&) override { positions.append(p); }
+    Type type() const override { return QPaintEngine::User; }
+    QList<QPointF> positions;
+};
+
+class TextPositionDevice : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QList<QPointF>& positions() { return m_engine.positions; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight:
+            return 1 << 24;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    mutable TextPositionEngine m_engine;
+};
+
+// The most pixels a band of pages drawn at once holds.
+constexpr qint64 kBandPixels = 1 << 20;
+
+} // namespace
+
+// Tables of one cell in the root frame's flow whose cell holds many lines:
+// the rows where the layout draws nothing but such a table, the paragraphs
+// of its cell where the layout draws them, and the band last drawn of what
+// the layout draws there besides them.
+struct TextPageLayout::Cells {
+    struct Table {
+        QTextTable* table = nullptr;
+        QList<QTextBlock> blocks; // the cell's shown paragraphs, in order
+        QList<Search::Paragraph> paragraphs;
+        QList<int> byTop;
+        QList<qreal> tops, bottomsSoFar;
+        qreal contentTop = 0, contentBottom = 0; // the rows of the cell's paragraphs
+        // Every other item of the root frame's flow, by top.
+        QList<qreal> otherTops, otherBottomsSoFar;
+        // The band: what the layout draws of rows [bandTop, bandTop + band
+        // height) with the cell's paragraphs hidden, the layout's left edge
+        // at bandLeft.
+        QImage band;
+        int bandTop = 0;
+        int bandLeft = 0;
+        int bandsDrawn = 0;
+    };
+    bool usable = false;
+    QRectF lineClip;
+    QList<Table> tables;
+};
+
+TextPageLayout::Cells& TextPageLayout::cells() const
+{
+    if (m_cells)
+        return *m_cells;
+    m_cells = std::make_unique<Cells>();
+    Cells& c = *m_cells;
+    QAbstractTextDocumentLayout* docLayout = m_doc.documentLayout();
+    QTextFrame* rootFrame = m_doc.rootFrame();
+    const QTextFrameFormat rootFormat = rootFrame->frameFormat();
+    // As for the root frame's paragraphs: a root frame at the origin, without
+    // margins beside its text or a border, and nothing beside the text.
+    // Backgrounds of one plain colour or none (the root frame's, the
+    // table's, the cell's), which draw the same in a band as on a page.
+    auto plainBrush = [](const QBrush& b) { return b.style() == Qt::NoBrush || b.style() == Qt::SolidPattern; };
+    const QRectF root = docLayout->frameBoundingRect(rootFrame);
+    if (root.topLeft() != QPointF(0, 0) || rootFormat.leftMargin() != 0 || rootFormat.rightMargin() != 0
+        || rootFormat.border() > 0 || !plainBrush(rootFormat.background()) || layoutDevice()->logicalDpiY() != 96)
+        return c;
+    for (QTextFrame* frame : rootFrame->childFrames())
+        if (frame->frameFormat().position() != QTextFrameFormat::InFlow)
+            return c;
+    c.lineClip = root;
+
+    const QList<FlowItem> flow = rootFlow(m_doc);
+    QList<QPair<qreal, qreal>> items; // every item of the flow, as drawn
+    for (const FlowItem& item : flow) {
+        if (item.frame) {
+            items.append({item.frameRect.top() - 1, item.frameRect.bottom() + 1});
+        } else if (item.block.layout() && item.block.isVisible()) {
+            const QRectF r = item.block.layout()->boundingRect().translated(item.block.layout()->position());
+            items.append({r.top() - 1, r.bottom() + 1});
+        } else {
+            items.append({1, 0});
+        }
+    }
+    for (qsizetype k = 0; k < flow.size(); ++k) {
+        auto* table = qobject_cast<QTextTable*>(flow[k].frame);
+        if (!table || table->rows() != 1 || table->columns() != 1 || !table->childFrames().isEmpty()
+            || !plainBrush(table->format().background()))
+            continue;
+        Cells::Table t;
+        t.table = table;
+        const QTextTableCell cell = table->cellAt(0, 0);
+        if (!plainBrush(cell.format().background()))
+            continue;
+        int lines = 0;
+        bool plain = true;
+        for (QTextFrame::iterator it = cell.begin(); !it.atEnd() && plain; ++it) {
+            const QTextBlock block = it.currentBlock();
+            if (it.currentFrame() || !block.isValid() || !block.layout()) {
+                plain = false;
+                break;
+            }
+            const QTextBlockFormat f = block.blockFormat();
+            const QBrush background = f.background();
+            plain = !block.textList() && !f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
+                    && (background.style() == Qt::NoBrush || background.style() == Qt::SolidPattern);
+            if (block.isVisible())
+                t.blocks.append(block);
+            lines += block.layout()->lineCount();
+        }
+        if (!plain || t.blocks.isEmpty() || (lines < kSearchLines && t.blocks.size() < kSearchLines))
+            continue;
+        // Where the layout draws the cell's paragraphs: where it tells they
+        // are, moved as it moves the table to whole pixels when it draws it.
+        // That move is found by drawing a line of the cell both ways on a
+        // device that keeps where text is drawn.
+        std::optional<QPointF> shift;
+        for (const QTextBlock& block : std::as_const(t.blocks)) {
+            const QTextLayout* layout = block.layout();
+            if (!block.isVisible() || layout->lineCount() == 0)
+                continue;
+            const QPointF told = docLayout->blockBoundingRect(block).topLeft();
+            for (int i = 0; i < layout->lineCount() && !shift; ++i) {
+                const QTextLine line = layout->lineAt(i);
+                if (line.textLength() == 0 || line.height() < 2)
+                    continue;
+                const qreal middle = told.y() + line.y() + line.height() / 2;
+                const QRectF probe(root.left() - 1, middle - 0.25, root.width() + 2, 0.5);
+                TextPositionDevice drawn, ours;
+                {
+                    QPainter painter(&drawn);
+                    QAbstractTextDocumentLayout::PaintContext ctx;
+                    ctx.palette.setColor(QPalette::Text, kDefaultTextColour);
+                    ctx.clip = probe;
+                    docLayout->draw(&painter, ctx);
+                }
+                {
+                    QPainter painter(&ours);
+                    layout->draw(&painter, told - layout->position(), {}, probe & root);
+                }
+                if (drawn.positions().isEmpty() || drawn.positions().size() != ours.positions().size())
+                    break;
+                const QPointF d = drawn.positions().first() - ours.positions().first();
+                bool same = std::abs(d.x()) <= 0.5 && std::abs(d.y()) <= 0.5;
+                for (qsizetype j = 1; j < drawn.positions().size() && same; ++j)
+                    same = drawn.positions()[j] - ours.positions()[j] == d;
+                if (same)
+                    shift = d;
+                break;
+            }
+            break;
+        }
+        if (!shift)
+            continue;
+        QList<QPair<qreal, qreal>> rects;
+        t.contentTop = std::numeric_limits<qreal>::infinity();
+        t.contentBottom = -std::numeric_limits<qreal>::infinity();
+        for (const QTextBlock& block : std::as_const(t.blocks)) {
+            Search::Paragraph p;
+            p.block = block;
+            p.layout = block.layout();
+            if (block.isVisible() && p.layout->lineCount() > 0) {
+                p.position = docLayout->blockBoundingRect(block).topLeft() + *shift;
+                p.rect = p.layout->boundingRect().translated(p.position);
+                p.background = block.blockFormat().background();
+                if (p.layout->lineCount() >= kSearchLines)
+                    measureLines(p);
+                t.contentTop = std::min(t.contentTop, p.rect.top());
+                t.contentBottom = std::max(t.contentBottom, p.rect.bottom());
+                rects.append({p.rect.top(), p.rect.bottom()});
+            } else {
+                p.layout = nullptr;
+                rects.append({1, 0}); // never drawn
+            }
+            t.paragraphs.append(p);
+        }
+        sortIntervals(rects, t.tops, t.bottomsSoFar, &t.byTop);
+        QList<QPair<qreal, qreal>> others = items;
+        others.removeAt(k);
+        sortIntervals(others, t.otherTops, t.otherBottomsSoFar);
+        c.tables.append(t);
+    }
+    c.usable = !c.tables.isEmpty();
+    return c;
+}
+
+bool TextPageLayout::drawCellLinesBySearch(QPainter& painter, const QRectF& clip) const
+{
+    Cells& c = cells();
+    if (!c.usable || !clip.isValid())
+        return false;
+    // The clip as drawRows gives it: whole rows, the device's columns and one
+    // more on either side.
+    const int left = int(-clip.x()) - 1, width = int(clip.width()) - 2;
+    const int clipTop = int(clip.top()), clipBottom = int(clip.bottom());
+    if (clip.x() != -left - 1 || clip.width() != width + 2 || clip.top() != clipTop || clip.bottom() != clipBottom
+        || width <= 0)
+        return false;
+    // Drawn by search only where the layout draws nothing but the table: its
+    // cell's paragraphs all around, no other item of the flow near.
+    Cells::Table* found = nullptr;
+    for (Cells::Table& t : c.tables) {
+        if (clip.top() - 2 >= t.contentTop && clip.bottom() + 2 <= t.contentBottom
+            && !anyReaches(t.otherTops, t.otherBottomsSoFar, clip.top() - 2, clip.bottom() + 2)) {
+            found = &t;
+            break;
+        }
+    }
+    if (!found)
+        return false;
+    Cells::Table& t = *found;
+
+    // The band holding the clip, drawn by the layout with the cell's
+    // paragraphs hidden: a few pages first (a preview needs one), then more.
+    if (t.band.isNull() || t.bandLeft != left || t.band.width() != width || clipTop < t.bandTop
+        || clipBottom > t.bandTop + t.band.height()) {
+        const qint64 wanted = std::min<qint64>(qint64(clipBottom - clipTop) << std::min(t.bandsDrawn, 10),
+                                               std::max<qint64>(1, kBandPixels / width));
+        int bandBottom = int(std::min<qint64>(qint64(clipTop) + std::max<qint64>(wanted, clipBottom - clipTop),
+                                              qint64(std::floor(t.contentBottom)) - 2));
+        if (bandBottom < clipBottom
+            || anyReaches(t.otherTops, t.otherBottomsSoFar, clipTop - 2, bandBottom + 2))
+            bandBottom = clipBottom;
+        if (t.band.width() != width || t.band.height() != bandBottom - clipTop)
+            t.band = ZoneRaster::makeImage(width, bandBottom - clipTop);
+        else
+            t.band.fill(qRgb(0, 0, 0));
+        if (t.band.isNull())
+            return false;
+        t.bandTop = clipTop;
+        t.bandLeft = left;
+        ++t.bandsDrawn;
+        QPainter band(&t.band);
+        PrepareRasterPainter(band);
+        band.setClipRect(QRect(0, 0, width, t.band.height()), Qt::IntersectClip);
+        band.translate(left, -clipTop);
+        for (QTextBlock& block : t.blocks)
+            block.setVisible(false);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.palette.setColor(QPalette::Text, kDefaultTextColour);
+        ctx.clip = QRectF(-left - 1, clipTop, width + 2, t.band.height());
+        m_doc.documentLayout()->draw(&band, ctx);
+        for (QTextBlock& block : t.blocks)
+            block.setVisible(true);
+    }
+    {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPointF(-left, clipTop), t.band, QRectF(0, clipTop - t.bandTop, width, clipBottom - clipTop));
+        painter.restore();
+    }
+
+    // The cell's paragraphs the layout draws, in order, as it draws them.
+    QVarLengthArray<int, 8> drawn;
+    const qsizetype n =
+        std::upper_bound(t.tops.cbegin(), t.tops.cend(), clip.bottom()) - t.tops.cbegin();
+    for (qsizetype i = n - 1; i >= 0 && t.bottomsSoFar[i] >= clip.top(); --i) {
+        const int index = t.byTop[i];
+        const Search::Paragraph& p = t.paragraphs[index];
+        if (p.layout && p.rect.bottom() >= clip.top())
+            drawn.append(index);
+    }
+    std::sort(drawn.begin(), drawn.end());
+    const QRectF lineClip = clip & c.lineClip;
+    const QPen pen = painter.pen();
+    for (int index : drawn) {
+        const Search::Paragraph& p = t.paragraphs[index];
+        if (p.background.style() != Qt::NoBrush) {
+            painter.save();
+            painter.setBrushOrigin(p.rect.topLeft());
+            painter.fillRect(p.rect, p.background);
+            painter.restore();
+        }
+        painter.setPen(kDefaultTextColour);
+        if (p.tops.isEmpty()) {
+            p.layout->draw(&painter, p.position - p.layout->position(), {}, lineClip);
+        } else if (const std::optional<QPair<int, int>> lines = linesDrawn(p, lineClip); lines) {
+            for (int i = lines->first; i < lines->second; ++i)
+                p.layout->lineAt(i).draw(&painter, p.position);
+        } else {
+            p.layout->draw(&painter, p.position - p.layout->position(), {}, lineClip);
+        }
+        painter.setPen(pen);
+    }
+    return true;
+}
+
 // ---- what drawing may light -----------------------------------------------------------------
 
 void TextPageLayout::setScreenPlanes(int planes)
@@ -847,19 +1262,23 @@ const TextPageLayout::Lit& TextPageLayout::lit(bool onAnyScreen) const
         return l;
     }
     // Frames (tables, pictures beside the text) light their own rows, and
-    // the rows of their borders; frames in frames lie within them.
+    // the rows of their borders; frames in frames lie within them. A table
+    // whose background, borders and cells light nothing lights no rows of
+    // its own.
     QSet<QTextFrame*> inFlow;
     for (const FlowItem& item : rootFlow(m_doc)) {
         if (!item.frame)
             continue;
         inFlow.insert(item.frame);
+        if (tableLightsNothing(item.frame, l.planes))
+            continue;
         const QTextFrameFormat f = item.frame->frameFormat();
         l.other.append(rowsOf(item.frameRect.top(), item.frameRect.bottom(),
                               2 + std::max(0.0, f.border()) + std::max(0.0, f.margin())));
     }
     // Pictures floating beside the text are frames the flow does not pass.
     for (QTextFrame* frame : rootFrame->childFrames()) {
-        if (inFlow.contains(frame))
+        if (inFlow.contains(frame) || tableLightsNothing(frame, l.planes))
             continue;
         // Beside the text: a table there is taken to reach as high above
         // where the layout tells as its own height.
@@ -1177,6 +1596,7 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
 {
     TextPageLayout layout(doc);
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
+    layout.setPagesDrawnOnBlack(true);
     layout.setScreenPlanes(screenPlanes);
     layout.FormatDocumentPages(zoneWidth, zoneHeight);
     ZoneRaster raster(zoneWidth, zoneHeight);
@@ -1210,6 +1630,7 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
     const int H = zoneHeight;
     TextPageLayout layout(doc);
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
+    layout.setPagesDrawnOnBlack(true);
     layout.setScreenPlanes(screenPlanes);
     // One unlimited page: the text scrolls on across its page breaks.
     layout.FormatDocumentPages(zoneWidth, INT_MAX, false);

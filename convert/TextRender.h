@@ -93,6 +93,14 @@ public:
     // draws them; anywhere else, and wherever that cannot be told for sure,
     // the layout draws.
     void setLinesFoundBySearch(bool bySearch) { m_linesBySearch = bySearch; }
+    // Whether every drawPage and drawRows draws on a canvas that is black
+    // where they draw, and nothing else is drawn there before them (pages
+    // and bands, not the windows of a running line). The layout's drawing
+    // of a table of one cell walks every line of the cell for each page;
+    // then, where lines found by search are drawn, what the layout draws of
+    // such a table besides its cell's lines (backgrounds, borders) is drawn
+    // once for a band of many pages and copied from it.
+    void setPagesDrawnOnBlack(bool onBlack) { m_onBlack = onBlack; }
     // The screen the rows are lit on: a colour lights on a screen of one
     // plane when the standard colour it snaps to has red, of two when it has
     // red or green, of three when it has any of them (1 to 3; by default 3:
@@ -123,6 +131,7 @@ private:
         QPointF origin; // where the layout draws the paragraph
     };
     struct Search;
+    struct Cells;
     struct Lit;
     struct LineInk;
 
@@ -134,6 +143,7 @@ private:
     QList<int> m_pageFirstItem;
     QList<int> m_pageTop;
     bool m_linesBySearch = false;
+    bool m_onBlack = false;
     int m_planes = 3;
     bool m_itemsInOrder = true; // tops and bottoms never go back
     int m_width = 0;
@@ -142,6 +152,7 @@ private:
     int m_documentHeight = 0;
     int m_textBottom = 0;
     mutable std::unique_ptr<Search> m_search;
+    mutable std::unique_ptr<Cells> m_cells;
     mutable std::unique_ptr<Lit> m_lit;           // on the screen
     mutable std::unique_ptr<Lit> m_litAnyScreen;  // on a screen of three planes (m_lit itself when it is one)
 
@@ -149,7 +160,9 @@ private:
     void settleTabs();
     void drawDocument(QPainter& painter, const QRectF& clip) const;
     bool drawLinesBySearch(QPainter& painter, const QRectF& clip) const;
+    bool drawCellLinesBySearch(QPainter& painter, const QRectF& clip) const;
     const Search& search() const;
+    Cells& cells() const;
     const Lit& lit(bool onAnyScreen = false) const;
     const LineInk& inkRows(const Lit& l, int item) const;
     const QPair<qreal, qreal>* knownDrawnRows(int item) const;

@@ -573,3 +573,100 @@ TEST(DarkPages, ColoursThatLightNothingOnTheScreenGiveTheBytesOfEveryPageDrawn)
         }
     }
 }
+
+// A table lights no rows of its own where its background, its borders (and
+// the lighter edges of a raised or sunk border) and its cells' backgrounds
+// and borders light nothing on the screen: black and nearly black on any
+// screen, blue on a screen of red and green, green on a screen of red. Its
+// rows are then lit by what lies in them alone; a table with anything that
+// lights, a table within it included, lights its rows. Every rendering
+// gives the bytes of every page drawn.
+TEST(DarkPages, TablesWhoseBordersAndBackgroundsLightNothingGiveTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    const QString face = QStringLiteral("<html><body style=\"font-family:'DejaVu Sans'\">");
+    const QString dark = QStringLiteral("<span style=\"font-size:30pt; color:#101010\">Wg offer today </span>");
+    const QString lit = QStringLiteral("<p style=\"color:#ffff00\">Wg SALE</p>");
+    auto table = [&](const QString& attributes, const QString& cellStyle, const QString& content = QString()) {
+        const QString cell = QStringLiteral("<td style=\"%1\">%2</td>").arg(cellStyle, content.isEmpty() ? dark : content);
+        return QStringLiteral("<table %1><tr>%2%2</tr><tr><td colspan=\"2\" style=\"%3\">%4</td></tr><tr><td "
+                              "rowspan=\"2\">%4</td>%2</tr><tr>%2</tr></table>")
+            .arg(attributes, cell, cellStyle, dark.repeated(2));
+    };
+    const struct {
+        const char* what;
+        QString body;
+    } cases[] = {
+        {"black borders", table("border=\"1\" style=\"border-color:#000000\"", "") + lit},
+        {"nearly black borders and backgrounds",
+         table("border=\"3\" cellspacing=\"4\" cellpadding=\"2\" bgcolor=\"#101010\" style=\"border-color:#101010; "
+               "border-style:solid\"",
+               "background-color:#0a0a0a")
+             + lit},
+        {"raised dark red borders",
+         table("border=\"2\" style=\"border-color:#300000; border-style:outset\"", "background-color:#200000") + lit},
+        {"blue borders and backgrounds",
+         table("border=\"2\" bgcolor=\"#0000ff\" style=\"border-color:#0000ff\"", "background-color:#000080") + lit},
+        {"green borders and backgrounds",
+         table("border=\"2\" bgcolor=\"#00ff00\" style=\"border-color:#008000; border-style:groove\"",
+               "background-color:#00ffff")
+             + lit},
+        {"collapsed black borders",
+         table("border=\"2\" style=\"border-color:#000000; border-collapse:collapse\"", "") + lit},
+        {"a cell's own border", table("border=\"1\" style=\"border-color:#000000\"", "border:3px solid #ff0000") + lit},
+        {"a lit table in a dark one",
+         table("border=\"1\" style=\"border-color:#000000\"", "",
+               QStringLiteral("<table border=\"1\" style=\"border-color:#ffffff\"><tr><td>%1</td></tr></table>")
+                   .arg(dark))
+             + lit},
+        {"a dark table in a dark one",
+         table("border=\"1\" style=\"border-color:#000000\"", "",
+               QStringLiteral("<table border=\"2\" style=\"border-color:#101010\"><tr><td style=\"background-color:#000000\">"
+                              "%1</td></tr></table>")
+                   .arg(dark))
+             + lit},
+        {"a lit cell background in a dark table",
+         table("border=\"1\" style=\"border-color:#000000\"", "background-color:#ff0000") + lit},
+    };
+    const QSize zones[] = {{64, 16}, {33, 17}, {128, 64}};
+    for (const int planes : {1, 2, 3}) {
+        for (const auto& c : cases) {
+            const QByteArray file = (face + c.body + QStringLiteral("</body></html>")).toUtf8();
+            for (const QSize zone : zones) {
+                for (const Way& way : kWays) {
+                    const std::string what = std::string(c.what) + ", " + std::to_string(planes) + " planes, "
+                                             + std::to_string(zone.width()) + "x" + std::to_string(zone.height())
+                                             + ", " + way.name;
+                    expectSameBytes(dir, file, way, zone, what, PlaneFormat{planes, 1, 8, 0});
+                }
+            }
+        }
+    }
+}
+
+// A tall table that lights nothing on the screen, before a lit paragraph:
+// its pages are found dark without drawing them, so the rendering reaches
+// the lit page in bounded time instead of stopping at the bound on drawing
+// dark pages with nothing to send.
+TEST(DarkPages, ATallTableThatLightsNothingEndsAtItsLitPage)
+{
+    QTemporaryDir dir;
+    QString rows;
+    for (int i = 0; i < 1200; ++i)
+        rows += QStringLiteral("<tr><td>W W</td><td>W</td></tr>");
+    const QByteArray file =
+        ("<html><body style=\"font-family:'DejaVu Sans'; font-size:500pt; color:#101010\"><table border=\"1\" "
+         "style=\"border-color:#000000\" bgcolor=\"#0000ff\">"
+         + rows + "</table><p style=\"font-size:40pt; color:#ff0000\">SALE</p></body></html>")
+            .toUtf8();
+    const QString path = dir.filePath(QStringLiteral("tall.txtf"));
+    ASSERT_TRUE(writeFileAtomic(path, file));
+    for (const int planes : {1, 2}) {
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0));
+        const RenderedPages pages = RenderText(doc, TextRendering::Paged, 2048, 2048, 0, PlaneFormat{planes, 1, 8, 0},
+                                               RenderWay::Quick, qint64(1) << 40);
+        EXPECT_FALSE(pages.darkBeyondBound) << planes << " planes";
+        EXPECT_EQ(pages.pageCount, 1) << planes << " planes";
+    }
+}

@@ -1042,9 +1042,10 @@ TEST(ProgramFile, PagesThatLightNothingConvertAndPreviewInBoundedTime)
     }
 }
 
-// What cannot be told dark without drawing it (a table, whose borders and
-// backgrounds are drawn smoothed, here of text a thousand times as tall as
-// its letters, under a scroll of thousands of bands) is drawn only so far:
+// What cannot be told dark without drawing it (a table whose cell has a
+// partly transparent background, which mixes with what lies under it, here
+// of text a thousand times as tall as its letters, under a scroll of
+// thousands of bands) is drawn only so far:
 // the conversion refuses the zone, naming it, its size and the bound, and
 // the preview stops looking for a band that lights and tells so. Both end in
 // bounded time. A shorter such file, drawn within the bound, sends what the
@@ -1057,7 +1058,8 @@ TEST(ProgramFile, DrawingPagesThatLightNothingIsBounded)
     f.screen["Screen_Height"] = 64;
     const QByteArray tall = "<p style=\"line-height:100000px; color:#000000\">x</p>";
     auto table = [](const QByteArray& cell) {
-        return "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>" + cell + "</td></tr></table>";
+        return "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td style=\"background-color:rgba(16,16,16,128)\">"
+               + cell + "</td></tr></table>";
     };
     const QByteArray lit = "<p style=\"color:#ff0000\">Welcome</p>";
     const QString name = f.documents() + "Tall.txtf";
