@@ -24,6 +24,7 @@
 //                                 paragraph; 1: 60 KB at 12 pt in one paragraph; 2: 60 KB at 12 pt in
 //                                 paragraphs of four words); baseline: the same text outside a table,
 //                                 its paragraphs on a blue background, so that every page lights
+//                                 (the cell, narrower than the zone, breaks into more pages)
 #include "BenchMain.h"
 #include "BenchRatio.h"
 #include "bench/BenchWindow.h"
