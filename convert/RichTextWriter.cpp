@@ -876,7 +876,9 @@ private:
                 // reader gives it) or the cell's first paragraph, whose <td>
                 // wrote its formats: its letters alone.
                 letters(b, i == 0 ? scope.given : QList<QPair<QString, QString>>());
-                if (isEmptyParagraph(b) && !last && !beforeFrame && m_open)
+                if (i == 0 && scope.firstWritten && isEmptyParagraph(b) && !beforeFrame && !(last && scope.keepOpenAtEnd))
+                    closeCellEmpty();
+                else if (isEmptyParagraph(b) && !last && !beforeFrame && m_open)
                     closeEmpty();
                 continue;
             }
@@ -910,6 +912,19 @@ private:
     {
         m_out += QLatin1String("<span></span>");
         m_open = false;
+    }
+
+    // The same for an empty paragraph whose formats its cell's <td> wrote:
+    // a paragraph element would give it its own margins and the cell's
+    // background, so the element closed before the inline one is an empty
+    // list, which gives no paragraph anything. Else the next paragraph
+    // element would take this paragraph, and the next cell's <td> (or the
+    // next row's <tr>) would give it its own paragraph formats in place of
+    // those of this cell's <td>.
+    void closeCellEmpty()
+    {
+        m_out += QLatin1String("<ul></ul>");
+        closeEmpty();
     }
 
     void paragraph(const QTextBlock& b, const Inherited& in, bool inList, bool cellFormat, bool leaveOpen,
