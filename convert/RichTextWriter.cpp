@@ -410,7 +410,7 @@ const QList<CharMarkup>& charMarkup()
              if (const QString href = f.anchorHref(); !href.isEmpty())
                  e.link.attribute(QStringLiteral("href"), href);
          }},
-        {{QTextFormat::AnchorName}, "<a name=\"n\"></a> before the run",
+        {{QTextFormat::AnchorName}, "<a name=\"n\"></a> before the run; a picture's <img id=\"n\">",
          [](const QTextCharFormat& f, RunElements& e) { e.anchorNames = f.anchorNames(); }},
         // A picture's own properties are written by its <img> (picture()).
     };
@@ -1121,8 +1121,13 @@ private:
     {
         const QTextCharFormat f = fragment.charFormat();
         const QString text = fragment.text();
-        for (const QString& name : e.anchorNames)
-            m_out += QLatin1String("<a name=\"") + escapeAttribute(name) + QLatin1String("\"></a>");
+        // The reader gives the names of empty <a name> before a run to the
+        // next letters it reads, not to a picture (they would go to the
+        // letters after it, and split their run): a picture takes its name
+        // from its own "id".
+        if (!f.isImageFormat())
+            for (const QString& name : e.anchorNames)
+                m_out += QLatin1String("<a name=\"") + escapeAttribute(name) + QLatin1String("\"></a>");
         QList<const Element*> layers = e.used();
         // Text of one blank alone after a paragraph element the reader
         // drops: in an element of its own it keeps it.
@@ -1165,6 +1170,9 @@ private:
             img.attribute(QStringLiteral("alt"), f.stringProperty(QTextFormat::ImageAltText));
         if (f.hasProperty(QTextFormat::ImageTitle))
             img.attribute(QStringLiteral("title"), f.stringProperty(QTextFormat::ImageTitle));
+        // Its name (the reader reads one alone, and makes it an anchor).
+        if (const QStringList names = f.anchorNames(); !names.isEmpty())
+            img.attribute(QStringLiteral("id"), names.first());
         // A picture beside the text: the frame the reader makes for it.
         if (const auto* frame = qobject_cast<const QTextFrame*>(m_doc.objectForFormat(f))) {
             if (frame->frameFormat().position() == QTextFrameFormat::FloatLeft)

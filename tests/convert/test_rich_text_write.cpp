@@ -211,6 +211,12 @@ const Case kKept[] = {
      "</style></head><body><table border=\"1\"><thead><tr><td>Name</td><td></td></tr></thead>"
      "<tr><td>user</td><td></td><td><p style=\"line-height:100%; margin:0px\">User name</p></td></tr>"
      "<tr><td></td><td>pass</td><td style=\"line-height:100%\">Password</td></tr></table><p>after</p></body></html>"},
+    // A documentation page's index: the name of a picture stays the
+    // picture's, and the letters after it stay one run.
+    {"pictures named by their id before letters, in a cell and in a paragraph",
+     "<html><body><table><tr><td><img src=\"minus.png\" id=\"toggle-1\" alt=\"-\" /></td>"
+     "<td><code>jinja2</code></td></tr></table>"
+     "<p><img src=\"minus.png\" id=\"toggle-2\" width=\"9\" height=\"9\" /><b>j</b>inja2.ext</p></body></html>"},
     {"tables and a rule in centred text",
      "<html><body><center><table border=\"1\"><tr><td>one</td></tr></table><hr width=\"50%\">"
      "<table border=\"1\"><tr><td>two</td></tr></table></center></body></html>"},
