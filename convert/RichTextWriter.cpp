@@ -410,7 +410,7 @@ const QList<CharMarkup>& charMarkup()
              if (const QString href = f.anchorHref(); !href.isEmpty())
                  e.link.attribute(QStringLiteral("href"), href);
          }},
-        {{QTextFormat::AnchorName}, "<a name=\"n\"></a> before the run",
+        {{QTextFormat::AnchorName}, "<a name=\"n\"></a> before the run; a picture's <img id=\"n\">",
          [](const QTextCharFormat& f, RunElements& e) { e.anchorNames = f.anchorNames(); }},
         // A picture's own properties are written by its <img> (picture()).
     };
@@ -876,7 +876,9 @@ private:
                 // reader gives it) or the cell's first paragraph, whose <td>
                 // wrote its formats: its letters alone.
                 letters(b, i == 0 ? scope.given : QList<QPair<QString, QString>>());
-                if (isEmptyParagraph(b) && !last && !beforeFrame && m_open)
+                if (i == 0 && scope.firstWritten && isEmptyParagraph(b) && !beforeFrame && !(last && scope.keepOpenAtEnd))
+                    closeCellEmpty();
+                else if (isEmptyParagraph(b) && !last && !beforeFrame && m_open)
                     closeEmpty();
                 continue;
             }
@@ -910,6 +912,19 @@ private:
     {
         m_out += QLatin1String("<span></span>");
         m_open = false;
+    }
+
+    // The same for an empty paragraph whose formats its cell's <td> wrote:
+    // a paragraph element would give it its own margins and the cell's
+    // background, so the element closed before the inline one is an empty
+    // list, which gives no paragraph anything. Else the next paragraph
+    // element would take this paragraph, and the next cell's <td> (or the
+    // next row's <tr>) would give it its own paragraph formats in place of
+    // those of this cell's <td>.
+    void closeCellEmpty()
+    {
+        m_out += QLatin1String("<ul></ul>");
+        closeEmpty();
     }
 
     void paragraph(const QTextBlock& b, const Inherited& in, bool inList, bool cellFormat, bool leaveOpen,
@@ -1106,8 +1121,13 @@ private:
     {
         const QTextCharFormat f = fragment.charFormat();
         const QString text = fragment.text();
-        for (const QString& name : e.anchorNames)
-            m_out += QLatin1String("<a name=\"") + escapeAttribute(name) + QLatin1String("\"></a>");
+        // The reader gives the names of empty <a name> before a run to the
+        // next letters it reads, not to a picture (they would go to the
+        // letters after it, and split their run): a picture takes its name
+        // from its own "id".
+        if (!f.isImageFormat())
+            for (const QString& name : e.anchorNames)
+                m_out += QLatin1String("<a name=\"") + escapeAttribute(name) + QLatin1String("\"></a>");
         QList<const Element*> layers = e.used();
         // Text of one blank alone after a paragraph element the reader
         // drops: in an element of its own it keeps it.
@@ -1150,6 +1170,9 @@ private:
             img.attribute(QStringLiteral("alt"), f.stringProperty(QTextFormat::ImageAltText));
         if (f.hasProperty(QTextFormat::ImageTitle))
             img.attribute(QStringLiteral("title"), f.stringProperty(QTextFormat::ImageTitle));
+        // Its name (the reader reads one alone, and makes it an anchor).
+        if (const QStringList names = f.anchorNames(); !names.isEmpty())
+            img.attribute(QStringLiteral("id"), names.first());
         // A picture beside the text: the frame the reader makes for it.
         if (const auto* frame = qobject_cast<const QTextFrame*>(m_doc.objectForFormat(f))) {
             if (frame->frameFormat().position() == QTextFrameFormat::FloatLeft)

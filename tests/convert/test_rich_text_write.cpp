@@ -203,6 +203,20 @@ const Case kKept[] = {
      "<html><body><p>Prices</p><ul><li style=\"margin-left:20px; background-color:#ff0000\">"},
     {"a page cut in an open paragraph of large letters",
      "<html><body><p>Prices</p><p style=\"margin-left:30px; font-size:30pt; background-color:#00ff00\">"},
+    // A documentation page's table: an empty cell's paragraph keeps the
+    // line height and margins its cell's element gave it, before a cell of
+    // other formats, at the end of a header row and of a row.
+    {"empty cells amid cells of other paragraph formats, in a table whose sheet gives cells a background",
+     "<html><head><style>td { line-height:140%; margin-top:5px; margin-bottom:7px; background-color:#ffffff }"
+     "</style></head><body><table border=\"1\"><thead><tr><td>Name</td><td></td></tr></thead>"
+     "<tr><td>user</td><td></td><td><p style=\"line-height:100%; margin:0px\">User name</p></td></tr>"
+     "<tr><td></td><td>pass</td><td style=\"line-height:100%\">Password</td></tr></table><p>after</p></body></html>"},
+    // A documentation page's index: the name of a picture stays the
+    // picture's, and the letters after it stay one run.
+    {"pictures named by their id before letters, in a cell and in a paragraph",
+     "<html><body><table><tr><td><img src=\"minus.png\" id=\"toggle-1\" alt=\"-\" /></td>"
+     "<td><code>jinja2</code></td></tr></table>"
+     "<p><img src=\"minus.png\" id=\"toggle-2\" width=\"9\" height=\"9\" /><b>j</b>inja2.ext</p></body></html>"},
     {"tables and a rule in centred text",
      "<html><body><center><table border=\"1\"><tr><td>one</td></tr></table><hr width=\"50%\">"
      "<table border=\"1\"><tr><td>two</td></tr></table></center></body></html>"},
@@ -355,6 +369,40 @@ TEST(RichTextWrite, RunsMadeAlikeByAnEditStayTwoRuns)
         ++runs;
     EXPECT_EQ(runs, 2);
     EXPECT_TRUE(shown(back) == shown(edited));
+}
+
+// A line begun at the start of a cell with a background (Enter typed
+// before its letters) leaves the cell's first paragraph empty, with the
+// paragraph formats of the cell's element and no background of its own.
+// Written, it reads back as a paragraph of its own, before the letters and
+// in its formats, whether or not other cells follow it, and the text sends
+// what the edited text sends. (The paragraph after it, which has no
+// background of its own, reads back with the cell's: that draws alike, but
+// is told as colours.)
+TEST(RichTextWrite, ALineBegunAtTheStartOfACellWithABackgroundKeepsItsParagraph)
+{
+    for (const int column : {0, 1}) {
+        QTemporaryDir dir;
+        ZoneTextDocument edited;
+        ASSERT_TRUE(read("<html><head><style>td { line-height:140%; margin-bottom:9px; background-color:#ffff00 }"
+                         "</style></head><body><table border=\"1\"><tr><td>Bread</td><td>1.20</td></tr></table>"
+                         "<p>after</p></body></html>",
+                         edited, dir.path()));
+        QTextTable* table = QTextCursor(&edited).currentTable();
+        for (QTextFrame* f : edited.rootFrame()->childFrames())
+            table = table ? table : qobject_cast<QTextTable*>(f);
+        ASSERT_NE(table, nullptr);
+        QTextCursor start = table->cellAt(0, column).firstCursorPosition();
+        start.insertBlock();
+        ASSERT_EQ(start.block().previous().length(), 1);
+        const ZoneRichTextWrite written = WriteZoneRichText(edited);
+        EXPECT_EQ(written.lost & ~RichTextColors, 0u)
+            << column << ": " << RichTextAspectNames(written.lost).join(", ").toStdString();
+        ZoneTextDocument back;
+        ASSERT_TRUE(read(written.bytes, back, dir.path()));
+        EXPECT_EQ(back.toPlainText(), edited.toPlainText()) << column;
+        EXPECT_TRUE(shown(back, QSize(96, 48)) == shown(edited, QSize(96, 48))) << column;
+    }
 }
 
 // What our rich text has no markup for shows otherwise once written: it is
