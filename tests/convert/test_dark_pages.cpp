@@ -11,6 +11,7 @@
 #include "model/FileUtil.h"
 
 #include "support/ConvertFixtures.h"
+#include "support/QuickAndPlain.h"
 
 #include <QTemporaryDir>
 
@@ -57,17 +58,9 @@ const int kPoints[] = {12, 24, 48, 72, 120};
 const QSize kZones[] = {{64, 16}, {128, 32}, {2048, 64}};
 const char* const kColours[] = {"#ffff00", "#ff0000", "#00ff00", "#ffffff"};
 
-struct Way {
-    const char* name;
-    int fileStyle;
-    int showStyle;
-    int effect;
-};
-const Way kWays[] = {
-    {"pages", FileStyleTxtf, 0, 0},
-    {"scroll", FileStyleTxtf, 0, 7},
-    {"running line", FileStyleTxts, 1, 0},
-};
+using Way = test::TextWay;
+const auto& kWays = test::kTextWays;
+const auto& kRtfWays = test::kRtfWays;
 
 QByteArray richText(const QString& body, int vshift = 0)
 {
@@ -76,36 +69,12 @@ QByteArray richText(const QString& body, int vshift = 0)
         .toUtf8();
 }
 
-const Way kRtfWays[] = {
-    {"pages", FileStyleRtf, 0, 0},
-    {"scroll", FileStyleRtf, 0, 7},
-    {"running line", FileStyleRtf, 1, 0},
-};
-
-// Renders a zone file as the conversion and the preview do, with the dark
-// parts found without drawing them and with every part drawn, and expects
-// the same pages and the same first page. Returns the pages found.
+// Expects the quick way's pages and first page of the file to be the plain
+// way's; returns the pages found.
 int expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, QSize zone, const std::string& what,
                     const PlaneFormat& format = kFull)
 {
-    const QString path = dir.filePath(way.fileStyle == FileStyleTxts  ? QStringLiteral("z.txts")
-                                      : way.fileStyle == FileStyleRtf ? QStringLiteral("z.rtf")
-                                                                      : QStringLiteral("z.txtf"));
-    EXPECT_TRUE(writeFileAtomic(path, file)) << what;
-    // Each rendering draws a document just loaded, as the conversion and the
-    // preview do (Qt's layout keeps what drawing lines with tabs works out).
-    std::array<ZoneTextDocument, 4> docs;
-    for (ZoneTextDocument& doc : docs)
-        EXPECT_TRUE(LoadZoneTextDocument(doc, path, way.fileStyle, way.showStyle)) << what;
-    const TextRendering how = ChooseTextRendering(way.showStyle, way.effect);
-    const RenderedPages found = RenderText(docs[0], how, zone.width(), zone.height(), 0, format);
-    const RenderedPages drawn = RenderText(docs[1], how, zone.width(), zone.height(), 0, format, RenderWay::Plain);
-    EXPECT_EQ(found.pageCount, drawn.pageCount) << what;
-    EXPECT_TRUE(found.records == drawn.records) << what;
-    const QImage first = FirstTextPage(docs[2], how, zone.width(), zone.height(), format);
-    const QImage firstDrawn = FirstTextPage(docs[3], how, zone.width(), zone.height(), format, RenderWay::Plain);
-    EXPECT_TRUE(first == firstDrawn) << what << " (first page)";
-    return drawn.pageCount;
+    return test::ExpectQuickAsPlain(dir, file, way, zone, what, format);
 }
 
 // The same of one file on each zone, in each of the ways.
@@ -113,13 +82,7 @@ template <typename Ways, typename Zones>
 void expectSameBytesOnEveryZone(QTemporaryDir& dir, const char* name, const QByteArray& file, const Ways& ways,
                                 const Zones& zones)
 {
-    for (const QSize zone : zones) {
-        for (const Way& way : ways) {
-            const std::string what = std::string(name) + ", " + std::to_string(zone.width()) + "x"
-                                     + std::to_string(zone.height()) + ", " + way.name;
-            expectSameBytes(dir, file, way, zone, what);
-        }
-    }
+    test::ExpectQuickAsPlainOnEveryZone(dir, name, file, ways, zones);
 }
 
 } // namespace
@@ -559,19 +522,9 @@ TEST(DarkPages, ColoursThatLightNothingOnTheScreenGiveTheBytesOfEveryPageDrawn)
         {"lit letters among dark ones", QStringLiteral("<p>%1%2%1</p>").arg(dark, lights)},
     };
     const QSize zones[] = {{64, 16}, {16, 8}, {128, 64}};
-    for (const int planes : {1, 2, 3}) {
-        for (const auto& c : cases) {
-            const QByteArray file = (face + c.body + QStringLiteral("</body></html>")).toUtf8();
-            for (const QSize zone : zones) {
-                for (const Way& way : kWays) {
-                    const std::string what = std::string(c.what) + ", " + std::to_string(planes) + " planes, "
-                                             + std::to_string(zone.width()) + "x" + std::to_string(zone.height())
-                                             + ", " + way.name;
-                    expectSameBytes(dir, file, way, zone, what, PlaneFormat{planes, 1, 8, 0});
-                }
-            }
-        }
-    }
+    for (const auto& c : cases)
+        test::ExpectQuickAsPlainOnEveryScreen(dir, c.what, (face + c.body + QStringLiteral("</body></html>")).toUtf8(),
+                                              kWays, zones);
 }
 
 // A table lights no rows of its own where its background, its borders (and
@@ -629,19 +582,9 @@ TEST(DarkPages, TablesWhoseBordersAndBackgroundsLightNothingGiveTheBytesOfEveryP
          table("border=\"1\" style=\"border-color:#000000\"", "background-color:#ff0000") + lit},
     };
     const QSize zones[] = {{64, 16}, {33, 17}, {128, 64}};
-    for (const int planes : {1, 2, 3}) {
-        for (const auto& c : cases) {
-            const QByteArray file = (face + c.body + QStringLiteral("</body></html>")).toUtf8();
-            for (const QSize zone : zones) {
-                for (const Way& way : kWays) {
-                    const std::string what = std::string(c.what) + ", " + std::to_string(planes) + " planes, "
-                                             + std::to_string(zone.width()) + "x" + std::to_string(zone.height())
-                                             + ", " + way.name;
-                    expectSameBytes(dir, file, way, zone, what, PlaneFormat{planes, 1, 8, 0});
-                }
-            }
-        }
-    }
+    for (const auto& c : cases)
+        test::ExpectQuickAsPlainOnEveryScreen(dir, c.what, (face + c.body + QStringLiteral("</body></html>")).toUtf8(),
+                                              kWays, zones);
 }
 
 // A tall table that lights nothing on the screen, before a lit paragraph:

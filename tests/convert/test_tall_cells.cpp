@@ -10,6 +10,7 @@
 #include "model/FileUtil.h"
 
 #include "support/ConvertFixtures.h"
+#include "support/QuickAndPlain.h"
 #include "support/WorkClock.h"
 
 #include <QTemporaryDir>
@@ -34,40 +35,6 @@ QByteArray words(int bytes)
         text += ' ';
     }
     return text;
-}
-
-struct Way {
-    const char* name;
-    int fileStyle;
-    int showStyle;
-    int effect;
-};
-const Way kWays[] = {
-    {"pages", FileStyleTxtf, 0, 0},
-    {"scroll", FileStyleTxtf, 0, 7},
-    {"running line", FileStyleTxts, 1, 0},
-};
-
-// Renders a zone file the quick way and the plain way, and expects the same
-// pages and the same first page.
-void expectSameBytes(QTemporaryDir& dir, const QByteArray& file, const Way& way, QSize zone, const std::string& what,
-                     const PlaneFormat& format = PlaneFormat{3, 1, 8, 0})
-{
-    const QString path = dir.filePath(way.fileStyle == FileStyleTxts ? QStringLiteral("z.txts") : QStringLiteral("z.txtf"));
-    ASSERT_TRUE(writeFileAtomic(path, file)) << what;
-    std::array<ZoneTextDocument, 4> docs;
-    for (ZoneTextDocument& doc : docs)
-        ASSERT_TRUE(LoadZoneTextDocument(doc, path, way.fileStyle, way.showStyle)) << what;
-    const TextRendering how = ChooseTextRendering(way.showStyle, way.effect);
-    const RenderedPages quick = RenderText(docs[0], how, zone.width(), zone.height(), 0, format, RenderWay::Quick,
-                                           qint64(1) << 40);
-    const RenderedPages plain = RenderText(docs[1], how, zone.width(), zone.height(), 0, format, RenderWay::Plain,
-                                           qint64(1) << 40);
-    EXPECT_EQ(quick.pageCount, plain.pageCount) << what;
-    EXPECT_TRUE(quick.records == plain.records) << what;
-    const QImage first = FirstTextPage(docs[2], how, zone.width(), zone.height(), format);
-    const QImage firstPlain = FirstTextPage(docs[3], how, zone.width(), zone.height(), format, RenderWay::Plain);
-    EXPECT_TRUE(first == firstPlain) << what << " (first page)";
 }
 
 } // namespace
@@ -132,16 +99,10 @@ TEST(TallCells, EveryTableGivesTheBytesOfEveryPageDrawn)
          QStringLiteral("<table border=1><tr><td>%1<ul><li>%2</li></ul><hr>%1</td></tr></table>").arg(text, few)},
     };
     const QSize zones[] = {{64, 16}, {33, 17}, {128, 64}};
-    for (const auto& c : cases) {
-        const QByteArray file = (face + c.body + QStringLiteral("</body></html>")).toUtf8();
-        for (const QSize zone : zones) {
-            for (const Way& way : kWays) {
-                const std::string what = std::string(c.what) + ", " + std::to_string(zone.width()) + "x"
-                                         + std::to_string(zone.height()) + ", " + way.name;
-                expectSameBytes(dir, file, way, zone, what);
-            }
-        }
-    }
+    // However many pages the quick way draws, what one transfer carries does not cut them.
+    for (const auto& c : cases)
+        test::ExpectQuickAsPlainOnEveryZone(dir, c.what, (face + c.body + QStringLiteral("</body></html>")).toUtf8(),
+                                            test::kTextWays, zones, PlaneFormat{3, 1, 8, 0}, qint64(1) << 40);
 }
 
 // A page of a tall cell costs what a page of a paragraph costs: the pages
