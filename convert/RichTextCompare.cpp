@@ -474,7 +474,7 @@ Setting settingOf(const QTextBlock& block)
             const QList<quint32> indexes = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
             for (qsizetype g = 0; g < indexes.size() && g < positions.size(); ++g)
-                out.glyphs.append({font.familyName(), font.pixelSize(), font.weight(), int(font.style()), indexes[g],
+                out.glyphs.append({RawFontFamily(font), font.pixelSize(), font.weight(), int(font.style()), indexes[g],
                                    positions[g]});
         }
     }

@@ -178,9 +178,12 @@ bool lettersLightNothing(const QTextCharFormat& f, int planes)
 // colour of the letters.
 bool drawsInItsOwnColours(const QRawFont& font)
 {
+    // Letters in no face draw nothing of their own.
+    if (!(font.pixelSize() > 0))
+        return false;
     static QMutex mutex;
     static QHash<QString, bool> known;
-    const QString key = font.familyName() + QChar(0) + font.styleName();
+    const QString key = RawFontFamily(font) + QChar(0) + font.styleName();
     QMutexLocker lock(&mutex);
     if (const auto it = known.constFind(key); it != known.constEnd())
         return *it;
@@ -309,6 +312,11 @@ QList<FlowItem> rootFlow(QTextDocument& doc)
 }
 
 } // namespace
+
+QString RawFontFamily(const QRawFont& font)
+{
+    return font.pixelSize() > 0 ? font.familyName() : QString();
+}
 
 int DocumentVShift(const QTextDocument& doc)
 {

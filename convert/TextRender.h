@@ -18,6 +18,8 @@
 class QPainter;
 class QTextDocument;
 
+class QRawFont;
+
 namespace kestrova {
 
 // Page records of a text, concatenated, and how many were kept (pages that
@@ -31,6 +33,11 @@ struct RenderedPages {
     // nothing on the screen passed kMaxDarkRasterPixels.
     bool darkBeyondBound = false;
 };
+
+// The family of the face a run of glyphs is drawn in; none where Qt found
+// no face (letters so small that they are no pixels high), whose raw font
+// has no family to tell (Qt's familyName() reads past its end there).
+QString RawFontFamily(const QRawFont& font);
 
 // Vertical placement of a page in its zone, kept on the document:
 // 0 centred (the default), 1 top, 2 bottom; any other value draws nothing.

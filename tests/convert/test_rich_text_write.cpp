@@ -676,3 +676,15 @@ TEST(RichTextLosses, WhereNothingIsToldLostNothingIsLost)
 }
 
 } // namespace
+
+// Letters so small that Qt finds no face for them (laid out as written where
+// they are few) are set in no face: runs of them split otherwise in two
+// texts are compared by how they are set without asking that face its name.
+TEST(RichTextWrite, RunsOfLettersInNoFaceAreCompared)
+{
+    QTextDocument a, b;
+    a.setHtml(QStringLiteral("<p>Bread <span style=\"font-size:0.2pt\">3,20 each</span> daily</p>"));
+    b.setHtml(QStringLiteral("<p>Bread <span style=\"font-size:0.2pt\">3,20 </span><a name=\"price\" "
+                             "style=\"font-size:0.2pt\">each</a> daily</p>"));
+    EXPECT_EQ(RichTextDifferences(a, b) & (RichTextText | RichTextFonts), 0u);
+}

@@ -778,6 +778,9 @@ TEST(TextBounds, SmallSizesQtLaysOutInTimeStayAsWritten)
          "<p>Open<span style=\"font-variant:small-caps;font-size:0.5pt\"> OPEN 1.20 </span>daily</p>"},
         {"RTF half points in many scripts", "h.rtf", FileStyleRtf,
          "{\\rtf1\\ansi \\fs1 Welcome \\u2970? \\u12356? \\u3609? \\fs24 Open daily\\par}"},
+        {"a paragraph of dark Latin print of 0.2 point among lit ones", "d.txtf", FileStyleTxtf,
+         "<p>Bread</p><p style=\"font-size:0.2pt;color:#000000\">3,20 each</p><p style=\"font-size:40pt\">"
+         "daily</p>"},
         {"a price in Latin print of 0.2 point", "p.txtf", FileStyleTxtf,
          "<p>Bread <span style=\"font-family:'Times New Roman';font-size:0.2pt\">3,20 each</span> daily</p>"},
         {"blanks of 0.01 point", "b.txtf", FileStyleTxtf,
