@@ -1514,7 +1514,7 @@ TEST(OrdinaryFiles, TheCorpusIsTheSameForASeedAndHoldsEveryKindOfFile)
           "sizes under 1 pt", "bidi controls", "cell widths", "preformatted", "links",
           // running lines
           "pictures in running lines", "lists in running lines", "indents in running lines",
-          "running lines over 16 KB",
+          "running lines over 16 KB", "tall cells",
           // black and dark over lit colour
           "black over lit", "dark over lit", "black highlights over lit backgrounds",
           "black letters over lit backgrounds", "black pictures over lit backgrounds", "partly black pictures",

@@ -854,7 +854,8 @@ public:
     {
         m_out.family = runningLine ? QStringLiteral("web running line") : QStringLiteral("web page");
         m_runningLine = runningLine;
-        QString html = head() + bodyOpen();
+        const QString start = head() + bodyOpen();
+        QString html = start;
         const int blocks = runningLine ? r.between(1, 3) : r.between(1, 12);
         for (int i = 0; i < blocks; ++i) {
             const int kind = r.below(100);
@@ -884,6 +885,23 @@ public:
                 html += QStringLiteral("<pre>%1</pre>\n").arg(sentence().toHtmlEscaped() + QLatin1Char('\t')
                                                               + sentence().toHtmlEscaped()),
                     feature(QStringLiteral("tabs"));
+        }
+        // Now and then the page is laid out in one cell of a table, as pages
+        // that frame their text are, its text long enough to cross many pages.
+        if (!runningLine && r.chance(15)) {
+            feature(QStringLiteral("tall cells"));
+            QString more;
+            for (int i = r.between(10, 30); i > 0; --i)
+                more += paragraph(true);
+            html = start
+                   + QStringLiteral("<table border=\"%1\" cellpadding=\"%2\"%3><tr><td%4>")
+                         .arg(r.between(0, 3))
+                         .arg(r.between(0, 6))
+                         .arg(r.chance(40) ? QStringLiteral(" width=\"%1\"").arg(percentWidth()) : QString())
+                         .arg(r.chance(30) ? QStringLiteral(" bgcolor=\"%1\"").arg(r.chance(50) ? QStringLiteral("#000080")
+                                                                                                : QStringLiteral("#202020"))
+                                           : QString())
+                   + html.mid(start.size()) + more + QStringLiteral("</td></tr></table>\n");
         }
         m_html = html + QStringLiteral("</body></html>\n");
     }
