@@ -107,12 +107,22 @@ bool drawsNoPixels(double points)
     return std::lround(std::floor(points * 96 / 72 * 100 + 0.5) / 100) < 1;
 }
 
+// Whether the text holds a letter Qt draws as a small capital where the
+// format asks for them.
+bool holdsSmallLetters(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return QChar::category(c.unicode()) == QChar::Letter_Lowercase; });
+}
+
 // The size in points a format is raised to where Qt makes its letters no
-// pixels high (kMinFontPoints); where the text drawn with the format holds
+// pixels high (kMinFontPoints); where the text drawn with the format
+// (`textOf()`, read only for so small a format in small capitals) holds
 // small letters shown as small capitals (drawn at 0.7 of the size), also
 // where those are (kMinSmallCapsPoints). None where it stays. A size in
 // pixels is a whole pixel at least already.
-std::optional<double> tinyFontRaise(const QTextFormat& f, bool smallLetters)
+template <typename TextOf>
+std::optional<double> tinyFontRaise(const QTextFormat& f, const TextOf& textOf)
 {
     // Most formats are of ordinary sizes: only a small one is looked at closer.
     if (!f.hasProperty(QTextFormat::FontPointSize) || !(f.doubleProperty(QTextFormat::FontPointSize) < 1))
@@ -123,7 +133,7 @@ std::optional<double> tinyFontRaise(const QTextFormat& f, bool smallLetters)
         return std::nullopt;
     if (drawsNoPixels(points))
         return kMinFontPoints;
-    if (smallLetters && font.capitalization() == QFont::SmallCaps && drawsNoPixels(points * 0.7))
+    if (font.capitalization() == QFont::SmallCaps && drawsNoPixels(points * 0.7) && holdsSmallLetters(textOf()))
         return kMinSmallCapsPoints;
     return std::nullopt;
 }
@@ -156,14 +166,6 @@ private:
     QSet<int> m_scripts;
     bool m_others = false;
 };
-
-// Whether the text holds a letter Qt draws as a small capital where the
-// format asks for them.
-bool holdsSmallLetters(QStringView text)
-{
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return QChar::category(c.unicode()) == QChar::Letter_Lowercase; });
-}
 
 void clampChar(QTextFormat& f)
 {
@@ -1603,24 +1605,24 @@ bool ClampLayoutSizes(QTextDocument& doc, SizesHeld* held)
     TinyScripts tiny;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         QTextList* list = block.textList();
-        const QString mark = list ? list->itemText(block) : QString();
-        if (tinyFontRaise(block.charFormat(), holdsSmallLetters(mark))) {
-            tiny.add(mark);
+        const auto markOf = [&] { return list ? list->itemText(block) : QString(); };
+        if (tinyFontRaise(block.charFormat(), markOf)) {
+            tiny.add(markOf());
             if (block.length() <= 1)
                 tiny.addEmpty();
         }
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const QString text = fragment.text();
-            if (tinyFontRaise(fragment.charFormat(), holdsSmallLetters(text)))
-                tiny.add(text);
+            const auto textOf = [&] { return fragment.text(); };
+            if (tinyFontRaise(fragment.charFormat(), textOf))
+                tiny.add(textOf());
         }
     }
     const bool raiseTiny = tiny.work() > kMaxTinyFontWork;
     // Held where too large, raised where too small.
-    const auto holdChar = [&what, raiseTiny](QTextFormat& f, bool smallLetters) {
+    const auto holdChar = [&what, raiseTiny](QTextFormat& f, const auto& textOf) {
         const QTextFormat was = f;
-        if (const std::optional<double> raised = raiseTiny ? tinyFontRaise(f, smallLetters) : std::nullopt) {
+        if (const std::optional<double> raised = raiseTiny ? tinyFontRaise(f, textOf) : std::nullopt) {
             f.setProperty(QTextFormat::FontPointSize, *raised);
             what.raised = true;
         }
@@ -1642,13 +1644,13 @@ bool ClampLayoutSizes(QTextDocument& doc, SizesHeld* held)
             what.smaller = true;
         // The block's character format draws its list mark.
         QTextFormat bcf = block.charFormat();
-        holdChar(bcf, list && holdsSmallLetters(list->itemText(block)));
+        holdChar(bcf, [&] { return list ? list->itemText(block) : QString(); });
         if (bf != block.blockFormat() || bcf != block.charFormat())
             changes.push_back({block.position(), 0, bf, bcf});
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QTextFormat cf = fragment.charFormat();
-            if (holdChar(cf, holdsSmallLetters(fragment.text())))
+            if (holdChar(cf, [&] { return fragment.text(); }))
                 changes.push_back({fragment.position(), fragment.length(), cf, QTextFormat()});
         }
     }
