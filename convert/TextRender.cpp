@@ -718,6 +718,36 @@ void TextPageLayout::drawDocument(QPainter& painter, const QRectF& clip) const
     m_doc.documentLayout()->draw(&painter, ctx);
 }
 
+namespace {
+
+// A background of one plain colour or none: it draws the same wherever
+// the drawing starts.
+bool plainBrush(const QBrush& b)
+{
+    return b.style() == Qt::NoBrush || b.style() == Qt::SolidPattern;
+}
+
+// Whether the layout draws the root frame's flow in the document's own
+// rows, so that its lines can be drawn by search: the root frame at the
+// origin (`root`, where the layout puts it), without margins beside its
+// text or a border, with a background of one plain colour or none, laid out
+// at 96 dpi, and nothing beside the text (frames floating left or right are
+// drawn after all of it, wherever they are anchored).
+bool rootFlowInPlace(const QTextDocument& doc, const QRectF& root)
+{
+    QTextFrame* rootFrame = doc.rootFrame();
+    const QTextFrameFormat f = rootFrame->frameFormat();
+    if (root.topLeft() != QPointF(0, 0) || f.leftMargin() != 0 || f.rightMargin() != 0 || f.border() > 0
+        || !plainBrush(f.background()) || layoutDevice()->logicalDpiY() != 96)
+        return false;
+    for (QTextFrame* frame : rootFrame->childFrames())
+        if (frame->frameFormat().position() != QTextFrameFormat::InFlow)
+            return false;
+    return true;
+}
+
+} // namespace
+
 const TextPageLayout::Search& TextPageLayout::search() const
 {
     if (m_search)
@@ -736,18 +766,9 @@ const TextPageLayout::Search& TextPageLayout::search() const
     s.root = docLayout->frameBoundingRect(rootFrame);
     s.lineClip = s.root;
     s.background = rootFormat.background();
-    if (s.root.topLeft() != QPointF(0, 0) || rootFormat.leftMargin() != 0 || rootFormat.rightMargin() != 0
-        || rootFormat.border() > 0
-        || (s.background.style() != Qt::NoBrush && s.background.style() != Qt::SolidPattern)
-        || layoutDevice()->logicalDpiY() != 96)
+    if (!rootFlowInPlace(m_doc, s.root))
         return s;
     s.backgroundOrigin = s.root.topLeft() + QPointF(rootFormat.leftMargin(), rootFormat.topMargin());
-
-    // Frames beside the text (pictures floating left or right) are drawn
-    // after all of it, wherever they are anchored.
-    for (QTextFrame* frame : rootFrame->childFrames())
-        if (frame->frameFormat().position() != QTextFrameFormat::InFlow)
-            return s;
     // The items of the root frame's flow, in order.
     const QList<FlowItem> flow = rootFlow(m_doc);
     for (qsizetype k = 0; k < flow.size(); ++k) {
@@ -1010,20 +1031,12 @@ TextPageLayout::Cells& TextPageLayout::cells() const
     m_cells = std::make_unique<Cells>();
     Cells& c = *m_cells;
     QAbstractTextDocumentLayout* docLayout = m_doc.documentLayout();
-    QTextFrame* rootFrame = m_doc.rootFrame();
-    const QTextFrameFormat rootFormat = rootFrame->frameFormat();
-    // As for the root frame's paragraphs: a root frame at the origin, without
-    // margins beside its text or a border, and nothing beside the text.
-    // Backgrounds of one plain colour or none (the root frame's, the
-    // table's, the cell's), which draw the same in a band as on a page.
-    auto plainBrush = [](const QBrush& b) { return b.style() == Qt::NoBrush || b.style() == Qt::SolidPattern; };
-    const QRectF root = docLayout->frameBoundingRect(rootFrame);
-    if (root.topLeft() != QPointF(0, 0) || rootFormat.leftMargin() != 0 || rootFormat.rightMargin() != 0
-        || rootFormat.border() > 0 || !plainBrush(rootFormat.background()) || layoutDevice()->logicalDpiY() != 96)
+    // As for the root frame's paragraphs (rootFlowInPlace); and backgrounds
+    // of one plain colour or none (the table's, the cell's), which draw the
+    // same in a band as on a page.
+    const QRectF root = docLayout->frameBoundingRect(m_doc.rootFrame());
+    if (!rootFlowInPlace(m_doc, root))
         return c;
-    for (QTextFrame* frame : rootFrame->childFrames())
-        if (frame->frameFormat().position() != QTextFrameFormat::InFlow)
-            return c;
     c.lineClip = root;
 
     const QList<FlowItem> flow = rootFlow(m_doc);
