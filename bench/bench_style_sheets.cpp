@@ -12,6 +12,7 @@
 // bounds (best of three), the same without the sheets, the estimate, and
 // whether the loader leaves sheets out. One line a page on standard output.
 #include "BenchMain.h"
+#include "BenchRatio.h"
 
 #include "convert/LayoutLimits.h"
 #include "convert/ZoneText.h"
@@ -281,14 +282,15 @@ QByteArray documentationPage()
 void BM_DocumentationPageWithBounds(benchmark::State& state)
 {
     const QByteArray page = documentationPage();
-    for (auto _ : state) {
+    const auto load = [&](TextBounds bounds) {
         ZoneTextDocument doc;
-        doc.setBounds(state.range(0) ? TextBounds::On : TextBounds::Off);
+        doc.setBounds(bounds);
         ReadZoneRichText(page, doc);
         benchmark::DoNotOptimize(doc.characterCount());
-    }
+    };
+    bench::CompareWithBaseline(state, [&] { load(TextBounds::On); }, [&] { load(TextBounds::Off); });
 }
-BENCHMARK(BM_DocumentationPageWithBounds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentationPageWithBounds)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
