@@ -187,9 +187,11 @@ bool isBlack(const QImage& image, qsizetype x, qsizetype n)
 // every slice. The quick way leaves out a page that lights none of the rows
 // the zone shows of it on the screen, finds the lines a page shows by
 // search, and does not show a slice no page that may light was drawn in.
-// A slice it shows is whole: a page beside one that may light on the screen
-// is drawn where they share a slice unless it lights nothing on any screen
-// (what lights nothing on the screen, blue on a screen of red and green,
+// A slice it shows is whole: every page that reaches into it is drawn
+// there, in the windows the plain way draws it in, whether it lights or
+// not (a page that lights nothing still draws its black letters over the
+// column it shares with the page before, the last column of a lit cell;
+// what lights nothing on the screen, blue on a screen of red and green,
 // still shows in the slice as drawn).
 void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, bool outlined,
                     const PageRasterVisitor& visit, RenderWay way, DarkRasterWork& work)
@@ -201,8 +203,20 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
     // Which pages are drawn, and which of them may light on the screen.
     const qsizetype pageCount = plan.pages.size();
     QList<bool> drawn(pageCount, true), lights(pageCount, true);
+    QList<QPair<qint64, qint64>> litSlices; // the slices of pages that may light, first to last
+    QList<qint64> lastSoFar;                 // the last slice of every range up to each
+    auto sharesALitSlice = [&](qint64 first, qint64 last) {
+        const qsizetype n = std::upper_bound(litSlices.cbegin(), litSlices.cend(), QPair<qint64, qint64>{last, LLONG_MAX})
+                            - litSlices.cbegin();
+        return n > 0 && lastSoFar[n - 1] >= first;
+    };
+    // Whether the window of page k over columns [x, x + n) is drawn: by the
+    // quick way, that of a page that lights nothing only where it shares a
+    // slice with one that may.
+    auto windowShown = [&](qsizetype k, qint64 x, qint64 n) {
+        return !quick || lights[k] || sharesALitSlice(x / W, (x + n - 1) / W);
+    };
     if (quick) {
-        QList<QPair<qint64, qint64>> litSlices; // the slices of pages that may light, first to last
         for (qsizetype k = 0; k < pageCount; ++k) {
             const LinePage& pg = plan.pages[k];
             const int top = layout.pageTop(pg.page);
@@ -211,21 +225,12 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
                 litSlices.append({pg.left / W, (pg.to - 1) / W});
         }
         std::sort(litSlices.begin(), litSlices.end());
-        qint64 furthest = -1; // the last slice of every range up to each
-        QList<qint64> lastSoFar;
+        qint64 furthest = -1;
         for (const auto& r : std::as_const(litSlices))
             lastSoFar.append(furthest = std::max(furthest, r.second));
-        auto sharesALitSlice = [&](qint64 first, qint64 last) {
-            const qsizetype n = std::upper_bound(litSlices.cbegin(), litSlices.cend(), QPair<qint64, qint64>{last, LLONG_MAX})
-                                - litSlices.cbegin();
-            return n > 0 && lastSoFar[n - 1] >= first;
-        };
         for (qsizetype k = 0; k < pageCount; ++k) {
             const LinePage& pg = plan.pages[k];
-            const int top = layout.pageTop(pg.page);
-            drawn[k] = lights[k]
-                       || (layout.screenPlanes() != 3 && pg.to > pg.left && sharesALitSlice(pg.left / W, (pg.to - 1) / W)
-                           && layout.rowsMayLight(top, top + pg.rows, true));
+            drawn[k] = lights[k] || (pg.to > pg.left && sharesALitSlice(pg.left / W, (pg.to - 1) / W));
         }
     }
     const qint64 margin = drawingMargin(plan, H);
@@ -337,6 +342,8 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
                 if (!showUpTo(x))
                     return;
                 const qint64 n = std::min(width, pg.to - x);
+                if (!windowShown(k, x, n))
+                    continue;
                 // Where the canvas starts along the line. The columns the
                 // window keeps hold what is drawn there already (the column
                 // past the reach of the page before), for this page to be

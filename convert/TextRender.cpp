@@ -103,6 +103,15 @@ bool borderLightsNothing(const QBrush& brush, int planes)
     return colourLightsNothing(colour, planes) && colourLightsNothing(colour.lighter(), planes);
 }
 
+// The edges of a table cell: the style and the brush of each, where the
+// cell has them of its own.
+constexpr QTextFormat::Property kCellEdges[][2] = {
+    {QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
+    {QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
+    {QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellBottomBorderBrush},
+    {QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorderBrush},
+};
+
 // Whether a table, with every table within its cells, draws nothing that
 // lights on its own (its paragraphs and their lines light as any others):
 // its background and border, the backgrounds of its cells and the borders
@@ -118,13 +127,6 @@ bool tableLightsNothing(QTextFrame* frame, int planes)
         return false;
     if ((f.border() != 0 || f.borderCollapse()) && !borderLightsNothing(f.borderBrush(), planes))
         return false;
-    // A cell's edge with a style of its own is drawn in its own brush.
-    static constexpr QTextFormat::Property kEdges[][2] = {
-        {QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
-        {QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
-        {QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellBottomBorderBrush},
-        {QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorderBrush},
-    };
     for (int r = 0; r < table->rows(); ++r) {
         for (int c = 0; c < table->columns(); ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
@@ -133,7 +135,8 @@ bool tableLightsNothing(QTextFrame* frame, int planes)
             const QTextCharFormat cf = cell.format();
             if (!brushLightsNothing(cf.background(), planes))
                 return false;
-            for (const auto& edge : kEdges) {
+            // A cell's edge with a style of its own is drawn in its own brush.
+            for (const auto& edge : kCellEdges) {
                 if (cf.hasProperty(edge[0])
                     && !borderLightsNothing(cf.brushProperty(edge[1]), planes))
                     return false;
@@ -727,6 +730,40 @@ bool plainBrush(const QBrush& b)
     return b.style() == Qt::NoBrush || b.style() == Qt::SolidPattern;
 }
 
+// Whether a table's borders, and the edges its cells have of their own,
+// draw the same wherever the drawing starts: in one plain colour, in a
+// style that fills its edges whole. A dotted or dashed edge is stroked
+// with a pattern that starts where the painter first meets the edge, so
+// the same edge drawn from another row lights other pixels.
+bool bordersDrawAlike(const QTextTable* table)
+{
+    auto whole = [](int style) {
+        switch (QTextFrameFormat::BorderStyle(style)) {
+        case QTextFrameFormat::BorderStyle_Dotted:
+        case QTextFrameFormat::BorderStyle_Dashed:
+        case QTextFrameFormat::BorderStyle_DotDash:
+        case QTextFrameFormat::BorderStyle_DotDotDash:
+            return false;
+        default:
+            return true;
+        }
+    };
+    const QTextTableFormat f = table->format();
+    if (!plainBrush(f.borderBrush()) || !whole(f.borderStyle()))
+        return false;
+    for (int r = 0; r < table->rows(); ++r) {
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextCharFormat cf = table->cellAt(r, c).format();
+            for (const auto& edge : kCellEdges) {
+                if ((cf.hasProperty(edge[0]) && !whole(cf.intProperty(edge[0])))
+                    || (cf.hasProperty(edge[1]) && !plainBrush(cf.brushProperty(edge[1]))))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Whether the layout draws the root frame's flow in the document's own
 // rows, so that its lines can be drawn by search: the root frame at the
 // origin (`root`, where the layout puts it), without margins beside its
@@ -1032,8 +1069,9 @@ TextPageLayout::Cells& TextPageLayout::cells() const
     Cells& c = *m_cells;
     QAbstractTextDocumentLayout* docLayout = m_doc.documentLayout();
     // As for the root frame's paragraphs (rootFlowInPlace); and backgrounds
-    // of one plain colour or none (the table's, the cell's), which draw the
-    // same in a band as on a page.
+    // of one plain colour or none (the table's, the cell's) and borders
+    // that fill their edges whole (bordersDrawAlike), which draw the same
+    // in a band as on a page. Any other table is drawn by the layout.
     const QRectF root = docLayout->frameBoundingRect(m_doc.rootFrame());
     if (!rootFlowInPlace(m_doc, root))
         return c;
@@ -1054,7 +1092,7 @@ TextPageLayout::Cells& TextPageLayout::cells() const
     for (qsizetype k = 0; k < flow.size(); ++k) {
         auto* table = qobject_cast<QTextTable*>(flow[k].frame);
         if (!table || table->rows() != 1 || table->columns() != 1 || !table->childFrames().isEmpty()
-            || !plainBrush(table->format().background()))
+            || !plainBrush(table->format().background()) || !bordersDrawAlike(table))
             continue;
         Cells::Table t;
         t.table = table;

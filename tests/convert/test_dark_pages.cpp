@@ -527,6 +527,42 @@ TEST(DarkPages, ColoursThatLightNothingOnTheScreenGiveTheBytesOfEveryPageDrawn)
                                               kWays, zones);
 }
 
+// In a running line, each page is drawn right after the one before, over
+// the column past its reach: small dark letters after a lit cell draw over
+// the cell's last column. A page that lights nothing is still drawn
+// wherever it shares a slice with one that lights, in every script, upright
+// and slanted, on screens of one to three planes.
+TEST(DarkPages, DarkLettersAfterALitCellInARunningLineGiveTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    const Way line = kWays[2];
+    const auto file = [](const QString& bodyStyle, const QString& cell, const QString& after) {
+        return QStringLiteral("<html><body style=\"font-size:8pt;%1\"><table border=\"0\" bgcolor=\"green\"><tr><td>"
+                              "%2</td></tr></table><p>%3</p></body></html>")
+            .arg(bodyStyle, cell, after)
+            .toUtf8();
+    };
+    // The file the fault was seen with.
+    expectSameBytes(dir, file(QStringLiteral("color:black"), QStringLiteral("Welcome "), QStringLiteral("fresh")), line,
+                    {100, 30}, "black letters after a green cell");
+    const struct {
+        const char* what;
+        QString bodyStyle, cell, after;
+    } cases[] = {
+        {"Latin", QStringLiteral("color:black"), QStringLiteral("Welcome "), QStringLiteral("fresh")},
+        {"Arabic ending in a space", QStringLiteral("color:#101010"),
+         QStringLiteral("مرحبا بكم "), QStringLiteral("في متجرنا ")},
+        {"Hebrew", QStringLiteral("color:black"), QStringLiteral("ברוכים הבאים "), QStringLiteral("לחנות")},
+        {"Thai", QStringLiteral("color:#101010"), QStringLiteral("ยินดีต้อนรับ "), QStringLiteral("สู่ร้าน")},
+        {"italics", QStringLiteral("color:black; font-style:italic"), QStringLiteral("Welcome "),
+         QStringLiteral("fresh fish")},
+    };
+    const QSize zones[] = {{100, 30}, {33, 17}, {64, 16}};
+    for (const auto& c : cases)
+        test::ExpectQuickAsPlainOnEveryScreen(dir, c.what, file(c.bodyStyle, c.cell, c.after), std::array{line},
+                                              zones);
+}
+
 // A table lights no rows of its own where its background, its borders (and
 // the lighter edges of a raised or sunk border) and its cells' backgrounds
 // and borders light nothing on the screen: black and nearly black on any

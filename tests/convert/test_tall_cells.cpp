@@ -23,6 +23,8 @@ using namespace kestrova;
 
 namespace {
 
+using Way = test::TextWay;
+
 const auto* const kEnv =
     ::testing::AddGlobalTestEnvironment(new test::GuiAppEnvironment("test_tall_cells", /*deleteAtEnd=*/true));
 
@@ -103,6 +105,48 @@ TEST(TallCells, EveryTableGivesTheBytesOfEveryPageDrawn)
     for (const auto& c : cases)
         test::ExpectQuickAsPlainOnEveryZone(dir, c.what, (face + c.body + QStringLiteral("</body></html>")).toUtf8(),
                                             test::kTextWays, zones, PlaneFormat{3, 1, 8, 0}, qint64(1) << 40);
+}
+
+// Dotted and dashed borders are stroked with a pattern that starts where
+// the drawing meets them: a tall cell with such a border, its own or the
+// table's, is drawn as the layout draws each page, on screens of one to
+// three planes and on zones down to a single LED.
+TEST(TallCells, DottedAndDashedBordersGiveTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    const QString text = QStringLiteral("today Qy prices 9.99");
+    const QString longer = QString::fromLatin1(words(300));
+    const struct {
+        const char* what;
+        QString body;
+    } cases[] = {
+        {"a dotted table border",
+         QStringLiteral("<table border=\"1\" style=\"border-style:dotted;border-color:white\"><tr><td>%1</td></tr>"
+                        "</table>").arg(text)},
+        {"a dashed cell border",
+         QStringLiteral("<table><tr><td style=\"border:1px dashed white\">%1</td></tr></table>").arg(text)},
+        {"collapsed dotted borders",
+         QStringLiteral("<table border=\"1\" style=\"border-collapse:collapse;border-style:dotted;"
+                        "border-color:#ffff00\"><tr><td>%1</td></tr></table>").arg(longer)},
+        {"dot-dash and dot-dot-dash edges of the cell",
+         QStringLiteral("<table border=\"2\" style=\"border-style:dashed;border-color:#00ff00\"><tr><td "
+                        "style=\"border-left:1px dot-dash white;border-right:3px dot-dot-dash red\">%1</td></tr>"
+                        "</table>").arg(longer)},
+        {"solid, double and groove edges beside them",
+         QStringLiteral("<table border=\"1\" style=\"border-style:solid;border-color:white\"><tr><td "
+                        "style=\"border-left:2px double #ffff00;border-right:1px groove white\">%1</td></tr></table>")
+             .arg(text)},
+    };
+    const Way ways[] = {{"pages", FileStyleTxts, 0, 0}, {"scroll", FileStyleTxts, 0, 7}};
+    const QSize zones[] = {{16, 8}, {7, 5}, {32, 16}};
+    for (const auto& c : cases) {
+        const QByteArray file = ("<html><body>" + c.body + "</body></html>").toUtf8();
+        test::ExpectQuickAsPlainOnEveryScreen(dir, c.what, file, ways, zones);
+    }
+    // A single LED scrolls every row of the table past.
+    for (const auto& c : cases)
+        test::ExpectQuickAsPlain(dir, ("<html><body>" + c.body + "</body></html>").toUtf8(), ways[1], {1, 1},
+                                 std::string(c.what) + " on one LED", PlaneFormat{3, 1, 8, 0}, qint64(1) << 40);
 }
 
 // A page of a tall cell costs what a page of a paragraph costs: the pages

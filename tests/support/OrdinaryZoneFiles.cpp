@@ -213,6 +213,9 @@ public:
         m_bidi = r.chance(12);
     }
     void setPasted(bool pasted) { m_pasted = pasted; }
+    // Random numbers of their own for what came to the corpus later: the
+    // files that do not draw it stay what they were.
+    void setOwnChoices(const CorpusRandom& own) { m_own = own; }
     const Script& script() { return kScripts[m_scripts[r.below(int(m_scripts.size()))]]; }
     void noteScript(const Script& s)
     {
@@ -893,17 +896,50 @@ public:
             QString more;
             for (int i = r.between(10, 30); i > 0; --i)
                 more += paragraph(true);
+            int border = r.between(0, 3);
+            const int padding = r.between(0, 6);
+            QString tableAttributes = r.chance(40) ? QStringLiteral(" width=\"%1\"").arg(percentWidth()) : QString();
+            QString cellAttributes = r.chance(30) ? QStringLiteral(" bgcolor=\"%1\"").arg(r.chance(50) ? QStringLiteral("#000080")
+                                                                                                   : QStringLiteral("#202020"))
+                                                  : QString();
+            tallCellBorders(border, tableAttributes, cellAttributes);
             html = start
                    + QStringLiteral("<table border=\"%1\" cellpadding=\"%2\"%3><tr><td%4>")
-                         .arg(r.between(0, 3))
-                         .arg(r.between(0, 6))
-                         .arg(r.chance(40) ? QStringLiteral(" width=\"%1\"").arg(percentWidth()) : QString())
-                         .arg(r.chance(30) ? QStringLiteral(" bgcolor=\"%1\"").arg(r.chance(50) ? QStringLiteral("#000080")
-                                                                                                : QStringLiteral("#202020"))
-                                           : QString())
+                         .arg(border)
+                         .arg(padding)
+                         .arg(tableAttributes, cellAttributes)
                    + html.mid(start.size()) + more + QStringLiteral("</td></tr></table>\n");
         }
         m_html = html + QStringLiteral("</body></html>\n");
+    }
+
+    // The borders of a tall cell, in every style and width: the table's
+    // (set apart or collapsed) or the cell's own, 1 px dotted and dashed
+    // among them.
+    void tallCellBorders(int& border, QString& tableAttributes, QString& cellAttributes)
+    {
+        static const char* const styles[] = {"solid", "dotted", "dashed", "double", "groove", "ridge",
+                                             "inset", "outset", "dot-dash", "dot-dot-dash", "none"};
+        static const char* const colours[] = {"white", "#ffff00", "red", "#00ff00", "#0000ff", "silver", "#000000"};
+        const int where = m_own.below(10);
+        if (where < 4)
+            return;
+        const QString style = QString::fromLatin1(m_own.pick(styles));
+        const int width = m_own.chance(50) ? 1 : m_own.between(2, 3);
+        const QString colour = QString::fromLatin1(m_own.pick(colours));
+        feature(style.startsWith(QLatin1String("do")) || style == QLatin1String("dashed")
+                    ? QStringLiteral("tall cells with dotted or dashed borders")
+                    : QStringLiteral("tall cells with borders of a style"));
+        if (where < 7) {
+            border = width;
+            tableAttributes += QStringLiteral(" style=\"border-style:%1;border-color:%2\"").arg(style, colour);
+        } else if (where < 9) {
+            cellAttributes += QStringLiteral(" style=\"border:%1px %2 %3\"").arg(width).arg(style, colour);
+        } else {
+            border = width;
+            tableAttributes += QStringLiteral(" style=\"border-collapse:collapse;border-style:%1;border-color:%2\"")
+                                   .arg(style, colour);
+        }
     }
 
     // A saved web page with a style sheet of ordinary rules and elements ten
@@ -1293,6 +1329,32 @@ public:
         }
         return html + QStringLiteral("</table>\n");
     }
+    // A body of small black or dark letters in lit cells and after them, as
+    // a running line shows a sign's greeting: the cell's words often end in
+    // a blank.
+    QString smallDarkLettersInALitCell()
+    {
+        feature(QStringLiteral("small dark letters in lit cells"));
+        feature(QStringLiteral("lit cell backgrounds"));
+        const QString dark = darkColour();
+        QString style = QStringLiteral("font-size:%1pt;color:%2").arg(r.between(5, 11)).arg(dark);
+        if (r.chance(25))
+            style += QStringLiteral(";font-style:italic");
+        QString html = QStringLiteral("<body style=\"%1\">\n").arg(style);
+        const QString lit = litColour();
+        for (int i = r.between(1, 3); i > 0; --i) {
+            QString words = sentence().left(r.between(3, 24)).toHtmlEscaped();
+            if (r.chance(60))
+                words += QLatin1Char(' ');
+            html += QStringLiteral("<table border=\"%1\" %2><tr><td>%3</td></tr></table>")
+                        .arg(r.chance(70) ? 0 : r.between(1, 2))
+                        .arg(r.chance(50) ? QStringLiteral("bgcolor=\"%1\"").arg(lit)
+                                          : QStringLiteral("style=\"background-color:%1\"").arg(lit),
+                             words);
+            html += QStringLiteral("<p>%1</p>\n").arg(sentence().left(r.between(2, 30)).toHtmlEscaped());
+        }
+        return html;
+    }
     // A frame: a block with a lit background and a black border around
     // paragraphs, as a division or a table of one cell (as Qt writes a frame).
     QString darkFrame()
@@ -1330,6 +1392,10 @@ public:
         m_out.family = runningLine ? QStringLiteral("dark over lit running line") : QStringLiteral("dark over lit");
         m_runningLine = runningLine;
         QString html = head();
+        if (runningLine && m_own.chance(40)) {
+            m_html = html + smallDarkLettersInALitCell() + QStringLiteral("</body></html>\n");
+            return;
+        }
         if (r.chance(35)) {
             feature(QStringLiteral("lit page backgrounds"));
             html += r.chance(50) ? QStringLiteral("<body bgcolor=\"%1\">\n").arg(litColour())
@@ -1892,6 +1958,7 @@ public:
 
 private:
     CorpusRandom& r;
+    CorpusRandom m_own{0};
     QString m_folder;
     CorpusOptions m_options;
     OrdinaryZoneFile& m_out;
@@ -2007,6 +2074,7 @@ OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QStri
     OrdinaryZoneFile out;
     Generator g(r, folder, options, out);
     g.start();
+    g.setOwnChoices(CorpusRandom::ForFile(seed ^ 0x7A11CE11ull, index));
     // Black and dark over lit colour, drawn from random numbers of their
     // own: every other file of a seed stays what it was before they came.
     CorpusRandom darkChoice = CorpusRandom::ForFile(seed ^ 0xDA4C0Full, index);
