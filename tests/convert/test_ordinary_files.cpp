@@ -35,6 +35,8 @@
 //                                     its own where they differ
 //   KESTROVA_CORPUS_REAL=folder       compares the files real programs wrote there (scripts/real-files.sh) instead
 //                                     of the corpus: KESTROVA_CORPUS_FIRST and KESTROVA_CORPUS_FILES take a share
+//   KESTROVA_CORPUS_HOLDING=a,b       compares only the corpus's files that hold one of these features (as the
+//                                     summary names them): a long run of one shape
 //   KESTROVA_CORPUS_WRITE=folder      writes the corpus's files there (each in a folder of its own) instead
 //   KESTROVA_CORPUS_TALLY=file        writes what the run found there; KESTROVA_CORPUS_SUMMARY=file[:file...]
 //                                     prints the summary of the runs that wrote them
@@ -119,6 +121,7 @@ struct Settings {
     qint64 childLimitMs = 600000; // a process that compares one file ends by then
     QString real;               // a folder of files real programs wrote, compared in place of the corpus
     qint64 realCount = 0;       // how many of them (0: all from the first)
+    QStringList holding;        // only the corpus's files holding one of these features are compared
 
     static Settings fromEnvironment()
     {
@@ -133,6 +136,7 @@ struct Settings {
         s.slowMs = envNumber("KESTROVA_CORPUS_SLOW_MS").value_or(s.slowMs);
         s.failures = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_FAILURES"));
         s.real = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_REAL"));
+        s.holding = QString::fromLocal8Bit(qgetenv("KESTROVA_CORPUS_HOLDING")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (!s.real.isEmpty()) {
             s.realCount = envNumber("KESTROVA_CORPUS_FILES").value_or(0);
             s.zonesPerFile = int(envNumber("KESTROVA_CORPUS_ZONES").value_or(3));
@@ -1070,6 +1074,12 @@ public:
             const QString folder = QDir(m_work).filePath(QStringLiteral("f%1").arg(i));
             QDir().mkpath(folder);
             const OrdinaryZoneFile file = MakeOrdinaryZoneFile(s.seed, index, folder, options);
+            if (!s.holding.isEmpty()
+                && std::none_of(s.holding.cbegin(), s.holding.cend(),
+                                [&](const QString& f) { return file.features.contains(f); })) {
+                QDir(folder).removeRecursively();
+                continue;
+            }
             if (!WriteOrdinaryZoneFile(file, folder)) {
                 ADD_FAILURE() << "cannot write " << folder.toStdString();
                 return;
@@ -1457,10 +1467,14 @@ TEST_P(OrdinaryFilesPart, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsS
     corpus.printSummary("ordinary zone files");
     reportFailures();
     const Tally& t = corpus.tally();
-    // The run compared what it was to compare: almost every file is ordinary.
+    // The run compared what it was to compare: almost every file is ordinary
+    // (a run of one shape may hold no running line drawn as one wide page,
+    // nor a file the editor reads).
     EXPECT_GT(t.renderings, 0);
-    EXPECT_GT(t.widePixels, 0);
-    EXPECT_GT(t.editorRenderings, 0);
+    if (settings.holding.isEmpty()) {
+        EXPECT_GT(t.widePixels, 0);
+        EXPECT_GT(t.editorRenderings, 0);
+    }
     EXPECT_EQ(t.cutInTime, 0) << "cuts reported for files that lay out in time without the bounds";
     // (A part may hold what the whole corpus may: the slow files of a busy machine gather in some.)
     EXPECT_LE(t.slowLoadFiles + qint64(t.slowFiles.size()), std::max<qint64>(2, allFiles / 20))
