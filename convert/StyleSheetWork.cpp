@@ -6,8 +6,12 @@
 // before it are kept (a media query in brackets or "@media only screen", a
 // pseudo-class whose argument is not a name, as ":not(:first-child)", a
 // declaration that starts with no name, as a custom property "--x": pages
-// of documentation and of web sites hold them, often early). A sheet it read
-// to its end is indexed by the names and ids its rules end in.
+// of documentation and of web sites hold them, often early; and the hacks
+// of sheets written for old browsers: "*zoom", "progid:", "!ie", a stray
+// brace, an expression), or to a character its scanner does not know ("?"
+// in an expression or in a picture's name without quotes, the NUL of "\0").
+// A sheet it read to its end is indexed by the names and ids its rules end
+// in. Where the estimate cannot follow the sheet, it counts nothing after.
 //
 // How the parser matches rules: for every element it makes, it works out the
 // style of the element and of each element it is in (so an element's rules
@@ -88,30 +92,60 @@ struct SheetShape {
     QHash<QString, QList<Selector>> byId;
 };
 
+// What Qt's scanner takes in a name: letters, "_", and characters from
+// U+0100 on (those from U+0080 to U+00FF end its scan).
 bool isNameStart(QChar c)
 {
-    return c == u'_' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c.unicode() >= 0x80;
+    return c == u'_' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c.unicode() >= 0x100;
 }
 bool isNameChar(QChar c) { return isNameStart(c) || c == u'-' || (c >= u'0' && c <= u'9'); }
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isHexDigit(QChar c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+// What a backslash escapes in a name: any character but a hex digit (the
+// scanner has replaced those escapes), a line end, or one that ends its scan.
+bool isEscaped(QChar c)
+{
+    const char16_t u = c.unicode();
+    return !isHexDigit(c) && ((u >= 0x20 && u < 0x7F) || u >= 0xA0);
+}
 
-// Reads a style sheet as far as the parser's grammar goes for the sheets
-// files hold: @charset, @import, @media and other @ blocks, rules of
+// Reads a style sheet as far as it can follow the parser, token by token and
+// rule by rule: @charset, @import, @media, @page and other @ rules, rules of
 // selectors of element names, "*", ids, classes, attribute conditions and
-// pseudo-classes joined by blanks, ">", "+" and "~". Anything else (escapes,
-// pseudo-classes with arguments other than a name, stray marks) is taken as
-// what stops the parser's reading: the sheet is then read on from the next
-// rule, and every rule counts as tried everywhere.
+// pseudo-classes joined by blanks, ">", "+" and "~", and declarations of a
+// name and values (names, numbers, lengths, strings, colours, functions,
+// separated by blanks, "," or "/", and "!important"). It reads the sheet as
+// the parser's scanner has it: escapes of hex digits replaced by the
+// character they name, comments as blanks.
+//
+// Where it cannot follow, its reading ends: nothing after that place is
+// counted. The parser's reading surely ends there where the reader stands
+// on what its grammar has no place for (a stray brace, a declaration that
+// starts with no name such as "*zoom" or "--x", a value followed by a colon
+// such as "progid:...", "!" with no "important", a media query, a
+// pseudo-class whose argument is not a name) or on a character its scanner
+// does not know, outside strings and comments ("?", "$", "%" after no
+// number, "&", "^", "`", a control character, U+0080 to U+00FF, the NUL of
+// "\0"): the rules before it are kept, not indexed. Anywhere else the parser
+// may read on (it passes over a declaration it cannot read, for one): then
+// the rules before it count as the smaller of indexed and not.
 class SheetReader {
 public:
-    explicit SheetReader(QStringView css) : m_css(withoutComments(css)) { read(); }
+    enum class End { Read, Stops, Unknown };
 
-    SheetShape shape() const
+    explicit SheetReader(QStringView css) : m_css(withoutComments(scanned(css))) { read(); }
+
+    End end() const { return m_end; }
+
+    // The rules read, indexed as the parser indexes a sheet it read to its
+    // end, or not.
+    SheetShape shape(bool indexed) const
     {
         SheetShape shape;
         shape.everywhere = m_media;
         for (const Selector& selector : m_rules) {
             const Compound& right = selector.last();
-            if (!m_clean)
+            if (!indexed)
                 shape.everywhere.append(selector);
             else if (!right.ids.isEmpty())
                 shape.byId[right.ids.first()].append(selector);
@@ -124,21 +158,30 @@ public:
     }
 
 private:
-    static QString withoutComments(QStringView css)
+    // As the parser's scanner has the sheet: each backslash and one to six
+    // hex digits replaced by the character they name (one beyond U+FFFF
+    // stays as it is); a backslash before anything else stays, with what it
+    // escapes.
+    static QString scanned(QStringView css)
     {
         QString out;
         out.reserve(css.size());
         for (qsizetype i = 0; i < css.size(); ++i) {
-            if (css[i] == u'/' && i + 1 < css.size() && css[i + 1] == u'*') {
-                const qsizetype end = css.indexOf(u"*/", i + 2);
-                i = end < 0 ? css.size() : end + 1;
-                out += u' ';
-            } else if (css.mid(i).startsWith(u"<!--")) {
-                i += 3;
-                out += u' ';
-            } else if (css.mid(i).startsWith(u"-->")) {
-                i += 2;
-                out += u' ';
+            if (css[i] != u'\\') {
+                out += css[i];
+                continue;
+            }
+            qsizetype n = 0;
+            while (n < 6 && i + 1 + n < css.size() && isHexDigit(css[i + 1 + n]))
+                ++n;
+            bool ok = false;
+            const uint code = n > 0 ? css.mid(i + 1, n).toUInt(&ok, 16) : 0;
+            if (n > 0 && ok && code <= 0xFFFF) {
+                out += QChar(char16_t(code));
+                i += n;
+            } else if (n == 0 && i + 1 < css.size()) {
+                out += css[i];
+                out += css[++i];
             } else {
                 out += css[i];
             }
@@ -146,8 +189,46 @@ private:
         return out;
     }
 
+    // Comments become blanks; strings are kept as they are.
+    static QString withoutComments(const QString& css)
+    {
+        QString out;
+        out.reserve(css.size());
+        for (qsizetype i = 0; i < css.size(); ++i) {
+            const QChar c = css[i];
+            if (c == u'/' && i + 1 < css.size() && css[i + 1] == u'*') {
+                const qsizetype end = css.indexOf(u"*/", i + 2);
+                i = end < 0 ? css.size() : end + 1;
+                out += u' ';
+            } else if (c == u'"' || c == u'\'') {
+                out += c;
+                for (++i; i < css.size(); ++i) {
+                    const QChar s = css[i];
+                    if (s == u'\n' || s == u'\r' || s == u'\f') {
+                        --i;
+                        break;
+                    }
+                    out += s;
+                    if (s == c)
+                        break;
+                    if (s == u'\\' && i + 1 < css.size()) {
+                        if (css[i + 1] == u'\n' || css[i + 1] == u'\r' || css[i + 1] == u'\f')
+                            continue;
+                        out += css[++i];
+                    }
+                }
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+
     bool atEnd() const { return m_pos >= m_css.size(); }
-    QChar at() const { return atEnd() ? QChar() : m_css.at(m_pos); }
+    QChar at(qsizetype ahead = 0) const
+    {
+        return m_pos + ahead < m_css.size() ? m_css.at(m_pos + ahead) : QChar();
+    }
     bool blank() const
     {
         return !atEnd() && (at() == u' ' || at() == u'\t' || at() == u'\n' || at() == u'\r' || at() == u'\f');
@@ -157,184 +238,306 @@ private:
         while (blank())
             ++m_pos;
     }
+    // Between the rules of the sheet, "<!--" and "-->" count as blanks.
+    void skipBlanksBetweenRules()
+    {
+        for (;;) {
+            skipBlanks();
+            if (QStringView(m_css).mid(m_pos).startsWith(u"<!--"))
+                m_pos += 4;
+            else if (QStringView(m_css).mid(m_pos).startsWith(u"-->"))
+                m_pos += 3;
+            else
+                return;
+        }
+    }
+
+    bool startsName(qsizetype ahead = 0) const
+    {
+        return isNameStart(at(ahead)) || (at(ahead) == u'\\' && isEscaped(at(ahead + 1)));
+    }
+    bool startsIdent() const { return startsName() || (at() == u'-' && startsName(1)); }
+    bool startsNumber(qsizetype ahead = 0) const
+    {
+        return isDigit(at(ahead)) || (at(ahead) == u'.' && isDigit(at(ahead + 1)));
+    }
+
+    // Name characters as the parser reads them, escapes without their
+    // backslash.
+    QString nameChars()
+    {
+        QString out;
+        for (;;) {
+            if (isNameChar(at())) {
+                out += at();
+                ++m_pos;
+            } else if (at() == u'\\' && isEscaped(at(1))) {
+                out += at(1);
+                m_pos += 2;
+            } else {
+                return out;
+            }
+        }
+    }
 
     QString ident()
     {
-        const qsizetype start = m_pos;
-        if (at() == u'-')
-            ++m_pos;
-        if (!isNameStart(at())) {
-            m_pos = start;
+        if (!startsIdent())
             return QString();
-        }
-        while (!atEnd() && isNameChar(at()))
+        QString out;
+        if (at() == u'-') {
+            out += u'-';
             ++m_pos;
-        return m_css.mid(start, m_pos - start);
+        }
+        return out + nameChars();
     }
 
-    QString name() // the part after "#"
-    {
-        const qsizetype start = m_pos;
-        while (!atEnd() && isNameChar(at()))
-            ++m_pos;
-        return m_css.mid(start, m_pos - start);
-    }
+    QString name() { return nameChars(); } // the part after "#"
 
     bool string(QString* value)
     {
         const QChar quote = at();
         if (quote != u'"' && quote != u'\'')
             return false;
-        const qsizetype end = m_css.indexOf(quote, m_pos + 1);
-        if (end < 0 || QStringView(m_css).mid(m_pos, end - m_pos).contains(u'\\')
-            || QStringView(m_css).mid(m_pos, end - m_pos).contains(u'\n'))
+        qsizetype i = m_pos + 1;
+        QString text;
+        for (; i < m_css.size(); ++i) {
+            const QChar c = m_css.at(i);
+            if (c == quote)
+                break;
+            if (c == u'\n' || c == u'\r' || c == u'\f' || c.unicode() == 0)
+                return false;
+            if (c == u'\\') {
+                if (i + 1 >= m_css.size())
+                    return false;
+                const QChar e = m_css.at(++i);
+                if (e == u'\n' || e == u'\r' || e == u'\f' || e.unicode() == 0)
+                    return false;
+                text += e;
+                continue;
+            }
+            text += c;
+        }
+        if (i >= m_css.size())
             return false;
         if (value)
-            *value = m_css.mid(m_pos + 1, end - m_pos - 1);
-        m_pos = end + 1;
+            *value = text;
+        m_pos = i + 1;
         return true;
     }
 
-    // Past the "}" that closes the block the reader is in (blocks in it
-    // counted, strings skipped).
-    void skipBlock()
+    // Whether the scanner of the parser ends at the reader's place: nothing
+    // after it is read, whatever the grammar.
+    bool scanEndsHere() const
     {
-        int depth = 1;
-        while (!atEnd() && depth > 0) {
-            const QChar c = at();
-            if ((c == u'"' || c == u'\'') && string(nullptr))
-                continue;
-            ++m_pos;
-            if (c == u'{')
-                ++depth;
-            else if (c == u'}')
-                --depth;
+        if (atEnd())
+            return true;
+        const char16_t c = at().unicode();
+        if (c < 0x20 || (c >= 0x7F && c < 0x100))
+            return !blank();
+        switch (c) {
+        case u'$': case u'^':
+            return at(1) != u'=';
+        case u'?': case u'%': case u'&': case u'`':
+            return true;
+        case u'#':
+            return !isNameChar(at(1)) && !(at(1) == u'\\' && isEscaped(at(2)));
+        case u'@':
+            return !startsIdentAt(1);
+        case u'"': case u'\'': {
+            SheetReader* self = const_cast<SheetReader*>(this);
+            const qsizetype pos = m_pos;
+            const bool read = self->string(nullptr);
+            self->m_pos = pos;
+            return !read;
         }
+        default:
+            return false;
+        }
+    }
+    bool startsIdentAt(qsizetype ahead) const
+    {
+        return startsName(ahead) || (at(ahead) == u'-' && startsName(ahead + 1));
     }
 
-    // Past the next ";" or block, where the parser would stop.
-    // To the next ";", "{" or "}".
-    void skipToStop()
+    // The reader cannot follow the sheet beyond its place: nothing after it
+    // is counted. `sure`: the parser's grammar has no place for what is
+    // there (or its scanner ends there): its reading surely ends.
+    bool stop(bool sure)
     {
-        while (!atEnd() && at() != u';' && at() != u'{' && at() != u'}')
-            ++m_pos;
+        if (m_end == End::Read)
+            m_end = sure ? End::Stops : End::Unknown;
+        m_pos = m_css.size();
+        return false;
     }
-
-    // Where the parser surely ends its reading (a sheet read cleanly up to
-    // a construct its grammar has no place for): nothing after it counts.
-    // Anywhere else the reader goes on from the next rule, and every rule
-    // counts as tried everywhere.
-    void recover()
-    {
-        const bool stops = m_clean && m_parserStops;
-        m_parserStops = false;
-        if (stops) {
-            m_clean = false;
-            m_stopped = true;
-            m_pos = m_css.size();
-            return;
-        }
-        m_clean = false;
-        skipToStop();
-        if (at() == u'{') {
-            ++m_pos;
-            skipBlock();
-        } else if (!atEnd()) {
-            ++m_pos;
-        }
-    }
+    bool maybeStop() { return stop(false); }
+    bool surelyStops() { return stop(true); }
 
     void read()
     {
-        skipBlanks();
-        if (QStringView(m_css).mid(m_pos).startsWith(u"@charset")) {
+        // "@charset" only as the very first thing.
+        if (QStringView(m_css).startsWith(u"@charset") && !isNameChar(at(8)) && at(8) != u'\\') {
             m_pos += 8;
-            skipBlanks();
+            skipBlanksBetweenRules();
             if (!string(nullptr))
-                return recover();
-            skipBlanks();
+                return void(surelyStops());
             if (at() != u';')
-                return recover();
+                return void(surelyStops());
             ++m_pos;
         }
-        skipBlanks();
-        bool importsAllowed = true;
+        skipBlanksBetweenRules();
+        while (at() == u'@' && QStringView(m_css).mid(m_pos + 1).startsWith(u"import") && !isNameChar(at(7))
+               && at(7) != u'\\') {
+            m_pos += 7;
+            if (!readImport())
+                return;
+            skipBlanksBetweenRules();
+        }
         while (!atEnd()) {
-            if (at() == u'@') {
-                ++m_pos;
-                const QString keyword = ident().toLower();
-                if (keyword == u"import" && importsAllowed) {
-                    skipToStop();
-                    if (at() != u';')
-                        recover();
-                    else
-                        ++m_pos;
-                } else if (keyword == u"media") {
-                    importsAllowed = false;
-                    readMedia();
-                } else if (keyword.isEmpty() || keyword == u"page" || keyword == u"import"
-                           || keyword == u"charset") {
-                    importsAllowed = false;
-                    recover();
-                } else { // any other @ block: passed over
-                    importsAllowed = false;
-                    skipToStop();
-                    if (at() != u'{') {
-                        recover();
-                    } else {
-                        ++m_pos;
-                        skipBlock();
-                    }
-                }
-            } else if (at() == u'}' || at() == u';') {
-                recover();
-            } else {
-                importsAllowed = false;
-                readRule(m_rules);
+            if (scanEndsHere()) {
+                // The parser has read every rule before: whether it then
+                // ends its reading as of a sheet read to its end or not is
+                // not known.
+                return void(maybeStop());
             }
-            skipBlanks();
+            if (at() == u'@') {
+                const qsizetype from = ++m_pos;
+                const QString keyword = ident();
+                const QString lower = keyword.toLower();
+                const bool escaped = QStringView(m_css).mid(from, m_pos - from).contains(u'\\');
+                if (keyword == u"media") {
+                    if (!readMedia())
+                        return;
+                } else if (keyword == u"page") {
+                    if (!readPage())
+                        return;
+                } else if (lower.endsWith(u"media") || lower.endsWith(u"page") || escaped) {
+                    return void(maybeStop()); // not followed
+                } else if (!untilClosingBrace()) {
+                    // Any other @ rule ("@font-face", "@keyframes", and
+                    // "@import" or "@charset" after a rule) is passed over
+                    // to the next closing brace, with the rule that brace
+                    // closes.
+                    return;
+                }
+            } else if (startsSelector()) {
+                if (!readRule(m_rules))
+                    return;
+            } else {
+                return void(stop(!startsMarkup()));
+            }
+            skipBlanksBetweenRules();
         }
     }
 
-    // Reads items separated by commas up to the "{" that opens their block,
-    // and past it; false (having recovered) when an item cannot be read or
-    // no block follows.
-    template <typename ReadItem>
-    bool readListAndOpenBlock(ReadItem readItem)
+    // "<" (the page's markup) and a backslash the reader does not follow.
+    bool startsMarkup() const { return at() == u'<' || at() == u'\\'; }
+
+    bool startsSelector() const
     {
-        for (;;) {
-            if (!readItem()) {
-                recover();
+        return startsIdent() || at() == u'*' || at() == u'#' || at() == u'.' || at() == u'[' || at() == u':';
+    }
+
+    // "@import", a string or "url(...)", media names, ";".
+    bool readImport()
+    {
+        skipBlanks();
+        if (!string(nullptr)) {
+            if (!QStringView(m_css).mid(m_pos).startsWith(u"url(", Qt::CaseInsensitive))
+                return stop(!startsMarkup());
+            m_pos += 4;
+            if (!untilClosingBracket())
                 return false;
+        }
+        skipBlanks();
+        if (startsIdent()) {
+            for (;;) {
+                if (ident().isEmpty())
+                    return stop(!startsMarkup());
+                skipBlanks();
+                if (at() != u',')
+                    break;
+                ++m_pos;
+                skipBlanks();
             }
-            skipBlanks();
-            if (at() != u',')
-                break;
-            ++m_pos;
-            skipBlanks();
         }
-        if (at() != u'{') {
-            recover();
-            return false;
-        }
+        if (at() != u';')
+            return stop(!startsMarkup());
         ++m_pos;
         return true;
+    }
+
+    // What the parser passes over up to a closing brace (of an @ rule it
+    // does not know): braces, brackets and parentheses counted, each kind
+    // on its own; it ends its reading where one closes more than opened.
+    bool untilClosingBrace() { return until(u'}'); }
+    // The arguments of a function, up to its closing parenthesis.
+    bool untilClosingBracket() { return until(u')'); }
+    bool until(QChar close)
+    {
+        int braces = 0;
+        int brackets = 0;
+        int parentheses = close == u')' ? 1 : 0; // the function's own
+        while (!atEnd()) {
+            const QChar c = at();
+            if (blank()) {
+                ++m_pos;
+            } else if (c == u'"' || c == u'\'') {
+                if (!string(nullptr))
+                    return surelyStops();
+            } else if (startsNumber()) {
+                readNumber();
+            } else if (startsIdent()) {
+                ident();
+                if (at() == u'(') {
+                    ++m_pos;
+                    ++parentheses;
+                }
+            } else if (c == u'#' && !scanEndsHere()) {
+                ++m_pos;
+                name();
+            } else if (c == u'@' && !scanEndsHere()) {
+                ++m_pos;
+                ident();
+            } else if (scanEndsHere()) {
+                return surelyStops();
+            } else if (startsMarkup()) {
+                return maybeStop();
+            } else {
+                ++m_pos;
+                if (c == u'{')
+                    ++braces;
+                else if (c == u'}')
+                    --braces;
+                else if (c == u'[')
+                    ++brackets;
+                else if (c == u']')
+                    --brackets;
+                else if (c == u'(')
+                    ++parentheses;
+                else if (c == u')')
+                    --parentheses;
+                if (c == close && braces <= 0 && brackets <= 0 && parentheses <= 0)
+                    return true;
+                if (braces < 0 || brackets < 0 || parentheses < 0)
+                    return stop(close == u'}');
+            }
+        }
+        return surelyStops();
     }
 
     // "@media", a list of media names and a block of rules. The parser
     // takes nothing else after "@media" (a query in brackets, "only",
     // "and"): its reading ends there. It tries the block's rules only where
     // the list names the screen.
-    void readMedia()
+    bool readMedia()
     {
         skipBlanks();
         QStringList media;
         for (;;) {
             const QString medium = ident();
-            if (medium.isEmpty()) {
-                parserStopsHere();
-                return recover();
-            }
+            if (medium.isEmpty())
+                return stop(!startsMarkup());
             media << medium;
             skipBlanks();
             if (at() != u',')
@@ -342,86 +545,180 @@ private:
             ++m_pos;
             skipBlanks();
         }
-        if (at() != u'{') {
-            parserStopsHere();
-            return recover();
-        }
+        if (at() != u'{')
+            return stop(!startsMarkup());
         ++m_pos;
         QList<Selector> rules;
         skipBlanks();
-        while (!atEnd() && at() != u'}') {
-            if (at() == u'@' || at() == u';' || at() == u'{') {
-                m_clean = false;
-                skipBlock();
-                break;
-            }
-            readRule(rules);
-            if (m_stopped)
-                return; // the block is not kept either
+        while (startsSelector()) {
+            if (!readRule(rules))
+                return false; // the block is not kept either
             skipBlanks();
         }
-        if (atEnd())
-            m_clean = false;
-        else
-            ++m_pos;
+        if (at() != u'}')
+            return stop(!startsMarkup());
+        ++m_pos;
         if (media.contains(QStringLiteral("screen"), Qt::CaseInsensitive))
             m_media += rules;
+        return true;
     }
 
-    void readRule(QList<Selector>& into)
+    // "@page", a pseudo-page and a block of declarations, which the parser
+    // reads as strictly as the declarations of a rule it would end at.
+    bool readPage()
+    {
+        skipBlanks();
+        if (at() == u':') {
+            ++m_pos;
+            if (ident().isEmpty())
+                return stop(!startsMarkup());
+        }
+        skipBlanks();
+        if (at() != u'{')
+            return stop(!startsMarkup());
+        ++m_pos;
+        return readDeclarations(true);
+    }
+
+    bool readRule(QList<Selector>& into)
     {
         QList<Selector> selectors;
-        const bool opened = readListAndOpenBlock([&] {
+        for (;;) {
             Selector selector;
             if (!readSelector(selector))
                 return false;
             selectors.append(selector);
-            return true;
-        });
-        if (!opened)
-            return;
-        // The declarations: whatever they hold up to the closing brace. The
-        // parser takes a declaration that starts with no name (a custom
-        // property "--x", a hack "*x") as the end of the block, and where no
-        // brace follows at once, its reading ends.
-        bool declarationStarts = true;
-        int brackets = 0;
-        while (!atEnd() && at() != u'}') {
-            const QChar c = at();
-            if (declarationStarts && !blank()) {
-                declarationStarts = false;
-                if (c != u';' && !startsIdent()) {
-                    parserStopsHere();
-                    if (m_clean && m_parserStops) {
-                        recover();
-                        return;
-                    }
-                    m_parserStops = false;
-                }
-            }
-            if ((c == u'"' || c == u'\'') && string(nullptr))
-                continue;
-            if (c == u'{' || c == u'\\') {
-                m_clean = false;
-                if (c == u'{') {
-                    ++m_pos;
-                    skipBlock();
-                    continue;
-                }
-            }
-            if (c == u'(')
-                ++brackets;
-            else if (c == u')')
-                brackets = std::max(brackets - 1, 0);
-            else if (c == u';' && brackets == 0)
-                declarationStarts = true;
+            skipBlanks();
+            if (at() != u',')
+                break;
             ++m_pos;
+            skipBlanks();
         }
-        if (atEnd())
-            m_clean = false;
-        else
-            ++m_pos;
+        if (at() != u'{')
+            return stop(!startsMarkup());
+        ++m_pos;
+        if (!readDeclarations(false))
+            return false;
         into += selectors;
+        return true;
+    }
+
+    // The declarations of a block, past its closing brace: each a name, a
+    // colon and values, or nothing, separated by semicolons. Where a
+    // declaration ends and no semicolon or brace follows, the parser's
+    // reading ends. Where a declaration cannot be read (a name and no
+    // colon, no value), it passes over it to the next semicolon; the reader
+    // does not follow that. In a page's block the parser ends its reading
+    // at anything it cannot read.
+    bool readDeclarations(bool page)
+    {
+        for (;;) {
+            skipBlanks();
+            const bool declared = startsIdent();
+            if (declared) {
+                ident();
+                skipBlanks();
+                if (at() != u':')
+                    return stop(page && !startsMarkup());
+                ++m_pos;
+                skipBlanks();
+                if (!readValues(page))
+                    return false;
+                if (at() == u'!') {
+                    ++m_pos;
+                    skipBlanks();
+                    if (ident().compare(u"important", Qt::CaseInsensitive) != 0)
+                        return surelyStops(); // "!ie": not a priority, and no end of the declaration
+                    skipBlanks();
+                }
+            }
+            if (at() == u';') {
+                ++m_pos;
+                continue;
+            }
+            if (at() == u'}') {
+                ++m_pos;
+                return true;
+            }
+            // After a declaration or none (a "*zoom" hack, a custom
+            // property "--x"), what is neither ";" nor "}" ends the
+            // parser's reading; so does a value followed by ":"
+            // ("progid:...") or by anything not a value.
+            return stop(!startsMarkup() && !(declared && startsSignedValue()));
+        }
+    }
+
+    // "+" or "-" where the parser takes a sign: before what is not a
+    // number, it passes over the declaration.
+    bool startsSignedValue() const { return at() == u'+' || at() == u'-'; }
+
+    bool startsValue() const
+    {
+        return startsNumber() || ((at() == u'+' || at() == u'-') && startsNumber(1)) || startsIdent()
+               || at() == u'"' || at() == u'\'' || (at() == u'#' && !scanEndsHere());
+    }
+
+    // Values separated by blanks, or by one "," or "/"; blanks after.
+    bool readValues(bool page)
+    {
+        if (!startsValue())
+            return stop(page && !startsMarkup() && !startsSignedValue());
+        for (;;) {
+            if (!readValue())
+                return false;
+            skipBlanks();
+            if (at() == u',' || at() == u'/') {
+                ++m_pos;
+                skipBlanks();
+                if (!startsValue())
+                    return true; // the parser takes a separator at the end
+            } else if (!startsValue()) {
+                return true;
+            }
+        }
+    }
+
+    bool readValue()
+    {
+        if (at() == u'"' || at() == u'\'')
+            return string(nullptr) || surelyStops();
+        if (at() == u'#') {
+            ++m_pos;
+            name();
+            return true;
+        }
+        if (at() == u'+' || at() == u'-') {
+            if (startsNumber(1)) {
+                ++m_pos;
+                return readNumber();
+            }
+        } else if (startsNumber()) {
+            return readNumber();
+        }
+        if (ident().isEmpty())
+            return maybeStop();
+        if (at() == u'(') { // a function
+            ++m_pos;
+            return untilClosingBracket();
+        }
+        return true;
+    }
+
+    // A number, and "%" or a unit after it.
+    bool readNumber()
+    {
+        while (isDigit(at()))
+            ++m_pos;
+        if (at() == u'.' && isDigit(at(1))) {
+            ++m_pos;
+            while (isDigit(at()))
+                ++m_pos;
+        }
+        if (at() == u'%')
+            ++m_pos;
+        else if (startsIdent())
+            ident();
+        return true;
     }
 
     bool readSelector(Selector& selector)
@@ -438,11 +735,13 @@ private:
                 relation = at() == u'>' ? Relation::Parent : at() == u'+' ? Relation::Adjacent : Relation::Sibling;
                 ++m_pos;
                 skipBlanks();
-            } else if (at() == u',' || at() == u'{') {
+                if (!startsSelector()) // what the parser makes of a combinator before no selector: not followed
+                    return maybeStop();
+            } else if (at() == u',' || at() == u'{' || relation == Relation::None) {
+                return true;
+            } else if (!startsSelector()) {
                 return true;
             }
-            if (relation == Relation::None)
-                return false;
             selector.last().next = relation;
         }
     }
@@ -463,13 +762,13 @@ private:
                 ++m_pos;
                 const QString id = name();
                 if (id.isEmpty())
-                    return false;
+                    return surelyStops();
                 compound.ids.append(id);
             } else if (c == u'.') {
                 ++m_pos;
                 const QString cls = ident();
                 if (cls.isEmpty())
-                    return false;
+                    return stop(!startsMarkup()); // ".1a"
                 compound.attributes.append({QStringLiteral("class"), Match::Includes, cls});
             } else if (c == u'[') {
                 ++m_pos;
@@ -484,19 +783,21 @@ private:
                 if (at() == u'!')
                     ++m_pos;
                 if (ident().isEmpty())
-                    return false;
+                    return stop(!startsMarkup());
                 if (at() == u'(') { // a name is all the parser takes as an argument
                     ++m_pos;
                     skipBlanks();
                     if (ident().isEmpty())
-                        return parserStopsHere(); // ":not(:first-child)", ":nth-child(2n)"
+                        return stop(!startsMarkup()); // ":not(:first-child)", ":nth-child(2n)"
                     skipBlanks();
                     if (at() != u')')
-                        return parserStopsHere();
+                        return stop(!startsMarkup());
                     ++m_pos;
                 }
+            } else if (parts > 0) {
+                return true;
             } else {
-                return parts > 0;
+                return stop(!startsMarkup());
             }
             ++parts;
         }
@@ -507,7 +808,7 @@ private:
         skipBlanks();
         test.name = ident();
         if (test.name.isEmpty())
-            return false;
+            return stop(!startsMarkup());
         skipBlanks();
         const QStringView rest = QStringView(m_css).mid(m_pos);
         if (rest.startsWith(u']')) {
@@ -529,40 +830,23 @@ private:
             }
         }
         if (!found)
-            return false;
+            return stop(!startsMarkup());
         skipBlanks();
         if (!string(&test.value)) {
             test.value = ident();
             if (test.value.isEmpty())
-                return false;
+                return stop(!startsMarkup());
         }
         skipBlanks();
         if (at() != u']')
-            return false;
+            return stop(!startsMarkup());
         ++m_pos;
         return true;
     }
 
-    // What the parser surely cannot read, at the reader's place (in a sheet
-    // read cleanly so far, and no escape in sight: the parser's tokens are
-    // the reader's words).
-    bool parserStopsHere()
-    {
-        m_parserStops = !atEnd() && at() != u'\\';
-        return false;
-    }
-    bool startsIdent() const
-    {
-        if (isNameStart(at()))
-            return true;
-        return at() == u'-' && m_pos + 1 < m_css.size() && isNameStart(m_css.at(m_pos + 1));
-    }
-
     QString m_css;
     qsizetype m_pos = 0;
-    bool m_clean = true;
-    bool m_parserStops = false; // the last construct that could not be read ends the parser's reading
-    bool m_stopped = false;     // the parser's reading ended there: nothing after it was read
+    End m_end = End::Read;
     QList<Selector> m_rules;
     QList<Selector> m_media;
 };
@@ -757,12 +1041,8 @@ struct ElementKind {
     QList<std::pair<const Selector*, qint64>> climbing; // with what more a try costs
 };
 
-qint64 styleWorkOf(const ElementNesting& nesting, QStringView css, qint64 limit)
+qint64 matchingWork(const ElementNesting& nesting, const SheetShape& sheet, qint64 work, qint64 limit)
 {
-    qint64 work = kPerSheetCharacter * css.size();
-    if (work > limit)
-        return limit + 1;
-    const SheetShape sheet = SheetReader(css).shape();
     Matcher matcher(nesting);
     QHash<QString, ElementKind> kinds;
     for (int e = 0; e < nesting.elements.size(); ++e) {
@@ -822,6 +1102,26 @@ qint64 styleWorkOf(const ElementNesting& nesting, QStringView css, qint64 limit)
         work += each * std::max<qint64>(element.weight, 1);
     }
     return work;
+}
+
+qint64 styleWorkOf(const ElementNesting& nesting, QStringView css, qint64 limit)
+{
+    const qint64 work = kPerSheetCharacter * css.size();
+    if (work > limit)
+        return limit + 1;
+    const SheetReader reader(css);
+    switch (reader.end()) {
+    case SheetReader::End::Read:
+        return matchingWork(nesting, reader.shape(true), work, limit);
+    case SheetReader::End::Stops:
+        return matchingWork(nesting, reader.shape(false), work, limit);
+    case SheetReader::End::Unknown:
+        break;
+    }
+    // Whether the parser read on, and so indexed the rules, is not known:
+    // the smaller of the two.
+    const qint64 indexed = matchingWork(nesting, reader.shape(true), work, limit);
+    return std::min(indexed, matchingWork(nesting, reader.shape(false), work, std::min(indexed, limit)));
 }
 
 } // namespace

@@ -979,8 +979,10 @@ TEST(TextBounds, ADocumentationPageWithItsSheetsIsReadAsWritten)
 // work) after what the parser reads on (a pseudo-class with a name as its
 // argument, media for the screen among others, declarations of vendor names
 // and hacks that start with a name, an attribute condition, an escape it
-// takes in a name, rules for print before them) are still left out, and the
-// file loads, renders and previews in time. The same rules after what ends
+// takes in a name, rules for print before them, and the hacks of sheets for
+// old browsers it reads past: "\9", "* html", "@media screen\9", an alpha
+// filter, a picture named in quotes with a query, a data: URL) are still
+// left out, and the file loads, renders and previews in time. The same rules after what ends
 // the parser's reading (a media query in brackets, ":not(:first-child)", a
 // custom property) are never read by it: the file is read as written.
 TEST(TextBounds, RulesAfterWhereTheParserReadsOnAreCounted)
@@ -999,6 +1001,13 @@ TEST(TextBounds, RulesAfterWhereTheParserReadsOnAreCounted)
         "a[href] > b.x#y:hover { color: red }",
         "p.sm\\:flex { color: red }",
         "p { content: \"--x: 1\" }",
+        // Hacks for old browsers that the parser reads past.
+        "p { color: red\\9; width: 100px\\9; _height: 1% }",
+        "* html p, *+html p, html>/**/body p { zoom: 1 }",
+        "@media screen\\9 { p { color: red } }",
+        "p { filter: alpha(opacity=80); -ms-filter: \"progid:DXImageTransform.Microsoft.Alpha(Opacity=80)\" }",
+        "@font-face { font-family: x; src: url(\"x.eot?#iefix\") format(\"eot\") }",
+        "p { height: auto !important; background: url(data:image/gif;base64,R0lGODlh+/AQABAIAAAP==) }",
     };
     for (const char* before : readOn) {
         const QString path = writeFile(dir, QStringLiteral("on.txtf"), page(before));
@@ -1015,5 +1024,70 @@ TEST(TextBounds, RulesAfterWhereTheParserReadsOnAreCounted)
     for (const char* before : ends) {
         const QString path = writeFile(dir, QStringLiteral("end.txtf"), page(before));
         expectReadAsWritten(path, FileStyleTxtf, 0, before, {{64, 16}});
+    }
+}
+
+namespace {
+
+// A rule of a sheet written for old browsers, where Qt's parser ends its
+// reading: a filter of Internet Explorer ("progid:" after a value), an
+// expression (a "?" its scanner does not know), a stray brace, "!ie" after
+// a value, a "*zoom" hack after a rule read to its end, a "\0/" hack (the
+// NUL it stands for), a media hack "\0screen", a picture named with a query
+// and no quotes, and "*html" with no blank.
+const struct {
+    const char* what;
+    const char* rule;
+} kOldBrowsersHacks[] = {
+    {"an Internet Explorer filter", "p{zoom:1;filter:progid:DXImageTransform.Microsoft.Alpha(Opacity=80)}"},
+    {"an expression", "p{width:expression(document.body.clientWidth > 800 ? \"800px\" : \"auto\")}"},
+    {"a stray brace", "p{color:#ff0000}}"},
+    {"!ie", "p{color:#ff0000 !ie}"},
+    {"*zoom after a rule", "p{color:#ff0000}.clearfix{*zoom:1}"},
+    {"\\0/", "p{color:#ff0000\\0/}"},
+    {"@media \\0screen", "@media \\0screen{p{color:#ff0000}}"},
+    {"url( with a query )", "p{background:url(bg.png?v=2) no-repeat}"},
+    {"*html", "*html p{color:#ff0000}"},
+};
+
+// The sheet of a saved page: yellow letters, the hack, then 1,800 rules
+// that would make them green, had the parser read them.
+QByteArray oldBrowsersSheet(const char* hack)
+{
+    return "body{color:#ffff00}" + QByteArray(hack) + QByteArray("div{color:#00ff00}").repeated(1800);
+}
+const QByteArray kOldBrowsersBody = QByteArray("<div>a</div>").repeated(2500);
+
+} // namespace
+
+// Sheets written for old browsers carry hacks where Qt's parser ends its
+// reading. A page of 62 KB whose sheet holds such a hack before 1,800 rules,
+// over 2,500 elements (or a page of 30 KB with that sheet in a file of its
+// own beside it), Qt reads in a few milliseconds and draws yellow. The
+// estimate counts nothing after the hack: the page loads, is drawn, sent
+// and previewed as written, and nothing is told.
+TEST(TextBounds, SheetsForOldBrowsersAreReadAsFarAsTheParserReadsThem)
+{
+    QTemporaryDir dir;
+    for (const auto& hack : kOldBrowsersHacks) {
+        for (const bool linked : {false, true}) {
+            const std::string what = std::string(hack.what) + (linked ? ", linked" : ", inline");
+            QByteArray page;
+            if (linked) {
+                ASSERT_TRUE(writeFileAtomic(dir.filePath("old.css"), oldBrowsersSheet(hack.rule)));
+                page = "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"old.css\"></head><body>"
+                       + kOldBrowsersBody + "</body></html>";
+            } else {
+                page = "<html><head><style>" + oldBrowsersSheet(hack.rule) + "</style></head><body>" + kOldBrowsersBody
+                       + "</body></html>";
+            }
+            const QString path = writeFile(dir, linked ? QStringLiteral("l.txtf") : QStringLiteral("i.txtf"), page);
+            // What Qt's parser makes of it: yellow, not green.
+            const QImage preview = RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 2, 1);
+            EXPECT_GT(test::LitPixels(preview, qRgb(255, 255, 0)), 0) << what;
+            EXPECT_EQ(test::LitPixels(preview, qRgb(0, 255, 0)), 0) << what;
+            expectReadAsWritten(path, FileStyleTxtf, 0, what, {{64, 16}});
+            expectSentAsWritten(path, FileStyleTxtf, 0, what, {{64, 16}});
+        }
     }
 }

@@ -636,3 +636,76 @@ TEST_F(TextEditorTest, WhatTheFileCannotHoldIsToldBeforeSaving)
     EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Fresh"))) << doc.toPlainText().toStdString();
     EXPECT_TRUE(doc.toPlainText().endsWith(QStringLiteral("Open daily"))) << doc.toPlainText().toStdString();
 }
+
+// A saved page whose sheet, written for old browsers, holds a hack where
+// Qt's parser ends its reading (a filter of Internet Explorer, an
+// expression, a stray brace, "!ie") before 1,800 rules over 2,500 elements,
+// inline or in a file of its own beside the page: the editor shows it as
+// written and tells nothing. Saved unchanged, the file stays as it was;
+// saved with an edit, nothing is asked, and the file draws what it drew
+// (its sheet's yellow) with the edit.
+TEST_F(TextEditorTest, APageWithASheetForOldBrowsersIsSavedWithItsSheet)
+{
+    const struct {
+        const char* what;
+        const char* hack;
+        bool linked;
+    } cases[] = {
+        {"an Internet Explorer filter", "p{zoom:1;filter:progid:DXImageTransform.Microsoft.Alpha(Opacity=80)}", false},
+        {"an Internet Explorer filter, linked", "p{zoom:1;filter:progid:DXImageTransform.Microsoft.Alpha(Opacity=80)}",
+         true},
+        {"an expression", "p{width:expression(document.body.clientWidth > 800 ? \"800px\" : \"auto\")}", false},
+        {"a stray brace", "p{color:#ff0000}}", false},
+        {"!ie", "p{color:#ff0000 !ie}", false},
+    };
+    for (const auto& c : cases) {
+        auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+        QDir().mkpath(w->documentsFolder());
+        const QByteArray sheet = "body{color:#ffff00}" + QByteArray(c.hack) + QByteArray("div{color:#00ff00}").repeated(1800);
+        const QByteArray body = QByteArray("<div>a</div>").repeated(2500);
+        QByteArray written;
+        if (c.linked) {
+            ASSERT_TRUE(writeFileAtomic(QDir(w->documentsFolder()).filePath(QStringLiteral("old.css")), sheet));
+            written = "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"old.css\"></head><body>" + body
+                      + "</body></html>";
+        } else {
+            written = "<html><head><style>" + sheet + "</style></head><body>" + body + "</body></html>";
+        }
+        ASSERT_TRUE(writeFileAtomic(entry, written));
+        auto onDisk = [&] {
+            QByteArray bytes;
+            EXPECT_TRUE(readWholeFile(entry, bytes));
+            return bytes;
+        };
+        prompt.messages.clear();
+        edit(*w, false, [&](TRichTextEditor& ed) {
+            EXPECT_TRUE(ed.findChild<QLabel*>(QStringLiteral("rte_BoundsCut"))->isHidden()) << c.what;
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+            EXPECT_FALSE(ed.isVisible()) << c.what;
+        });
+        EXPECT_TRUE(opened) << c.what;
+        EXPECT_TRUE(prompt.messages.isEmpty()) << c.what << ": " << prompt.messages.join(' ').toStdString();
+        EXPECT_EQ(onDisk(), written) << c.what;
+        edit(*w, false, [&](TRichTextEditor& ed) {
+            QTest::keyClicks(ed.rte_Text, QStringLiteral("!")); // the editor opens at the end of the text
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+            EXPECT_FALSE(ed.isVisible()) << c.what;
+        });
+        EXPECT_TRUE(prompt.messages.isEmpty()) << c.what << ": " << prompt.messages.join(' ').toStdString();
+        EXPECT_NE(onDisk(), written) << c.what;
+        const RenderedPages expected = pagesOf(written, QFileInfo(entry).absolutePath(), [](QTextDocument& doc) {
+            QTextCursor end(&doc);
+            end.movePosition(QTextCursor::End);
+            end.insertText(QStringLiteral("!"));
+        });
+        const RenderedPages saved = pagesOf(entry);
+        EXPECT_EQ(saved.pageCount, expected.pageCount) << c.what;
+        EXPECT_TRUE(saved.records == expected.records) << c.what;
+        ZoneTextDocument doc;
+        ASSERT_TRUE(LoadZoneTextDocument(doc, entry, FileStyleTxtf));
+        EXPECT_EQ(doc.toPlainText().count(u'a'), 2500) << c.what;
+        QTextCursor first(&doc);
+        first.setPosition(1);
+        EXPECT_EQ(first.charFormat().foreground().color(), QColor(255, 255, 0)) << c.what;
+    }
+}

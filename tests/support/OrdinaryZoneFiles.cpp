@@ -1019,6 +1019,97 @@ public:
         m_html = html + QStringLiteral("</body></html>\n");
     }
 
+    // A page saved from a web site whose sheet was written for old
+    // browsers: ordinary rules with the hacks Qt's parser reads past ("\9",
+    // "_zoom", "* html", an alpha filter, "!important", a font named in
+    // quotes with a query), then, mostly, a hack where its reading ends (an
+    // Internet Explorer filter "progid:...", an expression with "?", a
+    // stray brace, "!ie", "*zoom", "\0/", "@media \0screen", a picture
+    // named with a query and no quotes, "*html") and a long list of rules
+    // after it, over a long list of goods: 2,300 to 2,600 rules over 1,800
+    // to 2,100 words, which Qt never reads (counted, they would be left out
+    // as too slow). Inline or in a file of its own beside the page.
+    void oldBrowsersPage()
+    {
+        m_out.family = QStringLiteral("old browsers' sheet");
+        feature(QStringLiteral("style sheet"));
+        feature(QStringLiteral("old browsers' hacks"));
+        const int classes = r.between(8, 20);
+        auto cls = [&] { return QStringLiteral("c%1").arg(r.below(classes)); };
+        const char* const types[] = {"p", "span", "div", "b", "li", "a", "h2", "ul"};
+        const QStringList readOn = {
+            QStringLiteral("* html .%1 { zoom: 1 }"),
+            QStringLiteral("*+html .%1, html>/**/body .%1 { margin-left: 1px }"),
+            QStringLiteral(".%1 { _zoom: 1; _height: 1%; color: %2\\9 }"),
+            QStringLiteral(".%1 { width: 100px\\9; font-weight: bold !important }"),
+            QStringLiteral(".%1 { filter: alpha(opacity=80); -ms-filter: \"progid:DXImageTransform.Microsoft.Alpha(Opacity=80)\"; opacity: .8 }"),
+            QStringLiteral("@font-face { font-family: %1; src: url(\"%1.eot?#iefix\") format(\"embedded-opentype\") }"),
+            QStringLiteral("@media screen\\9 { .%1 { color: %2 } }"),
+        };
+        const QStringList stops = {
+            QStringLiteral(".%1 { zoom: 1; filter: progid:DXImageTransform.Microsoft.Alpha(Opacity=80) }"),
+            QStringLiteral(".%1 { width: expression(document.body.clientWidth > 800 ? \"800px\" : \"auto\") }"),
+            QStringLiteral(".%1 { color: %2 } }"),
+            QStringLiteral(".%1 { color: %2 !ie }"),
+            QStringLiteral(".clearfix { *zoom: 1 } .%1 { color: %2 }"),
+            QStringLiteral(".%1 { color: %2\\0/ }"),
+            QStringLiteral("@media \\0screen { .%1 { color: %2 } }"),
+            QStringLiteral(".%1 { background: url(bg.png?v=2) no-repeat }"),
+            QStringLiteral("*html .%1 { color: %2 }"),
+        };
+        auto hack = [&](const QString& rule) {
+            const QString c = cls();
+            return QString(rule).replace(QStringLiteral("%1"), c).replace(QStringLiteral("%2"), colour());
+        };
+        QString sheet;
+        for (int i = r.between(20, 60); i > 0; --i) {
+            if (r.chance(20)) {
+                sheet += hack(r.pick(readOn)) + QLatin1Char('\n');
+                continue;
+            }
+            const QString sel = r.chance(50) ? QLatin1String(r.pick(types)) + QLatin1Char('.') + cls()
+                                             : QLatin1String(r.pick(types));
+            sheet += sel + QStringLiteral(" { color: %1; margin-left: %2px }\n").arg(colour()).arg(r.between(0, 4));
+        }
+        const bool stop = r.chance(80);
+        const int items = stop ? r.between(1800, 2100) : r.between(20, 200);
+        if (stop) {
+            sheet += hack(r.pick(stops)) + QLatin1Char('\n');
+            static const char* const colours[] = {"#0f0", "#f00", "#ff0", "#0ff", "#f0f", "#fff"};
+            for (int i = r.between(2300, 2600); i > 0; --i) {
+                const int k = r.below(20);
+                const QString sel = k < 15 ? QStringLiteral("b") : k < 18 ? QStringLiteral("p b")
+                                  : k == 18 ? QLatin1Char('.') + cls() : QStringLiteral("b.") + cls();
+                sheet += sel + QStringLiteral("{color:") + QLatin1String(r.pick(colours)) + QLatin1Char('}');
+            }
+            sheet += QLatin1Char('\n');
+        }
+        QString style;
+        if (r.chance(40)) {
+            feature(QStringLiteral("linked sheet"));
+            const QString name = QStringLiteral("old-%1.css").arg(r.below(1000));
+            m_out.sideFiles.append(CorpusSideFile{name, sheet.toUtf8()});
+            style = QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\" />").arg(name);
+        } else {
+            style = QStringLiteral("<style type=\"text/css\">\n") + sheet + QStringLiteral("</style>");
+        }
+        QString html = head(style) + bodyOpen();
+        html += QStringLiteral("<h2 class=\"%1\">%2</h2>\n<p class=\"%3\">%4</p>\n")
+                    .arg(cls(), sentence().toHtmlEscaped(), cls(), sentence().toHtmlEscaped());
+        // Goods in paragraphs of a list in small print (words of letters: Qt
+        // breaks no line between numbers set apart by blanks).
+        static const char* const goods[] = {"tea", "jam", "oil", "egg", "rye", "fig", "nut", "bun", "ham", "cod"};
+        const QString list = QStringLiteral("<p style=\"font-size:%1pt\">").arg(r.between(7, 10));
+        for (int i = 0; i < items; ++i) {
+            if (i % 100 == 0)
+                html += i ? QStringLiteral("</p>\n") + list : list;
+            const QLatin1String good(r.pick(goods));
+            html += r.chance(10) ? QStringLiteral("<b class=\"%1\">%2</b> ").arg(cls(), good)
+                                 : QStringLiteral("<b>%1</b> ").arg(good);
+        }
+        m_html = html + QStringLiteral("</p>\n</body></html>\n");
+    }
+
     // A sheet of fifty rules, and the text thirty divisions deep.
     void sheetInDivs()
     {
@@ -2079,9 +2170,13 @@ OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QStri
     // own: every other file of a seed stays what it was before they came.
     CorpusRandom darkChoice = CorpusRandom::ForFile(seed ^ 0xDA4C0Full, index);
     const bool darkOverLit = darkChoice.chance(14);
-    const int kind = darkOverLit ? -1 : r.below(100);
+    // Sheets written for old browsers likewise.
+    const bool oldBrowsers = !darkOverLit && CorpusRandom::ForFile(seed ^ 0x01DB40Full, index).chance(10);
+    const int kind = darkOverLit || oldBrowsers ? -1 : r.below(100);
     QString extension = QStringLiteral("txtf");
-    if (darkOverLit) {
+    if (oldBrowsers) {
+        g.oldBrowsersPage();
+    } else if (darkOverLit) {
         const bool line = darkChoice.chance(25);
         g.darkOverLit(line);
         if (line)

@@ -24,7 +24,9 @@
 // rules, borders and pictures wholly or partly black in paragraphs, cells,
 // tables and frames with lit backgrounds, on lit pages (drawn from random
 // numbers of their own, so that the other files of a seed stay as they
-// were). Ordinary: nothing hostile (no huge nesting, no
+// were). Sheets written for old browsers, inline or linked: the hacks Qt's
+// parser reads past, and mostly one where its reading ends before a long
+// list of rules over a long list (drawn likewise). Ordinary: nothing hostile (no huge nesting, no
 // pathological selectors, no millions of cells), every shape one a person
 // makes or a program writes.
 //
