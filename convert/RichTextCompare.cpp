@@ -351,10 +351,16 @@ Properties drawnBlock(const QTextBlock& block)
 
 // A frame's format as it draws: its margins side by side; of its alignment
 // (a table's place in its line) the layout reads the horizontal part
-// alone, and places a table on the left unless it is right or centred.
+// alone, and places a table on the left unless it is right or centred. Its
+// direction draws nothing of its own (the layout sets a table's columns
+// from the left whatever it is): the reader passes it on to the paragraphs
+// in it, whose own directions are compared. (A table the reader makes for a
+// cell between rows has none, where one nested in a table of "ltr" has the
+// table's: they draw alike.)
 Properties drawnFrame(const QTextFrameFormat& format)
 {
     Properties p = drawnProperties(format);
+    p.remove(QTextFormat::LayoutDirection);
     // Each side's margin as the layout takes it: its own, else the frame's margin.
     p.remove(QTextFormat::FrameMargin);
     const std::pair<int, qreal> sides[] = {{QTextFormat::FrameTopMargin, format.topMargin()},

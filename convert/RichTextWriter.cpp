@@ -200,7 +200,8 @@ QString wrapped(const QList<Element>& around, const QString& inner)
 //   <a>      a link (the reader gives a link's letters a colour and an
 //            underline, which the elements inside it write over);
 //   <font>   a size relative to the text's beyond the steps CSS names;
-//   <span>   (outer) a size in pixels that a size in points lies over, and
+//   <span>   (outer) the size in pixels or points that the other size of
+//            the run lies over (the inner one is the one its font takes), and
 //            "none" of the lines over and through the letters under an
 //            underline of another style;
 //   <span>   every other property.
@@ -282,16 +283,25 @@ const QList<CharMarkup>& charMarkup()
              if (!families.isEmpty())
                  e.run.declare(QStringLiteral("font-family"), families.join(QLatin1Char(',')));
          }},
-        // Points as a real number; pixels as a whole number, under points
-        // where a run has both (which only inheriting gives it).
+        // Points as a real number; pixels as a whole number. A run has both
+        // only by inheriting one and setting the other, and its font takes
+        // the one its format holds after the other (the reader adds the size
+        // an element sets after those it inherits, or in the place of an
+        // inherited one of the same unit): where it has both, the size its
+        // font takes is written inner, the other outer, so that the reader
+        // sets it after the other again.
         {{QTextFormat::FontPointSize, QTextFormat::FontPixelSize}, "font-size:Xpt; font-size:Npx",
          [](const QTextCharFormat& f, RunElements& e) {
-             if (has(f, QTextFormat::FontPixelSize))
-                 (has(f, QTextFormat::FontPointSize) ? e.outer : e.run)
-                     .declare(QStringLiteral("font-size"),
-                              QString::number(f.intProperty(QTextFormat::FontPixelSize)) + QLatin1String("px"));
-             if (has(f, QTextFormat::FontPointSize))
-                 e.run.declare(QStringLiteral("font-size"), number(f.fontPointSize()) + QLatin1String("pt"));
+             const QString pt = number(f.fontPointSize()) + QLatin1String("pt");
+             const QString px = QString::number(f.intProperty(QTextFormat::FontPixelSize)) + QLatin1String("px");
+             const bool points = has(f, QTextFormat::FontPointSize), pixels = has(f, QTextFormat::FontPixelSize);
+             if (points && pixels) {
+                 const bool pixelsWin = f.font().pointSizeF() <= 0;
+                 e.outer.declare(QStringLiteral("font-size"), pixelsWin ? pt : px);
+                 e.run.declare(QStringLiteral("font-size"), pixelsWin ? px : pt);
+             } else {
+                 e.run.declare(QStringLiteral("font-size"), points ? pt : px);
+             }
          }},
         {{QTextFormat::FontSizeAdjustment}, "font-size:small|medium|large|x-large|xx-large; <font size=\"+n\">",
          [](const QTextCharFormat& f, RunElements& e) {
@@ -436,6 +446,10 @@ struct Inherited {
     std::optional<int> alignment;
     std::optional<int> direction;
     bool nonBreakable = false; // "white-space:pre"; else the body's "pre-wrap"
+    // The element gives the paragraph elements in it its background (a
+    // cell's <td> that declares one: the reader gives it to each paragraph
+    // element in the cell, and to its letters).
+    bool background = false;
 };
 
 // The alignment as markup: align="left|right" (absolute), align="center"
@@ -578,6 +592,10 @@ void writeBlockFormat(const QTextBlockFormat& f, BlockElement where, const Inher
         e.attribute(QStringLiteral("dir"), QStringLiteral("ltr"));
     if (in.nonBreakable && !f.nonBreakableLines())
         e.declare(QStringLiteral("white-space"), QStringLiteral("pre-wrap"));
+    // A background no colour gives (none, which the reader reads back from
+    // "transparent" as a colour that paints nothing).
+    if (QString c; in.background && !(f.hasProperty(QTextFormat::BackgroundBrush) && brushColor(f.background(), &c)))
+        e.declare(QStringLiteral("background-color"), QStringLiteral("transparent"));
 }
 
 // A paragraph's letter format (of its empty lines, of a list item's mark, of
@@ -991,8 +1009,8 @@ private:
         hr.declare(QStringLiteral("margin-bottom"), pixels(bf.bottomMargin()));
         if (QString c; bf.hasProperty(QTextFormat::BackgroundBrush) && brushColor(bf.background(), &c))
             hr.declare(QStringLiteral("background-color"), c);
-        else if (b.charFormat().hasProperty(QTextFormat::BackgroundBrush))
-            hr.declare(QStringLiteral("background-color"), QStringLiteral("transparent")); // over the letter format's
+        else if (b.charFormat().hasProperty(QTextFormat::BackgroundBrush) || in.background)
+            hr.declare(QStringLiteral("background-color"), QStringLiteral("transparent")); // over the letter format's, or the cell's
         if (bf.hasProperty(QTextFormat::BlockAlignment))
             writeAlignment(bf.intProperty(QTextFormat::BlockAlignment), hr);
         else if (in.alignment)
@@ -1288,6 +1306,7 @@ private:
             writeBlockCharFormat(paragraphLetters(cf, nullptr), td, nullptr);
             scope.firstWritten = true;
             scope.given = td.style;
+            scope.inherited.background = td.declares(QStringLiteral("background-color"));
             scope.inherited.nonBreakable = bf.nonBreakableLines();
             if (bf.hasProperty(QTextFormat::BlockAlignment))
                 scope.inherited.alignment = bf.intProperty(QTextFormat::BlockAlignment);
