@@ -1640,6 +1640,7 @@ TEST(OrdinaryFiles, TheCorpusIsTheSameForASeedAndHoldsEveryKindOfFile)
           // what pasted and exported pages hold
           "stray tags", "unclosed cells", "font and center nests", "negative values", "widths over 100 %",
           "sizes under 1 pt", "bidi controls", "cell widths", "preformatted", "links",
+          "sizes in px under a root in pt",
           // running lines
           "pictures in running lines", "lists in running lines", "indents in running lines",
           "running lines over 16 KB", "tall cells",
