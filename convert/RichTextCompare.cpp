@@ -49,6 +49,13 @@ bool sameValue(const QVariant& a, const QVariant& b)
 {
     if (isNumber(a) && isNumber(b))
         return a.toDouble() == b.toDouble();
+    if (a.typeId() == QMetaType::QBrush && b.typeId() == QMetaType::QBrush) {
+        // A picture's brush, made anew each time the picture is read: the
+        // same where it paints the same picture.
+        const QBrush x = a.value<QBrush>(), y = b.value<QBrush>();
+        if (x.style() == Qt::TexturePattern && y.style() == Qt::TexturePattern)
+            return x.textureImage() == y.textureImage() && x.transform() == y.transform();
+    }
     return a == b;
 }
 

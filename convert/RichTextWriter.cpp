@@ -702,9 +702,13 @@ Element tableElement(const QTextFrameFormat& f, bool table, int listDepth, const
         e.declare(QStringLiteral("page-break-before"), pageBreak(p, QTextFormat::PageBreak_AlwaysBefore));
         e.declare(QStringLiteral("page-break-after"), pageBreak(p, QTextFormat::PageBreak_AlwaysAfter));
     }
-    if (f.hasProperty(QTextFormat::LayoutDirection))
-        e.attribute(QStringLiteral("dir"), f.layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
-    else if (inherited.direction)
+    // Its own direction draws nothing (the layout sets the columns from the
+    // left whatever it is), but the reader would pass it on to each
+    // paragraph in it: a paragraph of none (laid out in the direction of its
+    // letters, as in a table the reader makes for a cell between rows)
+    // would take it. Not written: the paragraphs write their own. One that
+    // reaches it from the element around it, "ltr" as none.
+    if (inherited.direction)
         e.attribute(QStringLiteral("dir"), QStringLiteral("ltr"));
     if (f.hasProperty(QTextFormat::BackgroundBrush) && brushColor(f.background(), &c))
         e.declare(QStringLiteral("background-color"), c);
@@ -1147,9 +1151,14 @@ private:
             for (const QString& name : e.anchorNames)
                 m_out += QLatin1String("<a name=\"") + escapeAttribute(name) + QLatin1String("\"></a>");
         QList<const Element*> layers = e.used();
-        // Text of one blank alone after a paragraph element the reader
-        // drops: in an element of its own it keeps it.
-        if (layers.isEmpty() && (inElement || (text.size() == 1 && text[0].isSpace())))
+        // Text of blanks alone after a paragraph element (one blank, or
+        // blanks before a line break) the reader drops: in an element of its
+        // own it keeps it.
+        const qsizetype lineBreak = text.indexOf(QChar::LineSeparator);
+        const QStringView head = lineBreak < 0 ? QStringView(text) : QStringView(text).left(lineBreak);
+        const bool blanks = !head.isEmpty() && std::all_of(head.begin(), head.end(), [](QChar c) { return c.isSpace(); })
+                            && (head.size() == 1 || head.size() < text.size());
+        if (layers.isEmpty() && (inElement || blanks))
             layers.append(&e.run);
         for (const Element* l : layers)
             m_out += l->open();

@@ -230,12 +230,20 @@ const Case kKept[] = {
      "Directives</span></p><p>Bread 1.20</p><ul><li style=\"font-size:17px\">Milk 0.90</li></ul>"
      "<table border=\"1\"><tr><td style=\"font-size:15px\">Tea</td><td><p style=\"font-size:18px\">2.10</p>"
      "</td></tr></table><div style=\"font-size:24px\"><p style=\"font-size:8pt\">small print</p></div></body></html>"},
+    // Backgrounds of pictures (a brush made anew each time the picture is
+    // read), named where there is none.
+    {"backgrounds of pictures the text names",
+     "<html><body><table border=\"1\"><tr><td style=\"background-image:url(cell.png)\">Bread 1.20</td></tr>"
+     "</table><p style=\"background-image:url(paragraph.png)\">Milk 0.90</p></body></html>"},
     // The RTF converter's tables: a cell between rows, which the reader
-    // makes a table of its own in the last cell (of no direction, where a
-    // table nested in a table of "ltr" has the table's).
+    // makes a table of its own in the last cell, of no direction, its
+    // paragraphs of none either (laid out in the direction of their
+    // letters), where a table nested in a table of "ltr" has the table's,
+    // and its paragraphs too; a blank before a line break after a table.
     {"a cell between rows, as the RTF converter writes tables",
      "<html><body><table border=\"2\"><tr><td>Bread</td><td>1.20</td></tr><td></td><tr><td>Milk</td>"
-     "<td>0.90</td></tr></table></body></html>"},
+     "<td>0.90</td></tr><td></td><tr><td>\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d 1.10</td><td>0.95</td></tr></table>"
+     "&nbsp;<br>\nOpen daily<br>\n</body></html>"},
 };
 
 class RichTextWrite : public ::testing::TestWithParam<Case> {};
