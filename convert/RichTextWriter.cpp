@@ -622,9 +622,19 @@ QTextCharFormat paragraphLetters(QTextCharFormat f, const QTextBlockFormat* para
 // the element cannot be written in others).
 void writeBlockCharFormat(const QTextCharFormat& letters, Element& e, QList<Element>* around)
 {
-    const RunElements r = runElements(letters);
-    if (around)
+    RunElements r = runElements(letters);
+    if (around) {
         around->append(r.around());
+    } else if (const auto outer = std::find_if(r.outer.style.cbegin(), r.outer.style.cend(),
+                                               [](const auto& d) { return d.first == QLatin1String("font-size"); });
+               outer != r.outer.style.cend()) {
+        // Of two sizes, the element gives the one its letters' own elements
+        // set the other after: a size it gave first the reader would keep
+        // first, whatever they set.
+        for (auto& d : r.run.style)
+            if (d.first == QLatin1String("font-size"))
+                d.second = outer->second;
+    }
     e.style.append(r.run.style);
     e.attributes.append(r.run.attributes);
 }

@@ -230,6 +230,13 @@ const Case kKept[] = {
      "Directives</span></p><p>Bread 1.20</p><ul><li style=\"font-size:17px\">Milk 0.90</li></ul>"
      "<table border=\"1\"><tr><td style=\"font-size:15px\">Tea</td><td><p style=\"font-size:18px\">2.10</p>"
      "</td></tr></table><div style=\"font-size:24px\"><p style=\"font-size:8pt\">small print</p></div></body></html>"},
+    // The same in cells with backgrounds, whose element gives the first
+    // paragraph's formats.
+    {"sizes in pixels under a size in points, and in points under pixels, in cells with backgrounds",
+     "<html style=\"font-size:12pt\"><body><table border=\"1\"><tr><td style=\"font-size:37px; "
+     "background-color:#d04b47\">Bread</td><td bgcolor=\"#00ff00\">1.20</td></tr></table>"
+     "<div style=\"font-size:20px\"><table border=\"1\"><tr><td style=\"font-size:9pt; background-color:#0000ff\">"
+     "Milk</td></tr></table></div></body></html>"},
     // Backgrounds of pictures (a brush made anew each time the picture is
     // read), named where there is none.
     {"backgrounds of pictures the text names",

@@ -640,7 +640,8 @@ TEST_F(TextEditorTest, WhatTheFileCannotHoldIsToldBeforeSaving)
 // Edits an operator makes in texts other programs wrote, which the file
 // holds as the editor shows them: saving asks nothing, and the file written
 // sends what the edited text sends. A manual's page whose sheet sizes the
-// root in points and a paragraph in pixels (its letters take the pixels);
+// root in points and a paragraph in pixels (its letters take the pixels),
+// and a cell with a background sized so;
 // a line split, a letter deleted and a word made bold in a cell whose
 // element gives it a background (<td bgcolor>, <th bgcolor>, a style's
 // background; the line split at the start of the cell too, after which a
@@ -659,6 +660,10 @@ const QuietEdit kQuietEdits[] = {
     {"a size in pixels under a size in points",
      "<html style=\"font-size:11pt\"><body><p style=\"font-size:13px\">Modules</p><p>Bread 1.20</p></body></html>",
      nullptr, CellEdit::Type},
+    {"a size in pixels under a size in points in a cell of a background colour",
+     "<html style=\"font-size:12pt\"><body><table border=\"1\"><tr><td style=\"font-size:37px; "
+     "background-color:#d04b47\">Special offer today</td></tr></table></body></html>",
+     "Special offer |today", CellEdit::Enter},
     {"Enter in a cell of a background colour", kOfferCell, "Special offer |today", CellEdit::Enter},
     {"Enter in a header cell of a background colour",
      "<html><body><table border=\"1\"><tr><th bgcolor=\"#0000ff\">Special offer today</th></tr></table></body></html>",
