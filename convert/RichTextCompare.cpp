@@ -49,6 +49,13 @@ bool sameValue(const QVariant& a, const QVariant& b)
 {
     if (isNumber(a) && isNumber(b))
         return a.toDouble() == b.toDouble();
+    if (a.typeId() == QMetaType::QBrush && b.typeId() == QMetaType::QBrush) {
+        // A picture's brush, made anew each time the picture is read: the
+        // same where it paints the same picture.
+        const QBrush x = a.value<QBrush>(), y = b.value<QBrush>();
+        if (x.style() == Qt::TexturePattern && y.style() == Qt::TexturePattern)
+            return x.textureImage() == y.textureImage() && x.transform() == y.transform();
+    }
     return a == b;
 }
 
@@ -351,10 +358,16 @@ Properties drawnBlock(const QTextBlock& block)
 
 // A frame's format as it draws: its margins side by side; of its alignment
 // (a table's place in its line) the layout reads the horizontal part
-// alone, and places a table on the left unless it is right or centred.
+// alone, and places a table on the left unless it is right or centred. Its
+// direction draws nothing of its own (the layout sets a table's columns
+// from the left whatever it is): the reader passes it on to the paragraphs
+// in it, whose own directions are compared. (A table the reader makes for a
+// cell between rows has none, where one nested in a table of "ltr" has the
+// table's: they draw alike.)
 Properties drawnFrame(const QTextFrameFormat& format)
 {
     Properties p = drawnProperties(format);
+    p.remove(QTextFormat::LayoutDirection);
     // Each side's margin as the layout takes it: its own, else the frame's margin.
     p.remove(QTextFormat::FrameMargin);
     const std::pair<int, qreal> sides[] = {{QTextFormat::FrameTopMargin, format.topMargin()},

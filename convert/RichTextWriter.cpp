@@ -200,7 +200,8 @@ QString wrapped(const QList<Element>& around, const QString& inner)
 //   <a>      a link (the reader gives a link's letters a colour and an
 //            underline, which the elements inside it write over);
 //   <font>   a size relative to the text's beyond the steps CSS names;
-//   <span>   (outer) a size in pixels that a size in points lies over, and
+//   <span>   (outer) the size in pixels or points that the other size of
+//            the run lies over (the inner one is the one its font takes), and
 //            "none" of the lines over and through the letters under an
 //            underline of another style;
 //   <span>   every other property.
@@ -282,16 +283,25 @@ const QList<CharMarkup>& charMarkup()
              if (!families.isEmpty())
                  e.run.declare(QStringLiteral("font-family"), families.join(QLatin1Char(',')));
          }},
-        // Points as a real number; pixels as a whole number, under points
-        // where a run has both (which only inheriting gives it).
+        // Points as a real number; pixels as a whole number. A run has both
+        // only by inheriting one and setting the other, and its font takes
+        // the one its format holds after the other (the reader adds the size
+        // an element sets after those it inherits, or in the place of an
+        // inherited one of the same unit): where it has both, the size its
+        // font takes is written inner, the other outer, so that the reader
+        // sets it after the other again.
         {{QTextFormat::FontPointSize, QTextFormat::FontPixelSize}, "font-size:Xpt; font-size:Npx",
          [](const QTextCharFormat& f, RunElements& e) {
-             if (has(f, QTextFormat::FontPixelSize))
-                 (has(f, QTextFormat::FontPointSize) ? e.outer : e.run)
-                     .declare(QStringLiteral("font-size"),
-                              QString::number(f.intProperty(QTextFormat::FontPixelSize)) + QLatin1String("px"));
-             if (has(f, QTextFormat::FontPointSize))
-                 e.run.declare(QStringLiteral("font-size"), number(f.fontPointSize()) + QLatin1String("pt"));
+             const QString pt = number(f.fontPointSize()) + QLatin1String("pt");
+             const QString px = QString::number(f.intProperty(QTextFormat::FontPixelSize)) + QLatin1String("px");
+             const bool points = has(f, QTextFormat::FontPointSize), pixels = has(f, QTextFormat::FontPixelSize);
+             if (points && pixels) {
+                 const bool pixelsWin = f.font().pointSizeF() <= 0;
+                 e.outer.declare(QStringLiteral("font-size"), pixelsWin ? pt : px);
+                 e.run.declare(QStringLiteral("font-size"), pixelsWin ? px : pt);
+             } else {
+                 e.run.declare(QStringLiteral("font-size"), points ? pt : px);
+             }
          }},
         {{QTextFormat::FontSizeAdjustment}, "font-size:small|medium|large|x-large|xx-large; <font size=\"+n\">",
          [](const QTextCharFormat& f, RunElements& e) {
@@ -436,6 +446,10 @@ struct Inherited {
     std::optional<int> alignment;
     std::optional<int> direction;
     bool nonBreakable = false; // "white-space:pre"; else the body's "pre-wrap"
+    // The element gives the paragraph elements in it its background (a
+    // cell's <td> that declares one: the reader gives it to each paragraph
+    // element in the cell, and to its letters).
+    bool background = false;
 };
 
 // The alignment as markup: align="left|right" (absolute), align="center"
@@ -578,6 +592,10 @@ void writeBlockFormat(const QTextBlockFormat& f, BlockElement where, const Inher
         e.attribute(QStringLiteral("dir"), QStringLiteral("ltr"));
     if (in.nonBreakable && !f.nonBreakableLines())
         e.declare(QStringLiteral("white-space"), QStringLiteral("pre-wrap"));
+    // A background no colour gives (none, which the reader reads back from
+    // "transparent" as a colour that paints nothing).
+    if (QString c; in.background && !(f.hasProperty(QTextFormat::BackgroundBrush) && brushColor(f.background(), &c)))
+        e.declare(QStringLiteral("background-color"), QStringLiteral("transparent"));
 }
 
 // A paragraph's letter format (of its empty lines, of a list item's mark, of
@@ -604,9 +622,19 @@ QTextCharFormat paragraphLetters(QTextCharFormat f, const QTextBlockFormat* para
 // the element cannot be written in others).
 void writeBlockCharFormat(const QTextCharFormat& letters, Element& e, QList<Element>* around)
 {
-    const RunElements r = runElements(letters);
-    if (around)
+    RunElements r = runElements(letters);
+    if (around) {
         around->append(r.around());
+    } else if (const auto outer = std::find_if(r.outer.style.cbegin(), r.outer.style.cend(),
+                                               [](const auto& d) { return d.first == QLatin1String("font-size"); });
+               outer != r.outer.style.cend()) {
+        // Of two sizes, the element gives the one its letters' own elements
+        // set the other after: a size it gave first the reader would keep
+        // first, whatever they set.
+        for (auto& d : r.run.style)
+            if (d.first == QLatin1String("font-size"))
+                d.second = outer->second;
+    }
     e.style.append(r.run.style);
     e.attributes.append(r.run.attributes);
 }
@@ -684,9 +712,13 @@ Element tableElement(const QTextFrameFormat& f, bool table, int listDepth, const
         e.declare(QStringLiteral("page-break-before"), pageBreak(p, QTextFormat::PageBreak_AlwaysBefore));
         e.declare(QStringLiteral("page-break-after"), pageBreak(p, QTextFormat::PageBreak_AlwaysAfter));
     }
-    if (f.hasProperty(QTextFormat::LayoutDirection))
-        e.attribute(QStringLiteral("dir"), f.layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
-    else if (inherited.direction)
+    // Its own direction draws nothing (the layout sets the columns from the
+    // left whatever it is), but the reader would pass it on to each
+    // paragraph in it: a paragraph of none (laid out in the direction of its
+    // letters, as in a table the reader makes for a cell between rows)
+    // would take it. Not written: the paragraphs write their own. One that
+    // reaches it from the element around it, "ltr" as none.
+    if (inherited.direction)
         e.attribute(QStringLiteral("dir"), QStringLiteral("ltr"));
     if (f.hasProperty(QTextFormat::BackgroundBrush) && brushColor(f.background(), &c))
         e.declare(QStringLiteral("background-color"), c);
@@ -991,8 +1023,8 @@ private:
         hr.declare(QStringLiteral("margin-bottom"), pixels(bf.bottomMargin()));
         if (QString c; bf.hasProperty(QTextFormat::BackgroundBrush) && brushColor(bf.background(), &c))
             hr.declare(QStringLiteral("background-color"), c);
-        else if (b.charFormat().hasProperty(QTextFormat::BackgroundBrush))
-            hr.declare(QStringLiteral("background-color"), QStringLiteral("transparent")); // over the letter format's
+        else if (b.charFormat().hasProperty(QTextFormat::BackgroundBrush) || in.background)
+            hr.declare(QStringLiteral("background-color"), QStringLiteral("transparent")); // over the letter format's, or the cell's
         if (bf.hasProperty(QTextFormat::BlockAlignment))
             writeAlignment(bf.intProperty(QTextFormat::BlockAlignment), hr);
         else if (in.alignment)
@@ -1129,9 +1161,14 @@ private:
             for (const QString& name : e.anchorNames)
                 m_out += QLatin1String("<a name=\"") + escapeAttribute(name) + QLatin1String("\"></a>");
         QList<const Element*> layers = e.used();
-        // Text of one blank alone after a paragraph element the reader
-        // drops: in an element of its own it keeps it.
-        if (layers.isEmpty() && (inElement || (text.size() == 1 && text[0].isSpace())))
+        // Text of blanks alone after a paragraph element (one blank, or
+        // blanks before a line break) the reader drops: in an element of its
+        // own it keeps it.
+        const qsizetype lineBreak = text.indexOf(QChar::LineSeparator);
+        const QStringView head = lineBreak < 0 ? QStringView(text) : QStringView(text).left(lineBreak);
+        const bool blanks = !head.isEmpty() && std::all_of(head.begin(), head.end(), [](QChar c) { return c.isSpace(); })
+                            && (head.size() == 1 || head.size() < text.size());
+        if (layers.isEmpty() && (inElement || blanks))
             layers.append(&e.run);
         for (const Element* l : layers)
             m_out += l->open();
@@ -1288,6 +1325,7 @@ private:
             writeBlockCharFormat(paragraphLetters(cf, nullptr), td, nullptr);
             scope.firstWritten = true;
             scope.given = td.style;
+            scope.inherited.background = td.declares(QStringLiteral("background-color"));
             scope.inherited.nonBreakable = bf.nonBreakableLines();
             if (bf.hasProperty(QTextFormat::BlockAlignment))
                 scope.inherited.alignment = bf.intProperty(QTextFormat::BlockAlignment);

@@ -21,6 +21,9 @@
 #   pandoc-html5   the converter from HTML, html5, standalone
 #   pandoc-rtf     the converter from HTML, rtf, standalone
 #   pandoc-man     the converter from manual pages, html5, standalone
+#   unrtf-html     the RTF converter (unrtf --html) from the word processor's
+#                  RTF exports (writer-rtf), each in a folder of its own with
+#                  the pictures it writes
 #   docs-whole     HTML pages Debian documentation packages ship, as shipped,
 #                  with their sheets and pictures beside them (the package's
 #                  own folders kept)
@@ -43,8 +46,8 @@ JOBS=${JOBS:-2}
 
 # What the exports need, installed when missing.
 need=()
-for p in libreoffice-writer-nogui pandoc python3-doc sphinx-doc python-jinja2-doc debian-reference-en \
-         developers-reference git-doc man-db; do
+for p in libreoffice-writer-nogui pandoc unrtf python3-doc sphinx-doc python-jinja2-doc debian-reference-en \
+         developers-reference git-doc apache2-doc man-db; do
     dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -110,6 +113,26 @@ wait
 for f in "${html_in[@]}"; do rm -f "$f"; done
 for f in "$WORK"/writer-html/*.html; do [ -e "$f" ] && mv "$f" "${f%.html}.txtf"; done
 for f in "$WORK"/writer-xhtml/*.xhtml; do [ -e "$f" ] && mv "$f" "${f%.xhtml}.txtf"; done
+
+# 2b. The RTF converter, from the word processor's RTF: HTML with the stray
+# cells between rows it writes for a table's rows. Each file in a folder of
+# its own, where the pictures it writes go.
+echo "== the RTF converter"
+unrtf_one() {
+    local f=$1 name; name=$(basename "${f%.rtf}")
+    local dir="$WORK/unrtf-html/$name"
+    mkdir -p "$dir"
+    if ! (cd "$dir" && timeout 120 unrtf --html "$f" > "$name.txtf" 2>> "$WORK/unrtf-html.log"); then
+        echo "  unrtf-html: $name ended with an error" >&2
+        rm -rf "$dir"
+    fi
+}
+export -f unrtf_one
+export WORK
+if [ -d "$WORK/writer-rtf" ]; then
+    find "$WORK/writer-rtf" -maxdepth 1 -name '*.rtf' -print0 | sort -z \
+        | xargs -0 -r -P "$JOBS" -I{} bash -c 'unrtf_one "$1"' _ {}
+fi
 
 # 3. The converter, and the documentation pages.
 echo "== the converter and the documentation pages"
@@ -196,6 +219,7 @@ packages = {
     'debian-reference': '/usr/share/debian-reference',
     'developers-reference': '/usr/share/developers-reference',
     'git-doc': '/usr/share/doc/git-doc',
+    'apache2-doc': '/usr/share/doc/apache2-doc/manual',
 }
 ASSETS = ('.css', '.png', '.gif', '.jpg', '.jpeg', '.svg')
 
@@ -281,7 +305,7 @@ def as_running_lines(kind, ext, share):
                     os.link(os.path.join(os.path.dirname(f), p), q)
 
 for kind, ext in (('writer-html', '.txtf'), ('writer-xhtml', '.txtf'), ('pandoc-html5', '.txtf'),
-                  ('writer-rtf', '.rtf'), ('writer-txt', '.txt'), ('pandoc-rtf', '.rtf')):
+                  ('unrtf-html', '.txtf'), ('writer-rtf', '.rtf'), ('writer-txt', '.txt'), ('pandoc-rtf', '.rtf')):
     as_running_lines(kind, ext, 0.1)
 
 # What the set holds.

@@ -15,7 +15,9 @@
 // - a ".txtf" or ".txts" the rich-text editor opens, a letter typed and
 //   deleted, takes for unchanged; written back by the editor's writer, it
 //   sends what the file sent wherever the editor saves without a question,
-//   and where the editor asks, something changes (tests/support/EditorRoundTrip.h).
+//   and where the editor asks, something changes; and so for Enter, Delete
+//   and Bold made inside a cell with a background, against the edited text
+//   (tests/support/EditorRoundTrip.h).
 // The program's renderings of a file are drawn before the plain way's, in a
 // process of its own in a long run: Qt may draw a text otherwise the first
 // time in a process, and that must never hide a difference.
@@ -413,12 +415,16 @@ std::string replayLine(const FileJob& job)
     X(files) X(renderings) X(slowLoadFiles) X(slowRenderings) X(quickTooSlow) X(beyondTransfer) X(differentRenderings) \
     X(wideLines) X(widePixels) X(wideFirstColumn) X(editorRead) X(editorFiles) X(editorRenderings) X(editorCutFiles) \
     X(editorAsksFiles) X(editorAsksChanged) X(editorAsksNotCompared) X(editorNeedless) X(editorSilent) X(cutInTime)   \
-    X(cutSlow) X(reported) X(freshProcesses) X(plainFirstProcesses) X(processFailures)
+    X(cutSlow) X(reported) X(freshProcesses) X(plainFirstProcesses) X(processFailures) X(editorCellFiles)            \
+    X(editorCellEdits) X(editorCellAsks) X(editorCellAsksChanged) X(editorCellNotCompared) X(editorCellNeedless)     \
+    X(editorCellSilent)
 #define KESTROVA_TALLY_MAPS(X)                                                                                         \
     X(byKind) X(filesByFamily) X(differentByFamily) X(filesByFeature) X(differentByFeature) X(byRendering)             \
     X(wideNotCompared) X(wideFirstColumnNotCompared) X(editorAsksByAspect) X(editorReadByFamily)                       \
     X(editorAsksByFamily) X(editorNeedlessByFamily) X(editorSilentByFamily) X(editorCutByFamily)                       \
-    X(renderingsByFamily) X(skippedByFamily) X(byFamilyAndKind)
+    X(renderingsByFamily) X(skippedByFamily) X(byFamilyAndKind) X(editorCellEditsByFamily)                          \
+    X(editorCellAsksByFamily) X(editorCellNeedlessByFamily) X(editorCellSilentByFamily) X(editorCellAsksByAspect)     \
+    X(editorCellEditsByKind)
 #define KESTROVA_TALLY_LISTS(X) X(skipped) X(drawnOtherwiseFirst) X(failures)
 #define KESTROVA_TALLY_SETS(X) X(slowFiles) X(differentFiles)
 
@@ -438,7 +444,11 @@ struct Tally {
     // rich-text editor's round trips (read, written back, renderings
     // compared, not written back for a cut told, asking before saving (and
     // where it changes what is sent, where nothing was compared), needless
-    // questions, changes sent without a question); cutInTime, cutSlow: files
+    // questions, changes sent without a question); editorCell*: edits made
+    // inside a cell with a background, written back by the editor (files
+    // that have such a cell, edits, asking before saving (where it changes
+    // what is sent), not compared, needless questions, changes sent without
+    // a question); cutInTime, cutSlow: files
     // whose bounds told a cut, laying out in time without them (each a
     // difference) or not; failures: the differences reported one by one.
     KESTROVA_TALLY_SUMS(KESTROVA_SUM)
@@ -973,14 +983,114 @@ private:
             } else {
                 ++t.editorAsksChanged;
             }
-            return;
-        }
-        if (different > 0) {
+        } else if (different > 0) {
             ++t.editorSilent;
             t.editorSilentByFamily[family]++;
             outcome.editorDiffers = true;
             for (const auto& [i, detail] : changes)
                 difference(QStringLiteral("change saved without a question"), &job.showings[i], detail);
+        }
+        cellEdits(job, compared, freshOf, zoneWidth, difference, outcome);
+    }
+
+    // Edits inside a cell with a background, where the file has one: each
+    // written back as the editor writes it, against the file read as the
+    // conversion reads it with the same edit made. Where the editor saves
+    // without a question it must send the same; where it asks, something
+    // else.
+    template <typename FreshOf, typename Difference>
+    void cellEdits(const FileJob& job, const QList<bool>& compared, FreshOf& freshOf, int& zoneWidth,
+                   Difference& difference, FileOutcome& outcome)
+    {
+        const QString& family = job.family;
+        const QList<CellEditRoundTrip> trips = EditInsideACellWithABackground(job.path, job.showStyle == 1);
+        if (trips.isEmpty())
+            return;
+        ++t.editorCellFiles;
+        const QDir folder = QFileInfo(job.path).dir();
+        for (const CellEditRoundTrip& trip : trips) {
+            const QString name = trip.edit.name();
+            ++t.editorCellEdits;
+            t.editorCellEditsByFamily[family]++;
+            t.editorCellEditsByKind[name]++;
+            const bool asks = trip.lost != 0;
+            QString aspects;
+            if (asks) {
+                ++t.editorCellAsks;
+                t.editorCellAsksByFamily[family]++;
+                for (const QString& aspect : RichTextAspectNames(trip.lost)) {
+                    t.editorCellAsksByAspect[aspect]++;
+                    aspects += (aspects.isEmpty() ? QString() : QStringLiteral(", ")) + aspect;
+                }
+            }
+            const QString written =
+                job.reproduce.isEmpty()
+                    ? folder.filePath(QStringLiteral(".kestrova-edited-%1-%2.tmp")
+                                          .arg(QCoreApplication::applicationPid())
+                                          .arg(++m_jobs))
+                    : folder.filePath(QStringLiteral("edited-%1-").arg(int(trip.edit.kind)) + QFileInfo(job.path).fileName());
+            if (!writeFileAtomic(written, trip.written)) {
+                ADD_FAILURE() << "cannot write " << written.toStdString();
+                return;
+            }
+            // The file as the conversion reads it, the same edit made.
+            auto edited = [&] {
+                std::unique_ptr<ZoneTextDocument> doc = freshOf(job.path, TextBounds::On);
+                return MakeCellEdit(*doc, trip.edit) ? std::move(doc) : nullptr;
+            };
+            int same = 0, different = 0;
+            std::vector<std::pair<int, std::string>> changes;
+            for (int i = 0; i < job.showings.size(); ++i) {
+                if (!compared[i])
+                    continue;
+                const Showing& sh = job.showings[i];
+                zoneWidth = sh.zone.width();
+                const std::unique_ptr<ZoneTextDocument> a = edited(), b = edited();
+                if (!a || !b)
+                    continue;
+                const Rendered expected = renderAsTheProgram(*a, *b, sh.how, sh.zone, sh.left, sh.format);
+                const Rendered again = renderAsTheProgram(*freshOf(written, TextBounds::On),
+                                                          *freshOf(written, TextBounds::On), sh.how, sh.zone, sh.left,
+                                                          sh.format);
+                bool equal = again == expected;
+                if (!equal) {
+                    // The edited text drawn again now, as the written one was: not its first drawing in the process.
+                    const std::unique_ptr<ZoneTextDocument> c = edited(), d = edited();
+                    equal = again == renderAsTheProgram(*c, *d, sh.how, sh.zone, sh.left, sh.format);
+                }
+                if (equal) {
+                    ++same;
+                    continue;
+                }
+                ++different;
+                changes.emplace_back(i, name.toStdString() + ": as the edited text sends " + describe(expected)
+                                            + ", written back by the editor " + describe(again)
+                                            + "; first different page "
+                                            + std::to_string(firstDifferentPage(again, expected))
+                                            + (again.first == expected.first ? ", same preview" : ", other preview"));
+            }
+            if (job.reproduce.isEmpty())
+                QFile::remove(written);
+            if (same + different == 0) {
+                ++t.editorCellNotCompared;
+            } else if (asks && different == 0) {
+                ++t.editorCellNeedless;
+                t.editorCellNeedlessByFamily[family]++;
+                outcome.editorDiffers = true;
+                difference(QStringLiteral("needless question after an edit in a cell"), nullptr,
+                           name.toStdString() + ": the editor asks before saving (" + aspects.toStdString()
+                               + ") though the written file sends what the edited text sends in all "
+                               + std::to_string(same) + " rendering(s) compared");
+            } else if (asks) {
+                ++t.editorCellAsksChanged;
+            } else if (different > 0) {
+                ++t.editorCellSilent;
+                t.editorCellSilentByFamily[family]++;
+                outcome.editorDiffers = true;
+                for (const auto& [i, detail] : changes)
+                    difference(QStringLiteral("change saved without a question after an edit in a cell"),
+                               &job.showings[i], detail);
+            }
         }
     }
 
@@ -1108,6 +1218,10 @@ public:
                     const QString path = QDir(kept).filePath(again.fileName);
                     writeFileAtomic(QDir(kept).filePath(QStringLiteral("edited-") + again.fileName),
                                     TypeAndDeleteALetter(path).written);
+                    for (const CellEditRoundTrip& trip : EditInsideACellWithABackground(path, again.showStyle == 1))
+                        writeFileAtomic(QDir(kept).filePath(QStringLiteral("edited-%1-").arg(int(trip.edit.kind))
+                                                            + again.fileName),
+                                        trip.written);
                 }
                 QString notes = QStringLiteral("made again by: %1\nshown on:\n").arg(job.reproduce);
                 for (const Showing& sh : job.showings)
@@ -1241,6 +1355,14 @@ public:
                     (long long)t.editorAsksChanged, (long long)t.editorNeedless, (long long)t.editorAsksNotCompared,
                     (long long)t.editorSilent);
         std::printf("[corpus]   what it asks about: %s\n", qPrintable(counts(t.editorAsksByAspect)));
+        std::printf("[corpus] editor, edits inside a cell with a background: %lld file(s) with such a cell, %lld edit(s) "
+                    "(%s) written back; the editor asks before saving %lld: %lld where the written file sends otherwise "
+                    "than the edited text, %lld needless; %lld with no rendering compared; changes saved without a "
+                    "question: %lld\n",
+                    (long long)t.editorCellFiles, (long long)t.editorCellEdits, qPrintable(counts(t.editorCellEditsByKind)),
+                    (long long)t.editorCellAsks, (long long)t.editorCellAsksChanged, (long long)t.editorCellNeedless,
+                    (long long)t.editorCellNotCompared, (long long)t.editorCellSilent);
+        std::printf("[corpus]   what it asks about after them: %s\n", qPrintable(counts(t.editorCellAsksByAspect)));
         for (auto it = t.editorReadByFamily.cbegin(); it != t.editorReadByFamily.cend(); ++it)
             std::printf("[corpus]   editor on %s: %lld read, asks %lld (%s), needless %lld, changed without a question "
                         "%lld, cut told %lld\n",
@@ -1248,6 +1370,12 @@ public:
                         qPrintable(share(t.editorAsksByFamily.value(it.key()), it.value())),
                         (long long)t.editorNeedlessByFamily.value(it.key()),
                         (long long)t.editorSilentByFamily.value(it.key()), (long long)t.editorCutByFamily.value(it.key()));
+        for (auto it = t.editorCellEditsByFamily.cbegin(); it != t.editorCellEditsByFamily.cend(); ++it)
+            std::printf("[corpus]   editor's edits in cells on %s: %lld edit(s), asks %lld, needless %lld, changed without "
+                        "a question %lld\n",
+                        qPrintable(it.key()), (long long)it.value(), (long long)t.editorCellAsksByFamily.value(it.key()),
+                        (long long)t.editorCellNeedlessByFamily.value(it.key()),
+                        (long long)t.editorCellSilentByFamily.value(it.key()));
         std::printf("[corpus] skipped as not ordinary (over %lld ms of work to load and render without bounds, drawn the "
                     "plain way): %lld file(s) to load, %lld rendering(s) in %lld file(s) (by kind: %s); quick way over "
                     "%lld ms: %lld\n",
@@ -1526,6 +1654,7 @@ TEST(OrdinaryFiles, TheCorpusIsTheSameForASeedAndHoldsEveryKindOfFile)
           // what pasted and exported pages hold
           "stray tags", "unclosed cells", "font and center nests", "negative values", "widths over 100 %",
           "sizes under 1 pt", "bidi controls", "cell widths", "preformatted", "links",
+          "sizes in px under a root in pt",
           // running lines
           "pictures in running lines", "lists in running lines", "indents in running lines",
           "running lines over 16 KB", "tall cells",

@@ -220,6 +220,37 @@ const Case kKept[] = {
     {"tables and a rule in centred text",
      "<html><body><center><table border=\"1\"><tr><td>one</td></tr></table><hr width=\"50%\">"
      "<table border=\"1\"><tr><td>two</td></tr></table></center></body></html>"},
+    // A documentation manual's sheets: the root's size in points, a
+    // paragraph's in pixels, which its letters take (they have both, the
+    // pixels given last); a size in points in it, which its letters do not
+    // take (set over the points they had, before the pixels); and the other
+    // way round.
+    {"sizes in pixels under a size in points, and in points under pixels",
+     "<html style=\"font-size:11pt\"><body><p style=\"font-size:13px\">Modules <span style=\"font-size:20pt\">"
+     "Directives</span></p><p>Bread 1.20</p><ul><li style=\"font-size:17px\">Milk 0.90</li></ul>"
+     "<table border=\"1\"><tr><td style=\"font-size:15px\">Tea</td><td><p style=\"font-size:18px\">2.10</p>"
+     "</td></tr></table><div style=\"font-size:24px\"><p style=\"font-size:8pt\">small print</p></div></body></html>"},
+    // The same in cells with backgrounds, whose element gives the first
+    // paragraph's formats.
+    {"sizes in pixels under a size in points, and in points under pixels, in cells with backgrounds",
+     "<html style=\"font-size:12pt\"><body><table border=\"1\"><tr><td style=\"font-size:37px; "
+     "background-color:#d04b47\">Bread</td><td bgcolor=\"#00ff00\">1.20</td></tr></table>"
+     "<div style=\"font-size:20px\"><table border=\"1\"><tr><td style=\"font-size:9pt; background-color:#0000ff\">"
+     "Milk</td></tr></table></div></body></html>"},
+    // Backgrounds of pictures (a brush made anew each time the picture is
+    // read), named where there is none.
+    {"backgrounds of pictures the text names",
+     "<html><body><table border=\"1\"><tr><td style=\"background-image:url(cell.png)\">Bread 1.20</td></tr>"
+     "</table><p style=\"background-image:url(paragraph.png)\">Milk 0.90</p></body></html>"},
+    // The RTF converter's tables: a cell between rows, which the reader
+    // makes a table of its own in the last cell, of no direction, its
+    // paragraphs of none either (laid out in the direction of their
+    // letters), where a table nested in a table of "ltr" has the table's,
+    // and its paragraphs too; a blank before a line break after a table.
+    {"a cell between rows, as the RTF converter writes tables",
+     "<html><body><table border=\"2\"><tr><td>Bread</td><td>1.20</td></tr><td></td><tr><td>Milk</td>"
+     "<td>0.90</td></tr><td></td><tr><td>\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d 1.10</td><td>0.95</td></tr></table>"
+     "&nbsp;<br>\nOpen daily<br>\n</body></html>"},
 };
 
 class RichTextWrite : public ::testing::TestWithParam<Case> {};
@@ -376,9 +407,9 @@ TEST(RichTextWrite, RunsMadeAlikeByAnEditStayTwoRuns)
 // paragraph formats of the cell's element and no background of its own.
 // Written, it reads back as a paragraph of its own, before the letters and
 // in its formats, whether or not other cells follow it, and the text sends
-// what the edited text sends. (The paragraph after it, which has no
-// background of its own, reads back with the cell's: that draws alike, but
-// is told as colours.)
+// what the edited text sends. The paragraph after it, which has no
+// background of its own, keeps none (the reader would give it the cell's),
+// and nothing is told lost.
 TEST(RichTextWrite, ALineBegunAtTheStartOfACellWithABackgroundKeepsItsParagraph)
 {
     for (const int column : {0, 1}) {
@@ -396,7 +427,7 @@ TEST(RichTextWrite, ALineBegunAtTheStartOfACellWithABackgroundKeepsItsParagraph)
         start.insertBlock();
         ASSERT_EQ(start.block().previous().length(), 1);
         const ZoneRichTextWrite written = WriteZoneRichText(edited);
-        EXPECT_EQ(written.lost & ~RichTextColors, 0u)
+        EXPECT_EQ(written.lost, 0u)
             << column << ": " << RichTextAspectNames(written.lost).join(", ").toStdString();
         ZoneTextDocument back;
         ASSERT_TRUE(read(written.bytes, back, dir.path()));

@@ -709,3 +709,128 @@ TEST_F(TextEditorTest, APageWithASheetForOldBrowsersIsSavedWithItsSheet)
         EXPECT_EQ(first.charFormat().foreground().color(), QColor(255, 255, 0)) << c.what;
     }
 }
+
+// Edits an operator makes in texts other programs wrote, which the file
+// holds as the editor shows them: saving asks nothing, and the file written
+// sends what the edited text sends. A manual's page whose sheet sizes the
+// root in points and a paragraph in pixels (its letters take the pixels),
+// and a cell with a background sized so;
+// a line split, a letter deleted and a word made bold in a cell whose
+// element gives it a background (<td bgcolor>, <th bgcolor>, a style's
+// background; the line split at the start of the cell too, after which a
+// paragraph without a background of its own keeps none); the RTF
+// converter's tables, with a cell between rows, edited anywhere.
+enum class CellEdit { Type, Enter, Delete, Bold };
+struct QuietEdit {
+    const char* what;
+    QByteArray bytes;
+    const char* at; // where the cursor is put: the letters found, at the '|' in them; null: where the editor opens
+    CellEdit edit;
+};
+const QByteArray kOfferCell =
+    "<html><body><table border=\"1\"><tr><td bgcolor=\"#0000ff\">Special offer today</td></tr></table></body></html>";
+const QuietEdit kQuietEdits[] = {
+    {"a size in pixels under a size in points",
+     "<html style=\"font-size:11pt\"><body><p style=\"font-size:13px\">Modules</p><p>Bread 1.20</p></body></html>",
+     nullptr, CellEdit::Type},
+    {"a size in pixels under a size in points in a cell of a background colour",
+     "<html style=\"font-size:12pt\"><body><table border=\"1\"><tr><td style=\"font-size:37px; "
+     "background-color:#d04b47\">Special offer today</td></tr></table></body></html>",
+     "Special offer |today", CellEdit::Enter},
+    {"Enter in a cell of a background colour", kOfferCell, "Special offer |today", CellEdit::Enter},
+    {"Enter in a header cell of a background colour",
+     "<html><body><table border=\"1\"><tr><th bgcolor=\"#0000ff\">Special offer today</th></tr></table></body></html>",
+     "Special offer |today", CellEdit::Enter},
+    {"Enter in a cell whose style gives it a background",
+     "<html><body><table border=\"1\"><tr><td style=\"background-color:#00ff00\">Special offer today</td>"
+     "<td>1.20</td></tr></table><p>Open daily</p></body></html>",
+     "Special offer |today", CellEdit::Enter},
+    {"Enter at the start of a cell of a background colour", kOfferCell, "|Special offer today", CellEdit::Enter},
+    {"Delete in a cell of a background colour", kOfferCell, "Special |offer today", CellEdit::Delete},
+    {"Bold in a cell of a background colour", kOfferCell, "Special |offer today", CellEdit::Bold},
+    {"a cell between rows, as the RTF converter writes tables",
+     "<html><body><table border=\"2\"><tr><td>Bread</td><td>1.20</td></tr><td></td><tr><td>Milk</td><td>0.90</td>"
+     "</tr></table></body></html>",
+     nullptr, CellEdit::Type},
+};
+constexpr int kBoldLetters = 5; // "offer"
+
+// The edit made on a document, as the editor's keys make it.
+void makeEdit(QTextDocument& doc, const QuietEdit& e)
+{
+    QTextCursor c(&doc);
+    if (e.at) {
+        const QString at = QString::fromUtf8(e.at);
+        const qsizetype bar = at.indexOf(QLatin1Char('|'));
+        c = doc.find(QString(at).remove(QLatin1Char('|')));
+        ASSERT_FALSE(c.isNull()) << e.what;
+        c.setPosition(c.selectionStart() + int(bar));
+    } else {
+        c.movePosition(QTextCursor::End);
+    }
+    switch (e.edit) {
+    case CellEdit::Type: c.insertText(QStringLiteral("!")); break;
+    case CellEdit::Enter: c.insertBlock(); break;
+    case CellEdit::Delete: c.deleteChar(); break;
+    case CellEdit::Bold: {
+        c.setPosition(c.position() + kBoldLetters, QTextCursor::KeepAnchor);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        c.mergeCharFormat(bold);
+        break;
+    }
+    }
+}
+
+// What a text sends in pages, a running line and a scroll, on a small zone and a larger one.
+QList<QByteArray> sends(ZoneTextDocument& doc)
+{
+    QList<QByteArray> out;
+    for (const QSize zone : {QSize(64, 16), QSize(96, 48)})
+        for (const TextRendering how : {TextRendering::Paged, TextRendering::SingleLine, TextRendering::Scrolling})
+            out.append(RenderText(doc, how, zone.width(), zone.height(), 0, kFull).records);
+    return out;
+}
+
+TEST_F(TextEditorTest, AnEditTheFileHoldsIsSavedWithoutAQuestion)
+{
+    for (const QuietEdit& e : kQuietEdits) {
+        auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+        QDir().mkpath(w->documentsFolder());
+        ASSERT_TRUE(writeFileAtomic(entry, e.bytes));
+        prompt.messages.clear();
+        edit(*w, false, [&](TRichTextEditor& ed) {
+            if (e.at) {
+                const QString at = QString::fromUtf8(e.at);
+                QTextCursor c = ed.rte_Text->document()->find(QString(at).remove(QLatin1Char('|')));
+                ASSERT_FALSE(c.isNull()) << e.what;
+                c.setPosition(c.selectionStart() + int(at.indexOf(QLatin1Char('|'))));
+                ed.rte_Text->setTextCursor(c);
+            }
+            switch (e.edit) {
+            case CellEdit::Type: QTest::keyClicks(ed.rte_Text, QStringLiteral("!")); break;
+            case CellEdit::Enter: QTest::keyClick(ed.rte_Text, Qt::Key_Return); break;
+            case CellEdit::Delete: QTest::keyClick(ed.rte_Text, Qt::Key_Delete); break;
+            case CellEdit::Bold:
+                for (int i = 0; i < kBoldLetters; ++i)
+                    QTest::keyClick(ed.rte_Text, Qt::Key_Right, Qt::ShiftModifier);
+                QTest::mouseClick(ed.rte_Bold, Qt::LeftButton);
+                break;
+            }
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+            EXPECT_FALSE(ed.isVisible()) << e.what;
+        });
+        EXPECT_TRUE(opened) << e.what;
+        EXPECT_TRUE(prompt.messages.isEmpty()) << e.what << ": " << prompt.messages.join(' ').toStdString();
+        QByteArray bytes;
+        ASSERT_TRUE(readWholeFile(entry, bytes));
+        EXPECT_NE(bytes, e.bytes) << e.what;
+        ZoneTextDocument edited, saved;
+        edited.setFileFolder(QFileInfo(entry).absolutePath());
+        ASSERT_TRUE(ReadZoneRichText(e.bytes, edited));
+        makeEdit(edited, e);
+        ASSERT_TRUE(LoadZoneTextDocument(saved, entry, FileStyleTxtf));
+        EXPECT_EQ(saved.toPlainText(), edited.toPlainText()) << e.what;
+        EXPECT_TRUE(sends(saved) == sends(edited)) << e.what;
+    }
+}

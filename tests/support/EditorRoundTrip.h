@@ -10,11 +10,23 @@
 // sends; where it tells something lost (the editor asks the operator before
 // it saves), the written file must send something else, or the question
 // was needless.
+//
+// And real edits inside a cell with a background, where the text has one
+// (the first such cell with letters): Enter between two words and at the
+// start of the cell (not in a running line, which the editor keeps on one
+// line), Delete there, and Bold over the word after it. Each is written as
+// the editor writes it; where the editor saves without a question, the
+// written file must send what the edited text sends (the file read as the
+// conversion reads it, and the same edit made: MakeCellEdit); where it
+// asks, something else.
 #include "convert/RichTextCompare.h" // RichTextAspects
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+class QTextDocument;
 
 namespace kestrova::test {
 
@@ -29,5 +41,32 @@ struct EditorRoundTrip {
 // The file at path (a ".txtf" or ".txts"), its pictures looked for beside it
 // as the editor looks for them.
 EditorRoundTrip TypeAndDeleteALetter(const QString& path);
+
+// An edit in a cell, at a place of the text (a position in the document
+// the file reads as).
+struct CellEdit {
+    enum Kind { Enter, EnterAtStart, Delete, Bold };
+    Kind kind = Enter;
+    int position = 0;
+    int length = 0; // the letters made bold
+
+    QString name() const; // "Enter in a cell with a background", ...
+};
+
+// The edit made on a text read from the file as the editor read it; false
+// where the text has no such place.
+bool MakeCellEdit(QTextDocument& doc, const CellEdit& edit);
+
+struct CellEditRoundTrip {
+    CellEdit edit;
+    QByteArray written;       // the edited text written as the editor writes it
+    RichTextAspects lost = 0; // what the writer tells lost of it (the editor asks before saving)
+};
+
+// The edits inside the first cell with a background and letters of the
+// file at path, each made on the text as the editor read it and written;
+// none where the text has no such cell, or the bounds cut it on reading.
+// `runningLine`: the file is shown as a running line (no Enter).
+QList<CellEditRoundTrip> EditInsideACellWithABackground(const QString& path, bool runningLine);
 
 } // namespace kestrova::test

@@ -2158,6 +2158,55 @@ QSize PickCorpusZone(CorpusRandom& random)
 
 // ---- files -----------------------------------------------------------------------------------
 
+namespace {
+
+// Sizes in pixels under a root sized in points, as documentation manuals'
+// sheets give them (html { font-size:11pt } beside p.menu { font-size:13px }):
+// the root's size in points, in its own style or a sheet's rule, and some
+// paragraphs, cells and list items sized in pixels, in their own style or
+// by a class the sheet sizes. The letters of those take the pixels (set
+// after the points they inherit). False where the page has no such place.
+bool sizePixelsUnderPoints(QString& html, CorpusRandom& r)
+{
+    const qsizetype root = html.indexOf(QLatin1String("<html>"));
+    const qsizetype headEnd = html.indexOf(QLatin1String("</head>"));
+    if (root < 0 || headEnd < 0)
+        return false;
+    const bool sheet = r.chance(50);
+    const int points = r.between(7, 16);
+    QString rules;
+    int sized = 0;
+    for (const char* tag : {"<p>", "<td>", "<li>"}) {
+        const QString plain = QLatin1String(tag);
+        const QString name = plain.mid(1, plain.size() - 2);
+        for (qsizetype at = html.indexOf(plain); at >= 0; at = html.indexOf(plain, at + 1)) {
+            if (!r.chance(50))
+                continue;
+            const int pixels = r.between(8, 40);
+            QString sizedTag;
+            if (sheet) {
+                const QString cls = QStringLiteral("kpx%1").arg(sized);
+                rules += QStringLiteral("%1.%2 { font-size:%3px }\n").arg(name, cls).arg(pixels);
+                sizedTag = QStringLiteral("<%1 class=\"%2\">").arg(name, cls);
+            } else {
+                sizedTag = QStringLiteral("<%1 style=\"font-size:%2px\">").arg(name).arg(pixels);
+            }
+            html.replace(at, plain.size(), sizedTag);
+            ++sized;
+        }
+    }
+    if (sized == 0)
+        return false;
+    if (sheet)
+        html.insert(html.indexOf(QLatin1String("</head>")),
+                    QStringLiteral("<style>\nhtml { font-size:%1pt }\n").arg(points) + rules + QStringLiteral("</style>"));
+    html.replace(html.indexOf(QLatin1String("<html>")), 6,
+                 sheet ? QStringLiteral("<html>") : QStringLiteral("<html style=\"font-size:%1pt\">").arg(points));
+    return true;
+}
+
+} // namespace
+
 OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QString& folder,
                                       const CorpusOptions& options)
 {
@@ -2239,6 +2288,10 @@ OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QStri
     }
     if (out.bytes.isEmpty()) {
         QString html = g.html();
+        // Drawn from random numbers of their own, as black over lit colour.
+        CorpusRandom pixelChoice = CorpusRandom::ForFile(seed ^ 0x9C5123Eull, index);
+        if (pixelChoice.chance(30) && sizePixelsUnderPoints(html, pixelChoice))
+            out.features.append(QStringLiteral("sizes in px under a root in pt"));
         if (g.gbkHoldsScripts() && r.chance(30)) {
             // Saved by a Chinese page: GBK, and said so.
             html.replace(QStringLiteral("<head>"), QStringLiteral("<head><meta http-equiv=\"Content-Type\" "

@@ -20,15 +20,18 @@
 // below zero, controls of explicit direction (U+202A-U+202E, U+2066-U+2069)
 // in text of mixed scripts; word processors' exports with sheets of
 // paragraph classes and links, letter spacing, cell widths and paddings,
-// preformatted text. Black and dark over lit colour: highlights, letters,
-// rules, borders and pictures wholly or partly black in paragraphs, cells,
-// tables and frames with lit backgrounds, on lit pages (drawn from random
-// numbers of their own, so that the other files of a seed stay as they
-// were). Sheets written for old browsers, inline or linked: the hacks Qt's
-// parser reads past, and mostly one where its reading ends before a long
-// list of rules over a long list (drawn likewise). Ordinary: nothing hostile (no huge nesting, no
-// pathological selectors, no millions of cells), every shape one a person
-// makes or a program writes.
+// preformatted text; sizes in pixels under a root sized in points, as
+// documentation manuals' sheets give them. Black and dark over lit colour:
+// highlights, letters, rules, borders and pictures wholly or partly black
+// in paragraphs, cells, tables and frames with lit backgrounds, on lit
+// pages, and small dark letters in and after lit cells as running lines.
+// Sheets written for old browsers, inline or linked: the hacks Qt's parser
+// reads past, and mostly one where its reading ends before a long list of
+// rules over a long list. Tall cells with borders of every style and
+// width. (What came later is drawn from random numbers of its own, so that
+// the other files of a seed stay as they were.) Ordinary: nothing hostile
+// (no huge nesting, no pathological selectors, no millions of cells), every
+// shape one a person makes or a program writes.
 //
 // File number i of seed s is the same whatever else is generated, so a
 // case found in a long run is made again by its seed and number alone.
