@@ -353,6 +353,12 @@ Properties drawnBlock(const QTextBlock& block)
         p.remove(QTextFormat::ListStyle);
     if (!block.textList())
         p.remove(QTextFormat::BlockMarker);
+    // A rule is drawn in the paragraph's background colour where it has
+    // one: a transparent one draws no rule, none draws it in the default
+    // colour.
+    if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
+        && format.hasProperty(QTextFormat::BackgroundBrush))
+        p.insert(QTextFormat::BackgroundBrush, paintedBrush(format.property(QTextFormat::BackgroundBrush)));
     return p;
 }
 

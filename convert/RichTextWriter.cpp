@@ -903,6 +903,15 @@ private:
             const bool afterFrame = i > 0 && scope.items[i - 1].frame;
             const bool last = i + 1 == scope.items.size();
             const bool beforeFrame = !last && scope.items[i + 1].frame;
+            if (i == 0 && scope.firstWritten && b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+                // A rule first in the cell: <td> gave its paragraph the rest.
+                rule(b, scope.inherited);
+                if (!isEmptyParagraph(b)) {
+                    m_out += QLatin1String("<span style=\"white-space:normal\"> </span>");
+                    letters(b);
+                }
+                continue;
+            }
             if ((afterFrame && !m_open) || (i == 0 && scope.firstWritten)) {
                 // The reader's paragraph after a frame (its formats as the
                 // reader gives it) or the cell's first paragraph, whose <td>
@@ -979,7 +988,12 @@ private:
         if (ruled)
             own.clearProperty(QTextFormat::BackgroundBrush); // the rule's
         writeBlockFormat(own, BlockElement::Paragraph, in, e);
-        const QTextCharFormat letterFormat = paragraphLetters(b.charFormat(), ruled ? nullptr : paragraphBackground);
+        QTextCharFormat letterFormat = paragraphLetters(b.charFormat(), ruled ? nullptr : paragraphBackground);
+        // The element would give the paragraph its letters' background too,
+        // which <hr> takes as the rule's colour; a rule's letter background
+        // draws nothing where it has no letters.
+        if (ruled && empty)
+            letterFormat.clearProperty(QTextFormat::BackgroundBrush);
         QList<Element> around;
         writeBlockCharFormat(letterFormat, e, &around);
         if (e.name == QLatin1String("p") && !e.declares(QStringLiteral("margin")))
@@ -1023,8 +1037,8 @@ private:
         hr.declare(QStringLiteral("margin-bottom"), pixels(bf.bottomMargin()));
         if (QString c; bf.hasProperty(QTextFormat::BackgroundBrush) && brushColor(bf.background(), &c))
             hr.declare(QStringLiteral("background-color"), c);
-        else if (b.charFormat().hasProperty(QTextFormat::BackgroundBrush) || in.background)
-            hr.declare(QStringLiteral("background-color"), QStringLiteral("transparent")); // over the letter format's, or the cell's
+        else if (b.charFormat().hasProperty(QTextFormat::BackgroundBrush) && !isEmptyParagraph(b))
+            hr.declare(QStringLiteral("background-color"), QStringLiteral("transparent")); // over the letter format's
         if (bf.hasProperty(QTextFormat::BlockAlignment))
             writeAlignment(bf.intProperty(QTextFormat::BlockAlignment), hr);
         else if (in.alignment)
@@ -1322,7 +1336,7 @@ private:
             && !first.blockFormat().hasProperty(QTextFormat::BackgroundBrush) && !first.textList()) {
             const QTextBlockFormat bf = first.blockFormat();
             writeBlockFormat(bf, BlockElement::Cell, inherited, td);
-            writeBlockCharFormat(paragraphLetters(cf, nullptr), td, nullptr);
+            writeBlockCharFormat(cellLetters(paragraphLetters(cf, nullptr), scope.items), td, nullptr);
             scope.firstWritten = true;
             scope.given = td.style;
             scope.inherited.background = td.declares(QStringLiteral("background-color"));
@@ -1336,6 +1350,46 @@ private:
         m_open = true;
         content(scope);
         m_out += td.close();
+    }
+
+    // What of the first paragraph's letter format <td> gives: every
+    // paragraph of the cell inherits it, and those after the first write it
+    // over only where they name each of its properties themselves. Where
+    // one of them does not (a heading first, text of the cell's own size
+    // after it), <td> gives the background alone, and the first paragraph's
+    // letters write their formats themselves; its letter format draws
+    // nothing then but in an empty paragraph or around a line break, where
+    // <td> gives it whole.
+    static QTextCharFormat cellLetters(const QTextCharFormat& letters, const QList<Item>& items)
+    {
+        const QMap<int, QVariant> all = letters.properties();
+        auto namesAll = [&](const QTextCharFormat& f) {
+            for (auto p = all.cbegin(); p != all.cend(); ++p)
+                if (p.key() != QTextFormat::BackgroundBrush && p.key() != QTextFormat::BackgroundImageUrl
+                    && !f.hasProperty(p.key()))
+                    return false;
+            return true;
+        };
+        const QTextBlock first = items.first().block;
+        bool inherited = isEmptyParagraph(first) || first.text().contains(QChar::LineSeparator);
+        for (qsizetype i = 1; i < items.size() && !inherited; ++i) {
+            const QTextBlock b = items[i].block;
+            if (items[i].frame || !namesAll(b.charFormat()))
+                break;
+            bool all = true;
+            for (QTextBlock::iterator it = b.begin(); !it.atEnd() && all; ++it)
+                all = namesAll(it.fragment().charFormat());
+            if (!all)
+                break;
+            inherited = i + 1 == items.size();
+        }
+        if (inherited || items.size() == 1)
+            return letters;
+        QTextCharFormat background;
+        for (const int p : {int(QTextFormat::BackgroundBrush), int(QTextFormat::BackgroundImageUrl)})
+            if (letters.hasProperty(p))
+                background.setProperty(p, letters.property(p));
+        return background;
     }
 
     const QTextDocument& m_doc;

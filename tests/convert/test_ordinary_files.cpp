@@ -278,6 +278,13 @@ struct Showing {
     }
 };
 
+// Where the editor asks and the showings of a file send the same, whether
+// its text written back sends the same where the whole of it shows: pages
+// of a wide zone (a file's showings may be zones too small to show any of
+// its text, a cell's padding on a zone two pixels wide). A question is
+// needless only where this sends the same too.
+const Showing kWholeText{QSize(256, 64), TextRendering::Paged, PlaneFormat{3, 1, 8, 0}, 0};
+
 // Page `page` (from 1) of those a rendering keeps; a null image when it keeps fewer.
 QImage keptPage(QTextDocument& doc, const Showing& sh, RenderWay way, int page)
 {
@@ -967,6 +974,14 @@ private:
                                         + "; first different page " + std::to_string(firstDifferentPage(again, sent[i]))
                                         + (again.first == sent[i].first ? ", same preview" : ", other preview"));
         }
+        if (asks && same > 0 && different == 0) {
+            const Showing& sh = kWholeText;
+            const Rendered again = renderAsTheProgram(*freshOf(written, TextBounds::On), *freshOf(written, TextBounds::On),
+                                                      sh.how, sh.zone, sh.left, sh.format);
+            if (!(again == renderAsTheProgram(*fresh(TextBounds::On), *fresh(TextBounds::On), sh.how, sh.zone, sh.left,
+                                              sh.format)))
+                ++different;
+        }
         if (job.reproduce.isEmpty())
             QFile::remove(written);
         if (asks) {
@@ -1068,6 +1083,15 @@ private:
                                             + "; first different page "
                                             + std::to_string(firstDifferentPage(again, expected))
                                             + (again.first == expected.first ? ", same preview" : ", other preview"));
+            }
+            if (asks && same > 0 && different == 0) {
+                const Showing& sh = kWholeText;
+                const std::unique_ptr<ZoneTextDocument> a = edited(), b = edited();
+                if (a && b
+                    && !(renderAsTheProgram(*freshOf(written, TextBounds::On), *freshOf(written, TextBounds::On), sh.how,
+                                            sh.zone, sh.left, sh.format)
+                         == renderAsTheProgram(*a, *b, sh.how, sh.zone, sh.left, sh.format)))
+                    ++different;
             }
             if (job.reproduce.isEmpty())
                 QFile::remove(written);

@@ -344,8 +344,9 @@ TEST(RichTextWrite, ExportsEditedAndWrittenSendWhatTheEditedTextSends)
 {
     for (const Export& file : kExports) {
         QTemporaryDir dir;
-        if (file.picture)
+        if (file.picture) {
             ASSERT_TRUE(writePicture(dir.filePath(QString::fromLatin1(file.picture))));
+        }
         ZoneTextDocument edited;
         ASSERT_TRUE(read(file.bytes, edited, dir.path())) << file.what;
         ASSERT_TRUE(edited.boundsCut().isEmpty()) << file.what;

@@ -748,6 +748,14 @@ const QuietEdit kQuietEdits[] = {
     {"Enter at the start of a cell of a background colour", kOfferCell, "|Special offer today", CellEdit::Enter},
     {"Delete in a cell of a background colour", kOfferCell, "Special |offer today", CellEdit::Delete},
     {"Bold in a cell of a background colour", kOfferCell, "Special |offer today", CellEdit::Bold},
+    {"a heading in a cell of a background colour, text of the cell's own size after it",
+     "<html><body><table border=\"1\"><tr><td bgcolor=\"#000080\"><font size=\"+3\"><h1 style=\"font-size:32pt\">"
+     "Big sale</h1></font><p>Bread 1.20</p></td></tr></table></body></html>",
+     "Bread |1.20", CellEdit::Enter},
+    {"a rule first in a cell of a background colour",
+     "<html><body><table border=\"1\"><tr><td bgcolor=\"#000080\"><hr width=\"43%\" />\n<p>Bread 1.20</p></td></tr>"
+     "</table></body></html>",
+     "Bread |1.20", CellEdit::Enter},
     {"a cell between rows, as the RTF converter writes tables",
      "<html><body><table border=\"2\"><tr><td>Bread</td><td>1.20</td></tr><td></td><tr><td>Milk</td><td>0.90</td>"
      "</tr></table></body></html>",

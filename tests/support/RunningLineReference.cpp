@@ -120,6 +120,7 @@ struct Line {
     qreal textLeft = 0;    // where its text is drawn
     qreal textRight = 0;
     int page = 0;
+    qint64 firstLit = LLONG_MAX; // the first column its own drawing lights
 };
 
 // What of the document is drawn across the page's width, or "".
@@ -142,10 +143,25 @@ QString drawnAcrossThePage(QTextDocument& doc)
         if (f.border() > 0 || lights(f.background()))
             return QStringLiteral("tables or frames with borders or backgrounds");
         if (QTextTable* table = qobject_cast<QTextTable*>(frame)) {
-            for (int r = 0; r < table->rows(); ++r)
-                for (int c = 0; c < table->columns(); ++c)
-                    if (lights(table->cellAt(r, c).format().background()))
+            // A cell's background, and the edges it has of its own.
+            static constexpr QTextFormat::Property kEdges[][2] = {
+                {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle},
+                {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle},
+                {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle},
+                {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle},
+            };
+            for (int r = 0; r < table->rows(); ++r) {
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextCharFormat cf = table->cellAt(r, c).format();
+                    if (lights(cf.background()))
                         return QStringLiteral("tables or frames with borders or backgrounds");
+                    for (const auto& edge : kEdges)
+                        if (cf.doubleProperty(edge[0]) > 0
+                            && (!cf.hasProperty(edge[1])
+                                || cf.intProperty(edge[1]) != QTextFrameFormat::BorderStyle_None))
+                            return QStringLiteral("tables or frames with borders or backgrounds");
+                }
+            }
         }
     }
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
@@ -258,7 +274,7 @@ WidePage WidePageLit(QTextDocument& doc, int zoneWidth, int zoneHeight)
 
     // Each line no taller than the zone, drawn alone by the layout's drawing
     // of a line: its glyphs, pictures, decorations and letter backgrounds.
-    for (const Line& l : std::as_const(lines)) {
+    for (Line& l : lines) {
         if (l.height <= 0 || l.height > H)
             continue;
         const int pad = 8 + l.height / 4;
@@ -274,6 +290,7 @@ WidePage WidePageLit(QTextDocument& doc, int zoneWidth, int zoneHeight)
             [&](qint64 x, int y) {
                 if (x < 0)
                     return; // left of the layout's edge: on no page
+                l.firstLit = std::min(l.firstLit, x);
                 if ((x == x0 && x0 > 0) || x == x1 - 1 || y == y0 || y == y1 - 1)
                     note(l.page, QStringLiteral("ink far beyond its line"));
                 else if (y < l.top || y >= l.top + l.height)
@@ -359,7 +376,8 @@ WidePage WidePageLit(QTextDocument& doc, int zoneWidth, int zoneHeight)
             out.lit.firstLitColumn = pageLeft;
     }
 
-    out.pixelsNotComparable = drawnAcrossThePage(doc);
+    const QString across = drawnAcrossThePage(doc);
+    out.pixelsNotComparable = across;
     for (int q = 1; q <= pages && out.pixelsNotComparable.isEmpty(); ++q)
         out.pixelsNotComparable = !pageWhy[q].isEmpty() ? pageWhy[q] : pagePixelsWhy[q];
     // Where nothing lights, a running line lights from no column either.
@@ -370,6 +388,16 @@ WidePage WidePageLit(QTextDocument& doc, int zoneWidth, int zoneHeight)
             out.firstColumnNotComparable = pageWhy[1];
         else if (!firstInFirstLine)
             out.firstColumnNotComparable = QStringLiteral("the first page lights first outside its first line");
+        // What is drawn across the page (a rule, a cell's border) shows on
+        // a running line only as far as the text of its page reaches: the
+        // first page must light first where its lines' own drawing does.
+        else if (!across.isEmpty()) {
+            qint64 linesLeft = LLONG_MAX;
+            for (int i : std::as_const(pageLines[1]))
+                linesLeft = std::min(linesLeft, lines[i].firstLit);
+            if (firstPageLeft < linesLeft)
+                out.firstColumnNotComparable = across;
+        }
     }
     return out;
 }
