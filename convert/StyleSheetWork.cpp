@@ -450,21 +450,29 @@ private:
                 return false;
         }
         skipBlanks();
-        if (startsIdent()) {
-            for (;;) {
-                if (ident().isEmpty())
-                    return stop(!startsMarkup());
-                skipBlanks();
-                if (at() != u',')
-                    break;
-                ++m_pos;
-                skipBlanks();
-            }
-        }
+        if (QStringList media; startsIdent() && !readNames(media))
+            return false;
         if (at() != u';')
             return stop(!startsMarkup());
         ++m_pos;
         return true;
+    }
+
+    // Names separated by commas (the media of "@import" and "@media"), and
+    // blanks after; false (having stopped) where one is not a name.
+    bool readNames(QStringList& names)
+    {
+        for (;;) {
+            const QString name = ident();
+            if (name.isEmpty())
+                return stop(!startsMarkup());
+            names << name;
+            skipBlanks();
+            if (at() != u',')
+                return true;
+            ++m_pos;
+            skipBlanks();
+        }
     }
 
     // What the parser passes over up to a closing brace (of an @ rule it
@@ -534,17 +542,8 @@ private:
     {
         skipBlanks();
         QStringList media;
-        for (;;) {
-            const QString medium = ident();
-            if (medium.isEmpty())
-                return stop(!startsMarkup());
-            media << medium;
-            skipBlanks();
-            if (at() != u',')
-                break;
-            ++m_pos;
-            skipBlanks();
-        }
+        if (!readNames(media))
+            return false;
         if (at() != u'{')
             return stop(!startsMarkup());
         ++m_pos;

@@ -304,6 +304,15 @@ QImage keptPage(QTextDocument& doc, const Showing& sh, RenderWay way, int page)
     return found;
 }
 
+// The aspects the editor asks about, each counted, as the operator reads them.
+QString countAspects(unsigned lost, QMap<QString, qint64>& byAspect)
+{
+    const QStringList names = RichTextAspectNames(lost);
+    for (const QString& aspect : names)
+        byAspect[aspect]++;
+    return names.join(QStringLiteral(", "));
+}
+
 // The first page (from 1) whose bytes differ, 0 when none.
 int firstDifferentPage(const Rendered& a, const Rendered& b)
 {
@@ -927,10 +936,7 @@ private:
         if (asks) {
             ++t.editorAsksFiles;
             t.editorAsksByFamily[family]++;
-            for (const QString& aspect : RichTextAspectNames(trip.lost)) {
-                t.editorAsksByAspect[aspect]++;
-                aspects += (aspects.isEmpty() ? QString() : QStringLiteral(", ")) + aspect;
-            }
+            aspects = countAspects(trip.lost, t.editorAsksByAspect);
         }
         // Written where the editor writes it, over the file: beside it, where
         // what it names is looked for. A file read where it is (a real
@@ -1033,10 +1039,7 @@ private:
             if (asks) {
                 ++t.editorCellAsks;
                 t.editorCellAsksByFamily[family]++;
-                for (const QString& aspect : RichTextAspectNames(trip.lost)) {
-                    t.editorCellAsksByAspect[aspect]++;
-                    aspects += (aspects.isEmpty() ? QString() : QStringLiteral(", ")) + aspect;
-                }
+                aspects = countAspects(trip.lost, t.editorCellAsksByAspect);
             }
             const QString written =
                 job.reproduce.isEmpty()
