@@ -907,6 +907,59 @@ private:
         return drawn.last();
     }
 
+    // How a text the editor wrote renders against what it is to send, on
+    // each showing compared (`expected(sh, i, again)`: what it is to send
+    // on showing i, drawn again now where `again`, as the written text was,
+    // not its first drawing in the process; none where it cannot be made),
+    // and where the editor asks and they all send the same, on the page
+    // showing the whole text (i = -1), which a difference there counts as.
+    struct WrittenAgainst {
+        int same = 0, different = 0;
+        std::vector<std::pair<int, std::string>> changes;
+        int shown = 0; // showings compared
+    };
+    template <typename FreshOf, typename Expected, typename Describe>
+    WrittenAgainst writtenAgainst(const FileJob& job, const QList<bool>& compared, FreshOf& freshOf,
+                                  const QString& written, bool asks, int& zoneWidth, const Expected& expected,
+                                  const Describe& describeBoth)
+    {
+        WrittenAgainst out;
+        auto render = [&](const Showing& sh) {
+            return renderAsTheProgram(*freshOf(written, TextBounds::On), *freshOf(written, TextBounds::On), sh.how,
+                                      sh.zone, sh.left, sh.format);
+        };
+        for (int i = 0; i < job.showings.size(); ++i) {
+            if (!compared[i])
+                continue;
+            const Showing& sh = job.showings[i];
+            zoneWidth = sh.zone.width();
+            const std::optional<Rendered> want = expected(sh, i, false);
+            if (!want)
+                continue;
+            ++out.shown;
+            const Rendered again = render(sh);
+            bool equal = again == *want;
+            if (!equal) {
+                const std::optional<Rendered> wantAgain = expected(sh, i, true);
+                equal = wantAgain && again == *wantAgain;
+            }
+            if (equal) {
+                ++out.same;
+                continue;
+            }
+            ++out.different;
+            out.changes.emplace_back(i, describeBoth(*want, again) + "; first different page "
+                                            + std::to_string(firstDifferentPage(again, *want))
+                                            + (again.first == want->first ? ", same preview" : ", other preview"));
+        }
+        if (asks && out.same > 0 && out.different == 0) {
+            const std::optional<Rendered> want = expected(kWholeText, -1, false);
+            if (want && !(render(kWholeText) == *want))
+                ++out.different;
+        }
+        return out;
+    }
+
     template <typename Fresh, typename FreshOf, typename Difference>
     void editorRoundTrip(const FileJob& job, const QList<Rendered>& sent, const QList<bool>& compared, Fresh& fresh,
                          FreshOf& freshOf, int& zoneWidth, Difference& difference, FileOutcome& outcome)
@@ -953,41 +1006,21 @@ private:
             return;
         }
         ++t.editorFiles;
-        int same = 0, different = 0;
-        std::vector<std::pair<int, std::string>> changes;
-        for (int i = 0; i < job.showings.size(); ++i) {
-            if (!compared[i])
-                continue;
-            const Showing& sh = job.showings[i];
-            zoneWidth = sh.zone.width();
-            ++t.editorRenderings;
-            const Rendered again =
-                renderAsTheProgram(*freshOf(written, TextBounds::On), *freshOf(written, TextBounds::On), sh.how,
-                                   sh.zone, sh.left, sh.format);
-            bool equal = again == sent[i];
-            if (!equal) {
-                // The file drawn again now, as the written one was: not its first drawing in the process.
-                const Rendered sentAgain =
-                    renderAsTheProgram(*fresh(TextBounds::On), *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format);
-                equal = again == sentAgain;
-            }
-            if (equal) {
-                ++same;
-                continue;
-            }
-            ++different;
-            changes.emplace_back(i, "as sent " + describe(sent[i]) + ", written back by the editor " + describe(again)
-                                        + "; first different page " + std::to_string(firstDifferentPage(again, sent[i]))
-                                        + (again.first == sent[i].first ? ", same preview" : ", other preview"));
-        }
-        if (asks && same > 0 && different == 0) {
-            const Showing& sh = kWholeText;
-            const Rendered again = renderAsTheProgram(*freshOf(written, TextBounds::On), *freshOf(written, TextBounds::On),
-                                                      sh.how, sh.zone, sh.left, sh.format);
-            if (!(again == renderAsTheProgram(*fresh(TextBounds::On), *fresh(TextBounds::On), sh.how, sh.zone, sh.left,
-                                              sh.format)))
-                ++different;
-        }
+        // What the file sent; drawn again now, as the written one was, where
+        // they differ (not its first drawing in the process); and on the
+        // page showing the whole text.
+        const auto [same, different, changes, shown] = writtenAgainst(
+            job, compared, freshOf, written, asks, zoneWidth,
+            [&](const Showing& sh, int i, bool again) -> std::optional<Rendered> {
+                if (i >= 0 && !again)
+                    return sent[i];
+                return renderAsTheProgram(*fresh(TextBounds::On), *fresh(TextBounds::On), sh.how, sh.zone, sh.left,
+                                          sh.format);
+            },
+            [&](const Rendered& expected, const Rendered& again) {
+                return "as sent " + describe(expected) + ", written back by the editor " + describe(again);
+            });
+        t.editorRenderings += shown;
         if (job.reproduce.isEmpty())
             QFile::remove(written);
         if (asks) {
@@ -1056,46 +1089,20 @@ private:
                 std::unique_ptr<ZoneTextDocument> doc = freshOf(job.path, TextBounds::On);
                 return MakeCellEdit(*doc, trip.edit) ? std::move(doc) : nullptr;
             };
-            int same = 0, different = 0;
-            std::vector<std::pair<int, std::string>> changes;
-            for (int i = 0; i < job.showings.size(); ++i) {
-                if (!compared[i])
-                    continue;
-                const Showing& sh = job.showings[i];
-                zoneWidth = sh.zone.width();
-                const std::unique_ptr<ZoneTextDocument> a = edited(), b = edited();
-                if (!a || !b)
-                    continue;
-                const Rendered expected = renderAsTheProgram(*a, *b, sh.how, sh.zone, sh.left, sh.format);
-                const Rendered again = renderAsTheProgram(*freshOf(written, TextBounds::On),
-                                                          *freshOf(written, TextBounds::On), sh.how, sh.zone, sh.left,
-                                                          sh.format);
-                bool equal = again == expected;
-                if (!equal) {
-                    // The edited text drawn again now, as the written one was: not its first drawing in the process.
-                    const std::unique_ptr<ZoneTextDocument> c = edited(), d = edited();
-                    equal = again == renderAsTheProgram(*c, *d, sh.how, sh.zone, sh.left, sh.format);
-                }
-                if (equal) {
-                    ++same;
-                    continue;
-                }
-                ++different;
-                changes.emplace_back(i, name.toStdString() + ": as the edited text sends " + describe(expected)
-                                            + ", written back by the editor " + describe(again)
-                                            + "; first different page "
-                                            + std::to_string(firstDifferentPage(again, expected))
-                                            + (again.first == expected.first ? ", same preview" : ", other preview"));
-            }
-            if (asks && same > 0 && different == 0) {
-                const Showing& sh = kWholeText;
-                const std::unique_ptr<ZoneTextDocument> a = edited(), b = edited();
-                if (a && b
-                    && !(renderAsTheProgram(*freshOf(written, TextBounds::On), *freshOf(written, TextBounds::On), sh.how,
-                                            sh.zone, sh.left, sh.format)
-                         == renderAsTheProgram(*a, *b, sh.how, sh.zone, sh.left, sh.format)))
-                    ++different;
-            }
+            // The edited text (drawn again in the same way where they differ),
+            // on each showing and on the page showing the whole text.
+            const auto [same, different, changes, shown] = writtenAgainst(
+                job, compared, freshOf, written, asks, zoneWidth,
+                [&](const Showing& sh, int, bool) -> std::optional<Rendered> {
+                    const std::unique_ptr<ZoneTextDocument> a = edited(), b = edited();
+                    if (!a || !b)
+                        return std::nullopt;
+                    return renderAsTheProgram(*a, *b, sh.how, sh.zone, sh.left, sh.format);
+                },
+                [&](const Rendered& expected, const Rendered& again) {
+                    return name.toStdString() + ": as the edited text sends " + describe(expected)
+                           + ", written back by the editor " + describe(again);
+                });
             if (job.reproduce.isEmpty())
                 QFile::remove(written);
             if (same + different == 0) {

@@ -187,6 +187,16 @@ RenderedPages pagesOf(const QByteArray& bytes, const QString& folder,
     return RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull);
 }
 
+// The same with "!" typed at its end, where the editor opens.
+RenderedPages pagesWithAMarkTyped(const QByteArray& bytes, const QString& folder)
+{
+    return pagesOf(bytes, folder, [](QTextDocument& doc) {
+        QTextCursor end(&doc);
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral("!"));
+    });
+}
+
 } // namespace
 
 TEST_F(TextEditorTest, TypedFormattedAndSavedTheZoneFollows)
@@ -577,12 +587,7 @@ TEST_F(TextEditorTest, ARealEditKeepsWhatTheFileHeld)
         QByteArray bytes;
         ASSERT_TRUE(readWholeFile(entry, bytes));
         EXPECT_NE(bytes, text.bytes) << text.what;
-        const RenderedPages expected =
-            pagesOf(text.bytes, QFileInfo(entry).absolutePath(), [](QTextDocument& doc) {
-                QTextCursor end(&doc);
-                end.movePosition(QTextCursor::End);
-                end.insertText(QStringLiteral("!"));
-            });
+        const RenderedPages expected = pagesWithAMarkTyped(text.bytes, QFileInfo(entry).absolutePath());
         const RenderedPages saved = pagesOf(entry);
         EXPECT_EQ(saved.pageCount, expected.pageCount) << text.what;
         EXPECT_TRUE(saved.records == expected.records) << text.what;
@@ -693,11 +698,7 @@ TEST_F(TextEditorTest, APageWithASheetForOldBrowsersIsSavedWithItsSheet)
         });
         EXPECT_TRUE(prompt.messages.isEmpty()) << c.what << ": " << prompt.messages.join(' ').toStdString();
         EXPECT_NE(onDisk(), written) << c.what;
-        const RenderedPages expected = pagesOf(written, QFileInfo(entry).absolutePath(), [](QTextDocument& doc) {
-            QTextCursor end(&doc);
-            end.movePosition(QTextCursor::End);
-            end.insertText(QStringLiteral("!"));
-        });
+        const RenderedPages expected = pagesWithAMarkTyped(written, QFileInfo(entry).absolutePath());
         const RenderedPages saved = pagesOf(entry);
         EXPECT_EQ(saved.pageCount, expected.pageCount) << c.what;
         EXPECT_TRUE(saved.records == expected.records) << c.what;
