@@ -594,14 +594,11 @@ private:
         list(a, b);
         // The format of a paragraph's end draws in the mark of a list item,
         // and in the height of a line without letters before its end: that
-        // of an empty paragraph, and of a line that begins with a line break
-        // (at the start of the paragraph, after another line break, where
-        // the paragraph wraps before one, and the empty line after one that
-        // ends the paragraph), which is at least as high as that face and
-        // size make it.
+        // of an empty paragraph, and of a line that begins with a line break,
+        // which is at least as high as that face and size make it.
         if (a.textList())
             m_out |= markDifferences(a.charFormat(), b.charFormat());
-        else if ((a.length() == 1 || a.text().contains(QChar::LineSeparator))
+        else if ((a.length() == 1 || LineCanBeginWithBreak(a.text()))
                  && lineHeightDiffers(a.charFormat().font(), b.charFormat().font()))
             m_out |= RichTextFonts;
         fragments(a, b);
@@ -719,6 +716,15 @@ const AspectName kAspectNames[] = {
 RichTextAspects RichTextDifferences(const QTextDocument& a, const QTextDocument& b, RunSplits splits)
 {
     return Comparison(a, b, splits).run();
+}
+
+bool LineCanBeginWithBreak(const QString& paragraph)
+{
+    for (qsizetype i = paragraph.indexOf(QChar::LineSeparator); i >= 0;
+         i = paragraph.indexOf(QChar::LineSeparator, i + 1))
+        if (i == 0 || i + 1 == paragraph.size() || paragraph[i - 1] == QChar::LineSeparator || paragraph[i - 1].isSpace())
+            return true;
+    return false;
 }
 
 QStringList RichTextAspectNames(RichTextAspects aspects)

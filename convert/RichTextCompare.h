@@ -47,6 +47,14 @@ using RichTextAspects = unsigned;
 enum class RunSplits { AsSet, Exact };
 RichTextAspects RichTextDifferences(const QTextDocument& a, const QTextDocument& b, RunSplits splits = RunSplits::AsSet);
 
+// Whether a line of a paragraph of these letters can begin with a line
+// break, where the paragraph's own letter format sets the line's height:
+// a break at its start, after another break, after a blank (the layout
+// wraps a line right before a break only after a space or tab) and one
+// that ends it (the empty line after it). After letters, a break stays on
+// their line, whatever the width.
+bool LineCanBeginWithBreak(const QString& paragraph);
+
 // The aspects as words for the operator, in the interface language.
 QStringList RichTextAspectNames(RichTextAspects aspects);
 

@@ -1358,8 +1358,8 @@ private:
     // one of them does not (a heading first, text of the cell's own size
     // after it), <td> gives the background alone, and the first paragraph's
     // letters write their formats themselves; its letter format draws
-    // nothing then but in an empty paragraph or around a line break, where
-    // <td> gives it whole.
+    // nothing then but in an empty paragraph or in a line that can begin
+    // with a line break, where <td> gives it whole.
     static QTextCharFormat cellLetters(const QTextCharFormat& letters, const QList<Item>& items)
     {
         const QMap<int, QVariant> all = letters.properties();
@@ -1371,7 +1371,7 @@ private:
             return true;
         };
         const QTextBlock first = items.first().block;
-        bool inherited = isEmptyParagraph(first) || first.text().contains(QChar::LineSeparator);
+        bool inherited = isEmptyParagraph(first) || LineCanBeginWithBreak(first.text());
         for (qsizetype i = 1; i < items.size() && !inherited; ++i) {
             const QTextBlock b = items[i].block;
             if (items[i].frame || !namesAll(b.charFormat()))

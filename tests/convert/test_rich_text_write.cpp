@@ -659,6 +659,27 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
              c.mergeBlockCharFormat(f);
          },
          RichTextFonts},
+        // A line break after letters stays on their line: no line begins
+        // with it, and the paragraph's own face sets no line's height. After
+        // a tab (or a blank) the line may wrap right before it.
+        {"the face of a paragraph whose line break follows letters",
+         "<html><body><p style=\"font-size:6pt\">Small<br />print</p></body></html>",
+         [](QTextDocument& d) {
+             QTextCursor c(d.begin());
+             QTextCharFormat f;
+             f.setFontPointSize(30);
+             c.mergeBlockCharFormat(f);
+         },
+         0},
+        {"the face of a paragraph whose line break follows a tab the line wraps after",
+         "<html><body><p style=\"font-size:6pt; white-space:pre-wrap\">W\t<br />print</p></body></html>",
+         [](QTextDocument& d) {
+             QTextCursor c(d.begin());
+             QTextCharFormat f;
+             f.setFontPointSize(30);
+             c.mergeBlockCharFormat(f);
+         },
+         RichTextFonts},
         // Runs of letters that draw alike, set as one run: where a face
         // of one sets its lines higher, they show otherwise.
         {"letters in the text's own face joined to letters that set a line higher",

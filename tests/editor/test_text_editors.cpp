@@ -738,6 +738,10 @@ const QuietEdit kQuietEdits[] = {
      "<html style=\"font-size:12pt\"><body><table border=\"1\"><tr><td style=\"font-size:37px; "
      "background-color:#d04b47\">Special offer today</td></tr></table></body></html>",
      "Special offer |today", CellEdit::Enter},
+    {"a line break in a cell of a background colour sized in pixels under a size in points",
+     "<html style=\"font-size:11pt\"><body><table border=\"1\"><tr><td bgcolor=\"#800000\" "
+     "style=\"font-size:13px\">Today<br /><i>open</i></td></tr></table></body></html>",
+     nullptr, CellEdit::Type},
     {"Enter in a cell of a background colour", kOfferCell, "Special offer |today", CellEdit::Enter},
     {"Enter in a header cell of a background colour",
      "<html><body><table border=\"1\"><tr><th bgcolor=\"#0000ff\">Special offer today</th></tr></table></body></html>",
