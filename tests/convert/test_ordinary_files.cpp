@@ -1073,6 +1073,8 @@ private:
                 ++t.editorCellAsks;
                 t.editorCellAsksByFamily[family]++;
                 aspects = countAspects(trip.lost, t.editorCellAsksByAspect);
+                std::printf("[corpus] the editor asks after %s in %s: %s\n", qPrintable(name),
+                            qPrintable(QFileInfo(job.path).fileName()), qPrintable(aspects));
             }
             const QString written =
                 job.reproduce.isEmpty()
