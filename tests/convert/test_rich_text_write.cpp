@@ -621,6 +621,15 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
             c.mergeBlockFormat(f);
         };
     };
+    // The letter format of the first paragraph's end, in a size of points.
+    auto firstParagraphFace = [](qreal points) {
+        return [points](QTextDocument& d) {
+            QTextCursor c(d.begin());
+            QTextCharFormat f;
+            f.setFontPointSize(points);
+            c.mergeBlockCharFormat(f);
+        };
+    };
     auto sameFormat = [](QTextDocument& d) {
         QTextCursor c(&d);
         c.select(QTextCursor::Document);
@@ -643,43 +652,19 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
          alignBlock(1, Qt::AlignHCenter), 0},
         {"the face of the line after a line break that ends a paragraph",
          "<html><body><p>Large<br /></p><p>next</p></body></html>",
-         [](QTextDocument& d) {
-             QTextCursor c(d.begin());
-             QTextCharFormat f;
-             f.setFontPointSize(30);
-             c.mergeBlockCharFormat(f);
-         },
-         RichTextFonts},
+         firstParagraphFace(30), RichTextFonts},
         {"the face of a paragraph whose line break begins a line",
          "<html><body><p style=\"font-size:6pt\">Small<br /><br />print</p></body></html>",
-         [](QTextDocument& d) {
-             QTextCursor c(d.begin());
-             QTextCharFormat f;
-             f.setFontPointSize(12);
-             c.mergeBlockCharFormat(f);
-         },
-         RichTextFonts},
+         firstParagraphFace(12), RichTextFonts},
         // A line break after letters stays on their line: no line begins
         // with it, and the paragraph's own face sets no line's height. After
         // a tab (or a blank) the line may wrap right before it.
         {"the face of a paragraph whose line break follows letters",
          "<html><body><p style=\"font-size:6pt\">Small<br />print</p></body></html>",
-         [](QTextDocument& d) {
-             QTextCursor c(d.begin());
-             QTextCharFormat f;
-             f.setFontPointSize(30);
-             c.mergeBlockCharFormat(f);
-         },
-         0},
+         firstParagraphFace(30), 0},
         {"the face of a paragraph whose line break follows a tab the line wraps after",
          "<html><body><p style=\"font-size:6pt; white-space:pre-wrap\">W\t<br />print</p></body></html>",
-         [](QTextDocument& d) {
-             QTextCursor c(d.begin());
-             QTextCharFormat f;
-             f.setFontPointSize(30);
-             c.mergeBlockCharFormat(f);
-         },
-         RichTextFonts},
+         firstParagraphFace(30), RichTextFonts},
         // Runs of letters that draw alike, set as one run: where a face
         // of one sets its lines higher, they show otherwise.
         {"letters in the text's own face joined to letters that set a line higher",
