@@ -639,21 +639,33 @@ void writeBlockCharFormat(const QTextCharFormat& letters, Element& e, QList<Elem
     e.attributes.append(r.run.attributes);
 }
 
+// Whether a format names every property of `letters` (but its background,
+// which an element gives its paragraph): written in an element that gives
+// `letters`, its own declarations write each of them over.
+bool namesEvery(const QTextCharFormat& f, const QTextCharFormat& letters)
+{
+    const QMap<int, QVariant> all = letters.properties();
+    for (auto p = all.cbegin(); p != all.cend(); ++p)
+        if (p.key() != QTextFormat::BackgroundBrush && !f.hasProperty(p.key()))
+            return false;
+    return true;
+}
+
+// The same for every run of letters of a paragraph.
+bool lettersNameEvery(const QTextBlock& b, const QTextCharFormat& letters)
+{
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+        if (!namesEvery(it.fragment().charFormat(), letters))
+            return false;
+    return true;
+}
+
 // Whether the paragraph's letters may be written in its element, which
 // gives them its letter format (but its background): where each of them
 // names every property of it, their own declarations write it over.
 bool lettersMayInherit(const QTextCharFormat& letters, const QTextBlock& b)
 {
-    if (!runElements(letters).around().isEmpty() || isEmptyParagraph(b))
-        return false;
-    const QMap<int, QVariant> all = letters.properties();
-    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
-        const QTextCharFormat f = it.fragment().charFormat();
-        for (auto p = all.cbegin(); p != all.cend(); ++p)
-            if (p.key() != QTextFormat::BackgroundBrush && !f.hasProperty(p.key()))
-                return false;
-    }
-    return true;
+    return runElements(letters).around().isEmpty() && !isEmptyParagraph(b) && lettersNameEvery(b, letters);
 }
 
 // ---- lists, tables, cells -------------------------------------------------------------
@@ -1362,24 +1374,13 @@ private:
     // with a line break, where <td> gives it whole.
     static QTextCharFormat cellLetters(const QTextCharFormat& letters, const QList<Item>& items)
     {
-        const QMap<int, QVariant> all = letters.properties();
-        auto namesAll = [&](const QTextCharFormat& f) {
-            for (auto p = all.cbegin(); p != all.cend(); ++p)
-                if (p.key() != QTextFormat::BackgroundBrush && p.key() != QTextFormat::BackgroundImageUrl
-                    && !f.hasProperty(p.key()))
-                    return false;
-            return true;
-        };
+        QTextCharFormat given = letters; // the background, picture too, is the cell's
+        given.clearProperty(QTextFormat::BackgroundImageUrl);
         const QTextBlock first = items.first().block;
         bool inherited = isEmptyParagraph(first) || LineCanBeginWithBreak(first.text());
         for (qsizetype i = 1; i < items.size() && !inherited; ++i) {
             const QTextBlock b = items[i].block;
-            if (items[i].frame || !namesAll(b.charFormat()))
-                break;
-            bool all = true;
-            for (QTextBlock::iterator it = b.begin(); !it.atEnd() && all; ++it)
-                all = namesAll(it.fragment().charFormat());
-            if (!all)
+            if (items[i].frame || !namesEvery(b.charFormat(), given) || !lettersNameEvery(b, given))
                 break;
             inherited = i + 1 == items.size();
         }

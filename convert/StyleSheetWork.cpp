@@ -256,7 +256,10 @@ private:
     {
         return isNameStart(at(ahead)) || (at(ahead) == u'\\' && isEscaped(at(ahead + 1)));
     }
-    bool startsIdent() const { return startsName() || (at() == u'-' && startsName(1)); }
+    bool startsIdent(qsizetype ahead = 0) const
+    {
+        return startsName(ahead) || (at(ahead) == u'-' && startsName(ahead + 1));
+    }
     bool startsNumber(qsizetype ahead = 0) const
     {
         return isDigit(at(ahead)) || (at(ahead) == u'.' && isDigit(at(ahead + 1)));
@@ -292,37 +295,44 @@ private:
         return out + nameChars();
     }
 
-    QString name() { return nameChars(); } // the part after "#"
-
-    bool string(QString* value)
+    // Where the string at the reader's place ends (past its closing quote),
+    // with its text; -1 where none is there or the scanner reads none (a
+    // line end or a NUL before its end).
+    qsizetype stringEnd(QString* value) const
     {
         const QChar quote = at();
         if (quote != u'"' && quote != u'\'')
-            return false;
-        qsizetype i = m_pos + 1;
+            return -1;
         QString text;
-        for (; i < m_css.size(); ++i) {
+        for (qsizetype i = m_pos + 1; i < m_css.size(); ++i) {
             const QChar c = m_css.at(i);
-            if (c == quote)
-                break;
+            if (c == quote) {
+                if (value)
+                    *value = text;
+                return i + 1;
+            }
             if (c == u'\n' || c == u'\r' || c == u'\f' || c.unicode() == 0)
-                return false;
+                return -1;
             if (c == u'\\') {
                 if (i + 1 >= m_css.size())
-                    return false;
+                    return -1;
                 const QChar e = m_css.at(++i);
                 if (e == u'\n' || e == u'\r' || e == u'\f' || e.unicode() == 0)
-                    return false;
+                    return -1;
                 text += e;
                 continue;
             }
             text += c;
         }
-        if (i >= m_css.size())
+        return -1;
+    }
+
+    bool string(QString* value)
+    {
+        const qsizetype end = stringEnd(value);
+        if (end < 0)
             return false;
-        if (value)
-            *value = text;
-        m_pos = i + 1;
+        m_pos = end;
         return true;
     }
 
@@ -343,21 +353,12 @@ private:
         case u'#':
             return !isNameChar(at(1)) && !(at(1) == u'\\' && isEscaped(at(2)));
         case u'@':
-            return !startsIdentAt(1);
-        case u'"': case u'\'': {
-            SheetReader* self = const_cast<SheetReader*>(this);
-            const qsizetype pos = m_pos;
-            const bool read = self->string(nullptr);
-            self->m_pos = pos;
-            return !read;
-        }
+            return !startsIdent(1);
+        case u'"': case u'\'':
+            return stringEnd(nullptr) < 0;
         default:
             return false;
         }
-    }
-    bool startsIdentAt(qsizetype ahead) const
-    {
-        return startsName(ahead) || (at(ahead) == u'-' && startsName(ahead + 1));
     }
 
     // The reader cannot follow the sheet beyond its place: nothing after it
@@ -503,7 +504,7 @@ private:
                 }
             } else if (c == u'#' && !scanEndsHere()) {
                 ++m_pos;
-                name();
+                nameChars();
             } else if (c == u'@' && !scanEndsHere()) {
                 ++m_pos;
                 ident();
@@ -683,7 +684,7 @@ private:
             return string(nullptr) || surelyStops();
         if (at() == u'#') {
             ++m_pos;
-            name();
+            nameChars();
             return true;
         }
         if (at() == u'+' || at() == u'-') {
@@ -759,7 +760,7 @@ private:
             const QChar c = at();
             if (c == u'#') {
                 ++m_pos;
-                const QString id = name();
+                const QString id = nameChars(); // the part after "#"
                 if (id.isEmpty())
                     return surelyStops();
                 compound.ids.append(id);
