@@ -2,6 +2,7 @@
 
 #include "convert/BorderPatterns.h"
 #include "convert/ProgramFile.h"
+#include "convert/check/TextChecker.h"
 #include "maintenance/dialogs/MaintenanceDialogs.h"
 
 #include <QApplication>
@@ -44,8 +45,10 @@ int RunKestrova(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
     // 2. Hints stay up long (set on the tool buttons by the main window).
-    // 3. The border patterns.
+    // 3. The border patterns. The text checker starts on its own meanwhile,
+    //    ready for the zone previews of the main window.
     LoadBorderBitmaps(23, 47);
+    TextChecker::shared().start();
     // 4. The main window, then the hidden conversion object.
     KestrovaForms forms = CreateKestrovaForms();
     TFrm_Main& mainWindow = *forms.mainWindow;
@@ -55,8 +58,10 @@ int RunKestrova(int argc, char** argv)
     mainWindow.showMaximized();
     // 5. The message loop, until the main window has closed. The forms go
     //    before the application: the main window first, then the conversion
-    //    object.
-    return app.exec();
+    //    object. The text checker ends with the loop.
+    const int code = app.exec();
+    TextChecker::shared().stop();
+    return code;
 }
 
 } // namespace kestrova

@@ -11,3 +11,13 @@ function(kestrova_folder name)
   target_include_directories(kestrova_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(kestrova_${name} PUBLIC ${KF_DEPS})
 endfunction()
+
+# kestrova_textcheck_beside(<name>)
+# Copies the text checker into the current binary folder, beside the programs
+# built there: the loaders look for it beside the running executable.
+function(kestrova_textcheck_beside name)
+  add_custom_target(${name} ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:kestrova-textcheck> ${CMAKE_CURRENT_BINARY_DIR}/
+    DEPENDS kestrova-textcheck
+    COMMENT "The text checker beside the programs of ${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()

@@ -1,22 +1,6 @@
 #include "convert/ConvertTypes.h"
 
-#include <algorithm>
-
 namespace kestrova {
-
-void NoteFileBoundsCut(QList<FileBoundsCut>& list, const QString& path, const QStringList& what)
-{
-    if (what.isEmpty())
-        return;
-    auto it = std::find_if(list.begin(), list.end(), [&](const FileBoundsCut& f) { return f.path == path; });
-    if (it == list.end()) {
-        list.append(FileBoundsCut{path, {}});
-        it = list.end() - 1;
-    }
-    for (const QString& w : what)
-        if (!it->what.contains(w))
-            it->what.append(w);
-}
 
 ScreenValues ReadScreenValues(const Json& screen)
 {

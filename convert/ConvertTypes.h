@@ -16,17 +16,13 @@
 
 namespace kestrova {
 
-// What the bounds on damaged or hostile zone text files (LayoutLimits.h)
-// changed of one file: its path and a sentence for the operator on each
-// change, in the interface language.
+// What the program notes of a zone file it shows otherwise than as written:
+// its path and a sentence for the operator on each thing, in the interface
+// language (a file the text checker refused, a bound of the drawing met).
 struct FileBoundsCut {
     QString path;
     QStringList what;
 };
-
-// Adds what was cut of a file to a list: one entry a file, in the order the
-// files were first met, no sentence twice. Nothing cut adds nothing.
-void NoteFileBoundsCut(QList<FileBoundsCut>& list, const QString& path, const QStringList& what);
 
 // Result of a conversion: the bytes on success, a translated reason
 // otherwise. A failed conversion never carries a partial file.
@@ -34,10 +30,6 @@ struct ConvertResult {
     bool ok = false;
     QString reason;
     QByteArray bytes;
-    // What the bounds changed of the text files the bytes were made from
-    // (empty when every file is sent as written). It never makes a
-    // conversion fail.
-    QList<FileBoundsCut> boundsCut;
 
     static ConvertResult Success(QByteArray data)
     {

@@ -398,6 +398,8 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
         return ConvertResult::Failure(
             ktr("The program \"%1\" has more zones than the controller can take.").arg(jStr(*program, "Pro_name")));
     file.append(char(carried.size()));
+    // The text checker works on the zones' text files while the ones before are drawn.
+    PrefetchZoneTextChecks(zones, programFolder, false);
     QList<QByteArray> blocks;
     qsizetype blockBytes = 0;
     for (int z : carried) {
@@ -432,9 +434,7 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
         return ConvertResult::Failure(ktr("The program \"%1\" is too large.").arg(jStr(*program, "Pro_name")));
     patchU32(file, 5, length);
     AppendFileCrc16(file);
-    ConvertResult made = ConvertResult::Success(file);
-    made.boundsCut = context.boundsCut();
-    return made;
+    return ConvertResult::Success(file);
 }
 
 ConvertResult ConvertProgramToFile(const QString& projectFolder, int screenIndex, int programIndex, int showStyle)

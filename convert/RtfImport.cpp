@@ -1,7 +1,5 @@
 #include "convert/RtfImport.h"
 
-#include "convert/LayoutLimits.h"
-#include "model/Translate.h"
 
 #include <QColor>
 #include <QHash>
@@ -125,10 +123,7 @@ struct FontEntry {
 
 class RtfReader {
 public:
-    RtfReader(const QByteArray& data, QTextDocument& doc, TextBounds bounds)
-        : m_data(data), m_doc(doc), m_cursor(&doc), m_bounded(bounds == TextBounds::On)
-    {
-    }
+    RtfReader(const QByteArray& data, QTextDocument& doc) : m_data(data), m_doc(doc), m_cursor(&doc) {}
 
     void run()
     {
@@ -140,28 +135,13 @@ public:
                 ++m_pos;
                 flush();
                 m_skipCount = 0;
-                if (m_groups.size() > kMaxRtfGroupDepth) {
-                    // Groups nested deeper are only counted, never kept, so
-                    // that a large file of nothing but braces cannot eat the
-                    // memory: what they hold is read as part of the group
-                    // they are in (what they change of it stays).
-                    ++m_overflow;
-                    m_depthHeld = true;
-                    m_groupStart = false;
-                    continue;
-                }
                 m_groups.append(m_groups.isEmpty() ? Group() : m_groups.last());
                 m_groupStart = true;
                 continue;
             }
             if (c == '}') {
                 ++m_pos;
-                if (m_overflow > 0) {
-                    flush();
-                    --m_overflow;
-                } else {
-                    endGroup();
-                }
+                endGroup();
                 m_skipCount = 0;
                 continue;
             }
@@ -186,18 +166,6 @@ public:
         }
         flush();
         finish();
-    }
-
-    // What the bounds changed of the file, each a sentence for the operator.
-    QStringList boundsCut() const
-    {
-        QStringList cut;
-        if (m_sizesHeld)
-            cut << ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made "
-                       "smaller.");
-        if (m_depthHeld)
-            cut << ktr("Groups of the RTF file nested too deep were read as part of the group they are in.");
-        return cut;
     }
 
 private:
@@ -473,8 +441,6 @@ private:
                 return;
             }
         }
-        if (m_overflow > 0 && (skippedDestinations().contains(w) || w == "fonttbl" || w == "colortbl"))
-            return; // a group not kept changes no destination
         if (skippedDestinations().contains(w)) {
             flush();
             g().dest = Dest::Skip;
@@ -560,10 +526,7 @@ private:
         } else if (w == "f") {
             c.font = v;
         } else if (w == "fs") {
-            // Half a point at least: Qt finds faces for it in time (this
-            // reader makes no small capitals).
-            static_assert(0.5 >= kMinFontPoints);
-            c.halfPoints = !hasParam || v <= 0 ? 24 : held(v, 1, kMaxRtfHalfPoints);
+            c.halfPoints = !hasParam || v <= 0 ? 24 : v;
         } else if (w == "b") {
             c.bold = on;
         } else if (w == "i") {
@@ -593,31 +556,19 @@ private:
         } else if (w == "qj" || w == "qd") {
             g().para.align = Qt::AlignJustify;
         } else if (w == "li") {
-            g().para.left = indent(v);
+            g().para.left = v;
         } else if (w == "ri") {
-            g().para.right = indent(v);
+            g().para.right = v;
         } else if (w == "fi") {
-            g().para.first = indent(v);
+            g().para.first = v;
         } else if (w == "sb") {
-            g().para.before = spacing(v);
+            g().para.before = v;
         } else if (w == "sa") {
-            g().para.after = spacing(v);
+            g().para.after = v;
         }
         // Anything else is a word this reader does not need.
     }
 
-    // Sizes beyond what the layout can take come from damaged or hostile
-    // files (they made the layout run for minutes): held to its range, as
-    // LayoutLimits.h gives it; negative ones are taken as they are.
-    int indent(int twips) { return held(twips, -kMaxRtfSpacingTwips, kMaxRtfSpacingTwips); }
-    int spacing(int twips) { return held(twips, -kMaxRtfSpacingTwips, kMaxRtfSpacingTwips); }
-    int held(int value, int low, int high)
-    {
-        if (!m_bounded || (value >= low && value <= high))
-            return value;
-        m_sizesHeld = true;
-        return qBound(low, value, high);
-    }
 
     void finish()
     {
@@ -634,12 +585,8 @@ private:
     const QByteArray& m_data;
     QTextDocument& m_doc;
     QTextCursor m_cursor;
-    bool m_bounded = true;
-    bool m_sizesHeld = false;
-    bool m_depthHeld = false;
     qsizetype m_pos = 0;
     QList<Group> m_groups;
-    qsizetype m_overflow = 0; // depth of the groups nested beyond kMaxRtfGroupDepth
     bool m_groupStart = false;
     int m_skipCount = 0;
     int m_ansiCodePage = 0;
@@ -665,7 +612,7 @@ bool LooksLikeRtf(const QByteArray& data)
     return data.startsWith("{\\rtf");
 }
 
-bool ImportRtf(const QByteArray& data, QTextDocument& doc, TextBounds bounds, QStringList* boundsCut)
+bool ImportRtf(const QByteArray& data, QTextDocument& doc)
 {
     doc.clear();
     if (!LooksLikeRtf(data))
@@ -677,11 +624,9 @@ bool ImportRtf(const QByteArray& data, QTextDocument& doc, TextBounds bounds, QS
     // many short runs take the square of its length).
     QTextCursor edit(&doc);
     edit.beginEditBlock();
-    RtfReader reader(data, doc, bounds);
+    RtfReader reader(data, doc);
     reader.run();
     edit.endEditBlock();
-    if (boundsCut)
-        *boundsCut = reader.boundsCut();
     doc.setUndoRedoEnabled(undo);
     return true;
 }

@@ -2,10 +2,12 @@
 
 #include "convert/TextRender.h"
 #include "convert/ZoneText.h"
+#include "convert/check/TextChecker.h"
 #include "model/DocumentStore.h"
 #include "model/FileUtil.h"
 #include "model/TextCodec.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -160,29 +162,26 @@ QString contentKey(const QString& path, const Json& file, const Json& zone, cons
     return key;
 }
 
-// Appends the pages the batch already made from this file for such a zone,
-// and notes what the bounds changed of it; false when there are none yet.
-bool appendCached(ConversionContext& context, const QString& path, const QString& key, ZoneContent& out)
+// Appends the pages the batch already made from this file for such a zone;
+// false when there are none yet.
+bool appendCached(ConversionContext& context, const QString& key, ZoneContent& out)
 {
     if (!context.cache())
         return false;
     const auto it = context.cache()->find(key);
     if (it == context.cache()->end())
         return false;
-    out.bytes.append(it->second.content.bytes);
-    out.pageCount += it->second.content.pageCount;
-    context.noteBoundsCut(path, it->second.boundsCut);
+    out.bytes.append(it->second.bytes);
+    out.pageCount += it->second.pageCount;
     return true;
 }
 
-void appendAndKeep(ConversionContext& context, const QString& path, const QString& key, ZoneContent made,
-                   const QStringList& boundsCut, ZoneContent& out)
+void appendAndKeep(ConversionContext& context, const QString& key, ZoneContent made, ZoneContent& out)
 {
     out.bytes.append(made.bytes);
     out.pageCount += made.pageCount;
-    context.noteBoundsCut(path, boundsCut);
     if (context.cache())
-        context.cache()->emplace(key, KeptZoneContent{std::move(made), boundsCut});
+        context.cache()->emplace(key, std::move(made));
 }
 
 bool appendTextDocument(const Json& file, const Json& zone, const ScreenValues& screen,
@@ -190,14 +189,20 @@ bool appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
 {
     const QString path = context.resolveMedia(jStr(file, "File_Name"));
     const QString key = contentKey(path, file, zone, screen);
-    if (appendCached(context, path, key, out))
+    if (appendCached(context, key, out))
         return true;
     const int fileStyle = jInt(file, "File_Style");
     const int showStyle = jInt(file, "File_ShowStyle");
     ZoneTextDocument& doc = context.document();
     const int w = jInt(zone, "Area_Width"), h = jInt(zone, "Area_Height"), x = jInt(zone, "Area_X");
-    // A missing or unreadable document is drawn as "NIL".
+    // A missing or unreadable document is drawn as "NIL"; one the text
+    // checker refuses is not converted.
     LoadZoneTextDocument(doc, path, fileStyle, showStyle, w);
+    if (!doc.refusal().isEmpty()) {
+        reason = tr("The zone \"%1\" is not converted: its file \"%2\" cannot be shown. %3")
+                     .arg(jStr(zone, "Area_Name"), QDir::toNativeSeparators(path), doc.refusal());
+        return false;
+    }
 
     // The previews choose the same way (ZonePreview.h).
     const RenderedPages pages = RenderText(doc, ChooseTextRendering(showStyle, jInt(zone, "Area_Stunt")), w, h, x,
@@ -220,7 +225,7 @@ bool appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
                      .arg(kMaxDarkRasterPixels / 1'000'000);
         return false;
     }
-    appendAndKeep(context, path, key, ZoneContent{pages.records, pages.pageCount}, doc.boundsCut(), out);
+    appendAndKeep(context, key, ZoneContent{pages.records, pages.pageCount}, out);
     return true;
 }
 
@@ -229,17 +234,43 @@ bool appendPicture(const Json& file, const Json& zone, const ScreenValues& scree
 {
     const QString path = context.resolveMedia(jStr(file, "File_Name"));
     const QString key = contentKey(path, file, zone, screen);
-    if (appendCached(context, path, key, out))
+    if (appendCached(context, key, out))
         return true;
     const QByteArray planes = PictureFileToPlanes(path, jInt(zone, "Area_Width"), jInt(zone, "Area_Height"),
                                                   jInt(zone, "Area_X"), screen.format(), &reason);
     if (!reason.isEmpty())
         return false;
-    appendAndKeep(context, path, key, ZoneContent{PageRecord{planes}.toBytes(), 1}, {}, out);
+    appendAndKeep(context, key, ZoneContent{PageRecord{planes}.toBytes(), 1}, out);
     return true;
 }
 
 } // namespace
+
+void PrefetchZoneTextChecks(const Json& zones, const QString& programFolder, bool firstOnly)
+{
+    if (!zones.is_array())
+        return;
+    QList<TextCheckRequest> asked;
+    for (const Json& zone : zones) {
+        const int kind = jInt(zone, "Area_type");
+        if (firstOnly ? kind == 5 : kind != 0 && kind != 1)
+            continue;
+        const Json& files = jArr(zone, "Area_lstfile");
+        for (const Json& file : files) {
+            const int style = jInt(file, "File_Style");
+            if (style == FileStyleTxtf || style == FileStyleTxts || style == FileStyleTxt || style == FileStyleRtf) {
+                const QString path = ResolveMediaPath(programFolder, jStr(file, "File_Name"));
+                QByteArray bytes;
+                if (ReadZoneTextFile(path, bytes))
+                    asked << ZoneTextCheckRequest(bytes, QFileInfo(path).absolutePath(), style,
+                                                  jInt(file, "File_ShowStyle"), jInt(zone, "Area_Width"));
+            }
+            if (firstOnly)
+                break;
+        }
+    }
+    TextChecker::shared().prefetch(asked);
+}
 
 bool BuildZoneContent(const Json& zone, const ScreenValues& screen, ConversionContext& context,
                       ZoneContentRules rules, ZoneContent& out, QString& reason)

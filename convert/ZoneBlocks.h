@@ -25,23 +25,17 @@ struct ZoneContent {
     long long pageCount = 0;
 };
 
-// The pages made from one zone file, with what the bounds changed of it.
-struct KeptZoneContent {
-    ZoneContent content;
-    QStringList boundsCut;
-};
 // The pages made from zone files during one batch of conversions, by all
 // that they depend on (the file, its kind and show style, the zone's size,
 // its left edge within a row unit, the effect, the screen's colours).
-using ZoneContentCache = std::map<QString, KeptZoneContent>;
+using ZoneContentCache = std::map<QString, ZoneContent>;
 
 // The layout objects of one conversion: the off-screen text document every
 // text file of every zone is loaded into in turn, and the program folder
 // against which media paths are resolved. Made afresh for each file built,
 // its document parented to the conversion object. With a cache, a file that
 // another zone of the batch already turned into the same pages is not
-// drawn again. It collects what the bounds changed of the text files it
-// converts.
+// drawn again.
 class ConversionContext {
 public:
     ConversionContext(QObject* owner, const QString& programFolder, ZoneContentCache* cache = nullptr);
@@ -62,24 +56,24 @@ public:
     qint64 transferCapacity() const { return m_transferCapacity; }
     void setTransferCapacity(qint64 bytes) { m_transferCapacity = bytes; }
 
-    // What the bounds changed of the text files this conversion turned into
-    // pages (also of those whose pages it took from the cache), one entry a
-    // file, in the order they were met.
-    const QList<FileBoundsCut>& boundsCut() const { return m_boundsCut; }
-    void noteBoundsCut(const QString& path, const QStringList& what) { NoteFileBoundsCut(m_boundsCut, path, what); }
-
 private:
     ZoneTextDocument* m_document;
     QString m_programFolder;
     ZoneContentCache* m_cache;
     qint64 m_transferCapacity = kDefaultTransferCapacity;
-    QList<FileBoundsCut> m_boundsCut;
 };
 
 // The path of a zone's file: the stored one when the file is there, else the
 // same name in the media folders of programFolder (FindMediaFile); the
 // stored path when it is found nowhere or programFolder is empty.
 QString ResolveMediaPath(const QString& programFolder, const QString& storedPath);
+
+// Asks the text checker (check/TextChecker.h) ahead about the text files
+// the zones show (every file of zones of kinds 0 and 1, or only each zone's
+// first file of every kind that previews one: firstOnly), laid out as their
+// zones lay them out, so that it works on the next while the program draws
+// the one before. The answers are taken when the files are loaded.
+void PrefetchZoneTextChecks(const Json& zones, const QString& programFolder, bool firstOnly);
 
 // Which files contribute: a zone block takes text documents, plain text and
 // pictures; a dynamic zone only plain text and pictures.

@@ -25,10 +25,13 @@ QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int 
     case FileStyleTxt:
     case FileStyleRtf: {
         ZoneTextDocument doc;
-        // A missing or unreadable document is drawn as "NIL", as it is sent.
-        LoadZoneTextDocument(doc, path, fileStyle, showStyle, zoneWidth);
-        if (boundsCut)
-            *boundsCut = doc.boundsCut();
+        // A missing or unreadable document is drawn as "NIL", as it is sent;
+        // one the text checker refuses shows nothing, and why.
+        if (!LoadZoneTextDocument(doc, path, fileStyle, showStyle, zoneWidth) && !doc.refusal().isEmpty()) {
+            if (boundsCut)
+                *boundsCut = QStringList{doc.refusal()};
+            return ZoneRaster::makeImage(zoneWidth, zoneHeight);
+        }
         bool darkBeyondBound = false;
         QImage page = FirstTextPage(doc, ChooseTextRendering(showStyle, effect), zoneWidth, zoneHeight, format,
                                     RenderWay::Quick, &darkBeyondBound);

@@ -18,9 +18,11 @@ namespace kestrova {
 // effect choose, plain text laid out as a document the same way, pictures
 // (".bmp", ".jpg", ".jpeg", ".gif") stretched as the conversion packs them.
 // A black raster when no page lights anything; a null image for a style
-// that has no preview or a zone without width or height. With boundsCut,
-// it is given what the bounds changed of a text file (ZoneTextDocument::
-// boundsCut: empty when the file is shown as written).
+// that has no preview or a zone without width or height; a black raster
+// for a text file the text checker refuses, too. With boundsCut, it is
+// given what the program notes of the file, sentences for the operator
+// (why it was refused; that the search for a page that lights stopped at
+// the bound on drawing dark pages): empty when it is shown as written.
 QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int effect, int zoneWidth,
                          int zoneHeight, const PlaneFormat& format, QStringList* boundsCut = nullptr);
 

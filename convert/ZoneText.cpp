@@ -1,6 +1,5 @@
 #include "convert/ZoneText.h"
 
-#include "convert/LayoutLimits.h"
 #include "convert/RichTextWriter.h"
 #include "convert/RtfImport.h"
 #include "convert/TextRender.h"
@@ -32,6 +31,9 @@ namespace {
 
 // Zone files are small; anything larger than this is not one of them.
 constexpr qint64 kMaxZoneFileBytes = 32ll * 1024 * 1024;
+// Nor is a picture or a style sheet a zone file names larger than this (a
+// grainy photograph of 12 megapixels saved as PNG is 20 to 30 MB).
+constexpr qint64 kMaxNamedFileBytes = 64ll * 1024 * 1024;
 
 QFont defaultZoneFont(qreal pointSize)
 {
@@ -54,17 +56,8 @@ QByteArray dataUrlBytes(const QUrl& url)
 
 bool isDataUrl(const QUrl& name) { return name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0; }
 
-// What decoding a pixel of a picture of this kind costs, in units of a JPEG
-// pixel (kMaxPictureDecodeUnits): PNG and GIF pixels are inflated from
-// their compressed rows, at twice the cost.
-qint64 decodeUnitsPerPixel(const QByteArray& format) { return format == "png" || format == "gif" ? 2 : 1; }
-
-// A picture of a kind zones show; a null image for anything else, or for
-// one that would take the decoding past the units left (*tooLarge then).
-// The size is read from the header before anything is decoded, and a
-// picture tried counts against the units left whether it decodes or not (a
-// damaged one takes as long).
-QImage decodePicture(const QByteArray& bytes, qint64& unitsLeft, TextBounds bounds, bool* tooLarge)
+// A picture of a kind zones show; a null image for anything else.
+QImage decodePicture(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return QImage();
@@ -79,14 +72,6 @@ QImage decodePicture(const QByteArray& bytes, qint64& unitsLeft, TextBounds boun
     const QSize size = reader.size();
     if (size.isEmpty())
         return QImage();
-    if (bounds == TextBounds::On) {
-        const qint64 units = qint64(size.width()) * size.height() * decodeUnitsPerPixel(format);
-        if (units > unitsLeft) {
-            *tooLarge = true;
-            return QImage();
-        }
-        unitsLeft -= units;
-    }
     const QImage image = reader.read();
     if (image.isNull() || image.size() != size)
         return QImage();
@@ -95,7 +80,7 @@ QImage decodePicture(const QByteArray& bytes, qint64& unitsLeft, TextBounds boun
 
 // While it lives, the document is not laid out: reading a file into a
 // document that has a page size (the conversion's, an editor's) would lay
-// out every change, before the file's structure is bounded.
+// out every change as it is read.
 class LayoutHeld {
 public:
     explicit LayoutHeld(QTextDocument& doc) : m_doc(doc), m_page(doc.pageSize()) { doc.setPageSize(QSizeF(0, 0)); }
@@ -108,7 +93,7 @@ private:
     QSizeF m_page;
 };
 
-// What a picture that is left out draws: nothing (a null picture would make
+// What a picture that is not read draws: nothing (a null picture would make
 // Qt read the name itself).
 QImage leftOutPicture()
 {
@@ -192,17 +177,7 @@ void ZoneTextDocument::forgetResources()
 {
     m_pictures.clear();
     m_styleSheets.clear();
-    m_bytesLeft = kMaxResourceBytes;
-    m_decodeUnitsLeft = kMaxPictureDecodeUnits;
-    m_nesting = ElementNesting();
-    m_styleWorkLeft = kMaxStyleSheetWork;
-    m_boundsCut.clear();
-}
-
-void ZoneTextDocument::holdStyleSheets(const ElementNesting& nesting, qint64 workLeft)
-{
-    m_nesting = nesting;
-    m_styleWorkLeft = workLeft;
+    m_refusal.clear();
 }
 
 QString ZoneTextDocument::localPath(const QUrl& name) const
@@ -225,28 +200,17 @@ QString ZoneTextDocument::localPath(const QUrl& name) const
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
 }
 
-QByteArray ZoneTextDocument::readWithinBudget(const QUrl& name, const QString& path)
+QByteArray ZoneTextDocument::readNamed(const QUrl& name, const QString& path)
 {
-    // With the bounds off, each file is still read only whole and no larger
-    // than all of them may be with the bounds on.
-    const qint64 left = m_bounds == TextBounds::On ? m_bytesLeft : kMaxResourceBytes;
-    auto tooLarge = [this] {
-        noteBoundsCut(ktr("Pictures and style sheets too large to read in time were left out."));
+    if (isDataUrl(name))
+        return dataUrlBytes(name);
+    if (path.isEmpty())
         return QByteArray();
-    };
+    if (m_namedFileObserver)
+        m_namedFileObserver(path);
     QByteArray bytes;
-    if (isDataUrl(name)) {
-        bytes = dataUrlBytes(name);
-    } else if (path.isEmpty() || !readRegularFile(path, left, bytes)) {
-        const QFileInfo info(path);
-        if (m_bounds == TextBounds::On && !path.isEmpty() && info.isFile() && info.size() > left)
-            return tooLarge();
+    if (!readRegularFile(path, kMaxNamedFileBytes, bytes))
         return QByteArray();
-    }
-    if (bytes.size() > left)
-        return tooLarge();
-    if (m_bounds == TextBounds::On)
-        m_bytesLeft -= bytes.size();
     return bytes;
 }
 
@@ -258,7 +222,7 @@ QVariant ZoneTextDocument::picture(const QUrl& name)
     const QString source = data ? QString() : QStringLiteral("file ") + path;
     if (const auto it = m_pictures.constFind(source); !data && it != m_pictures.constEnd())
         return *it;
-    const QByteArray bytes = readWithinBudget(name, path);
+    const QByteArray bytes = readNamed(name, path);
     const QString content = QStringLiteral("bytes ")
                             + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     if (const auto it = m_pictures.constFind(content); it != m_pictures.constEnd()) {
@@ -266,10 +230,7 @@ QVariant ZoneTextDocument::picture(const QUrl& name)
             m_pictures.insert(source, *it);
         return *it;
     }
-    bool tooLarge = false;
-    QImage image = decodePicture(bytes, m_decodeUnitsLeft, m_bounds, &tooLarge);
-    if (tooLarge)
-        noteBoundsCut(ktr("Pictures too large to decode in time were left out."));
+    QImage image = decodePicture(bytes);
     if (image.isNull())
         image = leftOutPicture();
     QVariant resource;
@@ -289,11 +250,11 @@ QByteArray ZoneTextDocument::styleSheet(const QUrl& name)
 {
     // A file is read once; a data: URL carries its own bytes.
     if (isDataUrl(name))
-        return readWithinBudget(name, QString());
+        return readNamed(name, QString());
     const QString path = localPath(name);
     if (const auto it = m_styleSheets.constFind(path); it != m_styleSheets.constEnd())
         return *it;
-    const QByteArray bytes = readWithinBudget(name, path);
+    const QByteArray bytes = readNamed(name, path);
     m_styleSheets.insert(path, bytes);
     return bytes;
 }
@@ -308,19 +269,8 @@ QVariant ZoneTextDocument::loadResource(int type, const QUrl& name)
         m_pictures.insert(key, resource);
         return resource;
     }
-    if (type == StyleSheetResource) {
-        // Parsed again every time it is asked for: its work counts every time.
-        const QByteArray sheet = styleSheet(name);
-        if (m_bounds == TextBounds::Off)
-            return sheet;
-        const qint64 work = m_nesting.styleWork(sheet, m_styleWorkLeft);
-        if (work > m_styleWorkLeft) {
-            noteBoundsCut(ktr("Style sheets that would take too long to apply were left out."));
-            return QByteArray();
-        }
-        m_styleWorkLeft -= work;
-        return sheet;
-    }
+    if (type == StyleSheetResource)
+        return styleSheet(name);
     return QByteArray(); // nothing else is read for a zone
 }
 
@@ -376,50 +326,7 @@ bool SaveZoneRichText(const QTextDocument& doc, const QString& path, QString* er
 
 namespace {
 
-void noteNesting(ZoneTextDocument& doc, const ElementNesting& nesting)
-{
-    if (nesting.nestingHeld)
-        doc.noteBoundsCut(ktr("Elements nested too deep to lay out in time lost their formatting; their text stays."));
-    if (nesting.picturesHeld)
-        doc.noteBoundsCut(ktr("Pictures too many for their paragraph to lay out in time were left out."));
-}
-
-// Gives the document rich text whose elements nest as `nesting` says (what
-// HoldElementNesting made of it), with its style sheets (those of style
-// elements, and those it links and imports as they are read) held to what
-// the parser does in bounded time.
-void setBoundedHtml(ZoneTextDocument& doc, const QString& html, const ElementNesting& nesting)
-{
-    qint64 workLeft = kMaxStyleSheetWork;
-    bool held = false;
-    const QString bounded = HoldStyleSheets(html, nesting, workLeft, &held);
-    if (held)
-        doc.noteBoundsCut(ktr("Style sheets that would take too long to apply were left out."));
-    doc.holdStyleSheets(nesting, workLeft);
-    doc.setHtml(bounded);
-}
-
-// The bounds of a document loaded by any reader: sizes, then (where it
-// wraps) long words, then its height laid out at `width` (0: not known).
-void boundLoadedDocument(ZoneTextDocument& doc, bool wraps, bool sizes, int width)
-{
-    SizesHeld held;
-    if (sizes && ClampLayoutSizes(doc, &held)) {
-        if (held.smaller)
-            doc.noteBoundsCut(ktr("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) "
-                                  "were made smaller."));
-        if (held.raised)
-            doc.noteBoundsCut(ktr("Letters too small to lay out in time were made larger."));
-    }
-    if (wraps && BreakLongWords(doc))
-        doc.noteBoundsCut(ktr("Words too long to lay out in time were given places to break."));
-    if (HoldLayoutHeight(doc, wraps, width))
-        doc.noteBoundsCut(ktr("The end of the text, too long for the layout to hold, was left out."));
-    if (HoldPictureRows(doc))
-        doc.noteBoundsCut(ktr("Pictures drawn too tall to send in time were left out."));
-}
-
-bool readRichText(const QByteArray& bytes, ZoneTextDocument& doc, bool wraps, int width)
+bool readRichText(const QByteArray& bytes, ZoneTextDocument& doc)
 {
     const QString html = decodeRichText(bytes);
     if (!isRichText(html))
@@ -428,61 +335,62 @@ bool readRichText(const QByteArray& bytes, ZoneTextDocument& doc, bool wraps, in
     PrepareZoneDocument(doc);
     const QRegularExpressionMatch m = vshiftMeta().match(html);
     SetDocumentVShift(doc, m.hasMatch() ? m.captured(1).toInt() : 0);
-    if (doc.bounds() == TextBounds::Off) {
-        doc.setHtml(html);
-        return true;
-    }
-    // A damaged or hostile file must not hang the parser nor the layout:
-    // the nesting of elements and the pictures of paragraphs are held
-    // before the parser sees them, as are tables whose grids the parser
-    // itself would take too long to build (when they were read as it builds
-    // them). Whether tables make the layout too much work is decided on what
-    // the parser built: then the document's own tables are flattened into
-    // their text. Flattening can leave elements open longer, so the nesting
-    // is held again on what the parser gets.
-    ElementNesting nesting;
-    QString bounded = HoldElementNesting(html, &nesting);
-    noteNesting(doc, nesting);
-    if (const TableShapes read = ReadTableShapes(bounded); read.followed && !read.parseWithinLimits()) {
-        bounded = HoldElementNesting(FlattenTables(bounded), &nesting);
-        doc.noteBoundsCut(ktr("Tables too large to lay out in time are shown as their text."));
-        noteNesting(doc, nesting);
-    }
-    setBoundedHtml(doc, bounded, nesting);
-    if (!DocumentTableShapes(doc).withinLimits()) {
-        // The parser's own rich text of what it built, which our reader follows.
-        bounded = HoldElementNesting(FlattenTables(doc.toHtml()), &nesting);
-        doc.noteBoundsCut(ktr("Tables too large to lay out in time are shown as their text."));
-        noteNesting(doc, nesting);
-        setBoundedHtml(doc, bounded, nesting);
-    }
-    boundLoadedDocument(doc, wraps, true, width);
+    doc.setHtml(html);
     return true;
+}
+
+bool isTextStyle(int fileStyle)
+{
+    return fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts || fileStyle == FileStyleRtf
+           || fileStyle == FileStyleTxt;
 }
 
 } // namespace
 
 bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc)
 {
-    return readRichText(bytes, doc, doc.laidOutWraps(), doc.laidOutWidth());
+    return readRichText(bytes, doc);
 }
 
-bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileStyle, int showStyle, int width)
+TextCheckRequest ZoneTextCheckRequest(const QByteArray& data, const QString& folder, int fileStyle, int showStyle,
+                                      int width)
+{
+    const bool oneLine = (fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts) && showStyle == 1;
+    return TextCheckRequest{data, folder, fileStyle, oneLine ? 1 : 0, width};
+}
+
+bool CheckZoneText(const QByteArray& data, const QString& folder, int fileStyle, int showStyle, int width,
+                   QString* refusal)
+{
+    TextChecker& checker = TextChecker::shared();
+    const TextCheckAnswer answer = checker.check(ZoneTextCheckRequest(data, folder, fileStyle, showStyle, width));
+    if (refusal)
+        *refusal = TextCheckRefusal(answer, checker.limits());
+    return answer.passed();
+}
+
+bool LoadZoneTextBytes(ZoneTextDocument& doc, const QByteArray& data, const QString& folder, int fileStyle,
+                       int showStyle, int width)
 {
     const LayoutHeld held(doc);
     PrepareZoneDocument(doc);
-    // What the file names is looked for beside it.
-    doc.setFileFolder(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
+    doc.setFileFolder(folder);
     // Only our rich text shown as one running line is not wrapped: ".rtf"
     // and ".txt" are wrapped at the zone's width in every rendering.
     const bool richText = fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts;
     doc.setLaidOutAt(width, !(richText && showStyle == 1));
-    QByteArray data;
+    if (doc.bounds() == TextBounds::On && isTextStyle(fileStyle)) {
+        QString refusal;
+        if (!CheckZoneText(data, folder, fileStyle, showStyle, width, &refusal)) {
+            doc.setRefusal(refusal);
+            return false;
+        }
+    }
     bool loaded = false;
     switch (fileStyle) {
     case FileStyleTxtf:
     case FileStyleTxts:
-        loaded = ReadZoneTextFile(path, data) && ReadZoneRichText(data, doc);
+        loaded = ReadZoneRichText(data, doc);
         if (loaded && showStyle == 1) {
             // One running line: paragraphs are not wrapped.
             QTextOption option = doc.defaultTextOption();
@@ -490,32 +398,37 @@ bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileSt
             doc.setDefaultTextOption(option);
         }
         break;
-    case FileStyleRtf: {
-        QStringList cut;
-        loaded = ReadZoneTextFile(path, data) && LooksLikeRtf(data) && ImportRtf(data, doc, doc.bounds(), &cut);
-        for (const QString& what : std::as_const(cut))
-            doc.noteBoundsCut(what);
-        if (loaded && doc.bounds() == TextBounds::On)
-            boundLoadedDocument(doc, true, false, width);
+    case FileStyleRtf:
+        loaded = LooksLikeRtf(data) && ImportRtf(data, doc);
+        break;
+    case FileStyleTxt: {
+        QString text = decodeTextFile(data);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        doc.setPlainText(text);
+        loaded = true;
         break;
     }
-    case FileStyleTxt:
-        if (ReadZoneTextFile(path, data)) {
-            QString text = decodeTextFile(data);
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            doc.setPlainText(text);
-            loaded = true;
-            if (doc.bounds() == TextBounds::On)
-                boundLoadedDocument(doc, true, false, width);
-        }
-        break;
     default:
         break;
     }
     if (!loaded)
         MakeNilDocument(doc);
     return loaded;
+}
+
+bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileStyle, int showStyle, int width)
+{
+    // What the file names is looked for beside it.
+    const QString folder = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+    QByteArray data;
+    if (!ReadZoneTextFile(path, data)) {
+        const LayoutHeld held(doc);
+        MakeNilDocument(doc);
+        doc.setFileFolder(folder);
+        return false;
+    }
+    return LoadZoneTextBytes(doc, data, folder, fileStyle, showStyle, width);
 }
 
 } // namespace kestrova

@@ -4,15 +4,24 @@
 // rich-text format: Qt rich text HTML written by our editors), ".txt" (read
 // as decodeTextFile reads text files, model/TextCodec.h) and ".rtf" (our RTF
 // reader).
-#include "convert/LayoutLimits.h" // ElementNesting
-#include "model/ZoneFiles.h"       // FileStyleValue
+#include "convert/check/TextChecker.h" // TextCheckRequest
+#include "model/ZoneFiles.h"              // FileStyleValue
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
 
+#include <functional>
+
 namespace kestrova {
+
+// Whether a zone file is measured first by the text checker
+// (check/TextChecker.h) before it is read: always in the program. A file the
+// checker does not pass is refused whole; one it passes is read as written.
+// Tests read files unchecked too, as Qt's own parser and our RTF reader
+// read them, to compare against.
+enum class TextBounds { On, Off };
 
 // The document of a zone's text file: the conversion's, the previews' and
 // the rich-text editors'. What its rich text names (pictures, backgrounds,
@@ -21,13 +30,10 @@ namespace kestrova {
 // a pipe, a socket or a directory, and nothing that can block. A relative
 // name is looked for in the folder of the file the text came from (never in
 // the working folder); with no such folder, it is not read. A picture
-// that is not read (missing, of another kind, too large, not a BMP, GIF,
-// JPEG or PNG picture) is left out of the picture: it draws nothing, and
-// the text around it still shows. What is read and decoded is bounded for
-// the document together (kMaxResourceBytes read, kMaxPictureDecodeUnits of
-// decoding for every picture tried, whether it decodes or not); a file
-// reached by several names (queries, relative and absolute names, links) is
-// read and decoded once.
+// that is not read (missing, of another kind, larger than a zone file's
+// pictures may be, not a BMP, GIF, JPEG or PNG picture) draws nothing, and
+// the text around it still shows. A file reached by several names
+// (queries, relative and absolute names, links) is read and decoded once.
 class ZoneTextDocument : public QTextDocument {
 public:
     explicit ZoneTextDocument(QObject* parent = nullptr);
@@ -39,16 +45,15 @@ public:
     // Forgets what was read, before another file is loaded.
     void forgetResources();
 
-    // Whether the bounds of LayoutLimits.h apply to the files loaded into
-    // this document (they do unless a test turns them off).
+    // Whether the files loaded into this document are measured by the text
+    // checker first (they are unless a test turns it off, and in the checker
+    // itself).
     void setBounds(TextBounds bounds) { m_bounds = bounds; }
     TextBounds bounds() const { return m_bounds; }
 
-    // Where the text is laid out: at which width (the zone's; 0: not known,
-    // the narrowest is taken) and whether its lines wrap there. The bound
-    // on its height counts its lines as they are laid out there (the
-    // editor's reader, ReadZoneRichText, reads by it; LoadZoneTextDocument
-    // sets it from what it is given).
+    // Where the text is laid out: at which width (the zone's; 0: not known)
+    // and whether its lines wrap there (LoadZoneTextDocument sets it from
+    // what it is given; the editor's writer reads its own text back alike).
     void setLaidOutAt(int width, bool wraps)
     {
         m_laidOutWidth = width;
@@ -57,30 +62,26 @@ public:
     int laidOutWidth() const { return m_laidOutWidth; }
     bool laidOutWraps() const { return m_laidOutWraps; }
 
-    // What the bounds changed of the file last loaded, each a sentence for
-    // the operator in the interface language; empty when the file is shown
-    // as written. Loading another file forgets it.
-    const QStringList& boundsCut() const { return m_boundsCut; }
-    void noteBoundsCut(const QString& what)
-    {
-        if (!m_boundsCut.contains(what))
-            m_boundsCut.append(what);
-    }
+    // Why the file last loaded was refused, a sentence for the operator in
+    // the interface language (TextCheckRefusal); empty when it was read.
+    // Loading another file forgets it.
+    const QString& refusal() const { return m_refusal; }
+    void setRefusal(const QString& why) { m_refusal = why; }
 
-    // The style sheets the parser asks for from now on (linked and imported
-    // ones) are read for elements that nest as `nesting` says, and given to
-    // it while their work (ElementNesting::styleWork) fits in workLeft; any
-    // other sheet is given as empty.
-    void holdStyleSheets(const ElementNesting& nesting, qint64 workLeft);
+    // Called with the path of every file the text names that is looked for,
+    // there or not (the checker tells the program what its answer depends on).
+    void setNamedFileObserver(std::function<void(const QString& path)> observer)
+    {
+        m_namedFileObserver = std::move(observer);
+    }
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
     QString localPath(const QUrl& name) const;
-    // The bytes of a data: URL, or of the regular file at path, within the
-    // bytes left to read (none beyond them).
-    QByteArray readWithinBudget(const QUrl& name, const QString& path);
+    // The bytes of a data: URL, or of the regular file at path.
+    QByteArray readNamed(const QUrl& name, const QString& path);
     QVariant picture(const QUrl& name);
     QByteArray styleSheet(const QUrl& name);
 
@@ -88,13 +89,10 @@ private:
     TextBounds m_bounds = TextBounds::On;
     int m_laidOutWidth = 0;
     bool m_laidOutWraps = true;
-    QStringList m_boundsCut;
+    QString m_refusal;
+    std::function<void(const QString&)> m_namedFileObserver;
     QHash<QString, QVariant> m_pictures;      // by name, by the path read and by the bytes decoded
     QHash<QString, QByteArray> m_styleSheets; // by the path read
-    qint64 m_bytesLeft = 0;                   // what may still be read, for all resources together
-    qint64 m_decodeUnitsLeft = 0;             // what may still be decoded
-    ElementNesting m_nesting;
-    qint64 m_styleWorkLeft = 0;
 };
 
 // Reads a zone's file: a regular file of bounded size (32 MiB), never a
@@ -113,29 +111,38 @@ void MakeNilDocument(QTextDocument& doc);
 // Loads the file into the document by its style; what the file names is
 // looked for from the file's folder. showStyle 1 (one running line) turns
 // wrapping off for ".txtf"/".txts" (".rtf" and ".txt" wrap at the zone's
-// width in every rendering). Whatever the style, what the file asks of the
-// layout is bounded as LayoutLimits.h says, its height as the document is
-// laid out at `width`, the zone's width (0: not known, the narrowest is
-// taken; the document keeps both, setLaidOutAt), and boundsCut() tells what
-// the bounds changed. Returns false,
-// leaving the "NIL" document, when the file is missing, unreadable, of
-// another style, an ".rtf" without the "{\rtf" signature, or a
-// ".txtf"/".txts" that is not our rich text.
+// width in every rendering). `width` is the zone's width, at which the
+// renderings lay the text out (0: not known). Unless the document's bounds
+// are off, the text checker measures the file first: a file it does not
+// pass leaves the document empty, refused (refusal() tells why), and false
+// is returned. Returns false too, leaving the "NIL" document, when the file
+// is missing, unreadable, of another style, an ".rtf" without the "{\rtf"
+// signature, or a ".txtf"/".txts" that is not our rich text.
 bool LoadZoneTextDocument(ZoneTextDocument& doc, const QString& path, int fileStyle, int showStyle = 0,
                           int width = 0);
+// The same of a file's bytes (as ReadZoneTextFile read them), what they
+// name looked for in `folder`.
+bool LoadZoneTextBytes(ZoneTextDocument& doc, const QByteArray& data, const QString& folder, int fileStyle,
+                       int showStyle = 0, int width = 0);
+// What the text checker is asked of a file's bytes loaded as
+// LoadZoneTextBytes loads them (the show style counts only where it changes
+// the layout: our rich text as one running line).
+TextCheckRequest ZoneTextCheckRequest(const QByteArray& data, const QString& folder, int fileStyle, int showStyle,
+                                      int width);
+// The text checker's answer for a file's bytes, loaded as LoadZoneTextBytes
+// loads them: whether it may be read, and why not (a sentence for the
+// operator; empty when it passed).
+bool CheckZoneText(const QByteArray& data, const QString& folder, int fileStyle, int showStyle, int width,
+                   QString* refusal = nullptr);
 
 // Our rich-text format: the document as Qt rich text HTML (UTF-8) with its
 // vertical placement kept in a meta element. Written atomically.
 QByteArray ZoneRichTextBytes(const QTextDocument& doc);
 bool SaveZoneRichText(const QTextDocument& doc, const QString& path, QString* error = nullptr);
-// Reads our rich-text format into the document, as LoadZoneTextDocument reads
-// a ".txtf" (the rich-text editor reads through it); false when the bytes are
-// not rich text. It is bounded as LayoutLimits.h says (the nesting of
-// elements, pictures in a paragraph, the work of style sheets, tables, sizes,
-// long words where the text wraps, the layout's height), the text taken as
-// laid out where the document says (setLaidOutAt), and boundsCut() tells
-// what the bounds changed. What it names is looked for from the document's
-// file folder.
+// Reads our rich-text format into the document, as LoadZoneTextDocument
+// reads a ".txtf", without asking the checker (the editor asks it first, and
+// its writer reads back its own text); false when the bytes are not rich
+// text. What it names is looked for from the document's file folder.
 bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc);
 
 } // namespace kestrova

@@ -4,6 +4,7 @@
 // and the designer themselves are editor/surface/; these are the entry
 // points that tie them to the documents, the tree and the sheets.
 #include "editor/MainWindow.h"
+#include "convert/ZoneBlocks.h"
 
 #include "editor/controls/LoadingScope.h"
 #include "editor/controls/SpinEditEx.h"
@@ -141,7 +142,9 @@ void TFrm_Main::ShowFirstProject(int screen, int program)
     const int count = m_store->areaCount(screen, program);
     if (count > 0)
         CreateAreaImages(screen, program, count);
-    // 5.
+    // 5. The text checker works on the next zone's file while one is drawn.
+    PrefetchZoneTextChecks(jArr(std::as_const(*m_store).program(screen, program), "Pro_lstArea"), m_programFolder,
+                           true);
     for (int z = 0; z < count; ++z) {
         const Json& area = m_store->area(screen, program, z);
         const bool firstFile = AreaHasFileList(jInt(area, "Area_type")) && !jArr(area, "Area_lstfile").empty();

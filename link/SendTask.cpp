@@ -390,13 +390,12 @@ QList<int> TSendThread::selectedPrograms() const
     return picked;
 }
 
-bool TSendThread::BuildProgramFiles(QList<tagSendInfo>& files, QList<FileBoundsCut>& cut, QString& failure)
+bool TSendThread::BuildProgramFiles(QList<tagSendInfo>& files, QString& failure)
 {
     struct Job {
         QList<int> programs;
         QList<int> styles;
         QList<QByteArray> out;
-        QList<FileBoundsCut> cut;
         bool failed = false;
         QString reason;
     };
@@ -422,8 +421,6 @@ bool TSendThread::BuildProgramFiles(QList<tagSendInfo>& files, QList<FileBoundsC
                     return;
                 }
                 job->out << r.bytes;
-                for (const FileBoundsCut& f : r.boundsCut)
-                    NoteFileBoundsCut(job->cut, f.path, f.what);
             }
         } catch (...) {
             job->failed = true;
@@ -438,7 +435,6 @@ bool TSendThread::BuildProgramFiles(QList<tagSendInfo>& files, QList<FileBoundsC
     const QString description = ktr("Send program data");
     for (const QByteArray& f : job->out)
         files << MakeSendInfo(f, description);
-    cut = job->cut;
     return true;
 }
 
@@ -447,19 +443,12 @@ TSendThread::StepResult TSendThread::runProgramSend()
     StepResult s;
     report(0, ktr("Converting the program data") + ktr("......"));
     QList<tagSendInfo> files;
-    QList<FileBoundsCut> cut;
     QString failure;
-    if (!BuildProgramFiles(files, cut, failure)) {
+    if (!BuildProgramFiles(files, failure)) {
         m_status = {0, failure};
         s.keepReply = false;
         return s;
     }
-    // Where a bound changed what a file shows, a report of its own names the
-    // file and what was left out (the status log keeps a line of each). It
-    // changes nothing of the send.
-    for (const FileBoundsCut& f : cut)
-        report(0, ktr("\"%1\" is not sent as written: %2")
-                      .arg(QDir::toNativeSeparators(f.path), f.what.join(QLatin1Char(' '))));
     report(0, ktr("Completed program data converting"));
     TransferContext ctx = transferContext();
     try {

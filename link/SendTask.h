@@ -81,9 +81,9 @@ private:
     StepResult runProgramSend();
     StepResult runFactoryReset();
     StepResult runDynamicData();
-    // The files of the selected programs; cut: what the bounds changed of
-    // the text files they were made from, one entry a file.
-    bool BuildProgramFiles(QList<tagSendInfo>& files, QList<FileBoundsCut>& cut, QString& failure);
+    // The files of the selected programs; false, with the reason, when one
+    // cannot be converted.
+    bool BuildProgramFiles(QList<tagSendInfo>& files, QString& failure);
     QList<int> selectedPrograms() const;
 
     void report(int progress, const QString& text);

@@ -10,7 +10,7 @@ QString BoundsCutNotice(const FileBoundsCut& cut)
 {
     if (cut.what.isEmpty())
         return QString();
-    return ktr("\"%1\" is not shown as written: %2")
+    return ktr("\"%1\": %2")
         .arg(QFileInfo(cut.path).fileName(), cut.what.join(QLatin1Char(' ')));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The sentences that tell the operator where a zone text file does not hold
-// the text as it is shown: where a bound on damaged or hostile input changed
-// what the file shows (convert/LayoutLimits.h), the file's name and what was
-// left out; where our rich text cannot hold what an editor shows
+// The sentences that tell the operator where a zone text file is not shown
+// as written: where the text checker refused it or a bound of the drawing
+// was met (convert/ZonePreview.h), the file's name and what the program
+// notes; where our rich text cannot hold what an editor shows
 // (convert/RichTextWriter.h), the file's name and what would be lost.
 #include "convert/ConvertTypes.h"     // FileBoundsCut
 #include "convert/RichTextCompare.h" // RichTextAspects
@@ -11,7 +11,7 @@
 
 namespace kestrova {
 
-// "<name>" is not shown as written: <what>; empty when nothing was cut.
+// "<name>": <what>; empty when nothing is noted.
 QString BoundsCutNotice(const FileBoundsCut& cut);
 
 // "<name>" cannot be saved exactly as it is shown here. Saving changes:

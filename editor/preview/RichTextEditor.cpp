@@ -186,22 +186,6 @@ void TRichTextEditor::buildUi()
     bar->addWidget(rte_VAlign);
     bar->addStretch(1);
 
-    // Where a bound changed what the file shows: which file, what was left
-    // out, and that saving loses it from the file.
-    rte_BoundsCut = new QLabel(this);
-    rte_BoundsCut->setObjectName(QStringLiteral("rte_BoundsCut"));
-    rte_BoundsCut->setTextFormat(Qt::PlainText);
-    rte_BoundsCut->setWordWrap(true);
-    rte_BoundsCut->setFrameShape(QFrame::StyledPanel);
-    rte_BoundsCut->setMargin(4);
-    rte_BoundsCut->setAutoFillBackground(true);
-    QPalette note = rte_BoundsCut->palette();
-    note.setColor(QPalette::Window, note.color(QPalette::ToolTipBase));
-    note.setColor(QPalette::WindowText, note.color(QPalette::ToolTipText));
-    rte_BoundsCut->setPalette(note);
-    rte_BoundsCut->hide();
-    top->addWidget(rte_BoundsCut);
-
     // The text on black, red where it names no colour, as wide as the zone.
     rte_Text = new TZoneTextEdit(m_kind == Kind::Subtitle, this);
     rte_Text->setObjectName(QStringLiteral("rte_Text"));
@@ -307,27 +291,6 @@ void TRichTextEditor::retranslateUi()
         rte_VAlign->setItemText(i, ktr(kVPositions[i].text));
     rte_Save->setText(ktr("Save"));
     rte_Cancel->setText(ktr("Cancel"));
-    showBoundsCut();
-}
-
-QString TRichTextEditor::saveWarning(const QString& between, RichTextAspects lost) const
-{
-    QStringList parts;
-    const QString notice = BoundsCutNotice(FileBoundsCut{m_path, m_boundsCut});
-    if (!notice.isEmpty())
-        parts.append(notice + between
-                     + ktr("Saving writes the text as it is shown here: what was left out is lost from the file."));
-    const QString kept = FormatLossNotice(m_path, lost);
-    if (!kept.isEmpty())
-        parts.append(kept);
-    return parts.join(between);
-}
-
-void TRichTextEditor::showBoundsCut()
-{
-    const QString warning = saveWarning(QStringLiteral(" "));
-    rte_BoundsCut->setText(warning);
-    rte_BoundsCut->setVisible(!warning.isEmpty());
 }
 
 void TRichTextEditor::changeEvent(QEvent* e)
@@ -340,25 +303,35 @@ void TRichTextEditor::changeEvent(QEvent* e)
 bool TRichTextEditor::openFile(const QString& path, QString* error)
 {
     m_path = path;
-    m_boundsCut.clear();
     m_read.clear();
     m_wasRead = false;
     ZoneTextDocument* doc = rte_Text->zoneDocument();
     // What the text names is looked for beside its file, as the conversion looks for it.
     doc->setFileFolder(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
-    // Bounded as this editor lays it out (applyView).
-    doc->setLaidOutAt(m_areaWidth, m_kind != Kind::Subtitle);
+    // Laid out as this editor lays it out (applyView).
+    const bool subtitle = m_kind == Kind::Subtitle;
+    doc->setLaidOutAt(m_areaWidth, !subtitle);
     if (QFileInfo::exists(path)) {
-        // Read as the conversion reads it: a regular file of bounded size.
+        // Read as the conversion reads it: a regular file of bounded size,
+        // measured by the text checker first.
         QByteArray bytes;
-        if (!ReadZoneTextFile(path, bytes) || !ReadZoneRichText(bytes, *doc)) {
+        QString refusal;
+        const bool read = ReadZoneTextFile(path, bytes);
+        if (read
+            && !CheckZoneText(bytes, doc->fileFolder(), subtitle ? FileStyleTxts : FileStyleTxtf, subtitle ? 1 : 0,
+                              m_areaWidth, &refusal)) {
+            if (error)
+                *error = ktr("The file \"%1\" is not opened. %2").arg(QDir::toNativeSeparators(path), refusal);
+            PrepareZoneDocument(*doc);
+            return false;
+        }
+        if (!read || !ReadZoneRichText(bytes, *doc)) {
             if (error)
                 *error = ktr("The file \"%1\" cannot be opened as a text of this editor.")
                              .arg(QDir::toNativeSeparators(path));
             PrepareZoneDocument(*doc);
             return false;
         }
-        m_boundsCut = doc->boundsCut();
         m_read = bytes;
         m_wasRead = true;
     } else {
@@ -437,13 +410,11 @@ bool TRichTextEditor::save()
         prompt().message(this, ktr("%1 could not be saved: %2").arg(QString(), QString()), Prompt::Icon::Warning);
         return false;
     }
-    // What reading the file back would show otherwise, and what a bound
-    // left out, are lost from the file: written only with the operator's
-    // consent.
+    // What reading the file back would show otherwise is lost from the
+    // file: written only with the operator's consent.
     const ZoneRichTextWrite written = WriteZoneRichText(*doc);
-    if (!m_boundsCut.isEmpty() || written.lost) {
-        const QString question =
-            saveWarning(QStringLiteral("\n\n"), written.lost) + QLatin1Char(' ') + ktr("Save the text anyway?");
+    if (written.lost) {
+        const QString question = FormatLossNotice(m_path, written.lost) + QLatin1Char(' ') + ktr("Save the text anyway?");
         if (prompt().question(this, question) != Prompt::Answer::Yes)
             return false;
     }
@@ -461,9 +432,6 @@ bool TRichTextEditor::save()
     m_read = written.bytes;
     m_wasRead = true;
     doc->setModified(false);
-    // The file now holds the text as it is shown.
-    m_boundsCut.clear();
-    showBoundsCut();
     if (m_onSaved)
         m_onSaved(m_path);
     return true;

@@ -57,8 +57,9 @@ public:
 
     // Opens the file: an existing file is read (also for a new entry whose
     // name is taken), a missing one starts empty. False, with the reason,
-    // when the file is there but cannot be read as our rich text; the
-    // editor must then not be shown, so that saving cannot overwrite it.
+    // when the file is there but cannot be read as our rich text, or the
+    // text checker refuses it (convert/check/TextChecker.h); the editor
+    // must then not be shown, so that saving cannot overwrite it.
     bool openFile(const QString& path, QString* error = nullptr);
     QString fileName() const { return m_path; }
 
@@ -68,9 +69,9 @@ public:
     // Saves the text; on failure the operator is told and false is returned
     // (the dialog stays open with the text). A text the operator did not
     // change, or changed back to what was read, is not written: the file
-    // keeps its own bytes (a file that is not there yet is made). A text a
-    // bound cut when it was opened, or one that our rich text cannot hold as
-    // it is shown (the file would read back otherwise), is written only when
+    // keeps its own bytes (a file that is not there yet is made). A text
+    // that our rich text cannot hold as it is shown (the file would read
+    // back otherwise) is written only when
     // the operator, told what will be lost, agrees; otherwise nothing is
     // written and false is returned.
     bool save();
@@ -79,11 +80,6 @@ public:
     // (compared as it draws, whatever was typed and undone in between); a
     // text whose file was not there is changed once anything was done to it.
     bool changed() const;
-
-    // What the bounds changed of the file when it was opened (sentences for
-    // the operator; empty when it is shown as written, and once the text is
-    // saved).
-    const QStringList& boundsCut() const { return m_boundsCut; }
 
     // ---- controls (member names are their object names) ----
     TZoneTextEdit* rte_Text = nullptr;
@@ -97,7 +93,6 @@ public:
     QToolButton* rte_AlignRight = nullptr;
     TColorComboBox* rte_Color = nullptr;
     QComboBox* rte_VAlign = nullptr;
-    QLabel* rte_BoundsCut = nullptr; // which file a bound changed and what (hidden when none)
     QPushButton* rte_Save = nullptr;
     QPushButton* rte_Cancel = nullptr;
 
@@ -115,17 +110,11 @@ private:
     void showFormat(const QTextCharFormat& format);
     void showAlignment();
     void saveAndClose();
-    void showBoundsCut();
-    // What saving loses: which file a bound cut and what saving loses of it,
-    // the two parts joined by `between`, then what our rich text cannot
-    // hold of the text as shown (`lost`); empty when nothing is lost.
-    QString saveWarning(const QString& between, RichTextAspects lost = 0) const;
 
     Kind m_kind;
     int m_screenColor;
     int m_areaWidth;
     QString m_path;
-    QStringList m_boundsCut;
     QByteArray m_read; // the file's bytes as read (or as last saved)
     bool m_wasRead = false;
     std::function<void(const QString&)> m_onSaved;

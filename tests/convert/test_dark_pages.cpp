@@ -4,7 +4,6 @@
 // script (letters drawn with fallback fonts, marks above and below them,
 // emoji), the size, the zone and the way the zone shows its text.
 #include "convert/BitPlanes.h"
-#include "convert/LayoutLimits.h"
 #include "convert/TextRender.h"
 #include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
@@ -136,8 +135,8 @@ TEST(DarkPages, LettersBeyondTheirLinesBackgroundsAndPicturesGiveTheBytesOfEvery
         QString body;
     } cases[] = {
         {"mixed scripts at 36 pt", QStringLiteral("<p style=\"font-size:36pt; color:#ffff00\">%1</p>").arg(mixed)},
-        {"every script at the largest size",
-         QStringLiteral("<p style=\"font-size:%1pt; color:#ffffff\">%2</p>").arg(kMaxFontPoints).arg(largest)},
+        {"every script at the largest size signs use",
+         QStringLiteral("<p style=\"font-size:500pt; color:#ffffff\">%1</p>").arg(largest)},
         {"Thai with squeezed lines",
          QStringLiteral("<p style=\"font-size:72pt; line-height:12px; color:#ffff00\">%1</p>").arg(thai)},
         {"Thai with lines in percent",

@@ -673,7 +673,7 @@ public:
             zoneWidth = sh.zone.width();
             const std::unique_ptr<ZoneTextDocument> doc = fresh(TextBounds::On);
             sent.append(renderAsTheProgram(*doc, *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format));
-            sentCut.append(doc->boundsCut());
+            sentCut.append(doc->refusal().isEmpty() ? QStringList() : QStringList{doc->refusal()});
         }
 
         // A file that does not load and render in time without the bounds,
@@ -977,12 +977,6 @@ private:
             outcome.editorDiffers = true;
             difference(QStringLiteral("editor takes the text for changed"), nullptr,
                        "a letter typed and deleted, the editor takes the text for changed");
-        }
-        if (!trip.cut.isEmpty()) {
-            // The editor tells the cut and asks before it writes.
-            ++t.editorCutFiles;
-            t.editorCutByFamily[family]++;
-            return;
         }
         const bool asks = trip.lost != 0;
         QString aspects;

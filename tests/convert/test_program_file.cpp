@@ -3,6 +3,7 @@
 #include "convert/BorderPatterns.h"
 #include "convert/Crc16.h"
 #include "convert/ProgramFile.h"
+#include "convert/check/TextChecker.h"
 #include "convert/TextRender.h"
 #include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
@@ -378,74 +379,49 @@ TEST(ProgramFile, ASendGivesWhatEachProgramGivesWithoutReuse)
     }
 }
 
-// A program tells what the bounds changed of the text files it shows, one
-// entry a file however many zones show it, the same whether the batch
-// reuses pages or every zone draws its own; a file shown as written, a
-// picture and a missing file add none.
-TEST(ProgramFile, WhatTheBoundsCutIsToldOnceAFile)
+// A zone whose text file the text checker refuses (Qt takes seconds to read
+// it) is not converted: the program fails, naming the zone, the file and
+// why, whether the batch reuses pages or every zone draws its own; the
+// checker is asked about the file once. A program of files it passes
+// converts as always.
+TEST(ProgramFile, AZoneWhoseFileTheCheckerRefusesIsNotConverted)
 {
     ProgramFolder f;
     const QString docs = f.documents();
     writeText(docs + "Deep.txtf", test::NestedRichText("Deep"));
-    writeText(docs + "Line.txts", test::NestedRichText("Line"));
     writeText(docs + "plain.txtf", "<p style=\"color:#ff0000\">Plain</p>");
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(qRgb(255, 0, 0));
-    ASSERT_TRUE(picture.save(docs + "pic.bmp", "BMP"));
-    auto cutOf = [](const QString& path, int style, int showStyle) {
-        ZoneTextDocument doc;
-        LoadZoneTextDocument(doc, path, style, showStyle);
-        return doc.boundsCut();
-    };
-    const QStringList deepCut = cutOf(docs + "Deep.txtf", FileStyleTxtf, 0);
-    const QStringList lineCut = cutOf(docs + "Line.txts", FileStyleTxts, 1);
-    ASSERT_FALSE(deepCut.isEmpty());
-    ASSERT_FALSE(lineCut.isEmpty());
-
     Json first = ProgramFolder::program();
     Json z = ProgramFolder::zone(0, 0, 0, 64, 16);
-    for (const Json& e : {ProgramFolder::fileEntry(docs + "Deep.txtf", FileStyleTxtf),
-                          ProgramFolder::fileEntry(docs + "plain.txtf", FileStyleTxtf),
-                          ProgramFolder::fileEntry(docs + "pic.bmp", FileStyleBmp)})
-        z["Area_lstfile"].push_back(e);
-    first["Pro_lstArea"].push_back(z);
-    z = ProgramFolder::zone(0, 64, 0, 64, 16);
-    for (const Json& e : {ProgramFolder::fileEntry(docs + "Deep.txtf", FileStyleTxtf),
-                          ProgramFolder::fileEntry(docs + "Line.txts", FileStyleTxts, 1),
-                          ProgramFolder::fileEntry(docs + "gone.txtf", FileStyleTxtf)})
+    z["Area_Name"] = "Prices";
+    for (const Json& e : {ProgramFolder::fileEntry(docs + "plain.txtf", FileStyleTxtf),
+                          ProgramFolder::fileEntry(docs + "Deep.txtf", FileStyleTxtf)})
         z["Area_lstfile"].push_back(e);
     first["Pro_lstArea"].push_back(z);
     Json second = ProgramFolder::program();
     z = ProgramFolder::zone(0, 0, 16, 64, 16);
     z["Area_lstfile"].push_back(ProgramFolder::fileEntry(docs + "plain.txtf", FileStyleTxtf));
-    z["Area_lstfile"].push_back(ProgramFolder::fileEntry(docs + "Deep.txtf", FileStyleTxtf));
     second["Pro_lstArea"].push_back(z);
     f.programs = Json::array({first, second});
     f.save();
 
     TFrm_parent* form = TFrm_parent::instance();
     form->setProjectFolder(f.projectFolder());
+    const int asked = TextChecker::shared().filesAsked();
     for (const bool reuse : {true, false}) {
         form->setReusePages(reuse);
         ConversionBatch batch(form);
-        const ConvertResult r0 = form->BuildControllerProgramFile(0, 0, 7);
-        const ConvertResult r1 = form->BuildControllerProgramFile(0, 1, 7);
-        ASSERT_TRUE(r0.ok && r1.ok) << r0.reason.toStdString() << r1.reason.toStdString();
-        ASSERT_EQ(r0.boundsCut.size(), 2) << reuse;
-        EXPECT_EQ(QFileInfo(r0.boundsCut[0].path).fileName(), QStringLiteral("Deep.txtf"));
-        EXPECT_EQ(r0.boundsCut[0].what, deepCut);
-        EXPECT_EQ(QFileInfo(r0.boundsCut[1].path).fileName(), QStringLiteral("Line.txts"));
-        EXPECT_EQ(r0.boundsCut[1].what, lineCut);
-        // The second program takes the first one's pages of the file, and its note.
-        ASSERT_EQ(r1.boundsCut.size(), 1) << reuse;
-        EXPECT_EQ(QFileInfo(r1.boundsCut[0].path).fileName(), QStringLiteral("Deep.txtf"));
-        EXPECT_EQ(r1.boundsCut[0].what, deepCut);
+        const ConvertResult refused = form->BuildControllerProgramFile(0, 0, 7);
+        EXPECT_FALSE(refused.ok) << reuse;
+        EXPECT_TRUE(refused.bytes.isEmpty());
+        EXPECT_TRUE(refused.reason.contains(QStringLiteral("\"Prices\""))) << refused.reason.toStdString();
+        EXPECT_TRUE(refused.reason.contains(QDir::toNativeSeparators(docs + "Deep.txtf"))) << refused.reason.toStdString();
+        EXPECT_TRUE(refused.reason.contains(QStringLiteral("refused"))) << refused.reason.toStdString();
+        const ConvertResult plain = form->BuildControllerProgramFile(0, 1, 7);
+        EXPECT_TRUE(plain.ok) << plain.reason.toStdString();
     }
     form->setReusePages(true);
-    // A program of files shown as written tells nothing.
-    f.programs[0]["Pro_lstArea"] = Json::array({f.programs[1]["Pro_lstArea"][0]});
-    f.programs[0]["Pro_lstArea"][0]["Area_lstfile"].erase(1);
-    EXPECT_TRUE(f.convert(0).boundsCut.isEmpty());
+    // Each file, at its zone's width, asked once: the refusal is kept too.
+    EXPECT_EQ(TextChecker::shared().filesAsked(), asked + 2);
 }
 
 TEST(ProgramFile, FontZoneWithOneTxt)

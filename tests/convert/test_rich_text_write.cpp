@@ -349,7 +349,6 @@ TEST(RichTextWrite, ExportsEditedAndWrittenSendWhatTheEditedTextSends)
         }
         ZoneTextDocument edited;
         ASSERT_TRUE(read(file.bytes, edited, dir.path())) << file.what;
-        ASSERT_TRUE(edited.boundsCut().isEmpty()) << file.what;
         QTextCursor end(&edited);
         end.movePosition(QTextCursor::End);
         end.insertText(QStringLiteral("!"));

@@ -283,11 +283,10 @@ TEST_F(TextEditorTest, AnUnchangedTextLeavesItsFileAsItIs)
     }
 }
 
-// A text a bound cut names its file and what was left out; saving it first
-// asks, telling what will be lost. Declined, nothing is written and the
-// editor stays open with the edit (also when closing asked to save); agreed,
-// it is saved as any text. A text shown as written saves without a question.
-TEST_F(TextEditorTest, ATextABoundCutIsWrittenBackOnlyWithConsent)
+// A text the text checker refuses (Qt takes seconds to read it) is not
+// opened: the operator is told which file and why, and the file stays as
+// it is. It could not be shown as written, so nothing of it may be saved.
+TEST_F(TextEditorTest, AFileTheCheckerRefusesIsNotOpenedAndTheOperatorIsToldWhy)
 {
     for (const bool subtitle : {false, true}) {
         const QString name = subtitle ? QStringLiteral("Subtitle1_0.txts") : QStringLiteral("Text1_0.txtf");
@@ -295,64 +294,15 @@ TEST_F(TextEditorTest, ATextABoundCutIsWrittenBackOnlyWithConsent)
         QDir().mkpath(w->documentsFolder());
         const QByteArray written = NestedRichText("Deep");
         ASSERT_TRUE(writeFileAtomic(entry, written));
-        ZoneTextDocument cut;
-        ASSERT_TRUE(ReadZoneRichText(written, cut));
-        const QStringList lost = cut.boundsCut();
-        ASSERT_FALSE(lost.isEmpty());
-        auto onDisk = [&] {
-            QByteArray bytes;
-            EXPECT_TRUE(readWholeFile(entry, bytes));
-            return bytes;
-        };
-        edit(*w, subtitle, [&](TRichTextEditor& ed) {
-            auto* note = ed.findChild<QLabel*>(QStringLiteral("rte_BoundsCut"));
-            ASSERT_NE(note, nullptr);
-            EXPECT_TRUE(note->isVisible());
-            EXPECT_TRUE(note->text().contains(name)) << note->text().toStdString();
-            for (const QString& what : lost)
-                EXPECT_TRUE(note->text().contains(what)) << note->text().toStdString();
-            QTest::keyClicks(ed.rte_Text, QStringLiteral("!"));
-            // Declined: nothing is written, the edit stays.
-            prompt.messages.clear();
-            prompt.questionAnswers = {Prompt::Answer::No};
-            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
-            ASSERT_EQ(prompt.messages.size(), 1);
-            EXPECT_TRUE(prompt.messages[0].contains(name));
-            for (const QString& what : lost)
-                EXPECT_TRUE(prompt.messages[0].contains(what)) << prompt.messages[0].toStdString();
-            EXPECT_TRUE(ed.isVisible());
-            EXPECT_EQ(ed.rte_Text->toPlainText(), QStringLiteral("Deep!"));
-            EXPECT_EQ(onDisk(), written);
-            // Closing asks to save; the loss declined, it stays open.
-            prompt.questionAnswers = {Prompt::Answer::Yes, Prompt::Answer::No};
-            QTest::mouseClick(ed.rte_Cancel, Qt::LeftButton);
-            EXPECT_TRUE(ed.isVisible());
-            EXPECT_EQ(onDisk(), written);
-            // Agreed: saved and closed.
-            prompt.messages.clear();
-            prompt.questionAnswers = {Prompt::Answer::Yes};
-            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
-            EXPECT_EQ(prompt.messages.size(), 1);
-            EXPECT_FALSE(ed.isVisible());
-        });
-        EXPECT_TRUE(opened) << subtitle;
-        const QByteArray saved = onDisk();
-        EXPECT_NE(saved, written) << subtitle;
-        ZoneTextDocument doc;
-        ASSERT_TRUE(ReadZoneRichText(saved, doc));
-        EXPECT_EQ(doc.toPlainText(), QStringLiteral("Deep!")) << subtitle;
-        EXPECT_EQ(entryOnDisk(*w), entry);
-        // What was saved is shown as written: no notice, no question.
-        edit(*w, subtitle, [&](TRichTextEditor& ed) {
-            EXPECT_TRUE(ed.findChild<QLabel*>(QStringLiteral("rte_BoundsCut"))->isHidden());
-            QTest::keyClicks(ed.rte_Text, QStringLiteral("?"));
-            prompt.messages.clear();
-            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
-            EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(' ').toStdString();
-            EXPECT_FALSE(ed.isVisible());
-        });
-        ASSERT_TRUE(ReadZoneRichText(onDisk(), doc));
-        EXPECT_EQ(doc.toPlainText(), QStringLiteral("Deep!?")) << subtitle;
+        prompt.messages.clear();
+        edit(*w, subtitle, [&](TRichTextEditor& ed) { ed.reject(); });
+        EXPECT_FALSE(opened) << subtitle;
+        ASSERT_EQ(prompt.messages.size(), 1) << subtitle;
+        EXPECT_TRUE(prompt.messages[0].contains(name)) << prompt.messages[0].toStdString();
+        EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("refused"))) << prompt.messages[0].toStdString();
+        QByteArray bytes;
+        ASSERT_TRUE(readWholeFile(entry, bytes));
+        EXPECT_EQ(bytes, written) << subtitle;
     }
 }
 
@@ -400,16 +350,14 @@ TEST_F(TextEditorTest, ASubtitleIsOneLine)
 }
 
 // A long subtitle in large letters is one line in the editor, as on the
-// sign: bounded as one letter to a line, its end was left out, and saving an
-// edit asked to write the cut text.
-TEST_F(TextEditorTest, ALongSubtitleIsBoundedAsTheEditorLaysItOut)
+// sign: read and saved whole, without a question.
+TEST_F(TextEditorTest, ALongSubtitleIsReadAndSavedWhole)
 {
     auto w = zoneWithEntry(QStringLiteral("Subtitle1_0.txts"), FileStyleTxts, 1);
     QDir().mkpath(w->documentsFolder());
     const QByteArray words = QByteArray("Fresh bread and cakes every morning from seven ").repeated(1300);
     ASSERT_TRUE(writeFileAtomic(entry, "<html><body><p style=\"font-size:120pt\">" + words + "</p></body></html>"));
     edit(*w, true, [&](TRichTextEditor& ed) {
-        EXPECT_TRUE(ed.findChild<QLabel*>(QStringLiteral("rte_BoundsCut"))->isHidden());
         EXPECT_EQ(ed.rte_Text->toPlainText(), QString::fromLatin1(words));
         QTest::keyClicks(ed.rte_Text, QStringLiteral("!"));
         prompt.messages.clear();
@@ -421,7 +369,7 @@ TEST_F(TextEditorTest, ALongSubtitleIsBoundedAsTheEditorLaysItOut)
     // All of it is on disk, and the conversion shows it all.
     ZoneTextDocument doc;
     ASSERT_TRUE(LoadZoneTextDocument(doc, entry, FileStyleTxts, 1, 96));
-    EXPECT_TRUE(doc.boundsCut().isEmpty());
+    EXPECT_TRUE(doc.refusal().isEmpty());
     EXPECT_EQ(doc.toPlainText(), QString::fromLatin1(words) + QStringLiteral("!"));
 }
 
@@ -613,7 +561,6 @@ TEST_F(TextEditorTest, WhatTheFileCannotHoldIsToldBeforeSaving)
         return bytes;
     };
     edit(*w, false, [&](TRichTextEditor& ed) {
-        EXPECT_TRUE(ed.findChild<QLabel*>(QStringLiteral("rte_BoundsCut"))->isHidden());
         // From the end of the text, one line up: the empty line after the table.
         QTest::keyClick(ed.rte_Text, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(ed.rte_Text, Qt::Key_Up);
@@ -684,7 +631,6 @@ TEST_F(TextEditorTest, APageWithASheetForOldBrowsersIsSavedWithItsSheet)
         };
         prompt.messages.clear();
         edit(*w, false, [&](TRichTextEditor& ed) {
-            EXPECT_TRUE(ed.findChild<QLabel*>(QStringLiteral("rte_BoundsCut"))->isHidden()) << c.what;
             QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
             EXPECT_FALSE(ed.isVisible()) << c.what;
         });

@@ -171,19 +171,19 @@ TEST_F(ZonePreviewTest, AUtf8TextFileIsShownAsItsText)
     }
 }
 
-// Where a bound changed what a text file shows, the status bar names the
-// file with what was left out (the tool tip lists every such file), and so
-// does the zone's tool tip, which the designer shows over the zone. The
-// notice goes with the picture: another file in the zone, the zone gone, or
-// a program without such files, and it goes too; a file shown as written
-// gives none.
-TEST_F(ZonePreviewTest, AFileABoundChangedIsNamedWithWhatWasLeftOut)
+// Where the text checker refused a text file (Qt takes seconds to read it),
+// the status bar names the file with why (the tool tip lists every such
+// file), and so does the zone's tool tip, which the designer shows over the
+// zone. The notice goes with the picture: another file in the zone, the zone
+// gone, or a program without such files, and it goes too; a file shown as
+// written gives none.
+TEST_F(ZonePreviewTest, AFileTheCheckerRefusedIsNamedWithWhy)
 {
     auto w = program(128, 32, 1,
                      {{0, QRect(0, 0, 64, 16)}, {0, QRect(64, 0, 64, 16)}, {0, QRect(0, 16, 64, 16)}});
     auto* pane = w->findChild<QLabel*>(QStringLiteral("rzstspn_BoundsCut"));
     ASSERT_NE(pane, nullptr);
-    EXPECT_TRUE(pane->isHidden()); // nothing cut shown
+    EXPECT_TRUE(pane->isHidden()); // nothing refused shown
     const QString deep = write(*w, "Deep.txtf", NestedRichText("Deep"));
     const QString sub = write(*w, "DeepLine.txts", NestedRichText("Line"));
     const QString plain = richText(*w, "Plain.txtf", "Plain", QColor(255, 0, 0));
@@ -193,8 +193,8 @@ TEST_F(ZonePreviewTest, AFileABoundChangedIsNamedWithWhatWasLeftOut)
     addFile(*w, 2, sub, FileStyleTxts, 1);
     auto cutOf = [](const QString& file, int style, int showStyle) {
         ZoneTextDocument doc;
-        LoadZoneTextDocument(doc, file, style, showStyle);
-        return doc.boundsCut();
+        LoadZoneTextDocument(doc, file, style, showStyle, 64);
+        return doc.refusal().isEmpty() ? QStringList() : QStringList{doc.refusal()};
     };
     const QStringList deepCut = cutOf(deep, FileStyleTxtf, 0), subCut = cutOf(sub, FileStyleTxts, 1);
     ASSERT_FALSE(deepCut.isEmpty());

@@ -42,9 +42,9 @@ Json MakeZoneRecord(int kind, int x, int y, int w, int h, const char* name = "Zo
 Json MakeZoneFileEntry(const QString& path, int style, int showStyle = 0);
 
 // Our rich text with the word inside `depth` nested elements (bold in the
-// middle of them): a damaged or hostile file whose nesting any bound on it
-// cuts, while its word still shows.
-QByteArray NestedRichText(const QByteArray& word, int depth = 20000);
+// middle of them): a hostile file Qt takes seconds to read (five on a quiet
+// machine at the default depth), which the text checker refuses anywhere.
+QByteArray NestedRichText(const QByteArray& word, int depth = 30000);
 
 // The pixels of a picture that are not black (or, with `only`, of that
 // colour), leaving out `margin` pixels along each edge (a zone's outline).

@@ -67,7 +67,6 @@ EditorRoundTrip TypeAndDeleteALetter(const QString& path)
     if (!readAsTheEditor(path, doc, bytes))
         return out;
     out.read = true;
-    out.cut = doc.boundsCut();
     doc.setUndoRedoEnabled(true);
     doc.setModified(false);
     // The editor puts the cursor at the end of the text; a letter typed
@@ -128,7 +127,7 @@ QList<CellEditRoundTrip> EditInsideACellWithABackground(const QString& path, boo
     QList<CellEditRoundTrip> out;
     ZoneTextDocument read;
     QByteArray bytes;
-    if (!readAsTheEditor(path, read, bytes) || !read.boundsCut().isEmpty())
+    if (!readAsTheEditor(path, read, bytes))
         return out;
     const QTextBlock block = cellParagraph(read.rootFrame());
     if (!block.isValid())

@@ -32,7 +32,6 @@ namespace kestrova::test {
 
 struct EditorRoundTrip {
     bool read = false;        // the editor opened the file
-    QStringList cut;          // what the bounds cut on reading (the editor asks before writing such a text)
     bool unchanged = false;   // the editor takes the text for the one it read: "Save" leaves the file's bytes
     QByteArray written;       // the text written as the editor writes an edited text
     RichTextAspects lost = 0; // what the writer tells lost of it (the editor asks before saving)
@@ -65,7 +64,7 @@ struct CellEditRoundTrip {
 
 // The edits inside the first cell with a background and letters of the
 // file at path, each made on the text as the editor read it and written;
-// none where the text has no such cell, or the bounds cut it on reading.
+// none where the text has no such cell.
 // `runningLine`: the file is shown as a running line (no Enter).
 QList<CellEditRoundTrip> EditInsideACellWithABackground(const QString& path, bool runningLine);
 

@@ -1,0 +1,114 @@
+#pragma once
+// What the program and its text checker say to each other over their
+// socket: frames of a u32 length (little-endian) and a payload whose first
+// byte tells its kind, the rest written with QDataStream.
+//   'Y'  the checker is ready
+//   'Q'  a file to check: bytes, folder, file style, show style, width
+//   'A'  the checker has the whole request and starts on the file
+//   'N'  a file the checker looked for while reading it: path, whether it
+//        is there, size, modification time (ns) and inode
+//   'D'  the file was read and laid out
+#include <QByteArray>
+#include <QDataStream>
+#include <QFile>
+#include <QIODevice>
+#include <QString>
+
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace kestrova::check {
+
+inline constexpr char kReady = 'Y';
+inline constexpr char kRequest = 'Q';
+inline constexpr char kAccepted = 'A';
+inline constexpr char kNamed = 'N';
+inline constexpr char kDone = 'D';
+
+// The exit code of a checker that ran out of memory under its limit.
+inline constexpr int kOutOfMemoryExit = 86;
+
+// A frame of this kind whose payload `write` writes.
+template <typename Write>
+QByteArray frame(char kind, Write write)
+{
+    QByteArray payload;
+    payload.append(kind);
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly | QIODevice::Append);
+        out.setVersion(QDataStream::Qt_6_4);
+        write(out);
+    }
+    QByteArray f(4, '\0');
+    const quint32 n = quint32(payload.size());
+    for (int i = 0; i < 4; ++i)
+        f[i] = char((n >> (8 * i)) & 0xFF);
+    return f + payload;
+}
+
+inline QByteArray frame(char kind)
+{
+    return frame(kind, [](QDataStream&) {});
+}
+
+// Takes the first whole frame off the front of buffer into payload; false
+// while none is whole yet.
+inline bool takeFrame(QByteArray& buffer, QByteArray& payload)
+{
+    if (buffer.size() < 4)
+        return false;
+    quint32 n = 0;
+    for (int i = 0; i < 4; ++i)
+        n |= quint32(quint8(buffer[i])) << (8 * i);
+    if (quint64(buffer.size()) < 4ull + n)
+        return false;
+    payload = buffer.mid(4, n);
+    buffer.remove(0, 4 + n);
+    return true;
+}
+
+// Reads the fields of a payload, in order.
+template <typename... Fields>
+void readPayload(const QByteArray& payload, Fields&... fields)
+{
+    QDataStream in(payload.mid(1));
+    in.setVersion(QDataStream::Qt_6_4);
+    (in >> ... >> fields);
+}
+
+// What a named file is, as far as telling a changed one goes.
+struct NamedFile {
+    QString path;
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+
+    static NamedFile of(const QString& path)
+    {
+        NamedFile f;
+        f.path = path;
+        struct stat st;
+        std::memset(&st, 0, sizeof st);
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+            f.exists = true;
+            f.size = qint64(st.st_size);
+            f.modifiedNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+            f.inode = quint64(st.st_ino);
+        }
+        return f;
+    }
+    bool operator==(const NamedFile&) const = default;
+};
+
+inline QDataStream& operator<<(QDataStream& out, const NamedFile& f)
+{
+    return out << f.path << f.exists << f.size << f.modifiedNs << f.inode;
+}
+inline QDataStream& operator>>(QDataStream& in, NamedFile& f)
+{
+    return in >> f.path >> f.exists >> f.size >> f.modifiedNs >> f.inode;
+}
+
+} // namespace kestrova::check

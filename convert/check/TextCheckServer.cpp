@@ -1,0 +1,145 @@
+// The text checker's own side: reads each file it is given exactly as the
+// conversion reads it, with nothing bounded, lays it out as the renderings
+// will, and says so. The program that started it watches its time and
+// memory and kills it at a limit (TextChecker.cpp).
+#include "convert/TextRender.h"
+#include "convert/ZoneText.h"
+#include "convert/check/CheckProtocol.h"
+#include "convert/check/TextChecker.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <string_view>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace kestrova {
+
+namespace {
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// The next whole frame; false at the end of the stream.
+bool readFrame(int fd, QByteArray& buffer, QByteArray& payload)
+{
+    char chunk[65536];
+    while (!check::takeFrame(buffer, payload)) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        buffer.append(chunk, n);
+    }
+    return true;
+}
+
+[[noreturn]] void outOfMemory() { ::_exit(check::kOutOfMemoryExit); }
+
+[[noreturn]] void terminated()
+{
+    // Qt reports memory it cannot get by throwing std::bad_alloc.
+    if (const std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::bad_alloc&) {
+            outOfMemory();
+        } catch (...) {
+        }
+    }
+    std::abort();
+}
+
+// Lays out a line of every script the interface speaks, once, before the
+// first file: Qt looks for the faces of a script the first time a process
+// lays it out, work that would otherwise count against that file.
+void warmUp()
+{
+    ZoneTextDocument doc;
+    doc.setBounds(TextBounds::Off);
+    PrepareZoneDocument(doc);
+    QTextCursor cursor(&doc);
+    cursor.insertText(QStringLiteral(u"Aa 0123 \u00c4\u00e4\u0101\u0161 \u1ec7\u01b0 \u0416\u0436 \u0627\u0644\u0639"
+                                     u"\u0631\u0628\u064a\u0629 \u05e2\u05d1 \u0e20\u0e32\u0e29\u0e32 \u4e2d\u6587"
+                                     u"\u7e41\u9ad4 \u65e5\u672c\u8a9e\u3042\u30a2 \ud55c\uad6d\uc5b4 \u0939\u093f"
+                                     u"\u0928\u094d\u0926\u0940 \u1781\u17d2\u1798\u17c2\u179a"));
+    TextPageLayout layout(doc);
+    layout.FormatDocumentPages(64, INT_MAX);
+}
+
+void serve(int fd)
+{
+    QByteArray buffer, payload;
+    while (readFrame(fd, buffer, payload)) {
+        if (payload.isEmpty() || payload[0] != check::kRequest)
+            continue;
+        TextCheckRequest r;
+        qint32 fileStyle = 0, showStyle = 0, width = 0;
+        check::readPayload(payload, r.bytes, r.folder, fileStyle, showStyle, width);
+        payload.clear();
+        if (!writeAll(fd, check::frame(check::kAccepted)))
+            return;
+        ZoneTextDocument doc;
+        doc.setBounds(TextBounds::Off);
+        doc.setNamedFileObserver([fd](const QString& path) {
+            const check::NamedFile f = check::NamedFile::of(path);
+            writeAll(fd, check::frame(check::kNamed, [&](QDataStream& s) { s << f; }));
+        });
+        LoadZoneTextBytes(doc, r.bytes, r.folder, fileStyle, showStyle, width);
+        // Every rendering lays the text out at the zone's width first (a
+        // running line unwrapped, as the loader left it); the pages are cut
+        // from that one layout.
+        TextPageLayout layout(doc);
+        layout.FormatDocumentPages(std::max(1, int(width)), INT_MAX);
+        if (!writeAll(fd, check::frame(check::kDone)))
+            return;
+    }
+}
+
+} // namespace
+
+int RunTextChecker(int argc, char** argv)
+{
+    int fd = -1;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--serve-fd")
+            fd = std::atoi(argv[i + 1]);
+    if (fd < 0) {
+        std::fprintf(stderr, "%s: reads and lays out zone text files for Kestrova, which starts it.\n", argv[0]);
+        return 2;
+    }
+    std::set_new_handler(outOfMemory);
+    std::set_terminate(terminated);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    warmUp();
+    if (!writeAll(fd, check::frame(check::kReady)))
+        return 1;
+    serve(fd);
+    return 0;
+}
+
+} // namespace kestrova
