@@ -1267,18 +1267,18 @@ public:
                                                    "#ff0000", "cyan", "#ff8000", "magenta"};
         const bool ownColours = r.chance(60); // else two colours in turn, as arrivals and departures
         const QString first = QLatin1String(r.pick(boardColours)), second = QLatin1String(r.pick(boardColours));
+        // One decimal mark a board (a point where commas set the numbers apart).
+        const QChar point = separator.contains(QLatin1Char(',')) || r.chance(60) ? QLatin1Char('.') : QLatin1Char(',');
         int minutes = r.between(5 * 60, 10 * 60);
         auto number = [&]() -> QString {
             switch (what) {
             case Times:
                 minutes = (minutes + r.between(0, 12)) % (24 * 60);
                 return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
-            case Prices: {
-                const QChar point = separator.contains(QLatin1Char(',')) || r.chance(60) ? QLatin1Char('.') : QLatin1Char(',');
+            case Prices:
                 return QStringLiteral("%1%2%3").arg(r.logBetween(0, 2000)).arg(point).arg(r.between(0, 99), 2, 10, QLatin1Char('0'));
-            }
             case Rates:
-                return QStringLiteral("%1.%2").arg(r.between(0, 3)).arg(r.between(0, 9999), 4, 10, QLatin1Char('0'));
+                return QStringLiteral("%1%2%3").arg(r.between(0, 3)).arg(point).arg(r.between(0, 9999), 4, 10, QLatin1Char('0'));
             case Numbers:
                 return QString::number(r.logBetween(0, 99999));
             case Draws:
@@ -1364,7 +1364,10 @@ public:
         const int depth = r.between(2, 8);
         if (depth >= 6)
             feature(QStringLiteral("layout tables nested 6 deep or more"));
-        QString html = head() + bodyOpen();
+        // The body of a page of documentation: letters of the sizes the editor offers.
+        QString html = head()
+                       + (r.chance(40) ? QStringLiteral("<body style=\"font-size:%1pt; color:%2\">\n").arg(r.pick(kEditorPoints)).arg(colour())
+                                       : QStringLiteral("<body>\n"));
         QString close;
         for (int d = 0; d < depth; ++d) {
             QString attrs = QStringLiteral(" border=\"0\" cellspacing=\"%1\" cellpadding=\"%2\"").arg(r.between(0, 2)).arg(r.between(0, 4));
@@ -1387,8 +1390,10 @@ public:
                 footer = QStringLiteral("<tr><td>%1</td></tr>").arg(sentence().toHtmlEscaped());
             close.prepend(QStringLiteral("</td></tr>") + footer + QStringLiteral("</table>\n"));
         }
-        // Rows inside: about as many as such pages hold at their depth.
-        const int rows = r.logBetween(3, depth <= 4 ? 120 : depth <= 6 ? 70 : 30);
+        // Rows inside: about as many as such pages hold at their depth (the
+        // layout's work about doubles with each table around them).
+        static const int mostRows[] = {0, 0, 120, 120, 120, 90, 66, 24, 10};
+        const int rows = r.chance(30) ? r.between(mostRows[depth] / 2, mostRows[depth]) : r.logBetween(3, mostRows[depth]);
         const int k = r.below(10);
         if (k < 6) {
             html += QStringLiteral("<h2>%1</h2>\n<table border=\"%2\" width=\"100%\">\n").arg(sentence().toHtmlEscaped()).arg(r.between(0, 1));
@@ -1415,7 +1420,10 @@ public:
     // A word processor's table as its RTF converter writes it: a font and a
     // size around the first line, a table with a border of two, each cell on
     // a line of its own, an empty cell between rows, and the paragraph after
-    // the table in a last row of its own.
+    // the table in a last row of its own. Qt's reader puts the rows after
+    // such a cell in a table of its own inside the last cell, so that each
+    // makes the table one deeper, and the layout's work doubles with each
+    // (16 rows take seconds): tables of a few rows have them, longer ones none.
     void convertersTable()
     {
         m_out.family = QStringLiteral("converter's table");
@@ -1432,8 +1440,8 @@ public:
                     .arg(sentence().toHtmlEscaped());
         for (int t = r.chance(25) ? 2 : 1; t > 0; --t) {
             html += QStringLiteral("<table border=\"2\">\n");
-            const int rows = r.logBetween(2, 60), cols = r.between(2, 6);
-            const bool between = r.chance(80);
+            const bool between = r.chance(70);
+            const int rows = between ? r.between(2, 7) : r.logBetween(2, 60), cols = r.between(2, 6);
             for (int y = 0; y < rows; ++y) {
                 if (y && between)
                     html += QStringLiteral("<td></td>\n");
@@ -2558,13 +2566,19 @@ OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QStri
     return out;
 }
 
-bool WriteOrdinaryZoneFile(const OrdinaryZoneFile& file, const QString& folder)
+bool WriteZoneFileAndSides(const QString& fileName, const QByteArray& bytes, const QList<CorpusSideFile>& sideFiles,
+                           const QString& folder)
 {
     const QDir dir(folder);
-    for (const CorpusSideFile& side : file.sideFiles)
+    for (const CorpusSideFile& side : sideFiles)
         if (!writeFileAtomic(dir.filePath(side.name), side.bytes))
             return false;
-    return writeFileAtomic(dir.filePath(file.fileName), file.bytes);
+    return writeFileAtomic(dir.filePath(fileName), bytes);
+}
+
+bool WriteOrdinaryZoneFile(const OrdinaryZoneFile& file, const QString& folder)
+{
+    return WriteZoneFileAndSides(file.fileName, file.bytes, file.sideFiles, folder);
 }
 
 } // namespace kestrova::test
