@@ -1,10 +1,8 @@
 #include "HostileMutator.h"
 
-#include "model/FileUtil.h"
 #include "model/ZoneFiles.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -672,11 +670,7 @@ HostileZoneFile MakeHostileZoneFile(uint64_t seed, uint64_t index)
 
 bool WriteHostileZoneFile(const HostileZoneFile& file, const QString& folder)
 {
-    const QDir dir(folder);
-    for (const CorpusSideFile& side : file.sideFiles)
-        if (!writeFileAtomic(dir.filePath(side.name), side.bytes))
-            return false;
-    return writeFileAtomic(dir.filePath(file.fileName), file.bytes);
+    return WriteZoneFileAndSides(file.fileName, file.bytes, file.sideFiles, folder);
 }
 
 } // namespace kestrova::test

@@ -16,7 +16,8 @@
 // extreme, the file cut at a byte.
 //
 // File `index` of seed `seed` is the same bytes whatever else is made, so a
-// file that stalls a run is made again by its seed and number alone. The
+// file that stalls a run is made again by its seed and number alone (by the
+// same generator: the ordinary files it starts from are the corpus's). The
 // files it names (sheets, small pictures) are side files named relatively,
 // each name starting with the file's own stem, so that the files of many
 // indexes can share one folder.
