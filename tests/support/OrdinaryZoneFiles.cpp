@@ -1244,6 +1244,8 @@ public:
             feature(QStringLiteral("number boards in running lines"));
         enum What { Times, Prices, Rates, Numbers, Draws };
         const bool sevenOfPrices = !runningLine && r.chance(10);
+        if (sevenOfPrices)
+            feature(QStringLiteral("seven paragraphs of 100 bold prices"));
         const What what = sevenOfPrices ? Prices : What(r.below(5));
         const int count = sevenOfPrices ? 700 : r.logBetween(10, 500);
         static const char* const separators[] = {" ", " ", "  ", ", ", ",", " : ", ": ", " ,"};
@@ -1315,6 +1317,7 @@ public:
         QString html;
         if (issuesBody) {
             // As a board's own page writes it: no head, yellow letters of 10 points.
+            feature(QStringLiteral("numbers on a body of yellow letters"));
             html = QStringLiteral("<html><body style=\"font-size:%1pt;color:yellow\">").arg(r.chance(70) ? 10 : points());
         } else {
             html = head() + bodyOpen();
