@@ -32,8 +32,9 @@
 // rates) set apart by blanks, commas or colons, each bold, in a colour of
 // its own or plain, paged and as running lines; layout tables nested 2 to
 // 8 deep around a table of rows; a word processor's table as its RTF
-// converter writes it, with cells between rows. (What came later is drawn from random numbers of its own, so that
-// the other files of a seed stay as they were.) Ordinary: nothing hostile
+// converter writes it, with cells between rows. (What came later is drawn
+// from random numbers of its own, so that the other files of a seed stay
+// as they were.) Ordinary: nothing hostile
 // (no huge nesting, no pathological selectors, no millions of cells), every
 // shape one a person makes or a program writes.
 //
