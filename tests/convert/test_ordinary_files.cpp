@@ -1673,7 +1673,8 @@ TEST(OrdinaryFiles, TheCorpusIsTheSameForASeedAndHoldsEveryKindOfFile)
     for (const char* family : {"editor", "web page", "style sheet", "sheet in divs", "price list", "nested divs",
                                "letter colours", "pictures", "rtf", "txt", "pasted page", "exported page",
                                "editor running line", "web running line", "rtf running line", "txt running line",
-                               "dark over lit", "dark over lit running line"})
+                               "dark over lit", "dark over lit running line", "number board",
+                               "number board running line", "nested layout tables", "converter's table"})
         EXPECT_GT(families.value(QString::fromLatin1(family)), 0) << family;
     for (const char* feature :
          {"margins", "indents", "line height %", "line height px", "letter spacing", "word spacing", "alignment",
@@ -1692,6 +1693,10 @@ TEST(OrdinaryFiles, TheCorpusIsTheSameForASeedAndHoldsEveryKindOfFile)
           "black over lit", "dark over lit", "black highlights over lit backgrounds",
           "black letters over lit backgrounds", "black pictures over lit backgrounds", "partly black pictures",
           "black borders over lit backgrounds", "lit paragraph backgrounds", "lit cell backgrounds",
-          "lit table backgrounds", "lit frame backgrounds", "lit page backgrounds", "dark over lit in running lines"})
+          "lit table backgrounds", "lit frame backgrounds", "lit page backgrounds", "dark over lit in running lines",
+          // number boards and layout tables
+          "number board", "number boards in running lines", "number boards of many paragraphs", "bold numbers",
+          "numbers in colours of their own", "nested layout tables", "layout tables nested 6 deep or more",
+          "cells between rows"})
         EXPECT_GT(features.value(QString::fromLatin1(feature)), 0) << feature;
 }

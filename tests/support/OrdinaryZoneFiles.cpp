@@ -1226,6 +1226,250 @@ public:
         m_html = html + QStringLiteral("</body></html>\n");
     }
 
+    // ---- number boards, nested layout tables and converters' tables ----
+
+    // Departure boards, lottery results, price and currency boards: only
+    // numbers (times, prices with a point or a comma, rates, plain numbers,
+    // lottery draws) set apart by blanks, commas or colons, some in pairs
+    // joined by an arrow; each number bold, in a colour of its own (a font
+    // element or a span) or plain; 10 to 500 of them in one paragraph or in
+    // many, now and then seven paragraphs of 100 bold prices; on a body in
+    // yellow letters of 10 points as the boards' own pages write it.
+    void numberBoard(bool runningLine)
+    {
+        m_out.family = runningLine ? QStringLiteral("number board running line") : QStringLiteral("number board");
+        m_runningLine = runningLine;
+        feature(QStringLiteral("number board"));
+        if (runningLine)
+            feature(QStringLiteral("number boards in running lines"));
+        enum What { Times, Prices, Rates, Numbers, Draws };
+        const bool sevenOfPrices = !runningLine && r.chance(10);
+        if (sevenOfPrices)
+            feature(QStringLiteral("seven paragraphs of 100 bold prices"));
+        const What what = sevenOfPrices ? Prices : What(r.below(5));
+        const int count = sevenOfPrices ? 700 : r.logBetween(10, 500);
+        static const char* const separators[] = {" ", " ", "  ", ", ", ",", " : ", ": ", " ,"};
+        const QString separator = what == Draws && r.chance(50) ? QStringLiteral(" ") : QLatin1String(r.pick(separators));
+        if (separator.contains(QLatin1Char(',')))
+            feature(QStringLiteral("numbers set apart by commas"));
+        else if (separator.contains(QLatin1Char(':')))
+            feature(QStringLiteral("numbers set apart by colons"));
+        else
+            feature(QStringLiteral("numbers set apart by blanks"));
+        // A departure and its arrival, a rate before and after.
+        const bool arrows = !sevenOfPrices && what != Draws && r.chance(25);
+        const QString arrow = r.chance(50) ? QStringLiteral(" \u2192 ") : r.chance(50) ? QStringLiteral(" -&gt; ")
+                                                                                      : QStringLiteral("->");
+        if (arrows)
+            feature(QStringLiteral("arrows between numbers"));
+        // How each number looks: the whole board one way, or mixed.
+        enum Look { Plain, Bold, Font, Span, Mixed };
+        const Look look = sevenOfPrices ? Bold : Look(r.below(5));
+        static const char* const boardColours[] = {"#ffff00", "white", "yellow", "red", "#00ff00", "lime",
+                                                   "#ff0000", "cyan", "#ff8000", "magenta"};
+        const bool ownColours = r.chance(60); // else two colours in turn, as arrivals and departures
+        const QString first = QLatin1String(r.pick(boardColours)), second = QLatin1String(r.pick(boardColours));
+        // One decimal mark a board (a point where commas set the numbers apart).
+        const QChar point = separator.contains(QLatin1Char(',')) || r.chance(60) ? QLatin1Char('.') : QLatin1Char(',');
+        int minutes = r.between(5 * 60, 10 * 60);
+        auto number = [&]() -> QString {
+            switch (what) {
+            case Times:
+                minutes = (minutes + r.between(0, 12)) % (24 * 60);
+                return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+            case Prices:
+                return QStringLiteral("%1%2%3").arg(r.logBetween(0, 2000)).arg(point).arg(r.between(0, 99), 2, 10, QLatin1Char('0'));
+            case Rates:
+                return QStringLiteral("%1%2%3").arg(r.between(0, 3)).arg(point).arg(r.between(0, 9999), 4, 10, QLatin1Char('0'));
+            case Numbers:
+                return QString::number(r.logBetween(0, 99999));
+            case Draws:
+                break;
+            }
+            return QStringLiteral("%1").arg(r.between(1, 49), 2, 10, QLatin1Char('0'));
+        };
+        int coloured = 0;
+        auto styled = [&](const QString& text) -> QString {
+            Look l = look == Mixed ? Look(r.below(4)) : look;
+            const QString c = ownColours ? QLatin1String(r.pick(boardColours)) : coloured++ % 2 ? second : first;
+            switch (l) {
+            case Bold:
+                feature(QStringLiteral("bold numbers"));
+                return QStringLiteral("<b>%1</b>").arg(text);
+            case Font:
+                feature(QStringLiteral("numbers in colours of their own"));
+                return QStringLiteral("<font color=\"%1\">%2</font>").arg(c, text);
+            case Span:
+                feature(QStringLiteral("numbers in colours of their own"));
+                return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(c, text);
+            default:
+                return text;
+            }
+        };
+        // The numbers of a paragraph: all in one, or a row of a board each.
+        const int perParagraph = sevenOfPrices ? 100
+                                 : runningLine || r.chance(40) ? count
+                                                               : r.between(what == Draws ? 6 : 1, std::min(count, 40));
+        if (perParagraph < count)
+            feature(QStringLiteral("number boards of many paragraphs"));
+        const bool lineBreaks = !runningLine && perParagraph < count && r.chance(30);
+        const bool issuesBody = r.chance(30);
+        QString html;
+        if (issuesBody) {
+            // As a board's own page writes it: no head, yellow letters of 10 points.
+            feature(QStringLiteral("numbers on a body of yellow letters"));
+            html = QStringLiteral("<html><body style=\"font-size:%1pt;color:yellow\">").arg(r.chance(70) ? 10 : points());
+        } else {
+            html = head() + bodyOpen();
+        }
+        const QString paragraphOpen = r.chance(30) ? QStringLiteral("<p style=\"font-size:%1pt%2\">")
+                                                           .arg(points())
+                                                           .arg(r.chance(30) ? QStringLiteral(";text-align:center") : QString())
+                                                   : QStringLiteral("<p>");
+        html += paragraphOpen;
+        for (int i = 0; i < count && html.size() < 60000; ++i) {
+            if (i && i % perParagraph == 0)
+                html += lineBreaks ? QStringLiteral("<br />\n") : QStringLiteral("</p>\n") + paragraphOpen;
+            else if (i)
+                html += what == Draws && i % 6 == 0 && !separator.contains(QLatin1Char(',')) ? QStringLiteral(", ") : separator;
+            html += styled(number());
+            if (arrows)
+                html += arrow + styled(number());
+        }
+        m_html = html + QStringLiteral("</p>\n</body></html>\n");
+    }
+
+    // An identifier of a programming interface, as documentation lists them.
+    QString identifier()
+    {
+        static const char* const words[] = {"zone", "page", "send", "open", "close", "text", "file", "list", "node",
+                                            "read", "write", "free", "new", "get", "set", "buffer", "stream", "parse"};
+        QString id = QLatin1String(r.pick(words));
+        for (int k = r.between(1, 3); k > 0; --k) {
+            QString w = QLatin1String(r.pick(words));
+            w[0] = w[0].toUpper();
+            id += w;
+        }
+        return id;
+    }
+
+    // Layout tables nested 2 to 8 deep around what a page shows, as
+    // generated documentation and portal pages lay themselves out: a cell of
+    // links beside now and then, and inside, a table of rows of two cells
+    // (a name and what it does), a price table or paragraphs. Each nesting
+    // lays its cells out again: the deeper, the fewer rows, as such pages
+    // have (the documentation's six deep around 66 rows).
+    void nestedLayoutTables()
+    {
+        m_out.family = QStringLiteral("nested layout tables");
+        feature(QStringLiteral("nested layout tables"));
+        feature(QStringLiteral("tables"));
+        const int depth = r.between(2, 8);
+        if (depth >= 6)
+            feature(QStringLiteral("layout tables nested 6 deep or more"));
+        // The body of a page of documentation: letters of the sizes the editor offers.
+        QString html = head()
+                       + (r.chance(40) ? QStringLiteral("<body style=\"font-size:%1pt; color:%2\">\n").arg(r.pick(kEditorPoints)).arg(colour())
+                                       : QStringLiteral("<body>\n"));
+        QString close;
+        for (int d = 0; d < depth; ++d) {
+            QString attrs = QStringLiteral(" border=\"0\" cellspacing=\"%1\" cellpadding=\"%2\"").arg(r.between(0, 2)).arg(r.between(0, 4));
+            if (r.chance(60))
+                attrs += QStringLiteral(" width=\"100%\"");
+            if (r.chance(20))
+                attrs += QStringLiteral(" bgcolor=\"%1\"").arg(colour());
+            html += QStringLiteral("<table%1><tr>").arg(attrs);
+            if (r.chance(20)) {
+                // A cell of links beside the page's own.
+                feature(QStringLiteral("layout cells beside"));
+                html += QStringLiteral("<td valign=\"top\" width=\"%1\">").arg(r.between(60, 160));
+                for (int k = r.between(1, 4); k > 0; --k)
+                    html += QStringLiteral("<a href=\"#%1\">%2</a><br />").arg(identifier(), sentence().left(r.between(4, 14)).toHtmlEscaped());
+                html += QStringLiteral("</td>");
+            }
+            html += QStringLiteral("<td valign=\"top\">");
+            QString footer;
+            if (r.chance(15))
+                footer = QStringLiteral("<tr><td>%1</td></tr>").arg(sentence().toHtmlEscaped());
+            close.prepend(QStringLiteral("</td></tr>") + footer + QStringLiteral("</table>\n"));
+        }
+        // Rows inside: about as many as such pages hold at their depth (the
+        // layout's work about doubles with each table around them).
+        static const int mostRows[] = {0, 0, 120, 120, 120, 90, 66, 24, 10};
+        const int rows = r.chance(30) ? r.between(mostRows[depth] / 2, mostRows[depth]) : r.logBetween(3, mostRows[depth]);
+        const int k = r.below(10);
+        if (k < 6) {
+            html += QStringLiteral("<h2>%1</h2>\n<table border=\"%2\" width=\"100%\">\n").arg(sentence().toHtmlEscaped()).arg(r.between(0, 1));
+            for (int y = 0; y < rows; ++y) {
+                const QString id = identifier();
+                html += QStringLiteral("<tr><td><a href=\"#%1\">%1</a></td><td>%2</td></tr>\n").arg(id, sentence().toHtmlEscaped());
+            }
+            html += QStringLiteral("</table>\n");
+        } else if (k < 8) {
+            html += QStringLiteral("<table border=\"1\" cellpadding=\"2\">\n");
+            for (int y = 0; y < rows; ++y)
+                html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2.%3</td></tr>\n")
+                            .arg(sentence().left(r.between(4, 18)).toHtmlEscaped())
+                            .arg(r.between(0, 999))
+                            .arg(r.between(0, 99), 2, 10, QLatin1Char('0'));
+            html += QStringLiteral("</table>\n");
+        } else {
+            for (int p = std::max(1, rows / 8); p > 0; --p)
+                html += paragraph(false);
+        }
+        m_html = html + close + QStringLiteral("</body></html>\n");
+    }
+
+    // A word processor's table as its RTF converter writes it: a font and a
+    // size around the first line, a table with a border of two, each cell on
+    // a line of its own, an empty cell between rows, and the paragraph after
+    // the table in a last row of its own. Qt's reader puts the rows after
+    // such a cell in a table of its own inside the last cell, so that each
+    // makes the table one deeper, and the layout's work doubles with each
+    // (16 rows take seconds): tables of a few rows have them, longer ones none.
+    void convertersTable()
+    {
+        m_out.family = QStringLiteral("converter's table");
+        feature(QStringLiteral("tables"));
+        feature(QStringLiteral("cells between rows"));
+        QString html = QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n<html>\n<head>\n"
+                                      "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">\n"
+                                      "<!-- Translation from RTF performed by UnRTF, version 0.21.10 -->\n"
+                                      "<!--font table contains %1 fonts total-->\n</head>\n")
+                           .arg(r.between(1, 4));
+        html += QStringLiteral("<body><font face=\"%1\"><font size=\"%2\">%3<br>\n</font></font>")
+                    .arg(face())
+                    .arg(r.between(2, 4))
+                    .arg(sentence().toHtmlEscaped());
+        for (int t = r.chance(25) ? 2 : 1; t > 0; --t) {
+            html += QStringLiteral("<table border=\"2\">\n");
+            const bool between = r.chance(70);
+            const int rows = between ? r.between(2, 7) : r.logBetween(2, 60), cols = r.between(2, 6);
+            for (int y = 0; y < rows; ++y) {
+                if (y && between)
+                    html += QStringLiteral("<td></td>\n");
+                html += QStringLiteral("<tr>");
+                for (int x = 0; x < cols; ++x) {
+                    QString cell = x == 0 ? sentence().left(r.between(3, 20)).toHtmlEscaped()
+                                          : QStringLiteral("%1.%2").arg(r.between(0, 999)).arg(r.between(0, 99), 2, 10, QLatin1Char('0'));
+                    const int k = r.below(10);
+                    if (k == 0)
+                        cell = QStringLiteral("<b>%1</b>").arg(cell);
+                    else if (k == 1)
+                        cell = QStringLiteral("<font color=\"%1\">%2</font>").arg(colour(), cell), feature(QStringLiteral("word colours"));
+                    else if (k == 2)
+                        cell += QStringLiteral("<br>\n");
+                    html += QStringLiteral("<td>%1</td>\n").arg(cell);
+                }
+                html += QStringLiteral("</tr>\n");
+            }
+            if (r.chance(60))
+                html += QStringLiteral("<tr><td>%1<br>\n</td>\n</tr>\n").arg(sentence().toHtmlEscaped());
+            html += QStringLiteral("</table>\n");
+        }
+        m_html = html + QStringLiteral("</body>\n</html>\n");
+    }
+
     // ---- black and dark over lit colour ----
 
     // A colour that lights the sign, for a background.
@@ -2221,9 +2465,25 @@ OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QStri
     const bool darkOverLit = darkChoice.chance(14);
     // Sheets written for old browsers likewise.
     const bool oldBrowsers = !darkOverLit && CorpusRandom::ForFile(seed ^ 0x01DB40Full, index).chance(10);
-    const int kind = darkOverLit || oldBrowsers ? -1 : r.below(100);
+    // Number boards, nested layout tables and converters' tables likewise.
+    CorpusRandom tableChoice = CorpusRandom::ForFile(seed ^ 0xB0A4D5ull, index);
+    const int boardsAndTables = darkOverLit || oldBrowsers ? 100 : tableChoice.below(100);
+    const int kind = darkOverLit || oldBrowsers || boardsAndTables < 12 ? -1 : r.below(100);
     QString extension = QStringLiteral("txtf");
-    if (oldBrowsers) {
+    if (boardsAndTables < 12) {
+        if (boardsAndTables < 2) {
+            g.numberBoard(true);
+            extension = QStringLiteral("txts");
+        } else if (boardsAndTables < 6) {
+            g.numberBoard(false);
+        } else if (boardsAndTables < 10) {
+            g.nestedLayoutTables();
+        } else {
+            g.convertersTable();
+        }
+        // As written: no sizes in pixels, no other encoding.
+        out.bytes = g.html().toUtf8();
+    } else if (oldBrowsers) {
         g.oldBrowsersPage();
     } else if (darkOverLit) {
         const bool line = darkChoice.chance(25);
@@ -2309,13 +2569,19 @@ OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QStri
     return out;
 }
 
-bool WriteOrdinaryZoneFile(const OrdinaryZoneFile& file, const QString& folder)
+bool WriteZoneFileAndSides(const QString& fileName, const QByteArray& bytes, const QList<CorpusSideFile>& sideFiles,
+                           const QString& folder)
 {
     const QDir dir(folder);
-    for (const CorpusSideFile& side : file.sideFiles)
+    for (const CorpusSideFile& side : sideFiles)
         if (!writeFileAtomic(dir.filePath(side.name), side.bytes))
             return false;
-    return writeFileAtomic(dir.filePath(file.fileName), file.bytes);
+    return writeFileAtomic(dir.filePath(fileName), bytes);
+}
+
+bool WriteOrdinaryZoneFile(const OrdinaryZoneFile& file, const QString& folder)
+{
+    return WriteZoneFileAndSides(file.fileName, file.bytes, file.sideFiles, folder);
 }
 
 } // namespace kestrova::test

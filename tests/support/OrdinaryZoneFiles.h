@@ -28,8 +28,13 @@
 // Sheets written for old browsers, inline or linked: the hacks Qt's parser
 // reads past, and mostly one where its reading ends before a long list of
 // rules over a long list. Tall cells with borders of every style and
-// width. (What came later is drawn from random numbers of its own, so that
-// the other files of a seed stay as they were.) Ordinary: nothing hostile
+// width. Boards of numbers only (departures, lottery draws, prices and
+// rates) set apart by blanks, commas or colons, each bold, in a colour of
+// its own or plain, paged and as running lines; layout tables nested 2 to
+// 8 deep around a table of rows; a word processor's table as its RTF
+// converter writes it, with cells between rows. (What came later is drawn
+// from random numbers of its own, so that the other files of a seed stay
+// as they were.) Ordinary: nothing hostile
 // (no huge nesting, no pathological selectors, no millions of cells), every
 // shape one a person makes or a program writes.
 //
@@ -109,6 +114,9 @@ OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QStri
 
 // Writes the zone file and its side files into folder; false when one cannot be written.
 bool WriteOrdinaryZoneFile(const OrdinaryZoneFile& file, const QString& folder);
+// The same for any zone file's name, bytes and side files.
+bool WriteZoneFileAndSides(const QString& fileName, const QByteArray& bytes, const QList<CorpusSideFile>& sideFiles,
+                           const QString& folder);
 
 // A photographic-looking picture: smooth gradients, soft shapes and noise.
 QImage MakePhotoPicture(CorpusRandom& random, QSize size);
