@@ -47,7 +47,8 @@ JOBS=${JOBS:-2}
 # What the exports need, installed when missing.
 need=()
 for p in libreoffice-writer-nogui pandoc unrtf python3-doc sphinx-doc python-jinja2-doc debian-reference-en \
-         developers-reference git-doc apache2-doc man-db; do
+         developers-reference git-doc apache2-doc libxml2-doc cmake-doc imagemagick-6-doc \
+         cppreference-doc-en-html man-db; do
     dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -220,6 +221,10 @@ packages = {
     'developers-reference': '/usr/share/developers-reference',
     'git-doc': '/usr/share/doc/git-doc',
     'apache2-doc': '/usr/share/doc/apache2-doc/manual',
+    'libxml2-doc': '/usr/share/doc/libxml2/html',
+    'cmake-doc': '/usr/share/doc/cmake-data/html',
+    'imagemagick-6-doc': '/usr/share/doc/imagemagick-6-common/html',
+    'cppreference-doc-en-html': '/usr/share/cppreference/doc/html',
 }
 ASSETS = ('.css', '.png', '.gif', '.jpg', '.jpeg', '.svg')
 

@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>لا يُعرض "%1" كما كُتب: %2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>لا يُرسل "%1" كما كُتب: %2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>يكتب الحفظ النص كما يُعرض هنا: وما حُذف يُفقد من الملف.</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>هل تريد حفظ النص على أي حال؟</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>الشاشة "%1": ينتظر البرنامج أن تؤكد وحدة التحكم "%2" قبل الخروج.</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>تنسيقات أخرى</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>هل تريد حفظ النص على أي حال؟</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>تُبلغ وحدة التحكم عن رمز نوع وحدة التحكم %1، ولا يحمله أي نوع من وحدات التحكم؛ لم يُصدَّر أي شيء.</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>يرجى أولاً تحديد برنامج في شجرة المشروع.</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>فقدت العناصر المتداخلة بعمق يمنع تخطيطها في الوقت المناسب تنسيقها؛ ويبقى نصها.</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>رُفض النص: استغرقت قراءته وتخطيطه أكثر من %1 ث من العمل، وهو الحد.</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>تُعرض الجداول الكبيرة جدًا بحيث لا يمكن تخطيطها في الوقت المناسب كنص.</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>رُفض النص: احتاجت قراءته وتخطيطه إلى أكثر من %1 ميغابايت من الذاكرة، وهو الحد.</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>حُذفت أوراق الأنماط التي يستغرق تطبيقها وقتًا طويلاً جدًا.</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>رُفض النص: توقف مدقق النصوص أثناء قراءته وتخطيطه.</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>حُذفت الصور الكثيرة جدًا بحيث لا يمكن تخطيط فقرتها في الوقت المناسب.</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>رُفض النص: لم تتم قراءته وتخطيطه خلال %1 ث؛ ربما يكون الحاسوب مشغولًا جدًا.</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>صُغّرت الأحجام الكبيرة جدًا على التخطيط (التباعد أو المسافات البادئة أو ارتفاعات الأسطر أو الخطوط أو الصور).</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>رُفض النص: تعذّر تشغيل مدقق النصوص.</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>أُضيفت مواضع للفصل إلى الكلمات الطويلة جدًا بحيث لا يمكن تخطيطها في الوقت المناسب.</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>لم تُحوَّل المنطقة "%1": لا يمكن عرض ملفها "%2". %3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>حُذفت نهاية النص الطويل جدًا بحيث لا يتسع له التخطيط.</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>لم يُفتح الملف "%1". %2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>حُذفت الصور الكبيرة جدًا بحيث لا يمكن فك ترميزها في الوقت المناسب.</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>حُذفت الصور وأوراق الأنماط الكبيرة جدًا بحيث لا يمكن قراءتها في الوقت المناسب.</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>قُرئت مجموعات ملف RTF المتداخلة بعمق كبير كجزء من المجموعة التي تحتويها.</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>حُذفت الصور المرسومة بارتفاع يمنع إرسالها في الوقت المناسب.</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>كُبّرت الحروف الصغيرة جدًا بحيث لا يمكن تخطيطها في الوقت المناسب.</translation>
+        <source>"%1": %2</source>
+        <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

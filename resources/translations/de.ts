@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>„%1“ wird nicht so gezeigt, wie es geschrieben ist: %2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>„%1“ wird nicht so gesendet, wie es geschrieben ist: %2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>Beim Speichern wird der Text so geschrieben, wie er hier gezeigt wird: Was weggelassen wurde, geht in der Datei verloren.</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>Den Text trotzdem speichern?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Bildschirm „%1“: Das Programm wartet vor dem Beenden, bis der Controller „%2“ bestätigt.</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>sonstige Formatierung</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>Den Text trotzdem speichern?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Der Controller meldet den Controllertyp-Code %1, den kein Controllertyp hat; es wurde nichts exportiert.</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>Bitte zuerst ein Programm im Projektbaum auswählen.</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Zu tief verschachtelte Elemente, die nicht rechtzeitig gesetzt werden können, haben ihre Formatierung verloren; ihr Text bleibt erhalten.</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>Der Text wird abgelehnt: Lesen und Setzen dauerten mehr als %1 s Arbeit, die Grenze.</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Tabellen, die zu groß sind, um rechtzeitig gesetzt zu werden, werden als Text angezeigt.</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>Der Text wird abgelehnt: Lesen und Setzen brauchten mehr als %1 MB Speicher, die Grenze.</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>Stylesheets, deren Anwendung zu lange dauern würde, wurden weggelassen.</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>Der Text wird abgelehnt: Die Textprüfung hat beim Lesen und Setzen angehalten.</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>Bilder, die zu zahlreich sind, um ihren Absatz rechtzeitig zu setzen, wurden weggelassen.</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>Der Text wird abgelehnt: Er wurde nicht innerhalb von %1 s gelesen und gesetzt; der Rechner ist vielleicht zu ausgelastet.</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>Zu große Maße für das Setzen (Abstände, Einzüge, Zeilenhöhen, Schriften oder Bilder) wurden verkleinert.</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>Der Text wird abgelehnt: Die Textprüfung konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>Zu lange Wörter, die nicht rechtzeitig gesetzt werden können, haben Umbruchstellen erhalten.</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>Die Zone „%1“ wird nicht umgewandelt: Ihre Datei „%2“ kann nicht gezeigt werden. %3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>Das Ende des Textes, der zu lang für das Layout ist, wurde weggelassen.</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>Die Datei „%1“ wird nicht geöffnet. %2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>Bilder, die zu groß sind, um rechtzeitig dekodiert zu werden, wurden weggelassen.</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>Bilder und Stylesheets, die zu groß sind, um rechtzeitig gelesen zu werden, wurden weggelassen.</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>Zu tief verschachtelte Gruppen der RTF-Datei wurden als Teil der Gruppe gelesen, in der sie stehen.</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>Bilder, die zu hoch gezeichnet sind, um rechtzeitig gesendet zu werden, wurden weggelassen.</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>Buchstaben, die zu klein sind, um rechtzeitig gesetzt zu werden, wurden vergrößert.</translation>
+        <source>"%1": %2</source>
+        <translation>„%1“: %2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>"%1" is not shown as written: %2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>"%1" is not sent as written: %2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>Saving writes the text as it is shown here: what was left out is lost from the file.</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>Save the text anyway?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>other formatting</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>Save the text anyway?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>The controller reports the controller type code %1, which no controller type has; nothing was exported.</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>Please select a program in the project tree first.</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Elements nested too deep to lay out in time lost their formatting; their text stays.</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>The text is refused: reading and laying it out took more than %1 s of work, the limit.</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Tables too large to lay out in time are shown as their text.</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>Style sheets that would take too long to apply were left out.</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>The text is refused: the text checker stopped while reading and laying it out.</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>Pictures too many for their paragraph to lay out in time were left out.</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>The text is refused: the text checker could not be started.</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>Words too long to lay out in time were given places to break.</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>The zone "%1" is not converted: its file "%2" cannot be shown. %3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>The end of the text, too long for the layout to hold, was left out.</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>The file "%1" is not opened. %2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>Pictures too large to decode in time were left out.</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>Pictures and style sheets too large to read in time were left out.</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>Groups of the RTF file nested too deep were read as part of the group they are in.</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>Pictures drawn too tall to send in time were left out.</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>Letters too small to lay out in time were made larger.</translation>
+        <source>"%1": %2</source>
+        <translation>"%1": %2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>«%1» no se muestra tal como está escrito: %2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>«%1» no se envía tal como está escrito: %2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>Al guardar se escribe el texto tal como se muestra aquí: lo que se omitió se pierde del archivo.</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>¿Guardar el texto de todos modos?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Pantalla "%1": el programa espera a que el controlador confirme "%2" antes de salir.</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>otro formato</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>¿Guardar el texto de todos modos?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>El controlador indica el código de tipo de controlador %1, que no tiene ningún tipo de controlador; no se exportó nada.</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>Seleccione primero un programa en el árbol del proyecto.</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Los elementos anidados a demasiada profundidad para maquetarse a tiempo perdieron su formato; su texto se conserva.</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>El texto se rechaza: leerlo y maquetarlo llevó más de %1 s de trabajo, el límite.</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Las tablas demasiado grandes para maquetarse a tiempo se muestran como texto.</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>El texto se rechaza: leerlo y maquetarlo necesitó más de %1 MB de memoria, el límite.</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>Se omitieron las hojas de estilo que tardarían demasiado en aplicarse.</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>El texto se rechaza: el verificador de textos se detuvo mientras lo leía y maquetaba.</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>Se omitieron las imágenes demasiado numerosas para maquetar su párrafo a tiempo.</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>El texto se rechaza: no se leyó y maquetó en %1 s; puede que el ordenador esté demasiado ocupado.</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>Se redujeron los tamaños demasiado grandes para maquetar (espaciados, sangrías, alturas de línea, fuentes o imágenes).</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>El texto se rechaza: no se pudo iniciar el verificador de textos.</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>Se añadieron puntos de corte a las palabras demasiado largas para maquetarse a tiempo.</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>La zona "%1" no se convierte: su archivo "%2" no se puede mostrar. %3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>Se omitió el final del texto, demasiado largo para la maquetación.</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>El archivo "%1" no se abre. %2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>Se omitieron las imágenes demasiado grandes para decodificarse a tiempo.</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>Se omitieron las imágenes y hojas de estilo demasiado grandes para leerse a tiempo.</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>Los grupos del archivo RTF anidados a demasiada profundidad se leyeron como parte del grupo que los contiene.</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>Se omitieron las imágenes dibujadas demasiado altas para enviarse a tiempo.</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>Se agrandaron las letras demasiado pequeñas para maquetarse a tiempo.</translation>
+        <source>"%1": %2</source>
+        <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>« %1 » n'est pas affiché tel qu'il est écrit : %2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>« %1 » n'est pas envoyé tel qu'il est écrit : %2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>L'enregistrement écrit le texte tel qu'il est affiché ici : ce qui a été omis est perdu dans le fichier.</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>Enregistrer le texte malgré tout ?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Écran « %1 » : le logiciel attend que le contrôleur confirme « %2 » avant de quitter.</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>autre mise en forme</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>Enregistrer le texte malgré tout ?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Le contrôleur indique le code de type de contrôleur %1, qu'aucun type de contrôleur ne porte ; rien n'a été exporté.</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>Veuillez d'abord sélectionner un programme dans l'arborescence du projet.</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Les éléments trop profondément imbriqués pour être mis en page à temps ont perdu leur mise en forme ; leur texte est conservé.</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>Le texte est refusé : sa lecture et sa mise en page ont pris plus de %1 s de travail, la limite.</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Les tableaux trop grands pour être mis en page à temps sont affichés sous forme de texte.</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>Le texte est refusé : sa lecture et sa mise en page ont demandé plus de %1 Mo de mémoire, la limite.</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>Les feuilles de style trop longues à appliquer ont été omises.</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>Le texte est refusé : le vérificateur de texte s'est arrêté pendant sa lecture et sa mise en page.</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>Les images trop nombreuses pour que leur paragraphe soit mis en page à temps ont été omises.</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>Le texte est refusé : il n'a pas été lu et mis en page en %1 s ; l'ordinateur est peut-être trop occupé.</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>Les tailles trop grandes pour la mise en page (espacements, retraits, hauteurs de ligne, polices ou images) ont été réduites.</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>Le texte est refusé : le vérificateur de texte n'a pas pu être démarré.</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>Des points de coupure ont été ajoutés aux mots trop longs pour être mis en page à temps.</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>La zone « %1 » n'est pas convertie : son fichier « %2 » ne peut pas être affiché. %3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>La fin du texte, trop long pour la mise en page, a été omise.</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>Le fichier « %1 » n'est pas ouvert. %2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>Les images trop grandes pour être décodées à temps ont été omises.</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>Les images et feuilles de style trop grandes pour être lues à temps ont été omises.</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>Les groupes du fichier RTF trop profondément imbriqués ont été lus comme faisant partie du groupe qui les contient.</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>Les images dessinées trop hautes pour être envoyées à temps ont été omises.</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>Les lettres trop petites pour être mises en page à temps ont été agrandies.</translation>
+        <source>"%1": %2</source>
+        <translation>« %1 » : %2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>「%1」は書かれたとおりには表示されません: %2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>「%1」は書かれたとおりには送信されません: %2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>保存すると、ここに表示されているとおりに文字が書き込まれ、省かれた部分はファイルから失われます。</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>それでも文字を保存しますか?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>画面「%1」: コントローラーが「%2」を確認するまで待ってから終了します。</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>その他の書式</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>それでも文字を保存しますか?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>コントローラーが報告したコントローラーの種類コード %1 に該当するコントローラーの種類はありません。何もエクスポートされませんでした。</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>先にプロジェクトツリーでプログラムを選択してください。</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>入れ子が深すぎて時間内にレイアウトできない要素は書式が失われました。テキストは残ります。</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>テキストは拒否されました: 読み込みとレイアウトの処理が上限の %1 秒を超えました。</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>大きすぎて時間内にレイアウトできない表は、テキストとして表示されます。</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>テキストは拒否されました: 読み込みとレイアウトに上限の %1 MB を超えるメモリが必要でした。</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>適用に時間がかかりすぎるスタイルシートは省略されました。</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>テキストは拒否されました: テキストチェッカーが読み込みとレイアウトの途中で停止しました。</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>段落内で多すぎて時間内にレイアウトできない画像は省略されました。</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>テキストは拒否されました: %1 秒以内に読み込みとレイアウトが終わりませんでした。コンピューターが混み合っている可能性があります。</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>レイアウトできないほど大きいサイズ（間隔、インデント、行の高さ、フォント、画像）は小さくされました。</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>テキストは拒否されました: テキストチェッカーを起動できませんでした。</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>長すぎて時間内にレイアウトできない単語には改行位置が加えられました。</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>エリア「%1」は変換されません: そのファイル「%2」を表示できません。%3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>レイアウトに収まらないほど長いテキストの末尾は省略されました。</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>ファイル「%1」は開かれません。%2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>大きすぎて時間内にデコードできない画像は省略されました。</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>大きすぎて時間内に読み込めない画像とスタイルシートは省略されました。</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>RTF ファイル内で入れ子が深すぎるグループは、それを含むグループの一部として読み込まれました。</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>高く描かれすぎて時間内に送信できない画像は省かれました。</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>小さすぎて時間内にレイアウトできない文字は大きくされました。</translation>
+        <source>"%1": %2</source>
+        <translation>「%1」: %2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

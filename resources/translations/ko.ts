@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>"%1"은(는) 작성된 그대로 표시되지 않습니다: %2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>"%1"은(는) 작성된 그대로 전송되지 않습니다: %2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>저장하면 여기에 표시된 그대로 텍스트가 기록되며, 빠진 내용은 파일에서 사라집니다.</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>그래도 텍스트를 저장하시겠습니까?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>화면 "%1": 프로그램은 컨트롤러가 "%2"을(를) 확인할 때까지 기다린 후 종료합니다.</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>기타 서식</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>그래도 텍스트를 저장하시겠습니까?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>컨트롤러가 보고한 컨트롤러 유형 코드 %1에 해당하는 컨트롤러 유형이 없습니다. 아무것도 내보내지 않았습니다.</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>먼저 프로젝트 트리에서 프로그램을 선택하십시오.</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>너무 깊게 중첩되어 제시간에 배치할 수 없는 요소는 서식을 잃었습니다. 텍스트는 유지됩니다.</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>텍스트가 거부되었습니다: 읽고 배치하는 작업이 한도인 %1초를 넘었습니다.</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>너무 커서 제시간에 배치할 수 없는 표는 텍스트로 표시됩니다.</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>텍스트가 거부되었습니다: 읽고 배치하는 데 한도인 %1MB 이상의 메모리가 필요했습니다.</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>적용하는 데 너무 오래 걸리는 스타일 시트는 제외되었습니다.</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>텍스트가 거부되었습니다: 텍스트 검사기가 읽고 배치하는 도중 멈췄습니다.</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>단락에 너무 많아 제시간에 배치할 수 없는 그림은 제외되었습니다.</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>텍스트가 거부되었습니다: %1초 안에 읽고 배치하지 못했습니다. 컴퓨터가 너무 바쁠 수 있습니다.</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>배치하기에 너무 큰 크기(간격, 들여쓰기, 줄 높이, 글꼴 또는 그림)가 줄어들었습니다.</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>텍스트가 거부되었습니다: 텍스트 검사기를 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>너무 길어 제시간에 배치할 수 없는 단어에는 줄바꿈 위치가 추가되었습니다.</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>영역 "%1"은(는) 변환되지 않았습니다: 파일 "%2"을(를) 표시할 수 없습니다. %3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>레이아웃이 담기에 너무 긴 텍스트의 끝 부분은 제외되었습니다.</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>파일 "%1"을(를) 열지 않았습니다. %2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>너무 커서 제시간에 디코딩할 수 없는 그림은 제외되었습니다.</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>너무 커서 제시간에 읽을 수 없는 그림과 스타일 시트는 제외되었습니다.</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>RTF 파일에서 너무 깊게 중첩된 그룹은 해당 그룹이 속한 그룹의 일부로 읽었습니다.</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>너무 높게 그려져 제시간에 보낼 수 없는 그림은 제외되었습니다.</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>너무 작아서 제시간에 배치할 수 없는 글자는 크게 만들었습니다.</translation>
+        <source>"%1": %2</source>
+        <translation>"%1": %2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

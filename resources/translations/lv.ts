@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>“%1” netiek rādīts tā, kā uzrakstīts: %2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>“%1” netiek nosūtīts tā, kā uzrakstīts: %2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>Saglabājot teksts tiek ierakstīts tā, kā tas redzams šeit: tas, kas tika izlaists, no faila tiek zaudēts.</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>Tomēr saglabāt tekstu?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Ekrāns "%1": pirms iziešanas programma gaida, līdz kontrolieris apstiprina "%2".</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>cits formatējums</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>Tomēr saglabāt tekstu?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Kontrolieris ziņo kontroliera tipa kodu %1, kāda nav nevienam kontroliera tipam; nekas netika eksportēts.</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>Lūdzu, vispirms atlasiet programmu projekta kokā.</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Pārāk dziļi ligzdotie elementi, kurus nevar laikus izkārtot, zaudēja formatējumu; to teksts saglabājas.</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>Teksts ir noraidīts: tā nolasīšana un izkārtošana aizņēma vairāk nekā %1 s darba, kas ir robeža.</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Tabulas, kas ir pārāk lielas, lai tās laikus izkārtotu, tiek rādītas kā teksts.</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>Teksts ir noraidīts: tā nolasīšanai un izkārtošanai vajadzēja vairāk nekā %1 MB atmiņas, kas ir robeža.</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>Stila lapas, kuru lietošana aizņemtu pārāk ilgu laiku, tika izlaistas.</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>Teksts ir noraidīts: teksta pārbaudītājs apstājās, to nolasot un izkārtojot.</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>Attēli, kuru ir pārāk daudz, lai to rindkopu laikus izkārtotu, tika izlaisti.</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>Teksts ir noraidīts: tas netika nolasīts un izkārtots %1 s laikā; iespējams, dators ir pārāk noslogots.</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>Izkārtojumam pārāk lieli izmēri (atstarpes, atkāpes, rindu augstumi, fonti vai attēli) tika samazināti.</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>Teksts ir noraidīts: teksta pārbaudītāju neizdevās palaist.</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>Pārāk gariem vārdiem, kurus nevar laikus izkārtot, tika pievienotas pārnešanas vietas.</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>Zona "%1" netiek pārveidota: tās failu "%2" nevar parādīt. %3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>Teksta beigas, kas ir pārāk garš izkārtojumam, tika izlaistas.</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>Fails "%1" netiek atvērts. %2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>Attēli, kas ir pārāk lieli, lai tos laikus atkodētu, tika izlaisti.</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>Attēli un stila lapas, kas ir pārāk lieli, lai tos laikus nolasītu, tika izlaisti.</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>Pārāk dziļi ligzdotās RTF faila grupas tika nolasītas kā daļa no grupas, kurā tās atrodas.</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>Attēli, kas uzzīmēti pārāk augsti, lai tos laikus nosūtītu, tika izlaisti.</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>Burti, kas ir pārāk mazi, lai tos laikus izkārtotu, tika palielināti.</translation>
+        <source>"%1": %2</source>
+        <translation>“%1”: %2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

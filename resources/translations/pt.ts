@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>"%1" não é mostrado como foi escrito: %2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>"%1" não é enviado como foi escrito: %2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>Ao salvar, o texto é gravado como é mostrado aqui: o que foi omitido se perde do arquivo.</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>Salvar o texto mesmo assim?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Tela "%1": o programa aguarda o controlador confirmar "%2" antes de sair.</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>outra formatação</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>Salvar o texto mesmo assim?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>O controlador informa o código de tipo de controlador %1, que nenhum tipo de controlador possui; nada foi exportado.</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>Selecione primeiro um programa na árvore do projeto.</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Os elementos aninhados profundamente demais para serem diagramados a tempo perderam a formatação; o texto deles permanece.</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>O texto é recusado: lê-lo e diagramá-lo levou mais de %1 s de trabalho, o limite.</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>As tabelas grandes demais para serem diagramadas a tempo são mostradas como texto.</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>O texto é recusado: lê-lo e diagramá-lo precisou de mais de %1 MB de memória, o limite.</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>As folhas de estilo que levariam tempo demais para serem aplicadas foram omitidas.</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>O texto é recusado: o verificador de textos parou enquanto o lia e diagramava.</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>As imagens numerosas demais para que seu parágrafo seja diagramado a tempo foram omitidas.</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>O texto é recusado: não foi lido e diagramado em %1 s; o computador pode estar ocupado demais.</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>Os tamanhos grandes demais para a diagramação (espaçamentos, recuos, alturas de linha, fontes ou imagens) foram reduzidos.</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>O texto é recusado: não foi possível iniciar o verificador de textos.</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>Foram adicionados pontos de quebra às palavras longas demais para serem diagramadas a tempo.</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>A zona "%1" não é convertida: o seu arquivo "%2" não pode ser mostrado. %3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>O final do texto, longo demais para a diagramação, foi omitido.</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>O arquivo "%1" não é aberto. %2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>As imagens grandes demais para serem decodificadas a tempo foram omitidas.</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>As imagens e folhas de estilo grandes demais para serem lidas a tempo foram omitidas.</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>Os grupos do arquivo RTF aninhados profundamente demais foram lidos como parte do grupo que os contém.</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>As imagens desenhadas altas demais para serem enviadas a tempo foram omitidas.</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>As letras pequenas demais para serem diagramadas a tempo foram aumentadas.</translation>
+        <source>"%1": %2</source>
+        <translation>"%1": %2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>«%1» показан не так, как записан: %2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>«%1» отправлен не так, как записан: %2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>При сохранении текст записывается так, как показан здесь: то, что было опущено, будет потеряно в файле.</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>Всё равно сохранить текст?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Экран «%1»: перед выходом программа дождётся подтверждения «%2» от контроллера.</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>другое оформление</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>Всё равно сохранить текст?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Контроллер сообщает код типа контроллера %1, которого нет ни у одного типа контроллера; ничего не экспортировано.</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>Сначала выберите программу в дереве проекта.</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Элементы со слишком глубокой вложенностью, которые нельзя вовремя разместить, потеряли форматирование; их текст сохранён.</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>Текст отклонён: чтение и вёрстка заняли больше %1 с работы — это предел.</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Таблицы, слишком большие для своевременного размещения, показаны как текст.</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>Текст отклонён: для чтения и вёрстки потребовалось больше %1 МБ памяти — это предел.</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>Таблицы стилей, применение которых заняло бы слишком много времени, пропущены.</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>Текст отклонён: программа проверки текста остановилась во время его чтения и вёрстки.</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>Изображения, которых слишком много, чтобы вовремя разместить их абзац, пропущены.</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>Текст отклонён: он не был прочитан и свёрстан за %1 с; возможно, компьютер слишком загружен.</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>Слишком большие для размещения размеры (интервалы, отступы, высота строк, шрифты или изображения) уменьшены.</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>Текст отклонён: не удалось запустить программу проверки текста.</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>В слова, слишком длинные для своевременного размещения, добавлены места переноса.</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>Зона «%1» не преобразована: её файл «%2» не может быть показан. %3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>Конец текста, слишком длинного для размещения, пропущен.</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>Файл «%1» не открыт. %2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>Изображения, слишком большие для своевременного декодирования, пропущены.</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>Изображения и таблицы стилей, слишком большие для своевременного чтения, пропущены.</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>Слишком глубоко вложенные группы файла RTF прочитаны как часть группы, в которой они находятся.</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>Изображения, нарисованные слишком высокими, чтобы отправить их вовремя, пропущены.</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>Буквы, слишком мелкие для своевременного размещения, увеличены.</translation>
+        <source>"%1": %2</source>
+        <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

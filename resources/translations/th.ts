@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>"%1" ไม่ได้แสดงตามที่เขียนไว้: %2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>"%1" ไม่ได้ส่งตามที่เขียนไว้: %2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>การบันทึกจะเขียนข้อความตามที่แสดงอยู่ที่นี่ ส่วนที่ถูกตัดออกจะหายไปจากไฟล์</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>ยังต้องการบันทึกข้อความหรือไม่?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>หน้าจอ "%1": โปรแกรมจะรอให้ตัวควบคุมยืนยัน "%2" ก่อนออก</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>การจัดรูปแบบอื่น ๆ</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>ยังต้องการบันทึกข้อความหรือไม่?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>ตัวควบคุมรายงานรหัสชนิดตัวควบคุม %1 ซึ่งไม่มีชนิดตัวควบคุมใดใช้ ไม่ได้ส่งออกสิ่งใด</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>โปรดเลือกรายการในแผนผังโครงการก่อน</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>องค์ประกอบที่ซ้อนกันลึกเกินกว่าจะจัดวางได้ทันเวลาสูญเสียการจัดรูปแบบ แต่ข้อความยังคงอยู่</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>ข้อความถูกปฏิเสธ: การอ่านและจัดวางใช้เวลาทำงานเกิน %1 วินาทีซึ่งเป็นขีดจำกัด</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>ตารางที่ใหญ่เกินกว่าจะจัดวางได้ทันเวลาจะแสดงเป็นข้อความ</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>ข้อความถูกปฏิเสธ: การอ่านและจัดวางต้องใช้หน่วยความจำเกิน %1 MB ซึ่งเป็นขีดจำกัด</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>สไตล์ชีตที่ใช้เวลานำไปใช้นานเกินไปถูกละไว้</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>ข้อความถูกปฏิเสธ: ตัวตรวจข้อความหยุดทำงานระหว่างอ่านและจัดวาง</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>รูปภาพที่มีมากเกินกว่าย่อหน้าจะจัดวางได้ทันเวลาถูกละไว้</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>ข้อความถูกปฏิเสธ: อ่านและจัดวางไม่เสร็จภายใน %1 วินาที คอมพิวเตอร์อาจทำงานหนักเกินไป</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>ขนาดที่ใหญ่เกินกว่าจะจัดวางได้ (ระยะห่าง การเยื้อง ความสูงบรรทัด แบบอักษร หรือรูปภาพ) ถูกทำให้เล็กลง</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>ข้อความถูกปฏิเสธ: ไม่สามารถเริ่มตัวตรวจข้อความได้</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>คำที่ยาวเกินกว่าจะจัดวางได้ทันเวลาได้รับตำแหน่งสำหรับตัดบรรทัด</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>โซน "%1" ไม่ถูกแปลง: ไม่สามารถแสดงไฟล์ "%2" ของโซนได้ %3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>ส่วนท้ายของข้อความที่ยาวเกินกว่าการจัดวางจะรองรับได้ถูกละไว้</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>ไม่ได้เปิดไฟล์ "%1" %2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>รูปภาพที่ใหญ่เกินกว่าจะถอดรหัสได้ทันเวลาถูกละไว้</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>รูปภาพและสไตล์ชีตที่ใหญ่เกินกว่าจะอ่านได้ทันเวลาถูกละไว้</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>กลุ่มในไฟล์ RTF ที่ซ้อนกันลึกเกินไปถูกอ่านเป็นส่วนหนึ่งของกลุ่มที่บรรจุกลุ่มเหล่านั้น</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>รูปภาพที่วาดสูงเกินกว่าจะส่งได้ทันเวลาถูกละไว้</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>ตัวอักษรที่เล็กเกินกว่าจะจัดวางได้ทันเวลาถูกขยายให้ใหญ่ขึ้น</translation>
+        <source>"%1": %2</source>
+        <translation>"%1": %2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>"%1" không được hiển thị như khi viết: %2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>"%1" không được gửi như khi viết: %2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>Khi lưu, văn bản được ghi như đang hiển thị ở đây: phần bị lược bỏ sẽ mất khỏi tệp.</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>Vẫn lưu văn bản?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>Màn hình "%1": chương trình chờ bộ điều khiển xác nhận "%2" rồi mới thoát.</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>định dạng khác</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>Vẫn lưu văn bản?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Bộ điều khiển báo mã loại bộ điều khiển %1, không loại bộ điều khiển nào có mã này; không có gì được xuất.</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>Vui lòng chọn một chương trình trong cây dự án trước.</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>Các phần tử lồng nhau quá sâu để dàn trang kịp thời đã mất định dạng; văn bản của chúng vẫn được giữ.</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>Văn bản bị từ chối: việc đọc và dàn trang mất hơn %1 giây xử lý, là giới hạn.</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>Các bảng quá lớn để dàn trang kịp thời được hiển thị dưới dạng văn bản.</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>Văn bản bị từ chối: việc đọc và dàn trang cần hơn %1 MB bộ nhớ, là giới hạn.</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>Các bảng kiểu mất quá nhiều thời gian để áp dụng đã bị bỏ qua.</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>Văn bản bị từ chối: trình kiểm tra văn bản đã dừng khi đang đọc và dàn trang.</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>Các hình ảnh quá nhiều khiến đoạn văn không thể dàn trang kịp thời đã bị bỏ qua.</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>Văn bản bị từ chối: không đọc và dàn trang xong trong %1 giây; máy tính có thể đang quá bận.</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>Các kích thước quá lớn để dàn trang (khoảng cách, thụt lề, chiều cao dòng, phông chữ hoặc hình ảnh) đã được thu nhỏ.</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>Văn bản bị từ chối: không thể khởi động trình kiểm tra văn bản.</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>Các từ quá dài để dàn trang kịp thời đã được thêm vị trí ngắt dòng.</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>Vùng "%1" không được chuyển đổi: không thể hiển thị tệp "%2" của vùng. %3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>Phần cuối của văn bản, quá dài để bố cục chứa được, đã bị bỏ qua.</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>Tệp "%1" không được mở. %2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>Các hình ảnh quá lớn để giải mã kịp thời đã bị bỏ qua.</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>Các hình ảnh và bảng kiểu quá lớn để đọc kịp thời đã bị bỏ qua.</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>Các nhóm của tệp RTF lồng nhau quá sâu đã được đọc như một phần của nhóm chứa chúng.</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>Các hình ảnh được vẽ quá cao để gửi kịp thời đã bị bỏ qua.</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>Các chữ quá nhỏ để dàn trang kịp thời đã được phóng to.</translation>
+        <source>"%1": %2</source>
+        <translation>"%1": %2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

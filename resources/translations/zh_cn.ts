@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>“%1”未按原样显示：%2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>“%1”未按原样发送：%2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>保存时将按此处显示的样子写入文字：被省略的内容将从文件中丢失。</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>仍要保存文字吗?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>屏幕“%1”：程序将等待控制器确认“%2”后再退出。</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>其他格式</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>仍要保存文字吗?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>控制器报告的控制器型号代码为 %1，没有任何控制器型号使用该代码；未导出任何参数。</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>请先在项目树中选择一个节目。</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>嵌套过深、无法及时排版的元素已失去格式；其文字保留。</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>文本被拒绝：读取和排版它所需的工作超过了 %1 秒的限制。</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>过大、无法及时排版的表格以其文字显示。</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>文本被拒绝：读取和排版它需要超过 %1 MB 的内存限制。</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>应用耗时过长的样式表已被略去。</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>文本被拒绝：文本检查程序在读取和排版它时停止了。</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>段落中过多、无法及时排版的图片已被略去。</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>文本被拒绝：未能在 %1 秒内完成读取和排版；计算机可能过于繁忙。</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>过大、无法排版的尺寸（间距、缩进、行高、字体或图片）已被缩小。</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>文本被拒绝：无法启动文本检查程序。</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>过长、无法及时排版的单词已加入换行位置。</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>区域“%1”未转换：其文件“%2”无法显示。%3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>文字过长、超出排版所能容纳的结尾部分已被略去。</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>文件“%1”未打开。%2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>过大、无法及时解码的图片已被略去。</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>过大、无法及时读取的图片和样式表已被略去。</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>RTF 文件中嵌套过深的组已作为其所在组的一部分读取。</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>绘制得过高、无法及时发送的图片已被略去。</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>过小、无法及时排版的文字已被放大。</translation>
+        <source>"%1": %2</source>
+        <translation>“%1”：%2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

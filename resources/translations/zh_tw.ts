@@ -1505,22 +1505,6 @@
         <translation>Kestrova 2016</translation>
     </message>
     <message>
-        <source>"%1" is not shown as written: %2</source>
-        <translation>「%1」未按原樣顯示：%2</translation>
-    </message>
-    <message>
-        <source>"%1" is not sent as written: %2</source>
-        <translation>「%1」未按原樣發送：%2</translation>
-    </message>
-    <message>
-        <source>Saving writes the text as it is shown here: what was left out is lost from the file.</source>
-        <translation>儲存時將按此處顯示的樣子寫入文字：被省略的內容將從檔案中遺失。</translation>
-    </message>
-    <message>
-        <source>Save the text anyway?</source>
-        <translation>仍要儲存文字嗎?</translation>
-    </message>
-    <message>
         <source>Screen "%1": the program waits for the controller to confirm "%2" before it exits.</source>
         <translation>螢幕「%1」：程式將等待控制器確認「%2」後再結束。</translation>
     </message>
@@ -3074,6 +3058,10 @@
         <translation>其他格式</translation>
     </message>
     <message>
+        <source>Save the text anyway?</source>
+        <translation>仍要儲存文字嗎?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>控制器回報的控制器型號代碼為 %1，沒有任何控制器型號使用該代碼；未匯出任何參數。</translation>
     </message>
@@ -3342,52 +3330,36 @@
         <translation>請先在專案樹中選擇一個節目。</translation>
     </message>
     <message>
-        <source>Elements nested too deep to lay out in time lost their formatting; their text stays.</source>
-        <translation>巢狀過深、無法及時排版的元素已失去格式；其文字保留。</translation>
+        <source>The text is refused: reading and laying it out took more than %1 s of work, the limit.</source>
+        <translation>文字被拒絕：讀取和排版它所需的工作超過了 %1 秒的限制。</translation>
     </message>
     <message>
-        <source>Tables too large to lay out in time are shown as their text.</source>
-        <translation>過大、無法及時排版的表格以其文字顯示。</translation>
+        <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
+        <translation>文字被拒絕：讀取和排版它需要超過 %1 MB 的記憶體限制。</translation>
     </message>
     <message>
-        <source>Style sheets that would take too long to apply were left out.</source>
-        <translation>套用耗時過長的樣式表已被略去。</translation>
+        <source>The text is refused: the text checker stopped while reading and laying it out.</source>
+        <translation>文字被拒絕：文字檢查程式在讀取和排版它時停止了。</translation>
     </message>
     <message>
-        <source>Pictures too many for their paragraph to lay out in time were left out.</source>
-        <translation>段落中過多、無法及時排版的圖片已被略去。</translation>
+        <source>The text is refused: it was not read and laid out within %1 s; the computer may be too busy.</source>
+        <translation>文字被拒絕：未能在 %1 秒內完成讀取和排版；電腦可能過於忙碌。</translation>
     </message>
     <message>
-        <source>Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made smaller.</source>
-        <translation>過大、無法排版的尺寸（間距、縮排、行高、字型或圖片）已被縮小。</translation>
+        <source>The text is refused: the text checker could not be started.</source>
+        <translation>文字被拒絕：無法啟動文字檢查程式。</translation>
     </message>
     <message>
-        <source>Words too long to lay out in time were given places to break.</source>
-        <translation>過長、無法及時排版的單字已加入換行位置。</translation>
+        <source>The zone "%1" is not converted: its file "%2" cannot be shown. %3</source>
+        <translation>區域「%1」未轉換：其檔案「%2」無法顯示。%3</translation>
     </message>
     <message>
-        <source>The end of the text, too long for the layout to hold, was left out.</source>
-        <translation>文字過長、超出排版所能容納的結尾部分已被略去。</translation>
+        <source>The file "%1" is not opened. %2</source>
+        <translation>檔案「%1」未開啟。%2</translation>
     </message>
     <message>
-        <source>Pictures too large to decode in time were left out.</source>
-        <translation>過大、無法及時解碼的圖片已被略去。</translation>
-    </message>
-    <message>
-        <source>Pictures and style sheets too large to read in time were left out.</source>
-        <translation>過大、無法及時讀取的圖片和樣式表已被略去。</translation>
-    </message>
-    <message>
-        <source>Groups of the RTF file nested too deep were read as part of the group they are in.</source>
-        <translation>RTF 檔案中巢狀過深的群組已作為其所在群組的一部分讀取。</translation>
-    </message>
-    <message>
-        <source>Pictures drawn too tall to send in time were left out.</source>
-        <translation>繪製得過高、無法及時傳送的圖片已被略去。</translation>
-    </message>
-    <message>
-        <source>Letters too small to lay out in time were made larger.</source>
-        <translation>過小、無法及時排版的文字已被放大。</translation>
+        <source>"%1": %2</source>
+        <translation>「%1」：%2</translation>
     </message>
     <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.

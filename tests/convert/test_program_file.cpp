@@ -963,7 +963,10 @@ TEST(ProgramFile, ImpossibleDatesAndTimesAreRefusedNamingTheKey)
 TEST(ProgramFile, PagesThatLightNothingConvertAndPreviewInBoundedTime)
 {
     const QByteArray w4060(4060, 'W');
-    const QByteArray spaced = QByteArray("W ").repeated(30000);
+    // 9,000 lines of 500-point letters, 8.1 million rows; Qt's layout never
+    // ends past 8.4 million (30,000 lines): the text checker refuses that.
+    const QByteArray spaced = QByteArray("W ").repeated(9000);
+    const QByteArray endless = QByteArray("W ").repeated(30000);
     const struct {
         const char* what;
         int planes;
@@ -971,6 +974,7 @@ TEST(ProgramFile, PagesThatLightNothingConvertAndPreviewInBoundedTime)
         int effect;
         int showStyle;
         QByteArray body;
+        bool refused = false;
     } cases[] = {
         {"a running line in #101010", 3, 2048, 0, 1,
          "<body><p style=\"font-size:500pt; color:#101010\">" + w4060 + "</p></body>"},
@@ -983,8 +987,10 @@ TEST(ProgramFile, PagesThatLightNothingConvertAndPreviewInBoundedTime)
          "<body><p style=\"font-size:500pt; color:#0000ff\">" + w4060 + "</p></body>"},
         {"a running line in green on a screen of red", 1, 2048, 0, 1,
          "<body><p style=\"font-size:500pt; color:#00ff00\">" + w4060 + "</p></body>"},
-        {"a scroll of 60 KB in #101010", 3, 16, 7, 0,
+        {"a scroll of 8 million rows in #101010", 3, 16, 7, 0,
          "<body><p style=\"font-size:500pt; color:#101010\">" + spaced + "</p></body>"},
+        {"a scroll of 60 KB in #101010, taller than Qt lays out", 3, 16, 7, 0,
+         "<body><p style=\"font-size:500pt; color:#101010\">" + endless + "</p></body>", true},
     };
     for (const auto& c : cases) {
         ProgramFolder f;
@@ -1010,6 +1016,12 @@ TEST(ProgramFile, PagesThatLightNothingConvertAndPreviewInBoundedTime)
         const qint64 ms = clock.elapsed();
         // A hang is caught; the figures are the benchmark's.
         EXPECT_LT(ms, 60000) << c.what;
+        if (c.refused) {
+            EXPECT_FALSE(r.ok) << c.what;
+            EXPECT_TRUE(r.reason.contains(QStringLiteral("refused"))) << c.what << ": " << r.reason.toStdString();
+            EXPECT_EQ(test::LitPixels(preview), 0) << c.what;
+            continue;
+        }
         ASSERT_TRUE(r.ok) << c.what << ": " << r.reason.toStdString();
         EXPECT_EQ(test::LitPixels(preview), 0) << c.what;
         const ConvertResult one = convertWith("<body><p style=\"color:#000000\">W</p></body>");

@@ -49,4 +49,10 @@ ROWS = [
     ("other formatting", "其他格式", "其他格式", "기타 서식", "その他の書式", "autre mise en forme",
      "другое оформление", "การจัดรูปแบบอื่น ๆ", "تنسيقات أخرى", "sonstige Formatierung", "otro formato",
      "outra formatação", "định dạng khác", "cits formatējums"),
+    # The editor's question before it writes what our rich text cannot hold.
+    ("Save the text anyway?",
+     "仍要保存文字吗?", "仍要儲存文字嗎?", "그래도 텍스트를 저장하시겠습니까?", "それでも文字を保存しますか?",
+     "Enregistrer le texte malgré tout ?", "Всё равно сохранить текст?", "ยังต้องการบันทึกข้อความหรือไม่?",
+     "هل تريد حفظ النص على أي حال؟", "Den Text trotzdem speichern?", "¿Guardar el texto de todos modos?",
+     "Salvar o texto mesmo assim?", "Vẫn lưu văn bản?", "Tomēr saglabāt tekstu?"),
 ]
