@@ -69,7 +69,7 @@ trap 'rm -rf "$WORK" "$PROFILE"' EXIT
 echo "== the corpus's documents (seed $SEED, $FILES files)"
 QT_QPA_PLATFORM=offscreen KESTROVA_CORPUS_WRITE="$WORK/source" \
     KESTROVA_CORPUS_SEED="$SEED" KESTROVA_CORPUS_FILES="$FILES" KESTROVA_CORPUS_PICTURE_PIXELS=2000000 \
-    "$TEST" --gtest_filter='*ShortcutsAndBounds*' > "$WORK/source.log"
+    "$TEST" --gtest_filter='*WhatQtDraws*' > "$WORK/source.log"
 
 # 2. The word processor, headless: HTML and RTF documents to HTML, XHTML, RTF and text.
 echo "== the word processor"

@@ -1,18 +1,24 @@
-// Speed-ups and bounds never change what an ordinary zone file sends. A
+// What the program sends of an ordinary zone file is what Qt draws of it. A
 // seeded random corpus of ordinary files (tests/support/OrdinaryZoneFiles.h)
 // is rendered on zones from 1x1 to 4096x16 in every way a zone shows text
 // (pages, a continuous scroll, a running line, and the preview, which is the
-// first page kept) twice: as the program renders it, with the bounds on and
-// every shortcut taken, and with the bounds off and every part drawn by the
-// layout's own drawing. Page counts, page bytes and first pages must be the
-// same, and the bounds must report nothing cut for a file that loads and
-// renders in time without them (drawn the plain way; a file that does not
-// is skipped as not ordinary, and named). Besides:
+// first page kept) twice: as the program renders it, measured by the text
+// checker first and every shortcut taken, and as Qt reads it unchecked, every
+// part drawn by the layout's own drawing (the plain way). For every file the
+// checker passes, page counts, page bytes and first pages must be the same. A
+// file the checker refuses sends nothing and previews black; its refusal is
+// counted by kind of file with Qt's own time for it (the checker's CPU, and
+// the work of loading it unchecked and drawing it the plain way here), and a
+// refusal of a file that this work does in under half the checker's limit is
+// a difference: the checker refused an ordinary file. A file that takes over
+// KESTROVA_CORPUS_SLOW_MS of that work is not ordinary: it is not compared,
+// and named. Besides:
 // - a running line's slices joined light as many pixels as the file drawn
 //   as one wide page (its pages on the zone, each drawn whole by Qt), and
 //   from the same first column, where that is exact
 //   (tests/support/RunningLineReference.h);
-// - a ".txtf" or ".txts" the rich-text editor opens, a letter typed and
+// - a ".txtf" or ".txts" the rich-text editor opens (the checker refuses
+//   some, and the editor then opens none: counted apart), a letter typed and
 //   deleted, takes for unchanged; written back by the editor's writer, it
 //   sends what the file sent wherever the editor saves without a question,
 //   and where the editor asks, something changes; and so for Enter, Delete
@@ -28,8 +34,8 @@
 //   KESTROVA_CORPUS_FIRST=n           the number of the first file (to split a run among processes)
 //   KESTROVA_CORPUS_ZONES=n           zones each file is shown on (the suite 2, a long run 3)
 //   KESTROVA_CORPUS_PICTURE_PIXELS=n  the largest picture made (long runs: 12000000)
-//   KESTROVA_CORPUS_SLOW_MS=n         a file that takes longer without the bounds, drawn the plain way, is not
-//                                     ordinary: skipped
+//   KESTROVA_CORPUS_SLOW_MS=n         a file that takes longer to load unchecked and draw the plain way is not
+//                                     ordinary: not compared
 //   KESTROVA_CORPUS_FAILURES=folder   where the files of the differences found are written
 //   KESTROVA_CORPUS_FRESH=0|1         each file compared in a process of its own, the program's renderings drawn
 //                                     first there (a long run's default); else the program's renderings of each
@@ -51,6 +57,7 @@
 #include "convert/TextRender.h"
 #include "convert/TransferLimit.h"
 #include "convert/ZoneText.h"
+#include "convert/check/TextChecker.h"
 #include "model/FileUtil.h"
 #include "model/ZoneFiles.h"
 
@@ -89,6 +96,15 @@ namespace {
 
 const auto* const kEnv =
     ::testing::AddGlobalTestEnvironment(new GuiAppEnvironment("test_ordinary_files", /*deleteAtEnd=*/true));
+
+// A file loaded as the program loads it, measured by the text checker first,
+// or as Qt's own parser and our RTF reader read it, unchecked.
+constexpr TextBounds kChecked = TextBounds::On;
+constexpr TextBounds kUnchecked = TextBounds::Off;
+
+// What runs the comparison of the corpus (the test below), for the lines
+// that make a file or compare it again.
+const char* const kCorpusTest = "tests/convert_test_ordinary_files --gtest_filter='*WhatQtDraws*'";
 
 // The suite's corpus: small pictures, a number of files that takes a minute
 // or so among the other tests.
@@ -154,8 +170,7 @@ struct Settings {
     {
         return "KESTROVA_CORPUS_SEED=" + std::to_string(seed) + " KESTROVA_CORPUS_FIRST=" + std::to_string(index)
                + " KESTROVA_CORPUS_FILES=1 KESTROVA_CORPUS_ZONES=" + std::to_string(zonesPerFile)
-               + " KESTROVA_CORPUS_PICTURE_PIXELS=" + std::to_string(picturePixels)
-               + " tests/convert_test_ordinary_files --gtest_filter='*ShortcutsAndBounds*'";
+               + " KESTROVA_CORPUS_PICTURE_PIXELS=" + std::to_string(picturePixels) + " " + kCorpusTest;
     }
 };
 
@@ -411,8 +426,7 @@ std::string replayLine(const FileJob& job, const Showing& sh)
            + "x" + std::to_string(sh.zone.height()) + " KESTROVA_CORPUS_RENDERING=" + rendering
            + " KESTROVA_CORPUS_PLANES=" + std::to_string(sh.format.planeCount)
            + " KESTROVA_CORPUS_ORDER=" + std::to_string(sh.format.pixelOrder)
-           + " KESTROVA_CORPUS_LEFT=" + std::to_string(sh.left)
-           + " tests/convert_test_ordinary_files --gtest_filter='*ShortcutsAndBounds*'";
+           + " KESTROVA_CORPUS_LEFT=" + std::to_string(sh.left) + " " + kCorpusTest;
 }
 
 // What compares one file again by hand, on a set of zones of its own.
@@ -422,25 +436,49 @@ std::string replayLine(const FileJob& job)
                              ? job.path
                              : QDir(job.keepFolder).filePath(QFileInfo(job.path).fileName());
     return "KESTROVA_CORPUS_REPLAY=" + path.toStdString()
-           + (job.showStyle == 1 ? " KESTROVA_CORPUS_RENDERING=line" : "")
-           + " tests/convert_test_ordinary_files --gtest_filter='*ShortcutsAndBounds*'";
+           + (job.showStyle == 1 ? " KESTROVA_CORPUS_RENDERING=line" : "") + " " + kCorpusTest;
+}
+
+// A rendering the text checker refused, with what Qt's own work on the file is.
+struct Refusal {
+    QString family;
+    QString where;   // the file and the showing
+    QString verdict; // why: the checker's limit or end
+    qint64 checkerMs = 0; // the checker's CPU on the file
+    qint64 qtMs = 0;      // loading it unchecked and drawing it the plain way here
+    bool qtOver = false;  // that work stopped at KESTROVA_CORPUS_SLOW_MS (or loading alone took longer)
+};
+QDataStream& operator<<(QDataStream& out, const Refusal& r)
+{
+    return out << r.family << r.where << r.verdict << r.checkerMs << r.qtMs << r.qtOver;
+}
+QDataStream& operator>>(QDataStream& in, Refusal& r)
+{
+    return in >> r.family >> r.where >> r.verdict >> r.checkerMs >> r.qtMs >> r.qtOver;
+}
+
+// The zone the editor is opened for: the first the file is shown on.
+EditorZone editorZone(const FileJob& job)
+{
+    return EditorZone{job.showings.isEmpty() ? 0 : job.showings.first().zone.width(), job.showStyle == 1};
 }
 
 // What the runs count. Counts add up over the processes a run starts.
 #define KESTROVA_TALLY_SUMS(X)                                                                                         \
     X(files) X(renderings) X(slowLoadFiles) X(slowRenderings) X(quickTooSlow) X(beyondTransfer) X(differentRenderings) \
-    X(wideLines) X(widePixels) X(wideFirstColumn) X(editorRead) X(editorFiles) X(editorRenderings) X(editorCutFiles) \
-    X(editorAsksFiles) X(editorAsksChanged) X(editorAsksNotCompared) X(editorNeedless) X(editorSilent) X(cutInTime)   \
-    X(cutSlow) X(reported) X(freshProcesses) X(plainFirstProcesses) X(processFailures) X(editorCellFiles)            \
+    X(wideLines) X(widePixels) X(wideFirstColumn) X(editorRead) X(editorFiles) X(editorRenderings) X(editorRefused)  \
+    X(editorAsksFiles) X(editorAsksChanged) X(editorAsksNotCompared) X(editorNeedless) X(editorSilent)               \
+    X(refusedRenderings) X(refusedFiles) X(refusedOrdinaryFiles) X(passedChecks) X(checkerAsked) X(checkerNs)        \
+    X(checkersStarted) X(reported) X(freshProcesses) X(plainFirstProcesses) X(processFailures) X(editorCellFiles)    \
     X(editorCellEdits) X(editorCellAsks) X(editorCellAsksChanged) X(editorCellNotCompared) X(editorCellNeedless)     \
     X(editorCellSilent)
 #define KESTROVA_TALLY_MAPS(X)                                                                                         \
     X(byKind) X(filesByFamily) X(differentByFamily) X(filesByFeature) X(differentByFeature) X(byRendering)             \
     X(wideNotCompared) X(wideFirstColumnNotCompared) X(editorAsksByAspect) X(editorReadByFamily)                       \
-    X(editorAsksByFamily) X(editorNeedlessByFamily) X(editorSilentByFamily) X(editorCutByFamily)                       \
+    X(editorAsksByFamily) X(editorNeedlessByFamily) X(editorSilentByFamily) X(editorRefusedByFamily)                  \
     X(renderingsByFamily) X(skippedByFamily) X(byFamilyAndKind) X(editorCellEditsByFamily)                          \
     X(editorCellAsksByFamily) X(editorCellNeedlessByFamily) X(editorCellSilentByFamily) X(editorCellAsksByAspect)     \
-    X(editorCellEditsByKind)
+    X(editorCellEditsByKind) X(refusedByVerdict) X(refusedFilesByFamily)
 #define KESTROVA_TALLY_LISTS(X) X(skipped) X(drawnOtherwiseFirst) X(failures)
 #define KESTROVA_TALLY_SETS(X) X(slowFiles) X(differentFiles)
 
@@ -449,24 +487,27 @@ struct Tally {
 #define KESTROVA_MAP(n) QMap<QString, qint64> n;
 #define KESTROVA_LIST(n) QStringList n;
 #define KESTROVA_SET(n) QSet<QString> n;
-    // files: files compared; renderings: as sent against the plain way
-    // without bounds; slowLoadFiles, slowRenderings, slowFiles: not ordinary
-    // (too slow without the bounds, drawn the plain way); skipped: each of
-    // those named; quickTooSlow: the quick way over the plain way's limit;
-    // beyondTransfer: refused as more than one transfer carries;
+    // files: files compared; renderings: as sent against the plain way,
+    // unchecked; slowLoadFiles, slowRenderings, slowFiles: not ordinary (too
+    // slow to load unchecked and draw the plain way), not compared; skipped:
+    // each of those named; quickTooSlow: the quick way over the plain way's
+    // limit; beyondTransfer: refused as more than one transfer carries;
     // drawnOtherwiseFirst: renderings Qt drew otherwise the first time in a
     // process, the program's first drawing as Qt's own first; wide*: running
-    // lines held against the file drawn as one wide page; editor*: the
-    // rich-text editor's round trips (read, written back, renderings
-    // compared, not written back for a cut told, asking before saving (and
-    // where it changes what is sent, where nothing was compared), needless
-    // questions, changes sent without a question); editorCell*: edits made
-    // inside a cell with a background, written back by the editor (files
-    // that have such a cell, edits, asking before saving (where it changes
-    // what is sent), not compared, needless questions, changes sent without
-    // a question); cutInTime, cutSlow: files
-    // whose bounds told a cut, laying out in time without them (each a
-    // difference) or not; failures: the differences reported one by one.
+    // lines held against the file drawn as one wide page; refused*: what the
+    // text checker refused (renderings, files, files that are ordinary: each
+    // a difference), each in `refusals` with Qt's own times; passedChecks:
+    // renderings whose file the checker passed (slowestPass*: the most of its
+    // CPU that one took); checker*: files the checkers were asked, their CPU
+    // on them, checkers started; editor*: the rich-text editor's round trips
+    // (read, not opened as the checker refuses the file, written back,
+    // renderings compared, asking before saving (and where it changes what
+    // is sent, where nothing was compared), needless questions, changes sent
+    // without a question); editorCell*: edits made inside a cell with a
+    // background, written back by the editor (files that have such a cell,
+    // edits, asking before saving (where it changes what is sent), not
+    // compared, needless questions, changes sent without a question);
+    // failures: the differences reported one by one.
     KESTROVA_TALLY_SUMS(KESTROVA_SUM)
     KESTROVA_TALLY_MAPS(KESTROVA_MAP)
     KESTROVA_TALLY_LISTS(KESTROVA_LIST)
@@ -475,9 +516,12 @@ struct Tally {
 #undef KESTROVA_MAP
 #undef KESTROVA_LIST
 #undef KESTROVA_SET
+    QList<Refusal> refusals;
     qint64 slowestWideMs = 0;
     qint64 slowestOffMs = 0;
     QString slowestOff;
+    qint64 slowestPassMs = 0;
+    QString slowestPass;
 
     void add(const Tally& o, int failuresKept)
     {
@@ -497,10 +541,15 @@ struct Tally {
 #undef KESTROVA_SET
         while (failures.size() > failuresKept)
             failures.removeLast();
+        refusals += o.refusals;
         slowestWideMs = std::max(slowestWideMs, o.slowestWideMs);
         if (o.slowestOffMs > slowestOffMs) {
             slowestOffMs = o.slowestOffMs;
             slowestOff = o.slowestOff;
+        }
+        if (o.slowestPassMs > slowestPassMs || (slowestPass.isEmpty() && !o.slowestPass.isEmpty())) {
+            slowestPassMs = o.slowestPassMs;
+            slowestPass = o.slowestPass;
         }
     }
 };
@@ -512,7 +561,7 @@ QDataStream& operator<<(QDataStream& out, const Tally& t)
     KESTROVA_TALLY_LISTS(KESTROVA_OUT)
     KESTROVA_TALLY_SETS(KESTROVA_OUT)
 #undef KESTROVA_OUT
-    return out << t.slowestWideMs << t.slowestOffMs << t.slowestOff;
+    return out << t.refusals << t.slowestWideMs << t.slowestOffMs << t.slowestOff << t.slowestPassMs << t.slowestPass;
 }
 QDataStream& operator>>(QDataStream& in, Tally& t)
 {
@@ -522,7 +571,7 @@ QDataStream& operator>>(QDataStream& in, Tally& t)
     KESTROVA_TALLY_LISTS(KESTROVA_IN)
     KESTROVA_TALLY_SETS(KESTROVA_IN)
 #undef KESTROVA_IN
-    return in >> t.slowestWideMs >> t.slowestOffMs >> t.slowestOff;
+    return in >> t.refusals >> t.slowestWideMs >> t.slowestOffMs >> t.slowestOff >> t.slowestPassMs >> t.slowestPass;
 }
 
 // What a file's comparison found.
@@ -533,7 +582,7 @@ struct FileOutcome {
 
 // The test binary itself, run again for one file in a process of its own.
 const char* const kChildJob = "KESTROVA_CORPUS_CHILD";         // compare the file of this job
-const char* const kPlainFirstJob = "KESTROVA_CORPUS_PLAIN_FIRST"; // draw its showings the plain way, without bounds
+const char* const kPlainFirstJob = "KESTROVA_CORPUS_PLAIN_FIRST"; // draw its showings the plain way, unchecked
 
 class Corpus {
 public:
@@ -604,7 +653,7 @@ public:
     }
 
     // In a process of its own: draws the job's showings in their order, the
-    // plain way without bounds, each on a document just loaded for it.
+    // plain way, unchecked, each on a document just loaded for it.
     static void runPlainFirstJob(const Settings& settings, const QString& jobPath)
     {
         QByteArray bytes;
@@ -617,7 +666,7 @@ public:
         QList<Rendered> drawn;
         for (const Showing& sh : job.showings) {
             ZoneTextDocument doc;
-            doc.setBounds(TextBounds::Off);
+            doc.setBounds(kUnchecked);
             LoadZoneTextDocument(doc, job.path, job.fileStyle, job.showStyle, sh.zone.width());
             drawn.append(renderBy(doc, sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, settings.plainLimitMs));
         }
@@ -646,20 +695,24 @@ public:
         for (const QString& f : job.features)
             t.filesByFeature[f]++;
         const std::string what = QFileInfo(path).fileName().toStdString() + " (" + family.toStdString() + ")";
+        TextChecker& checker = TextChecker::shared();
+        const int askedBefore = checker.filesAsked(), startedBefore = checker.checkersStarted();
+        const qint64 checkerNsBefore = checker.checkerWorkNs();
 
         // Each rendering draws a document just loaded, as the program does:
         // Qt's layout keeps what drawing a line with tabs works out, and a
         // document drawn a second time can draw those lines elsewhere. The
         // program loads a file for the width of the zone that shows it (the
-        // bounds measure its height there).
+        // checker lays it out there).
         int zoneWidth = 0;
-        auto freshOf = [&](const QString& file, TextBounds bounds) {
+        bool lastLoaded = false;
+        auto freshOf = [&](const QString& file, TextBounds checking) {
             auto doc = std::make_unique<ZoneTextDocument>();
-            doc->setBounds(bounds);
-            LoadZoneTextDocument(*doc, file, fileStyle, showStyle, zoneWidth);
+            doc->setBounds(checking);
+            lastLoaded = LoadZoneTextDocument(*doc, file, fileStyle, showStyle, zoneWidth);
             return doc;
         };
-        auto fresh = [&](TextBounds bounds) { return freshOf(path, bounds); };
+        auto fresh = [&](TextBounds checking) { return freshOf(path, checking); };
         auto difference = [&](const QString& kind, const Showing* sh, const std::string& detail) {
             outcome.differs = true;
             noteDifference(job, kind, what + ", " + (sh ? sh->text() : std::string("the file")), detail,
@@ -668,60 +721,130 @@ public:
 
         // The program's renderings, first of all.
         QList<Rendered> sent;
-        QList<QStringList> sentCut;
+        QList<bool> sentLoaded;
+        QList<QString> refusedWhy;
         for (const Showing& sh : showings) {
             zoneWidth = sh.zone.width();
-            const std::unique_ptr<ZoneTextDocument> doc = fresh(TextBounds::On);
-            sent.append(renderAsTheProgram(*doc, *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format));
-            sentCut.append(doc->refusal().isEmpty() ? QStringList() : QStringList{doc->refusal()});
+            const std::unique_ptr<ZoneTextDocument> doc = fresh(kChecked);
+            sentLoaded.append(lastLoaded);
+            sent.append(renderAsTheProgram(*doc, *fresh(kChecked), sh.how, sh.zone, sh.left, sh.format));
+            refusedWhy.append(doc->refusal());
         }
+        // The checker's answers for those loads (kept: it is not asked again),
+        // with its CPU on the file.
+        QList<TextCheckAnswer> answers;
+        {
+            QByteArray bytes;
+            const bool read = ReadZoneTextFile(path, bytes);
+            const QString folder = QFileInfo(path).absolutePath();
+            for (const Showing& sh : showings)
+                answers.append(read ? checker.check(ZoneTextCheckRequest(bytes, folder, fileStyle, showStyle,
+                                                                          sh.zone.width()))
+                                    : TextCheckAnswer{});
+        }
+        const qint64 halfLimitMs = checker.limits().cpuMs / 2;
+        bool refusedAny = false, refusedOrdinary = false;
+        for (int i = 0; i < showings.size(); ++i) {
+            if (!refusedWhy[i].isEmpty()) {
+                refusedAny = true;
+                ++t.refusedRenderings;
+                // Refused whole: nothing of it is sent, and the preview is black.
+                if (sent[i].pageCount != 0 || !sent[i].records.isEmpty()
+                    || !RasterIsDark(sent[i].first, showings[i].format))
+                    difference(QStringLiteral("refused, yet sent"), &showings[i],
+                               "refused (" + refusedWhy[i].toStdString() + "), yet sent " + describe(sent[i])
+                                   + (RasterIsDark(sent[i].first, showings[i].format) ? ", black preview"
+                                                                                       : ", a preview that lights"));
+            } else if (answers[i].passed()) {
+                ++t.passedChecks;
+                const qint64 ms = answers[i].cpuNs / 1000000;
+                if (ms > t.slowestPassMs || t.slowestPass.isEmpty()) {
+                    t.slowestPassMs = ms;
+                    t.slowestPass = QString::fromStdString(what + ", " + showings[i].text());
+                }
+            }
+        }
+        if (refusedAny) {
+            ++t.refusedFiles;
+            t.refusedFilesByFamily[family]++;
+        }
+        // A refused rendering, with Qt's own work on the file: the checker's
+        // CPU, and loading it unchecked and drawing it the plain way here
+        // (as a file is found ordinary). Under half the checker's limit,
+        // the checker refused an ordinary file.
+        auto refusal = [&](int i, qint64 qtMs, bool over) {
+            const Showing& sh = showings[i];
+            const QString verdict = refusedWhy[i];
+            const qint64 checkerMs = answers[i].cpuNs / 1000000;
+            t.refusals.append(Refusal{family, QString::fromStdString(what + ", " + sh.text()), verdict, checkerMs,
+                                      qtMs, over});
+            t.refusedByVerdict[verdict]++;
+            std::printf("[corpus] refused: %s, %s: %s (the checker %lld ms; loaded unchecked and drawn the plain "
+                        "way %s%lld ms)\n",
+                        what.c_str(), sh.text().c_str(), qPrintable(verdict), (long long)checkerMs, over ? "over " : "",
+                        (long long)qtMs);
+            if (!over && qtMs < halfLimitMs) {
+                refusedOrdinary = true;
+                difference(QStringLiteral("refused an ordinary file"), &sh,
+                           verdict.toStdString() + " The checker worked " + std::to_string(checkerMs)
+                               + " ms; loaded unchecked and drawn the plain way, it takes " + std::to_string(qtMs)
+                               + " ms, under half the limit (" + std::to_string(halfLimitMs) + " ms)");
+            }
+        };
 
-        // A file that does not load and render in time without the bounds,
-        // drawn the plain way, is not ordinary: the bounds may change it.
+        // A file that does not load and render in time unchecked, drawn the
+        // plain way, is not ordinary: it is not compared.
         zoneWidth = 0;
         ZoneTextDocument off;
-        off.setBounds(TextBounds::Off);
+        off.setBounds(kUnchecked);
         const WorkTimer timer;
         const bool offLoaded = LoadZoneTextDocument(off, path, fileStyle, showStyle);
         const qint64 offLoadMs = timer.elapsed();
         if (offLoadMs > s.slowMs) {
             ++t.slowLoadFiles;
-            t.skippedByFamily[family]++;
-            skip(what + ", loading: " + std::to_string(offLoadMs) + " ms");
-            bool cut = false;
-            for (const QStringList& c : sentCut)
-                cut = cut || !c.isEmpty();
-            if (cut)
-                ++t.cutSlow;
+            bool skipped = false;
+            for (int i = 0; i < showings.size(); ++i)
+                if (!refusedWhy[i].isEmpty())
+                    refusal(i, offLoadMs, true);
+                else
+                    skipped = true;
+            if (skipped) {
+                t.skippedByFamily[family]++;
+                skip(what + ", loading: " + std::to_string(offLoadMs) + " ms");
+            }
+            tallyChecker(askedBefore, startedBefore, checkerNsBefore);
             return outcome;
         }
-        ZoneTextDocument on;
-        const bool onLoaded = LoadZoneTextDocument(on, path, fileStyle, showStyle);
-        if (!offLoaded || !onLoaded)
-            difference(QStringLiteral("not loaded"), nullptr,
-                       std::string("bounds on ") + (onLoaded ? "loaded" : "did not load") + ", bounds off "
-                           + (offLoaded ? "loaded" : "did not load"));
+        // What the checker passes is read as Qt reads it.
+        for (int i = 0; i < showings.size(); ++i)
+            if (refusedWhy[i].isEmpty() && sentLoaded[i] != offLoaded) {
+                difference(QStringLiteral("not loaded"), &showings[i],
+                           std::string("checked, ") + (sentLoaded[i] ? "loaded" : "did not load") + "; unchecked, "
+                               + (offLoaded ? "loaded" : "did not load"));
+                break;
+            }
 
-        // Only a file that does not lay out in time without the bounds may be
-        // cut, on a zone it is shown on.
-        bool cutInTime = false, cutSlow = false;
         bool offUsed = false;
         QList<bool> compared(showings.size(), false);
         for (int i = 0; i < showings.size(); ++i) {
             const Showing& sh = showings[i];
             const Rendered& onQuick = sent[i];
+            const bool refused = !refusedWhy[i].isEmpty();
             zoneWidth = sh.zone.width();
             // The document loaded above draws the first rendering of the
             // plain way; each other is drawn on one loaded for it.
-            std::unique_ptr<ZoneTextDocument> offAgain = offUsed ? fresh(TextBounds::Off) : nullptr;
+            std::unique_ptr<ZoneTextDocument> offAgain = offUsed ? fresh(kUnchecked) : nullptr;
             offUsed = true;
             RunningLineLitCounter light;
-            const bool line = sh.how == TextRendering::SingleLine;
+            const bool line = sh.how == TextRendering::SingleLine && !refused;
             const Rendered offPlain = renderBy(offAgain ? *offAgain : off, sh.how, sh.zone, sh.left, sh.format,
                                                RenderWay::Plain, s.slowMs - offLoadMs, line ? &light : nullptr);
-            if (offPlain.late || offLoadMs + offPlain.ms > s.slowMs) {
-                if (!sentCut[i].isEmpty())
-                    cutSlow = true;
+            const bool slow = offPlain.late || offLoadMs + offPlain.ms > s.slowMs;
+            if (refused) {
+                refusal(i, offLoadMs + offPlain.ms, offPlain.late);
+                continue;
+            }
+            if (slow) {
                 ++t.slowRenderings;
                 t.slowFiles.insert(path);
                 t.skippedByFamily[family]++;
@@ -734,7 +857,7 @@ public:
                 t.slowestOff = QString::fromStdString(what + ", " + sh.text());
             }
             const Rendered offQuick =
-                renderBy(*fresh(TextBounds::Off), sh.how, sh.zone, sh.left, sh.format, RenderWay::Quick, s.plainLimitMs);
+                renderBy(*fresh(kUnchecked), sh.how, sh.zone, sh.left, sh.format, RenderWay::Quick, s.plainLimitMs);
             if (offQuick.late) {
                 ++t.quickTooSlow;
                 continue;
@@ -743,10 +866,6 @@ public:
             compared[i] = true;
             t.byRendering[QString::fromLatin1(renderingName(sh.how))]++;
             t.renderingsByFamily[family]++;
-            if (!sentCut[i].isEmpty()) {
-                cutInTime = true;
-                difference(QStringLiteral("bounds cut"), &sh, sentCut[i].join(QLatin1Char(' ')).toStdString());
-            }
             if (onQuick.beyondLimit) {
                 // The conversion refuses pages that come to more than one
                 // transfer carries: so must the plain way's, and the preview
@@ -754,7 +873,7 @@ public:
                 ++t.beyondTransfer;
                 if (offPlain.records.size() <= kDefaultTransferCapacity || !(onQuick.first == offPlain.first))
                     difference(QStringLiteral("beyond one transfer"), &sh,
-                               "refused as more than one transfer carries, every part drawn without bounds "
+                               "refused as more than one transfer carries, drawn the plain way unchecked "
                                    + describe(offPlain)
                                    + (onQuick.first == offPlain.first ? ", same preview" : ", other preview"));
             } else if (!(onQuick == offPlain)) {
@@ -765,9 +884,9 @@ public:
                 // showings in the same order: what the program sent first must
                 // be what Qt's own drawing gives first.
                 const Rendered onAgain =
-                    renderAsTheProgram(*fresh(TextBounds::On), *fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format);
-                const Rendered offPlainAgain = renderBy(*fresh(TextBounds::Off), sh.how, sh.zone, sh.left, sh.format,
-                                                        RenderWay::Plain, s.plainLimitMs);
+                    renderAsTheProgram(*fresh(kChecked), *fresh(kChecked), sh.how, sh.zone, sh.left, sh.format);
+                const Rendered offPlainAgain =
+                    renderBy(*fresh(kUnchecked), sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
                 if (onAgain == offPlainAgain) {
                     const std::optional<Rendered> plainFirst = drawnPlainFirst(job, i);
                     if (plainFirst && *plainFirst == onQuick) {
@@ -779,7 +898,7 @@ public:
                         t.byRendering[QStringLiteral("different ") + QString::fromLatin1(renderingName(sh.how))]++;
                         difference(QStringLiteral("first drawing in a process"), &sh,
                                    "as the program sends it, drawn first " + describe(onQuick)
-                                       + (plainFirst ? ", every part drawn without bounds first in a process of its own "
+                                       + (plainFirst ? ", drawn the plain way unchecked first in a process of its own "
                                                            + describe(*plainFirst) + "; first different page "
                                                            + std::to_string(firstDifferentPage(onQuick, *plainFirst))
                                                            + (onQuick.first == plainFirst->first ? ", same preview"
@@ -792,19 +911,17 @@ public:
                 }
             }
             if (line)
-                againstWidePage(*fresh(TextBounds::Off), sh, light.lit(), difference);
+                againstWidePage(*fresh(kUnchecked), sh, light.lit(), difference);
         }
-        if (cutInTime)
-            ++t.cutInTime;
-        else if (cutSlow)
-            ++t.cutSlow;
+        if (refusedOrdinary)
+            ++t.refusedOrdinaryFiles;
 
-        // The rich-text editor opens the file, a letter is typed and
-        // deleted: it takes the text for the one it read and writes nothing.
-        // Written back as an edited text is (beside it), it must send what
-        // the file sends wherever the editor saves without a question, and
-        // where it asks, something must change.
-        if ((fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts) && onLoaded)
+        // The rich-text editor opens the file (unless the checker refuses
+        // it), a letter is typed and deleted: it takes the text for the one
+        // it read and writes nothing. Written back as an edited text is
+        // (beside it), it must send what the file sends wherever the editor
+        // saves without a question, and where it asks, something must change.
+        if ((fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts) && offLoaded)
             editorRoundTrip(job, sent, compared, fresh, freshOf, zoneWidth, difference, outcome);
 
         if (outcome.differs) {
@@ -813,10 +930,20 @@ public:
             for (const QString& f : job.features)
                 t.differentByFeature[f]++;
         }
+        tallyChecker(askedBefore, startedBefore, checkerNsBefore);
         return outcome;
     }
 
 private:
+    // What the checkers did for a file: files asked, their CPU, checkers started.
+    void tallyChecker(int askedBefore, int startedBefore, qint64 workNsBefore)
+    {
+        const TextChecker& checker = TextChecker::shared();
+        t.checkerAsked += checker.filesAsked() - askedBefore;
+        t.checkersStarted += checker.checkersStarted() - startedBefore;
+        t.checkerNs += checker.checkerWorkNs() - workNsBefore;
+    }
+
     void noteDifference(const FileJob& job, const QString& kind, const std::string& where, const std::string& detail,
                         const std::string& replay)
     {
@@ -848,7 +975,7 @@ private:
             return std::nullopt;
         QProcess process;
         process.setProgram(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
-        process.setArguments({QStringLiteral("--gtest_filter=OrdinaryFiles/OrdinaryFilesPart.ShortcutsAndBounds*/0")});
+        process.setArguments({QStringLiteral("--gtest_filter=OrdinaryFiles/OrdinaryFilesPart.*WhatQtDraws*/0")});
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QString::fromLatin1(kChildJob));
         env.remove(QString::fromLatin1(kPlainFirstJob));
@@ -883,7 +1010,7 @@ private:
         return result;
     }
 
-    // The showing `index` of the job drawn the plain way without bounds in
+    // The showing `index` of the job drawn the plain way, unchecked, in
     // a process of its own, after the showings before it, as the program's
     // renderings were drawn here.
     std::optional<Rendered> drawnPlainFirst(const FileJob& job, int index)
@@ -925,7 +1052,7 @@ private:
     {
         WrittenAgainst out;
         auto render = [&](const Showing& sh) {
-            return renderAsTheProgram(*freshOf(written, TextBounds::On), *freshOf(written, TextBounds::On), sh.how,
+            return renderAsTheProgram(*freshOf(written, kChecked), *freshOf(written, kChecked), sh.how,
                                       sh.zone, sh.left, sh.format);
         };
         for (int i = 0; i < job.showings.size(); ++i) {
@@ -965,7 +1092,16 @@ private:
                          FreshOf& freshOf, int& zoneWidth, Difference& difference, FileOutcome& outcome)
     {
         const QString& family = job.family;
-        const EditorRoundTrip trip = TypeAndDeleteALetter(job.path);
+        const EditorRoundTrip trip = TypeAndDeleteALetter(job.path, editorZone(job));
+        if (!trip.read && !trip.refusal.isEmpty()) {
+            // As the editor does: the checker refused the file for the
+            // editor's zone, and it is not opened.
+            ++t.editorRefused;
+            t.editorRefusedByFamily[family]++;
+            std::printf("[corpus] the editor does not open %s: %s\n", qPrintable(QFileInfo(job.path).fileName()),
+                        qPrintable(trip.refusal));
+            return;
+        }
         if (!trip.read) {
             outcome.editorDiffers = true;
             difference(QStringLiteral("editor does not open it"), nullptr, "the editor does not open it");
@@ -1008,7 +1144,7 @@ private:
             [&](const Showing& sh, int i, bool again) -> std::optional<Rendered> {
                 if (i >= 0 && !again)
                     return sent[i];
-                return renderAsTheProgram(*fresh(TextBounds::On), *fresh(TextBounds::On), sh.how, sh.zone, sh.left,
+                return renderAsTheProgram(*fresh(kChecked), *fresh(kChecked), sh.how, sh.zone, sh.left,
                                           sh.format);
             },
             [&](const Rendered& expected, const Rendered& again) {
@@ -1051,7 +1187,7 @@ private:
                    Difference& difference, FileOutcome& outcome)
     {
         const QString& family = job.family;
-        const QList<CellEditRoundTrip> trips = EditInsideACellWithABackground(job.path, job.showStyle == 1);
+        const QList<CellEditRoundTrip> trips = EditInsideACellWithABackground(job.path, editorZone(job));
         if (trips.isEmpty())
             return;
         ++t.editorCellFiles;
@@ -1082,7 +1218,7 @@ private:
             }
             // The file as the conversion reads it, the same edit made.
             auto edited = [&] {
-                std::unique_ptr<ZoneTextDocument> doc = freshOf(job.path, TextBounds::On);
+                std::unique_ptr<ZoneTextDocument> doc = freshOf(job.path, kChecked);
                 return MakeCellEdit(*doc, trip.edit) ? std::move(doc) : nullptr;
             };
             // The edited text (drawn again in the same way where they differ),
@@ -1126,39 +1262,40 @@ private:
 
     void skip(const std::string& line)
     {
-        std::printf("[corpus] not ordinary: %s without bounds, drawn the plain way\n", line.c_str());
+        std::printf("[corpus] not ordinary: %s to load unchecked and draw the plain way\n", line.c_str());
         t.skipped.append(QString::fromStdString(line));
     }
 
-    // The program's rendering differs from the plain way's without bounds:
-    // which of the two changed it, the drawing (quick against plain, with and
-    // without the bounds) or the bounds (on against off, either way drawn).
+    // The program's rendering differs from the plain way's, unchecked: which
+    // of the two changed it, the drawing (quick against plain, checked and
+    // unchecked) or the reading (checked against unchecked, either way drawn:
+    // a file the checker passes must be read as Qt reads it).
     template <typename Fresh, typename Difference>
     void quickAndPlain(const Showing& sh, const Rendered& onQuick, const Rendered& offPlain, const Rendered& offQuick,
                        Fresh& fresh, Difference& difference, const QString& keepFolder)
     {
         const Rendered onPlain =
-            renderBy(*fresh(TextBounds::On), sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
+            renderBy(*fresh(kChecked), sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
         const bool drawing = !(offQuick == offPlain) || !(onQuick == onPlain);
-        const bool bounds = !(onPlain == offPlain) || !(onQuick == offQuick);
-        const QString kind = drawing && bounds ? QStringLiteral("drawing and bounds")
+        const bool reading = !(onPlain == offPlain) || !(onQuick == offQuick);
+        const QString kind = drawing && reading ? QStringLiteral("drawing and reading checked")
                              : drawing          ? QStringLiteral("drawing")
-                             : bounds           ? QStringLiteral("bounds")
+                             : reading          ? QStringLiteral("reading checked")
                                                 : QStringLiteral("not the same twice");
-        const std::string detail = "as sent " + describe(onQuick) + ", every part drawn without bounds "
+        const std::string detail = "as sent " + describe(onQuick) + ", drawn the plain way unchecked "
                                    + describe(offPlain) + "; first different page "
                                    + std::to_string(firstDifferentPage(onQuick, offPlain))
                                    + (onQuick.first == offPlain.first ? ", same preview" : ", other preview")
-                                   + "; bounds on and every part drawn " + describe(onPlain)
-                                   + (onPlain == offPlain ? " (as without bounds)" : "")
-                                   + "; bounds off with shortcuts " + describe(offQuick)
-                                   + (offQuick == offPlain ? " (as every part drawn)" : "");
+                                   + "; checked and drawn the plain way " + describe(onPlain)
+                                   + (onPlain == offPlain ? " (as unchecked)" : "")
+                                   + "; unchecked with shortcuts " + describe(offQuick)
+                                   + (offQuick == offPlain ? " (as drawn the plain way)" : "");
         t.differentRenderings++;
         t.byRendering[QStringLiteral("different ") + QString::fromLatin1(renderingName(sh.how))]++;
         difference(kind, &sh, detail);
         if (keepFolder.isEmpty())
             return;
-        // The first page that differs, as sent and as every part drawn without the bounds.
+        // The first page that differs, as sent and as drawn the plain way unchecked.
         QDir().mkpath(keepFolder);
         const int page = std::max(1, firstDifferentPage(onQuick, offPlain));
         const QString stem = QDir(keepFolder).filePath(
@@ -1167,14 +1304,14 @@ private:
                 .arg(sh.zone.height())
                 .arg(QString::fromLatin1(renderingName(sh.how)).replace(QLatin1Char(' '), QLatin1Char('-')))
                 .arg(page));
-        keptPage(*fresh(TextBounds::On), sh, RenderWay::Quick, page).save(stem + QStringLiteral("sent.png"));
-        keptPage(*fresh(TextBounds::Off), sh, RenderWay::Plain, page).save(stem + QStringLiteral("drawn-without-bounds.png"));
-        if (bounds)
-            keptPage(*fresh(TextBounds::On), sh, RenderWay::Plain, page).save(stem + QStringLiteral("drawn-with-bounds.png"));
+        keptPage(*fresh(kChecked), sh, RenderWay::Quick, page).save(stem + QStringLiteral("sent.png"));
+        keptPage(*fresh(kUnchecked), sh, RenderWay::Plain, page).save(stem + QStringLiteral("drawn-unchecked.png"));
+        if (reading)
+            keptPage(*fresh(kChecked), sh, RenderWay::Plain, page).save(stem + QStringLiteral("drawn-checked.png"));
     }
 
-    // A running line's slices joined (drawn the plain way without the
-    // bounds: every slice, dark ones too) light what the file drawn as one
+    // A running line's slices joined (drawn the plain way, unchecked: every
+    // slice, dark ones too) light what the file drawn as one
     // wide page lights, from the same first column, where that reference is
     // exact (RunningLineReference.h).
     template <typename Difference>
@@ -1247,8 +1384,8 @@ public:
                     // And what the editor writes of it, beside it.
                     const QString path = QDir(kept).filePath(again.fileName);
                     writeFileAtomic(QDir(kept).filePath(QStringLiteral("edited-") + again.fileName),
-                                    TypeAndDeleteALetter(path).written);
-                    for (const CellEditRoundTrip& trip : EditInsideACellWithABackground(path, again.showStyle == 1))
+                                    TypeAndDeleteALetter(path, editorZone(job)).written);
+                    for (const CellEditRoundTrip& trip : EditInsideACellWithABackground(path, editorZone(job)))
                         writeFileAtomic(QDir(kept).filePath(QStringLiteral("edited-%1-").arg(int(trip.edit.kind))
                                                             + again.fileName),
                                         trip.written);
@@ -1366,7 +1503,7 @@ public:
                     "process of its own: %lld time(s); processes that ended without a result: %lld\n",
                     t.freshProcesses > 0 ? "yes" : "no, the program's renderings drawn first", (long long)t.freshProcesses,
                     (long long)t.plainFirstProcesses, (long long)t.processFailures);
-        std::printf("[corpus] renderings compared, as sent against the plain way without bounds (and their previews): %lld (%s); "
+        std::printf("[corpus] renderings compared, as sent against the plain way unchecked (and their previews): %lld (%s); "
                     "refused as more than one transfer carries: %lld\n",
                     (long long)t.renderings, qPrintable(counts(t.byRendering)), (long long)t.beyondTransfer);
         std::printf("[corpus] renderings compared by kind: %s\n", qPrintable(counts(t.renderingsByFamily)));
@@ -1377,11 +1514,11 @@ public:
                     qPrintable(counts(t.wideNotCompared)), qPrintable(counts(t.wideFirstColumnNotCompared)),
                     (long long)t.slowestWideMs);
         std::printf("[corpus] editor: %lld file(s) read, %lld written back, %lld rendering(s) of them compared; %lld not "
-                    "written back for a cut told on opening; the editor asks before saving %lld file(s) (%s): %lld where "
+                    "opened, refused by the checker; the editor asks before saving %lld file(s) (%s): %lld where "
                     "the written file sends otherwise, %lld needless (it sends the same in every rendering compared), "
                     "%lld with no rendering compared; changes saved without a question in %lld file(s)\n",
                     (long long)t.editorRead, (long long)t.editorFiles, (long long)t.editorRenderings,
-                    (long long)t.editorCutFiles, (long long)t.editorAsksFiles, qPrintable(share(t.editorAsksFiles, t.editorRead)),
+                    (long long)t.editorRefused, (long long)t.editorAsksFiles, qPrintable(share(t.editorAsksFiles, t.editorRead)),
                     (long long)t.editorAsksChanged, (long long)t.editorNeedless, (long long)t.editorAsksNotCompared,
                     (long long)t.editorSilent);
         std::printf("[corpus]   what it asks about: %s\n", qPrintable(counts(t.editorAsksByAspect)));
@@ -1395,35 +1532,33 @@ public:
         std::printf("[corpus]   what it asks about after them: %s\n", qPrintable(counts(t.editorCellAsksByAspect)));
         for (auto it = t.editorReadByFamily.cbegin(); it != t.editorReadByFamily.cend(); ++it)
             std::printf("[corpus]   editor on %s: %lld read, asks %lld (%s), needless %lld, changed without a question "
-                        "%lld, cut told %lld\n",
+                        "%lld, not opened (refused) %lld\n",
                         qPrintable(it.key()), (long long)it.value(), (long long)t.editorAsksByFamily.value(it.key()),
                         qPrintable(share(t.editorAsksByFamily.value(it.key()), it.value())),
                         (long long)t.editorNeedlessByFamily.value(it.key()),
-                        (long long)t.editorSilentByFamily.value(it.key()), (long long)t.editorCutByFamily.value(it.key()));
+                        (long long)t.editorSilentByFamily.value(it.key()), (long long)t.editorRefusedByFamily.value(it.key()));
         for (auto it = t.editorCellEditsByFamily.cbegin(); it != t.editorCellEditsByFamily.cend(); ++it)
             std::printf("[corpus]   editor's edits in cells on %s: %lld edit(s), asks %lld, needless %lld, changed without "
                         "a question %lld\n",
                         qPrintable(it.key()), (long long)it.value(), (long long)t.editorCellAsksByFamily.value(it.key()),
                         (long long)t.editorCellNeedlessByFamily.value(it.key()),
                         (long long)t.editorCellSilentByFamily.value(it.key()));
-        std::printf("[corpus] skipped as not ordinary (over %lld ms of work to load and render without bounds, drawn the "
-                    "plain way): %lld file(s) to load, %lld rendering(s) in %lld file(s) (by kind: %s); quick way over "
+        std::printf("[corpus] not compared as not ordinary (over %lld ms of work to load unchecked and draw the plain "
+                    "way): %lld file(s) to load, %lld rendering(s) in %lld file(s) (by kind: %s); quick way over "
                     "%lld ms: %lld\n",
                     (long long)s.slowMs, (long long)t.slowLoadFiles, (long long)t.slowRenderings,
                     (long long)t.slowFiles.size(), qPrintable(counts(t.skippedByFamily)), (long long)s.plainLimitMs,
                     (long long)t.quickTooSlow);
         for (const QString& line : t.skipped)
             std::printf("[corpus]   skipped: %s\n", qPrintable(line));
-        std::printf("[corpus] slowest ordinary rendering without bounds, drawn the plain way: %lld ms (%s)\n",
+        std::printf("[corpus] slowest ordinary rendering, loaded unchecked and drawn the plain way: %lld ms (%s)\n",
                     (long long)t.slowestOffMs, qPrintable(t.slowestOff));
         std::printf("[corpus] drawn otherwise by Qt the first time in a process, the program's first drawing as Qt's own "
                     "first: %lld rendering(s)\n",
                     (long long)t.drawnOtherwiseFirst.size());
         for (const QString& line : t.drawnOtherwiseFirst)
             std::printf("[corpus]   drawn otherwise first: %s\n", qPrintable(line));
-        std::printf("[corpus] cut reported for a file that lays out in time without the bounds: %lld\n",
-                    (long long)t.cutInTime);
-        std::printf("[corpus] cut reported for a file that does not: %lld\n", (long long)t.cutSlow);
+        printRefusals();
         qint64 all = 0;
         for (const qint64 n : t.byKind)
             all += n;
@@ -1440,6 +1575,52 @@ public:
             std::printf("[corpus]   holding %s: %lld of %lld file(s) differ\n", qPrintable(it.key()),
                         (long long)t.differentByFeature.value(it.key()), (long long)it.value());
         std::fflush(stdout);
+    }
+
+    // The checker's refusals by kind of file, each with Qt's own times, and
+    // its margin: the most CPU a file it passed took, against its limit.
+    void printRefusals() const
+    {
+        const TextCheckLimits limits = TextChecker::shared().limits();
+        std::printf("[corpus] the text checker: %lld file(s) asked, %.1f s of its CPU, %lld checker(s) started; %lld "
+                    "rendering(s) of files it passed; the most CPU a file it passed took: %lld ms of the %d ms limit "
+                    "(%s)\n",
+                    (long long)t.checkerAsked, double(t.checkerNs) / 1e9, (long long)t.checkersStarted,
+                    (long long)t.passedChecks, (long long)t.slowestPassMs, limits.cpuMs, qPrintable(t.slowestPass));
+        QMap<QString, qint64> renderingsRefused;
+        for (const Refusal& r : t.refusals)
+            renderingsRefused[r.family]++;
+        QString byVerdict;
+        for (auto it = t.refusedByVerdict.cbegin(); it != t.refusedByVerdict.cend(); ++it)
+            byVerdict += QStringLiteral("\n[corpus]   %1 rendering(s): %2").arg(it.value()).arg(it.key());
+        std::printf("[corpus] refused by the checker: %lld rendering(s) of %lld file(s), of them %lld file(s) that "
+                    "load unchecked and draw the plain way in under half the limit (each a difference)%s\n",
+                    (long long)t.refusedRenderings, (long long)t.refusedFiles, (long long)t.refusedOrdinaryFiles,
+                    qPrintable(byVerdict));
+        for (auto it = renderingsRefused.cbegin(); it != renderingsRefused.cend(); ++it) {
+            qint64 checkerMin = -1, checkerMax = 0, qtMin = -1, qtMax = 0;
+            bool qtOver = false;
+            for (const Refusal& r : t.refusals) {
+                if (r.family != it.key())
+                    continue;
+                checkerMin = checkerMin < 0 ? r.checkerMs : std::min(checkerMin, r.checkerMs);
+                checkerMax = std::max(checkerMax, r.checkerMs);
+                qtMin = qtMin < 0 ? r.qtMs : std::min(qtMin, r.qtMs);
+                if (r.qtMs >= qtMax) {
+                    qtOver = r.qtOver || (r.qtMs == qtMax && qtOver);
+                    qtMax = r.qtMs;
+                }
+            }
+            std::printf("[corpus]   refused in %s: %lld rendering(s) of %lld file(s); the checker %lld to %lld ms; "
+                        "loaded unchecked and drawn the plain way %lld to %s%lld ms\n",
+                        qPrintable(it.key()), (long long)it.value(), (long long)t.refusedFilesByFamily.value(it.key()),
+                        (long long)checkerMin, (long long)checkerMax, (long long)qtMin, qtOver ? "over " : "",
+                        (long long)qtMax);
+            for (const Refusal& r : t.refusals)
+                if (r.family == it.key())
+                    std::printf("[corpus]     %s: the checker %lld ms, unchecked %s%lld ms\n", qPrintable(r.where),
+                                (long long)r.checkerMs, r.qtOver ? "over " : "", (long long)r.qtMs);
+        }
     }
 
     const Tally& tally() const { return t; }
@@ -1540,9 +1721,10 @@ void writeCorpus(const Settings& s, const QString& folder)
 constexpr int kSuiteParts = 4;
 class OrdinaryFilesPart : public ::testing::TestWithParam<int> {};
 
-// The corpus: every file, on its zones, in every rendering, with the
-// shortcuts and bounds and without them.
-TEST_P(OrdinaryFilesPart, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsSends)
+// The corpus: every file, on its zones, in every rendering, as the program
+// sends it (checked, every shortcut taken) and as Qt draws it (unchecked,
+// every part drawn).
+TEST_P(OrdinaryFilesPart, TheProgramSendsWhatQtDrawsOfEveryFileTheCheckerPasses)
 {
     Settings settings = Settings::fromEnvironment();
     bool named = false;
@@ -1617,7 +1799,7 @@ TEST_P(OrdinaryFilesPart, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsS
         corpus.printSummary("files real programs wrote");
         reportFailures();
         EXPECT_GT(corpus.tally().renderings, 0);
-        EXPECT_EQ(corpus.tally().cutInTime, 0) << "cuts reported for files that lay out in time without the bounds";
+        EXPECT_EQ(corpus.tally().refusedOrdinaryFiles, 0) << "ordinary files refused by the checker";
         return;
     }
 
@@ -1633,10 +1815,10 @@ TEST_P(OrdinaryFilesPart, ShortcutsAndBoundsSendWhatEveryPartDrawnWithoutBoundsS
         EXPECT_GT(t.widePixels, 0);
         EXPECT_GT(t.editorRenderings, 0);
     }
-    EXPECT_EQ(t.cutInTime, 0) << "cuts reported for files that lay out in time without the bounds";
+    EXPECT_EQ(t.refusedOrdinaryFiles, 0) << "ordinary files refused by the checker";
     // (A part may hold what the whole corpus may: the slow files of a busy machine gather in some.)
     EXPECT_LE(t.slowLoadFiles + qint64(t.slowFiles.size()), std::max<qint64>(2, allFiles / 20))
-        << "too many files too slow without the bounds: the generator makes files that are not ordinary, or the "
+        << "too many files too slow to load unchecked and draw the plain way: the generator makes files that are not ordinary, or the "
            "machine is very busy";
 }
 

@@ -9,16 +9,30 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace kestrova::test {
 
 namespace {
 
 // Read as the editor reads the file: its folder is where what it names is
-// looked for, its bytes are kept to compare the text with.
-bool readAsTheEditor(const QString& path, ZoneTextDocument& doc, QByteArray& bytes)
+// looked for, the text checker measures it for the editor's zone first (a
+// file it refuses is not opened, and why is told), its bytes are kept to
+// compare the text with.
+bool readAsTheEditor(const QString& path, const EditorZone& zone, ZoneTextDocument& doc, QByteArray& bytes,
+                     QString* refusal = nullptr)
 {
     doc.setFileFolder(QFileInfo(path).absolutePath());
-    return ReadZoneTextFile(path, bytes) && ReadZoneRichText(bytes, doc);
+    if (!ReadZoneTextFile(path, bytes))
+        return false;
+    QString why;
+    if (!CheckZoneText(bytes, doc.fileFolder(), zone.runningLine ? FileStyleTxts : FileStyleTxtf,
+                       zone.runningLine ? 1 : 0, std::max(1, zone.width), &why)) {
+        if (refusal)
+            *refusal = why;
+        return false;
+    }
+    return ReadZoneRichText(bytes, doc);
 }
 
 // Whether a cell's format gives it a background that draws.
@@ -59,12 +73,12 @@ QTextBlock cellParagraph(QTextFrame* frame)
 
 } // namespace
 
-EditorRoundTrip TypeAndDeleteALetter(const QString& path)
+EditorRoundTrip TypeAndDeleteALetter(const QString& path, const EditorZone& zone)
 {
     EditorRoundTrip out;
     ZoneTextDocument doc;
     QByteArray bytes;
-    if (!readAsTheEditor(path, doc, bytes))
+    if (!readAsTheEditor(path, zone, doc, bytes, &out.refusal))
         return out;
     out.read = true;
     doc.setUndoRedoEnabled(true);
@@ -122,12 +136,12 @@ bool MakeCellEdit(QTextDocument& doc, const CellEdit& edit)
     return true;
 }
 
-QList<CellEditRoundTrip> EditInsideACellWithABackground(const QString& path, bool runningLine)
+QList<CellEditRoundTrip> EditInsideACellWithABackground(const QString& path, const EditorZone& zone)
 {
     QList<CellEditRoundTrip> out;
     ZoneTextDocument read;
     QByteArray bytes;
-    if (!readAsTheEditor(path, read, bytes))
+    if (!readAsTheEditor(path, zone, read, bytes))
         return out;
     const QTextBlock block = cellParagraph(read.rootFrame());
     if (!block.isValid())
@@ -147,7 +161,7 @@ QList<CellEditRoundTrip> EditInsideACellWithABackground(const QString& path, boo
         ++wordEnd;
     const int position = block.position() + int(split);
     QList<CellEdit> edits;
-    if (!runningLine)
+    if (!zone.runningLine)
         edits += {CellEdit{CellEdit::Enter, position, 0}, CellEdit{CellEdit::EnterAtStart, block.position(), 0}};
     edits += CellEdit{CellEdit::Delete, position, 0};
     if (wordEnd > split)
@@ -155,7 +169,7 @@ QList<CellEditRoundTrip> EditInsideACellWithABackground(const QString& path, boo
     for (const CellEdit& edit : std::as_const(edits)) {
         ZoneTextDocument doc;
         QByteArray again;
-        if (!readAsTheEditor(path, doc, again) || !MakeCellEdit(doc, edit))
+        if (!readAsTheEditor(path, zone, doc, again) || !MakeCellEdit(doc, edit))
             continue;
         const ZoneRichTextWrite written = WriteZoneRichText(doc);
         out.append({edit, written.bytes, written.lost});

@@ -1,6 +1,8 @@
 #pragma once
 // A zone's rich text taken through the rich-text editor without a change:
-// read as the editor reads it, a letter typed and deleted, and the editor's
+// opened as the editor opens it (measured by the text checker first, for
+// the zone the editor is opened for: a file the checker refuses is not
+// opened; any other is read as written), a letter typed and deleted, and the editor's
 // own decision whether the text changed asked (ZoneRichTextChanged, which
 // the editor asks before "Save"): it must take the text for the one it
 // read, and so write nothing. Besides, as a check of the writer on the
@@ -30,8 +32,16 @@ class QTextDocument;
 
 namespace kestrova::test {
 
+// The zone the editor is opened for: its width, and whether it shows the
+// text as a running line (the subtitle editor, which keeps it on one line).
+struct EditorZone {
+    int width = 0;
+    bool runningLine = false;
+};
+
 struct EditorRoundTrip {
     bool read = false;        // the editor opened the file
+    QString refusal;          // why the editor did not open it: the text checker refused it (else empty)
     bool unchanged = false;   // the editor takes the text for the one it read: "Save" leaves the file's bytes
     QByteArray written;       // the text written as the editor writes an edited text
     RichTextAspects lost = 0; // what the writer tells lost of it (the editor asks before saving)
@@ -39,7 +49,7 @@ struct EditorRoundTrip {
 
 // The file at path (a ".txtf" or ".txts"), its pictures looked for beside it
 // as the editor looks for them.
-EditorRoundTrip TypeAndDeleteALetter(const QString& path);
+EditorRoundTrip TypeAndDeleteALetter(const QString& path, const EditorZone& zone);
 
 // An edit in a cell, at a place of the text (a position in the document
 // the file reads as).
@@ -64,8 +74,8 @@ struct CellEditRoundTrip {
 
 // The edits inside the first cell with a background and letters of the
 // file at path, each made on the text as the editor read it and written;
-// none where the text has no such cell.
-// `runningLine`: the file is shown as a running line (no Enter).
-QList<CellEditRoundTrip> EditInsideACellWithABackground(const QString& path, bool runningLine);
+// none where the text has no such cell, or the editor does not open it.
+// In a running line there is no Enter.
+QList<CellEditRoundTrip> EditInsideACellWithABackground(const QString& path, const EditorZone& zone);
 
 } // namespace kestrova::test
