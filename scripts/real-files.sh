@@ -241,6 +241,10 @@ for pkg, base in packages.items():
         dirs[:] = sorted(x for x in dirs if x not in ('_sources', '_downloads'))
         for f in sorted(files):
             rel = os.path.relpath(os.path.join(d, f), base)
+            # A link into a package not installed (a sheet or a script of a
+            # web framework) leads nowhere: the page names what is missing.
+            if not os.path.exists(os.path.join(d, f)):
+                continue
             if f.endswith('.html'):
                 pages.append(rel)
             elif f.lower().endswith(ASSETS):
