@@ -1882,3 +1882,81 @@ TEST(OrdinaryFiles, TheCorpusIsTheSameForASeedAndHoldsEveryKindOfFile)
           "cells between rows"})
         EXPECT_GT(features.value(QString::fromLatin1(feature)), 0) << feature;
 }
+
+// What the corpus counts of the checker's refusals: a file refused sends
+// nothing and is counted by its kind with Qt's own time for it; refused
+// though Qt reads and draws it in under half the checker's limit, it is a
+// difference; the editor does not open it.
+TEST(OrdinaryFiles, ARefusalIsCountedWithQtsTimeAndARefusedOrdinaryFileIsADifference)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A checker that refuses every file, ending as one out of memory does.
+    const QString refusing = dir.filePath(QStringLiteral("refusing.sh"));
+    ASSERT_TRUE(writeFileAtomic(refusing, "#!/bin/sh\nprintf '\\001\\000\\000\\000Y' >&3\nhead -c 8 <&3 >/dev/null\nexit 86\n"));
+    ASSERT_TRUE(QFile::setPermissions(refusing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // A sheet Qt reads through rule by rule over a long page: seconds of its work.
+    QByteArray stalling = "<html><head><style>body{color:#ffff00}p{color}";
+    for (int i = 0; i < 1000; ++i)
+        stalling += "* * *{color:#00ff00}";
+    stalling += "</style></head><body>";
+    for (int i = 0; i < 2100; ++i)
+        stalling += "<div><p>a</p></div>";
+    stalling += "</body></html>";
+    const QString board = dir.filePath(QStringLiteral("board.txtf"));
+    const QString sheet = dir.filePath(QStringLiteral("sheet.txtf"));
+    ASSERT_TRUE(writeFileAtomic(board, "<html><body><p>Departures <b>08:50</b> Berlin</p></body></html>"));
+    ASSERT_TRUE(writeFileAtomic(sheet, stalling));
+
+    struct Case {
+        const char* what;
+        QString path;
+        bool refusingChecker;
+        bool ordinary; // Qt reads and draws it in under half the limit
+    };
+    const Case cases[] = {
+        {"an ordinary file refused", board, true, true},
+        {"a file over the limit of Qt's work refused", sheet, false, false},
+    };
+    TextChecker& checker = TextChecker::shared();
+    const QString program = checker.program();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        checker.stop();
+        checker.forgetAnswers();
+        if (c.refusingChecker)
+            checker.setProgram(refusing);
+        FileJob job;
+        job.path = c.path;
+        job.fileStyle = FileStyleTxtf;
+        job.family = QStringLiteral("board");
+        job.showings = {Showing{QSize(64, 16), TextRendering::Paged, PlaneFormat{3, 1, 8, 0}, 0},
+                        Showing{QSize(64, 16), TextRendering::Scrolling, PlaneFormat{3, 1, 8, 0}, 0}};
+        Settings settings;
+        Corpus corpus(settings, dir.path());
+        const FileOutcome outcome = corpus.compareHere(job);
+        checker.stop();
+        checker.forgetAnswers();
+        checker.setProgram(program);
+
+        const Tally& t = corpus.tally();
+        EXPECT_EQ(t.renderings, 0) << "a refused file is not compared";
+        EXPECT_EQ(t.refusedRenderings, 2);
+        EXPECT_EQ(t.refusedFiles, 1);
+        EXPECT_EQ(t.refusedFilesByFamily.value(QStringLiteral("board")), 1);
+        ASSERT_EQ(t.refusals.size(), 2);
+        for (const Refusal& r : t.refusals) {
+            EXPECT_EQ(r.family, QStringLiteral("board"));
+            EXPECT_FALSE(r.verdict.isEmpty());
+            EXPECT_EQ(!r.qtOver && r.qtMs < checker.limits().cpuMs / 2, c.ordinary) << r.qtMs << " ms";
+        }
+        EXPECT_EQ(t.refusedOrdinaryFiles, c.ordinary ? 1 : 0);
+        EXPECT_EQ(t.byKind.value(QStringLiteral("refused an ordinary file")), c.ordinary ? 2 : 0);
+        EXPECT_EQ(outcome.differs, c.ordinary);
+        EXPECT_EQ(t.byKind.value(QStringLiteral("refused, yet sent")), 0);
+        // The editor does not open it (a file too slow to load unchecked is
+        // not taken to the editor at all).
+        EXPECT_EQ(t.editorRead, 0);
+        EXPECT_EQ(t.editorRefused, c.ordinary ? 1 : 0);
+    }
+}
