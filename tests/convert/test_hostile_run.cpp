@@ -44,6 +44,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -177,6 +178,15 @@ struct ResultLine {
                    .toUtf8()
                + '\n';
     }
+    // The conversion's part (load and render) and the preview's, from the steps; -1 when not told.
+    std::pair<double, double> conversionAndPreview() const
+    {
+        static const QRegularExpression re(QStringLiteral(R"(^load (\d+) ms, \w+ (\d+) ms .*preview (\d+) ms)"));
+        const QRegularExpressionMatch m = re.match(steps);
+        if (!m.hasMatch())
+            return {-1, -1};
+        return {m.captured(1).toDouble() + m.captured(2).toDouble(), m.captured(3).toDouble()};
+    }
     static std::optional<ResultLine> parse(const QByteArray& line)
     {
         const QList<QByteArray> f = line.split('\t');
@@ -261,14 +271,22 @@ void printSummary(const QList<ResultLine>& lines, double limitMs)
 {
     QMap<QString, int> verdicts;
     QList<double> program, checker, perFile;
+    QList<double> conversion, preview;
     QMap<QString, double> fileTotals;
     QList<const ResultLine*> over;
+    int overAlone = 0; // the conversion alone or the preview alone over the limit
     double checkerAll = 0;
     for (const ResultLine& r : lines) {
         verdicts[r.verdict]++;
         if (r.programMs >= 0) {
             program << r.programMs;
             fileTotals[r.file] += r.programMs;
+        }
+        if (const auto [c, p] = r.conversionAndPreview(); c >= 0) {
+            conversion << c;
+            preview << p;
+            if (c > limitMs || p > limitMs)
+                ++overAlone;
         }
         checker << r.checkerMs;
         checkerAll += r.checkerMs;
@@ -287,6 +305,10 @@ void printSummary(const QList<ResultLine>& lines, double limitMs)
                 "%.0f ms\n",
                 percentile(program, 100), percentile(program, 99), percentile(program, 90), percentile(program, 50),
                 percentile(program, 0), percentile(perFile, 100), percentile(perFile, 99));
+    std::printf("[hostile] of it, the conversion's (load and render): largest %.0f ms, 99th percentile %.0f ms; the "
+                "preview's: largest %.0f ms, 99th percentile %.0f ms; runs where either alone is over %.0f ms: %d\n",
+                percentile(conversion, 100), percentile(conversion, 99), percentile(preview, 100),
+                percentile(preview, 99), limitMs, overAlone);
     std::printf("[hostile] the checker's CPU on a file, zone and rendering: largest %.0f ms, 99th percentile %.0f ms, median %.0f "
                 "ms; %.1f s in all\n",
                 percentile(checker, 100), percentile(checker, 99), percentile(checker, 50), checkerAll / 1000);
