@@ -63,6 +63,7 @@
 
 #include "support/ConvertFixtures.h"
 #include "support/EditorRoundTrip.h"
+#include "support/HostileFiles.h"
 #include "support/OrdinaryZoneFiles.h"
 #include "support/RunningLineReference.h"
 
@@ -1895,18 +1896,10 @@ TEST(OrdinaryFiles, ARefusalIsCountedWithQtsTimeAndARefusedOrdinaryFileIsADiffer
     const QString refusing = dir.filePath(QStringLiteral("refusing.sh"));
     ASSERT_TRUE(writeFileAtomic(refusing, "#!/bin/sh\nprintf '\\001\\000\\000\\000Y' >&3\nhead -c 8 <&3 >/dev/null\nexit 86\n"));
     ASSERT_TRUE(QFile::setPermissions(refusing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    // A sheet Qt reads through rule by rule over a long page: seconds of its work.
-    QByteArray stalling = "<html><head><style>body{color:#ffff00}p{color}";
-    for (int i = 0; i < 1000; ++i)
-        stalling += "* * *{color:#00ff00}";
-    stalling += "</style></head><body>";
-    for (int i = 0; i < 2100; ++i)
-        stalling += "<div><p>a</p></div>";
-    stalling += "</body></html>";
     const QString board = dir.filePath(QStringLiteral("board.txtf"));
     const QString sheet = dir.filePath(QStringLiteral("sheet.txtf"));
     ASSERT_TRUE(writeFileAtomic(board, "<html><body><p>Departures <b>08:50</b> Berlin</p></body></html>"));
-    ASSERT_TRUE(writeFileAtomic(sheet, stalling));
+    ASSERT_TRUE(writeFileAtomic(sheet, StallingSheetPage()));
 
     struct Case {
         const char* what;

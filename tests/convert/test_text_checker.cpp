@@ -40,18 +40,6 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return writeFileAtomic(path, bytes) ? path : QString();
 }
 
-// A sheet Qt reads through, rule by rule, over a long page: seconds of its work.
-QByteArray stallingSheetPage()
-{
-    QByteArray html = "<html><head><style>body{color:#ffff00}p{color}";
-    for (int i = 0; i < 1000; ++i)
-        html += "* * *{color:#00ff00}";
-    html += "</style></head><body>";
-    for (int i = 0; i < 2100; ++i)
-        html += "<div><p>a</p></div>";
-    return html + "</body></html>";
-}
-
 const QByteArray kOrdinary = "<html><body><p>Departures <b>08:50</b> Berlin</p></body></html>";
 
 // The shared checker with limits of a test's own, put back after it.
@@ -123,7 +111,7 @@ TEST(TextChecker, AFileQtDoesNotLayOutWithinTheLimitIsRefusedWholeOnce)
     const CheckerSettings settings(TextCheckLimits{});
     const int asked = TextChecker::shared().filesAsked();
     QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("sheet.txtf"), stallingSheetPage());
+    const QString path = writeFile(dir, QStringLiteral("sheet.txtf"), test::StallingSheetPage());
     const test::Watchdog watchdog(test::kHangMs, "a file refused by the checker");
     const test::WorkClock clock;
     ZoneTextDocument doc;
@@ -170,7 +158,7 @@ TEST(TextChecker, AKilledCrashedOrSilentCheckerRefusesThatFileAndAFreshOneChecks
         const long long idle = processTicks(pid);
 
         std::future<TextCheckAnswer> slow =
-            std::async(std::launch::async, [&] { return checker.check(request(stallingSheetPage())); });
+            std::async(std::launch::async, [&] { return checker.check(request(test::StallingSheetPage())); });
         // Once the checker works on the file (a fifth of a second of its CPU), it is hit.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kHangMs);
         while (processTicks(pid) < idle + 20 && std::chrono::steady_clock::now() < deadline)

@@ -3,6 +3,7 @@
 // blindly: a named pipe in a temporary folder, and a watchdog that frees a
 // reader blocked on it, so that such a test fails on its time bound instead
 // of hanging; and a watchdog that ends a test program whose work does not end.
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -135,5 +136,18 @@ private:
     QString m_before;
     bool m_entered;
 };
+
+// A page whose sheet Qt reads through rule by rule over a long body:
+// seconds of its work, well past the text checker's limit.
+inline QByteArray StallingSheetPage()
+{
+    QByteArray html = "<html><head><style>body{color:#ffff00}p{color}";
+    for (int i = 0; i < 1000; ++i)
+        html += "* * *{color:#00ff00}";
+    html += "</style></head><body>";
+    for (int i = 0; i < 2100; ++i)
+        html += "<div><p>a</p></div>";
+    return html + "</body></html>";
+}
 
 } // namespace kestrova::test
