@@ -1045,6 +1045,7 @@ private:
         int same = 0, different = 0;
         std::vector<std::pair<int, std::string>> changes;
         int shown = 0; // showings compared
+        QString refused; // why the checker refused the written text on a showing (it then sends nothing)
     };
     template <typename FreshOf, typename Expected, typename Describe>
     WrittenAgainst writtenAgainst(const FileJob& job, const QList<bool>& compared, FreshOf& freshOf,
@@ -1053,8 +1054,10 @@ private:
     {
         WrittenAgainst out;
         auto render = [&](const Showing& sh) {
-            return renderAsTheProgram(*freshOf(written, kChecked), *freshOf(written, kChecked), sh.how,
-                                      sh.zone, sh.left, sh.format);
+            const auto doc = freshOf(written, kChecked);
+            if (!doc->refusal().isEmpty())
+                out.refused = doc->refusal();
+            return renderAsTheProgram(*doc, *freshOf(written, kChecked), sh.how, sh.zone, sh.left, sh.format);
         };
         for (int i = 0; i < job.showings.size(); ++i) {
             if (!compared[i])
@@ -1140,7 +1143,7 @@ private:
         // What the file sent; drawn again now, as the written one was, where
         // they differ (not its first drawing in the process); and on the
         // page showing the whole text.
-        const auto [same, different, changes, shown] = writtenAgainst(
+        const auto [same, different, changes, shown, refused] = writtenAgainst(
             job, compared, freshOf, written, asks, zoneWidth,
             [&](const Showing& sh, int i, bool again) -> std::optional<Rendered> {
                 if (i >= 0 && !again)
@@ -1173,7 +1176,9 @@ private:
             t.editorSilentByFamily[family]++;
             outcome.editorDiffers = true;
             for (const auto& [i, detail] : changes)
-                difference(QStringLiteral("change saved without a question"), &job.showings[i], detail);
+                difference(refused.isEmpty() ? QStringLiteral("change saved without a question")
+                                             : QStringLiteral("what the editor wrote refused by the checker"),
+                           &job.showings[i], detail + (refused.isEmpty() ? "" : "; " + refused.toStdString()));
         }
         cellEdits(job, compared, freshOf, zoneWidth, difference, outcome);
     }
@@ -1224,7 +1229,7 @@ private:
             };
             // The edited text (drawn again in the same way where they differ),
             // on each showing and on the page showing the whole text.
-            const auto [same, different, changes, shown] = writtenAgainst(
+            const auto [same, different, changes, shown, refused] = writtenAgainst(
                 job, compared, freshOf, written, asks, zoneWidth,
                 [&](const Showing& sh, int, bool) -> std::optional<Rendered> {
                     const std::unique_ptr<ZoneTextDocument> a = edited(), b = edited();
@@ -1255,8 +1260,10 @@ private:
                 t.editorCellSilentByFamily[family]++;
                 outcome.editorDiffers = true;
                 for (const auto& [i, detail] : changes)
-                    difference(QStringLiteral("change saved without a question after an edit in a cell"),
-                               &job.showings[i], detail);
+                    difference(refused.isEmpty()
+                                   ? QStringLiteral("change saved without a question after an edit in a cell")
+                                   : QStringLiteral("what the editor wrote after an edit in a cell refused by the checker"),
+                               &job.showings[i], detail + (refused.isEmpty() ? "" : "; " + refused.toStdString()));
             }
         }
     }
