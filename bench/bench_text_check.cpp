@@ -30,6 +30,7 @@
 #include "convert/ZoneText.h"
 #include "convert/check/TextChecker.h"
 #include "model/FileUtil.h"
+#include "support/AsQtDraws.h"
 #include "support/ConvertFixtures.h"
 
 #include <QApplication>
@@ -80,31 +81,6 @@ QByteArray priceList()
         t += "<tr><td>Item " + QByteArray::number(r) + "</td><td>" + QByteArray::number(r % 17 + 1) + ".20</td><td>"
              + QByteArray::number(r % 5 + 1) + " kg</td><td>" + QByteArray::number(r % 9) + ".99</td></tr>";
     return t + "</table></body></html>";
-}
-
-// 300 times, each in a colour of its own.
-QByteArray departureBoard()
-{
-    static const char* colours[] = {"#ffff00", "white", "#ff0000", "#00ff00", "cyan"};
-    QByteArray times;
-    for (int i = 0; i < 300; ++i)
-        times += QByteArray(" <font color=\"") + colours[i % 5] + "\">"
-                 + QByteArray::number(5 + i * 7 / 60 % 19).rightJustified(2, '0') + ":"
-                 + QByteArray::number(i * 7 % 60).rightJustified(2, '0') + "</font>";
-    return "<html><body style=\"font-size:10pt;color:yellow\"><p>" + times + "</p></body></html>";
-}
-
-// Seven paragraphs of 100 bold prices.
-QByteArray boldPrices()
-{
-    QByteArray page = "<html><body>";
-    for (int p = 0; p < 7; ++p) {
-        page += "<p>";
-        for (int i = 0; i < 100; ++i)
-            page += " <b>" + QByteArray::number((p * 100 + i) * 37 % 90 + 1) + ".50</b>";
-        page += "</p>";
-    }
-    return page + "</body></html>";
 }
 
 QByteArray rtfText()
@@ -163,8 +139,8 @@ public:
         const ZoneFile files[] = {
             {"shop.txtf", FileStyleTxtf, 0, 128, 32, 0, webPage()},
             {"prices.txtf", FileStyleTxtf, 0, 128, 32, 0, priceList()},
-            {"board.txtf", FileStyleTxtf, 0, 64, 16, 0, departureBoard()},
-            {"bold.txtf", FileStyleTxtf, 0, 96, 16, 0, boldPrices()},
+            {"board.txtf", FileStyleTxtf, 0, 64, 16, 0, test::DepartureBoard()},
+            {"bold.txtf", FileStyleTxtf, 0, 96, 16, 0, test::BoldPrices()},
             {"offers.rtf", FileStyleRtf, 0, 96, 32, 0, rtfText()},
             {"doors.txt", FileStyleTxt, 0, 128, 16, 0, plainText()},
             {"welcome.txts", FileStyleTxts, 1, 128, 16, 0, runningLine()},

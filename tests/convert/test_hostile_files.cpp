@@ -1024,12 +1024,7 @@ TEST(HostileFiles, ATextNearlyAsTallAsTheLayoutHoldsIsRefusedOrSentWhole)
     AsQtDrawsOptions options;
     options.planes = 1;
     const test::ProgramRun run = ExpectRefusedOrDrawnAsQtDraws(path, FileStyleRtf, 1, {128, 16}, "spaced words", options);
-    RecordProperty("spaced words", QStringLiteral("%1, %2 pages, program %3 ms, checker %4 ms")
-                                       .arg(run.refused ? QStringLiteral("refused") : QStringLiteral("drawn"))
-                                       .arg(run.pages)
-                                       .arg(run.programMs, 0, 'f', 0)
-                                       .arg(run.checkerMs, 0, 'f', 0)
-                                       .toStdString());
+    RecordProperty("spaced words", test::DescribeRun(run));
 }
 
 // A price list of 200 rows of eleven prices in letters of 420 points (1.2
@@ -1054,11 +1049,7 @@ TEST(HostileFiles, ATallPriceListIsSentAsWritten)
     options.goalTimes = 0; // a thousand pages of 420-point letters: the drawing's own tests time such pages
     const test::ProgramRun run = ExpectRefusedOrDrawnAsQtDraws(path, FileStyleTxtf, 0, {384, 32}, "prices", options);
     EXPECT_GT(run.pages, 1000);
-    RecordProperty("prices", QStringLiteral("%1 pages, program %2 ms, checker %3 ms")
-                                 .arg(run.pages)
-                                 .arg(run.programMs, 0, 'f', 0)
-                                 .arg(run.checkerMs, 0, 'f', 0)
-                                 .toStdString());
+    RecordProperty("prices", test::DescribeRun(run));
 }
 
 // A long text after a rule, a list item, a table or a paragraph with a

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace kestrova::test {
 
 namespace {
@@ -29,6 +31,16 @@ std::string zoneName(const TextZone& zone)
 }
 
 } // namespace
+
+std::string DescribeRun(const ProgramRun& run)
+{
+    return QStringLiteral("%1, %2 pages, program %3 ms, checker %4 ms")
+        .arg(run.refused ? QStringLiteral("refused") : QStringLiteral("drawn"))
+        .arg(run.pages)
+        .arg(run.programMs, 0, 'f', 0)
+        .arg(run.checkerMs, 0, 'f', 0)
+        .toStdString();
+}
 
 ZoneSent ConvertZoneFile(const QString& path, int style, int showStyle, const TextZone& zone, TextBounds bounds,
                          int planes)
@@ -104,7 +116,8 @@ ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int sho
         return run;
     }
 
-    // A plain text file is sent to the controller as its text, not drawn.
+    // The conversion sends what it sends of the file read without the
+    // checker (a plain text file as its text, which the controller draws).
     const ZoneSent sentPlain = ConvertZoneFile(path, style, showStyle, zone, TextBounds::Off, options.planes);
     EXPECT_EQ(sent.converted, sentPlain.converted) << where << ": " << sent.reason.toStdString();
     EXPECT_TRUE(sent.content.bytes == sentPlain.content.bytes) << where;
@@ -163,7 +176,8 @@ void ExpectDrawnAsQtDrawsOnEveryZone(const QString& path, int style, int showSty
 {
     options.expect = Outcome::Drawn;
     for (const TextZone& zone : zones)
-        ExpectRefusedOrDrawnAsQtDraws(path, style, showStyle, zone, what, options);
+        ::testing::Test::RecordProperty(what + " on " + zoneName(zone),
+                                        DescribeRun(ExpectRefusedOrDrawnAsQtDraws(path, style, showStyle, zone, what, options)));
 }
 
 void ExpectEachRefusedOrDrawn(const QTemporaryDir& dir, const std::vector<HostileCase>& cases, const TextZone& zone)
@@ -181,12 +195,33 @@ void ExpectEachRefusedOrDrawn(const QTemporaryDir& dir, const std::vector<Hostil
         options.goalTimes = c.expect == Outcome::Drawn ? kGoalTimes : kHostileTimes;
         const ProgramRun run =
             ExpectRefusedOrDrawnAsQtDraws(path, style, style == FileStyleTxts ? 1 : 0, zone, c.what, options);
-        ::testing::Test::RecordProperty(c.what, QStringLiteral("%1, program %2 ms, checker %3 ms")
-                                                    .arg(run.refused ? QStringLiteral("refused") : QStringLiteral("drawn"))
-                                                    .arg(run.programMs, 0, 'f', 0)
-                                                    .arg(run.checkerMs, 0, 'f', 0)
-                                                    .toStdString());
+        ::testing::Test::RecordProperty(c.what, DescribeRun(run));
     }
+}
+
+QByteArray DepartureBoard()
+{
+    static const char* colours[] = {"#ffff00", "white", "#ff0000", "#00ff00", "cyan",
+                                    "#ff00ff", "yellow", "#ffffff", "lime",   "red"};
+    QByteArray times;
+    for (int i = 0; i < 300; ++i)
+        times += (i ? " " : "") + QByteArray("<font color=\"") + colours[i % std::size(colours)] + "\">"
+                 + QByteArray::number(5 + i * 7 / 60 % 19).rightJustified(2, '0') + ":"
+                 + QByteArray::number(i * 7 % 60).rightJustified(2, '0') + "</font>";
+    return "<html><body style=\"font-size:10pt;color:yellow\"><p>" + times + "</p></body></html>";
+}
+
+QByteArray BoldPrices()
+{
+    QByteArray page = "<html><body>";
+    for (int p = 0; p < 7; ++p) {
+        page += "<p>";
+        for (int i = 0; i < 100; ++i)
+            page += (i ? " <b>" : "<b>") + QByteArray::number((p * 100 + i) * 37 % 90 + 1) + "."
+                    + QByteArray::number(i * 13 % 100).rightJustified(2, '0') + "</b>";
+        page += "</p>";
+    }
+    return page + "</body></html>";
 }
 
 } // namespace kestrova::test

@@ -68,6 +68,9 @@ struct ProgramRun {
     double checkerMs = 0;   // the checker's CPU time on the file
 };
 
+// How the file turned out and what it cost, for a test's properties.
+std::string DescribeRun(const ProgramRun& run);
+
 // Loads the file as the program does (on the zone's width), renders every
 // page of the rendering the zone chooses, previews it and converts it; then
 // expects it refused whole or drawn as Qt draws it, as `options` says, and
@@ -97,5 +100,11 @@ struct HostileCase {
 // may cost, kHostileTimes, unless it is expected drawn); records how each
 // turned out and what it cost (the test's properties).
 void ExpectEachRefusedOrDrawn(const QTemporaryDir& dir, const std::vector<HostileCase>& cases, const TextZone& zone);
+
+// Ordinary files of many short runs: a departure board of 300 times at 10
+// points in yellow, each in a colour of its own, separated by blanks (10 KB),
+// and seven paragraphs of 100 prices in bold (9 KB).
+QByteArray DepartureBoard();
+QByteArray BoldPrices();
 
 } // namespace kestrova::test
