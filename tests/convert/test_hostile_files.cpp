@@ -406,37 +406,53 @@ namespace {
 // nothing ("</br>", "</img>", "</hr>", "</meta>") among tables, blanks,
 // text, references and comments, and of style elements, comments and
 // misplaced tags in soups of up to 3,000 tags.
+// A soup of `count` parts: start tags (tag() names them, startTag() writes
+// them), closing tags, text and the fillers.
+QString tagSoup(std::mt19937& random, int count, const std::function<QString()>& tag,
+                const std::function<QString(const QString&)>& startTag, const QString& text,
+                const QString (&fillers)[2])
+{
+    auto between = [&random](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
+    QString html;
+    for (int i = 0; i < count; ++i) {
+        const QString name = tag();
+        switch (between(0, 9)) {
+        case 0: case 1: case 2: case 3: case 4:
+            html += startTag(name);
+            break;
+        case 5: case 6: case 7:
+            html += QStringLiteral("</") + name + QLatin1Char('>');
+            break;
+        case 8:
+            html += text;
+            break;
+        default:
+            html += fillers[between(0, 1)];
+            break;
+        }
+    }
+    return html;
+}
+
 QString tableSoup(std::mt19937& random)
 {
     auto between = [&random](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
     const char* tags[] = {"table", "tr", "td", "th", "thead", "tbody", "tfoot", "caption", "p", "div", "span",
                           "b", "li", "ul", "dl", "dt", "dd", "body", "head", "html", "qt", "img", "br", "hr",
                           "pre", "font", "h1", "blockquote", "a", "ol", "center"};
-    QString html;
-    for (int i = between(1, 16); i > 0; --i) {
-        const QString tag = QString::fromLatin1(between(0, 2) ? tags[between(0, int(std::size(tags)) - 1)]
-                                                              : tags[between(0, 3)]);
-        switch (between(0, 9)) {
-        case 0: case 1: case 2: case 3: case 4:
-            html += QLatin1Char('<') + tag;
+    static const QString fillers[2] = {QStringLiteral("<!--<table>-->"), QStringLiteral("<p>y")};
+    return tagSoup(
+        random, between(1, 16),
+        [&] { return QString::fromLatin1(between(0, 2) ? tags[between(0, int(std::size(tags)) - 1)] : tags[between(0, 3)]); },
+        [&](const QString& tag) {
+            QString start = QLatin1Char('<') + tag;
             if (between(0, 3) == 0)
-                html += QStringLiteral(" colspan=%1").arg(between(1, 4));
+                start += QStringLiteral(" colspan=%1").arg(between(1, 4));
             if (between(0, 4) == 0)
-                html += QStringLiteral(" rowspan=\"%1\"").arg(between(1, 4));
-            html += between(0, 9) == 0 ? QStringLiteral("/>") : QStringLiteral(">");
-            break;
-        case 5: case 6: case 7:
-            html += QStringLiteral("</") + tag + QLatin1Char('>');
-            break;
-        case 8:
-            html += QStringLiteral("x");
-            break;
-        default:
-            html += between(0, 1) ? QStringLiteral("<!--<table>-->") : QStringLiteral("<p>y");
-            break;
-        }
-    }
-    return html;
+                start += QStringLiteral(" rowspan=\"%1\"").arg(between(1, 4));
+            return start + (between(0, 9) == 0 ? QStringLiteral("/>") : QStringLiteral(">"));
+        },
+        QStringLiteral("x"), fillers);
 }
 
 QString strayClosingSoup(std::mt19937& random)
@@ -471,26 +487,14 @@ QString nestingSoup(std::mt19937& random, int count)
     const char* tags[] = {"table", "tr", "td", "th", "thead", "tbody", "caption", "p", "div", "span", "b", "li",
                           "ul", "dl", "dt", "dd", "body", "head", "html", "qt", "img", "br", "hr", "pre", "font",
                           "h1", "blockquote", "a", "center", "style", "title", "link", "meta", "xyz"};
-    QString html;
-    for (int i = 0; i < count; ++i) {
-        const QString tag = QString::fromLatin1(tags[between(0, int(std::size(tags)) - 1)]);
-        switch (between(0, 9)) {
-        case 0: case 1: case 2: case 3: case 4:
-            html += QLatin1Char('<') + tag + (between(0, 3) ? QString() : QStringLiteral(" class=\"c\""))
-                    + (between(0, 9) ? QStringLiteral(">") : QStringLiteral("/>"));
-            break;
-        case 5: case 6: case 7:
-            html += QStringLiteral("</") + tag + QLatin1Char('>');
-            break;
-        case 8:
-            html += QStringLiteral("text ");
-            break;
-        default:
-            html += between(0, 1) ? QStringLiteral("<!-- <b> -->") : QStringLiteral("p { color: red }");
-            break;
-        }
-    }
-    return html;
+    static const QString fillers[2] = {QStringLiteral("<!-- <b> -->"), QStringLiteral("p { color: red }")};
+    return tagSoup(
+        random, count, [&] { return QString::fromLatin1(tags[between(0, int(std::size(tags)) - 1)]); },
+        [&](const QString& tag) {
+            return QLatin1Char('<') + tag + (between(0, 3) ? QString() : QStringLiteral(" class=\"c\""))
+                   + (between(0, 9) ? QStringLiteral(">") : QStringLiteral("/>"));
+        },
+        QStringLiteral("text "), fillers);
 }
 
 } // namespace
