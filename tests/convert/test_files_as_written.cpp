@@ -378,9 +378,8 @@ TEST(RefusedOrAsWritten, FilesThatStalledQtAreRefusedOrDrawnAsQtDrawsThem)
         {"a word of 60,000 letters", "word.txtf", "<html><body><p>" + QByteArray(60000, 'w') + "</p></body></html>"},
         {"12,000 bold and plain runs in one word", "runs.txtf",
          "<html><body><p>" + QByteArray("a<b>a</b>").repeated(6000) + "</p></body></html>"},
-        // Qt reads it for seconds on any machine.
-        {"20,000 nested elements", "n.txtf", "<html><body>" + QByteArray("<b>").repeated(20000) + "x</body></html>",
-         Outcome::Refused},
+        // 4.5 s of Qt's work on a busy machine (30,000, the checker's own tests' fixture, is refused anywhere).
+        {"20,000 nested elements", "n.txtf", "<html><body>" + QByteArray("<b>").repeated(20000) + "x</body></html>"},
         {"1,000 x 12 cells in two layout tables", "t.txtf",
          "<html><body>"
              + inLayoutTable(inLayoutTable(

@@ -216,30 +216,42 @@ TEST(HostileFiles, HugeSizesAreRefusedOrDrawnAsQtDrawsThem)
     };
     for (const char* r : rtf)
         cases.push_back({r, QStringLiteral("s.rtf"), r});
-    const char* html[] = {
-        "<p style=\"margin-top:99999999px\">a</p><p style=\"margin-bottom:99999999px\">b</p><p>c</p>",
-        "<p>a</p><p style=\"margin-top:17000000px\">b</p>", // laid out for minutes without a bound
-        "<p style=\"margin-left:99999999px; text-indent:-99999999px\">a b c</p>",
-        "<p><span style=\"font-size:99999999pt\">a</span><span style=\"font-size:99999999px\">b</span></p>",
-        "<p style=\"line-height:99999999px\">a</p><p style=\"line-height:9999999%\">b</p>",
-        "<table cellpadding=\"99999999\" cellspacing=\"99999999\" border=\"99999999\" width=\"99999999\">"
-        "<tr><td width=\"99999999\">a</td></tr></table>",
-        "<p><span style=\"letter-spacing:99999999px; word-spacing:99999999px\">a b c</span></p>",
-        // A cell's own padding: laid out for minutes without a bound.
-        "<table><tr><td style=\"padding:99999999px\">y</td></tr></table>",
-        "<table><tr><td style=\"padding-left:99999999px; padding-top:-99999999px; border-width:99999999px\">y</td>"
-        "<td>z</td></tr></table>",
-        // Spans: the grid the parser builds, and every layout walks (a minute on one line without a bound).
-        "<table><tr><td colspan=\"99999\">y</td></tr><tr><td>a</td><td>b</td></tr></table>",
-        "<table><tr><td rowspan=\"99999\" colspan=\"&#57;9999\">y</td><td>z</td></tr><tr><td>a</td></tr></table>",
-        "<table><tr><td colspan=99999>a</td><td colspan=99999>b</td><td colspan=99999>c</td></tr>"
-        "<tr><td>d</td></tr></table>",
-        "<p>a<img src=\"none.png\" width=\"99999999\" height=\"99999999\">b</p>",
-        "<hr width=\"99999999\"><p style=\"-qt-block-indent:99999\">a</p>",
-        "<ul style=\"-qt-list-indent:99999\"><li>a</li></ul>",
+    // Those Qt lays out for minutes (more than one of its work on the
+    // machine this was written on) are refused on any machine.
+    const struct {
+        const char* html;
+        Outcome expect;
+    } html[] = {
+        {"<p style=\"margin-top:99999999px\">a</p><p style=\"margin-bottom:99999999px\">b</p><p>c</p>",
+         Outcome::RefusedOrDrawn},
+        {"<p>a</p><p style=\"margin-top:17000000px\">b</p>", Outcome::Refused}, // minutes of Qt's layout
+        {"<p style=\"margin-left:99999999px; text-indent:-99999999px\">a b c</p>", Outcome::RefusedOrDrawn},
+        {"<p><span style=\"font-size:99999999pt\">a</span><span style=\"font-size:99999999px\">b</span></p>",
+         Outcome::RefusedOrDrawn},
+        {"<p style=\"line-height:99999999px\">a</p><p style=\"line-height:9999999%\">b</p>", Outcome::RefusedOrDrawn},
+        {"<table cellpadding=\"99999999\" cellspacing=\"99999999\" border=\"99999999\" width=\"99999999\">"
+         "<tr><td width=\"99999999\">a</td></tr></table>",
+         Outcome::RefusedOrDrawn},
+        {"<p><span style=\"letter-spacing:99999999px; word-spacing:99999999px\">a b c</span></p>",
+         Outcome::RefusedOrDrawn},
+        // A cell's own padding: minutes of Qt's layout.
+        {"<table><tr><td style=\"padding:99999999px\">y</td></tr></table>", Outcome::Refused},
+        {"<table><tr><td style=\"padding-left:99999999px; padding-top:-99999999px; border-width:99999999px\">y</td>"
+         "<td>z</td></tr></table>",
+         Outcome::RefusedOrDrawn},
+        // Spans: the grid the parser builds, and every layout walks (0.8 s of Qt's work; three such, 2.9 s).
+        {"<table><tr><td colspan=\"99999\">y</td></tr><tr><td>a</td><td>b</td></tr></table>", Outcome::RefusedOrDrawn},
+        {"<table><tr><td rowspan=\"99999\" colspan=\"&#57;9999\">y</td><td>z</td></tr><tr><td>a</td></tr></table>",
+         Outcome::RefusedOrDrawn},
+        {"<table><tr><td colspan=99999>a</td><td colspan=99999>b</td><td colspan=99999>c</td></tr>"
+         "<tr><td>d</td></tr></table>",
+         Outcome::RefusedOrDrawn},
+        {"<p>a<img src=\"none.png\" width=\"99999999\" height=\"99999999\">b</p>", Outcome::RefusedOrDrawn},
+        {"<hr width=\"99999999\"><p style=\"-qt-block-indent:99999\">a</p>", Outcome::RefusedOrDrawn},
+        {"<ul style=\"-qt-list-indent:99999\"><li>a</li></ul>", Outcome::RefusedOrDrawn},
     };
-    for (const char* h : html)
-        cases.push_back({h, QStringLiteral("s.txtf"), richText(h)});
+    for (const auto& h : html)
+        cases.push_back({h.html, QStringLiteral("s.txtf"), richText(h.html), h.expect});
     ExpectEachRefusedOrDrawn(dir, cases, {64, 16});
 
     // What a sign can show comes through as written.
