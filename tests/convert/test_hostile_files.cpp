@@ -672,8 +672,7 @@ TEST(HostileFiles, RandomAndDamagedRichTextIsRefusedOrDrawnAsQtDrawsIt)
     const QByteArray seed = ZoneRichTextBytes(sample);
     AsQtDrawsOptions options;
     options.goalTimes = kHostileTimes;
-    double slowest = 0, slowestChecker = 0;
-    int refused = 0;
+    test::RunTally tally;
     for (int run = 0; run < 300; ++run) {
         QByteArray html = seed;
         const int edits = between(1, 10);
@@ -719,15 +718,11 @@ TEST(HostileFiles, RandomAndDamagedRichTextIsRefusedOrDrawnAsQtDrawsIt)
         const TextZone zone{between(1, 256), between(1, 64), !subtitle && between(0, 2) == 0 ? 7 : 0};
         const test::ProgramRun r = ExpectRefusedOrDrawnAsQtDraws(path, subtitle ? FileStyleTxts : FileStyleTxtf,
                                                                  subtitle ? 1 : 0, zone, html.toStdString(), options);
-        slowest = std::max(slowest, r.programMs);
-        slowestChecker = std::max(slowestChecker, r.checkerMs);
-        refused += r.refused;
+        tally.add(r);
         if (HasFailure())
             break;
     }
-    RecordProperty("slowest_cpu_ms", int(slowest));
-    RecordProperty("slowest_checker_cpu_ms", int(slowestChecker));
-    RecordProperty("refused", refused);
+    tally.record();
 }
 
 // Random and damaged RTF: words with sizes of every magnitude, cut files,
@@ -748,8 +743,7 @@ TEST(HostileFiles, RandomAndDamagedRtfIsRefusedOrDrawnAsQtDrawsIt)
                             "{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs24\\cf1 First line\\par Second\\par}";
     AsQtDrawsOptions options;
     options.goalTimes = kHostileTimes;
-    double slowest = 0, slowestChecker = 0;
-    int refused = 0, darkBeyondBound = 0;
+    test::RunTally tally;
     for (int run = 0; run < 300; ++run) {
         QByteArray rtf = seed;
         const int edits = between(1, 12);
@@ -779,17 +773,11 @@ TEST(HostileFiles, RandomAndDamagedRtfIsRefusedOrDrawnAsQtDrawsIt)
         const TextZone zone{between(1, 256), between(1, 64), showStyle == 0 && between(0, 2) == 0 ? 7 : 0};
         const test::ProgramRun r =
             ExpectRefusedOrDrawnAsQtDraws(path, FileStyleRtf, showStyle, zone, rtf.toStdString(), options);
-        darkBeyondBound += r.darkBeyondBound;
-        slowest = std::max(slowest, r.programMs);
-        slowestChecker = std::max(slowestChecker, r.checkerMs);
-        refused += r.refused;
+        tally.add(r);
         if (HasFailure())
             break;
     }
-    RecordProperty("slowest_cpu_ms", int(slowest));
-    RecordProperty("slowest_checker_cpu_ms", int(slowestChecker));
-    RecordProperty("refused", refused);
-    RecordProperty("stopped at the bound on dark pages", darkBeyondBound);
+    tally.record();
 }
 
 // Huge letters on a small zone, in every rendering: pages and slices that
@@ -1471,8 +1459,7 @@ TEST(HostileFiles, RandomHostileFilesAreRefusedOrDrawnAsQtDrawsThem)
             return "<p>" + QByteArray("Doors open at seven. ").repeated(between(1, 500)) + "</p>";
         }
     };
-    double slowest = 0, slowestChecker = 0;
-    int refused = 0;
+    test::RunTally tally;
     for (int run = 0; run < 40; ++run) {
         QByteArray body;
         for (int n = between(1, 4); n > 0 && body.size() < 60 * 1024; --n)
@@ -1493,13 +1480,9 @@ TEST(HostileFiles, RandomHostileFilesAreRefusedOrDrawnAsQtDrawsThem)
         const test::ProgramRun result =
             ExpectRefusedOrDrawnAsQtDraws(path, style, showStyle, zone, bytes.left(300).toStdString());
         EXPECT_EQ(unblocker.readersFound(), readers) << "the pipe was opened: " << bytes.left(300).toStdString();
-        slowest = std::max(slowest, result.programMs);
-        slowestChecker = std::max(slowestChecker, result.checkerMs);
-        refused += result.refused;
+        tally.add(result);
         if (HasFailure())
             break;
     }
-    RecordProperty("slowest_cpu_ms", int(slowest));
-    RecordProperty("slowest_checker_cpu_ms", int(slowestChecker));
-    RecordProperty("refused", refused);
+    tally.record();
 }

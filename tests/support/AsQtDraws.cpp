@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace kestrova::test {
@@ -40,6 +41,22 @@ std::string DescribeRun(const ProgramRun& run)
         .arg(run.programMs, 0, 'f', 0)
         .arg(run.checkerMs, 0, 'f', 0)
         .toStdString();
+}
+
+void RunTally::add(const ProgramRun& run)
+{
+    slowestMs = std::max(slowestMs, run.programMs);
+    slowestCheckerMs = std::max(slowestCheckerMs, run.checkerMs);
+    refused += run.refused;
+    darkBeyondBound += run.darkBeyondBound;
+}
+
+void RunTally::record() const
+{
+    ::testing::Test::RecordProperty("slowest_cpu_ms", int(slowestMs));
+    ::testing::Test::RecordProperty("slowest_checker_cpu_ms", int(slowestCheckerMs));
+    ::testing::Test::RecordProperty("refused", refused);
+    ::testing::Test::RecordProperty("stopped at the bound on dark pages", darkBeyondBound);
 }
 
 ZoneSent ConvertZoneFile(const QString& path, int style, int showStyle, const TextZone& zone, TextBounds bounds,

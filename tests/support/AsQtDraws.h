@@ -71,6 +71,15 @@ struct ProgramRun {
 // How the file turned out and what it cost, for a test's properties.
 std::string DescribeRun(const ProgramRun& run);
 
+// The slowest and how many were refused or stopped at the drawing stage's
+// bound of many files, for a test's properties.
+struct RunTally {
+    double slowestMs = 0, slowestCheckerMs = 0;
+    int refused = 0, darkBeyondBound = 0;
+    void add(const ProgramRun& run);
+    void record() const;
+};
+
 // Loads the file as the program does (on the zone's width), renders every
 // page of the rendering the zone chooses, previews it and converts it; then
 // expects it refused whole or drawn as Qt draws it, as `options` says, and
