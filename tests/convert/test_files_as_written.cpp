@@ -301,12 +301,12 @@ TEST(AsWritten, PhotographsAreShownAsWritten)
     photographs.expectShownAsWritten("three 1414 x 1061 PNGs", photographs.three);
 }
 
-// Photographs in PNG take the checker about as long as its limit to decode:
-// 12 megapixels by path 0.9 s to more than a second of its work, 5 in a
-// data: URL 0.5 to 0.9 s (on a machine with a load of 14 on 8 cores): they
-// are refused now and then on a busy machine, though they are ordinary
-// files.
-TEST(AsWritten, DISABLED_PhotographsInPngAreNeverRefused)
+// Photographs in PNG take the checker about as long to decode as its limit
+// of Qt's work: 12 megapixels by path 0.9 s to more than a second, 5 in a
+// data: URL 0.5 to 0.9 s (on a machine with a load of 14 on 8 cores). The
+// work on pictures is counted apart, under a limit of its own, so they are
+// never refused, and the program takes the checker's pictures.
+TEST(AsWritten, PhotographsInPngAreNeverRefused)
 {
     Photographs photographs;
     photographs.expectShownAsWritten("a 12 MP PNG by its path", photographs.twelvePng);
