@@ -382,8 +382,7 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
 
 void TRichTextEditor::mergeFormat(const QTextCharFormat& format)
 {
-    QTextCursor cursor = rte_Text->textCursor();
-    cursor.mergeCharFormat(format);
+    // Once, on the selection (or on what is typed next): one step to undo.
     rte_Text->mergeCurrentCharFormat(format);
     rte_Text->setFocus();
 }

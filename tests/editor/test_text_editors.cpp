@@ -3,6 +3,7 @@
 // zone's entry and its preview follow.
 #include "test_main_window_fixture.h"
 
+#include "convert/RichTextCompare.h"
 #include "convert/TextRender.h"
 #include "convert/ZoneBlocks.h"
 #include "convert/ZonePreview.h"
@@ -845,5 +846,50 @@ TEST_F(TextEditorTest, AnEditTheFileHoldsIsSavedWithoutAQuestion)
         ASSERT_TRUE(LoadZoneTextDocument(saved, entry, FileStyleTxtf));
         EXPECT_EQ(saved.toPlainText(), edited.toPlainText()) << e.what;
         EXPECT_TRUE(sends(saved) == sends(edited)) << e.what;
+    }
+}
+
+// One action of the editor is one step to undo: Bold, Italic and a colour
+// chosen for a word, each taken back by one Ctrl+Z, and the three by three,
+// leave the text as it was read (after fewer, it is still changed); Save
+// then asks nothing and leaves the file's bytes.
+TEST_F(TextEditorTest, OneUndoTakesBackOneAction)
+{
+    const QByteArray written = "<html><body><p>Fresh bread every morning</p></body></html>";
+    ZoneTextDocument asRead;
+    ASSERT_TRUE(ReadZoneRichText(written, asRead));
+    using Action = std::function<void(TRichTextEditor&)>;
+    const Action bold = [](TRichTextEditor& ed) { QTest::mouseClick(ed.rte_Bold, Qt::LeftButton); };
+    const Action italic = [](TRichTextEditor& ed) { QTest::mouseClick(ed.rte_Italic, Qt::LeftButton); };
+    const Action colour = [](TRichTextEditor& ed) { QTest::keyClick(ed.rte_Color, Qt::Key_Down); };
+    const struct {
+        const char* what;
+        QList<Action> actions;
+    } cases[] = {{"Bold", {bold}}, {"Italic", {italic}}, {"a colour", {colour}},
+                 {"Bold, Italic and a colour", {bold, italic, colour}}};
+    for (const auto& c : cases) {
+        auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+        QDir().mkpath(w->documentsFolder());
+        ASSERT_TRUE(writeFileAtomic(entry, written));
+        prompt.messages.clear();
+        edit(*w, false, [&](TRichTextEditor& ed) {
+            QTest::keyClick(ed.rte_Text, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(ed.rte_Text, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+            for (const Action& action : c.actions)
+                action(ed);
+            for (qsizetype undone = 0; undone < c.actions.size(); ++undone) {
+                EXPECT_TRUE(ed.changed()) << c.what << ", " << undone << " undone";
+                QTest::keyClick(ed.rte_Text, Qt::Key_Z, Qt::ControlModifier);
+            }
+            EXPECT_FALSE(ed.changed()) << c.what;
+            EXPECT_EQ(RichTextDifferences(asRead, *ed.rte_Text->document()), 0u) << c.what;
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+            EXPECT_FALSE(ed.isVisible()) << c.what;
+        });
+        EXPECT_TRUE(opened) << c.what;
+        EXPECT_TRUE(prompt.messages.isEmpty()) << c.what << ": " << prompt.messages.join(' ').toStdString();
+        QByteArray bytes;
+        ASSERT_TRUE(readWholeFile(entry, bytes));
+        EXPECT_EQ(bytes, written) << c.what;
     }
 }
