@@ -37,9 +37,10 @@ using RichTextAspects = unsigned;
 // run on its own. Left out: what belongs to the view (the document's
 // margin) and what draws nothing (links and anchor names, tool tips,
 // heading and quote levels, code languages, the editor's states of
-// paragraphs, a picture's name on letters, the alignment of a paragraph
-// without letters, the vertical part of a table's alignment and any but a
-// right or centred place).
+// paragraphs, a picture's name on letters, the name of a background's
+// picture (its brush is compared), the alignment and direction of a
+// paragraph without letters, the vertical part of a table's alignment and
+// any but a right or centred place).
 // `splits`: where runs of letters that draw alike are split otherwise, and
 // nothing else differs, whether that counts as set by the layout (AsSet) or
 // as a difference whatever it sets (Exact: a written text must read back
