@@ -986,8 +986,9 @@ private:
             const bool last = i + 1 == scope.items.size();
             const bool beforeFrame = !last && scope.items[i + 1].frame;
             if (i == 0 && scope.firstWritten && b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
-                // A rule first in the cell: <td> gave its paragraph the rest.
-                rule(b, scope.inherited);
+                // A rule first in the cell: <td> gave its paragraph the rest
+                // (but its background, which the reader gives no rule).
+                rule(b, scope.inherited, /*afterElement=*/false);
                 if (!isEmptyParagraph(b)) {
                     m_out += QLatin1String("<span style=\"white-space:normal\"> </span>");
                     letters(b);
@@ -1091,7 +1092,7 @@ private:
         m_out += wrapped(around, e.open() + e.close());
         m_open = true;
         if (ruled) {
-            rule(b, in);
+            rule(b, in, /*afterElement=*/true);
             if (!empty) {
                 // The reader begins a new paragraph for letters right after
                 // a rule, but not after blanks it drops there.
@@ -1108,8 +1109,10 @@ private:
 
     // <hr> gives the paragraph at hand its width, top and bottom margins,
     // background and direction (its own, else the one it inherits: the
-    // paragraph element before it gave the rest).
-    void rule(const QTextBlock& b, const Inherited& in)
+    // paragraph element before it gave the rest, `afterElement`, with the
+    // background of its letters, which draws the rule where the rule's
+    // paragraph has none).
+    void rule(const QTextBlock& b, const Inherited& in, bool afterElement)
     {
         const QTextBlockFormat bf = b.blockFormat();
         Element hr{QStringLiteral("hr")};
@@ -1120,7 +1123,7 @@ private:
         hr.declare(QStringLiteral("margin-bottom"), pixels(bf.bottomMargin()));
         if (QString c; bf.hasProperty(QTextFormat::BackgroundBrush) && brushColor(bf.background(), &c))
             hr.declare(QStringLiteral("background-color"), c);
-        else if (b.charFormat().hasProperty(QTextFormat::BackgroundBrush) && !isEmptyParagraph(b))
+        else if (afterElement && b.charFormat().hasProperty(QTextFormat::BackgroundBrush) && !isEmptyParagraph(b))
             hr.declare(QStringLiteral("background-color"), QStringLiteral("transparent")); // over the letter format's
         if (bf.hasProperty(QTextFormat::BlockAlignment))
             writeAlignment(bf.intProperty(QTextFormat::BlockAlignment), hr);
@@ -1209,12 +1212,13 @@ private:
                 runs.last().anchorNames.clear();
             // Runs of two formats that read back as one would be set as one
             // run: the layout shapes and breaks each run on its own. The
-            // second is written as a link without an address, which draws
-            // nothing and keeps them two.
+            // second is written as a link without an address (its address,
+            // where it has one, left out), which draws nothing and keeps them two.
             const qsizetype i = runs.size() - 1;
-            if (i > 0 && fragments[i].charFormatIndex() != fragments[i - 1].charFormatIndex() && !runs[i].linked
-                && runs[i] == runs[i - 1])
+            if (i > 0 && fragments[i].charFormatIndex() != fragments[i - 1].charFormatIndex() && runs[i] == runs[i - 1]) {
                 runs[i].linked = true;
+                runs[i].link.attributes.clear();
+            }
         }
         auto writtenOver = [](const RunElements& r) {
             QSet<QString> out;
@@ -1287,8 +1291,9 @@ private:
             m_out += layers[i]->close();
     }
 
-    // Letters, a line break as <br />. An object that is no picture has no
-    // markup.
+    // Letters, a line break as <br />. The mark of an object that is none
+    // of a picture (a picture's, pasted as text) the reader reads as a
+    // letter: written by its number, readable.
     void letterText(const QString& text)
     {
         qsizetype from = 0;
@@ -1296,8 +1301,8 @@ private:
             if (i < text.size() && text[i] != QChar::LineSeparator && text[i] != QChar::ObjectReplacementCharacter)
                 continue;
             m_out += escapeText(text.mid(from, i - from));
-            if (i < text.size() && text[i] == QChar::LineSeparator)
-                m_out += QLatin1String("<br />");
+            if (i < text.size())
+                m_out += text[i] == QChar::LineSeparator ? QLatin1String("<br />") : QLatin1String("&#xfffc;");
             from = i + 1;
         }
     }

@@ -265,6 +265,11 @@ const Case kKept[] = {
     {"a rule first in a cell of a right-to-left table, after a paragraph of bold letters",
      "<html><body><p><b>Bread</b></p><table dir=\"rtl\"><tr><td><hr width=\"50%\" />Milk</td></tr></table>"
      "</body></html>"},
+    // A rule first in a coloured cell keeps its colour: the cell's
+    // background is not the rule's.
+    {"a rule first in a cell with a background, a picture after it",
+     "<html><body><table border=\"1\"><tr><td bgcolor=\"#ffff00\"><hr width=\"43%\" /><img src=\"cup.png\" "
+     "width=\"8\" height=\"8\" /></td></tr></table></body></html>"},
     {"a heading left open across a row of a right-to-left table",
      "<html><body><table dir=\"rtl\"><tr><td><h2>Fresh<tr>bread<br />"},
     // Pictures the text names but cannot find, as backgrounds of the page

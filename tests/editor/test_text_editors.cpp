@@ -728,8 +728,10 @@ TEST_F(TextEditorTest, APageWithASheetForOldBrowsersIsSavedWithItsSheet)
 // a heading first in a cell of a right-to-left table; pictures as the
 // backgrounds of the page and of cells, missing or beside the text; a line
 // pasted at the start of a paragraph whose first letter holds a
-// bookmark's name, in a word processor's XHTML export (the name stays with
-// the first letter, which reads back as a run of its own).
+// bookmark's name, in a word processor's XHTML export, or with a link
+// after a bookmark (the name, which draws nothing, is left out where the
+// reader would give it the first letter alone); a line holding a picture,
+// beside the text or missing, pasted as text.
 enum class CellEdit { Type, Enter, Delete, Bold, Paste };
 struct QuietEdit {
     const char* what;
@@ -819,6 +821,16 @@ const QuietEdit kQuietEdits[] = {
      "morning.</p><h1 class=\"Heading_20_1\"><a id=\"a__Open\"><span/></a><a id=\"open\"/>Open daily until eight."
      "</h1></body></html>",
      "|Open daily", CellEdit::Paste},
+    {"a line pasted at the start of a paragraph that begins with a link after a bookmark",
+     "<html><body><p style=\"font-family:'DejaVu Sans'\">Sign 0</p><p style=\"font-family:'DejaVu Sans'\">"
+     "<a name=\"open\"></a><a href=\"hours.html\">Open</a> daily until eight.</p></body></html>",
+     "|Open daily", CellEdit::Paste},
+    {"a line holding a picture pasted in another paragraph",
+     "<html><body><p>Tea <img src=\"cup.png\" width=\"8\" height=\"8\" /> 2</p><p>Milk 0.90</p></body></html>",
+     "|Milk", CellEdit::Paste, "cup.png"},
+    {"a line holding a picture that is missing pasted in another paragraph",
+     "<html><body><p>Tea <img src=\"cup.png\" width=\"8\" height=\"8\" /> 2</p><p>Milk 0.90</p></body></html>",
+     "|Milk", CellEdit::Paste},
 };
 constexpr int kBoldLetters = 5; // "offer", "Bread"
 
