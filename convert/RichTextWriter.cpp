@@ -484,7 +484,8 @@ void writeAlignment(int a, Element& e)
 void writeDirection(const QTextBlockFormat& f, const Inherited& in, Element& e)
 {
     if (f.hasProperty(QTextFormat::LayoutDirection) && f.layoutDirection() != Qt::LayoutDirectionAuto)
-        e.attribute(QStringLiteral("dir"), f.layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+        e.attribute(QStringLiteral("dir"),
+                    f.layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
     else if (in.direction && !f.hasProperty(QTextFormat::LayoutDirection))
         e.attribute(QStringLiteral("dir"), QStringLiteral("ltr"));
 }
@@ -1213,9 +1214,11 @@ private:
             // Runs of two formats that read back as one would be set as one
             // run: the layout shapes and breaks each run on its own. The
             // second is written as a link without an address (its address,
-            // where it has one, left out), which draws nothing and keeps them two.
+            // where it has one, left out), which draws nothing and keeps
+            // them two.
             const qsizetype i = runs.size() - 1;
-            if (i > 0 && fragments[i].charFormatIndex() != fragments[i - 1].charFormatIndex() && runs[i] == runs[i - 1]) {
+            if (i > 0 && fragments[i].charFormatIndex() != fragments[i - 1].charFormatIndex()
+                && runs[i] == runs[i - 1]) {
                 runs[i].linked = true;
                 runs[i].link.attributes.clear();
             }

@@ -1434,7 +1434,8 @@ public:
         for (auto it = t.editorEditsByFamily.cbegin(); it != t.editorEditsByFamily.cend(); ++it)
             std::printf("[corpus]   editor's edits on %s: %lld edit(s), asks %lld, needless %lld, changed without "
                         "a question %lld\n",
-                        qPrintable(it.key()), (long long)it.value(), (long long)t.editorEditAsksByFamily.value(it.key()),
+                        qPrintable(it.key()), (long long)it.value(),
+                        (long long)t.editorEditAsksByFamily.value(it.key()),
                         (long long)t.editorEditNeedlessByFamily.value(it.key()),
                         (long long)t.editorEditSilentByFamily.value(it.key()));
         std::printf("[corpus] skipped as not ordinary (over %lld ms of work to load and render without bounds, drawn the "

@@ -647,21 +647,19 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
             table->setFormat(f);
         };
     };
-    auto alignBlock = [](int number, Qt::Alignment a) {
-        return [number, a](QTextDocument& d) {
-            QTextCursor c(d.findBlockByNumber(number));
-            QTextBlockFormat f;
-            f.setAlignment(a);
-            c.mergeBlockFormat(f);
-        };
+    // Paragraph `number`'s format merged with `f`.
+    auto mergeBlock = [](int number, const QTextBlockFormat& f) {
+        return [number, f](QTextDocument& d) { QTextCursor(d.findBlockByNumber(number)).mergeBlockFormat(f); };
     };
-    auto directBlock = [](int number, Qt::LayoutDirection direction) {
-        return [number, direction](QTextDocument& d) {
-            QTextCursor c(d.findBlockByNumber(number));
-            QTextBlockFormat f;
-            f.setLayoutDirection(direction);
-            c.mergeBlockFormat(f);
-        };
+    auto alignBlock = [&](int number, Qt::Alignment a) {
+        QTextBlockFormat f;
+        f.setAlignment(a);
+        return mergeBlock(number, f);
+    };
+    auto directBlock = [&](int number, Qt::LayoutDirection direction) {
+        QTextBlockFormat f;
+        f.setLayoutDirection(direction);
+        return mergeBlock(number, f);
     };
     // The letter format of the first paragraph's end, in a size of points.
     auto firstParagraphFace = [](qreal points) {

@@ -165,7 +165,10 @@ bool writeWithPicture(const QString& path, const QByteArray& bytes, const char* 
     }
     return writeFileAtomic(path, bytes);
 }
-bool writeForeign(const QString& path, const ForeignText& text) { return writeWithPicture(path, text.bytes, text.picture); }
+bool writeForeign(const QString& path, const ForeignText& text)
+{
+    return writeWithPicture(path, text.bytes, text.picture);
+}
 
 const PlaneFormat kFull{3, 1, 8, 0};
 
@@ -744,6 +747,8 @@ const QByteArray kOfferCell =
     "<html><body><table border=\"1\"><tr><td bgcolor=\"#0000ff\">Special offer today</td></tr></table></body></html>";
 const QByteArray kLinkWithAnId = "<html><body><p id=\"nav\"><a href=\"index.html\">Home <span>now</span></a> more</p>"
                                  "<p>Bread 1.20</p></body></html>";
+const QByteArray kPictureLine =
+    "<html><body><p>Tea <img src=\"cup.png\" width=\"8\" height=\"8\" /> 2</p><p>Milk 0.90</p></body></html>";
 const QByteArray kBackgroundPictures =
     "<html><body style=\"background-image:url(missing.png)\"><p>Bread 1.20</p><table><tr>"
     "<td background=\"nothere.png\">cell</td></tr></table></body></html>";
@@ -798,7 +803,8 @@ const QuietEdit kQuietEdits[] = {
     {"Bold before a right-to-left table whose cell begins with a heading left open across a row",
      "<html><body><p>Bread 1.20</p><table dir=\"rtl\"><tr><td><h2>Fresh<tr>bread<br />", "|Bread 1.20",
      CellEdit::Bold},
-    {"a letter typed in a page whose pictures as backgrounds are missing", kBackgroundPictures, nullptr, CellEdit::Type},
+    {"a letter typed in a page whose pictures as backgrounds are missing", kBackgroundPictures, nullptr,
+     CellEdit::Type},
     {"a letter typed in a page whose picture as background is beside it, a cell's missing", kBackgroundPictures,
      nullptr, CellEdit::Type, "missing.png"},
     {"Enter in a cell whose picture as background is missing",
@@ -825,12 +831,8 @@ const QuietEdit kQuietEdits[] = {
      "<html><body><p style=\"font-family:'DejaVu Sans'\">Sign 0</p><p style=\"font-family:'DejaVu Sans'\">"
      "<a name=\"open\"></a><a href=\"hours.html\">Open</a> daily until eight.</p></body></html>",
      "|Open daily", CellEdit::Paste},
-    {"a line holding a picture pasted in another paragraph",
-     "<html><body><p>Tea <img src=\"cup.png\" width=\"8\" height=\"8\" /> 2</p><p>Milk 0.90</p></body></html>",
-     "|Milk", CellEdit::Paste, "cup.png"},
-    {"a line holding a picture that is missing pasted in another paragraph",
-     "<html><body><p>Tea <img src=\"cup.png\" width=\"8\" height=\"8\" /> 2</p><p>Milk 0.90</p></body></html>",
-     "|Milk", CellEdit::Paste},
+    {"a line holding a picture pasted in another paragraph", kPictureLine, "|Milk", CellEdit::Paste, "cup.png"},
+    {"a line holding a picture that is missing pasted in another paragraph", kPictureLine, "|Milk", CellEdit::Paste},
 };
 constexpr int kBoldLetters = 5; // "offer", "Bread"
 

@@ -131,8 +131,9 @@ bool MakeEdit(QTextDocument& doc, const EditorEdit& edit)
 {
     const int end = doc.characterCount() - 1;
     const bool pasted = edit.kind == EditorEdit::PasteLine;
-    if (edit.position < 0 || (!pasted && edit.position + std::max(edit.length, edit.kind == EditorEdit::Delete ? 1 : 0) > end)
-        || (pasted && (edit.position > end || edit.from < 0 || edit.from + edit.length > end)))
+    const int reach = pasted ? 0 : std::max(edit.length, edit.kind == EditorEdit::Delete ? 1 : 0);
+    if (edit.position < 0 || edit.position + reach > end
+        || (pasted && (edit.from < 0 || edit.from + edit.length > end)))
         return false;
     QTextCursor c(&doc);
     c.setPosition(edit.position);
