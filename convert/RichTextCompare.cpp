@@ -76,6 +76,19 @@ bool hasNoMissingValue(int property)
     }
 }
 
+// Whether a picture is clear all over (a picture the text names but cannot
+// find is read as one clear pixel): a brush of it paints nothing.
+bool clearPicture(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
 // Whether a property set to `v` draws as the format without it draws.
 bool drawsAsMissing(int property, const QVariant& v)
 {
@@ -101,8 +114,9 @@ bool drawsAsMissing(int property, const QVariant& v)
     }
     case QMetaType::QBrush: {
         const QBrush brush = v.value<QBrush>();
-        return brush.style() == Qt::NoBrush || (brush.style() == Qt::SolidPattern && brush.color().isValid()
-                                                 && brush.color().alpha() == 0);
+        return brush.style() == Qt::NoBrush
+               || (brush.style() == Qt::SolidPattern && brush.color().isValid() && brush.color().alpha() == 0)
+               || (brush.style() == Qt::TexturePattern && clearPicture(brush.textureImage()));
     }
     case QMetaType::QPen:
         return v.value<QPen>().style() == Qt::NoPen;

@@ -26,12 +26,13 @@ using RichTextAspects = unsigned;
 // Compared: the text in its frames, tables, lists and paragraphs, and each
 // format's properties as they draw (a property set to what it is when
 // missing is the same as missing, where nothing tells them apart: a list
-// item's own mark "none" is no mark, not its list's; a font as it resolves
-// against its document's default font; the format of a paragraph's end
-// where it draws: in an empty paragraph, in a paragraph that holds a line
-// break, where a line that begins with one is at least as high as it makes
-// it, and in a list item's mark, by its face, size and colour), and the
-// vertical placement. Where runs of letters that draw alike are one run in
+// item's own mark "none" is no mark, not its list's; a background of a
+// picture clear all over, as a missing one is read, is none; a font as it
+// resolves against its document's default font; the format of a
+// paragraph's end where it draws: in an empty paragraph, in a paragraph
+// that holds a line break, where a line that begins with one is at least
+// as high as it makes it, and in a list item's mark, by its face, size and
+// colour), and the vertical placement. Where runs of letters that draw alike are one run in
 // one document and two in the other, how the layout sets them (the glyphs
 // and their places, the height each letter gives its line): it shapes each
 // run on its own. Left out: what belongs to the view (the document's

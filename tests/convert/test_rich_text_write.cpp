@@ -625,8 +625,8 @@ TEST(RichTextLosses, AnUndoneEditIsNoChangeAndARealOneIsSeen)
 // The comparison follows what is drawn: an edit of what places nothing (the
 // vertical part of a table's alignment, the alignment or direction of a
 // paragraph or rule without letters) or paints nothing (the name of a
-// background's picture on letters without it) is no change and sends the
-// same pages; one of what does
+// background's picture on letters without it, a background of a picture
+// clear all over) is no change and sends the same pages; one of what does
 // (the face of the empty line after a line break that ends a paragraph, a
 // table's place in its line) sends other pages and is seen as what it is.
 TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
@@ -698,6 +698,16 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
         {"the direction of a paragraph of letters",
          "<html><body><p>a</p><p style=\"text-indent:20px\">b</p></body></html>", directBlock(1, Qt::RightToLeft),
          RichTextParagraphs},
+        {"a background of a picture clear all over, as a missing one is read",
+         "<html><body><p>Bread 1.20</p></body></html>",
+         [&](QTextDocument& d) {
+             QImage clear(1, 1, QImage::Format_ARGB32_Premultiplied);
+             clear.fill(Qt::transparent);
+             QTextBlockFormat f;
+             f.setBackground(QBrush(clear));
+             mergeBlock(0, f)(d);
+         },
+         0},
         {"the name of a background's picture on letters without it",
          "<html><body><p>Bread 1.20</p></body></html>",
          [](QTextDocument& d) {

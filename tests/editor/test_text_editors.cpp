@@ -811,6 +811,10 @@ const QuietEdit kQuietEdits[] = {
      "<html><body><table border=\"1\"><tr><td style=\"background-image:url(gone.png)\">Special offer today</td></tr>"
      "</table></body></html>",
      "Special offer |today", CellEdit::Enter},
+    {"Enter before a link in a paragraph of a cell whose picture as background is missing",
+     "<html><body><table border=\"1\"><tr><td background=\"gone.png\"><p><a href=\"offers.html\">Special "
+     "offer</a> today</p><p>Milk 0.90</p></td></tr></table></body></html>",
+     "Special |offer", CellEdit::Enter},
     {"Enter in a cell whose picture as background is missing, on a page whose picture is beside it",
      "<html><body style=\"background-image:url(page.png)\"><table border=\"1\"><tr>"
      "<td style=\"background-image:url(gone.png)\">Special offer today</td></tr></table></body></html>",
