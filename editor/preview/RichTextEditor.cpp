@@ -104,7 +104,12 @@ void TZoneTextEdit::insertFromMimeData(const QMimeData* source)
         text.replace(QChar::ParagraphSeparator, QLatin1Char(' '));
         text.replace(QChar::LineSeparator, QLatin1Char(' '));
     }
-    textCursor().insertText(text);
+    // The letters take the format where they land, but for a bookmark's
+    // name, which stays with the letter it names.
+    QTextCursor cursor = textCursor();
+    QTextCharFormat format = cursor.charFormat();
+    format.clearProperty(QTextFormat::AnchorName);
+    cursor.insertText(text, format);
 }
 
 // ---- the dialog ------------------------------------------------------------------------

@@ -864,7 +864,12 @@ void makeEdit(QTextDocument& doc, const QuietEdit& e)
         c.mergeCharFormat(bold);
         break;
     }
-    case CellEdit::Paste: c.insertText(doc.begin().text()); break; // the first line, as plain text
+    case CellEdit::Paste: { // the first line, as plain text, in the format where it lands but a bookmark's name
+        QTextCharFormat format = c.charFormat();
+        format.clearProperty(QTextFormat::AnchorName);
+        c.insertText(doc.begin().text(), format);
+        break;
+    }
     }
 }
 
