@@ -104,10 +104,12 @@ void TZoneTextEdit::insertFromMimeData(const QMimeData* source)
         text.replace(QChar::ParagraphSeparator, QLatin1Char(' '));
         text.replace(QChar::LineSeparator, QLatin1Char(' '));
     }
-    // The letters take the format where they land, but for a bookmark's
-    // name, which stays with the letter it names.
+    // The letters take the format where they land, as typed letters do (no
+    // picture's object), but for a bookmark's name, which stays with the
+    // letter it names.
     QTextCursor cursor = textCursor();
     QTextCharFormat format = cursor.charFormat();
+    format.clearProperty(QTextFormat::ObjectType);
     format.clearProperty(QTextFormat::AnchorName);
     cursor.insertText(text, format);
 }

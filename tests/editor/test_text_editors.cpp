@@ -866,6 +866,7 @@ void makeEdit(QTextDocument& doc, const QuietEdit& e)
     }
     case CellEdit::Paste: { // the first line, as plain text, in the format where it lands but a bookmark's name
         QTextCharFormat format = c.charFormat();
+        format.clearProperty(QTextFormat::ObjectType);
         format.clearProperty(QTextFormat::AnchorName);
         c.insertText(doc.begin().text(), format);
         break;

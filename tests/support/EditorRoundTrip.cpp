@@ -149,11 +149,13 @@ bool MakeEdit(QTextDocument& doc, const EditorEdit& edit)
         break;
     case EditorEdit::PasteLine: {
         // As the editor copies a selection (its text alone) and pastes it
-        // (taking the format where it lands, but a bookmark's name).
+        // (taking the format where it lands as typed letters do, but a
+        // bookmark's name).
         QTextCursor line(&doc);
         line.setPosition(edit.from);
         line.setPosition(edit.from + edit.length, QTextCursor::KeepAnchor);
         QTextCharFormat format = c.charFormat();
+        format.clearProperty(QTextFormat::ObjectType);
         format.clearProperty(QTextFormat::AnchorName);
         c.insertText(QTextDocumentFragment(line).toPlainText(), format);
         break;
