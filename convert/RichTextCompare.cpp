@@ -76,6 +76,19 @@ bool hasNoMissingValue(int property)
     }
 }
 
+// Whether a picture is clear all over (a picture the text names but cannot
+// find is read as one clear pixel): a brush of it paints nothing.
+bool clearPicture(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
 // Whether a property set to `v` draws as the format without it draws.
 bool drawsAsMissing(int property, const QVariant& v)
 {
@@ -101,8 +114,9 @@ bool drawsAsMissing(int property, const QVariant& v)
     }
     case QMetaType::QBrush: {
         const QBrush brush = v.value<QBrush>();
-        return brush.style() == Qt::NoBrush || (brush.style() == Qt::SolidPattern && brush.color().isValid()
-                                                 && brush.color().alpha() == 0);
+        return brush.style() == Qt::NoBrush
+               || (brush.style() == Qt::SolidPattern && brush.color().isValid() && brush.color().alpha() == 0)
+               || (brush.style() == Qt::TexturePattern && clearPicture(brush.textureImage()));
     }
     case QMetaType::QPen:
         return v.value<QPen>().style() == Qt::NoPen;
@@ -130,6 +144,7 @@ bool leftOut(int property)
     case QTextFormat::BlockCodeLanguage:
     case QTextFormat::BlockCodeFence:
     case QTextFormat::FullWidthSelection:
+    case QTextFormat::BackgroundImageUrl: // the name of the picture the background brush paints
         return true;
     default:
         return property >= QTextFormat::UserProperty;
@@ -267,8 +282,8 @@ DrawnChar drawnCell(const QTextDocument& doc, const QTextTableCellFormat& format
     out.font = QFont();
     for (auto it = out.rest.begin(); it != out.rest.end();) {
         const int p = it.key();
-        const bool drawn = p == QTextFormat::BackgroundBrush || p == QTextFormat::BackgroundImageUrl
-                           || p == QTextFormat::TextVerticalAlignment || p == QTextFormat::ObjectType
+        const bool drawn = p == QTextFormat::BackgroundBrush || p == QTextFormat::TextVerticalAlignment
+                           || p == QTextFormat::ObjectType
                            || (p >= QTextFormat::TableCellRowSpan && p <= QTextFormat::TableCellRightBorderBrush);
         it = drawn ? std::next(it) : out.rest.erase(it);
     }
@@ -400,7 +415,6 @@ RichTextAspect blockAspect(int p)
     switch (p) {
     case QTextFormat::ForegroundBrush:
     case QTextFormat::BackgroundBrush:
-    case QTextFormat::BackgroundImageUrl:
         return RichTextColors;
     case QTextFormat::BlockMarker:
     case QTextFormat::ListStyle:
@@ -586,9 +600,11 @@ private:
         }
         Properties pa = drawnBlock(a), pb = drawnBlock(b);
         // A paragraph without letters, but for a list item's mark, places
-        // nothing along its line.
+        // nothing along its line, in either direction (a rule is drawn
+        // across its middle).
         if (a.length() == 1 && !a.textList() && !b.textList())
-            pa.remove(QTextFormat::BlockAlignment), pb.remove(QTextFormat::BlockAlignment);
+            for (const int p : {int(QTextFormat::BlockAlignment), int(QTextFormat::LayoutDirection)})
+                pa.remove(p), pb.remove(p);
         for (int key : differingKeys(pa, pb))
             m_out |= blockAspect(key);
         list(a, b);

@@ -26,20 +26,22 @@ using RichTextAspects = unsigned;
 // Compared: the text in its frames, tables, lists and paragraphs, and each
 // format's properties as they draw (a property set to what it is when
 // missing is the same as missing, where nothing tells them apart: a list
-// item's own mark "none" is no mark, not its list's; a font as it resolves
-// against its document's default font; the format of a paragraph's end
-// where it draws: in an empty paragraph, in a paragraph that holds a line
-// break, where a line that begins with one is at least as high as it makes
-// it, and in a list item's mark, by its face, size and colour), and the
-// vertical placement. Where runs of letters that draw alike are one run in
+// item's own mark "none" is no mark, not its list's; a background of a
+// picture clear all over, as a missing one is read, is none; a font as it
+// resolves against its document's default font; the format of a
+// paragraph's end where it draws: in an empty paragraph, in a paragraph
+// that holds a line break, where a line that begins with one is at least
+// as high as it makes it, and in a list item's mark, by its face, size and
+// colour), and the vertical placement. Where runs of letters that draw alike are one run in
 // one document and two in the other, how the layout sets them (the glyphs
 // and their places, the height each letter gives its line): it shapes each
 // run on its own. Left out: what belongs to the view (the document's
 // margin) and what draws nothing (links and anchor names, tool tips,
 // heading and quote levels, code languages, the editor's states of
-// paragraphs, a picture's name on letters, the alignment of a paragraph
-// without letters, the vertical part of a table's alignment and any but a
-// right or centred place).
+// paragraphs, a picture's name on letters, the name of a background's
+// picture (its brush is compared), the alignment and direction of a
+// paragraph without letters, the vertical part of a table's alignment and
+// any but a right or centred place).
 // `splits`: where runs of letters that draw alike are split otherwise, and
 // nothing else differs, whether that counts as set by the layout (AsSet) or
 // as a difference whatever it sets (Exact: a written text must read back

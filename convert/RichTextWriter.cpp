@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QLocale>
 #include <QSet>
@@ -13,6 +14,7 @@
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +83,9 @@ bool brushColor(const QBrush& b, QString* out)
     *out = colorCss(b.color());
     return true;
 }
+
+// A background picture by its name, as the reader reads it back.
+QString pictureCss(const QString& url) { return QLatin1String("url(") + url + QLatin1Char(')'); }
 
 QString familyCss(const QString& family)
 {
@@ -386,12 +391,18 @@ const QList<CharMarkup>& charMarkup()
              if (QString c; brushColor(f.foreground(), &c))
                  e.run.declare(QStringLiteral("color"), c);
          }},
+        // A picture's name without its brush (which letters inherit from
+        // the element whose picture the reader gave the frame it made of
+        // it, the body's or a table's) paints nothing: written, it would
+        // paint the picture behind them.
         {{QTextFormat::BackgroundBrush, QTextFormat::BackgroundImageUrl}, "background-color:#rrggbb; background-image:url(u)",
          [](const QTextCharFormat& f, RunElements& e) {
              const QString url = f.stringProperty(QTextFormat::BackgroundImageUrl);
-             if (!url.isEmpty())
-                 e.run.declare(QStringLiteral("background-image"), QLatin1String("url(") + url + QLatin1Char(')'));
-             else if (QString c; has(f, QTextFormat::BackgroundBrush) && brushColor(f.background(), &c))
+             if (!has(f, QTextFormat::BackgroundBrush))
+                 return;
+             if (f.background().style() == Qt::TexturePattern && !url.isEmpty())
+                 e.run.declare(QStringLiteral("background-image"), pictureCss(url));
+             else if (QString c; brushColor(f.background(), &c))
                  e.run.declare(QStringLiteral("background-color"), c);
          }},
         {{QTextFormat::TextUnderlineColor}, "text-decoration-color:#rrggbb",
@@ -469,6 +480,16 @@ void writeAlignment(int a, Element& e)
     }
 }
 
+// The direction as "dir", over the one the element inherits ("ltr" as none).
+void writeDirection(const QTextBlockFormat& f, const Inherited& in, Element& e)
+{
+    if (f.hasProperty(QTextFormat::LayoutDirection) && f.layoutDirection() != Qt::LayoutDirectionAuto)
+        e.attribute(QStringLiteral("dir"),
+                    f.layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+    else if (in.direction && !f.hasProperty(QTextFormat::LayoutDirection))
+        e.attribute(QStringLiteral("dir"), QStringLiteral("ltr"));
+}
+
 // The element a paragraph's formats are written on, for what it makes of margins.
 enum class BlockElement {
     Paragraph, // <div>, <p>, <li>: all four margins
@@ -538,11 +559,7 @@ const QList<BlockMarkup>& blockMarkup()
              writeAlignment(f.intProperty(QTextFormat::BlockAlignment), e);
          }},
         {{QTextFormat::LayoutDirection}, "dir=\"ltr|rtl\"",
-         [](const QTextBlockFormat& f, BlockElement, const Inherited&, Element& e) {
-             if (f.layoutDirection() != Qt::LayoutDirectionAuto)
-                 e.attribute(QStringLiteral("dir"),
-                             f.layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr"));
-         }},
+         [](const QTextBlockFormat& f, BlockElement, const Inherited& in, Element& e) { writeDirection(f, in, e); }},
         // The paragraph's element gives its background to its letter format too.
         {{QTextFormat::BackgroundBrush}, "background-color:#rrggbb",
          [](const QTextBlockFormat& f, BlockElement, const Inherited&, Element& e) {
@@ -588,8 +605,8 @@ void writeBlockFormat(const QTextBlockFormat& f, BlockElement where, const Inher
     // What e would inherit otherwise, as the paragraph's none.
     if (in.alignment && !f.hasProperty(QTextFormat::BlockAlignment))
         e.declare(QStringLiteral("text-align"), QStringLiteral("left"));
-    if (in.direction && !f.hasProperty(QTextFormat::LayoutDirection))
-        e.attribute(QStringLiteral("dir"), QStringLiteral("ltr"));
+    if (!f.hasProperty(QTextFormat::LayoutDirection))
+        writeDirection(f, in, e);
     if (in.nonBreakable && !f.nonBreakableLines())
         e.declare(QStringLiteral("white-space"), QStringLiteral("pre-wrap"));
     // A background no colour gives (none, which the reader reads back from
@@ -668,6 +685,23 @@ bool lettersMayInherit(const QTextCharFormat& letters, const QTextBlock& b)
     return runElements(letters).around().isEmpty() && !isEmptyParagraph(b) && lettersNameEvery(b, letters);
 }
 
+// Whether a run of letters is what the reader makes of the letters after a
+// named one in one text: it gives the names of empty <a name> before a
+// text to its first letter alone, with a link's mark, and the rest of the
+// text its element's format without that mark. Written after the named
+// letter in one text, they read back as the two runs they are.
+bool restOfNamedText(const QTextFragment& named, const QTextFragment& rest)
+{
+    const QTextCharFormat f = named.charFormat();
+    if (named.length() != 1 || f.anchorNames().isEmpty() || f.isImageFormat() || rest.charFormat().isImageFormat()
+        || named.text() == QChar::LineSeparator || rest.text().contains(QChar::LineSeparator))
+        return false;
+    QTextCharFormat element = f;
+    element.clearProperty(QTextFormat::AnchorName);
+    element.clearProperty(QTextFormat::IsAnchor);
+    return element.properties() == rest.charFormat().properties();
+}
+
 // ---- lists, tables, cells -------------------------------------------------------------
 
 Element listElement(const QTextListFormat& f)
@@ -692,10 +726,50 @@ Element listElement(const QTextListFormat& f)
     return e;
 }
 
+// The name of the picture a frame's background paints: the reader gives
+// the picture of an element it makes a frame of (the body, a table) to the
+// frame, and its name alone to the letters in it. The first such name in
+// the frame whose picture, as the document reads it, is the one the frame
+// paints; empty when none is.
+QString framePicture(const QTextDocument& doc, const QTextFrame* frame)
+{
+    const QBrush brush = frame->frameFormat().background();
+    if (brush.style() != Qt::TexturePattern)
+        return QString();
+    QSet<QString> tried;
+    for (QTextBlock b = doc.findBlock(frame->firstPosition()); b.isValid() && b.position() <= frame->lastPosition();
+         b = b.next()) {
+        QList<QTextCharFormat> formats{b.charFormat()};
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+            formats.append(it.fragment().charFormat());
+        for (const QTextCharFormat& f : std::as_const(formats)) {
+            const QString url = f.stringProperty(QTextFormat::BackgroundImageUrl);
+            if (url.isEmpty() || tried.contains(url))
+                continue;
+            tried.insert(url);
+            if (doc.resource(QTextDocument::ImageResource, QUrl(url)).value<QImage>() == brush.textureImage())
+                return url;
+        }
+    }
+    return QString();
+}
+
+// A frame's background: a colour, or its picture by name (`picture`,
+// framePicture); a brush of neither the reader reads from no markup.
+void writeFrameBackground(const QTextFrameFormat& f, const QString& picture, Element& e)
+{
+    if (QString c; f.hasProperty(QTextFormat::BackgroundBrush) && brushColor(f.background(), &c))
+        e.declare(QStringLiteral("background-color"), c);
+    else if (!picture.isEmpty())
+        e.declare(QStringLiteral("background-image"), pictureCss(picture));
+}
+
 // A table's or another frame's format as <table>. `listDepth`: the lists it
 // is written in (the reader adds 40 pixels of left margin for each);
-// `inherited`: what it takes from the element it is in.
-Element tableElement(const QTextFrameFormat& f, bool table, int listDepth, const Inherited& inherited)
+// `inherited`: what it takes from the element it is in; `picture`: the name
+// of its background's picture.
+Element tableElement(const QTextFrameFormat& f, bool table, int listDepth, const Inherited& inherited,
+                     const QString& picture)
 {
     Element e{QStringLiteral("table")};
     if (!table)
@@ -732,8 +806,7 @@ Element tableElement(const QTextFrameFormat& f, bool table, int listDepth, const
     // reaches it from the element around it, "ltr" as none.
     if (inherited.direction)
         e.attribute(QStringLiteral("dir"), QStringLiteral("ltr"));
-    if (f.hasProperty(QTextFormat::BackgroundBrush) && brushColor(f.background(), &c))
-        e.declare(QStringLiteral("background-color"), c);
+    writeFrameBackground(f, picture, e);
     if (table) {
         const QTextTableFormat tf = f.toTableFormat();
         e.attribute(QStringLiteral("cellspacing"), number(tf.cellSpacing()));
@@ -818,9 +891,7 @@ public:
         // Every blank as written, which the reader collapses otherwise.
         body.declare(QStringLiteral("white-space"), QStringLiteral("pre-wrap"));
         documentFont(body);
-        const QTextFrameFormat root = m_doc.rootFrame()->frameFormat();
-        if (QString c; root.hasProperty(QTextFormat::BackgroundBrush) && brushColor(root.background(), &c))
-            body.declare(QStringLiteral("background-color"), c);
+        writeFrameBackground(m_doc.rootFrame()->frameFormat(), framePicture(m_doc, m_doc.rootFrame()), body);
         m_out += body.open();
         // The first paragraph element takes the reader's first paragraph,
         // the body lets it take it even as an empty one.
@@ -916,8 +987,9 @@ private:
             const bool last = i + 1 == scope.items.size();
             const bool beforeFrame = !last && scope.items[i + 1].frame;
             if (i == 0 && scope.firstWritten && b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
-                // A rule first in the cell: <td> gave its paragraph the rest.
-                rule(b, scope.inherited);
+                // A rule first in the cell: <td> gave its paragraph the rest
+                // (but its background, which the reader gives no rule).
+                rule(b, scope.inherited, /*afterElement=*/false);
                 if (!isEmptyParagraph(b)) {
                     m_out += QLatin1String("<span style=\"white-space:normal\"> </span>");
                     letters(b);
@@ -1021,7 +1093,7 @@ private:
         m_out += wrapped(around, e.open() + e.close());
         m_open = true;
         if (ruled) {
-            rule(b, in);
+            rule(b, in, /*afterElement=*/true);
             if (!empty) {
                 // The reader begins a new paragraph for letters right after
                 // a rule, but not after blanks it drops there.
@@ -1036,9 +1108,12 @@ private:
             closeEmpty();
     }
 
-    // <hr> gives the paragraph at hand its width, top and bottom margins
-    // and background (the paragraph element before it gave the rest).
-    void rule(const QTextBlock& b, const Inherited& in)
+    // <hr> gives the paragraph at hand its width, top and bottom margins,
+    // background and direction (its own, else the one it inherits: the
+    // paragraph element before it gave the rest, `afterElement`, with the
+    // background of its letters, which draws the rule where the rule's
+    // paragraph has none).
+    void rule(const QTextBlock& b, const Inherited& in, bool afterElement)
     {
         const QTextBlockFormat bf = b.blockFormat();
         Element hr{QStringLiteral("hr")};
@@ -1049,12 +1124,13 @@ private:
         hr.declare(QStringLiteral("margin-bottom"), pixels(bf.bottomMargin()));
         if (QString c; bf.hasProperty(QTextFormat::BackgroundBrush) && brushColor(bf.background(), &c))
             hr.declare(QStringLiteral("background-color"), c);
-        else if (b.charFormat().hasProperty(QTextFormat::BackgroundBrush) && !isEmptyParagraph(b))
+        else if (afterElement && b.charFormat().hasProperty(QTextFormat::BackgroundBrush) && !isEmptyParagraph(b))
             hr.declare(QStringLiteral("background-color"), QStringLiteral("transparent")); // over the letter format's
         if (bf.hasProperty(QTextFormat::BlockAlignment))
             writeAlignment(bf.intProperty(QTextFormat::BlockAlignment), hr);
         else if (in.alignment)
             hr.declare(QStringLiteral("text-align"), QStringLiteral("left"));
+        writeDirection(bf, in, hr);
         m_out += hr.openClosed();
         m_open = false;
     }
@@ -1120,18 +1196,32 @@ private:
     void letters(const QTextBlock& b, const QList<QPair<QString, QString>>& given = {})
     {
         QList<QTextFragment> fragments;
+        QStringList texts;
         QList<RunElements> runs;
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            if (!fragments.isEmpty() && restOfNamedText(fragments.last(), it.fragment())) {
+                texts.last() += it.fragment().text();
+                continue;
+            }
             fragments.append(it.fragment());
+            texts.append(it.fragment().text());
             runs.append(runElements(it.fragment().charFormat()));
+            // Names on more letters (typed or pasted before a named one)
+            // the reader would give the first of them alone, and split the
+            // run: they draw nothing, and are left out.
+            if (it.fragment().length() > 1 && !it.fragment().charFormat().isImageFormat())
+                runs.last().anchorNames.clear();
             // Runs of two formats that read back as one would be set as one
             // run: the layout shapes and breaks each run on its own. The
-            // second is written as a link without an address, which draws
-            // nothing and keeps them two.
+            // second is written as a link without an address (its address,
+            // where it has one, left out), which draws nothing and keeps
+            // them two.
             const qsizetype i = runs.size() - 1;
-            if (i > 0 && fragments[i].charFormatIndex() != fragments[i - 1].charFormatIndex() && !runs[i].linked
-                && runs[i] == runs[i - 1])
+            if (i > 0 && fragments[i].charFormatIndex() != fragments[i - 1].charFormatIndex()
+                && runs[i] == runs[i - 1]) {
                 runs[i].linked = true;
+                runs[i].link.attributes.clear();
+            }
         }
         auto writtenOver = [](const RunElements& r) {
             QSet<QString> out;
@@ -1168,17 +1258,15 @@ private:
         if (!around.empty())
             m_out += around.open();
         for (qsizetype i = 0; i < fragments.size(); ++i)
-            run(fragments[i], runs[i], i == 0 && givenBackground && around.empty());
+            run(fragments[i].charFormat(), texts[i], runs[i], i == 0 && givenBackground && around.empty());
         if (!around.empty())
             m_out += around.close();
         if (!fragments.isEmpty())
             m_open = false;
     }
 
-    void run(const QTextFragment& fragment, const RunElements& e, bool inElement = false)
+    void run(const QTextCharFormat& f, const QString& text, const RunElements& e, bool inElement = false)
     {
-        const QTextCharFormat f = fragment.charFormat();
-        const QString text = fragment.text();
         // The reader gives the names of empty <a name> before a run to the
         // next letters it reads, not to a picture (they would go to the
         // letters after it, and split their run): a picture takes its name
@@ -1206,8 +1294,9 @@ private:
             m_out += layers[i]->close();
     }
 
-    // Letters, a line break as <br />. An object that is no picture has no
-    // markup.
+    // Letters, a line break as <br />. The mark of an object that is none
+    // of a picture (a picture's, pasted as text) the reader reads as a
+    // letter: written by its number, readable.
     void letterText(const QString& text)
     {
         qsizetype from = 0;
@@ -1215,8 +1304,8 @@ private:
             if (i < text.size() && text[i] != QChar::LineSeparator && text[i] != QChar::ObjectReplacementCharacter)
                 continue;
             m_out += escapeText(text.mid(from, i - from));
-            if (i < text.size() && text[i] == QChar::LineSeparator)
-                m_out += QLatin1String("<br />");
+            if (i < text.size())
+                m_out += text[i] == QChar::LineSeparator ? QLatin1String("<br />") : QLatin1String("&#xfffc;");
             from = i + 1;
         }
     }
@@ -1254,7 +1343,8 @@ private:
     void frame(QTextFrame* frame, int listDepth, const Inherited& inherited)
     {
         auto* table = qobject_cast<QTextTable*>(frame);
-        const Element t = tableElement(frame->frameFormat(), table != nullptr, listDepth, inherited);
+        const Element t =
+            tableElement(frame->frameFormat(), table != nullptr, listDepth, inherited, framePicture(m_doc, frame));
         m_out += t.open();
         const QTextBlock after = m_doc.findBlock(frame->lastPosition() + 1);
         const bool mergeAfter = after.isValid() && !afterFrameFormats(after);
@@ -1351,7 +1441,8 @@ private:
             writeBlockCharFormat(cellLetters(paragraphLetters(cf, nullptr), scope.items), td, nullptr);
             scope.firstWritten = true;
             scope.given = td.style;
-            scope.inherited.background = td.declares(QStringLiteral("background-color"));
+            scope.inherited.background =
+                td.declares(QStringLiteral("background-color")) || td.declares(QStringLiteral("background-image"));
             scope.inherited.nonBreakable = bf.nonBreakableLines();
             if (bf.hasProperty(QTextFormat::BlockAlignment))
                 scope.inherited.alignment = bf.intProperty(QTextFormat::BlockAlignment);

@@ -258,7 +258,10 @@ void PrefetchZoneTextChecks(const Json& zones, const QString& programFolder, boo
         const Json& files = jArr(zone, "Area_lstfile");
         for (const Json& file : files) {
             const int style = jInt(file, "File_Style");
-            if (style == FileStyleTxtf || style == FileStyleTxts || style == FileStyleTxt || style == FileStyleRtf) {
+            // A zone block sends a ".txt" as its text; only its preview lays it out.
+            const bool laidOut = style == FileStyleTxtf || style == FileStyleTxts || style == FileStyleRtf
+                                 || (firstOnly && style == FileStyleTxt);
+            if (laidOut) {
                 const QString path = ResolveMediaPath(programFolder, jStr(file, "File_Name"));
                 QByteArray bytes;
                 if (ReadZoneTextFile(path, bytes))

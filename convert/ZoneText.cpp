@@ -3,6 +3,7 @@
 #include "convert/RichTextWriter.h"
 #include "convert/RtfImport.h"
 #include "convert/TextRender.h"
+#include "convert/check/TextChecker.h"
 #include "model/FileUtil.h"
 #include "model/TextCodec.h"
 #include "model/Translate.h"
@@ -23,7 +24,10 @@
 #include <QTextCursor>
 #include <QTextOption>
 #include <QThread>
+#include <QScopeGuard>
 #include <QUrl>
+
+#include <optional>
 
 namespace kestrova {
 
@@ -206,8 +210,8 @@ QByteArray ZoneTextDocument::readNamed(const QUrl& name, const QString& path)
         return dataUrlBytes(name);
     if (path.isEmpty())
         return QByteArray();
-    if (m_namedFileObserver)
-        m_namedFileObserver(path);
+    if (m_observer.namedFile)
+        m_observer.namedFile(path);
     QByteArray bytes;
     if (!readRegularFile(path, kMaxNamedFileBytes, bytes))
         return QByteArray();
@@ -222,15 +226,33 @@ QVariant ZoneTextDocument::picture(const QUrl& name)
     const QString source = data ? QString() : QStringLiteral("file ") + path;
     if (const auto it = m_pictures.constFind(source); !data && it != m_pictures.constEnd())
         return *it;
+    if (m_observer.pictureBegins)
+        m_observer.pictureBegins();
+    const auto done = qScopeGuard([this] {
+        if (m_observer.pictureDone)
+            m_observer.pictureDone();
+    });
     const QByteArray bytes = readNamed(name, path);
-    const QString content = QStringLiteral("bytes ")
-                            + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    const QByteArray sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    const QString content = QStringLiteral("bytes ") + QString::fromLatin1(sha1.toHex());
     if (const auto it = m_pictures.constFind(content); it != m_pictures.constEnd()) {
         if (!source.isEmpty())
             m_pictures.insert(source, *it);
         return *it;
     }
-    QImage image = decodePicture(bytes);
+    // A checked text's pictures were decoded by the checker: the same bytes
+    // are not decoded again.
+    std::optional<QImage> checked;
+    if (m_bounds == TextBounds::On)
+        checked = TextChecker::shared().decodedPicture(sha1);
+    QImage image;
+    if (checked) {
+        image = *checked;
+    } else {
+        image = decodePicture(bytes);
+        if (m_observer.pictureDecoded)
+            m_observer.pictureDecoded(sha1, image);
+    }
     if (image.isNull())
         image = leftOutPicture();
     QVariant resource;

@@ -8,6 +8,7 @@
 #include "model/ZoneFiles.h"              // FileStyleValue
 
 #include <QHash>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
@@ -68,12 +69,20 @@ public:
     const QString& refusal() const { return m_refusal; }
     void setRefusal(const QString& why) { m_refusal = why; }
 
-    // Called with the path of every file the text names that is looked for,
-    // there or not (the checker tells the program what its answer depends on).
-    void setNamedFileObserver(std::function<void(const QString& path)> observer)
-    {
-        m_namedFileObserver = std::move(observer);
-    }
+    // What the text checker watches while it reads a text: every file the
+    // text names that is looked for (there or not), and the work on every
+    // picture (reading, telling apart and decoding its bytes), begun and
+    // done, with each picture decoded (the SHA-1 of its bytes, the picture,
+    // null where they are no picture). The checker tells the program what its
+    // answer depends on, counts the work on pictures apart from Qt's, and
+    // hands the program the pictures it decoded.
+    struct ReadingObserver {
+        std::function<void(const QString& path)> namedFile;
+        std::function<void()> pictureBegins;
+        std::function<void(const QByteArray& sha1, const QImage& picture)> pictureDecoded;
+        std::function<void()> pictureDone;
+    };
+    void setReadingObserver(ReadingObserver observer) { m_observer = std::move(observer); }
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
@@ -90,7 +99,7 @@ private:
     int m_laidOutWidth = 0;
     bool m_laidOutWraps = true;
     QString m_refusal;
-    std::function<void(const QString&)> m_namedFileObserver;
+    ReadingObserver m_observer;
     QHash<QString, QVariant> m_pictures;      // by name, by the path read and by the bytes decoded
     QHash<QString, QByteArray> m_styleSheets; // by the path read
 };

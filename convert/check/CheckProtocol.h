@@ -7,10 +7,15 @@
 //   'A'  the checker has the whole request and starts on the file
 //   'N'  a file the checker looked for while reading it: path, whether it
 //        is there, size, modification time (ns) and inode
+//   'S'  the checker starts on a picture (reading its bytes, decoding them)
+//   'P'  a picture decoded: the SHA-1 of its bytes, width, height, format,
+//        bytes per line and pixels (a null picture: width and height 0)
+//   'T'  the picture is done: the CPU time (ns) the work on it took
 //   'D'  the file was read and laid out
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
+#include <QImage>
 #include <QIODevice>
 #include <QString>
 
@@ -24,6 +29,9 @@ inline constexpr char kReady = 'Y';
 inline constexpr char kRequest = 'Q';
 inline constexpr char kAccepted = 'A';
 inline constexpr char kNamed = 'N';
+inline constexpr char kDecoding = 'S';
+inline constexpr char kPicture = 'P';
+inline constexpr char kPictureDone = 'T';
 inline constexpr char kDone = 'D';
 
 // The exit code of a checker that ran out of memory under its limit.
@@ -109,6 +117,41 @@ inline QDataStream& operator<<(QDataStream& out, const NamedFile& f)
 inline QDataStream& operator>>(QDataStream& in, NamedFile& f)
 {
     return in >> f.path >> f.exists >> f.size >> f.modifiedNs >> f.inode;
+}
+
+} // namespace kestrova::check
+
+namespace kestrova::check {
+
+// A decoded picture as a frame: its pixels as they are in memory.
+inline QByteArray pictureFrame(const QByteArray& sha1, const QImage& picture)
+{
+    return frame(kPicture, [&](QDataStream& s) {
+        s << sha1 << qint32(picture.width()) << qint32(picture.height()) << qint32(picture.format())
+          << qint64(picture.bytesPerLine())
+          << QByteArray::fromRawData(reinterpret_cast<const char*>(picture.constBits()),
+                                     picture.isNull() ? 0 : qsizetype(picture.sizeInBytes()));
+    });
+}
+
+// The picture of such a frame; false where the frame is not whole.
+inline bool readPictureFrame(const QByteArray& payload, QByteArray& sha1, QImage& picture)
+{
+    qint32 width = 0, height = 0, format = 0;
+    qint64 bytesPerLine = 0;
+    QByteArray pixels;
+    readPayload(payload, sha1, width, height, format, bytesPerLine, pixels);
+    picture = QImage();
+    if (width <= 0 || height <= 0)
+        return true;
+    if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats || bytesPerLine <= 0)
+        return false;
+    QImage made(width, height, QImage::Format(format));
+    if (made.isNull() || made.bytesPerLine() != bytesPerLine || made.sizeInBytes() != pixels.size())
+        return false;
+    std::memcpy(made.bits(), pixels.constData(), size_t(pixels.size()));
+    picture = std::move(made);
+    return true;
 }
 
 } // namespace kestrova::check

@@ -17,6 +17,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <new>
 
@@ -26,6 +27,13 @@
 namespace kestrova {
 
 namespace {
+
+qint64 threadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
 
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -103,10 +111,25 @@ void serve(int fd)
             return;
         ZoneTextDocument doc;
         doc.setBounds(TextBounds::Off);
-        doc.setNamedFileObserver([fd](const QString& path) {
+        ZoneTextDocument::ReadingObserver watch;
+        watch.namedFile = [fd](const QString& path) {
             const check::NamedFile f = check::NamedFile::of(path);
             writeAll(fd, check::frame(check::kNamed, [&](QDataStream& s) { s << f; }));
-        });
+        };
+        // The work on a picture, from reading its bytes to handing it over.
+        qint64 pictureSince = 0;
+        watch.pictureBegins = [fd, &pictureSince] {
+            pictureSince = threadCpuNs();
+            writeAll(fd, check::frame(check::kDecoding));
+        };
+        watch.pictureDecoded = [fd](const QByteArray& sha1, const QImage& picture) {
+            writeAll(fd, check::pictureFrame(sha1, picture));
+        };
+        watch.pictureDone = [fd, &pictureSince] {
+            const qint64 spent = threadCpuNs() - pictureSince;
+            writeAll(fd, check::frame(check::kPictureDone, [&](QDataStream& s) { s << spent; }));
+        };
+        doc.setReadingObserver(std::move(watch));
         LoadZoneTextBytes(doc, r.bytes, r.folder, fileStyle, showStyle, width);
         // Every rendering lays the text out at the zone's width first (a
         // running line unwrapped, as the loader left it); the pages are cut

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -41,6 +43,9 @@ QString TextCheckRefusal(const TextCheckAnswer& answer, const TextCheckLimits& l
     case TextCheckVerdict::TooMuchWork:
         return ktr("The text is refused: reading and laying it out took more than %1 s of work, the limit.")
             .arg(limits.cpuMs / 1000.0);
+    case TextCheckVerdict::TooMuchPictureWork:
+        return ktr("The text is refused: decoding the pictures it names took more than %1 s of work, the limit.")
+            .arg(limits.pictureMs / 1000.0);
     case TextCheckVerdict::TooMuchMemory:
         return ktr("The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.")
             .arg(limits.memoryBytes >> 20);
@@ -76,6 +81,9 @@ QByteArray answerKey(const TextCheckRequest& r)
 
 // How many answers are kept at most (then all are forgotten at once).
 constexpr int kMaxKeptAnswers = 4096;
+// How much of the pictures the checkers decoded is kept for the program, at
+// most (the oldest go first).
+constexpr qint64 kMaxKeptPictureBytes = 512ll << 20;
 
 } // namespace
 
@@ -96,6 +104,10 @@ struct TextChecker::State {
     QString program = defaultProgram();
     TextCheckLimits limits;
     QHash<QByteArray, Kept> kept;
+    // The pictures the checkers decoded, by the SHA-1 of their bytes, oldest first.
+    QHash<QByteArray, QImage> pictures;
+    QList<QByteArray> pictureOrder;
+    qint64 pictureBytes = 0;
     std::deque<std::shared_ptr<Job>> queue;
     QHash<QByteArray, std::shared_ptr<Job>> pending;
     bool stopping = false;
@@ -161,6 +173,19 @@ struct TextChecker::State {
         ensureWorker();
         changed.notify_all();
         return job;
+    }
+
+    void keepPicture(const QByteArray& sha1, const QImage& picture)
+    {
+        std::lock_guard lock(mutex);
+        if (pictures.contains(sha1))
+            return;
+        pictures.insert(sha1, picture);
+        pictureOrder.append(sha1);
+        pictureBytes += picture.sizeInBytes();
+        while (pictureBytes > kMaxKeptPictureBytes && pictureOrder.size() > 1) {
+            pictureBytes -= pictures.take(pictureOrder.takeFirst()).sizeInBytes();
+        }
     }
 
     // ---- the worker thread ----
@@ -468,6 +493,12 @@ struct TextChecker::State {
         const auto wallEnd = Clock::now() + std::chrono::milliseconds(lim.wallMs);
         qint64 cpuStart = cpuNs();
         const qint64 cpuLimit = qint64(lim.cpuMs) * 1'000'000;
+        const qint64 pictureLimit = qint64(lim.pictureMs) * 1'000'000;
+        // Decoding pictures is counted apart from Qt's work: what the checker
+        // measured of each decoding, and of one under way since it began.
+        qint64 decodedNs = 0;
+        qint64 decodingSince = -1;
+        auto pictureWork = [&](qint64 cpu) { return decodedNs + (decodingSince >= 0 ? cpu - decodingSince : 0); };
         const QByteArray ask = check::frame(check::kRequest, [&](QDataStream& s) {
             s << request.bytes << request.folder << qint32(request.fileStyle) << qint32(request.showStyle)
               << qint32(request.width);
@@ -476,6 +507,7 @@ struct TextChecker::State {
             const qint64 now = cpuNs();
             out.answer.verdict = v;
             out.answer.cpuNs = cpuStart >= 0 && now >= cpuStart ? now - cpuStart : 0;
+            out.answer.pictureNs = std::min(pictureWork(now), out.answer.cpuNs);
             return out;
         };
         auto ended = [&](int status) {
@@ -504,10 +536,24 @@ struct TextChecker::State {
                     NamedFile f;
                     check::readPayload(payload, f);
                     out.named << f;
+                } else if (payload[0] == check::kDecoding) {
+                    decodingSince = cpuNs();
+                } else if (payload[0] == check::kPicture) {
+                    QByteArray sha1;
+                    QImage picture;
+                    if (check::readPictureFrame(payload, sha1, picture))
+                        keepPicture(sha1, picture);
+                } else if (payload[0] == check::kPictureDone) {
+                    qint64 spent = 0;
+                    check::readPayload(payload, spent);
+                    decodedNs += std::max<qint64>(spent, 0);
+                    decodingSince = -1;
                 } else if (payload[0] == check::kDone) {
-                    // An answer after the limit is no pass: the limit is the same for every file.
+                    // An answer after the limit is no pass: the limits are the same for every file.
                     finish(TextCheckVerdict::Passed);
-                    if (out.answer.cpuNs > cpuLimit)
+                    if (out.answer.pictureNs > pictureLimit)
+                        out.answer.verdict = TextCheckVerdict::TooMuchPictureWork;
+                    else if (out.answer.cpuNs - out.answer.pictureNs > cpuLimit)
                         out.answer.verdict = TextCheckVerdict::TooMuchWork;
                     return out;
                 }
@@ -518,7 +564,12 @@ struct TextChecker::State {
                 return ended(reapChecker());
             }
             const qint64 cpu = cpuNs();
-            if (cpuStart >= 0 && cpu >= 0 && cpu - cpuStart > cpuLimit) {
+            if (cpuStart >= 0 && cpu >= 0 && pictureWork(cpu) > pictureLimit) {
+                finish(TextCheckVerdict::TooMuchPictureWork);
+                endChecker();
+                return out;
+            }
+            if (cpuStart >= 0 && cpu >= 0 && cpu - cpuStart - pictureWork(cpu) > cpuLimit) {
                 finish(TextCheckVerdict::TooMuchWork);
                 endChecker();
                 return out;
@@ -573,6 +624,15 @@ void TextChecker::prefetch(const QList<TextCheckRequest>& requests)
     }
 }
 
+std::optional<QImage> TextChecker::decodedPicture(const QByteArray& sha1) const
+{
+    std::lock_guard lock(m->mutex);
+    const auto it = m->pictures.constFind(sha1);
+    if (it == m->pictures.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
 void TextChecker::start()
 {
     std::lock_guard lock(m->mutex);
@@ -609,6 +669,9 @@ void TextChecker::forgetAnswers()
 {
     std::lock_guard lock(m->mutex);
     m->kept.clear();
+    m->pictures.clear();
+    m->pictureOrder.clear();
+    m->pictureBytes = 0;
 }
 
 qint64 TextChecker::processId() const

@@ -13,18 +13,26 @@
 // file, the files it names, its style and the width it is laid out at, so a
 // preview drawn again asks nothing and a refused file costs its limit once.
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace kestrova {
 
-// The limits of the checker's work on one file.
+// The limits of the checker's work on one file. Decoding the pictures a
+// file names is our own reading, not Qt's, and its cost follows their
+// pixels: it is counted apart, so that an ordinary photograph (a PNG of 12
+// megapixels decodes in about half a second) is never refused, and the
+// program takes the pictures the checker decoded instead of decoding them
+// again.
 struct TextCheckLimits {
-    int cpuMs = 1000;                       // CPU time: the time goal of a zone file
+    int cpuMs = 1000;                       // CPU time of Qt's reading and layout: the time goal of a zone file
+    int pictureMs = 4000;                   // CPU time of decoding the pictures it names
     qint64 memoryBytes = 2048ll << 20;      // address space of the checker
-    int wallMs = 5000;                      // wall clock, for a machine that gives it no CPU
+    int wallMs = 10000;                     // wall clock, for a machine that gives it no CPU
     int startMs = 30000;                    // wall clock for a fresh checker to be ready
 };
 
@@ -42,6 +50,7 @@ struct TextCheckRequest {
 enum class TextCheckVerdict {
     Passed,        // read and laid out within the limits
     TooMuchWork,   // killed at the CPU limit
+    TooMuchPictureWork, // killed at the limit of decoding its pictures
     TooMuchMemory, // out of memory under its limit
     Crashed,       // ended otherwise than by answering
     NoAnswer,      // killed at the wall-clock cap
@@ -50,7 +59,8 @@ enum class TextCheckVerdict {
 
 struct TextCheckAnswer {
     TextCheckVerdict verdict = TextCheckVerdict::NotStarted;
-    qint64 cpuNs = 0; // the checker's CPU time on the file
+    qint64 cpuNs = 0;     // the checker's CPU time on the file, all of it
+    qint64 pictureNs = 0; // of which decoding its pictures
     bool passed() const { return verdict == TextCheckVerdict::Passed; }
 };
 
@@ -76,6 +86,9 @@ public:
     void prefetch(const QList<TextCheckRequest>& requests);
     // Starts a checker now, unless one runs, without waiting for it.
     void start();
+    // A picture the checker decoded from bytes of this SHA-1 (null where
+    // they are no picture); none when it decoded none such lately.
+    std::optional<QImage> decodedPicture(const QByteArray& sha1) const;
 
     // The helper run as the checker; by default "kestrova-textcheck" in the
     // folder of the running executable.
@@ -84,7 +97,7 @@ public:
     void setLimits(const TextCheckLimits& limits);
     TextCheckLimits limits() const;
 
-    // Forgets every answer kept.
+    // Forgets every answer kept, and the pictures the checkers decoded.
     void forgetAnswers();
     // The process id of the checker at work or waiting (0: none), how many
     // checkers were started and how many files they were asked, for tests.

@@ -104,7 +104,14 @@ void TZoneTextEdit::insertFromMimeData(const QMimeData* source)
         text.replace(QChar::ParagraphSeparator, QLatin1Char(' '));
         text.replace(QChar::LineSeparator, QLatin1Char(' '));
     }
-    textCursor().insertText(text);
+    // The letters take the format where they land, as typed letters do (no
+    // picture's object), but for a bookmark's name, which stays with the
+    // letter it names.
+    QTextCursor cursor = textCursor();
+    QTextCharFormat format = cursor.charFormat();
+    format.clearProperty(QTextFormat::ObjectType);
+    format.clearProperty(QTextFormat::AnchorName);
+    cursor.insertText(text, format);
 }
 
 // ---- the dialog ------------------------------------------------------------------------
@@ -355,8 +362,7 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
 
 void TRichTextEditor::mergeFormat(const QTextCharFormat& format)
 {
-    QTextCursor cursor = rte_Text->textCursor();
-    cursor.mergeCharFormat(format);
+    // Once, on the selection (or on what is typed next): one step to undo.
     rte_Text->mergeCurrentCharFormat(format);
     rte_Text->setFocus();
 }

@@ -29,7 +29,7 @@ class ZoneTextDocument;
 
 // The text field of the editor. In a subtitle (one running line) Return
 // starts no new paragraph and pasted line breaks become blanks; pasted text
-// comes in plain, taking the format where it lands. Its document is a zone
+// comes in plain, taking the format where it lands (but a bookmark's name). Its document is a zone
 // document, so that what a file names is read as the conversion reads it.
 class TZoneTextEdit : public QTextEdit {
 public:

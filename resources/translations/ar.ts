@@ -3334,6 +3334,10 @@
         <translation>رُفض النص: استغرقت قراءته وتخطيطه أكثر من %1 ث من العمل، وهو الحد.</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>رُفض النص: استغرق فك ترميز الصور التي يذكرها أكثر من %1 ث من العمل، وهو الحد.</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>رُفض النص: احتاجت قراءته وتخطيطه إلى أكثر من %1 ميغابايت من الذاكرة، وهو الحد.</translation>
     </message>

@@ -3334,6 +3334,10 @@
         <translation>Der Text wird abgelehnt: Lesen und Setzen dauerten mehr als %1 s Arbeit, die Grenze.</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>Der Text wird abgelehnt: Das Dekodieren der Bilder, die er nennt, dauerte mehr als %1 s Arbeit, die Grenze.</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>Der Text wird abgelehnt: Lesen und Setzen brauchten mehr als %1 MB Speicher, die Grenze.</translation>
     </message>

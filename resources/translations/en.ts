@@ -3334,6 +3334,10 @@
         <translation>The text is refused: reading and laying it out took more than %1 s of work, the limit.</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</translation>
     </message>

@@ -3334,6 +3334,10 @@
         <translation>El texto se rechaza: leerlo y maquetarlo llevó más de %1 s de trabajo, el límite.</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>El texto se rechaza: descodificar las imágenes que nombra llevó más de %1 s de trabajo, el límite.</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>El texto se rechaza: leerlo y maquetarlo necesitó más de %1 MB de memoria, el límite.</translation>
     </message>

@@ -3334,6 +3334,10 @@
         <translation>Le texte est refusé : sa lecture et sa mise en page ont pris plus de %1 s de travail, la limite.</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>Le texte est refusé : le décodage des images qu'il nomme a pris plus de %1 s de travail, la limite.</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>Le texte est refusé : sa lecture et sa mise en page ont demandé plus de %1 Mo de mémoire, la limite.</translation>
     </message>

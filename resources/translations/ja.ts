@@ -3334,6 +3334,10 @@
         <translation>テキストは拒否されました: 読み込みとレイアウトの処理が上限の %1 秒を超えました。</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>テキストは拒否されました: 参照している画像のデコード処理が上限の %1 秒を超えました。</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>テキストは拒否されました: 読み込みとレイアウトに上限の %1 MB を超えるメモリが必要でした。</translation>
     </message>

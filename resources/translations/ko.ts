@@ -3334,6 +3334,10 @@
         <translation>텍스트가 거부되었습니다: 읽고 배치하는 작업이 한도인 %1초를 넘었습니다.</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>텍스트가 거부되었습니다: 텍스트가 가리키는 그림을 디코딩하는 작업이 한도인 %1초를 넘었습니다.</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>텍스트가 거부되었습니다: 읽고 배치하는 데 한도인 %1MB 이상의 메모리가 필요했습니다.</translation>
     </message>

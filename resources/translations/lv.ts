@@ -3334,6 +3334,10 @@
         <translation>Teksts ir noraidīts: tā nolasīšana un izkārtošana aizņēma vairāk nekā %1 s darba, kas ir robeža.</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>Teksts ir noraidīts: tajā nosaukto attēlu dekodēšana aizņēma vairāk nekā %1 s darba, kas ir robeža.</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>Teksts ir noraidīts: tā nolasīšanai un izkārtošanai vajadzēja vairāk nekā %1 MB atmiņas, kas ir robeža.</translation>
     </message>

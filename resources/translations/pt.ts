@@ -3334,6 +3334,10 @@
         <translation>O texto é recusado: lê-lo e diagramá-lo levou mais de %1 s de trabalho, o limite.</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>O texto é recusado: decodificar as imagens que ele nomeia levou mais de %1 s de trabalho, o limite.</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>O texto é recusado: lê-lo e diagramá-lo precisou de mais de %1 MB de memória, o limite.</translation>
     </message>

@@ -3334,6 +3334,10 @@
         <translation>Текст отклонён: чтение и вёрстка заняли больше %1 с работы — это предел.</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>Текст отклонён: декодирование названных в нём изображений заняло больше %1 с работы — это предел.</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>Текст отклонён: для чтения и вёрстки потребовалось больше %1 МБ памяти — это предел.</translation>
     </message>

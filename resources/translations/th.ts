@@ -3334,6 +3334,10 @@
         <translation>ข้อความถูกปฏิเสธ: การอ่านและจัดวางใช้เวลาทำงานเกิน %1 วินาทีซึ่งเป็นขีดจำกัด</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>ข้อความถูกปฏิเสธ: การถอดรหัสรูปภาพที่ข้อความอ้างถึงใช้เวลาทำงานเกิน %1 วินาทีซึ่งเป็นขีดจำกัด</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>ข้อความถูกปฏิเสธ: การอ่านและจัดวางต้องใช้หน่วยความจำเกิน %1 MB ซึ่งเป็นขีดจำกัด</translation>
     </message>

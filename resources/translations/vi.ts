@@ -3334,6 +3334,10 @@
         <translation>Văn bản bị từ chối: việc đọc và dàn trang mất hơn %1 giây xử lý, là giới hạn.</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>Văn bản bị từ chối: việc giải mã các hình ảnh mà nó dẫn tới mất hơn %1 giây xử lý, là giới hạn.</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>Văn bản bị từ chối: việc đọc và dàn trang cần hơn %1 MB bộ nhớ, là giới hạn.</translation>
     </message>

@@ -3334,6 +3334,10 @@
         <translation>文本被拒绝：读取和排版它所需的工作超过了 %1 秒的限制。</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>文本被拒绝：解码它引用的图片所需的工作超过了 %1 秒的限制。</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>文本被拒绝：读取和排版它需要超过 %1 MB 的内存限制。</translation>
     </message>

@@ -3334,6 +3334,10 @@
         <translation>文字被拒絕：讀取和排版它所需的工作超過了 %1 秒的限制。</translation>
     </message>
     <message>
+        <source>The text is refused: decoding the pictures it names took more than %1 s of work, the limit.</source>
+        <translation>文字被拒絕：解碼它引用的圖片所需的工作超過了 %1 秒的限制。</translation>
+    </message>
+    <message>
         <source>The text is refused: reading and laying it out needed more than %1 MB of memory, the limit.</source>
         <translation>文字被拒絕：讀取和排版它需要超過 %1 MB 的記憶體限制。</translation>
     </message>

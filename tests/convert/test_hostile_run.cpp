@@ -83,6 +83,7 @@ QString verdictName(TextCheckVerdict v)
     switch (v) {
     case TextCheckVerdict::Passed: return QStringLiteral("passed");
     case TextCheckVerdict::TooMuchWork: return QStringLiteral("CPU limit");
+    case TextCheckVerdict::TooMuchPictureWork: return QStringLiteral("pictures' limit");
     case TextCheckVerdict::TooMuchMemory: return QStringLiteral("memory limit");
     case TextCheckVerdict::Crashed: return QStringLiteral("checker crashed");
     case TextCheckVerdict::NoAnswer: return QStringLiteral("wall-clock limit");

@@ -22,8 +22,9 @@
 //   deleted, takes for unchanged; written back by the editor's writer, it
 //   sends what the file sent wherever the editor saves without a question,
 //   and where the editor asks, something changes; and so for Enter, Delete
-//   and Bold made inside a cell with a background, against the edited text
-//   (tests/support/EditorRoundTrip.h).
+//   and Bold made inside a cell with a background and a line pasted from
+//   another paragraph, against the edited text; one Undo after each edit
+//   takes the text back to what was read (tests/support/EditorRoundTrip.h).
 // The program's renderings of a file are drawn before the plain way's, in a
 // process of its own in a long run: Qt may draw a text otherwise the first
 // time in a process, and that must never hide a difference.
@@ -471,15 +472,15 @@ EditorZone editorZone(const FileJob& job)
     X(editorAsksFiles) X(editorAsksChanged) X(editorAsksNotCompared) X(editorNeedless) X(editorSilent)               \
     X(refusedRenderings) X(refusedFiles) X(refusedOrdinaryFiles) X(passedChecks) X(checkerAsked) X(checkerNs)        \
     X(checkersStarted) X(reported) X(freshProcesses) X(plainFirstProcesses) X(processFailures) X(editorCellFiles)    \
-    X(editorCellEdits) X(editorCellAsks) X(editorCellAsksChanged) X(editorCellNotCompared) X(editorCellNeedless)     \
-    X(editorCellSilent)
+    X(editorPasteFiles) X(editorEdits) X(editorEditAsks) X(editorEditAsksChanged) X(editorEditNotCompared)           \
+    X(editorEditNeedless) X(editorEditSilent) X(editorNotUndone)
 #define KESTROVA_TALLY_MAPS(X)                                                                                         \
     X(byKind) X(filesByFamily) X(differentByFamily) X(filesByFeature) X(differentByFeature) X(byRendering)             \
     X(wideNotCompared) X(wideFirstColumnNotCompared) X(editorAsksByAspect) X(editorReadByFamily)                       \
     X(editorAsksByFamily) X(editorNeedlessByFamily) X(editorSilentByFamily) X(editorRefusedByFamily)                  \
-    X(renderingsByFamily) X(skippedByFamily) X(byFamilyAndKind) X(editorCellEditsByFamily)                          \
-    X(editorCellAsksByFamily) X(editorCellNeedlessByFamily) X(editorCellSilentByFamily) X(editorCellAsksByAspect)     \
-    X(editorCellEditsByKind) X(refusedByVerdict) X(refusedFilesByFamily)
+    X(renderingsByFamily) X(skippedByFamily) X(byFamilyAndKind) X(editorEditsByFamily)                                \
+    X(editorEditAsksByFamily) X(editorEditNeedlessByFamily) X(editorEditSilentByFamily) X(editorEditAsksByAspect)     \
+    X(editorEditsByKind) X(editorNotUndoneByKind) X(refusedByVerdict) X(refusedFilesByFamily)
 #define KESTROVA_TALLY_LISTS(X) X(skipped) X(drawnOtherwiseFirst) X(failures)
 #define KESTROVA_TALLY_SETS(X) X(slowFiles) X(differentFiles)
 
@@ -504,11 +505,14 @@ struct Tally {
     // (read, not opened as the checker refuses the file, written back,
     // renderings compared, asking before saving (and where it changes what
     // is sent, where nothing was compared), needless questions, changes sent
-    // without a question); editorCell*: edits made inside a cell with a
-    // background, written back by the editor (files that have such a cell,
-    // edits, asking before saving (where it changes what is sent), not
-    // compared, needless questions, changes sent without a question);
-    // failures: the differences reported one by one.
+    // without a question); editorCellFiles, editorPasteFiles, editorEdit*:
+    // edits made inside a cell with a background and lines pasted from
+    // another paragraph, written back by the editor (files that have such a
+    // cell, files with two paragraphs of letters, edits, asking before
+    // saving (where it changes what is sent), not compared, needless
+    // questions, changes sent without a question); editorNotUndone*: edits
+    // (a letter typed among them) one Undo does not take back to the text
+    // read; failures: the differences reported one by one.
     KESTROVA_TALLY_SUMS(KESTROVA_SUM)
     KESTROVA_TALLY_MAPS(KESTROVA_MAP)
     KESTROVA_TALLY_LISTS(KESTROVA_LIST)
@@ -758,7 +762,8 @@ public:
                                                                                        : ", a preview that lights"));
             } else if (answers[i].passed()) {
                 ++t.passedChecks;
-                const qint64 ms = answers[i].cpuNs / 1000000;
+                // Qt's reading and layout, against its limit (the pictures' decoding has a limit of its own).
+                const qint64 ms = (answers[i].cpuNs - answers[i].pictureNs) / 1000000;
                 if (ms > t.slowestPassMs || t.slowestPass.isEmpty()) {
                     t.slowestPassMs = ms;
                     t.slowestPass = QString::fromStdString(what + ", " + showings[i].text());
@@ -1118,6 +1123,8 @@ private:
             difference(QStringLiteral("editor takes the text for changed"), nullptr,
                        "a letter typed and deleted, the editor takes the text for changed");
         }
+        if (!trip.undone)
+            notUndone(QStringLiteral("a letter typed"), difference, outcome);
         const bool asks = trip.lost != 0;
         QString aspects;
         if (asks) {
@@ -1180,35 +1187,49 @@ private:
                                              : QStringLiteral("what the editor wrote refused by the checker"),
                            &job.showings[i], detail + (refused.isEmpty() ? "" : "; " + refused.toStdString()));
         }
-        cellEdits(job, compared, freshOf, zoneWidth, difference, outcome);
+        const QList<EditRoundTrip> inCell = EditInsideACellWithABackground(job.path, editorZone(job));
+        const QList<EditRoundTrip> pasted = PasteALineFromAnotherParagraph(job.path, editorZone(job));
+        t.editorCellFiles += inCell.isEmpty() ? 0 : 1;
+        t.editorPasteFiles += pasted.isEmpty() ? 0 : 1;
+        edits(job, inCell + pasted, compared, freshOf, zoneWidth, difference, outcome);
     }
 
-    // Edits inside a cell with a background, where the file has one: each
-    // written back as the editor writes it, against the file read as the
-    // conversion reads it with the same edit made. Where the editor saves
-    // without a question it must send the same; where it asks, something
-    // else.
+    // An edit one Undo does not take back to the text read.
+    template <typename Difference>
+    void notUndone(const QString& name, Difference& difference, FileOutcome& outcome)
+    {
+        ++t.editorNotUndone;
+        t.editorNotUndoneByKind[name]++;
+        outcome.editorDiffers = true;
+        difference(QStringLiteral("an edit one Undo does not take back"), nullptr,
+                   name.toStdString() + ", one Undo leaves the text otherwise than it was read");
+    }
+
+    // Edits inside a cell with a background and a line pasted from another
+    // paragraph, where the file has such places: each written back as the
+    // editor writes it, against the file read as the conversion reads it
+    // with the same edit made. Where the editor saves without a question it
+    // must send the same; where it asks, something else. One Undo after
+    // each takes the text back to what was read.
     template <typename FreshOf, typename Difference>
-    void cellEdits(const FileJob& job, const QList<bool>& compared, FreshOf& freshOf, int& zoneWidth,
-                   Difference& difference, FileOutcome& outcome)
+    void edits(const FileJob& job, const QList<EditRoundTrip>& trips, const QList<bool>& compared, FreshOf& freshOf,
+               int& zoneWidth, Difference& difference, FileOutcome& outcome)
     {
         const QString& family = job.family;
-        const QList<CellEditRoundTrip> trips = EditInsideACellWithABackground(job.path, editorZone(job));
-        if (trips.isEmpty())
-            return;
-        ++t.editorCellFiles;
         const QDir folder = QFileInfo(job.path).dir();
-        for (const CellEditRoundTrip& trip : trips) {
+        for (const EditRoundTrip& trip : trips) {
             const QString name = trip.edit.name();
-            ++t.editorCellEdits;
-            t.editorCellEditsByFamily[family]++;
-            t.editorCellEditsByKind[name]++;
+            ++t.editorEdits;
+            t.editorEditsByFamily[family]++;
+            t.editorEditsByKind[name]++;
+            if (!trip.undone)
+                notUndone(name, difference, outcome);
             const bool asks = trip.lost != 0;
             QString aspects;
             if (asks) {
-                ++t.editorCellAsks;
-                t.editorCellAsksByFamily[family]++;
-                aspects = countAspects(trip.lost, t.editorCellAsksByAspect);
+                ++t.editorEditAsks;
+                t.editorEditAsksByFamily[family]++;
+                aspects = countAspects(trip.lost, t.editorEditAsksByAspect);
                 std::printf("[corpus] the editor asks after %s in %s: %s\n", qPrintable(name),
                             qPrintable(QFileInfo(job.path).fileName()), qPrintable(aspects));
             }
@@ -1225,7 +1246,7 @@ private:
             // The file as the conversion reads it, the same edit made.
             auto edited = [&] {
                 std::unique_ptr<ZoneTextDocument> doc = freshOf(job.path, kChecked);
-                return MakeCellEdit(*doc, trip.edit) ? std::move(doc) : nullptr;
+                return MakeEdit(*doc, trip.edit) ? std::move(doc) : nullptr;
             };
             // The edited text (drawn again in the same way where they differ),
             // on each showing and on the page showing the whole text.
@@ -1244,25 +1265,25 @@ private:
             if (job.reproduce.isEmpty())
                 QFile::remove(written);
             if (same + different == 0) {
-                ++t.editorCellNotCompared;
+                ++t.editorEditNotCompared;
             } else if (asks && different == 0) {
-                ++t.editorCellNeedless;
-                t.editorCellNeedlessByFamily[family]++;
+                ++t.editorEditNeedless;
+                t.editorEditNeedlessByFamily[family]++;
                 outcome.editorDiffers = true;
-                difference(QStringLiteral("needless question after an edit in a cell"), nullptr,
+                difference(QStringLiteral("needless question after an edit"), nullptr,
                            name.toStdString() + ": the editor asks before saving (" + aspects.toStdString()
                                + ") though the written file sends what the edited text sends in all "
                                + std::to_string(same) + " rendering(s) compared");
             } else if (asks) {
-                ++t.editorCellAsksChanged;
+                ++t.editorEditAsksChanged;
             } else if (different > 0) {
-                ++t.editorCellSilent;
-                t.editorCellSilentByFamily[family]++;
+                ++t.editorEditSilent;
+                t.editorEditSilentByFamily[family]++;
                 outcome.editorDiffers = true;
                 for (const auto& [i, detail] : changes)
                     difference(refused.isEmpty()
-                                   ? QStringLiteral("change saved without a question after an edit in a cell")
-                                   : QStringLiteral("what the editor wrote after an edit in a cell refused by the checker"),
+                                   ? QStringLiteral("change saved without a question after an edit")
+                                   : QStringLiteral("what the editor wrote after an edit refused by the checker"),
                                &job.showings[i], detail + (refused.isEmpty() ? "" : "; " + refused.toStdString()));
             }
         }
@@ -1393,7 +1414,8 @@ public:
                     const QString path = QDir(kept).filePath(again.fileName);
                     writeFileAtomic(QDir(kept).filePath(QStringLiteral("edited-") + again.fileName),
                                     TypeAndDeleteALetter(path, editorZone(job)).written);
-                    for (const CellEditRoundTrip& trip : EditInsideACellWithABackground(path, editorZone(job)))
+                    for (const EditRoundTrip& trip : EditInsideACellWithABackground(path, editorZone(job))
+                                                         + PasteALineFromAnotherParagraph(path, editorZone(job)))
                         writeFileAtomic(QDir(kept).filePath(QStringLiteral("edited-%1-").arg(int(trip.edit.kind))
                                                             + again.fileName),
                                         trip.written);
@@ -1530,14 +1552,18 @@ public:
                     (long long)t.editorAsksChanged, (long long)t.editorNeedless, (long long)t.editorAsksNotCompared,
                     (long long)t.editorSilent);
         std::printf("[corpus]   what it asks about: %s\n", qPrintable(counts(t.editorAsksByAspect)));
-        std::printf("[corpus] editor, edits inside a cell with a background: %lld file(s) with such a cell, %lld edit(s) "
-                    "(%s) written back; the editor asks before saving %lld: %lld where the written file sends otherwise "
-                    "than the edited text, %lld needless; %lld with no rendering compared; changes saved without a "
-                    "question: %lld\n",
-                    (long long)t.editorCellFiles, (long long)t.editorCellEdits, qPrintable(counts(t.editorCellEditsByKind)),
-                    (long long)t.editorCellAsks, (long long)t.editorCellAsksChanged, (long long)t.editorCellNeedless,
-                    (long long)t.editorCellNotCompared, (long long)t.editorCellSilent);
-        std::printf("[corpus]   what it asks about after them: %s\n", qPrintable(counts(t.editorCellAsksByAspect)));
+        std::printf("[corpus] editor, edits inside a cell with a background and lines pasted from another paragraph: "
+                    "%lld file(s) with such a cell, %lld with two paragraphs of letters, %lld edit(s) (%s) written "
+                    "back; the editor asks before saving %lld: %lld where the written file sends otherwise than the "
+                    "edited text, %lld needless; %lld with no rendering compared; changes saved without a question: "
+                    "%lld\n",
+                    (long long)t.editorCellFiles, (long long)t.editorPasteFiles, (long long)t.editorEdits,
+                    qPrintable(counts(t.editorEditsByKind)), (long long)t.editorEditAsks,
+                    (long long)t.editorEditAsksChanged, (long long)t.editorEditNeedless,
+                    (long long)t.editorEditNotCompared, (long long)t.editorEditSilent);
+        std::printf("[corpus]   what it asks about after them: %s\n", qPrintable(counts(t.editorEditAsksByAspect)));
+        std::printf("[corpus] editor, edits one Undo does not take back to the text read: %lld (%s)\n",
+                    (long long)t.editorNotUndone, qPrintable(counts(t.editorNotUndoneByKind)));
         for (auto it = t.editorReadByFamily.cbegin(); it != t.editorReadByFamily.cend(); ++it)
             std::printf("[corpus]   editor on %s: %lld read, asks %lld (%s), needless %lld, changed without a question "
                         "%lld, not opened (refused) %lld\n",
@@ -1545,12 +1571,13 @@ public:
                         qPrintable(share(t.editorAsksByFamily.value(it.key()), it.value())),
                         (long long)t.editorNeedlessByFamily.value(it.key()),
                         (long long)t.editorSilentByFamily.value(it.key()), (long long)t.editorRefusedByFamily.value(it.key()));
-        for (auto it = t.editorCellEditsByFamily.cbegin(); it != t.editorCellEditsByFamily.cend(); ++it)
-            std::printf("[corpus]   editor's edits in cells on %s: %lld edit(s), asks %lld, needless %lld, changed without "
+        for (auto it = t.editorEditsByFamily.cbegin(); it != t.editorEditsByFamily.cend(); ++it)
+            std::printf("[corpus]   editor's edits on %s: %lld edit(s), asks %lld, needless %lld, changed without "
                         "a question %lld\n",
-                        qPrintable(it.key()), (long long)it.value(), (long long)t.editorCellAsksByFamily.value(it.key()),
-                        (long long)t.editorCellNeedlessByFamily.value(it.key()),
-                        (long long)t.editorCellSilentByFamily.value(it.key()));
+                        qPrintable(it.key()), (long long)it.value(),
+                        (long long)t.editorEditAsksByFamily.value(it.key()),
+                        (long long)t.editorEditNeedlessByFamily.value(it.key()),
+                        (long long)t.editorEditSilentByFamily.value(it.key()));
         std::printf("[corpus] not compared as not ordinary (over %lld ms of work to load unchecked and draw the plain "
                     "way): %lld file(s) to load, %lld rendering(s) in %lld file(s) (by kind: %s); quick way over "
                     "%lld ms: %lld\n",
@@ -1876,6 +1903,9 @@ TEST(OrdinaryFiles, TheCorpusIsTheSameForASeedAndHoldsEveryKindOfFile)
           "stray tags", "unclosed cells", "font and center nests", "negative values", "widths over 100 %",
           "sizes under 1 pt", "bidi controls", "cell widths", "preformatted", "links",
           "sizes in px under a root in pt",
+          // what documentation pages and pages copied without their pictures hold
+          "ids before links", "right-to-left tables with rules or headings first in cells", "background pictures",
+          "missing background pictures",
           // running lines
           "pictures in running lines", "lists in running lines", "indents in running lines",
           "running lines over 16 KB", "tall cells",

@@ -251,6 +251,34 @@ const Case kKept[] = {
      "<html><body><table border=\"2\"><tr><td>Bread</td><td>1.20</td></tr><td></td><tr><td>Milk</td>"
      "<td>0.90</td></tr><td></td><tr><td>\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d 1.10</td><td>0.95</td></tr></table>"
      "&nbsp;<br>\nOpen daily<br>\n</body></html>"},
+    // Documentation pages: the reader gives the names of an element's id
+    // to the first letter of the text after it, and the rest of that text
+    // the link's address without its mark; the span in the link is a run of
+    // its own.
+    {"a paragraph with an id that begins with a link holding a span",
+     "<html><body><p id=\"nav\"><a href=\"index.html\">Home <span>now</span></a> more</p></body></html>"},
+    {"a link holding a span in a span with an id",
+     "<html><body><p><span id=\"a\"><a href=\"x.html\"><span>generator</span> expressions</a></span> now</p>"
+     "</body></html>"},
+    // Right-to-left tables: a rule takes its direction from its own element,
+    // a paragraph without letters draws none.
+    {"a rule first in a cell of a right-to-left table, after a paragraph of bold letters",
+     "<html><body><p><b>Bread</b></p><table dir=\"rtl\"><tr><td><hr width=\"50%\" />Milk</td></tr></table>"
+     "</body></html>"},
+    // A rule first in a coloured cell keeps its colour: the cell's
+    // background is not the rule's.
+    {"a rule first in a cell with a background, a picture after it",
+     "<html><body><table border=\"1\"><tr><td bgcolor=\"#ffff00\"><hr width=\"43%\" /><img src=\"cup.png\" "
+     "width=\"8\" height=\"8\" /></td></tr></table></body></html>"},
+    {"a heading left open across a row of a right-to-left table",
+     "<html><body><table dir=\"rtl\"><tr><td><h2>Fresh<tr>bread<br />"},
+    // Pictures the text names but cannot find, as backgrounds of the page
+    // (whose picture the reader gives the document, its name to the
+    // letters), of a table and of cells.
+    {"pictures that are missing as backgrounds of the page, a table and cells",
+     "<html><body style=\"background-image:url(missing.png)\"><p>Bread 1.20</p><table><tr>"
+     "<td background=\"nothere.png\">cell</td></tr></table><table style=\"background-image:url(gone.png)\"><tr>"
+     "<td>Milk</td><td style=\"background-image:url(lost.png)\">0.90</td></tr></table></body></html>"},
 };
 
 class RichTextWrite : public ::testing::TestWithParam<Case> {};
@@ -321,6 +349,10 @@ const Export kExports[] = {
      "<li><p>1. \xd0\x94\xd0\xbe\xd0\xb1\xd1\x80\xd0\xbe \xd0\xbf\xd0\xbe\xd0\xb6\xd0\xb0\xd0\xbb\xd0\xbe\xd0\xb2\xd0\xb0\xd1\x82\xd1\x8c</p></li>"
      "<li><p>2. \xd0\xa5\xd0\xbb\xd0\xb5\xd0\xb1 1.20</p></li></ol></body></html>"},
     {"a word processor's XHTML export of a list numbered in its text", kNumberedExport},
+    {"a picture as the background of the page, a table and a cell",
+     "<html><body style=\"background-image:url(cup32.png)\"><p>Bread 1.20</p><table background=\"cup32.png\"><tr>"
+     "<td>Milk</td><td style=\"background-image:url(cup32.png)\">0.90</td></tr></table></body></html>",
+     "cup32.png"},
     {"a picture in a run of 36 points, with the sheet of a word processor's export",
      "<html><head><style>p { line-height: 115%; margin-bottom: 0.1in }</style></head><body>"
      "<p><font size=\"7\" style=\"font-size: 36pt\">\xce\xa6\xcf\x81\xce\xad\xcf\x83\xce\xba\xce\xbf "
@@ -590,8 +622,10 @@ TEST(RichTextLosses, AnUndoneEditIsNoChangeAndARealOneIsSeen)
 }
 
 // The comparison follows what is drawn: an edit of what places nothing (the
-// vertical part of a table's alignment, the alignment of a paragraph or rule
-// without letters) is no change and sends the same pages; one of what does
+// vertical part of a table's alignment, the alignment or direction of a
+// paragraph or rule without letters) or paints nothing (the name of a
+// background's picture on letters without it, a background of a picture
+// clear all over) is no change and sends the same pages; one of what does
 // (the face of the empty line after a line break that ends a paragraph, a
 // table's place in its line) sends other pages and is seen as what it is.
 TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
@@ -612,13 +646,19 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
             table->setFormat(f);
         };
     };
-    auto alignBlock = [](int number, Qt::Alignment a) {
-        return [number, a](QTextDocument& d) {
-            QTextCursor c(d.findBlockByNumber(number));
-            QTextBlockFormat f;
-            f.setAlignment(a);
-            c.mergeBlockFormat(f);
-        };
+    // Paragraph `number`'s format merged with `f`.
+    auto mergeBlock = [](int number, const QTextBlockFormat& f) {
+        return [number, f](QTextDocument& d) { QTextCursor(d.findBlockByNumber(number)).mergeBlockFormat(f); };
+    };
+    auto alignBlock = [&](int number, Qt::Alignment a) {
+        QTextBlockFormat f;
+        f.setAlignment(a);
+        return mergeBlock(number, f);
+    };
+    auto directBlock = [&](int number, Qt::LayoutDirection direction) {
+        QTextBlockFormat f;
+        f.setLayoutDirection(direction);
+        return mergeBlock(number, f);
     };
     // The letter format of the first paragraph's end, in a size of points.
     auto firstParagraphFace = [](qreal points) {
@@ -649,6 +689,34 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
          alignBlock(1, Qt::AlignRight | Qt::AlignAbsolute), 0},
         {"the alignment of a rule", "<html><body><p>a</p><hr width=\"50%\" /><p>b</p></body></html>",
          alignBlock(1, Qt::AlignHCenter), 0},
+        {"the direction of a rule", "<html><body><p>a</p><hr width=\"50%\" /><p>b</p></body></html>",
+         directBlock(1, Qt::RightToLeft), 0},
+        {"the direction of a paragraph without letters",
+         "<html><body><p>a</p><p style=\"-qt-paragraph-type:empty; text-indent:20px\"><br /></p><p>b</p></body></html>",
+         directBlock(1, Qt::RightToLeft), 0},
+        {"the direction of a paragraph of letters",
+         "<html><body><p>a</p><p style=\"text-indent:20px\">b</p></body></html>", directBlock(1, Qt::RightToLeft),
+         RichTextParagraphs},
+        {"a background of a picture clear all over, as a missing one is read",
+         "<html><body><p>Bread 1.20</p></body></html>",
+         [&](QTextDocument& d) {
+             QImage clear(1, 1, QImage::Format_ARGB32_Premultiplied);
+             clear.fill(Qt::transparent);
+             QTextBlockFormat f;
+             f.setBackground(QBrush(clear));
+             mergeBlock(0, f)(d);
+         },
+         0},
+        {"the name of a background's picture on letters without it",
+         "<html><body><p>Bread 1.20</p></body></html>",
+         [](QTextDocument& d) {
+             QTextCursor c(&d);
+             c.select(QTextCursor::Document);
+             QTextCharFormat f;
+             f.setProperty(QTextFormat::BackgroundImageUrl, QStringLiteral("gone.png"));
+             c.mergeCharFormat(f);
+         },
+         0},
         {"the face of the line after a line break that ends a paragraph",
          "<html><body><p>Large<br /></p><p>next</p></body></html>",
          firstParagraphFace(30), RichTextFonts},

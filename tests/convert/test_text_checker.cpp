@@ -4,6 +4,8 @@
 // told. A checker killed, crashing or never answering refuses that file, and
 // a fresh one checks the next; an answer is kept until the file or what it
 // names changes.
+#include "convert/TextRender.h"
+#include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
 #include "convert/check/TextChecker.h"
 #include "model/FileUtil.h"
@@ -12,6 +14,7 @@
 #include "support/HostileFiles.h"
 #include "support/WorkClock.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -261,7 +264,8 @@ TEST(TextChecker, EveryWayACheckerEndsIsToldAsItsOwnReason)
 
     // Each reason is a sentence of its own, in the operator's language.
     QStringList reasons;
-    for (TextCheckVerdict v : {TextCheckVerdict::TooMuchWork, TextCheckVerdict::TooMuchMemory,
+    for (TextCheckVerdict v : {TextCheckVerdict::TooMuchWork, TextCheckVerdict::TooMuchPictureWork,
+                               TextCheckVerdict::TooMuchMemory,
                                TextCheckVerdict::Crashed, TextCheckVerdict::NoAnswer, TextCheckVerdict::NotStarted}) {
         const QString reason = TextCheckRefusal(TextCheckAnswer{v, 0}, TextCheckLimits{});
         EXPECT_FALSE(reason.isEmpty());
@@ -269,4 +273,79 @@ TEST(TextChecker, EveryWayACheckerEndsIsToldAsItsOwnReason)
         reasons << reason;
     }
     EXPECT_TRUE(TextCheckRefusal(TextCheckAnswer{TextCheckVerdict::Passed, 0}, TextCheckLimits{}).isEmpty());
+}
+
+// Decoding the pictures a file names is our own reading, counted apart from
+// Qt's work under a limit of its own: a text whose photograph takes longer
+// to decode than its layout may take passes, and the program takes the
+// picture the checker decoded instead of decoding the same bytes again. A
+// text whose pictures take longer than their own limit is refused, told so.
+TEST(TextChecker, PicturesAreDecodedOnceUnderALimitOfTheirOwn)
+{
+    QTemporaryDir dir;
+    QImage photo(2400, 1800, QImage::Format_RGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            line[x] = qRgb((x / 7 + (noise >> 24)) & 0xFF, (y / 5 + (noise >> 16)) & 0xFF, (noise >> 8) & 0xFF);
+        }
+    }
+    const QString picturePath = dir.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(photo.save(picturePath));
+    QByteArray pictureBytes;
+    ASSERT_TRUE(readWholeFile(picturePath, pictureBytes));
+    const QByteArray sha1 = QCryptographicHash::hash(pictureBytes, QCryptographicHash::Sha1);
+    const QString path =
+        writeFile(dir, QStringLiteral("photo.txtf"), "<html><body><p><img src=\"photo.png\"> Fresh bread</p></body></html>");
+
+    {
+        // Far less of Qt's work than the decoding takes: the file passes.
+        TextCheckLimits limits;
+        limits.cpuMs = 30;
+        limits.pictureMs = 60000;
+        const CheckerSettings settings(limits);
+        QByteArray text;
+        ASSERT_TRUE(readWholeFile(path, text));
+        const TextCheckAnswer answer = TextChecker::shared().check(
+            ZoneTextCheckRequest(text, dir.path(), FileStyleTxtf, 0, 64));
+        ASSERT_TRUE(answer.passed()) << qPrintable(TextCheckRefusal(answer, limits)) << " " << answer.cpuNs << " " << answer.pictureNs;
+        EXPECT_GT(answer.pictureNs, qint64(limits.cpuMs) * 1'000'000) << "a photograph that decodes quicker proves nothing";
+        // Loaded and laid out (the layout asks for the picture): the program
+        // decodes nothing, and shows what the file read unchecked shows.
+        auto loadAndLayOut = [&](ZoneTextDocument& doc, int& decoded) {
+            ZoneTextDocument::ReadingObserver watch;
+            watch.pictureDecoded = [&decoded](const QByteArray&, const QImage&) { ++decoded; };
+            doc.setReadingObserver(watch);
+            const bool loaded = LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64);
+            TextPageLayout(doc).FormatDocumentPages(64, 16);
+            return loaded;
+        };
+        ZoneTextDocument checked, plain;
+        plain.setBounds(TextBounds::Off);
+        int checkedDecoded = 0, plainDecoded = 0;
+        ASSERT_TRUE(loadAndLayOut(checked, checkedDecoded)) << qPrintable(checked.refusal());
+        ASSERT_TRUE(loadAndLayOut(plain, plainDecoded));
+        EXPECT_EQ(checkedDecoded, 0);
+        EXPECT_EQ(plainDecoded, 1);
+        const std::optional<QImage> decoded = TextChecker::shared().decodedPicture(sha1);
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(decoded->convertToFormat(QImage::Format_RGB32), photo);
+        EXPECT_EQ(RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 3, 1),
+                  [&] {
+                      ZoneTextDocument off;
+                      off.setBounds(TextBounds::Off);
+                      LoadZoneTextDocument(off, path, FileStyleTxtf, 0, 64);
+                      return RenderTextPreview(off, 64, 16, 3, 1);
+                  }());
+    }
+    {
+        TextCheckLimits limits;
+        limits.pictureMs = 1;
+        const CheckerSettings settings(limits);
+        ZoneTextDocument doc;
+        EXPECT_FALSE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64));
+        EXPECT_EQ(doc.refusal(), TextCheckRefusal(TextCheckAnswer{TextCheckVerdict::TooMuchPictureWork, 0}, limits));
+    }
 }

@@ -3,6 +3,7 @@
 // zone's entry and its preview follow.
 #include "test_main_window_fixture.h"
 
+#include "convert/RichTextCompare.h"
 #include "convert/TextRender.h"
 #include "convert/ZoneBlocks.h"
 #include "convert/ZonePreview.h"
@@ -150,19 +151,23 @@ const ForeignText kForeignTexts[] = {
      "cup32.png"},
 };
 
-// The text's file, and the picture it names beside it.
-bool writeForeign(const QString& path, const ForeignText& text)
+// The text's file, and the picture it names beside it (when it names one).
+bool writeWithPicture(const QString& path, const QByteArray& bytes, const char* pictureName)
 {
-    if (text.picture) {
+    if (pictureName) {
         QImage picture(32, 32, QImage::Format_RGB32);
         picture.fill(qRgb(255, 255, 0));
         for (int i = 0; i < 32; ++i)
             for (const QPoint p : {QPoint(i, 0), QPoint(i, 31), QPoint(0, i), QPoint(31, i)})
                 picture.setPixel(p, qRgb(0, 0, 0));
-        if (!picture.save(QFileInfo(path).dir().filePath(QString::fromLatin1(text.picture))))
+        if (!picture.save(QFileInfo(path).dir().filePath(QString::fromLatin1(pictureName))))
             return false;
     }
-    return writeFileAtomic(path, text.bytes);
+    return writeFileAtomic(path, bytes);
+}
+bool writeForeign(const QString& path, const ForeignText& text)
+{
+    return writeWithPicture(path, text.bytes, text.picture);
 }
 
 const PlaneFormat kFull{3, 1, 8, 0};
@@ -667,15 +672,32 @@ TEST_F(TextEditorTest, APageWithASheetForOldBrowsersIsSavedWithItsSheet)
 // background; the line split at the start of the cell too, after which a
 // paragraph without a background of its own keeps none); the RTF
 // converter's tables, with a cell between rows, edited anywhere.
-enum class CellEdit { Type, Enter, Delete, Bold };
+// Documentation pages whose paragraph with an id begins with a link
+// holding a span (the reader gives the id to its first letter); a rule or
+// a heading first in a cell of a right-to-left table; pictures as the
+// backgrounds of the page and of cells, missing or beside the text; a line
+// pasted at the start of a paragraph whose first letter holds a
+// bookmark's name, in a word processor's XHTML export, or with a link
+// after a bookmark (the name, which draws nothing, is left out where the
+// reader would give it the first letter alone); a line holding a picture,
+// beside the text or missing, pasted as text.
+enum class CellEdit { Type, Enter, Delete, Bold, Paste };
 struct QuietEdit {
     const char* what;
     QByteArray bytes;
     const char* at; // where the cursor is put: the letters found, at the '|' in them; null: where the editor opens
     CellEdit edit;
+    const char* picture = nullptr; // a picture the text names, written beside it
 };
 const QByteArray kOfferCell =
     "<html><body><table border=\"1\"><tr><td bgcolor=\"#0000ff\">Special offer today</td></tr></table></body></html>";
+const QByteArray kLinkWithAnId = "<html><body><p id=\"nav\"><a href=\"index.html\">Home <span>now</span></a> more</p>"
+                                 "<p>Bread 1.20</p></body></html>";
+const QByteArray kPictureLine =
+    "<html><body><p>Tea <img src=\"cup.png\" width=\"8\" height=\"8\" /> 2</p><p>Milk 0.90</p></body></html>";
+const QByteArray kBackgroundPictures =
+    "<html><body style=\"background-image:url(missing.png)\"><p>Bread 1.20</p><table><tr>"
+    "<td background=\"nothere.png\">cell</td></tr></table></body></html>";
 const QuietEdit kQuietEdits[] = {
     {"a size in pixels under a size in points",
      "<html style=\"font-size:11pt\"><body><p style=\"font-size:13px\">Modules</p><p>Bread 1.20</p></body></html>",
@@ -711,8 +733,58 @@ const QuietEdit kQuietEdits[] = {
      "<html><body><table border=\"2\"><tr><td>Bread</td><td>1.20</td></tr><td></td><tr><td>Milk</td><td>0.90</td>"
      "</tr></table></body></html>",
      nullptr, CellEdit::Type},
+    {"a letter typed after a paragraph with an id that begins with a link holding a span", kLinkWithAnId, nullptr,
+     CellEdit::Type},
+    {"Bold after a paragraph with an id that begins with a link holding a span", kLinkWithAnId, "|Bread 1.20",
+     CellEdit::Bold},
+    {"Enter after a paragraph with an id that begins with a link holding a span", kLinkWithAnId, "Bread |1.20",
+     CellEdit::Enter},
+    {"a letter typed after a link holding a span in a span with an id",
+     "<html><body><p><span id=\"a\"><a href=\"x.html\"><span>generator</span> expressions</a></span> now</p>"
+     "</body></html>",
+     nullptr, CellEdit::Type},
+    {"Bold over a paragraph before a right-to-left table whose cell begins with a rule",
+     "<html><body><p>Bread</p><table dir=\"rtl\"><tr><td><hr />Milk</td></tr></table></body></html>", "|Bread",
+     CellEdit::Bold},
+    {"Bold before a right-to-left table whose cell begins with a heading left open across a row",
+     "<html><body><p>Bread 1.20</p><table dir=\"rtl\"><tr><td><h2>Fresh<tr>bread<br />", "|Bread 1.20",
+     CellEdit::Bold},
+    {"a letter typed in a page whose pictures as backgrounds are missing", kBackgroundPictures, nullptr,
+     CellEdit::Type},
+    {"a letter typed in a page whose picture as background is beside it, a cell's missing", kBackgroundPictures,
+     nullptr, CellEdit::Type, "missing.png"},
+    {"Enter in a cell whose picture as background is missing",
+     "<html><body><table border=\"1\"><tr><td style=\"background-image:url(gone.png)\">Special offer today</td></tr>"
+     "</table></body></html>",
+     "Special offer |today", CellEdit::Enter},
+    {"Enter before a link in a paragraph of a cell whose picture as background is missing",
+     "<html><body><table border=\"1\"><tr><td background=\"gone.png\"><p><a href=\"offers.html\">Special "
+     "offer</a> today</p><p>Milk 0.90</p></td></tr></table></body></html>",
+     "Special |offer", CellEdit::Enter},
+    {"Enter in a cell whose picture as background is missing, on a page whose picture is beside it",
+     "<html><body style=\"background-image:url(page.png)\"><table border=\"1\"><tr>"
+     "<td style=\"background-image:url(gone.png)\">Special offer today</td></tr></table></body></html>",
+     "Special offer |today", CellEdit::Enter, "page.png"},
+    {"a line pasted at the start of a paragraph that begins with a bookmark, in a word processor's XHTML export",
+     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+     "<style type=\"text/css\">\n"
+     ".Title { font-size:18pt; margin-top:0.3335in; text-align:center ! important; font-family:'DejaVu Sans'; "
+     "color:#345a8a; font-weight:bold; }\n"
+     ".Heading_20_1 { font-size:16pt; margin-top:0.3335in; font-family:'DejaVu Sans'; color:#4f81bd; "
+     "font-weight:bold; }\n"
+     ".Text_20_body { font-size:12pt; margin-bottom:0.1252in; font-family:'DejaVu Serif'; }\n"
+     "</style></head><body dir=\"ltr\"><p class=\"Title\">Sign 0</p><p class=\"Text_20_body\">Fresh bread every "
+     "morning.</p><h1 class=\"Heading_20_1\"><a id=\"a__Open\"><span/></a><a id=\"open\"/>Open daily until eight."
+     "</h1></body></html>",
+     "|Open daily", CellEdit::Paste},
+    {"a line pasted at the start of a paragraph that begins with a link after a bookmark",
+     "<html><body><p style=\"font-family:'DejaVu Sans'\">Sign 0</p><p style=\"font-family:'DejaVu Sans'\">"
+     "<a name=\"open\"></a><a href=\"hours.html\">Open</a> daily until eight.</p></body></html>",
+     "|Open daily", CellEdit::Paste},
+    {"a line holding a picture pasted in another paragraph", kPictureLine, "|Milk", CellEdit::Paste, "cup.png"},
+    {"a line holding a picture that is missing pasted in another paragraph", kPictureLine, "|Milk", CellEdit::Paste},
 };
-constexpr int kBoldLetters = 5; // "offer"
+constexpr int kBoldLetters = 5; // "offer", "Bread"
 
 // The edit made on a document, as the editor's keys make it.
 void makeEdit(QTextDocument& doc, const QuietEdit& e)
@@ -738,6 +810,13 @@ void makeEdit(QTextDocument& doc, const QuietEdit& e)
         c.mergeCharFormat(bold);
         break;
     }
+    case CellEdit::Paste: { // the first line, as plain text, in the format where it lands but a bookmark's name
+        QTextCharFormat format = c.charFormat();
+        format.clearProperty(QTextFormat::ObjectType);
+        format.clearProperty(QTextFormat::AnchorName);
+        c.insertText(doc.begin().text(), format);
+        break;
+    }
     }
 }
 
@@ -756,7 +835,7 @@ TEST_F(TextEditorTest, AnEditTheFileHoldsIsSavedWithoutAQuestion)
     for (const QuietEdit& e : kQuietEdits) {
         auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
         QDir().mkpath(w->documentsFolder());
-        ASSERT_TRUE(writeFileAtomic(entry, e.bytes));
+        ASSERT_TRUE(writeWithPicture(entry, e.bytes, e.picture));
         prompt.messages.clear();
         edit(*w, false, [&](TRichTextEditor& ed) {
             if (e.at) {
@@ -775,6 +854,16 @@ TEST_F(TextEditorTest, AnEditTheFileHoldsIsSavedWithoutAQuestion)
                     QTest::keyClick(ed.rte_Text, Qt::Key_Right, Qt::ShiftModifier);
                 QTest::mouseClick(ed.rte_Bold, Qt::LeftButton);
                 break;
+            case CellEdit::Paste: {
+                // The first line copied (Home, Shift+End, Ctrl+C), pasted where the cursor was.
+                const QTextCursor at = ed.rte_Text->textCursor();
+                QTest::keyClick(ed.rte_Text, Qt::Key_Home, Qt::ControlModifier);
+                QTest::keyClick(ed.rte_Text, Qt::Key_End, Qt::ShiftModifier);
+                QTest::keyClick(ed.rte_Text, Qt::Key_C, Qt::ControlModifier);
+                ed.rte_Text->setTextCursor(at);
+                QTest::keyClick(ed.rte_Text, Qt::Key_V, Qt::ControlModifier);
+                break;
+            }
             }
             QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
             EXPECT_FALSE(ed.isVisible()) << e.what;
@@ -791,5 +880,50 @@ TEST_F(TextEditorTest, AnEditTheFileHoldsIsSavedWithoutAQuestion)
         ASSERT_TRUE(LoadZoneTextDocument(saved, entry, FileStyleTxtf));
         EXPECT_EQ(saved.toPlainText(), edited.toPlainText()) << e.what;
         EXPECT_TRUE(sends(saved) == sends(edited)) << e.what;
+    }
+}
+
+// One action of the editor is one step to undo: Bold, Italic and a colour
+// chosen for a word, each taken back by one Ctrl+Z, and the three by three,
+// leave the text as it was read (after fewer, it is still changed); Save
+// then asks nothing and leaves the file's bytes.
+TEST_F(TextEditorTest, OneUndoTakesBackOneAction)
+{
+    const QByteArray written = "<html><body><p>Fresh bread every morning</p></body></html>";
+    ZoneTextDocument asRead;
+    ASSERT_TRUE(ReadZoneRichText(written, asRead));
+    using Action = std::function<void(TRichTextEditor&)>;
+    const Action bold = [](TRichTextEditor& ed) { QTest::mouseClick(ed.rte_Bold, Qt::LeftButton); };
+    const Action italic = [](TRichTextEditor& ed) { QTest::mouseClick(ed.rte_Italic, Qt::LeftButton); };
+    const Action colour = [](TRichTextEditor& ed) { QTest::keyClick(ed.rte_Color, Qt::Key_Down); };
+    const struct {
+        const char* what;
+        QList<Action> actions;
+    } cases[] = {{"Bold", {bold}}, {"Italic", {italic}}, {"a colour", {colour}},
+                 {"Bold, Italic and a colour", {bold, italic, colour}}};
+    for (const auto& c : cases) {
+        auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+        QDir().mkpath(w->documentsFolder());
+        ASSERT_TRUE(writeFileAtomic(entry, written));
+        prompt.messages.clear();
+        edit(*w, false, [&](TRichTextEditor& ed) {
+            QTest::keyClick(ed.rte_Text, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(ed.rte_Text, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+            for (const Action& action : c.actions)
+                action(ed);
+            for (qsizetype undone = 0; undone < c.actions.size(); ++undone) {
+                EXPECT_TRUE(ed.changed()) << c.what << ", " << undone << " undone";
+                QTest::keyClick(ed.rte_Text, Qt::Key_Z, Qt::ControlModifier);
+            }
+            EXPECT_FALSE(ed.changed()) << c.what;
+            EXPECT_EQ(RichTextDifferences(asRead, *ed.rte_Text->document()), 0u) << c.what;
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+            EXPECT_FALSE(ed.isVisible()) << c.what;
+        });
+        EXPECT_TRUE(opened) << c.what;
+        EXPECT_TRUE(prompt.messages.isEmpty()) << c.what << ": " << prompt.messages.join(' ').toStdString();
+        QByteArray bytes;
+        ASSERT_TRUE(readWholeFile(entry, bytes));
+        EXPECT_EQ(bytes, written) << c.what;
     }
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -44,6 +45,35 @@ bool hasBackground(const QTextTableCell& cell)
     const QBrush b = f.background();
     return f.hasProperty(QTextFormat::BackgroundBrush) && b.style() != Qt::NoBrush
            && !(b.style() == Qt::SolidPattern && b.color().alpha() == 0);
+}
+
+// Whether one Undo takes back the last edit made on `doc` (a text read from
+// `path` as the editor reads it, its undo on since): the text drawn as read.
+bool undoneByOneUndo(QTextDocument& doc, const QString& path, const EditorZone& zone)
+{
+    doc.undo();
+    ZoneTextDocument asRead;
+    QByteArray bytes;
+    return readAsTheEditor(path, zone, asRead, bytes) && RichTextDifferences(asRead, doc) == 0;
+}
+
+// Each edit made on the text as the editor read it, written, and taken back
+// by one Undo.
+QList<EditRoundTrip> roundTrips(const QString& path, const EditorZone& zone, const QList<EditorEdit>& edits)
+{
+    QList<EditRoundTrip> out;
+    for (const EditorEdit& edit : edits) {
+        ZoneTextDocument doc;
+        QByteArray bytes;
+        if (!readAsTheEditor(path, zone, doc, bytes))
+            continue;
+        doc.setUndoRedoEnabled(true);
+        if (!MakeEdit(doc, edit))
+            continue;
+        const ZoneRichTextWrite written = WriteZoneRichText(doc);
+        out.append({edit, written.bytes, written.lost, undoneByOneUndo(doc, path, zone)});
+    }
+    return out;
 }
 
 // The first paragraph with letters of the first cell with a background,
@@ -93,38 +123,57 @@ EditorRoundTrip TypeAndDeleteALetter(const QString& path, const EditorZone& zone
     const ZoneRichTextWrite written = WriteZoneRichText(doc);
     out.written = written.bytes;
     out.lost = written.lost;
+    cursor.insertText(QStringLiteral("x"));
+    out.undone = undoneByOneUndo(doc, path, zone);
     return out;
 }
 
-QString CellEdit::name() const
+QString EditorEdit::name() const
 {
     switch (kind) {
     case Enter: return QStringLiteral("Enter in a cell with a background");
     case EnterAtStart: return QStringLiteral("Enter at the start of a line in a cell with a background");
     case Delete: return QStringLiteral("Delete in a cell with a background");
     case Bold: return QStringLiteral("Bold in a cell with a background");
+    case PasteLine: return QStringLiteral("a line pasted from another paragraph");
     }
     return QString();
 }
 
-bool MakeCellEdit(QTextDocument& doc, const CellEdit& edit)
+bool MakeEdit(QTextDocument& doc, const EditorEdit& edit)
 {
     const int end = doc.characterCount() - 1;
-    if (edit.position < 0 || edit.position + std::max(edit.length, edit.kind == CellEdit::Delete ? 1 : 0) > end)
+    const bool pasted = edit.kind == EditorEdit::PasteLine;
+    const int reach = pasted ? 0 : std::max(edit.length, edit.kind == EditorEdit::Delete ? 1 : 0);
+    if (edit.position < 0 || edit.position + reach > end
+        || (pasted && (edit.from < 0 || edit.from + edit.length > end)))
         return false;
     QTextCursor c(&doc);
     c.setPosition(edit.position);
-    if (!c.currentTable())
+    if (!pasted && !c.currentTable())
         return false;
     switch (edit.kind) {
-    case CellEdit::Enter:
-    case CellEdit::EnterAtStart:
+    case EditorEdit::Enter:
+    case EditorEdit::EnterAtStart:
         c.insertBlock(); // as Enter does in the editor
         break;
-    case CellEdit::Delete:
+    case EditorEdit::Delete:
         c.deleteChar();
         break;
-    case CellEdit::Bold: {
+    case EditorEdit::PasteLine: {
+        // As the editor copies a selection (its text alone) and pastes it
+        // (taking the format where it lands as typed letters do, but a
+        // bookmark's name).
+        QTextCursor line(&doc);
+        line.setPosition(edit.from);
+        line.setPosition(edit.from + edit.length, QTextCursor::KeepAnchor);
+        QTextCharFormat format = c.charFormat();
+        format.clearProperty(QTextFormat::ObjectType);
+        format.clearProperty(QTextFormat::AnchorName);
+        c.insertText(QTextDocumentFragment(line).toPlainText(), format);
+        break;
+    }
+    case EditorEdit::Bold: {
         // As the editor's "Bold" does over the letters selected.
         c.setPosition(edit.position + edit.length, QTextCursor::KeepAnchor);
         QTextCharFormat bold;
@@ -136,16 +185,15 @@ bool MakeCellEdit(QTextDocument& doc, const CellEdit& edit)
     return true;
 }
 
-QList<CellEditRoundTrip> EditInsideACellWithABackground(const QString& path, const EditorZone& zone)
+QList<EditRoundTrip> EditInsideACellWithABackground(const QString& path, const EditorZone& zone)
 {
-    QList<CellEditRoundTrip> out;
     ZoneTextDocument read;
     QByteArray bytes;
     if (!readAsTheEditor(path, zone, read, bytes))
-        return out;
+        return {};
     const QTextBlock block = cellParagraph(read.rootFrame());
     if (!block.isValid())
-        return out;
+        return {};
     // Between the first two words (after the blank that ends the first),
     // else in the middle of the letters; the word after it made bold.
     const QString text = block.text();
@@ -160,21 +208,35 @@ QList<CellEditRoundTrip> EditInsideACellWithABackground(const QString& path, con
     while (wordEnd < text.size() && !text[wordEnd].isSpace())
         ++wordEnd;
     const int position = block.position() + int(split);
-    QList<CellEdit> edits;
+    QList<EditorEdit> edits;
     if (!zone.runningLine)
-        edits += {CellEdit{CellEdit::Enter, position, 0}, CellEdit{CellEdit::EnterAtStart, block.position(), 0}};
-    edits += CellEdit{CellEdit::Delete, position, 0};
+        edits += {EditorEdit{EditorEdit::Enter, position}, EditorEdit{EditorEdit::EnterAtStart, block.position()}};
+    edits += EditorEdit{EditorEdit::Delete, position};
     if (wordEnd > split)
-        edits += CellEdit{CellEdit::Bold, position, int(wordEnd - split)};
-    for (const CellEdit& edit : std::as_const(edits)) {
-        ZoneTextDocument doc;
-        QByteArray again;
-        if (!readAsTheEditor(path, zone, doc, again) || !MakeCellEdit(doc, edit))
+        edits += EditorEdit{EditorEdit::Bold, position, int(wordEnd - split)};
+    return roundTrips(path, zone, edits);
+}
+
+QList<EditRoundTrip> PasteALineFromAnotherParagraph(const QString& path, const EditorZone& zone)
+{
+    ZoneTextDocument read;
+    QByteArray bytes;
+    if (!readAsTheEditor(path, zone, read, bytes))
+        return {};
+    QTextBlock first, last;
+    for (QTextBlock b = read.begin(); b.isValid(); b = b.next()) {
+        if (b.text().trimmed().isEmpty())
             continue;
-        const ZoneRichTextWrite written = WriteZoneRichText(doc);
-        out.append({edit, written.bytes, written.lost});
+        if (!first.isValid())
+            first = b;
+        else
+            last = b;
     }
-    return out;
+    if (!last.isValid())
+        return {};
+    const qsizetype lineBreak = first.text().indexOf(QChar::LineSeparator);
+    const int length = int(lineBreak < 0 ? first.text().size() : lineBreak);
+    return roundTrips(path, zone, {EditorEdit{EditorEdit::PasteLine, last.position(), length, first.position()}});
 }
 
 } // namespace kestrova::test

@@ -5,7 +5,8 @@
 // opened; any other is read as written), a letter typed and deleted, and the editor's
 // own decision whether the text changed asked (ZoneRichTextChanged, which
 // the editor asks before "Save"): it must take the text for the one it
-// read, and so write nothing. Besides, as a check of the writer on the
+// read, and so write nothing; a letter typed and taken back by one Undo
+// must leave the text as it was read. Besides, as a check of the writer on the
 // file, the text is written as an edited text is written (WriteZoneRichText),
 // whatever the writer tells: where it tells nothing lost (the editor saves
 // without a question), the written file must send what the file it read
@@ -13,14 +14,16 @@
 // it saves), the written file must send something else, or the question
 // was needless.
 //
-// And real edits inside a cell with a background, where the text has one
-// (the first such cell with letters): Enter between two words and at the
+// And real edits: inside a cell with a background, where the text has one
+// (the first such cell with letters), Enter between two words and at the
 // start of the cell (not in a running line, which the editor keeps on one
-// line), Delete there, and Bold over the word after it. Each is written as
-// the editor writes it; where the editor saves without a question, the
-// written file must send what the edited text sends (the file read as the
-// conversion reads it, and the same edit made: MakeCellEdit); where it
-// asks, something else.
+// line), Delete there, and Bold over the word after it; and a line of the
+// first paragraph with letters copied and pasted at the start of the last,
+// as the editor copies and pastes it. Each is written as the editor writes
+// it; where the editor saves without a question, the written file must send
+// what the edited text sends (the file read as the conversion reads it, and
+// the same edit made: MakeEdit); where it asks, something else. One Undo
+// after each must leave the text as it was read.
 #include "convert/RichTextCompare.h" // RichTextAspects
 
 #include <QByteArray>
@@ -45,37 +48,46 @@ struct EditorRoundTrip {
     bool unchanged = false;   // the editor takes the text for the one it read: "Save" leaves the file's bytes
     QByteArray written;       // the text written as the editor writes an edited text
     RichTextAspects lost = 0; // what the writer tells lost of it (the editor asks before saving)
+    bool undone = false;      // a letter typed and one Undo leave the text drawn as it was read
 };
 
 // The file at path (a ".txtf" or ".txts"), its pictures looked for beside it
 // as the editor looks for them.
 EditorRoundTrip TypeAndDeleteALetter(const QString& path, const EditorZone& zone);
 
-// An edit in a cell, at a place of the text (a position in the document
-// the file reads as).
-struct CellEdit {
-    enum Kind { Enter, EnterAtStart, Delete, Bold };
+// An edit at a place of the text (a position in the document the file
+// reads as): in a cell, or a line pasted.
+struct EditorEdit {
+    enum Kind { Enter, EnterAtStart, Delete, Bold, PasteLine };
     Kind kind = Enter;
-    int position = 0;
-    int length = 0; // the letters made bold
+    int position = 0; // where it is made (where the line is pasted)
+    int length = 0;   // the letters made bold, or copied
+    int from = 0;     // where the line copied begins
 
     QString name() const; // "Enter in a cell with a background", ...
 };
 
 // The edit made on a text read from the file as the editor read it; false
 // where the text has no such place.
-bool MakeCellEdit(QTextDocument& doc, const CellEdit& edit);
+bool MakeEdit(QTextDocument& doc, const EditorEdit& edit);
 
-struct CellEditRoundTrip {
-    CellEdit edit;
+struct EditRoundTrip {
+    EditorEdit edit;
     QByteArray written;       // the edited text written as the editor writes it
     RichTextAspects lost = 0; // what the writer tells lost of it (the editor asks before saving)
+    bool undone = false;      // one Undo after it leaves the text drawn as it was read
 };
 
 // The edits inside the first cell with a background and letters of the
 // file at path, each made on the text as the editor read it and written;
 // none where the text has no such cell, or the editor does not open it.
 // In a running line there is no Enter.
-QList<CellEditRoundTrip> EditInsideACellWithABackground(const QString& path, const EditorZone& zone);
+QList<EditRoundTrip> EditInsideACellWithABackground(const QString& path, const EditorZone& zone);
+
+// The first line (up to a line break) of the first paragraph with letters
+// of the file at path, copied and pasted at the start of the last
+// paragraph with letters, made and written likewise; none where the text
+// has no two such paragraphs, or the editor does not open it.
+QList<EditRoundTrip> PasteALineFromAnotherParagraph(const QString& path, const EditorZone& zone);
 
 } // namespace kestrova::test

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringEncoder>
 #include <QTextBlockFormat>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 
 namespace kestrova::test {
 
@@ -2449,6 +2451,118 @@ bool sizePixelsUnderPoints(QString& html, CorpusRandom& r)
     return true;
 }
 
+// The start tags of an element in the page, where they are.
+QList<QRegularExpressionMatch> startTags(const QString& html, const char* element)
+{
+    QList<QRegularExpressionMatch> out;
+    const QRegularExpression tag(QStringLiteral("<%1(\\s[^>]*)?>").arg(QLatin1String(element)),
+                                 QRegularExpression::CaseInsensitiveOption);
+    for (auto it = tag.globalMatch(html); it.hasNext();)
+        out.append(it.next());
+    return out;
+}
+
+// What documentation pages and pages copied without their pictures hold:
+// paragraphs with ids that begin with links holding spans (or a link
+// holding a span in a span with an id); right-to-left tables whose cells
+// begin with a rule or a heading (now and then one left open across a
+// row); pictures as backgrounds of the page, of tables, cells and
+// paragraphs, beside the page or missing. A page holds one or more of them.
+void documentationShapes(QString& html, CorpusRandom& r, OrdinaryZoneFile& out)
+{
+    const bool ids = r.chance(50), rtl = r.chance(50), backgrounds = (!ids && !rtl) || r.chance(50);
+    static const char* const words[] = {"Home", "Prices", "Offers", "Contents", "generator", "Index", "Next"};
+    auto word = [&] { return QString::fromLatin1(r.pick(words)); };
+    // Some of the element's start tags edited, from the last on, so that the
+    // places of those before stay where they were found; whether any was.
+    auto eachTag = [&](const char* element, int percent, const std::function<QString(const QString& tag)>& edit) {
+        const QList<QRegularExpressionMatch> tags = startTags(html, element);
+        bool any = false;
+        for (qsizetype i = tags.size() - 1; i >= 0; --i) {
+            if (!r.chance(percent))
+                continue;
+            html.replace(tags[i].capturedStart(), tags[i].capturedLength(), edit(tags[i].captured()));
+            any = true;
+        }
+        return any;
+    };
+    auto withAttribute = [](const QString& tag, const QString& attribute) { return tag.chopped(1) + attribute + u'>'; };
+    if (ids) {
+        int n = 0;
+        const bool linked = eachTag("p", 30, [&](const QString& tag) {
+            const QString page = QStringLiteral("page-%1.html").arg(++n);
+            if (r.chance(70) && !tag.contains(QLatin1String(" id="), Qt::CaseInsensitive))
+                return withAttribute(tag, QStringLiteral(" id=\"p%1\"").arg(n))
+                       + QStringLiteral("<a href=\"%1\">%2 <span>%3</span></a> ").arg(page, word(), word());
+            return tag
+                   + QStringLiteral("<span id=\"s%1\"><a href=\"%2\"><span>%3</span> %4</a></span> ")
+                         .arg(QString::number(n), page, word(), word());
+        });
+        if (linked)
+            out.features.append(QStringLiteral("ids before links"));
+    }
+    if (rtl) {
+        bool rightToLeft = startTags(html, "td").isEmpty();
+        if (rightToLeft) {
+            const qsizetype end = html.lastIndexOf(QLatin1String("</body>"));
+            html.insert(end < 0 ? html.size() : end, QStringLiteral("<table dir=\"rtl\" border=\"1\"><tr>"
+                                                                    "<td>Bread 1.20</td><td>Milk</td></tr></table>"));
+        }
+        rightToLeft |= eachTag("table", 60, [&](const QString& tag) {
+            if (tag.contains(QLatin1String(" dir="), Qt::CaseInsensitive))
+                return tag;
+            return withAttribute(tag, QStringLiteral(" dir=\"rtl\""));
+        });
+        const bool first = eachTag("td", 40, [&](const QString& tag) {
+            switch (r.below(6)) {
+            case 0: return tag + QStringLiteral("<h2>") + word(); // left open
+            case 1:
+            case 2: return tag + QStringLiteral("<h%1>%2</h%1>").arg(QString::number(r.between(1, 4)), word());
+            default:
+                return tag + (r.chance(50) ? QStringLiteral("<hr />")
+                                           : QStringLiteral("<hr width=\"%1%\" />").arg(r.between(20, 90)));
+            }
+        });
+        if (first && rightToLeft)
+            out.features.append(QStringLiteral("right-to-left tables with rules or headings first in cells"));
+    }
+    if (backgrounds) {
+        bool present = false, missing = false;
+        auto picture = [&] {
+            if (r.chance(50)) {
+                missing = true;
+                return QStringLiteral("gone-%1.png").arg(r.below(1000));
+            }
+            present = true;
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            MakePhotoPicture(r, QSize(r.between(4, 48), r.between(4, 48))).save(&buffer, "PNG");
+            const QString name = QStringLiteral("background-%1.png").arg(out.sideFiles.size());
+            out.sideFiles.append(CorpusSideFile{name, bytes});
+            return name;
+        };
+        // By its style where the tag has none, else (but for a paragraph) by its attribute.
+        auto withPicture = [&](const QString& tag) {
+            if (!tag.contains(QLatin1String("style="), Qt::CaseInsensitive) && r.chance(50))
+                return withAttribute(tag, QStringLiteral(" style=\"background-image:url(%1)\"").arg(picture()));
+            if (tag.startsWith(QLatin1String("<p"), Qt::CaseInsensitive)
+                || tag.contains(QLatin1String(" background="), Qt::CaseInsensitive))
+                return tag;
+            return withAttribute(tag, QStringLiteral(" background=\"%1\"").arg(picture()));
+        };
+        if (r.chance(70) && startTags(html, "body").size() == 1)
+            eachTag("body", 100, withPicture);
+        eachTag("table", 20, withPicture);
+        eachTag("td", 20, withPicture);
+        eachTag("p", 10, withPicture);
+        if (present)
+            out.features.append(QStringLiteral("background pictures"));
+        if (missing)
+            out.features.append(QStringLiteral("missing background pictures"));
+    }
+}
+
 } // namespace
 
 OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QString& folder,
@@ -2552,6 +2666,9 @@ OrdinaryZoneFile MakeOrdinaryZoneFile(uint64_t seed, uint64_t index, const QStri
         CorpusRandom pixelChoice = CorpusRandom::ForFile(seed ^ 0x9C5123Eull, index);
         if (pixelChoice.chance(30) && sizePixelsUnderPoints(html, pixelChoice))
             out.features.append(QStringLiteral("sizes in px under a root in pt"));
+        CorpusRandom documentationChoice = CorpusRandom::ForFile(seed ^ 0xD0C5A6E5ull, index);
+        if (documentationChoice.chance(30))
+            documentationShapes(html, documentationChoice, out);
         if (g.gbkHoldsScripts() && r.chance(30)) {
             // Saved by a Chinese page: GBK, and said so.
             html.replace(QStringLiteral("<head>"), QStringLiteral("<head><meta http-equiv=\"Content-Type\" "

@@ -1,51 +1,60 @@
-// The bounds on zone text files are speed-ups of the worst case. A file that
-// lays out in time without them (saved web pages and their style sheets,
-// price lists in layout tables, photographs, words coloured letter by
-// letter, a few dozen nested elements) is read exactly as Qt's own parser
-// and our RTF reader read it: the same pages, byte for byte, and no note. A
-// file that would stall loads, renders and previews in time, and the zone
-// document tells the operator, in one sentence for each kind of change,
-// what a bound changed.
-#include "convert/LayoutLimits.h"
+// Zone text files are measured by Qt itself before the program reads them
+// (the text checker, convert/check/TextChecker.h). Files an operator gives a
+// sign (saved web pages with their style sheets, price lists in layout
+// tables, photographs, words coloured letter by letter, small print, pages
+// with comments before their first tag, a documentation page with its
+// sheets, departure boards of hundreds of coloured times) are read exactly
+// as Qt's own parser and our RTF reader read them: the same pages, page
+// bytes, previews and conversion as the file read without the checker, and
+// nothing told. A file Qt works on for seconds (a sheet applied rule by
+// rule to thousands of elements, letters too small for any face) is refused
+// whole and told, or, on a machine fast enough to read it within the limit,
+// drawn exactly as Qt draws it; the program's own work stays within the
+// time goal either way.
 #include "convert/TextRender.h"
 #include "convert/ZoneBlocks.h"
 #include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
+#include "convert/check/TextChecker.h"
 #include "model/FileUtil.h"
 
+#include "support/AsQtDraws.h"
 #include "support/ConvertFixtures.h"
 #include "support/HostileFiles.h"
 #include "support/WorkClock.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QObject>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextList>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 using namespace kestrova;
+using test::AsQtDrawsOptions;
+using test::ExpectDrawnAsQtDrawsOnEveryZone;
+using test::ExpectRefusedOrDrawnAsQtDraws;
+using test::Outcome;
+using test::TextZone;
 
 namespace {
 
 const auto* const kEnv =
-    ::testing::AddGlobalTestEnvironment(new test::GuiAppEnvironment("test_text_bounds", /*deleteAtEnd=*/true));
+    ::testing::AddGlobalTestEnvironment(new test::GuiAppEnvironment("test_files_as_written", /*deleteAtEnd=*/true));
 
 const PlaneFormat kFull{3, 1, 8, 0};
-
-using test::kHangMs;
 
 QString writeFile(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -53,75 +62,6 @@ QString writeFile(QTemporaryDir& dir, const QString& name, const QByteArray& byt
     return writeFileAtomic(path, bytes) ? path : QString();
 }
 
-// A zone and a rendering of it.
-struct Zone {
-    int width;
-    int height;
-    int effect = 0;
-};
-
-// Loads the file with the bounds on and with them off, and renders both on
-// every zone: the same pages, and no note.
-void expectReadAsWritten(const QString& path, int style, int showStyle, const std::string& what,
-                         std::initializer_list<Zone> zones)
-{
-    const test::Watchdog watchdog(kHangMs, what);
-    ZoneTextDocument on;
-    ASSERT_TRUE(LoadZoneTextDocument(on, path, style, showStyle)) << what;
-    ZoneTextDocument off;
-    off.setBounds(TextBounds::Off);
-    ASSERT_TRUE(LoadZoneTextDocument(off, path, style, showStyle)) << what;
-    EXPECT_EQ(on.boundsCut(), QStringList()) << what;
-    for (const Zone& zone : zones) {
-        const TextRendering how = ChooseTextRendering(showStyle, zone.effect);
-        const RenderedPages a = RenderText(on, how, zone.width, zone.height, 0, kFull);
-        const RenderedPages b = RenderText(off, how, zone.width, zone.height, 0, kFull);
-        EXPECT_EQ(a.pageCount, b.pageCount) << what << " on " << zone.width << "x" << zone.height;
-        EXPECT_TRUE(a.records == b.records) << what << " on " << zone.width << "x" << zone.height;
-        EXPECT_GT(a.pageCount, 0) << what;
-    }
-}
-
-// What the conversion sends of the file as the zone's only file, and what it
-// notes as cut, with the bounds on or off.
-struct Sent {
-    ZoneContent content;
-    QList<FileBoundsCut> cut;
-};
-Sent convertZoneFile(const QString& path, int style, int showStyle, const Zone& zone, TextBounds bounds, int planes)
-{
-    QObject owner;
-    ConversionContext context{&owner, QString()};
-    context.document().setBounds(bounds);
-    Json z = test::MakeZoneRecord(0, 0, 0, zone.width, zone.height);
-    z["Area_Stunt"] = zone.effect;
-    z["Area_lstfile"] = Json::array({test::MakeZoneFileEntry(path, style, showStyle)});
-    ScreenValues screen;
-    screen.planeCount = planes;
-    Sent sent;
-    QString reason;
-    EXPECT_TRUE(BuildZoneContent(z, screen, context, ZoneContentRules::ZoneBlock, sent.content, reason))
-        << reason.toStdString();
-    sent.cut = context.boundsCut();
-    return sent;
-}
-
-// The conversion sends the file as written: the bytes it sends with the
-// bounds off, and it notes nothing (so the send's log says nothing of it).
-// The screen shows `planes` colours.
-void expectSentAsWritten(const QString& path, int style, int showStyle, const std::string& what,
-                         std::initializer_list<Zone> zones, int planes = 3)
-{
-    const test::Watchdog watchdog(kHangMs, what);
-    for (const Zone& zone : zones) {
-        const Sent on = convertZoneFile(path, style, showStyle, zone, TextBounds::On, planes);
-        const Sent off = convertZoneFile(path, style, showStyle, zone, TextBounds::Off, planes);
-        EXPECT_TRUE(on.cut.isEmpty()) << what << ": " << (on.cut.isEmpty() ? "" : on.cut[0].what.join(' ').toStdString());
-        EXPECT_EQ(on.content.pageCount, off.content.pageCount) << what << " on " << zone.width << "x" << zone.height;
-        EXPECT_TRUE(on.content.bytes == off.content.bytes) << what << " on " << zone.width << "x" << zone.height;
-        EXPECT_GT(on.content.pageCount, 0) << what;
-    }
-}
 
 // A saved web page of about 10 KB: a header, a menu of 20 links and 15
 // articles, about ten levels deep, with an inline sheet of `rules` ordinary
@@ -233,43 +173,13 @@ QByteArray encoded(const QImage& image, const char* format)
     return bytes;
 }
 
-struct Timings {
-    qint64 load = 0; // wall-clock ms
-    qint64 render = 0;
-    qint64 preview = 0;
-    double cpu = 0; // what the three cost, in CPU ms
-    QStringList cut;
-};
-
-// Loads, renders all pages of and previews the file as the conversion and
-// the design surface do.
-Timings timeZoneFile(const QString& path, int style, int showStyle, int w, int h)
-{
-    Timings t;
-    const test::Watchdog watchdog(kHangMs, "loading, rendering and previewing " + path.toStdString());
-    test::WorkClock clock;
-    const test::WorkClock all;
-    ZoneTextDocument doc;
-    LoadZoneTextDocument(doc, path, style, showStyle);
-    t.load = clock.wallMs();
-    clock.restart();
-    RenderText(doc, ChooseTextRendering(showStyle, 0), w, h, 0, kFull);
-    t.render = clock.wallMs();
-    clock.restart();
-    RenderZoneFilePreview(path, style, showStyle, 0, w, h, 2, 1);
-    t.preview = clock.wallMs();
-    t.cpu = all.cpuMs();
-    t.cut = doc.boundsCut();
-    return t;
-}
-
 } // namespace
 
 // Saved web pages with ordinary style sheets, nesting of a few dozen, and
 // words coloured letter by letter (our editor colours so, as RTF files and
 // running lines do) are read as written: their sheets apply, their words
 // break where Qt breaks them.
-TEST(TextBounds, OrdinarySheetsNestingAndColouredWordsAreReadAsWritten)
+TEST(AsWritten, OrdinarySheetsNestingAndColouredWordsAreReadAsWritten)
 {
     QTemporaryDir dir;
     QByteArray nested;
@@ -294,7 +204,7 @@ TEST(TextBounds, OrdinarySheetsNestingAndColouredWordsAreReadAsWritten)
         QByteArray bytes;
         int style;
         int showStyle;
-        std::initializer_list<Zone> zones;
+        std::vector<TextZone> zones;
     } cases[] = {
         {"a web page of 100 rules", "p100.txtf", webPage(100), FileStyleTxtf, 0, {{96, 48}, {64, 16, 7}}},
         {"a web page of 200 rules", "p200.txtf", webPage(200), FileStyleTxtf, 0, {{96, 48}}},
@@ -318,13 +228,13 @@ TEST(TextBounds, OrdinarySheetsNestingAndColouredWordsAreReadAsWritten)
         {"RTF colour runs", "runs.rtf", rtfRuns, FileStyleRtf, 0, {{96, 48}, {96, 48, 7}}},
     };
     for (const auto& c : cases)
-        expectReadAsWritten(writeFile(dir, QString::fromLatin1(c.name), c.bytes), c.style, c.showStyle, c.what,
-                            c.zones);
+        ExpectDrawnAsQtDrawsOnEveryZone(writeFile(dir, QString::fromLatin1(c.name), c.bytes), c.style, c.showStyle,
+                                        c.zones, c.what);
 }
 
 // Price lists of hundreds of rows in one-cell layout tables, as saved web
 // pages hold them, are drawn as tables.
-TEST(TextBounds, PriceListsInLayoutTablesAreReadAsWritten)
+TEST(AsWritten, PriceListsInLayoutTablesAreReadAsWritten)
 {
     QTemporaryDir dir;
     const struct {
@@ -336,110 +246,71 @@ TEST(TextBounds, PriceListsInLayoutTablesAreReadAsWritten)
     };
     for (const auto& c : cases) {
         const QString path = writeFile(dir, "t.txtf", "<html><body>" + c.body + "</body></html>");
-        expectReadAsWritten(path, FileStyleTxtf, 0, c.what, {{96, 48}});
+        ExpectDrawnAsQtDrawsOnEveryZone(path, FileStyleTxtf, 0, {{96, 48}}, c.what);
         ZoneTextDocument doc;
-        ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf));
+        ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 96));
         EXPECT_FALSE(doc.rootFrame()->childFrames().isEmpty()) << c.what;
     }
 }
 
-// Photographs of a phone (5 to 12 megapixels, JPEG or PNG, by path or in a
-// data: URL, several in one file) are decoded and shown, as written.
-TEST(TextBounds, PhotographsAreShownAsWritten)
-{
-    QTemporaryDir dir;
-    const QByteArray large = encoded(photograph(4000, 3000, 1), "jpeg");
-    ASSERT_TRUE(writeFileAtomic(dir.filePath("12mp.jpg"), large));
-    ASSERT_TRUE(writeFileAtomic(dir.filePath("12mp.png"), encoded(photograph(4000, 3000, 2), "png")));
-    const QByteArray eight = encoded(photograph(3264, 2448, 3), "jpeg");
-    const QByteArray five = encoded(photograph(2592, 1944, 4), "png");
-    QByteArray three;
-    for (quint32 i = 0; i < 3; ++i) {
-        const QString name = QStringLiteral("p%1.png").arg(i);
-        ASSERT_TRUE(writeFileAtomic(dir.filePath(name), encoded(photograph(1414, 1061, 10 + i), "png")));
-        three += "<img src=\"" + QFile::encodeName(dir.filePath(name)) + "\" width=\"32\" height=\"24\">";
-    }
-    auto img = [](const QByteArray& src) { return "<p><img src=\"" + src + "\" width=\"48\" height=\"24\"></p>"; };
-    const struct {
-        const char* what;
-        QByteArray body;
-    } cases[] = {
-        {"a 12 MP JPEG by its path", img(QFile::encodeName(dir.filePath("12mp.jpg")))},
-        {"a 12 MP PNG by its path", img(QFile::encodeName(dir.filePath("12mp.png")))},
-        {"an 8 MP JPEG in a data: URL", img("data:image/jpeg;base64," + eight.toBase64())},
-        {"a 5 MP PNG in a data: URL", img("data:image/png;base64," + five.toBase64())},
-        {"three 1414 x 1061 PNGs", "<p>" + three + "</p>"},
-    };
-    for (const auto& c : cases) {
-        const QString path = writeFile(dir, "photo.txtf", "<html><body>" + c.body + "</body></html>");
-        expectReadAsWritten(path, FileStyleTxtf, 0, c.what, {{96, 48}});
-        EXPECT_GT(test::LitPixels(RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 96, 48, 2, 1)), 0) << c.what;
-    }
-}
+namespace {
 
-// Files of 64 KiB that stalled Qt's parser or the layout for seconds load,
-// render and preview in time; what was held is noted.
-TEST(TextBounds, FilesThatStalledLoadRenderAndPreviewInTime)
-{
+// Photographs of a phone: 12 megapixels as JPEG and PNG by path, 8 as JPEG
+// and 5 as PNG in data: URLs, three of 1.5 megapixels in one paragraph.
+struct Photographs {
     QTemporaryDir dir;
-    const struct {
-        const char* what;
-        QByteArray bytes;
-        QString note;
-    } cases[] = {
-        {"10,000 classes against a class attribute of 21,500 words",
-         "<style>" + QByteArray(".z").repeated(10000) + "{color:#00ff00}</style><p class=\""
-             + QByteArray("x ").repeated(21500) + "z\">t</p>",
-         QStringLiteral("Style sheets that would take too long to apply were left out.")},
-        {"3,000 pictures in one paragraph", "<p>a" + QByteArray("<img src=\"x\">").repeated(3000),
-         QStringLiteral("Pictures too many for their paragraph to lay out in time were left out.")},
-        {"a word of 60,000 letters", "<p>" + QByteArray(60000, 'w') + "</p>",
-         QStringLiteral("Words too long to lay out in time were given places to break.")},
-        {"12,000 bold and plain runs in one word", "<p>" + QByteArray("a<b>a</b>").repeated(6000) + "</p>",
-         QStringLiteral("Words too long to lay out in time were given places to break.")},
-    };
-    for (const auto& c : cases) {
-        const QString path = writeFile(dir, "s.txtf", c.bytes);
-        const Timings t = timeZoneFile(path, FileStyleTxtf, 0, 64, 16);
-        EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(t.cpu, test::kGoalTimes)) << c.what;
-        EXPECT_EQ(t.cut, QStringList{c.note}) << c.what;
-        RecordProperty(c.what, QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
-    }
-}
+    QByteArray twelveJpeg, twelvePng, eightJpeg, fivePng, three;
 
-// The rich-text editor reads a file through the same bounds as the
-// conversion: its long words get places to break, so the editor's own
-// layout (at its width, and at the narrowest) ends in time, and the
-// document notes what was changed.
-TEST(TextBounds, TheEditorReadsThroughTheSameBounds)
-{
-    const struct {
-        const char* what;
-        QByteArray bytes;
-        QChar letter;
-        int letters;
-    } cases[] = {
-        {"a word of 60,000 letters", "<html><body><p>" + QByteArray(60000, 'w') + "</p></body></html>", u'w', 60000},
-        {"12,000 bold and plain runs", "<html><body><p>" + QByteArray("a<b>a</b>").repeated(6000) + "</p></body></html>",
-         u'a', 12000},
-    };
-    for (const auto& c : cases) {
-        for (int width : {470, 16}) {
-            const test::Watchdog watchdog(kHangMs, c.what);
-            const test::WorkClock clock;
-            ZoneTextDocument doc;
-            ASSERT_TRUE(ReadZoneRichText(c.bytes, doc)) << c.what;
-            doc.setTextWidth(width);
-            doc.size(); // lays the whole document out
-            EXPECT_TRUE(test::CostsLikeAnOrdinaryZoneFile(clock.cpuMs(), test::kGoalTimes)) << c.what << " at " << width;
-            EXPECT_EQ(doc.boundsCut(),
-                      QStringList{QStringLiteral("Words too long to lay out in time were given places to break.")})
-                << c.what;
-            QString text = doc.toPlainText();
-            text.remove(QChar(0x200B));
-            EXPECT_EQ(text, QString(c.letters, c.letter)) << c.what;
+    Photographs()
+    {
+        writeFileAtomic(dir.filePath("12mp.jpg"), encoded(photograph(4000, 3000, 1), "jpeg"));
+        writeFileAtomic(dir.filePath("12mp.png"), encoded(photograph(4000, 3000, 2), "png"));
+        for (quint32 i = 0; i < 3; ++i) {
+            const QString name = QStringLiteral("p%1.png").arg(i);
+            writeFileAtomic(dir.filePath(name), encoded(photograph(1414, 1061, 10 + i), "png"));
+            three += "<img src=\"" + QFile::encodeName(dir.filePath(name)) + "\" width=\"32\" height=\"24\">";
         }
+        twelveJpeg = img(QFile::encodeName(dir.filePath("12mp.jpg")));
+        twelvePng = img(QFile::encodeName(dir.filePath("12mp.png")));
+        eightJpeg = img("data:image/jpeg;base64," + encoded(photograph(3264, 2448, 3), "jpeg").toBase64());
+        fivePng = img("data:image/png;base64," + encoded(photograph(2592, 1944, 4), "png").toBase64());
+        three = "<p>" + three + "</p>";
     }
+    static QByteArray img(const QByteArray& src) { return "<p><img src=\"" + src + "\" width=\"48\" height=\"24\"></p>"; }
+
+    // Each photograph's page is read, drawn, previewed and sent as written.
+    void expectShownAsWritten(const char* what, const QByteArray& body)
+    {
+        const QString path = writeFile(dir, "photo.txtf", "<html><body>" + body + "</body></html>");
+        ExpectDrawnAsQtDrawsOnEveryZone(path, FileStyleTxtf, 0, {{96, 48}}, what);
+        EXPECT_GT(test::LitPixels(RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 96, 48, 2, 1)), 0) << what;
+    }
+};
+
+} // namespace
+
+// Photographs of a phone are decoded and shown, as written: 12 megapixels
+// as JPEG by path (0.44 to 0.53 s of the checker's work on a machine with a
+// load of 14 on 8 cores), 8 as JPEG in a data: URL (0.5 to 0.57 s), three
+// of 1.5 as PNG (0.13 s).
+TEST(AsWritten, PhotographsAreShownAsWritten)
+{
+    Photographs photographs;
+    photographs.expectShownAsWritten("a 12 MP JPEG by its path", photographs.twelveJpeg);
+    photographs.expectShownAsWritten("an 8 MP JPEG in a data: URL", photographs.eightJpeg);
+    photographs.expectShownAsWritten("three 1414 x 1061 PNGs", photographs.three);
+}
+
+// Photographs in PNG take the checker about as long to decode as its limit
+// of Qt's work: 12 megapixels by path 0.9 s to more than a second, 5 in a
+// data: URL 0.5 to 0.9 s (on a machine with a load of 14 on 8 cores). The
+// work on pictures is counted apart, under a limit of its own, so they are
+// never refused, and the program takes the checker's pictures.
+TEST(AsWritten, PhotographsInPngAreNeverRefused)
+{
+    Photographs photographs;
+    photographs.expectShownAsWritten("a 12 MP PNG by its path", photographs.twelvePng);
+    photographs.expectShownAsWritten("a 5 MP PNG in a data: URL", photographs.fivePng);
 }
 
 namespace {
@@ -478,9 +349,17 @@ QByteArray pngOfSize(quint32 width, quint32 height)
 
 } // namespace
 
-// Each bound that changes a file says what, in a sentence of its own kind;
-// the file still loads and shows its text.
-TEST(TextBounds, EveryBoundThatChangesAFileSaysWhat)
+// Files of 64 KiB that stalled Qt's parser or its layout for seconds (a
+// class attribute of 21,500 words against 10,000 classes, thousands of
+// pictures in one paragraph, a word of 60,000 letters, runs of bold and
+// plain letters in one word, nesting 20,000 deep, a thousand rows in layout
+// tables, a long selector over deep nesting, margins and RTF indents of a
+// hundred million pixels, a text taller than the layout holds, a picture
+// whose header says 100 megapixels) are refused whole or drawn as Qt draws
+// them, and the program's own work on each stays within the goal. A
+// picture larger than a named file may be is never read: the text around
+// it shows as Qt draws it.
+TEST(RefusedOrAsWritten, FilesThatStalledQtAreRefusedOrDrawnAsQtDrawsThem)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(writeFileAtomic(dir.filePath("huge.png"), pngOfSize(10000, 10000)));
@@ -488,69 +367,111 @@ TEST(TextBounds, EveryBoundThatChangesAFileSaysWhat)
     {
         QFile big(dir.filePath("big.png"));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(big.resize(kMaxResourceBytes + 1));
+        ASSERT_TRUE(big.resize((64ll << 20) + 1));
     }
     const QByteArray tallLines = QByteArray("<p>x<img src=\"data:,\" width=\"8\" height=\"8192\"></p>").repeated(1100);
-    const struct {
-        const char* what;
-        const char* name;
-        int style;
-        QByteArray bytes;
-        QString note;
-    } cases[] = {
-        {"20,000 nested elements", "n.txtf", FileStyleTxtf,
-         "<html><body>" + QByteArray("<b>").repeated(20000) + "x</body></html>",
-         QStringLiteral("Elements nested too deep to lay out in time lost their formatting; their text stays.")},
-        {"1,000 x 12 cells in two layout tables", "t.txtf", FileStyleTxtf,
+    const std::vector<test::HostileCase> cases = {
+        {"10,000 classes against a class attribute of 21,500 words", "classes.txtf",
+         "<style>" + QByteArray(".z").repeated(10000) + "{color:#00ff00}</style><p class=\""
+             + QByteArray("x ").repeated(21500) + "z\">t</p>"},
+        {"3,000 pictures in one paragraph", "pictures.txtf", "<p>a" + QByteArray("<img src=\"x\">").repeated(3000)},
+        {"a word of 60,000 letters", "word.txtf", "<html><body><p>" + QByteArray(60000, 'w') + "</p></body></html>"},
+        {"12,000 bold and plain runs in one word", "runs.txtf",
+         "<html><body><p>" + QByteArray("a<b>a</b>").repeated(6000) + "</p></body></html>"},
+        // 4.5 s of Qt's work on a busy machine (30,000, the checker's own tests' fixture, is refused anywhere).
+        {"20,000 nested elements", "n.txtf", "<html><body>" + QByteArray("<b>").repeated(20000) + "x</body></html>"},
+        {"1,000 x 12 cells in two layout tables", "t.txtf",
          "<html><body>"
              + inLayoutTable(inLayoutTable(
                  "<table>" + QByteArray("<tr>" + QByteArray("<td>tea</td>").repeated(12) + "</tr>").repeated(1000)
                  + "</table>"))
-             + "</body></html>",
-         QStringLiteral("Tables too large to lay out in time are shown as their text.")},
-        {"a linked sheet of a selector 2,000 long over 2,000 nested elements", "l.txtf", FileStyleTxtf,
+             + "</body></html>"},
+        {"a linked sheet of a selector 2,000 long over 2,000 nested elements", "l.txtf",
          "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"long.css\"></head><body>"
-             + QByteArray("<div>").repeated(2000) + "x</body></html>",
-         QStringLiteral("Style sheets that would take too long to apply were left out.")},
-        {"margins of a hundred million pixels", "m.txtf", FileStyleTxtf,
-         "<html><body><p style=\"margin-left:99999999px\">a</p></body></html>",
-         QStringLiteral("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made "
-                        "smaller.")},
-        {"RTF sizes of a hundred million", "s.rtf", FileStyleRtf, "{\\rtf1 \\li99999999 a}",
-         QStringLiteral("Sizes too large to lay out (spacing, indents, line heights, fonts or pictures) were made "
-                        "smaller.")},
-        {"1,100 pictures 8,192 pixels tall", "h.txtf", FileStyleTxtf, "<html><body>" + tallLines + "</body></html>",
-         QStringLiteral("The end of the text, too long for the layout to hold, was left out.")},
-        {"a picture of 100 megapixels", "d.txtf", FileStyleTxtf,
-         "<html><body><p>a<img src=\"huge.png\" width=\"8\" height=\"8\"></p></body></html>",
-         QStringLiteral("Pictures too large to decode in time were left out.")},
-        {"a picture beyond what may be read", "b.txtf", FileStyleTxtf,
-         "<html><body><p>a<img src=\"big.png\" width=\"8\" height=\"8\"></p></body></html>",
-         QStringLiteral("Pictures and style sheets too large to read in time were left out.")},
-        {"a plain text word of 60,000 letters", "w.txt", FileStyleTxt, QByteArray(60000, 'w'),
-         QStringLiteral("Words too long to lay out in time were given places to break.")},
+             + QByteArray("<div>").repeated(2000) + "x</body></html>"},
+        {"margins of a hundred million pixels", "m.txtf",
+         "<html><body><p style=\"margin-left:99999999px\">a</p></body></html>"},
+        {"RTF sizes of a hundred million", "s.rtf", "{\\rtf1 \\li99999999 a}"},
+        {"1,100 pictures 8,192 pixels tall", "h.txtf", "<html><body>" + tallLines + "</body></html>"},
+        {"a picture of 100 megapixels", "d.txtf",
+         "<html><body><p>a<img src=\"huge.png\" width=\"8\" height=\"8\"></p></body></html>"},
+        {"a picture beyond what may be read", "b.txtf",
+         "<html><body><p>a<img src=\"big.png\" width=\"8\" height=\"8\"></p></body></html>", Outcome::Drawn},
+        {"a plain text word of 60,000 letters", "w.txt", QByteArray(60000, 'w')},
     };
+    test::ExpectEachRefusedOrDrawn(dir, cases, {64, 16});
+}
+
+namespace {
+
+// A face no machine has, new to this process and to the checker: Qt looks
+// for the faces of every size of it afresh, as it does the first time a
+// file asks.
+QByteArray freshFamily()
+{
+    static int n = 0;
+    return "Kestrova Unknown " + QByteArray::number(QRandomGenerator::global()->generate()) + "-"
+           + QByteArray::number(n++);
+}
+
+} // namespace
+
+// Letters that Qt makes no pixels high (below about 0.37 points; small
+// letters drawn as small capitals below about 0.53 points) make Qt try every
+// fallback face for every script of the text: a shop's welcome in eight
+// scripts at 0.01 point took 1.2 s on a quiet machine and 3 s on a busy one
+// on 64 x 16. Whatever road the size comes by (a span, a paragraph, the
+// body, the font shorthand, a font element, an empty paragraph, small
+// capitals, a list's marks), the file is refused whole or drawn as Qt draws
+// it, and the program's own work stays within the goal.
+TEST(RefusedOrAsWritten, LettersTooSmallForAFaceAreRefusedOrDrawnAsQtDrawsThem)
+{
+    QTemporaryDir dir;
+    const QByteArray welcome = "Welcome சிறப்பு いらっしゃいませ นี้ ἄ ມື້ນີ້ 欢迎光临 Z̴̙";
+    const struct {
+        const char* what;
+        QByteArray body; // SIZE: the size, FAMILY: the face
+        const char* size;
+    } cases[] = {
+        {"a span of 0.01 point",
+         "<p><span style=\"font-family:'FAMILY';font-size:SIZE\">" + welcome + "</span> to our shop</p>", "0.01pt"},
+        {"a paragraph of 0.1 point", "<p style=\"font-family:'FAMILY';font-size:SIZE\">" + welcome + "</p><p>shop</p>",
+         "0.1pt"},
+        {"the body of 0.2 point", "<body style=\"font-family:'FAMILY';font-size:SIZE\"><p>" + welcome + "</p>",
+         "0.2pt"},
+        {"the font shorthand", "<p><span style=\"font:SIZE 'FAMILY'\">" + welcome + "</span> to our shop</p>",
+         "0.3pt"},
+        {"a font element", "<p><font face=\"FAMILY\" style=\"font-size:SIZE\">" + welcome + "</font> shop</p>",
+         "0.371pt"},
+        {"an empty paragraph among them",
+         "<p>Welcome</p><p style=\"font-family:'FAMILY';font-size:SIZE\"></p>"
+         "<p style=\"font-family:'FAMILY';font-size:SIZE\">"
+             + welcome + "</p>",
+         "0.05pt"},
+        {"small capitals of half a point",
+         "<p><span style=\"font-family:'FAMILY';font-variant:small-caps;font-size:SIZE\">" + welcome
+             + "</span> to our shop</p>",
+         "0.5pt"},
+        {"a list's small marks in small capitals",
+         "<ol type=\"a\" style=\"font-family:'FAMILY';font-variant:small-caps;font-size:SIZE\"><li>" + welcome
+             + "</li><li>SHOP</li></ol><p>Welcome</p>",
+         "0.5pt"},
+    };
+    std::vector<test::HostileCase> files;
     for (const auto& c : cases) {
-        const QString path = writeFile(dir, QString::fromLatin1(c.name), c.bytes);
-        const test::Watchdog watchdog(kHangMs, c.what);
-        ZoneTextDocument doc;
-        ASSERT_TRUE(LoadZoneTextDocument(doc, path, c.style, 0)) << c.what;
-        // Pictures are read as the layout asks for them. A margin as wide as
-        // the layout holds puts the text out of a small zone's sight.
-        const int pages = RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull).pageCount;
-        if (std::string(c.what).find("hundred million") == std::string::npos) {
-            EXPECT_GT(pages, 0) << c.what;
-        }
-        EXPECT_EQ(doc.boundsCut(), QStringList{c.note}) << c.what;
+        QByteArray body = c.body;
+        body.replace("SIZE", c.size).replace("FAMILY", freshFamily());
+        files.push_back({c.what, "tiny.txtf", "<html>" + (body.startsWith("<body") ? body : "<body>" + body) + "</body></html>"});
     }
+    test::ExpectEachRefusedOrDrawn(dir, files, {64, 16});
 }
 
 // Pages pasted from browsers and shop systems hold stray closing tags of
 // elements that hold nothing ("</br>", "</img>", "</hr>", "</meta>"), before,
-// inside and after their tables. The parser passes over them, and so do the
-// bounds: the tables are drawn and sent as the parser reads them, and the
-// operator is told nothing.
-TEST(TextBounds, StrayClosingTagsLeaveTablesAsTheParserReadsThem)
+// inside and after their tables. Qt's parser passes over them: the tables
+// are drawn and sent as the parser reads them, and the operator is told
+// nothing.
+TEST(AsWritten, StrayClosingTagsLeaveTablesAsTheParserReadsThem)
 {
     QTemporaryDir dir;
     const QByteArray prices =
@@ -577,11 +498,12 @@ TEST(TextBounds, StrayClosingTagsLeaveTablesAsTheParserReadsThem)
     }
     for (const Case& c : cases) {
         const QString path = writeFile(dir, QStringLiteral("stray.txtf"), "<html><body>" + c.body + "</body></html>");
-        expectReadAsWritten(path, FileStyleTxtf, 0, c.what, {{64, 16}, {64, 16, 7}});
-        expectSentAsWritten(path, FileStyleTxtf, 0, c.what, {{64, 16}});
+        ExpectDrawnAsQtDrawsOnEveryZone(path, FileStyleTxtf, 0, {{64, 16}, {64, 16, 7}}, c.what);
         ZoneTextDocument doc;
         ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64)) << c.what;
-        EXPECT_GT(DocumentTableShapes(doc).cells, 0) << c.what;
+        const QList<QTextFrame*> frames = doc.rootFrame()->childFrames();
+        EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](QTextFrame* f) { return qobject_cast<QTextTable*>(f); }))
+            << c.what;
     }
 }
 
@@ -589,7 +511,7 @@ TEST(TextBounds, StrayClosingTagsLeaveTablesAsTheParserReadsThem)
 // layout takes as it takes any other (negative margins, paddings and
 // spacings, widths over 100 %, letters of half a point) are laid out, drawn
 // and sent as written, and nothing is told of them.
-TEST(TextBounds, OrdinarySizesAreLaidOutAsWritten)
+TEST(AsWritten, OrdinarySizesAreLaidOutAsWritten)
 {
     QTemporaryDir dir;
     const QByteArray cells = "<tr><td>Bread fresh</td><td>1.20</td></tr><tr><td>Milk</td><td>0.90</td></tr></table>";
@@ -614,17 +536,15 @@ TEST(TextBounds, OrdinarySizesAreLaidOutAsWritten)
     for (const auto& c : cases) {
         const QByteArray bytes = c.style == FileStyleRtf ? c.bytes : "<html><body>" + c.bytes + "</body></html>";
         const QString path = writeFile(dir, QString::fromLatin1(c.name), bytes);
-        expectReadAsWritten(path, c.style, 0, c.what, {{64, 16}, {64, 16, 7}});
-        expectSentAsWritten(path, c.style, 0, c.what, {{64, 16}});
+        ExpectDrawnAsQtDrawsOnEveryZone(path, c.style, 0, {{64, 16}, {64, 16, 7}}, c.what);
     }
 }
 
 // An RTF file is wrapped at the zone's width in every rendering, a running
-// line too, and its height is counted as it is laid out there: a file of
-// ordinary words at 120 points shown as a running line on 128 x 64 (about
-// 8 million pixels counted one letter to a line, less than a million as
-// laid out) is sent whole, as with the bounds off, and nothing is told.
-TEST(TextBounds, RtfRunningLinesAreBoundedAsTheyAreLaidOut)
+// line too: a file of ordinary words at 120 points shown as a running line
+// on 128 x 64 (33,107 slices) is read, drawn and sent as written, and
+// nothing is told.
+TEST(AsWritten, RtfRunningLinesOfLargeWordsAreSentAsWritten)
 {
     QTemporaryDir dir;
     static const char* words[] = {"breakfast", "wholesome",  "freshly",   "groceries",  "marmalade",
@@ -634,120 +554,16 @@ TEST(TextBounds, RtfRunningLinesAreBoundedAsTheyAreLaidOut)
         text += QByteArray(words[(i * 7 + i / 10) % std::size(words)]) + ' ';
     const QString path = writeFile(dir, QStringLiteral("words.rtf"), "{\\rtf1\\ansi\\fs240 " + text + "}");
     ZoneTextDocument doc;
-    ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleRtf, 1, 128));
-    EXPECT_EQ(doc.boundsCut(), QStringList());
+    ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleRtf, 1, 128)) << doc.refusal().toStdString();
     EXPECT_EQ(doc.toPlainText(), QString::fromLatin1(text));
-    // On a screen of one colour: in three its 33,107 slices come to more than
-    // one transfer carries.
-    expectSentAsWritten(path, FileStyleRtf, 1, "120-point words as a running line", {{128, 64}}, 1);
-}
-
-namespace {
-
-// The CPU time of loading, rendering all pages of and previewing the
-// file on 64 x 16.
-double cpuTimeOfZoneFile(const QString& path)
-{
-    const test::WorkClock clock;
-    ZoneTextDocument doc;
-    LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64);
-    RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull);
-    RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 2, 1);
-    return clock.cpuMs();
-}
-
-// A face no machine has, new to this process: Qt looks for the faces of
-// every size of it afresh, as it does the first time a file asks.
-QByteArray freshFamily()
-{
-    static int n = 0;
-    return "Kestrova Unknown " + QByteArray::number(QRandomGenerator::global()->generate()) + "-"
-           + QByteArray::number(n++);
-}
-
-} // namespace
-
-// Letters that Qt makes no pixels high (below about 0.37 points; small
-// letters drawn as small capitals below about 0.53 points) made Qt try every
-// fallback face for every script of the text: a shop's welcome in eight
-// scripts at 0.01 point took 1.2 s on a quiet machine and 3 s on a busy one
-// on 64 x 16. Whatever road the size comes by (a span, a paragraph, the
-// body, the font shorthand, a font element, an empty paragraph, small
-// capitals, a list's marks), it is raised to the smallest size Qt finds a
-// face for, the file loads, renders and previews as fast as the same file
-// at 12 points, and the loader, the preview and the conversion tell it.
-TEST(TextBounds, LettersTooSmallForAFaceAreRaisedAndTold)
-{
-    QTemporaryDir dir;
-    const QByteArray welcome = "Welcome சிறப்பு いらっしゃいませ นี้ ἄ ມື້ນີ້ 欢迎光临 Z̴̙";
-    const QString told = QStringLiteral("Letters too small to lay out in time were made larger.");
-    const struct {
-        const char* what;
-        QByteArray body; // SIZE: the size, FAMILY: the face
-    } cases[] = {
-        {"a span of 0.01 point", "<p><span style=\"font-family:'FAMILY';font-size:SIZE\">" + welcome
-                                      + "</span> to our shop</p>"},
-        {"a paragraph of 0.1 point", "<p style=\"font-family:'FAMILY';font-size:SIZE\">" + welcome + "</p><p>shop</p>"},
-        {"the body of 0.2 point", "<body style=\"font-family:'FAMILY';font-size:SIZE\"><p>" + welcome + "</p>"},
-        {"the font shorthand", "<p><span style=\"font:SIZE 'FAMILY'\">" + welcome + "</span> to our shop</p>"},
-        {"a font element", "<p><font face=\"FAMILY\" style=\"font-size:SIZE\">" + welcome + "</font> shop</p>"},
-        {"an empty paragraph among them", "<p>Welcome</p><p style=\"font-family:'FAMILY';font-size:SIZE\"></p>"
-                                          "<p style=\"font-family:'FAMILY';font-size:SIZE\">" + welcome + "</p>"},
-        {"small capitals of half a point",
-         "<p><span style=\"font-family:'FAMILY';font-variant:small-caps;font-size:SIZE\">" + welcome
-             + "</span> to our shop</p>"},
-        {"a list's small marks in small capitals",
-         "<ol type=\"a\" style=\"font-family:'FAMILY';font-variant:small-caps;font-size:SIZE\"><li>" + welcome
-             + "</li><li>SHOP</li></ol><p>Welcome</p>"},
-    };
-    const char* sizes[] = {"0.01pt", "0.1pt", "0.2pt", "0.3pt", "0.371pt", "0.05pt", "0.5pt", "0.5pt"};
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const auto& c = cases[i];
-        const test::Watchdog watchdog(kHangMs, c.what);
-        const auto page = [&](const QByteArray& size) {
-            QByteArray body = c.body;
-            body.replace("SIZE", size).replace("FAMILY", freshFamily());
-            return "<html>" + (body.startsWith("<body") ? body : "<body>" + body) + "</body></html>";
-        };
-        const QString tiny = writeFile(dir, QStringLiteral("tiny%1.txtf").arg(i), page(sizes[i]));
-        const QString plain = writeFile(dir, QStringLiteral("plain%1.txtf").arg(i), page("12pt"));
-        const double plainMs = cpuTimeOfZoneFile(plain);
-        const double tinyMs = cpuTimeOfZoneFile(tiny);
-        // Unraised, some 60 times the same file at 12 points.
-        EXPECT_TRUE(test::CostsAtMost(tinyMs, 10, plainMs, 150)) << c.what << " against the same file at 12 points";
-
-        ZoneTextDocument doc;
-        ASSERT_TRUE(LoadZoneTextDocument(doc, tiny, FileStyleTxtf, 0, 64)) << c.what;
-        EXPECT_EQ(doc.boundsCut(), QStringList{told}) << c.what;
-        // Every letter, and every list's mark, is drawn at kMinFontPoints at least.
-        const auto drawnSize = [](const QTextCharFormat& f, const QString& text) {
-            const QFont font = f.font();
-            const bool small = std::any_of(text.begin(), text.end(), [](QChar c) {
-                return c.category() == QChar::Letter_Lowercase;
-            });
-            return font.capitalization() == QFont::SmallCaps && small ? font.pointSizeF() * 0.7 : font.pointSizeF();
-        };
-        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-            EXPECT_GE(drawnSize(b.charFormat(), b.textList() ? b.textList()->itemText(b) : QString()) + 1e-9,
-                      kMinFontPoints)
-                << c.what;
-            for (auto it = b.begin(); !it.atEnd(); ++it)
-                EXPECT_GE(drawnSize(it.fragment().charFormat(), it.fragment().text()) + 1e-9, kMinFontPoints)
-                    << c.what;
-        }
-        ZoneTextDocument off;
-        off.setBounds(TextBounds::Off);
-        ASSERT_TRUE(LoadZoneTextDocument(off, plain, FileStyleTxtf, 0, 64)) << c.what;
-        EXPECT_EQ(doc.toPlainText(), off.toPlainText()) << c.what;
-
-        QStringList previewTold;
-        RenderZoneFilePreview(tiny, FileStyleTxtf, 0, 0, 64, 16, 2, 1, &previewTold);
-        EXPECT_EQ(previewTold, QStringList{told}) << c.what;
-        const Sent sent = convertZoneFile(tiny, FileStyleTxtf, 0, {64, 16}, TextBounds::On, 3);
-        ASSERT_EQ(sent.cut.size(), 1) << c.what;
-        EXPECT_EQ(sent.cut[0].what, QStringList{told}) << c.what;
-        EXPECT_GT(sent.content.pageCount, 0) << c.what;
-    }
+    // On a screen of one colour: in three its slices come to more than one
+    // transfer carries. The slices are many: the quick way, held to the
+    // plain way by its own tests, draws the reference.
+    AsQtDrawsOptions options;
+    options.planes = 1;
+    options.reference = RenderWay::Quick;
+    options.goalTimes = 0;
+    ExpectDrawnAsQtDrawsOnEveryZone(path, FileStyleRtf, 1, {{128, 64}}, "120-point words as a running line", options);
 }
 
 // Sizes Qt finds faces for in time are laid out as written, however small:
@@ -759,7 +575,7 @@ TEST(TextBounds, LettersTooSmallForAFaceAreRaisedAndTold)
 // (as an exported price list holds it), blanks of a hundredth, an empty
 // paragraph, a list's marks in small capitals of half a point; nothing is
 // told.
-TEST(TextBounds, SmallSizesQtLaysOutInTimeStayAsWritten)
+TEST(AsWritten, SmallSizesQtLaysOutInTimeStayAsWritten)
 {
     QTemporaryDir dir;
     const struct {
@@ -793,9 +609,38 @@ TEST(TextBounds, SmallSizesQtLaysOutInTimeStayAsWritten)
     for (const auto& c : cases) {
         const QByteArray bytes = c.style == FileStyleRtf ? c.bytes : "<html><body>" + c.bytes + "</body></html>";
         const QString path = writeFile(dir, QString::fromLatin1(c.name), bytes);
-        expectReadAsWritten(path, c.style, 0, c.what, {{64, 16}, {64, 16, 7}});
-        expectSentAsWritten(path, c.style, 0, c.what, {{64, 16}});
+        // The first layout of a size in the process is not yet as every
+        // later one (below): the comparison starts after it.
+        ZoneTextDocument first;
+        first.setBounds(TextBounds::Off);
+        LoadZoneTextDocument(first, path, c.style, 0, 64);
+        RenderText(first, TextRendering::Paged, 64, 16, 0, kFull);
+        ExpectDrawnAsQtDrawsOnEveryZone(path, c.style, 0, {{64, 16}, {64, 16, 7}}, c.what);
     }
+}
+
+// Small capitals of 0.54 point between words of 12 points, paged on
+// 64 x 16: the first time a process lays them out (quick or plain way
+// alike) they make two pages, and every later time three, the same file
+// read the same way. So a program's first conversion of such a file sends
+// other pages than its next. Run alone, in a process of its own.
+TEST(AsWritten, DISABLED_TheFirstLayoutOfSmallCapitalsOfHalfAPointIsAsEveryLaterOne)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(
+        dir, QStringLiteral("c.txtf"),
+        "<html><body><p>Open <span style=\"font-variant:small-caps;font-size:0.54pt\">fine print</span> daily</p>"
+        "</body></html>");
+    const auto pages = [&] {
+        ZoneTextDocument doc;
+        doc.setBounds(TextBounds::Off);
+        LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64);
+        return RenderText(doc, TextRendering::Paged, 64, 16, 0, kFull, RenderWay::Plain);
+    };
+    const RenderedPages first = pages();
+    const RenderedPages second = pages();
+    EXPECT_EQ(first.pageCount, second.pageCount);
+    EXPECT_TRUE(first.records == second.records);
 }
 
 // Browsers write a comment naming where a page came from at the top of a
@@ -805,7 +650,7 @@ TEST(TextBounds, SmallSizesQtLaysOutInTimeStayAsWritten)
 // other: the loader, the preview, the conversion and the editor's reader
 // read them as the same page without its comments. A comment before text
 // without tags, or one never closed, is still not our rich text.
-TEST(TextBounds, CommentsBeforeThePagesFirstTagAreRead)
+TEST(AsWritten, CommentsBeforeThePagesFirstTagAreRead)
 {
     QTemporaryDir dir;
     const QByteArray page = "<html><body><p style=\"color:#00ff00\">Hello</p></body></html>";
@@ -826,7 +671,8 @@ TEST(TextBounds, CommentsBeforeThePagesFirstTagAreRead)
     ASSERT_TRUE(LoadZoneTextDocument(plain, plainPath, FileStyleTxtf));
     const QImage plainPreview = RenderZoneFilePreview(plainPath, FileStyleTxtf, 0, 0, 64, 16, 2, 1);
     ASSERT_GT(test::LitPixels(plainPreview), 0);
-    const Sent plainSent = convertZoneFile(plainPath, FileStyleTxtf, 0, {64, 16}, TextBounds::On, 3);
+    const test::ZoneSent plainSent = test::ConvertZoneFile(plainPath, FileStyleTxtf, 0, {64, 16}, TextBounds::On);
+    ASSERT_TRUE(plainSent.converted) << plainSent.reason.toStdString();
     for (const auto& c : cases) {
         const QByteArray bytes = c.before + page;
         const QString path = writeFile(dir, QStringLiteral("saved.txtf"), bytes);
@@ -837,12 +683,13 @@ TEST(TextBounds, CommentsBeforeThePagesFirstTagAreRead)
                   RenderText(plain, TextRendering::Paged, 64, 16, 0, kFull).records)
             << c.what;
         EXPECT_EQ(RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 2, 1), plainPreview) << c.what;
-        const Sent sent = convertZoneFile(path, FileStyleTxtf, 0, {64, 16}, TextBounds::On, 3);
+        const test::ZoneSent sent = test::ConvertZoneFile(path, FileStyleTxtf, 0, {64, 16}, TextBounds::On);
         EXPECT_EQ(sent.content.pageCount, plainSent.content.pageCount) << c.what;
         EXPECT_TRUE(sent.content.bytes == plainSent.content.bytes) << c.what;
         ZoneTextDocument editors;
         ASSERT_TRUE(ReadZoneRichText(bytes, editors)) << c.what;
         EXPECT_EQ(editors.toPlainText(), plain.toPlainText()) << c.what;
+        ExpectDrawnAsQtDrawsOnEveryZone(path, FileStyleTxtf, 0, {{64, 16}}, c.what);
     }
     for (const QByteArray& notOurs :
          {QByteArray("<!-- saved from url=(0022)http://example.com/ -->\nHello, plain text\n"),
@@ -851,6 +698,7 @@ TEST(TextBounds, CommentsBeforeThePagesFirstTagAreRead)
         EXPECT_FALSE(ReadZoneRichText(notOurs, doc)) << notOurs.constData();
         EXPECT_FALSE(LoadZoneTextDocument(doc, writeFile(dir, QStringLiteral("not.txtf"), notOurs), FileStyleTxtf))
             << notOurs.constData();
+        EXPECT_TRUE(doc.refusal().isEmpty()) << notOurs.constData(); // not ours: "NIL", not refused
     }
 }
 
@@ -946,46 +794,37 @@ QString documentationPage(QTemporaryDir& dir, int times = 1)
 
 } // namespace
 
-// The estimate of style matching is held to what Qt's parser does: it ends
-// its reading of a sheet where its grammar has no place for what follows (a
-// media query in brackets, ":not(:first-child)", a custom property), tries
-// no rule of a sheet for print, and reads a class attribute word by word.
-// A documentation page of 64 KiB with its sheets, which Qt loads in well
-// under the time the sheets may take, was cut because the estimate counted
-// every rule after such places as tried on every element: it is read, drawn
-// and sent as written, and nothing is told. The same page whose sheets hold
-// forty times the rules the parser reads still has its sheets left out, and
-// loads, renders and previews in time.
-TEST(TextBounds, ADocumentationPageWithItsSheetsIsReadAsWritten)
+// A documentation page of 64 KiB with its sheets (a highlighter's, a
+// theme's that imports another, the generic one, one of custom properties,
+// an inline one of "@media only screen"), which Qt loads in well under the
+// limit, is read, drawn and sent as written, and nothing is told. The same
+// page whose sheets hold forty times the rules is refused whole or drawn as
+// Qt draws it, the program's own work within the goal.
+TEST(AsWritten, ADocumentationPageWithItsSheetsIsReadAsWritten)
 {
     QTemporaryDir dir;
     const QString page = documentationPage(dir);
-    ZoneTextDocument doc;
-    ASSERT_TRUE(LoadZoneTextDocument(doc, page, FileStyleTxtf, 0, 128));
-    EXPECT_EQ(doc.boundsCut(), QStringList());
-    expectReadAsWritten(page, FileStyleTxtf, 0, "a documentation page", {{128, 32}, {64, 16, 7}});
-    expectSentAsWritten(page, FileStyleTxtf, 0, "a documentation page", {{128, 32}});
+    ExpectDrawnAsQtDrawsOnEveryZone(page, FileStyleTxtf, 0, {{128, 32}, {64, 16, 7}}, "a documentation page");
 
     QTemporaryDir hostileDir;
     const QString hostile = documentationPage(hostileDir, 40);
-    const Timings t = timeZoneFile(hostile, FileStyleTxtf, 0, 128, 32);
-    EXPECT_EQ(t.cut, QStringList{QStringLiteral("Style sheets that would take too long to apply were left out.")});
-    RecordProperty("hostile documentation page",
-                   QStringLiteral("%1 %2 %3").arg(t.load).arg(t.render).arg(t.preview).toStdString());
+    const test::ProgramRun run =
+        ExpectRefusedOrDrawnAsQtDraws(hostile, FileStyleTxtf, 0, {128, 32}, "forty times the rules");
+    RecordProperty("forty times the rules", test::DescribeRun(run));
 }
 
-// The estimate ends its count of a sheet only where Qt's parser surely ends
-// its reading. 2,500 rules over 2,500 elements (seconds of the parser's
-// work) after what the parser reads on (a pseudo-class with a name as its
-// argument, media for the screen among others, declarations of vendor names
-// and hacks that start with a name, an attribute condition, an escape it
-// takes in a name, rules for print before them, and the hacks of sheets for
-// old browsers it reads past: "\9", "* html", "@media screen\9", an alpha
-// filter, a picture named in quotes with a query, a data: URL) are still
-// left out, and the file loads, renders and previews in time. The same rules after what ends
-// the parser's reading (a media query in brackets, ":not(:first-child)", a
-// custom property) are never read by it: the file is read as written.
-TEST(TextBounds, RulesAfterWhereTheParserReadsOnAreCounted)
+// 2,500 rules over 2,500 elements, after what Qt's parser reads on (a
+// pseudo-class with a name as its argument, media for the screen among
+// others, declarations of vendor names and hacks that start with a name,
+// an attribute condition, an escape it takes in a name, rules for print
+// before them, and the hacks of sheets for old browsers it reads past:
+// "\9", "* html", "@media screen\9", an alpha filter, a picture named in
+// quotes with a query, a data: URL), are seconds of the parser's work: each
+// such page is refused whole or drawn as Qt draws it, the program's own
+// work within the goal. The same rules after what ends the parser's reading
+// (a media query in brackets, ":not(:first-child)", a custom property) are
+// never read by it: the page is read as written.
+TEST(RefusedOrAsWritten, ManyRulesOverManyElementsAreRefusedOrDrawnAsQtDrawsThem)
 {
     QTemporaryDir dir;
     const QByteArray rules = QByteArray("div{color:#00ff00}").repeated(2500);
@@ -1009,22 +848,18 @@ TEST(TextBounds, RulesAfterWhereTheParserReadsOnAreCounted)
         "@font-face { font-family: x; src: url(\"x.eot?#iefix\") format(\"eot\") }",
         "p { height: auto !important; background: url(data:image/gif;base64,R0lGODlh+/AQABAIAAAP==) }",
     };
-    for (const char* before : readOn) {
-        const QString path = writeFile(dir, QStringLiteral("on.txtf"), page(before));
-        const Timings t = timeZoneFile(path, FileStyleTxtf, 0, 64, 16);
-        EXPECT_EQ(t.cut, QStringList{QStringLiteral("Style sheets that would take too long to apply were left out.")})
-            << before;
-    }
+    std::vector<test::HostileCase> cases;
+    for (const char* before : readOn)
+        cases.push_back({before, "on.txtf", page(before)});
     const char* ends[] = {
         "@media (max-width: 1023px) { p { color: red } }",
         "@media only screen { p { color: red } }",
         "li:not(:first-child) > p { color: red }",
         ":root { --blue: #0A507A; }",
     };
-    for (const char* before : ends) {
-        const QString path = writeFile(dir, QStringLiteral("end.txtf"), page(before));
-        expectReadAsWritten(path, FileStyleTxtf, 0, before, {{64, 16}});
-    }
+    for (const char* before : ends)
+        cases.push_back({before, "end.txtf", page(before), Outcome::Drawn});
+    test::ExpectEachRefusedOrDrawn(dir, cases, {64, 16});
 }
 
 namespace {
@@ -1063,10 +898,9 @@ const QByteArray kOldBrowsersBody = QByteArray("<div>a</div>").repeated(2500);
 // Sheets written for old browsers carry hacks where Qt's parser ends its
 // reading. A page of 62 KB whose sheet holds such a hack before 1,800 rules,
 // over 2,500 elements (or a page of 30 KB with that sheet in a file of its
-// own beside it), Qt reads in a few milliseconds and draws yellow. The
-// estimate counts nothing after the hack: the page loads, is drawn, sent
-// and previewed as written, and nothing is told.
-TEST(TextBounds, SheetsForOldBrowsersAreReadAsFarAsTheParserReadsThem)
+// own beside it), Qt reads in a few milliseconds and draws yellow: it is
+// read, drawn, sent and previewed as written, and nothing is told.
+TEST(AsWritten, SheetsForOldBrowsersAreReadAsFarAsTheParserReadsThem)
 {
     QTemporaryDir dir;
     for (const auto& hack : kOldBrowsersHacks) {
@@ -1086,8 +920,179 @@ TEST(TextBounds, SheetsForOldBrowsersAreReadAsFarAsTheParserReadsThem)
             const QImage preview = RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 2, 1);
             EXPECT_GT(test::LitPixels(preview, qRgb(255, 255, 0)), 0) << what;
             EXPECT_EQ(test::LitPixels(preview, qRgb(0, 255, 0)), 0) << what;
-            expectReadAsWritten(path, FileStyleTxtf, 0, what, {{64, 16}});
-            expectSentAsWritten(path, FileStyleTxtf, 0, what, {{64, 16}});
+            ExpectDrawnAsQtDrawsOnEveryZone(path, FileStyleTxtf, 0, {{64, 16}}, what);
         }
+    }
+}
+
+namespace {
+
+// A page whose sheet Qt reads through and applies rule by rule to every
+// element: yellow letters, what stands where a reader might think Qt's
+// parser ends its reading, then `rules` rules that make every element
+// green, over `groups` divisions of one paragraph each.
+QByteArray applyingSheet(const QByteArray& before, int rules)
+{
+    return "body{color:#ffff00}" + before + QByteArray("* * *{color:#00ff00}").repeated(rules);
+}
+QByteArray dividedBody(int groups) { return QByteArray("<div><p>a</p></div>").repeated(groups); }
+
+// What may stand before such rules. Qt's parser reads past each inside a
+// style element and applies every rule after it; some it ends its reading
+// at in a sheet of its own (htmlOnly).
+const struct {
+    const char* what;
+    const char* before;
+    bool htmlOnly;
+} kBeforeTheRules[] = {
+    {"a declaration without a value", "p{color}", false},
+    {"a combinator before the brace", "p>{color:red}", false},
+    {"an at-keyword in capitals", "@MEDIA screen{p{color:red}}", false},
+    {"a string continued over a line end", "p{font-family:\"x\\\ny\"}", false},
+    {"an entity", "p{font-family:&quot;x&quot;}", true},
+    {"a doctype", "<!DOCTYPE x>", true},
+    {"a closing tag", "p{color:red}</p>", true},
+};
+
+// Expects the page refused within the limit: the program's own work is that
+// of a small file, the checker's is cut at its limit.
+void expectRefusedAtOnce(const QString& path, const std::string& what)
+{
+    AsQtDrawsOptions options;
+    options.expect = Outcome::Refused;
+    options.goalTimes = 1;
+    const test::ProgramRun run = ExpectRefusedOrDrawnAsQtDraws(path, FileStyleTxtf, 0, {64, 16}, what, options);
+    ::testing::Test::RecordProperty(what, test::DescribeRun(run));
+}
+
+} // namespace
+
+// A page of 64 KB whose sheet makes every element green, rule after rule,
+// after something a reader might take for the end of what Qt's parser
+// reads: Qt reads on, applies every rule to every element and takes seconds
+// (2 to 3.3 s of its work on the machine this was written on, under load;
+// 1,000 rules over 2,100 divisions took 1.8 to 2.7 s, so the page holds as
+// many rules and divisions as 64 KB do, 1,620 over 1,700). It is refused
+// within the limit, told, and nothing of it is drawn or sent.
+TEST(RefusedOrAsWritten, SheetsQtAppliesForSecondsAreRefused)
+{
+    QTemporaryDir dir;
+    for (const auto& c : kBeforeTheRules) {
+        const QByteArray page = "<html><head><style>" + applyingSheet(c.before, 1620) + "</style></head><body>"
+                                + dividedBody(1700) + "</body></html>";
+        ASSERT_LE(page.size(), 64 * 1024) << c.what;
+        expectRefusedAtOnce(writeFile(dir, QStringLiteral("sheet.txtf"), page), c.what);
+    }
+}
+
+// The same sheets in a file of their own beside the page, linked as saved
+// pages link them: each file of up to 64 KB, the sheet of 3,200 rules, the
+// page of 3,300 divisions (four times the work of the page above: 11 to 12 s
+// of Qt's work where this was written). Those Qt reads past in a sheet of
+// its own are refused; in one it ends its
+// reading at what only a page's style element holds (an entity, a doctype,
+// a closing tag), and draws the page as far as it read it (yellow, or red
+// after the closing tag's rule; never green) within a few milliseconds, as
+// it is sent.
+TEST(RefusedOrAsWritten, LinkedSheetsQtAppliesForSecondsAreRefused)
+{
+    QTemporaryDir dir;
+    const QByteArray page = "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"look.css\"></head><body>"
+                            + dividedBody(3300) + "</body></html>";
+    ASSERT_LE(page.size(), 64 * 1024);
+    const QString path = writeFile(dir, QStringLiteral("page.txtf"), page);
+    for (const auto& c : kBeforeTheRules) {
+        const QByteArray sheet = applyingSheet(c.before, 3200);
+        ASSERT_LE(sheet.size(), 64 * 1024) << c.what;
+        ASSERT_TRUE(writeFileAtomic(dir.filePath(QStringLiteral("look.css")), sheet));
+        const std::string what = std::string(c.what) + ", linked";
+        if (!c.htmlOnly) {
+            expectRefusedAtOnce(path, what);
+            continue;
+        }
+        ExpectDrawnAsQtDrawsOnEveryZone(path, FileStyleTxtf, 0, {{64, 16}}, what);
+        // The rules after where it ends are never applied: nothing green.
+        const QImage preview = RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 2, 1);
+        EXPECT_GT(test::LitPixels(preview), 0) << what;
+        EXPECT_EQ(test::LitPixels(preview, qRgb(0, 255, 0)), 0) << what;
+    }
+}
+
+namespace {
+
+// The shape of a library's API reference pages: tables nested six deep
+// around a table of 66 rows of a name and what it does.
+QByteArray referencePage()
+{
+    QByteArray table = "<table>";
+    for (int i = 0; i < 66; ++i)
+        table += "<tr><td><a href=\"#f" + QByteArray::number(i) + "\">f" + QByteArray::number(i)
+                 + "</a></td><td>Frees</td></tr>";
+    table += "</table>";
+    for (int level = 0; level < 6; ++level)
+        table = "<table width=\"100%\"><tr><td>" + table + "</td></tr></table>";
+    return "<html><body>" + table + "</body></html>";
+}
+
+// A word processor's table of 14 rows (a header in bold, prices at a
+// smaller size aligned right) as a converter of RTF to HTML writes it: each
+// row's second cell opened inside a division that closes after the row.
+QByteArray exportedTable()
+{
+    static const char* rows[][2] = {{"Bread", "1.20"},  {"Milk", "0.90"},  {"Butter", "2.10"}, {"Eggs", "2.50"},
+                                    {"Cheese", "4.80"}, {"Apples", "1.99"}, {"Pears", "2.29"},  {"Coffee", "5.49"},
+                                    {"Tea", "3.10"},    {"Sugar", "1.05"},  {"Flour", "0.89"},  {"Rice", "1.75"},
+                                    {"Honey", "4.20"}};
+    QByteArray page = "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n<html>\n<head>\n"
+                      "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">\n"
+                      "<!-- Translation from RTF performed by UnRTF, version 0.21.10 -->\n"
+                      "<!--font table contains 1 fonts total-->\n</head>\n"
+                      "<body><font face=\"Arial\"><font size=\"3\"></font></font><table border=\"2\">\n"
+                      "<tr><td><b>Item</b></td>\n<div align=\"right\">\n<td><b>Price</b></td>\n</tr>\n</div>\n";
+    for (const auto& row : rows)
+        page += "<tr><td>" + QByteArray(row[0]) + "</td>\n<div align=\"right\">\n<td><font size=\"2\">"
+                + QByteArray(row[1]) + "</font></td>\n</tr>\n</div>\n";
+    return page + "<br>\n</table>\n</body>\n</html>\n";
+}
+
+} // namespace
+
+// Ordinary files of many short runs, each its own colour or bold, and
+// tables nested as generated pages nest them: a departure board of 300
+// coloured times (10 KB) paged on 64 x 16 (300 pages) and scrolled on
+// 64 x 8 (600), seven paragraphs of 100 bold prices (9 KB) on 96 x 16 (some
+// 630 pages), tables nested six deep around 66 rows (Qt lays it out in some
+// 0.3 s), a word processor's table as a converter exports it. Each is sent,
+// previewed and drawn exactly as Qt draws it every part (the quick way's
+// pages against those of the plain way, read without the checker), in as
+// many pages as Qt lays out, and nothing is told.
+TEST(AsWritten, BoardsPriceListsAndGeneratedTablesAreSentAsQtDrawsThem)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        const char* name;
+        QByteArray bytes;
+        TextZone zone;
+        int pages; // as Qt lays them out; 0: not counted here
+    } cases[] = {
+        {"a departure board, paged", "board.txtf", test::DepartureBoard(), {64, 16}, 300},
+        {"a departure board, scrolled", "board.txtf", test::DepartureBoard(), {64, 8, 7}, 600},
+        {"bold prices", "prices.txtf", test::BoldPrices(), {96, 16}, 0}, // some 630 pages
+        {"tables nested six deep", "reference.txtf", referencePage(), {64, 16}, 0},
+        {"tables nested six deep, wide", "reference.txtf", referencePage(), {256, 32}, 0},
+        {"an exported table", "exported.txtf", exportedTable(), {64, 16}, 0},
+        {"an exported table, scrolled", "exported.txtf", exportedTable(), {96, 16, 7}, 0},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeFile(dir, QString::fromLatin1(c.name), c.bytes);
+        AsQtDrawsOptions options;
+        options.expect = Outcome::Drawn;
+        const test::ProgramRun run = ExpectRefusedOrDrawnAsQtDraws(path, FileStyleTxtf, 0, c.zone, c.what, options);
+        EXPECT_GT(run.pages, 0) << c.what;
+        if (c.pages > 0) {
+            EXPECT_EQ(run.pages, c.pages) << c.what;
+        }
+        RecordProperty(c.what, test::DescribeRun(run));
     }
 }
