@@ -194,7 +194,7 @@ bool isBlack(const QImage& image, qsizetype x, qsizetype n)
 // what lights nothing on the screen, blue on a screen of red and green,
 // still shows in the slice as drawn).
 void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, bool outlined,
-                    const PageRasterVisitor& visit, RenderWay way, DarkRasterWork& work)
+                    const PageRasterVisitor& visit, RenderWay way, DrawingWork& work)
 {
     ZoneRaster raster(W, H);
     if (raster.isNull())
@@ -271,8 +271,7 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
         }
     };
     // Shows every slice that lies wholly left of `column`, and makes its
-    // place in the ring black again. The quick way counts a slice drawn
-    // that lights nothing against the bound on such work.
+    // place in the ring black again.
     auto showUpTo = [&](qint64 column) {
         for (; shown < plan.slices && (shown + 1) * W <= column; ++shown) {
             const qsizetype place = qsizetype(shown * W % ringWidth);
@@ -286,8 +285,6 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
                 continue;
             if (quick && (!lit || isBlack(ring, place, W))) {
                 blacken(place);
-                if (!work.add(qint64(W) * H))
-                    return false;
                 continue;
             }
             const qsizetype at = place * qsizetype(sizeof(QRgb));
@@ -295,11 +292,10 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
                 std::memcpy(raster.image().scanLine(y), ring.constScanLine(y) + at, size_t(W) * sizeof(QRgb));
             blacken(place);
             raster.snapToStandardColors();
-            if (quick && RasterIsDark(raster.image(), PlaneFormat{layout.screenPlanes(), 1, 8, 0})) {
-                if (!work.add(qint64(W) * H))
-                    return false;
+            if (!work.goOn())
+                return false;
+            if (quick && RasterIsDark(raster.image(), PlaneFormat{layout.screenPlanes(), 1, 8, 0}))
                 continue;
-            }
             if (!visit(raster))
                 return false;
         }
@@ -358,6 +354,8 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
                     layout.drawRows(painter, top, pg.rows, int(pg.left - canvasLeft), pg.top);
                 }
                 transfer(x, n, margin, false, lights[k]);
+                if (!work.goOn())
+                    return;
             }
         }
         if (!showUpTo(next))
@@ -369,12 +367,13 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
 } // namespace
 
 bool RenderRunningLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
-                              RenderWay way, int screenPlanes, DarkRasterWork& work)
+                              RenderWay way, int screenPlanes, DrawingWork& work)
 {
     TextPageLayout layout(doc);
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
     layout.setScreenPlanes(screenPlanes);
     const LinePlan plan = planRunningLine(layout, zoneWidth, zoneHeight);
+    work.begin();
     drawPageByPage(layout, plan, zoneWidth, zoneHeight, hasOutlinedLetters(doc), visit, way, work);
     return !work.passed();
 }

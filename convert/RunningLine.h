@@ -12,9 +12,8 @@ namespace kestrova {
 // to the standard colours. The quick way may leave out slices that surely
 // light nothing on a screen of `screenPlanes` planes; the plain way gives
 // every one.
-// Drawing slices that light nothing is held to `work`: false when it
-// stopped there.
+// The drawing is held to `work`: false when it stopped there.
 bool RenderRunningLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
-                              RenderWay way, int screenPlanes, DarkRasterWork& work);
+                              RenderWay way, int screenPlanes, DrawingWork& work);
 
 } // namespace kestrova

@@ -1642,16 +1642,14 @@ void DrawPageAligned(const TextPageLayout& layout, QImage& canvas, int zoneHeigh
 namespace {
 
 // Whether a raster drawn by the quick way lights nothing on the screen: it
-// is not given then, and its drawing counts against the bound on such work.
-// False once that work passes the bound.
-bool darkRaster(const ZoneRaster& raster, int screenPlanes, DarkRasterWork& work, bool& dark)
+// is not given then.
+bool darkRaster(const ZoneRaster& raster, int screenPlanes)
 {
-    dark = RasterIsDark(raster.image(), PlaneFormat{screenPlanes, 1, 8, 0});
-    return !dark || work.add(qint64(raster.width()) * raster.height());
+    return RasterIsDark(raster.image(), PlaneFormat{screenPlanes, 1, 8, 0});
 }
 
 void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
-                        RenderWay way, int screenPlanes, DarkRasterWork& work)
+                        RenderWay way, int screenPlanes, DrawingWork& work)
 {
     TextPageLayout layout(doc);
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
@@ -1661,6 +1659,7 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
     ZoneRaster raster(zoneWidth, zoneHeight);
     if (raster.isNull())
         return;
+    work.begin();
     // A page that lights none of the rows it shows (a huge letter shows
     // only its blank top) is dark: it is not drawn, nor shown.
     for (int p = 1; p <= layout.pageCount(); ++p) {
@@ -1671,20 +1670,17 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
         raster.fillBlack();
         DrawPageAligned(layout, raster.image(), zoneHeight, p);
         raster.snapToStandardColors();
-        if (way == RenderWay::Quick) {
-            bool dark = false;
-            if (!darkRaster(raster, screenPlanes, work, dark))
-                return;
-            if (dark)
-                continue;
-        }
+        if (!work.goOn())
+            return;
+        if (way == RenderWay::Quick && darkRaster(raster, screenPlanes))
+            continue;
         if (!visit(raster))
             return;
     }
 }
 
 void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const PageRasterVisitor& visit,
-                            RenderWay way, int screenPlanes, DarkRasterWork& work)
+                            RenderWay way, int screenPlanes, DrawingWork& work)
 {
     const int H = zoneHeight;
     TextPageLayout layout(doc);
@@ -1698,6 +1694,7 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
     ZoneRaster raster(zoneWidth, H);
     if (raster.isNull())
         return;
+    work.begin();
     for (int p = 0; p < bands; ++p) {
         // A band whose rows nothing lights is dark: it is not drawn, nor
         // shown; the next band drawn is the first that may light.
@@ -1716,19 +1713,40 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
             layout.drawPage(painter, 1, 0, -p * H, E);
         }
         raster.snapToStandardColors();
-        if (way == RenderWay::Quick) {
-            bool dark = false;
-            if (!darkRaster(raster, screenPlanes, work, dark))
-                return;
-            if (dark)
-                continue;
-        }
+        if (!work.goOn())
+            return;
+        if (way == RenderWay::Quick && darkRaster(raster, screenPlanes))
+            continue;
         if (!visit(raster))
             return;
     }
 }
 
 } // namespace
+
+namespace {
+
+qint64 threadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+} // namespace
+
+void DrawingWork::begin()
+{
+    if (m_bounded)
+        m_startNs = threadCpuNs();
+}
+
+bool DrawingWork::goOn()
+{
+    if (m_bounded && !m_passed)
+        m_passed = threadCpuNs() - m_startNs > kMaxTextDrawingMs * 1'000'000;
+    return !m_passed;
+}
 
 TextRendering ChooseTextRendering(int showStyle, int effect)
 {
@@ -1743,7 +1761,7 @@ bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int
     if (zoneWidth <= 0 || zoneHeight <= 0 || !visit)
         return true;
     screenPlanes = NormalizedPlaneCount(screenPlanes);
-    DarkRasterWork work(way == RenderWay::Quick);
+    DrawingWork work(way == RenderWay::Quick);
     switch (how) {
     case TextRendering::Paged:
         renderPagedRasters(doc, zoneWidth, zoneHeight, visit, way, screenPlanes, work);
@@ -1789,7 +1807,7 @@ RenderedPages RenderText(QTextDocument& doc, TextRendering how, int zoneWidth, i
         return result;
     }
     if (!complete) {
-        result.darkBeyondBound = true;
+        result.drawingBeyondLimit = true;
         return result;
     }
     result.records.reserve(size);
@@ -1818,7 +1836,7 @@ RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHei
 }
 
 QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format,
-                     RenderWay way, bool* darkBeyondBound)
+                     RenderWay way, bool* drawingBeyondLimit)
 {
     QImage page = ZoneRaster::makeImage(std::max(zoneWidth, 0), std::max(zoneHeight, 0));
     const bool complete = RenderTextRasters(
@@ -1830,8 +1848,8 @@ QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int z
             return false;
         },
         way, format.planeCount);
-    if (darkBeyondBound)
-        *darkBeyondBound = !complete;
+    if (drawingBeyondLimit)
+        *drawingBeyondLimit = !complete;
     return page;
 }
 

@@ -29,9 +29,9 @@ struct RenderedPages {
     QByteArray records;
     int pageCount = 0;
     bool beyondLimit = false;
-    // Stopped, and keeping no records, because drawing pages that light
-    // nothing on the screen passed kMaxDarkRasterPixels.
-    bool darkBeyondBound = false;
+    // Stopped, and keeping no records, because drawing the pages took more
+    // of the processor's time than kMaxTextDrawingMs.
+    bool drawingBeyondLimit = false;
 };
 
 // The family of the face a run of glyphs is drawn in; none where Qt found
@@ -211,30 +211,30 @@ enum class RenderWay { Quick, Plain };
 // by default any screen) may be left out (found without drawing them); those
 // given are whole, as the plain way draws them. visit returns false to stop.
 // A zone without width or height gives none.
-// The quick way draws no more rasters that light nothing on the screen than
-// kMaxDarkRasterPixels holds (TransferLimit.h): past it, it stops and
-// returns false; otherwise, and always the plain way, it returns true.
+// The quick way draws for no longer than kMaxTextDrawingMs of the
+// processor's time (TransferLimit.h): past it, it stops and returns false;
+// otherwise, and always the plain way, it returns true.
 using PageRasterVisitor = std::function<bool(const ZoneRaster& raster)>;
 bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
                        const PageRasterVisitor& visit, RenderWay way = RenderWay::Quick, int screenPlanes = 3);
 
-// The drawing a rendering spends on rasters that light nothing on the
-// screen, held to kMaxDarkRasterPixels when bounded.
-class DarkRasterWork {
+// The processor's time a rendering has spent drawing, on the thread that
+// draws, since its layout was made (the layout is what the text checker
+// measures): held to kMaxTextDrawingMs when bounded.
+class DrawingWork {
 public:
-    explicit DarkRasterWork(bool bounded) : m_bounded(bounded) {}
-    // Counts a raster of this many pixels drawn that lights nothing; false
-    // once the work passes the bound.
-    bool add(qint64 pixels)
-    {
-        m_spent += pixels + kDarkRasterOverheadPixels;
-        return !passed();
-    }
-    bool passed() const { return m_bounded && m_spent > kMaxDarkRasterPixels; }
+    explicit DrawingWork(bool bounded) : m_bounded(bounded) {}
+    // The drawing begins: the time counts from here.
+    void begin();
+    // Whether the drawing may go on: false, from then on, once it has taken
+    // more than the limit.
+    bool goOn();
+    bool passed() const { return m_passed; }
 
 private:
     bool m_bounded;
-    qint64 m_spent = 0;
+    qint64 m_startNs = 0;
+    bool m_passed = false;
 };
 
 // The page records of a rendering: every raster packed, those that light
@@ -254,10 +254,10 @@ RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHei
 
 // The raster of the first page RenderText keeps for this format (a black
 // raster when it keeps none): page 1 of what the controller gets.
-// darkBeyondBound, when given, tells whether the search for it stopped at
-// the bound on drawing pages that light nothing (the raster is black then).
+// drawingBeyondLimit, when given, tells whether the search for it stopped
+// at the limit on the drawing's time (the raster is black then).
 QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format,
-                     RenderWay way = RenderWay::Quick, bool* darkBeyondBound = nullptr);
+                     RenderWay way = RenderWay::Quick, bool* drawingBeyondLimit = nullptr);
 
 // The preview of a text zone: FirstTextPage for the screen's colours, turned
 // into what the screen shows (DrawAreaPreview).

@@ -25,19 +25,14 @@ inline constexpr qint64 kDefaultTransferCapacity = TransferCapacity(kDefaultTran
 
 namespace kestrova {
 
-// The drawing a text rendering does for pages that turn out to light
-// nothing on the screen, where that cannot be told without drawing them
-// (letters and backgrounds in colours partly transparent, patterned
-// backgrounds, tables): the pixels of the rasters so drawn, each raster
-// counted with kDarkRasterOverheadPixels more for what drawing one costs
-// whatever its size. Past this the rendering stops. Such rasters took, in
-// processor time on this machine while busy, from 0.65 ns a pixel (bands of
-// 2048 x 64 where almost nothing is drawn: each is only filled, snapped and
-// looked at) and 6 ns (pages of small letters) to 14-17 ns (bands of 60-point
-// letters, slices of 500-point letters filled as outlines); a band of 64 x 8
-// about 16 us. So the bound is never reached within a second, and it is
-// reached within about 25 s at the dearest.
-inline constexpr qint64 kMaxDarkRasterPixels = 1'500'000'000;
-inline constexpr qint64 kDarkRasterOverheadPixels = 4096;
+// The processor's time one rendering of a text may spend drawing its pages,
+// measured on the thread that draws them (never predicted from what the
+// text holds): past it the rendering stops and is refused whole. Ordinary
+// texts draw in a small part of it. What takes longer is a text whose pages
+// Qt walks through dearly (every cell of deep tables visited again for each
+// band drawn, thousands of pictures in a line) or a zone a pixel or two in
+// size that cuts a text into hundreds of thousands of pages; before, such
+// drawing went on for a minute.
+inline constexpr qint64 kMaxTextDrawingMs = 1000;
 
 } // namespace kestrova

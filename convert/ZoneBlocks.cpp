@@ -216,13 +216,13 @@ bool appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
                      .arg(context.transferCapacity());
         return false;
     }
-    if (pages.darkBeyondBound) {
-        reason = tr("The zone \"%1\" (%2 x %3) is not converted: drawing its pages that light nothing on the "
-                    "screen passed %4 million pixels, more than can be drawn in time.")
+    if (pages.drawingBeyondLimit) {
+        reason = tr("The zone \"%1\" (%2 x %3) is not converted: drawing its pages took more than %4 ms of "
+                    "processor time.")
                      .arg(jStr(zone, "Area_Name"))
                      .arg(w)
                      .arg(h)
-                     .arg(kMaxDarkRasterPixels / 1'000'000);
+                     .arg(kMaxTextDrawingMs);
         return false;
     }
     appendAndKeep(context, key, ZoneContent{pages.records, pages.pageCount}, out);

@@ -32,13 +32,13 @@ QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int 
                 *boundsCut = QStringList{doc.refusal()};
             return ZoneRaster::makeImage(zoneWidth, zoneHeight);
         }
-        bool darkBeyondBound = false;
+        bool drawingBeyondLimit = false;
         QImage page = FirstTextPage(doc, ChooseTextRendering(showStyle, effect), zoneWidth, zoneHeight, format,
-                                    RenderWay::Quick, &darkBeyondBound);
-        if (darkBeyondBound && boundsCut)
-            boundsCut->append(ktr("The preview stopped looking for a page that lights: drawing pages that light "
-                                 "nothing on the screen passed %1 million pixels.")
-                                  .arg(kMaxDarkRasterPixels / 1'000'000));
+                                    RenderWay::Quick, &drawingBeyondLimit);
+        if (drawingBeyondLimit && boundsCut)
+            boundsCut->append(ktr("The preview stopped looking for a page that lights: drawing its pages took more "
+                                 "than %1 ms of processor time.")
+                                  .arg(kMaxTextDrawingMs));
         return page;
     }
     case FileStyleBmp:

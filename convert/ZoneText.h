@@ -113,6 +113,11 @@ bool ReadZoneTextFile(const QString& path, QByteArray& data);
 // on, vertical placement centred. A ZoneTextDocument forgets its resources.
 void PrepareZoneDocument(QTextDocument& doc);
 
+// Lays out a line of every script the interface speaks, once: Qt looks for
+// the faces of a script the first time a process lays it out, work that
+// would otherwise count against the first text that holds it.
+void WarmUpZoneTextLayout();
+
 // The document shown for a file that is missing or cannot be read:
 // one paragraph "NIL" in red, 9 points.
 void MakeNilDocument(QTextDocument& doc);

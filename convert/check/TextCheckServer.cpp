@@ -80,23 +80,6 @@ bool readFrame(int fd, QByteArray& buffer, QByteArray& payload)
     std::abort();
 }
 
-// Lays out a line of every script the interface speaks, once, before the
-// first file: Qt looks for the faces of a script the first time a process
-// lays it out, work that would otherwise count against that file.
-void warmUp()
-{
-    ZoneTextDocument doc;
-    doc.setBounds(TextBounds::Off);
-    PrepareZoneDocument(doc);
-    QTextCursor cursor(&doc);
-    cursor.insertText(QStringLiteral(u"Aa 0123 \u00c4\u00e4\u0101\u0161 \u1ec7\u01b0 \u0416\u0436 \u0627\u0644\u0639"
-                                     u"\u0631\u0628\u064a\u0629 \u05e2\u05d1 \u0e20\u0e32\u0e29\u0e32 \u4e2d\u6587"
-                                     u"\u7e41\u9ad4 \u65e5\u672c\u8a9e\u3042\u30a2 \ud55c\uad6d\uc5b4 \u0939\u093f"
-                                     u"\u0928\u094d\u0926\u0940 \u1781\u17d2\u1798\u17c2\u179a"));
-    TextPageLayout layout(doc);
-    layout.FormatDocumentPages(64, INT_MAX);
-}
-
 void serve(int fd)
 {
     QByteArray buffer, payload;
@@ -158,7 +141,7 @@ int RunTextChecker(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    warmUp();
+    WarmUpZoneTextLayout();
     if (!writeAll(fd, check::frame(check::kReady)))
         return 1;
     serve(fd);

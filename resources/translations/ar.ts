@@ -1597,12 +1597,12 @@
         <translation>مستند البرامج %1 للشاشة %2 لا يناسب معلمات الشاشة الجديدة ولم يُنقل جانبًا: لا تزال الشاشة %3 تحفظ برامجها فيه، وتعذّر إنشاء نسخة من تلك البرامج في ملف خاص بها (%4). تحتفظ الشاشة بالمستند.</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
-        <translation>لم يتم تحويل المنطقة "%1" (%2 x %3): تجاوز رسم صفحاتها التي لا تضيء شيئًا على الشاشة %4 مليون بكسل، وهو أكثر مما يمكن رسمه في الوقت المناسب.</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
+        <translation>لم يتم تحويل المنطقة "%1" (%2 x %3): استغرق رسم صفحاتها أكثر من %4 مللي ثانية من وقت المعالج.</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
-        <translation>توقفت المعاينة عن البحث عن صفحة تضيء: تجاوز رسم الصفحات التي لا تضيء شيئًا على الشاشة %1 مليون بكسل.</translation>
+        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
+        <translation>توقفت المعاينة عن البحث عن صفحة تضيء: استغرق رسم الصفحات أكثر من %1 مللي ثانية من وقت المعالج.</translation>
     </message>
     <message>
         <source>X</source>

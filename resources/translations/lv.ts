@@ -1597,12 +1597,12 @@
         <translation>Ekrāna %2 programmu dokuments %1 neatbilst jaunajiem parametriem un netika novietots malā: ekrāns %3 joprojām tajā glabā savas programmas, un šo programmu kopiju nevarēja izveidot savā failā (%4). Ekrāns patur dokumentu.</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
-        <translation>Zona "%1" (%2 x %3) netiek pārveidota: tās lapu, kas ekrānā neko neizgaismo, zīmēšana pārsniedza %4 miljonus pikseļu — vairāk, nekā var uzzīmēt laikā.</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
+        <translation>Zona "%1" (%2 x %3) netiek pārveidota: tās lapu zīmēšana aizņēma vairāk nekā %4 ms procesora laika.</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
-        <translation>Priekšskatījums pārtrauca meklēt lapu, kas izgaismo: lapu, kas ekrānā neko neizgaismo, zīmēšana pārsniedza %1 miljonus pikseļu.</translation>
+        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
+        <translation>Priekšskatījums pārtrauca meklēt lapu, kas izgaismo: lapu zīmēšana aizņēma vairāk nekā %1 ms procesora laika.</translation>
     </message>
     <message>
         <source>X</source>

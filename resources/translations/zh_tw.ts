@@ -1597,12 +1597,12 @@
         <translation>螢幕 %2 的節目檔案 %1 不適合螢幕的新參數，但未另行保存：螢幕 %3 的節目仍儲存在其中，且無法在其自己的檔案中產生這些節目的副本（%4）。螢幕繼續使用該檔案。</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages that light nothing on the screen passed %4 million pixels, more than can be drawn in time.</source>
-        <translation>區域「%1」（%2 x %3）未轉換：繪製其在螢幕上不亮的頁面已超過 %4 百萬像素，無法及時繪製完成。</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
+        <translation>區域「%1」（%2 x %3）未轉換：繪製其頁面佔用的處理器時間超過 %4 毫秒。</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing pages that light nothing on the screen passed %1 million pixels.</source>
-        <translation>預覽已停止尋找會點亮的頁面：繪製在螢幕上不亮的頁面已超過 %1 百萬像素。</translation>
+        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
+        <translation>預覽已停止尋找會點亮的頁面：繪製頁面佔用的處理器時間超過 %1 毫秒。</translation>
     </message>
     <message>
         <source>X</source>

@@ -644,7 +644,7 @@ TEST(DarkPages, ATallTableThatLightsNothingEndsAtItsLitPage)
         ASSERT_TRUE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0));
         const RenderedPages pages = RenderText(doc, TextRendering::Paged, 2048, 2048, 0, PlaneFormat{planes, 1, 8, 0},
                                                RenderWay::Quick, qint64(1) << 40);
-        EXPECT_FALSE(pages.darkBeyondBound) << planes << " planes";
+        EXPECT_FALSE(pages.drawingBeyondLimit) << planes << " planes";
         EXPECT_EQ(pages.pageCount, 1) << planes << " planes";
     }
 }

@@ -216,6 +216,7 @@ struct Rendered {
     QImage first;
     bool late = false;
     bool beyondLimit = false; // more than one transfer carries: the conversion keeps none
+    bool drawingBeyondLimit = false; // the conversion or the preview stopped at the limit on drawing
     qint64 ms = 0;
 
     bool operator==(const Rendered& o) const
@@ -276,7 +277,9 @@ Rendered renderAsTheProgram(QTextDocument& doc, QTextDocument& previewDoc, TextR
     out.records = pages.records;
     out.pageCount = pages.pageCount;
     out.beyondLimit = pages.beyondLimit;
-    out.first = FirstTextPage(previewDoc, how, zone.width(), zone.height(), format);
+    bool previewStopped = false;
+    out.first = FirstTextPage(previewDoc, how, zone.width(), zone.height(), format, RenderWay::Quick, &previewStopped);
+    out.drawingBeyondLimit = pages.drawingBeyondLimit || previewStopped;
     out.ms = timer.elapsed();
     return out;
 }
@@ -473,7 +476,7 @@ EditorZone editorZone(const FileJob& job)
     X(refusedRenderings) X(refusedFiles) X(refusedOrdinaryFiles) X(passedChecks) X(checkerAsked) X(checkerNs)        \
     X(checkersStarted) X(reported) X(freshProcesses) X(plainFirstProcesses) X(processFailures) X(editorCellFiles)    \
     X(editorPasteFiles) X(editorEdits) X(editorEditAsks) X(editorEditAsksChanged) X(editorEditNotCompared)           \
-    X(editorEditNeedless) X(editorEditSilent) X(editorNotUndone)
+    X(editorEditNeedless) X(editorEditSilent) X(editorNotUndone) X(drawingStopped)
 #define KESTROVA_TALLY_MAPS(X)                                                                                         \
     X(byKind) X(filesByFamily) X(differentByFamily) X(filesByFeature) X(differentByFeature) X(byRendering)             \
     X(wideNotCompared) X(wideFirstColumnNotCompared) X(editorAsksByAspect) X(editorReadByFamily)                       \
@@ -493,7 +496,9 @@ struct Tally {
     // unchecked; slowLoadFiles, slowRenderings, slowFiles: not ordinary (too
     // slow to load unchecked and draw the plain way), not compared; skipped:
     // each of those named; quickTooSlow: the quick way over the plain way's
-    // limit; beyondTransfer: refused as more than one transfer carries;
+    // limit; drawingStopped: renderings the program stopped drawing at its
+    // limit on the drawing's time (each named in `skipped`; a difference
+    // where the plain way draws it in under half that); beyondTransfer: refused as more than one transfer carries;
     // drawnOtherwiseFirst: renderings Qt drew otherwise the first time in a
     // process, the program's first drawing as Qt's own first; wide*: running
     // lines held against the file drawn as one wide page; refused*: what the
@@ -848,6 +853,19 @@ public:
             const bool slow = offPlain.late || offLoadMs + offPlain.ms > s.slowMs;
             if (refused) {
                 refusal(i, offLoadMs + offPlain.ms, offPlain.late);
+                continue;
+            }
+            if (onQuick.drawingBeyondLimit) {
+                // Refused at the drawing stage's limit on its time: right
+                // only for what Qt draws dearly.
+                ++t.drawingStopped;
+                skip(what + ", " + sh.text() + ": drawing stopped at its limit; drawn the plain way unchecked "
+                     + (offPlain.late ? "over " : "") + std::to_string(offPlain.ms) + " ms");
+                if (!offPlain.late && offPlain.ms < kMaxTextDrawingMs / 2)
+                    difference(QStringLiteral("stopped drawing an ordinary file"), &sh,
+                               "the drawing stopped at its limit of " + std::to_string(kMaxTextDrawingMs)
+                                   + " ms; drawn the plain way unchecked, it takes " + std::to_string(offPlain.ms)
+                                   + " ms");
                 continue;
             }
             if (slow) {
@@ -1580,10 +1598,10 @@ public:
                         (long long)t.editorEditSilentByFamily.value(it.key()));
         std::printf("[corpus] not compared as not ordinary (over %lld ms of work to load unchecked and draw the plain "
                     "way): %lld file(s) to load, %lld rendering(s) in %lld file(s) (by kind: %s); quick way over "
-                    "%lld ms: %lld\n",
+                    "%lld ms: %lld; stopped at the limit on drawing: %lld\n",
                     (long long)s.slowMs, (long long)t.slowLoadFiles, (long long)t.slowRenderings,
                     (long long)t.slowFiles.size(), qPrintable(counts(t.skippedByFamily)), (long long)s.plainLimitMs,
-                    (long long)t.quickTooSlow);
+                    (long long)t.quickTooSlow, (long long)t.drawingStopped);
         for (const QString& line : t.skipped)
             std::printf("[corpus]   skipped: %s\n", qPrintable(line));
         std::printf("[corpus] slowest ordinary rendering, loaded unchecked and drawn the plain way: %lld ms (%s)\n",

@@ -21,6 +21,7 @@
 
 #include "support/ConvertFixtures.h"
 #include "support/HexBytes.h"
+#include "support/WorkClock.h"
 
 #include <gtest/gtest.h>
 
@@ -756,6 +757,11 @@ TEST(ProgramFile, PagesNoTransferCanCarryAreRefusedInBoundedMemory)
     f.programs = Json::array({program});
     const QString refusal = QStringLiteral("The pages of the zone \"Zone\" (64 x 2048) come to more than the 65929216 "
                                            "bytes one transfer to the screen can carry.");
+    // On a slow or busy machine the drawing's limit on its time may come
+    // first: refused all the same.
+    const QString refusalInTime = QStringLiteral("The zone \"Zone\" (64 x 2048) is not converted: drawing its pages took "
+                                                 "more than %1 ms of processor time.")
+                                      .arg(kMaxTextDrawingMs);
     // In a process of its own that may map 768 MB more than it has.
     auto convertWithin768MBMore = [&] {
         const qint64 mapped = mappedBytes();
@@ -765,7 +771,7 @@ TEST(ProgramFile, PagesNoTransferCanCarryAreRefusedInBoundedMemory)
             std::_Exit(2);
         const ConvertResult r = f.convert();
         f.dir.remove();
-        std::_Exit(!r.ok && r.bytes.isEmpty() && r.reason == refusal ? 0 : 1);
+        std::_Exit(!r.ok && r.bytes.isEmpty() && (r.reason == refusal || r.reason == refusalInTime) ? 0 : 1);
     };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(convertWithin768MBMore(), ::testing::ExitedWithCode(0), "");
@@ -1033,12 +1039,14 @@ TEST(ProgramFile, PagesThatLightNothingConvertAndPreviewInBoundedTime)
 // What cannot be told dark without drawing it (a table whose cell has a
 // partly transparent background, which mixes with what lies under it, here
 // of text a thousand times as tall as its letters, under a scroll of
-// thousands of bands) is drawn only so far:
-// the conversion refuses the zone, naming it, its size and the bound, and
-// the preview stops looking for a band that lights and tells so. Both end in
-// bounded time. A shorter such file, drawn within the bound, sends what the
-// plain way draws.
-TEST(ProgramFile, DrawingPagesThatLightNothingIsBounded)
+// thousands of bands), and what Qt draws dearly page after page (a table of
+// thousands of cells, every one visited again for each band of a 1-pixel
+// zone), are drawn only for as long as the drawing stage's limit on the
+// processor's time: the conversion refuses the zone, naming it, its size and
+// the limit, and the preview stops looking for a band that lights and tells
+// so. Both end soon after the limit. A shorter such file, drawn within it,
+// sends what the plain way draws.
+TEST(ProgramFile, DrawingPagesIsHeldToItsLimitOnProcessorTime)
 {
     ProgramFolder f;
     f.screen["Screen_color"] = 3;
@@ -1058,22 +1066,49 @@ TEST(ProgramFile, DrawingPagesThatLightNothingIsBounded)
     z["Area_lstfile"].push_back(ProgramFolder::fileEntry(name, FileStyleTxtf));
     program["Pro_lstArea"] = Json::array({z});
     f.programs = Json::array({program});
-    QElapsedTimer clock;
-    clock.start();
-    const ConvertResult r = f.convert();
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.reason.toStdString(),
-              QStringLiteral("The zone \"Zone\" (2048 x 64) is not converted: drawing its pages that light nothing on "
-                             "the screen passed %1 million pixels, more than can be drawn in time.")
-                  .arg(kMaxDarkRasterPixels / 1'000'000)
-                  .toStdString());
+    auto expectHeldToTheLimit = [&](int width, int height, const std::string& what) {
+        f.screen["Screen_Width"] = width;
+        f.screen["Screen_Height"] = height;
+        Json& zone = f.programs[0]["Pro_lstArea"][0];
+        zone["Area_Width"] = width;
+        zone["Area_Height"] = height;
+        test::WorkClock clock;
+        const ConvertResult r = f.convert();
+        EXPECT_LT(clock.cpuMs(), kMaxTextDrawingMs + 2000) << what;
+        EXPECT_FALSE(r.ok) << what;
+        EXPECT_EQ(r.reason.toStdString(),
+                  QStringLiteral("The zone \"Zone\" (%1 x %2) is not converted: drawing its pages took more than %3 ms "
+                                 "of processor time.")
+                      .arg(width)
+                      .arg(height)
+                      .arg(kMaxTextDrawingMs)
+                      .toStdString())
+            << what;
+        clock.restart();
+        QStringList told;
+        const QImage preview = RenderZoneFilePreview(name, FileStyleTxtf, 0, 7, width, height, 3, 1, &told);
+        EXPECT_LT(clock.cpuMs(), kMaxTextDrawingMs + 2000) << what;
+        EXPECT_EQ(test::LitPixels(preview), 0) << what;
+        EXPECT_EQ(told, QStringList{QStringLiteral("The preview stopped looking for a page that lights: drawing its "
+                                                   "pages took more than %1 ms of processor time.")
+                                        .arg(kMaxTextDrawingMs)})
+            << what;
+    };
+    expectHeldToTheLimit(2048, 64, "tall cells that light nothing");
+    // Black letters in 3,000 cells of a partly transparent background, then
+    // a line that lights: a 1-pixel zone scrolls through some 50,000 bands,
+    // each drawn, and each drawing visits every cell again.
+    QByteArray cells;
+    for (int i = 0; i < 3000; ++i)
+        cells += "<tr><td style=\"color:#000000; background-color:rgba(16,16,16,128)\">" + QByteArray::number(i)
+                 + "</td></tr>";
+    writeText(name, "<html><body><table>" + cells + "</table>" + lit + "</body></html>");
+    expectHeldToTheLimit(1, 1, "a table walked again for every band");
+    f.screen["Screen_Width"] = 2048;
+    f.screen["Screen_Height"] = 64;
+    f.programs[0]["Pro_lstArea"][0]["Area_Width"] = 2048;
+    f.programs[0]["Pro_lstArea"][0]["Area_Height"] = 64;
     QStringList told;
-    const QImage preview = RenderZoneFilePreview(name, FileStyleTxtf, 0, 7, 2048, 64, 3, 1, &told);
-    EXPECT_LT(clock.elapsed(), 60000);
-    EXPECT_EQ(test::LitPixels(preview), 0);
-    EXPECT_EQ(told, QStringList{QStringLiteral("The preview stopped looking for a page that lights: drawing pages "
-                                               "that light nothing on the screen passed %1 million pixels.")
-                                    .arg(kMaxDarkRasterPixels / 1'000'000)});
 
     // One such paragraph: its bands and its preview as drawn.
     writeText(name, "<html><body>" + table(tall) + lit + "</body></html>");
@@ -1083,7 +1118,7 @@ TEST(ProgramFile, DrawingPagesThatLightNothingIsBounded)
         ASSERT_TRUE(LoadZoneTextDocument(doc, name, FileStyleTxtf, 0, 2048));
         const RenderedPages pages =
             RenderText(doc, TextRendering::Scrolling, 2048, 64, 0, PlaneFormat{3, 1, 8, 0}, way);
-        EXPECT_FALSE(pages.darkBeyondBound);
+        EXPECT_FALSE(pages.drawingBeyondLimit);
         EXPECT_GT(pages.pageCount, 0);
         drawn[way == RenderWay::Quick ? 0 : 1] = pages.records;
     }

@@ -48,7 +48,7 @@ void RunTally::add(const ProgramRun& run)
     slowestMs = std::max(slowestMs, run.programMs);
     slowestCheckerMs = std::max(slowestCheckerMs, run.checkerMs);
     refused += run.refused;
-    darkBeyondBound += run.darkBeyondBound;
+    drawingBeyondLimit += run.drawingBeyondLimit;
 }
 
 void RunTally::record() const
@@ -56,7 +56,7 @@ void RunTally::record() const
     ::testing::Test::RecordProperty("slowest_cpu_ms", int(slowestMs));
     ::testing::Test::RecordProperty("slowest_checker_cpu_ms", int(slowestCheckerMs));
     ::testing::Test::RecordProperty("refused", refused);
-    ::testing::Test::RecordProperty("stopped at the bound on dark pages", darkBeyondBound);
+    ::testing::Test::RecordProperty("stopped at the limit on drawing", drawingBeyondLimit);
 }
 
 ZoneSent ConvertZoneFile(const QString& path, int style, int showStyle, const TextZone& zone, TextBounds bounds,
@@ -138,13 +138,13 @@ ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int sho
     const ZoneSent sentPlain = ConvertZoneFile(path, style, showStyle, zone, TextBounds::Off, options.planes);
     EXPECT_EQ(sent.converted, sentPlain.converted) << where << ": " << sent.reason.toStdString();
     EXPECT_TRUE(sent.content.bytes == sentPlain.content.bytes) << where;
-    if (pages.darkBeyondBound) {
-        // The drawing stage's own bound: pages that light nothing were drawn
-        // past what may be drawn to find them. The conversion refuses the
+    if (pages.drawingBeyondLimit) {
+        // The drawing stage's own limit: drawing the pages took more of the
+        // processor's time than kMaxTextDrawingMs. The conversion refuses the
         // zone and says so; the preview's search for a page that lights
         // stopped there too and says so, or found one first and shows it
         // as Qt draws it. Nothing is sent that Qt would not draw.
-        run.darkBeyondBound = true;
+        run.drawingBeyondLimit = true;
         EXPECT_EQ(pages.pageCount, 0) << where;
         EXPECT_TRUE(style == FileStyleTxt || !sent.converted) << where;
         EXPECT_LE(told.size(), 1) << where;

@@ -63,7 +63,7 @@ struct ProgramRun {
     bool refused = false;
     QString refusal;
     int pages = 0;          // of the rendering the zone chooses
-    bool darkBeyondBound = false; // the drawing stopped at the bound on drawing pages that light nothing, told
+    bool drawingBeyondLimit = false; // the drawing stopped at the limit on its processor time, told
     double programMs = 0;   // the program's CPU time: the load, every page and the preview
     double checkerMs = 0;   // the checker's CPU time on the file
 };
@@ -75,7 +75,7 @@ std::string DescribeRun(const ProgramRun& run);
 // bound of many files, for a test's properties.
 struct RunTally {
     double slowestMs = 0, slowestCheckerMs = 0;
-    int refused = 0, darkBeyondBound = 0;
+    int refused = 0, drawingBeyondLimit = 0;
     void add(const ProgramRun& run);
     void record() const;
 };
@@ -84,9 +84,9 @@ struct RunTally {
 // page of the rendering the zone chooses, previews it and converts it; then
 // expects it refused whole or drawn as Qt draws it, as `options` says, and
 // the program's work within the goal. `what` names the case in failures.
-// A file read as written whose drawing stops at the drawing stage's bound
-// on pages that light nothing (kMaxDarkRasterPixels) is expected told there
-// and not sent; it is not drawn the plain way.
+// A file read as written whose drawing stops at the drawing stage's limit
+// on its processor time (kMaxTextDrawingMs) is expected told there and not
+// sent; it is not drawn the plain way.
 ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int showStyle, const TextZone& zone,
                                          const std::string& what, const AsQtDrawsOptions& options = {});
 
