@@ -373,7 +373,6 @@ bool RenderRunningLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight,
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
     layout.setScreenPlanes(screenPlanes);
     const LinePlan plan = planRunningLine(layout, zoneWidth, zoneHeight);
-    work.begin();
     drawPageByPage(layout, plan, zoneWidth, zoneHeight, hasOutlinedLetters(doc), visit, way, work);
     return !work.passed();
 }

@@ -1659,7 +1659,6 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
     ZoneRaster raster(zoneWidth, zoneHeight);
     if (raster.isNull())
         return;
-    work.begin();
     // A page that lights none of the rows it shows (a huge letter shows
     // only its blank top) is dark: it is not drawn, nor shown.
     for (int p = 1; p <= layout.pageCount(); ++p) {
@@ -1694,7 +1693,6 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
     ZoneRaster raster(zoneWidth, H);
     if (raster.isNull())
         return;
-    work.begin();
     for (int p = 0; p < bands; ++p) {
         // A band whose rows nothing lights is dark: it is not drawn, nor
         // shown; the next band drawn is the first that may light.
@@ -1735,11 +1733,7 @@ qint64 threadCpuNs()
 
 } // namespace
 
-void DrawingWork::begin()
-{
-    if (m_bounded)
-        m_startNs = threadCpuNs();
-}
+DrawingWork::DrawingWork(bool bounded) : m_bounded(bounded), m_startNs(bounded ? threadCpuNs() : 0) {}
 
 bool DrawingWork::goOn()
 {

@@ -29,8 +29,8 @@ struct RenderedPages {
     QByteArray records;
     int pageCount = 0;
     bool beyondLimit = false;
-    // Stopped, and keeping no records, because drawing the pages took more
-    // of the processor's time than kMaxTextDrawingMs.
+    // Stopped, and keeping no records, because laying out and drawing the
+    // pages took more of the processor's time than kMaxTextDrawingMs.
     bool drawingBeyondLimit = false;
 };
 
@@ -211,23 +211,21 @@ enum class RenderWay { Quick, Plain };
 // by default any screen) may be left out (found without drawing them); those
 // given are whole, as the plain way draws them. visit returns false to stop.
 // A zone without width or height gives none.
-// The quick way draws for no longer than kMaxTextDrawingMs of the
-// processor's time (TransferLimit.h): past it, it stops and returns false;
-// otherwise, and always the plain way, it returns true.
+// The quick way lays out and draws for no longer than kMaxTextDrawingMs of
+// the processor's time (TransferLimit.h): past it, it stops and returns
+// false; otherwise, and always the plain way, it returns true.
 using PageRasterVisitor = std::function<bool(const ZoneRaster& raster)>;
 bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
                        const PageRasterVisitor& visit, RenderWay way = RenderWay::Quick, int screenPlanes = 3);
 
-// The processor's time a rendering has spent drawing, on the thread that
-// draws, since its layout was made (the layout is what the text checker
-// measures): held to kMaxTextDrawingMs when bounded.
+// The processor's time a rendering has spent since it began (laying the
+// text out at the zone's size and drawing its pages), on the thread that
+// renders: held to kMaxTextDrawingMs when bounded.
 class DrawingWork {
 public:
-    explicit DrawingWork(bool bounded) : m_bounded(bounded) {}
-    // The drawing begins: the time counts from here.
-    void begin();
-    // Whether the drawing may go on: false, from then on, once it has taken
-    // more than the limit.
+    explicit DrawingWork(bool bounded);
+    // Whether the rendering may go on: false, from then on, once it has
+    // taken more than the limit.
     bool goOn();
     bool passed() const { return m_passed; }
 
@@ -255,7 +253,7 @@ RenderedPages RenderScrollingText(QTextDocument& doc, int zoneWidth, int zoneHei
 // The raster of the first page RenderText keeps for this format (a black
 // raster when it keeps none): page 1 of what the controller gets.
 // drawingBeyondLimit, when given, tells whether the search for it stopped
-// at the limit on the drawing's time (the raster is black then).
+// at the limit on the rendering's time (the raster is black then).
 QImage FirstTextPage(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight, const PlaneFormat& format,
                      RenderWay way = RenderWay::Quick, bool* drawingBeyondLimit = nullptr);
 

@@ -25,14 +25,16 @@ inline constexpr qint64 kDefaultTransferCapacity = TransferCapacity(kDefaultTran
 
 namespace kestrova {
 
-// The processor's time one rendering of a text may spend drawing its pages,
-// measured on the thread that draws them (never predicted from what the
-// text holds): past it the rendering stops and is refused whole. Ordinary
-// texts draw in a small part of it. What takes longer is a text whose pages
-// Qt walks through dearly (every cell of deep tables visited again for each
-// band drawn, thousands of pictures in a line) or a zone a pixel or two in
-// size that cuts a text into hundreds of thousands of pages; before, such
-// drawing went on for a minute.
+// The processor's time one rendering of a text may take to lay the text
+// out at the zone's size and draw its pages, measured on the thread that
+// renders (never predicted from what the text holds): past it the rendering
+// stops and is refused whole. The text checker holds Qt's reading and
+// layout to the same time, and ordinary texts draw in a small part of it.
+// What takes longer is a text whose pages Qt walks through dearly (every
+// cell of deep tables visited again for each band drawn, thousands of
+// pictures in a line) or a zone a pixel or two in size that cuts a text
+// into hundreds of thousands of pages; before, such drawing went on for a
+// minute.
 inline constexpr qint64 kMaxTextDrawingMs = 1000;
 
 } // namespace kestrova

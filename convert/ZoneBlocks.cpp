@@ -217,8 +217,8 @@ bool appendTextDocument(const Json& file, const Json& zone, const ScreenValues& 
         return false;
     }
     if (pages.drawingBeyondLimit) {
-        reason = tr("The zone \"%1\" (%2 x %3) is not converted: drawing its pages took more than %4 ms of "
-                    "processor time.")
+        reason = tr("The zone \"%1\" (%2 x %3) is not converted: laying out and drawing its pages took more than "
+                    "%4 ms of processor time.")
                      .arg(jStr(zone, "Area_Name"))
                      .arg(w)
                      .arg(h)

@@ -36,8 +36,8 @@ QImage ZoneFileFirstPage(const QString& path, int fileStyle, int showStyle, int 
         QImage page = FirstTextPage(doc, ChooseTextRendering(showStyle, effect), zoneWidth, zoneHeight, format,
                                     RenderWay::Quick, &drawingBeyondLimit);
         if (drawingBeyondLimit && boundsCut)
-            boundsCut->append(ktr("The preview stopped looking for a page that lights: drawing its pages took more "
-                                 "than %1 ms of processor time.")
+            boundsCut->append(ktr("The preview stopped looking for a page that lights: laying out and drawing its "
+                                 "pages took more than %1 ms of processor time.")
                                   .arg(kMaxTextDrawingMs));
         return page;
     }

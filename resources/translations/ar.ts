@@ -1597,12 +1597,12 @@
         <translation>مستند البرامج %1 للشاشة %2 لا يناسب معلمات الشاشة الجديدة ولم يُنقل جانبًا: لا تزال الشاشة %3 تحفظ برامجها فيه، وتعذّر إنشاء نسخة من تلك البرامج في ملف خاص بها (%4). تحتفظ الشاشة بالمستند.</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>لم يتم تحويل المنطقة "%1" (%2 x %3): استغرق رسم صفحاتها أكثر من %4 مللي ثانية من وقت المعالج.</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>لم يتم تحويل المنطقة "%1" (%2 x %3): استغرق تخطيط صفحاتها ورسمها أكثر من %4 مللي ثانية من وقت المعالج.</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>توقفت المعاينة عن البحث عن صفحة تضيء: استغرق رسم الصفحات أكثر من %1 مللي ثانية من وقت المعالج.</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>توقفت المعاينة عن البحث عن صفحة تضيء: استغرق تخطيط الصفحات ورسمها أكثر من %1 مللي ثانية من وقت المعالج.</translation>
     </message>
     <message>
         <source>X</source>

@@ -1597,12 +1597,12 @@
         <translation>Das Programmdokument %1 von Bildschirm %2 passt nicht zu den neuen Parametern und wurde nicht beiseitegelegt: Der Bildschirm %3 hat seine Programme noch darin, und eine Kopie dieser Programme konnte nicht in einer eigenen Datei angelegt werden (%4). Der Bildschirm behält das Dokument.</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>Die Zone „%1“ (%2 x %3) wird nicht umgewandelt: Das Zeichnen ihrer Seiten brauchte mehr als %4 ms Prozessorzeit.</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>Die Zone „%1“ (%2 x %3) wird nicht umgewandelt: Das Setzen und Zeichnen ihrer Seiten brauchte mehr als %4 ms Prozessorzeit.</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>Die Vorschau hat die Suche nach einer leuchtenden Seite beendet: Das Zeichnen der Seiten brauchte mehr als %1 ms Prozessorzeit.</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>Die Vorschau hat die Suche nach einer leuchtenden Seite beendet: Das Setzen und Zeichnen der Seiten brauchte mehr als %1 ms Prozessorzeit.</translation>
     </message>
     <message>
         <source>X</source>

@@ -1597,12 +1597,12 @@
         <translation>The program document %1 of screen %2 does not fit the screen's new parameters and was not set aside: the screen %3 still keeps its programs in it, and a copy of them could not be made in a file of its own (%4). The screen keeps the document.</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</translation>
     </message>
     <message>
         <source>X</source>

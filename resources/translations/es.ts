@@ -1597,12 +1597,12 @@
         <translation>El documento de programas %1 de la pantalla %2 no se ajusta a sus nuevos parámetros y no se apartó: la pantalla %3 todavía guarda sus programas en él, y no se pudo crear una copia de esos programas en un archivo propio (%4). La pantalla conserva el documento.</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>La zona "%1" (%2 x %3) no se convierte: el dibujo de sus páginas tomó más de %4 ms de tiempo de procesador.</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>La zona "%1" (%2 x %3) no se convierte: la composición y el dibujo de sus páginas tomaron más de %4 ms de tiempo de procesador.</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>La vista previa dejó de buscar una página que encienda: el dibujo de las páginas tomó más de %1 ms de tiempo de procesador.</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>La vista previa dejó de buscar una página que encienda: la composición y el dibujo de las páginas tomaron más de %1 ms de tiempo de procesador.</translation>
     </message>
     <message>
         <source>X</source>

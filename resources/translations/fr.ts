@@ -1597,12 +1597,12 @@
         <translation>Le document de programmes %1 de l'écran %2 ne convient plus à ses nouveaux paramètres et n'a pas été mis de côté : l'écran %3 y garde encore ses programmes, et une copie de ces programmes n'a pas pu être créée dans un fichier qui lui soit propre (%4). L'écran conserve le document.</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>La zone « %1 » (%2 x %3) n'est pas convertie : le dessin de ses pages a pris plus de %4 ms de temps processeur.</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>La zone « %1 » (%2 x %3) n'est pas convertie : la mise en page et le dessin de ses pages ont pris plus de %4 ms de temps processeur.</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>L'aperçu a cessé de chercher une page qui allume : le dessin des pages a pris plus de %1 ms de temps processeur.</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>L'aperçu a cessé de chercher une page qui allume : la mise en page et le dessin des pages ont pris plus de %1 ms de temps processeur.</translation>
     </message>
     <message>
         <source>X</source>

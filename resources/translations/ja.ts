@@ -1597,12 +1597,12 @@
         <translation>画面 %2 のプログラム文書 %1 は新しいパラメーターに合いませんが、退避しませんでした: 画面 %3 がまだこの文書にプログラムを保存しており、そのプログラムのコピーを独自のファイルに作成できませんでした（%4）。画面はこの文書をそのまま使います。</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>エリア「%1」（%2 x %3）は変換されません：ページの描画に %4 ms を超えるプロセッサ時間がかかりました。</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>エリア「%1」（%2 x %3）は変換されません：ページのレイアウトと描画に %4 ms を超えるプロセッサ時間がかかりました。</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>プレビューは点灯するページの検索を中止しました：ページの描画に %1 ms を超えるプロセッサ時間がかかりました。</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>プレビューは点灯するページの検索を中止しました：ページのレイアウトと描画に %1 ms を超えるプロセッサ時間がかかりました。</translation>
     </message>
     <message>
         <source>X</source>

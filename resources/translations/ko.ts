@@ -1597,12 +1597,12 @@
         <translation>화면 %2의 프로그램 문서 %1이(가) 화면의 새 매개변수에 맞지 않지만 따로 보관하지 않았습니다: 화면 %3이(가) 아직 이 문서에 프로그램을 저장하고 있으며, 그 프로그램의 사본을 자체 파일로 만들 수 없었습니다(%4). 화면이 이 문서를 계속 사용합니다.</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>영역 "%1"(%2 x %3)은(는) 변환되지 않았습니다: 페이지를 그리는 데 프로세서 시간이 %4ms 넘게 걸렸습니다.</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>영역 "%1"(%2 x %3)은(는) 변환되지 않았습니다: 페이지를 배치하고 그리는 데 프로세서 시간이 %4ms 넘게 걸렸습니다.</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>미리 보기가 켜지는 페이지 찾기를 멈추었습니다: 페이지를 그리는 데 프로세서 시간이 %1ms 넘게 걸렸습니다.</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>미리 보기가 켜지는 페이지 찾기를 멈추었습니다: 페이지를 배치하고 그리는 데 프로세서 시간이 %1ms 넘게 걸렸습니다.</translation>
     </message>
     <message>
         <source>X</source>

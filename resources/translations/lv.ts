@@ -1597,12 +1597,12 @@
         <translation>Ekrāna %2 programmu dokuments %1 neatbilst jaunajiem parametriem un netika novietots malā: ekrāns %3 joprojām tajā glabā savas programmas, un šo programmu kopiju nevarēja izveidot savā failā (%4). Ekrāns patur dokumentu.</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>Zona "%1" (%2 x %3) netiek pārveidota: tās lapu zīmēšana aizņēma vairāk nekā %4 ms procesora laika.</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>Zona "%1" (%2 x %3) netiek pārveidota: tās lapu izkārtošana un zīmēšana aizņēma vairāk nekā %4 ms procesora laika.</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>Priekšskatījums pārtrauca meklēt lapu, kas izgaismo: lapu zīmēšana aizņēma vairāk nekā %1 ms procesora laika.</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>Priekšskatījums pārtrauca meklēt lapu, kas izgaismo: lapu izkārtošana un zīmēšana aizņēma vairāk nekā %1 ms procesora laika.</translation>
     </message>
     <message>
         <source>X</source>

@@ -1597,12 +1597,12 @@
         <translation>O documento de programas %1 da tela %2 não cabe nos novos parâmetros e não foi separado: a tela %3 ainda guarda seus programas nele, e não foi possível criar uma cópia desses programas em um arquivo próprio (%4). A tela continua com o documento.</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>A zona "%1" (%2 x %3) não é convertida: o desenho das suas páginas levou mais de %4 ms de tempo de processador.</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>A zona "%1" (%2 x %3) não é convertida: a paginação e o desenho das suas páginas levaram mais de %4 ms de tempo de processador.</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>A pré-visualização parou de procurar uma página que acenda: o desenho das páginas levou mais de %1 ms de tempo de processador.</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>A pré-visualização parou de procurar uma página que acenda: a paginação e o desenho das páginas levaram mais de %1 ms de tempo de processador.</translation>
     </message>
     <message>
         <source>X</source>

@@ -1597,12 +1597,12 @@
         <translation>Документ программ %1 экрана %2 не подходит к новым параметрам экрана и не был отложен: экран %3 всё ещё хранит в нём свои программы, и копию этих программ не удалось создать в его собственном файле (%4). Экран продолжает использовать документ.</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>Зона «%1» (%2 x %3) не преобразована: отрисовка её страниц заняла более %4 мс процессорного времени.</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>Зона «%1» (%2 x %3) не преобразована: вёрстка и отрисовка её страниц заняли более %4 мс процессорного времени.</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>Предпросмотр прекратил поиск страницы, которая что-то зажигает: отрисовка страниц заняла более %1 мс процессорного времени.</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>Предпросмотр прекратил поиск страницы, которая что-то зажигает: вёрстка и отрисовка страниц заняли более %1 мс процессорного времени.</translation>
     </message>
     <message>
         <source>X</source>

@@ -1597,12 +1597,12 @@
         <translation>เอกสารรายการ %1 ของหน้าจอ %2 ไม่เข้ากับพารามิเตอร์ใหม่ของหน้าจอแต่ไม่ได้แยกเก็บ: หน้าจอ %3 ยังเก็บรายการไว้ในเอกสารนี้ และไม่สามารถสร้างสำเนาของรายการเหล่านั้นในไฟล์ของตนเองได้ (%4) หน้าจอจึงใช้เอกสารนี้ต่อไป</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>โซน "%1" (%2 x %3) ไม่ถูกแปลง: การวาดหน้าของโซนใช้เวลาโปรเซสเซอร์เกิน %4 มิลลิวินาที</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>โซน "%1" (%2 x %3) ไม่ถูกแปลง: การจัดวางและการวาดหน้าของโซนใช้เวลาโปรเซสเซอร์เกิน %4 มิลลิวินาที</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>การแสดงตัวอย่างหยุดค้นหาหน้าที่สว่าง: การวาดหน้าใช้เวลาโปรเซสเซอร์เกิน %1 มิลลิวินาที</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>การแสดงตัวอย่างหยุดค้นหาหน้าที่สว่าง: การจัดวางและการวาดหน้าใช้เวลาโปรเซสเซอร์เกิน %1 มิลลิวินาที</translation>
     </message>
     <message>
         <source>X</source>

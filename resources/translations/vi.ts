@@ -1597,12 +1597,12 @@
         <translation>Tài liệu chương trình %1 của màn hình %2 không phù hợp với tham số mới và chưa được cất riêng: màn hình %3 vẫn lưu chương trình của nó trong tài liệu này, và không thể tạo bản sao của các chương trình đó trong tệp riêng (%4). Màn hình vẫn giữ tài liệu.</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>Vùng "%1" (%2 x %3) không được chuyển đổi: việc vẽ các trang của nó mất hơn %4 ms thời gian bộ xử lý.</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>Vùng "%1" (%2 x %3) không được chuyển đổi: việc dàn trang và vẽ các trang của nó mất hơn %4 ms thời gian bộ xử lý.</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>Bản xem trước đã ngừng tìm trang có điểm sáng: việc vẽ các trang mất hơn %1 ms thời gian bộ xử lý.</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>Bản xem trước đã ngừng tìm trang có điểm sáng: việc dàn trang và vẽ các trang mất hơn %1 ms thời gian bộ xử lý.</translation>
     </message>
     <message>
         <source>X</source>

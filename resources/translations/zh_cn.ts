@@ -1597,12 +1597,12 @@
         <translation>屏幕 %2 的节目文件 %1 不适合屏幕的新参数，但未另行保存：屏幕 %3 的节目仍保存在其中，且无法在其自己的文件中生成这些节目的副本（%4）。屏幕继续使用该文件。</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>区域“%1”（%2 x %3）未转换：绘制其页面占用的处理器时间超过 %4 毫秒。</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>区域“%1”（%2 x %3）未转换：排版并绘制其页面占用的处理器时间超过 %4 毫秒。</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>预览已停止查找会点亮的页面：绘制页面占用的处理器时间超过 %1 毫秒。</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>预览已停止查找会点亮的页面：排版并绘制页面占用的处理器时间超过 %1 毫秒。</translation>
     </message>
     <message>
         <source>X</source>

@@ -1597,12 +1597,12 @@
         <translation>螢幕 %2 的節目檔案 %1 不適合螢幕的新參數，但未另行保存：螢幕 %3 的節目仍儲存在其中，且無法在其自己的檔案中產生這些節目的副本（%4）。螢幕繼續使用該檔案。</translation>
     </message>
     <message>
-        <source>The zone "%1" (%2 x %3) is not converted: drawing its pages took more than %4 ms of processor time.</source>
-        <translation>區域「%1」（%2 x %3）未轉換：繪製其頁面佔用的處理器時間超過 %4 毫秒。</translation>
+        <source>The zone "%1" (%2 x %3) is not converted: laying out and drawing its pages took more than %4 ms of processor time.</source>
+        <translation>區域「%1」（%2 x %3）未轉換：排版並繪製其頁面佔用的處理器時間超過 %4 毫秒。</translation>
     </message>
     <message>
-        <source>The preview stopped looking for a page that lights: drawing its pages took more than %1 ms of processor time.</source>
-        <translation>預覽已停止尋找會點亮的頁面：繪製頁面佔用的處理器時間超過 %1 毫秒。</translation>
+        <source>The preview stopped looking for a page that lights: laying out and drawing its pages took more than %1 ms of processor time.</source>
+        <translation>預覽已停止尋找會點亮的頁面：排版並繪製頁面佔用的處理器時間超過 %1 毫秒。</translation>
     </message>
     <message>
         <source>X</source>

@@ -106,7 +106,8 @@ int effectOf(TextRendering how) { return how == TextRendering::Scrolling ? 7 : 0
 
 // What one file on one zone cost the program, and how it ended.
 struct ZoneRun {
-    QString verdict;      // "drawn", "drawn, beyond one transfer", "refused: <why>", "not read"
+    QString verdict;      // "drawn", "drawn, beyond one transfer", "refused: <why>" (the checker's limit, or the
+                          // drawing's), "not read"
     double programMs = 0; // the test process's CPU, from before the load to after the preview
     double checkerMs = 0; // the checker's CPU on the file
     QString steps;        // each step's CPU: load, render, preview
@@ -129,8 +130,9 @@ ZoneRun runOnZone(const QString& path, int fileStyle, int showStyle, QSize zone,
     const RenderedPages pages = RenderText(doc, how, zone.width(), zone.height(), 0, format);
     const double renderMs = ProcessCpuMs() - at;
     at = ProcessCpuMs();
+    QStringList told;
     RenderZoneFilePreview(path, fileStyle, showStyle, effectOf(how), zone.width(), zone.height(), format.planeCount,
-                          format.pixelOrder);
+                          format.pixelOrder, &told);
     const double previewMs = ProcessCpuMs() - at;
     out.programMs = ProcessCpuMs() - start;
     out.checkerMs = double(checker.checkerWorkNs() - checkerBefore) / 1e6;
@@ -151,7 +153,12 @@ ZoneRun runOnZone(const QString& path, int fileStyle, int showStyle, QSize zone,
     } else if (!loaded) {
         out.verdict = QStringLiteral("not read");
     } else {
-        out.verdict = pages.beyondLimit ? QStringLiteral("drawn, beyond one transfer") : QStringLiteral("drawn");
+        // The conversion's verdict, and the preview's where it stopped drawing.
+        out.verdict = pages.drawingBeyondLimit ? QStringLiteral("refused: drawing limit")
+                      : pages.beyondLimit      ? QStringLiteral("drawn, beyond one transfer")
+                                               : QStringLiteral("drawn");
+        if (!pages.drawingBeyondLimit && !told.isEmpty())
+            out.verdict += QStringLiteral(", preview stopped at the drawing limit");
     }
     return out;
 }

@@ -759,8 +759,8 @@ TEST(ProgramFile, PagesNoTransferCanCarryAreRefusedInBoundedMemory)
                                            "bytes one transfer to the screen can carry.");
     // On a slow or busy machine the drawing's limit on its time may come
     // first: refused all the same.
-    const QString refusalInTime = QStringLiteral("The zone \"Zone\" (64 x 2048) is not converted: drawing its pages took "
-                                                 "more than %1 ms of processor time.")
+    const QString refusalInTime = QStringLiteral("The zone \"Zone\" (64 x 2048) is not converted: laying out and drawing "
+                                                 "its pages took more than %1 ms of processor time.")
                                       .arg(kMaxTextDrawingMs);
     // In a process of its own that may map 768 MB more than it has.
     auto convertWithin768MBMore = [&] {
@@ -1041,8 +1041,8 @@ TEST(ProgramFile, PagesThatLightNothingConvertAndPreviewInBoundedTime)
 // of text a thousand times as tall as its letters, under a scroll of
 // thousands of bands), and what Qt draws dearly page after page (a table of
 // thousands of cells, every one visited again for each band of a 1-pixel
-// zone), are drawn only for as long as the drawing stage's limit on the
-// processor's time: the conversion refuses the zone, naming it, its size and
+// zone), are laid out and drawn only for as long as the drawing stage's
+// limit on the processor's time: the conversion refuses the zone, naming it, its size and
 // the limit, and the preview stops looking for a band that lights and tells
 // so. Both end soon after the limit. A shorter such file, drawn within it,
 // sends what the plain way draws.
@@ -1077,8 +1077,8 @@ TEST(ProgramFile, DrawingPagesIsHeldToItsLimitOnProcessorTime)
         EXPECT_LT(clock.cpuMs(), kMaxTextDrawingMs + 2000) << what;
         EXPECT_FALSE(r.ok) << what;
         EXPECT_EQ(r.reason.toStdString(),
-                  QStringLiteral("The zone \"Zone\" (%1 x %2) is not converted: drawing its pages took more than %3 ms "
-                                 "of processor time.")
+                  QStringLiteral("The zone \"Zone\" (%1 x %2) is not converted: laying out and drawing its pages "
+                                 "took more than %3 ms of processor time.")
                       .arg(width)
                       .arg(height)
                       .arg(kMaxTextDrawingMs)
@@ -1089,8 +1089,8 @@ TEST(ProgramFile, DrawingPagesIsHeldToItsLimitOnProcessorTime)
         const QImage preview = RenderZoneFilePreview(name, FileStyleTxtf, 0, 7, width, height, 3, 1, &told);
         EXPECT_LT(clock.cpuMs(), kMaxTextDrawingMs + 2000) << what;
         EXPECT_EQ(test::LitPixels(preview), 0) << what;
-        EXPECT_EQ(told, QStringList{QStringLiteral("The preview stopped looking for a page that lights: drawing its "
-                                                   "pages took more than %1 ms of processor time.")
+        EXPECT_EQ(told, QStringList{QStringLiteral("The preview stopped looking for a page that lights: laying out "
+                                                   "and drawing its pages took more than %1 ms of processor time.")
                                         .arg(kMaxTextDrawingMs)})
             << what;
     };
