@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
+#include <QColorSpace>
 #include <QImage>
 #include <QIODevice>
 #include <QString>
@@ -123,33 +124,45 @@ inline QDataStream& operator>>(QDataStream& in, NamedFile& f)
 
 namespace kestrova::check {
 
-// A decoded picture as a frame: its pixels as they are in memory.
+// A decoded picture as a frame: its pixels as they are in memory, with what
+// gives them their colours and size (the colour table of a picture of
+// indexed colours, its colour space, its pixel ratio and resolution).
 inline QByteArray pictureFrame(const QByteArray& sha1, const QImage& picture)
 {
     return frame(kPicture, [&](QDataStream& s) {
         s << sha1 << qint32(picture.width()) << qint32(picture.height()) << qint32(picture.format())
           << qint64(picture.bytesPerLine())
           << QByteArray::fromRawData(reinterpret_cast<const char*>(picture.constBits()),
-                                     picture.isNull() ? 0 : qsizetype(picture.sizeInBytes()));
+                                     picture.isNull() ? 0 : qsizetype(picture.sizeInBytes()))
+          << picture.colorTable() << picture.colorSpace().iccProfile() << picture.devicePixelRatio()
+          << qint32(picture.dotsPerMeterX()) << qint32(picture.dotsPerMeterY());
     });
 }
 
 // The picture of such a frame; false where the frame is not whole.
 inline bool readPictureFrame(const QByteArray& payload, QByteArray& sha1, QImage& picture)
 {
-    qint32 width = 0, height = 0, format = 0;
+    qint32 width = 0, height = 0, format = 0, dotsX = 0, dotsY = 0;
     qint64 bytesPerLine = 0;
-    QByteArray pixels;
-    readPayload(payload, sha1, width, height, format, bytesPerLine, pixels);
+    QByteArray pixels, icc;
+    QList<QRgb> colours;
+    qreal ratio = 1;
+    readPayload(payload, sha1, width, height, format, bytesPerLine, pixels, colours, icc, ratio, dotsX, dotsY);
     picture = QImage();
     if (width <= 0 || height <= 0)
         return true;
-    if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats || bytesPerLine <= 0)
+    if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats || bytesPerLine <= 0 || !(ratio > 0))
         return false;
     QImage made(width, height, QImage::Format(format));
     if (made.isNull() || made.bytesPerLine() != bytesPerLine || made.sizeInBytes() != pixels.size())
         return false;
     std::memcpy(made.bits(), pixels.constData(), size_t(pixels.size()));
+    made.setColorTable(colours);
+    if (!icc.isEmpty())
+        made.setColorSpace(QColorSpace::fromIccProfile(icc));
+    made.setDevicePixelRatio(ratio);
+    made.setDotsPerMeterX(dotsX);
+    made.setDotsPerMeterY(dotsY);
     picture = std::move(made);
     return true;
 }

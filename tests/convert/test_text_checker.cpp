@@ -275,6 +275,52 @@ TEST(TextChecker, EveryWayACheckerEndsIsToldAsItsOwnReason)
     EXPECT_TRUE(TextCheckRefusal(TextCheckAnswer{TextCheckVerdict::Passed, 0}, TextCheckLimits{}).isEmpty());
 }
 
+// A picture the checker decoded comes back to the program as it decoded it,
+// with what gives its pixels their colours: a picture of indexed colours
+// (a colour map, as icons in documentation are saved) came back without its
+// colour table, and the quick way took its pixels for black.
+TEST(TextChecker, PicturesComeBackFromTheCheckerWithTheirColours)
+{
+    QTemporaryDir dir;
+    QImage drawn(24, 24, QImage::Format_RGB32);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            drawn.setPixel(x, y, x < 12 ? qRgb(255, 255, 0) : qRgb(0, 160, 255));
+    const QList<std::pair<QString, QImage>> pictures{
+        {QStringLiteral("map.png"), drawn.convertToFormat(QImage::Format_Indexed8)},
+        {QStringLiteral("grey.png"), drawn.convertToFormat(QImage::Format_Grayscale8)},
+        {QStringLiteral("mono.png"), drawn.convertToFormat(QImage::Format_Mono)},
+    };
+    QByteArray html = "<html><body>";
+    for (const auto& [name, picture] : pictures) {
+        ASSERT_TRUE(picture.save(dir.filePath(name))) << name.toStdString();
+        html += "<p><img src=\"" + name.toUtf8() + "\"> " + name.toUtf8() + "</p>";
+    }
+    const QString path = writeFile(dir, QStringLiteral("icons.txtf"), html + "</body></html>");
+    for (const auto& [name, picture] : pictures) {
+        ZoneTextDocument checked;
+        ASSERT_TRUE(LoadZoneTextDocument(checked, path, FileStyleTxtf, 0, 64)) << qPrintable(checked.refusal());
+        TextPageLayout(checked).FormatDocumentPages(64, 32);
+        QByteArray bytes;
+        ASSERT_TRUE(readWholeFile(dir.filePath(name), bytes));
+        const std::optional<QImage> back =
+            TextChecker::shared().decodedPicture(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+        ASSERT_TRUE(back.has_value()) << name.toStdString();
+        EXPECT_EQ(*back, QImage(dir.filePath(name))) << name.toStdString();
+    }
+    for (const TextRendering how : {TextRendering::Paged, TextRendering::Scrolling}) {
+        ZoneTextDocument checked, plain;
+        plain.setBounds(TextBounds::Off);
+        ASSERT_TRUE(LoadZoneTextDocument(checked, path, FileStyleTxtf, 0, 64));
+        ASSERT_TRUE(LoadZoneTextDocument(plain, path, FileStyleTxtf, 0, 64));
+        const RenderedPages sent = RenderText(checked, how, 64, 32, 0, PlaneFormat{3, 1, 8, 0});
+        const RenderedPages drawnPlain = RenderText(plain, how, 64, 32, 0, PlaneFormat{3, 1, 8, 0}, RenderWay::Plain);
+        EXPECT_GT(sent.pageCount, 0);
+        EXPECT_EQ(sent.pageCount, drawnPlain.pageCount);
+        EXPECT_TRUE(sent.records == drawnPlain.records);
+    }
+}
+
 // Decoding the pictures a file names is our own reading, counted apart from
 // Qt's work under a limit of its own: a text whose photograph takes longer
 // to decode than its layout may take passes, and the program takes the
