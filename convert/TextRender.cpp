@@ -23,6 +23,7 @@
 
 #include <climits>
 #include <cmath>
+#include <ctime>
 #include <optional>
 
 namespace kestrova {
@@ -1719,10 +1720,6 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
             return;
     }
 }
-
-} // namespace
-
-namespace {
 
 qint64 threadCpuNs()
 {

@@ -624,8 +624,8 @@ TEST(DarkPages, TablesWhoseBordersAndBackgroundsLightNothingGiveTheBytesOfEveryP
 
 // A tall table that lights nothing on the screen, before a lit paragraph:
 // its pages are found dark without drawing them, so the rendering reaches
-// the lit page in bounded time instead of stopping at the bound on drawing
-// dark pages with nothing to send.
+// the lit page in bounded time instead of stopping at the limit on the
+// rendering's time with nothing to send.
 TEST(DarkPages, ATallTableThatLightsNothingEndsAtItsLitPage)
 {
     QTemporaryDir dir;

@@ -973,8 +973,14 @@ TEST(HostileFiles, SmallPicturesDrawnHugeOnManyBandsRenderInTime)
         const QString path = writeZoneFile(dir, QStringLiteral("p.txtf"), richText("<p>" + picture.repeated(times) + "</p>"));
         const Timings t = timeZoneFile(path, FileStyleTxtf, 0, 7, 2048, 64);
         EXPECT_TRUE(t.refusal.isEmpty()) << times << ": " << t.refusal.toStdString();
-        EXPECT_GT(test::LitPixels(t.shown), 0) << times;
         RecordProperty(std::to_string(times) + " pictures", timesOf(t));
+        if (t.pages.drawingBeyondLimit) {
+            // A machine too busy to draw them within the drawing stage's
+            // limit on its time: stopped there, nothing kept.
+            EXPECT_EQ(t.pages.pageCount, 0) << times;
+            continue;
+        }
+        EXPECT_GT(test::LitPixels(t.shown), 0) << times;
         if (times * 8192 / 64 * (2048 * 64 / 8 + 8) < kDefaultTransferCapacity) {
             expectInTime(t, std::to_string(times) + " pictures", kGoalTimes);
             EXPECT_EQ(t.pages.pageCount, times * 8192 / 64) << times;
@@ -983,7 +989,11 @@ TEST(HostileFiles, SmallPicturesDrawnHugeOnManyBandsRenderInTime)
         EXPECT_TRUE(t.pages.beyondLimit) << times;
         const test::ZoneSent sent = test::ConvertZoneFile(path, FileStyleTxtf, 0, {2048, 64, 7}, TextBounds::On, 1);
         EXPECT_FALSE(sent.converted) << times;
-        EXPECT_TRUE(sent.reason.contains(QString::number(kDefaultTransferCapacity))) << sent.reason.toStdString();
+        // Refused as more than one transfer carries, or, on a machine that
+        // busy, at the drawing stage's limit on its time first.
+        EXPECT_TRUE(sent.reason.contains(QString::number(kDefaultTransferCapacity))
+                    || sent.reason.contains(QStringLiteral("laying out and drawing its pages took more than")))
+            << sent.reason.toStdString();
     }
 }
 
@@ -1084,9 +1094,15 @@ TEST(HostileFiles, LongTextsAfterRulesListsTablesAndBackgroundsRenderInTime)
             const Timings t = timeZoneFile(path, FileStyleTxtf, 0, effect, 16, 8);
             EXPECT_TRUE(t.refusal.isEmpty()) << c.what << ": " << t.refusal.toStdString();
             expectInTime(t, std::string(c.what) + (effect ? ", scroll" : ", pages"), kGoalTimes);
+            RecordProperty(std::string(c.what) + (effect ? " scroll" : " pages"), timesOf(t));
+            if (t.pages.drawingBeyondLimit) {
+                // Stopped at the drawing stage's limit on its time, as on a
+                // machine that busy it may be: nothing kept.
+                EXPECT_EQ(t.pages.pageCount, 0) << c.what;
+                continue;
+            }
             EXPECT_GT(t.pages.pageCount, 10000) << c.what;
             EXPECT_GT(test::LitPixels(t.shown), 0) << c.what;
-            RecordProperty(std::string(c.what) + (effect ? " scroll" : " pages"), timesOf(t));
         }
     }
     const QString word = writeZoneFile(

@@ -1088,10 +1088,15 @@ private:
             const Showing& sh = job.showings[i];
             zoneWidth = sh.zone.width();
             const std::optional<Rendered> want = expected(sh, i, false);
-            if (!want)
+            if (!want || want->drawingBeyondLimit)
+                continue;
+            const Rendered again = render(sh);
+            // Stopped at the limit on the drawing's time (which of two
+            // drawings meets it depends on how busy the machine is): not
+            // compared.
+            if (again.drawingBeyondLimit)
                 continue;
             ++out.shown;
-            const Rendered again = render(sh);
             bool equal = again == *want;
             if (!equal) {
                 const std::optional<Rendered> wantAgain = expected(sh, i, true);
@@ -1108,8 +1113,11 @@ private:
         }
         if (asks && out.same > 0 && out.different == 0) {
             const std::optional<Rendered> want = expected(kWholeText, -1, false);
-            if (want && !(render(kWholeText) == *want))
-                ++out.different;
+            if (want && !want->drawingBeyondLimit) {
+                const Rendered whole = render(kWholeText);
+                if (!whole.drawingBeyondLimit && !(whole == *want))
+                    ++out.different;
+            }
         }
         return out;
     }

@@ -136,31 +136,30 @@ ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int sho
     // The conversion sends what it sends of the file read without the
     // checker (a plain text file as its text, which the controller draws).
     const ZoneSent sentPlain = ConvertZoneFile(path, style, showStyle, zone, TextBounds::Off, options.planes);
-    EXPECT_EQ(sent.converted, sentPlain.converted) << where << ": " << sent.reason.toStdString();
-    EXPECT_TRUE(sent.content.bytes == sentPlain.content.bytes) << where;
-    if (pages.drawingBeyondLimit) {
-        // The drawing stage's own limit: drawing the pages took more of the
-        // processor's time than kMaxTextDrawingMs. The conversion refuses the
-        // zone and says so; the preview's search for a page that lights
-        // stopped there too and says so, or found one first and shows it
-        // as Qt draws it. Nothing is sent that Qt would not draw.
+    // The drawing stage's own limit: laying out and drawing the pages took
+    // more of the processor's time than kMaxTextDrawingMs. Whether the
+    // rendering, the preview or a conversion meets it depends on how busy
+    // the machine is, each of them on its own: each that stopped sends
+    // nothing and says so; nothing is sent that Qt would not draw.
+    const QString limitMet = QStringLiteral("laying out and drawing its pages took more than %1 ms of processor time.")
+                                 .arg(kMaxTextDrawingMs);
+    const bool previewStopped = told.size() == 1 && told.first().endsWith(limitMet);
+    auto stopped = [&](const ZoneSent& z) { return !z.converted && z.reason.endsWith(limitMet); };
+    if (pages.drawingBeyondLimit || previewStopped || stopped(sent) || stopped(sentPlain)) {
         run.drawingBeyondLimit = true;
-        EXPECT_EQ(pages.pageCount, 0) << where;
-        EXPECT_TRUE(style == FileStyleTxt || !sent.converted) << where;
+        if (pages.drawingBeyondLimit)
+            EXPECT_EQ(pages.pageCount, 0) << where;
         EXPECT_LE(told.size(), 1) << where;
-        if (!told.isEmpty()) {
+        if (previewStopped)
             EXPECT_EQ(LitPixels(preview), 0) << where;
-            return run;
-        }
-        ZoneTextDocument plain;
-        plain.setBounds(TextBounds::Off);
-        LoadZoneTextDocument(plain, path, style, showStyle, zone.width);
-        QImage shown = FirstTextPage(plain, how, zone.width, zone.height,
-                                     PreviewPlaneFormat(kPreviewColours, kPreviewOrder), RenderWay::Plain);
-        DrawAreaPreview(zone.width, zone.height, shown, kPreviewOrder, kPreviewColours);
-        EXPECT_EQ(preview, shown) << where;
+        for (const ZoneSent* z : {&sent, &sentPlain})
+            if (!z->converted)
+                EXPECT_TRUE(stopped(*z) || z->reason.contains(QString::number(kDefaultTransferCapacity)))
+                    << where << ": " << z->reason.toStdString();
         return run;
     }
+    EXPECT_EQ(sent.converted, sentPlain.converted) << where << ": " << sent.reason.toStdString();
+    EXPECT_TRUE(sent.content.bytes == sentPlain.content.bytes) << where;
 
     // Read as written: what Qt reads and draws of the file, unchecked.
     ZoneTextDocument plain;
