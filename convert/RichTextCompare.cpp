@@ -287,6 +287,13 @@ DrawnChar drawnCell(const QTextDocument& doc, const QTextTableCellFormat& format
                            || (p >= QTextFormat::TableCellRowSpan && p <= QTextFormat::TableCellRightBorderBrush);
         it = drawn ? std::next(it) : out.rest.erase(it);
     }
+    // The layout places a cell's content at its top unless it is centred or
+    // at its bottom: top and the baseline are as none.
+    if (const auto it = out.rest.constFind(QTextFormat::TextVerticalAlignment); it != out.rest.constEnd()) {
+        const int v = it->toInt();
+        if (v == QTextCharFormat::AlignNormal || v == QTextCharFormat::AlignTop || v == QTextCharFormat::AlignBaseline)
+            out.rest.remove(QTextFormat::TextVerticalAlignment);
+    }
     return out;
 }
 

@@ -279,6 +279,14 @@ const Case kKept[] = {
      "<html><body style=\"background-image:url(missing.png)\"><p>Bread 1.20</p><table><tr>"
      "<td background=\"nothere.png\">cell</td></tr></table><table style=\"background-image:url(gone.png)\"><tr>"
      "<td>Milk</td><td style=\"background-image:url(lost.png)\">0.90</td></tr></table></body></html>"},
+    // A cut documentation page: a cell placed at its top, with a
+    // background, whose first paragraph is empty, holds a table whose last
+    // row the reader makes of a stray <tr>, its cell placed at no place of
+    // its own; written in order, it takes the outer cell's, which is the
+    // same: a cell's content is at its top but where it is centred or at
+    // its bottom.
+    {"a table in a cell at its top, its last row read from a stray <tr>",
+     "<html><body><td valign=\"top\" bgcolor=\"#8b7765\"><table><tr><td>Bread 1.20<tr></body></html>"},
 };
 
 class RichTextWrite : public ::testing::TestWithParam<Case> {};
@@ -676,12 +684,32 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
     };
     const QByteArray centredTable =
         "<html><body><center><table border=\"1\"><tr><td>cell</td></tr></table></center></body></html>";
+    // The first cell's place for its content (a cell's own format; its
+    // letters keep theirs).
+    auto placeCell = [&](QTextCharFormat::VerticalAlignment place) {
+        return [&, place](QTextDocument& d) {
+            QTextTable* table = firstTable(d);
+            ASSERT_NE(table, nullptr);
+            QTextTableCell cell = table->cellAt(0, 0);
+            QTextCharFormat f = cell.format();
+            f.setVerticalAlignment(place);
+            cell.setFormat(f);
+        };
+    };
+    const QByteArray tallRow =
+        "<html><body><table border=\"1\"><tr><td>x</td><td>a<br />b<br />c</td></tr></table></body></html>";
     const struct {
         const char* what;
         QByteArray html;
         std::function<void(QTextDocument&)> edit;
         RichTextAspects seen;
     } cases[] = {
+        // A cell's content is placed at its top but where it is centred or
+        // at its bottom.
+        {"a cell placed at its top", tallRow, placeCell(QTextCharFormat::AlignTop), 0},
+        {"a cell placed at its baseline", tallRow, placeCell(QTextCharFormat::AlignBaseline), 0},
+        {"a cell centred", tallRow, placeCell(QTextCharFormat::AlignMiddle), RichTextFonts},
+        {"a cell placed at its bottom", tallRow, placeCell(QTextCharFormat::AlignBottom), RichTextFonts},
         {"the vertical part of a table's alignment", centredTable, alignTable(Qt::AlignHCenter), 0},
         {"a table's place in its line", centredTable, alignTable(Qt::AlignRight), RichTextTables},
         {"the alignment of a paragraph without letters",
