@@ -1721,21 +1721,21 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
     }
 }
 
-qint64 threadCpuNs()
+} // namespace
+
+qint64 ThreadCpuNs()
 {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-} // namespace
-
-DrawingWork::DrawingWork(bool bounded) : m_bounded(bounded), m_startNs(bounded ? threadCpuNs() : 0) {}
+DrawingWork::DrawingWork(bool bounded) : m_bounded(bounded), m_startNs(bounded ? ThreadCpuNs() : 0) {}
 
 bool DrawingWork::goOn()
 {
     if (m_bounded && !m_passed)
-        m_passed = threadCpuNs() - m_startNs > kMaxTextDrawingMs * 1'000'000;
+        m_passed = ThreadCpuNs() - m_startNs > kMaxTextDrawingMs * 1'000'000;
     return !m_passed;
 }
 

@@ -218,6 +218,9 @@ using PageRasterVisitor = std::function<bool(const ZoneRaster& raster)>;
 bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
                        const PageRasterVisitor& visit, RenderWay way = RenderWay::Quick, int screenPlanes = 3);
 
+// The processor's time this thread has used, in nanoseconds.
+qint64 ThreadCpuNs();
+
 // The processor's time a rendering has spent since it began (laying the
 // text out at the zone's size and drawing its pages), on the thread that
 // renders: held to kMaxTextDrawingMs when bounded.

@@ -28,13 +28,6 @@ namespace kestrova {
 
 namespace {
 
-qint64 threadCpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
-
 bool writeAll(int fd, const QByteArray& bytes)
 {
     qsizetype at = 0;
@@ -102,14 +95,14 @@ void serve(int fd)
         // The work on a picture, from reading its bytes to handing it over.
         qint64 pictureSince = 0;
         watch.pictureBegins = [fd, &pictureSince] {
-            pictureSince = threadCpuNs();
+            pictureSince = ThreadCpuNs();
             writeAll(fd, check::frame(check::kDecoding));
         };
         watch.pictureDecoded = [fd](const QByteArray& sha1, const QImage& picture) {
             writeAll(fd, check::pictureFrame(sha1, picture));
         };
         watch.pictureDone = [fd, &pictureSince] {
-            const qint64 spent = threadCpuNs() - pictureSince;
+            const qint64 spent = ThreadCpuNs() - pictureSince;
             writeAll(fd, check::frame(check::kPictureDone, [&](QDataStream& s) { s << spent; }));
         };
         doc.setReadingObserver(std::move(watch));

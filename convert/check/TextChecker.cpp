@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCache>
 #include <QHash>
 
 #include <algorithm>
@@ -104,10 +105,9 @@ struct TextChecker::State {
     QString program = defaultProgram();
     TextCheckLimits limits;
     QHash<QByteArray, Kept> kept;
-    // The pictures the checkers decoded, by the SHA-1 of their bytes, oldest first.
-    QHash<QByteArray, QImage> pictures;
-    QList<QByteArray> pictureOrder;
-    qint64 pictureBytes = 0;
+    // The pictures the checkers decoded, by the SHA-1 of their bytes, each
+    // costing its bytes; the least recently used go first.
+    QCache<QByteArray, QImage> pictures{kMaxKeptPictureBytes};
     std::deque<std::shared_ptr<Job>> queue;
     QHash<QByteArray, std::shared_ptr<Job>> pending;
     bool stopping = false;
@@ -178,14 +178,8 @@ struct TextChecker::State {
     void keepPicture(const QByteArray& sha1, const QImage& picture)
     {
         std::lock_guard lock(mutex);
-        if (pictures.contains(sha1))
-            return;
-        pictures.insert(sha1, picture);
-        pictureOrder.append(sha1);
-        pictureBytes += picture.sizeInBytes();
-        while (pictureBytes > kMaxKeptPictureBytes && pictureOrder.size() > 1) {
-            pictureBytes -= pictures.take(pictureOrder.takeFirst()).sizeInBytes();
-        }
+        if (!pictures.contains(sha1))
+            pictures.insert(sha1, new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
     }
 
     // ---- the worker thread ----
@@ -627,10 +621,9 @@ void TextChecker::prefetch(const QList<TextCheckRequest>& requests)
 std::optional<QImage> TextChecker::decodedPicture(const QByteArray& sha1) const
 {
     std::lock_guard lock(m->mutex);
-    const auto it = m->pictures.constFind(sha1);
-    if (it == m->pictures.constEnd())
-        return std::nullopt;
-    return *it;
+    if (const QImage* picture = m->pictures.object(sha1))
+        return *picture;
+    return std::nullopt;
 }
 
 void TextChecker::start()
@@ -670,8 +663,6 @@ void TextChecker::forgetAnswers()
     std::lock_guard lock(m->mutex);
     m->kept.clear();
     m->pictures.clear();
-    m->pictureOrder.clear();
-    m->pictureBytes = 0;
 }
 
 qint64 TextChecker::processId() const
