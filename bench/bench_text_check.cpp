@@ -20,6 +20,13 @@
 //                                    time per program; convert_* and preview_*
 //                                    split both times into the conversion and
 //                                    the previews.
+//   BM_ConvertHundredTextZones     - a program of 100 text zones converted,
+//                                    the checker's answers forgotten, against
+//                                    the same conversion unchecked (wall-clock).
+//   BM_PhotographPage              - a page with a 12 MP photograph converted,
+//                                    the answers forgotten, against decoding
+//                                    the photograph alone (wall-clock;
+//                                    program_cpu_ratio: the program's own CPU).
 #include "BenchMain.h"
 #include "BenchRatio.h"
 
@@ -32,8 +39,12 @@
 #include "model/FileUtil.h"
 #include "support/AsQtDraws.h"
 #include "support/ConvertFixtures.h"
+#include "support/Photographs.h"
+#include "support/WorkClock.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -132,9 +143,12 @@ struct ZoneFile {
     QByteArray bytes;
 };
 
-class EightZones {
+// Zones each showing an ordinary file of its own: the eight files above in
+// turn, each after the eighth made a file of its own by what draws nothing
+// (a comment, trailing blanks, a last line of plain text).
+class ZoneProgram {
 public:
-    EightZones()
+    explicit ZoneProgram(int count)
     {
         const ZoneFile files[] = {
             {"shop.txtf", FileStyleTxtf, 0, 128, 32, 0, webPage()},
@@ -147,8 +161,18 @@ public:
             {"news.txtf", FileStyleTxtf, 0, 64, 32, 7, editorsWords()},
         };
         m_zones = Json::array();
-        for (const ZoneFile& f : files) {
-            const QString path = m_dir.filePath(QString::fromLatin1(f.name));
+        for (int i = 0; i < count; ++i) {
+            ZoneFile f = files[i % std::size(files)];
+            if (i >= int(std::size(files))) {
+                const QByteArray n = QByteArray::number(i);
+                if (f.style == FileStyleRtf)
+                    f.bytes.insert(f.bytes.size() - 1, QByteArray(i, ' '));
+                else if (f.style == FileStyleTxt)
+                    f.bytes += "Row " + n + ".\r\n";
+                else
+                    f.bytes += "<!-- " + n + " -->";
+            }
+            const QString path = m_dir.filePath(QStringLiteral("%1-%2").arg(i).arg(QString::fromLatin1(f.name)));
             writeFileAtomic(path, f.bytes);
             Json zone = test::MakeZoneRecord(0, 0, 0, f.width, f.height, f.name);
             zone["Area_Stunt"] = f.effect;
@@ -159,14 +183,23 @@ public:
         m_screen.planeCount = kColours;
     }
 
+    // Converts every zone as the program file's conversion does: the
+    // checker asked ahead about every file, in a send's lane, then each
+    // zone's pages drawn and packed. Returns the bytes made.
+    qsizetype convertChecked()
+    {
+        PrefetchZoneTextChecks(m_zones, QString(), false, TextCheckLane::Send);
+        return convert(TextBounds::On);
+    }
+    qsizetype convertUnchecked() { return convert(TextBounds::Off); }
+
     // Converts every zone and previews its file, as the program does: the
     // checker asked ahead about every file. Returns the bytes made, so that
     // nothing is left out.
     qsizetype withChecker()
     {
         const auto start = Clock::now();
-        PrefetchZoneTextChecks(m_zones, QString(), false);
-        qsizetype made = convert(TextBounds::On);
+        qsizetype made = convertChecked();
         const auto converted = Clock::now();
         for (const auto& [path, f] : m_files)
             made += RenderZoneFilePreview(path, f.style, f.showStyle, f.effect, f.width, f.height, kColours, 1).sizeInBytes();
@@ -178,7 +211,7 @@ public:
     qsizetype withoutChecker()
     {
         const auto start = Clock::now();
-        qsizetype made = convert(TextBounds::Off);
+        qsizetype made = convertUnchecked();
         const auto converted = Clock::now();
         for (const auto& [path, f] : m_files) {
             const TextRendering how = ChooseTextRendering(f.showStyle, f.effect);
@@ -228,7 +261,7 @@ private:
 
 void BM_ConvertAndPreviewEightZones(benchmark::State& state)
 {
-    EightZones zones;
+    ZoneProgram zones(8);
     TextChecker& checker = TextChecker::shared();
     // The program starts its checker when it starts: one is running and
     // ready before the first conversion.
@@ -250,6 +283,65 @@ void BM_ConvertAndPreviewEightZones(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ConvertAndPreviewEightZones)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// A program of 100 text zones converted with the checker's answers
+// forgotten (every file checked again, the checks spread over the pool of
+// checkers while the program draws), against the same conversion with every
+// file read unchecked, in the same run: wall-clock time.
+void BM_ConvertHundredTextZones(benchmark::State& state)
+{
+    ZoneProgram zones(100);
+    TextChecker& checker = TextChecker::shared();
+    checker.start();
+    checker.check(TextCheckRequest{"<html><body><p>ready</p></body></html>", QString(), FileStyleTxtf, 0, 64});
+    checker.forgetAnswers();
+    const int askedBefore = checker.filesAsked();
+    bench::CompareWithBaseline(
+        state, [&] { benchmark::DoNotOptimize(zones.convertChecked()); },
+        [&] { benchmark::DoNotOptimize(zones.convertUnchecked()); }, 1, [&] { checker.forgetAnswers(); });
+    if (state.iterations() > 0)
+        state.counters["files_checked"] = double(checker.filesAsked() - askedBefore) / double(state.iterations());
+}
+BENCHMARK(BM_ConvertHundredTextZones)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// A page showing a photograph of 12 megapixels (PNG) converted for a zone of
+// 64 x 16 with the checker's answers forgotten (the checker decodes the
+// picture, which crosses to the program in shared memory), against decoding
+// the picture alone in the program, in the same run: wall-clock time; and
+// the program's own CPU time for the conversion against that of decoding
+// (program_cpu_ratio).
+void BM_PhotographPage(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QByteArray picture = test::EncodedPicture(test::Photograph(4000, 3000, 5), "png");
+    writeFileAtomic(dir.filePath(QStringLiteral("photo.png")), picture);
+    const QString path = dir.filePath(QStringLiteral("photo.txtf"));
+    writeFileAtomic(path, "<html><body><p><img src=\"photo.png\" width=\"64\" height=\"48\"> Fresh bread 1.20</p>"
+                          "</body></html>");
+    TextChecker& checker = TextChecker::shared();
+    checker.check(TextCheckRequest{"<html><body><p>ready</p></body></html>", QString(), FileStyleTxtf, 0, 64});
+    checker.forgetAnswers();
+    double programCpu = 0, decodeCpu = 0;
+    bench::CompareWithBaseline(
+        state,
+        [&] {
+            const double before = test::ProcessCpuMs();
+            benchmark::DoNotOptimize(test::ConvertZoneFile(path, FileStyleTxtf, 0, {64, 16}, TextBounds::On).content.pageCount);
+            programCpu += test::ProcessCpuMs() - before;
+        },
+        [&] {
+            const double before = test::ProcessCpuMs();
+            QBuffer buffer;
+            buffer.setData(picture);
+            buffer.open(QIODevice::ReadOnly);
+            benchmark::DoNotOptimize(QImageReader(&buffer).read().width());
+            decodeCpu += test::ProcessCpuMs() - before;
+        },
+        1, [&] { checker.forgetAnswers(); });
+    if (decodeCpu > 0)
+        state.counters["program_cpu_ratio"] = programCpu / decodeCpu;
+}
+BENCHMARK(BM_PhotographPage)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -399,7 +399,7 @@ ConvertResult TFrm_parent::BuildControllerProgramFile(int screenIndex, int progr
             ktr("The program \"%1\" has more zones than the controller can take.").arg(jStr(*program, "Pro_name")));
     file.append(char(carried.size()));
     // The text checker works on the zones' text files while the ones before are drawn.
-    PrefetchZoneTextChecks(zones, programFolder, false);
+    PrefetchZoneTextChecks(zones, programFolder, false, TextCheckLane::Send);
     QList<QByteArray> blocks;
     qsizetype blockBytes = 0;
     for (int z : carried) {

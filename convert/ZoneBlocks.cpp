@@ -25,6 +25,8 @@ ConversionContext::ConversionContext(QObject* owner, const QString& programFolde
     : m_document(new ZoneTextDocument(owner)), m_programFolder(programFolder), m_cache(cache)
 {
     m_document->setObjectName(QStringLiteral("ConversionLayout"));
+    // A send's files wait behind what the window asks.
+    m_document->setCheckLane(TextCheckLane::Send);
     m_document->setDocumentMargin(0);
 }
 
@@ -246,7 +248,7 @@ bool appendPicture(const Json& file, const Json& zone, const ScreenValues& scree
 
 } // namespace
 
-void PrefetchZoneTextChecks(const Json& zones, const QString& programFolder, bool firstOnly)
+void PrefetchZoneTextChecks(const Json& zones, const QString& programFolder, bool firstOnly, TextCheckLane lane)
 {
     if (!zones.is_array())
         return;
@@ -266,7 +268,7 @@ void PrefetchZoneTextChecks(const Json& zones, const QString& programFolder, boo
                 QByteArray bytes;
                 if (ReadZoneTextFile(path, bytes))
                     asked << ZoneTextCheckRequest(bytes, QFileInfo(path).absolutePath(), style,
-                                                  jInt(file, "File_ShowStyle"), jInt(zone, "Area_Width"));
+                                                  jInt(file, "File_ShowStyle"), jInt(zone, "Area_Width"), lane);
             }
             if (firstOnly)
                 break;

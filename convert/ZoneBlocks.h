@@ -7,6 +7,7 @@
 // header bytes and a page count in front of the content.
 #include "convert/ConvertTypes.h"
 #include "convert/TransferLimit.h"
+#include "convert/check/TextChecker.h" // TextCheckLane
 #include "model/ZoneFiles.h" // FileStyleValue
 
 #include <QString>
@@ -72,8 +73,9 @@ QString ResolveMediaPath(const QString& programFolder, const QString& storedPath
 // the zones show (every file of zones of kinds 0 and 1, or only each zone's
 // first file of every kind that previews one: firstOnly), laid out as their
 // zones lay them out, so that it works on the next while the program draws
-// the one before. The answers are taken when the files are loaded.
-void PrefetchZoneTextChecks(const Json& zones, const QString& programFolder, bool firstOnly);
+// the one before, in the lane of who waits for them (the window's, or a
+// send's). The answers are taken when the files are loaded.
+void PrefetchZoneTextChecks(const Json& zones, const QString& programFolder, bool firstOnly, TextCheckLane lane);
 
 // Which files contribute: a zone block takes text documents, plain text and
 // pictures; a dynamic zone only plain text and pictures.

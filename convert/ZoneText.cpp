@@ -199,6 +199,10 @@ QString ZoneTextDocument::localPath(const QUrl& name) const
             return QString();
         path = QDir(m_folder).absoluteFilePath(path);
     }
+    // What the name leads to is told before it is followed: a link met on
+    // the way that is repointed later makes the name lead elsewhere.
+    if (m_observer.namedFile)
+        m_observer.namedFile(path);
     // One name for one file: links and "." and ".." resolved.
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
@@ -210,8 +214,6 @@ QByteArray ZoneTextDocument::readNamed(const QUrl& name, const QString& path)
         return dataUrlBytes(name);
     if (path.isEmpty())
         return QByteArray();
-    if (m_observer.namedFile)
-        m_observer.namedFile(path);
     QByteArray bytes;
     if (!readRegularFile(path, kMaxNamedFileBytes, bytes))
         return QByteArray();
@@ -389,17 +391,18 @@ bool ReadZoneRichText(const QByteArray& bytes, ZoneTextDocument& doc)
 }
 
 TextCheckRequest ZoneTextCheckRequest(const QByteArray& data, const QString& folder, int fileStyle, int showStyle,
-                                      int width)
+                                      int width, TextCheckLane lane)
 {
     const bool oneLine = (fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts) && showStyle == 1;
-    return TextCheckRequest{data, folder, fileStyle, oneLine ? 1 : 0, width};
+    return TextCheckRequest{data, folder, fileStyle, oneLine ? 1 : 0, width, lane};
 }
 
 bool CheckZoneText(const QByteArray& data, const QString& folder, int fileStyle, int showStyle, int width,
-                   QString* refusal)
+                   QString* refusal, TextCheckLane lane)
 {
     TextChecker& checker = TextChecker::shared();
-    const TextCheckAnswer answer = checker.check(ZoneTextCheckRequest(data, folder, fileStyle, showStyle, width));
+    const TextCheckAnswer answer =
+        checker.check(ZoneTextCheckRequest(data, folder, fileStyle, showStyle, width, lane));
     if (refusal)
         *refusal = TextCheckRefusal(answer, checker.limits());
     return answer.passed();
@@ -417,7 +420,7 @@ bool LoadZoneTextBytes(ZoneTextDocument& doc, const QByteArray& data, const QStr
     doc.setLaidOutAt(width, !(richText && showStyle == 1));
     if (doc.bounds() == TextBounds::On && isTextStyle(fileStyle)) {
         QString refusal;
-        if (!CheckZoneText(data, folder, fileStyle, showStyle, width, &refusal)) {
+        if (!CheckZoneText(data, folder, fileStyle, showStyle, width, &refusal, doc.checkLane())) {
             doc.setRefusal(refusal);
             return false;
         }

@@ -51,6 +51,10 @@ public:
     // itself).
     void setBounds(TextBounds bounds) { m_bounds = bounds; }
     TextBounds bounds() const { return m_bounds; }
+    // Who waits while the checker measures a file loaded into this document:
+    // the window (by default) or a send's conversion.
+    void setCheckLane(TextCheckLane lane) { m_lane = lane; }
+    TextCheckLane checkLane() const { return m_lane; }
 
     // Where the text is laid out: at which width (the zone's; 0: not known)
     // and whether its lines wrap there (LoadZoneTextDocument sets it from
@@ -69,15 +73,16 @@ public:
     const QString& refusal() const { return m_refusal; }
     void setRefusal(const QString& why) { m_refusal = why; }
 
-    // What the text checker watches while it reads a text: every file the
-    // text names that is looked for (there or not), and the work on every
+    // What the text checker watches while it reads a text: every name a
+    // file is looked for by (there or not; as written, made absolute, before
+    // links on its way are followed), and the work on every
     // picture (reading, telling apart and decoding its bytes), begun and
     // done, with each picture decoded (the SHA-1 of its bytes, the picture,
     // null where they are no picture). The checker tells the program what its
     // answer depends on, counts the work on pictures apart from Qt's, and
     // hands the program the pictures it decoded.
     struct ReadingObserver {
-        std::function<void(const QString& path)> namedFile;
+        std::function<void(const QString& name)> namedFile;
         std::function<void()> pictureBegins;
         std::function<void(const QByteArray& sha1, const QImage& picture)> pictureDecoded;
         std::function<void()> pictureDone;
@@ -96,6 +101,7 @@ private:
 
     QString m_folder;
     TextBounds m_bounds = TextBounds::On;
+    TextCheckLane m_lane = TextCheckLane::Window;
     int m_laidOutWidth = 0;
     bool m_laidOutWraps = true;
     QString m_refusal;
@@ -142,12 +148,12 @@ bool LoadZoneTextBytes(ZoneTextDocument& doc, const QByteArray& data, const QStr
 // LoadZoneTextBytes loads them (the show style counts only where it changes
 // the layout: our rich text as one running line).
 TextCheckRequest ZoneTextCheckRequest(const QByteArray& data, const QString& folder, int fileStyle, int showStyle,
-                                      int width);
+                                      int width, TextCheckLane lane = TextCheckLane::Window);
 // The text checker's answer for a file's bytes, loaded as LoadZoneTextBytes
 // loads them: whether it may be read, and why not (a sentence for the
 // operator; empty when it passed).
 bool CheckZoneText(const QByteArray& data, const QString& folder, int fileStyle, int showStyle, int width,
-                   QString* refusal = nullptr);
+                   QString* refusal = nullptr, TextCheckLane lane = TextCheckLane::Window);
 
 // Our rich-text format: the document as Qt rich text HTML (UTF-8) with its
 // vertical placement kept in a meta element. Written atomically.

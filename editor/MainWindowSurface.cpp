@@ -144,7 +144,7 @@ void TFrm_Main::ShowFirstProject(int screen, int program)
         CreateAreaImages(screen, program, count);
     // 5. The text checker works on the next zone's file while one is drawn.
     PrefetchZoneTextChecks(jArr(std::as_const(*m_store).program(screen, program), "Pro_lstArea"), m_programFolder,
-                           true);
+                           true, TextCheckLane::Window);
     for (int z = 0; z < count; ++z) {
         const Json& area = m_store->area(screen, program, z);
         const bool firstFile = AreaHasFileList(jInt(area, "Area_type")) && !jArr(area, "Area_lstfile").empty();

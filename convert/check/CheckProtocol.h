@@ -1,28 +1,32 @@
 #pragma once
 // What the program and its text checker say to each other over their
 // socket: frames of a u32 length (little-endian) and a payload whose first
-// byte tells its kind, the rest written with QDataStream.
+// byte tells its kind, the rest written with QDataStream. The times the
+// checker sends are readings of its own CPU clock (the process's, which the
+// program reads too), so what it did is counted where it did it, however
+// late the program reads the frame.
 //   'Y'  the checker is ready
 //   'Q'  a file to check: bytes, folder, file style, show style, width
-//   'A'  the checker has the whole request and starts on the file
-//   'N'  a file the checker looked for while reading it: path, whether it
-//        is there, size, modification time (ns) and inode
-//   'S'  the checker starts on a picture (reading its bytes, decoding them)
+//   'A'  the checker has the whole request and starts on the file: its CPU clock
+//   'N'  a name the text looked a file up by: the name as written (made
+//        absolute), what it led to, whether that is there, its device,
+//        inode, size and modification time (ns)
+//   'S'  the checker starts on a picture (reading its bytes, decoding them): its CPU clock
 //   'P'  a picture decoded: the SHA-1 of its bytes, width, height, format,
-//        bytes per line and pixels (a null picture: width and height 0)
-//   'T'  the picture is done: the CPU time (ns) the work on it took
-//   'D'  the file was read and laid out
+//        bytes per line, whether pixels follow, colour table, colour space,
+//        pixel ratio and resolution (a null picture: width and height 0).
+//        Its pixels are not in the frame: they come in shared memory (a
+//        sealed memfd) passed with the frame's first byte (SCM_RIGHTS), which
+//        the program maps instead of copying them.
+//   'T'  the picture is done: the checker's CPU clock
+//   'D'  the file was read and laid out: the checker's CPU clock
 #include <QByteArray>
 #include <QDataStream>
-#include <QFile>
-#include <QColorSpace>
 #include <QImage>
 #include <QIODevice>
 #include <QString>
 
-#include <cstring>
-
-#include <sys/stat.h>
+#include <deque>
 
 namespace kestrova::check {
 
@@ -42,18 +46,17 @@ inline constexpr int kOutOfMemoryExit = 86;
 template <typename Write>
 QByteArray frame(char kind, Write write)
 {
-    QByteArray payload;
-    payload.append(kind);
+    QByteArray f(4, '\0');
+    f.append(kind);
     {
-        QDataStream out(&payload, QIODevice::WriteOnly | QIODevice::Append);
+        QDataStream out(&f, QIODevice::WriteOnly | QIODevice::Append);
         out.setVersion(QDataStream::Qt_6_4);
         write(out);
     }
-    QByteArray f(4, '\0');
-    const quint32 n = quint32(payload.size());
+    const quint32 n = quint32(f.size() - 4);
     for (int i = 0; i < 4; ++i)
         f[i] = char((n >> (8 * i)) & 0xFF);
-    return f + payload;
+    return f;
 }
 
 inline QByteArray frame(char kind)
@@ -61,110 +64,76 @@ inline QByteArray frame(char kind)
     return frame(kind, [](QDataStream&) {});
 }
 
-// Takes the first whole frame off the front of buffer into payload; false
-// while none is whole yet.
-inline bool takeFrame(QByteArray& buffer, QByteArray& payload)
-{
-    if (buffer.size() < 4)
-        return false;
-    quint32 n = 0;
-    for (int i = 0; i < 4; ++i)
-        n |= quint32(quint8(buffer[i])) << (8 * i);
-    if (quint64(buffer.size()) < 4ull + n)
-        return false;
-    payload = buffer.mid(4, n);
-    buffer.remove(0, 4 + n);
-    return true;
-}
+// What came over the socket and is not yet taken: whole frames are taken
+// off its front without moving what follows them.
+class FrameBuffer {
+public:
+    void append(const char* bytes, qsizetype n) { m_bytes.append(bytes, n); }
+    // Takes the first whole frame into payload; false while none is whole.
+    bool take(QByteArray& payload);
+    void clear()
+    {
+        m_bytes.clear();
+        m_at = 0;
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_at = 0;
+};
 
 // Reads the fields of a payload, in order.
 template <typename... Fields>
 void readPayload(const QByteArray& payload, Fields&... fields)
 {
-    QDataStream in(payload.mid(1));
+    QDataStream in(QByteArray::fromRawData(payload.constData() + 1, payload.size() - 1));
     in.setVersion(QDataStream::Qt_6_4);
     (in >> ... >> fields);
 }
 
-// What a named file is, as far as telling a changed one goes.
+// The CPU time the calling process has used, in nanoseconds.
+qint64 OwnCpuNs();
+
+// A name a text looked a file up by, and what it led to: enough to tell,
+// later, that the name leads elsewhere (a link or a folder on its way
+// pointed at another file) or that the file changed.
 struct NamedFile {
-    QString path;
+    QString name;   // as written, made absolute
+    QString target; // where it led: links, "." and ".." resolved (empty: nowhere)
     bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
     qint64 size = 0;
     qint64 modifiedNs = 0;
-    quint64 inode = 0;
 
-    static NamedFile of(const QString& path)
-    {
-        NamedFile f;
-        f.path = path;
-        struct stat st;
-        std::memset(&st, 0, sizeof st);
-        if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
-            f.exists = true;
-            f.size = qint64(st.st_size);
-            f.modifiedNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-            f.inode = quint64(st.st_ino);
-        }
-        return f;
-    }
+    // What the name leads to now.
+    static NamedFile of(const QString& name);
     bool operator==(const NamedFile&) const = default;
 };
 
-inline QDataStream& operator<<(QDataStream& out, const NamedFile& f)
-{
-    return out << f.path << f.exists << f.size << f.modifiedNs << f.inode;
-}
-inline QDataStream& operator>>(QDataStream& in, NamedFile& f)
-{
-    return in >> f.path >> f.exists >> f.size >> f.modifiedNs >> f.inode;
-}
+QDataStream& operator<<(QDataStream& out, const NamedFile& f);
+QDataStream& operator>>(QDataStream& in, NamedFile& f);
 
-} // namespace kestrova::check
+// Writes the whole of bytes to a blocking socket; with a descriptor to pass,
+// it goes with the first byte. False when the socket is gone.
+bool sendFrame(int socket, const QByteArray& bytes, int passFd = -1);
 
-namespace kestrova::check {
+// Reads what a non-blocking socket holds into buffer, and the descriptors
+// passed with it into fds, in the order they came. Returns false at the end
+// of the stream or on an error other than "nothing more now".
+bool receiveAvailable(int socket, FrameBuffer& buffer, std::deque<int>& fds);
 
-// A decoded picture as a frame: its pixels as they are in memory, with what
-// gives them their colours and size (the colour table of a picture of
-// indexed colours, its colour space, its pixel ratio and resolution).
-inline QByteArray pictureFrame(const QByteArray& sha1, const QImage& picture)
-{
-    return frame(kPicture, [&](QDataStream& s) {
-        s << sha1 << qint32(picture.width()) << qint32(picture.height()) << qint32(picture.format())
-          << qint64(picture.bytesPerLine())
-          << QByteArray::fromRawData(reinterpret_cast<const char*>(picture.constBits()),
-                                     picture.isNull() ? 0 : qsizetype(picture.sizeInBytes()))
-          << picture.colorTable() << picture.colorSpace().iccProfile() << picture.devicePixelRatio()
-          << qint32(picture.dotsPerMeterX()) << qint32(picture.dotsPerMeterY());
-    });
-}
+// The checker's side of a decoded picture: the frame, and a sealed memfd
+// that holds its pixels (-1 for a null picture, or when none could be made:
+// then the frame says no pixels follow, and the program decodes the picture
+// itself).
+QByteArray pictureFrame(const QByteArray& sha1, const QImage& picture, bool withPixels);
+int picturePixels(const QImage& picture);
 
-// The picture of such a frame; false where the frame is not whole.
-inline bool readPictureFrame(const QByteArray& payload, QByteArray& sha1, QImage& picture)
-{
-    qint32 width = 0, height = 0, format = 0, dotsX = 0, dotsY = 0;
-    qint64 bytesPerLine = 0;
-    QByteArray pixels, icc;
-    QList<QRgb> colours;
-    qreal ratio = 1;
-    readPayload(payload, sha1, width, height, format, bytesPerLine, pixels, colours, icc, ratio, dotsX, dotsY);
-    picture = QImage();
-    if (width <= 0 || height <= 0)
-        return true;
-    if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats || bytesPerLine <= 0 || !(ratio > 0))
-        return false;
-    QImage made(width, height, QImage::Format(format));
-    if (made.isNull() || made.bytesPerLine() != bytesPerLine || made.sizeInBytes() != pixels.size())
-        return false;
-    std::memcpy(made.bits(), pixels.constData(), size_t(pixels.size()));
-    made.setColorTable(colours);
-    if (!icc.isEmpty())
-        made.setColorSpace(QColorSpace::fromIccProfile(icc));
-    made.setDevicePixelRatio(ratio);
-    made.setDotsPerMeterX(dotsX);
-    made.setDotsPerMeterY(dotsY);
-    picture = std::move(made);
-    return true;
-}
+// The program's side: the picture of such a frame, its pixels mapped from
+// the descriptor at the front of fds (taken off, and closed) where the frame
+// says they follow. False where the frame or the memory does not hold what
+// it says.
+bool readPictureFrame(const QByteArray& payload, std::deque<int>& fds, QByteArray& sha1, QImage& picture);
 
 } // namespace kestrova::check

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QSet>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -28,25 +29,11 @@ namespace kestrova {
 
 namespace {
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += n;
-    }
-    return true;
-}
-
 // The next whole frame; false at the end of the stream.
-bool readFrame(int fd, QByteArray& buffer, QByteArray& payload)
+bool readFrame(int fd, check::FrameBuffer& buffer, QByteArray& payload)
 {
     char chunk[65536];
-    while (!check::takeFrame(buffer, payload)) {
+    while (!buffer.take(payload)) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
@@ -55,6 +42,13 @@ bool readFrame(int fd, QByteArray& buffer, QByteArray& payload)
         buffer.append(chunk, n);
     }
     return true;
+}
+
+// A frame with this process's CPU clock.
+QByteArray clockFrame(char kind)
+{
+    const qint64 now = check::OwnCpuNs();
+    return check::frame(kind, [now](QDataStream& s) { s << now; });
 }
 
 [[noreturn]] void outOfMemory() { ::_exit(check::kOutOfMemoryExit); }
@@ -75,7 +69,8 @@ bool readFrame(int fd, QByteArray& buffer, QByteArray& payload)
 
 void serve(int fd)
 {
-    QByteArray buffer, payload;
+    check::FrameBuffer buffer;
+    QByteArray payload;
     while (readFrame(fd, buffer, payload)) {
         if (payload.isEmpty() || payload[0] != check::kRequest)
             continue;
@@ -83,28 +78,29 @@ void serve(int fd)
         qint32 fileStyle = 0, showStyle = 0, width = 0;
         check::readPayload(payload, r.bytes, r.folder, fileStyle, showStyle, width);
         payload.clear();
-        if (!writeAll(fd, check::frame(check::kAccepted)))
+        if (!check::sendFrame(fd, clockFrame(check::kAccepted)))
             return;
         ZoneTextDocument doc;
         doc.setBounds(TextBounds::Off);
         ZoneTextDocument::ReadingObserver watch;
-        watch.namedFile = [fd](const QString& path) {
-            const check::NamedFile f = check::NamedFile::of(path);
-            writeAll(fd, check::frame(check::kNamed, [&](QDataStream& s) { s << f; }));
+        // Each name once: what it leads to is what the answer depends on.
+        QSet<QString> told;
+        watch.namedFile = [fd, &told](const QString& name) {
+            if (told.contains(name))
+                return;
+            told.insert(name);
+            const check::NamedFile f = check::NamedFile::of(name);
+            check::sendFrame(fd, check::frame(check::kNamed, [&](QDataStream& s) { s << f; }));
         };
         // The work on a picture, from reading its bytes to handing it over.
-        qint64 pictureSince = 0;
-        watch.pictureBegins = [fd, &pictureSince] {
-            pictureSince = ThreadCpuNs();
-            writeAll(fd, check::frame(check::kDecoding));
-        };
+        watch.pictureBegins = [fd] { check::sendFrame(fd, clockFrame(check::kDecoding)); };
         watch.pictureDecoded = [fd](const QByteArray& sha1, const QImage& picture) {
-            writeAll(fd, check::pictureFrame(sha1, picture));
+            const int pixels = check::picturePixels(picture);
+            check::sendFrame(fd, check::pictureFrame(sha1, picture, pixels >= 0), pixels);
+            if (pixels >= 0)
+                ::close(pixels);
         };
-        watch.pictureDone = [fd, &pictureSince] {
-            const qint64 spent = ThreadCpuNs() - pictureSince;
-            writeAll(fd, check::frame(check::kPictureDone, [&](QDataStream& s) { s << spent; }));
-        };
+        watch.pictureDone = [fd] { check::sendFrame(fd, clockFrame(check::kPictureDone)); };
         doc.setReadingObserver(std::move(watch));
         LoadZoneTextBytes(doc, r.bytes, r.folder, fileStyle, showStyle, width);
         // Every rendering lays the text out at the zone's width first (a
@@ -112,7 +108,7 @@ void serve(int fd)
         // from that one layout.
         TextPageLayout layout(doc);
         layout.FormatDocumentPages(std::max(1, int(width)), INT_MAX);
-        if (!writeAll(fd, check::frame(check::kDone)))
+        if (!check::sendFrame(fd, clockFrame(check::kDone)))
             return;
     }
 }
@@ -135,7 +131,7 @@ int RunTextChecker(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     WarmUpZoneTextLayout();
-    if (!writeAll(fd, check::frame(check::kReady)))
+    if (!check::sendFrame(fd, check::frame(check::kReady)))
         return 1;
     serve(fd);
     return 0;

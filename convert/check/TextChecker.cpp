@@ -3,23 +3,25 @@
 #include "convert/check/CheckProtocol.h"
 #include "model/Translate.h"
 
+#include <QCache>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCache>
 #include <QHash>
+#include <QThread>
 
 #include <algorithm>
-
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
@@ -35,6 +37,24 @@ namespace kestrova {
 
 using check::NamedFile;
 using Clock = std::chrono::steady_clock;
+
+bool TextCheckVerdictIsTheFiles(TextCheckVerdict verdict)
+{
+    switch (verdict) {
+    case TextCheckVerdict::Passed:
+    case TextCheckVerdict::TooMuchWork:
+    case TextCheckVerdict::TooMuchPictureWork:
+    case TextCheckVerdict::TooMuchMemory:
+    case TextCheckVerdict::Crashed:
+        return true;
+    case TextCheckVerdict::NoProgress:
+    case TextCheckVerdict::NoAnswer:
+    case TextCheckVerdict::EndedFromOutside:
+    case TextCheckVerdict::NotStarted:
+        break;
+    }
+    return false;
+}
 
 QString TextCheckRefusal(const TextCheckAnswer& answer, const TextCheckLimits& limits)
 {
@@ -52,9 +72,16 @@ QString TextCheckRefusal(const TextCheckAnswer& answer, const TextCheckLimits& l
             .arg(limits.memoryBytes >> 20);
     case TextCheckVerdict::Crashed:
         return ktr("The text is refused: the text checker stopped while reading and laying it out.");
+    case TextCheckVerdict::NoProgress:
+        return ktr("The text is not shown for now: the text checker got no processor time for %1 s; the computer "
+                   "may be too busy. It is checked again when it is next needed.")
+            .arg(limits.stallMs / 1000.0);
     case TextCheckVerdict::NoAnswer:
         return ktr("The text is refused: it was not read and laid out within %1 s; the computer may be too busy.")
             .arg(limits.wallMs / 1000.0);
+    case TextCheckVerdict::EndedFromOutside:
+        return ktr("The text is not shown for now: the text checker was ended by something else while it read "
+                   "the text. It is checked again when it is next needed.");
     case TextCheckVerdict::NotStarted:
         break;
     }
@@ -69,8 +96,9 @@ QString defaultProgram()
     return QFileInfo(exe).absolutePath() + QStringLiteral("/kestrova-textcheck");
 }
 
-// What an answer is kept by: the file's content, where what it names is
-// looked for, and how it is laid out.
+// What an answer is kept by, besides the names the file looked files up by:
+// the file's content, where what it names is looked for, and how it is laid
+// out.
 QByteArray answerKey(const TextCheckRequest& r)
 {
     QByteArray key = QCryptographicHash::hash(r.bytes, QCryptographicHash::Sha256);
@@ -83,21 +111,99 @@ QByteArray answerKey(const TextCheckRequest& r)
 // How many answers are kept at most (then all are forgotten at once).
 constexpr int kMaxKeptAnswers = 4096;
 // How much of the pictures the checkers decoded is kept for the program, at
-// most (the oldest go first).
+// most (the least recently used go first).
 constexpr qint64 kMaxKeptPictureBytes = 512ll << 20;
+// A checker of the send pool idle this long is ended (the window's checker
+// and the pool's first are kept running).
+constexpr auto kIdleEnd = std::chrono::seconds(30);
+
+// How many checkers work for sends side by side: one core is the program's.
+int sendPoolSize() { return std::clamp(QThread::idealThreadCount() - 1, 1, 4); }
+
+// How a checker that ended without answering ended: by its own reading
+// (out of memory under its limit, a fault, an abort), or by something done
+// to it (a kill, a termination) that no file causes.
+TextCheckVerdict verdictOfEnd(int status)
+{
+    if (status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == check::kOutOfMemoryExit)
+        return TextCheckVerdict::TooMuchMemory;
+    if (status >= 0 && WIFSIGNALED(status)) {
+        switch (WTERMSIG(status)) {
+        case SIGSEGV:
+        case SIGBUS:
+        case SIGFPE:
+        case SIGILL:
+        case SIGABRT:
+            return TextCheckVerdict::Crashed;
+        default:
+            break;
+        }
+    }
+    return TextCheckVerdict::EndedFromOutside;
+}
+
+// Watches a checker's CPU clock while the program waits for it: it makes
+// progress as long as the clock advances, however slowly; it is stalled
+// when the clock stood still for the stall limit, and out of time at the
+// overall cap.
+class Progress {
+public:
+    enum State { Going, Stalled, OutOfTime };
+    explicit Progress(const TextCheckLimits& limits) : m_limits(limits) {}
+    State watch(qint64 cpuNs)
+    {
+        const auto now = Clock::now();
+        // A clock that cannot be read tells nothing: the cap alone ends it.
+        if (cpuNs < 0 || cpuNs != m_lastCpu) {
+            m_lastCpu = cpuNs;
+            m_lastProgress = now;
+        }
+        if (now - m_begun >= std::chrono::milliseconds(m_limits.wallMs))
+            return OutOfTime;
+        if (m_limits.stallMs > 0 && now - m_lastProgress >= std::chrono::milliseconds(m_limits.stallMs))
+            return Stalled;
+        return Going;
+    }
+
+private:
+    TextCheckLimits m_limits;
+    Clock::time_point m_begun = Clock::now();
+    Clock::time_point m_lastProgress = m_begun;
+    qint64 m_lastCpu = -1;
+};
 
 } // namespace
 
 struct TextChecker::State {
     struct Kept {
         TextCheckAnswer answer;
-        QList<NamedFile> named; // what the file names, as it was when checked
+        QList<NamedFile> named; // every name the file looked a file up by, and what it led to
+        bool theFiles = false;  // the verdict is the file's doing: kept
     };
     struct Job {
         QByteArray key;
         TextCheckRequest request;
+        bool taken = false;
         bool done = false;
         Kept result;
+    };
+    // A checker process, as the worker that owns it sees it.
+    struct Process {
+        pid_t pid = 0;
+        int fd = -1;
+        clockid_t cpuClock{};
+        bool clockKnown = false;
+        check::FrameBuffer received;
+        std::deque<int> fds; // passed with what was received, in order
+    };
+    struct Worker {
+        int index = 0;
+        bool windowLane = false; // takes the window's requests only
+        bool keep = false;       // its checker is kept running while idle
+        bool startAsked = false; // under the mutex
+        bool busy = false;       // under the mutex
+        std::thread thread;
+        Process proc;            // the worker thread's alone
     };
 
     mutable std::mutex mutex;
@@ -108,20 +214,15 @@ struct TextChecker::State {
     // The pictures the checkers decoded, by the SHA-1 of their bytes, each
     // costing its bytes; the least recently used go first.
     QCache<QByteArray, QImage> pictures{kMaxKeptPictureBytes};
-    std::deque<std::shared_ptr<Job>> queue;
+    std::deque<std::shared_ptr<Job>> windowQueue, sendQueue;
     QHash<QByteArray, std::shared_ptr<Job>> pending;
+    std::vector<std::unique_ptr<Worker>> workers; // the window's first
+    QHash<int, qint64> pids;                      // of the workers' checkers
     bool stopping = false;
-    bool startAsked = false;
-    std::thread worker;
+    std::atomic<bool> halt{false}; // work under way ends at once
     int started = 0;
     int asked = 0;
     qint64 workNs = 0;
-    pid_t pid = 0; // read by others under the mutex
-
-    // The running checker: the worker thread's alone.
-    int fd = -1;
-    clockid_t cpuClock = 0;
-    QByteArray received;
 
     ~State() { shutDown(); }
 
@@ -130,49 +231,104 @@ struct TextChecker::State {
         {
             std::lock_guard lock(mutex);
             stopping = true;
+            halt = true;
         }
         changed.notify_all();
-        if (worker.joinable())
-            worker.join();
-        endChecker();
+        for (const auto& w : workers)
+            if (w->thread.joinable())
+                w->thread.join();
+        for (const auto& w : workers)
+            endChecker(*w);
         std::lock_guard lock(mutex);
         stopping = false;
+        halt = false;
         // Whoever still waits is answered: nothing checks any more.
-        for (const auto& job : queue) {
-            job->done = true;
-            job->result.answer.verdict = TextCheckVerdict::NotStarted;
+        for (auto* queue : {&windowQueue, &sendQueue}) {
+            for (const auto& job : *queue) {
+                job->done = true;
+                job->result.answer.verdict = TextCheckVerdict::NotStarted;
+            }
+            queue->clear();
         }
-        queue.clear();
         pending.clear();
+        workers.clear();
+        pids.clear();
         changed.notify_all();
     }
 
-    void ensureWorker()
+    // Under the mutex.
+    void ensureWorkers()
     {
-        if (!worker.joinable())
-            worker = std::thread([this] { work(); });
+        if (!workers.empty())
+            return;
+        const int pool = sendPoolSize();
+        for (int i = 0; i <= pool; ++i) {
+            auto w = std::make_unique<Worker>();
+            w->index = i;
+            w->windowLane = i == 0;
+            w->keep = i <= 1;
+            workers.push_back(std::move(w));
+        }
+        for (const auto& w : workers) {
+            Worker* worker = w.get();
+            worker->thread = std::thread([this, worker] { work(*worker); });
+        }
     }
 
     static bool stillSame(const Kept& k)
     {
         for (const NamedFile& f : k.named)
-            if (!(NamedFile::of(f.path) == f))
+            if (!(NamedFile::of(f.name) == f))
                 return false;
         return true;
     }
 
+    // Under the mutex.
     std::shared_ptr<Job> ask(const QByteArray& key, const TextCheckRequest& request)
     {
-        if (const auto it = pending.constFind(key); it != pending.constEnd())
-            return *it;
+        if (const auto it = pending.constFind(key); it != pending.constEnd()) {
+            const std::shared_ptr<Job> job = *it;
+            if (request.lane == TextCheckLane::Window && job->request.lane == TextCheckLane::Send && !job->taken) {
+                // The window waits for what a send asked ahead: it goes first now.
+                sendQueue.erase(std::find(sendQueue.begin(), sendQueue.end(), job));
+                job->request.lane = TextCheckLane::Window;
+                windowQueue.push_back(job);
+                changed.notify_all();
+            }
+            return job;
+        }
         auto job = std::make_shared<Job>();
         job->key = key;
         job->request = request;
         pending.insert(key, job);
-        queue.push_back(job);
-        ensureWorker();
+        (request.lane == TextCheckLane::Window ? windowQueue : sendQueue).push_back(job);
+        ensureWorkers();
         changed.notify_all();
         return job;
+    }
+
+    // Under the mutex: the next job this worker takes. The window's requests
+    // go to the window's checker, and to the pool's while it is busy; the
+    // pool takes the sends'.
+    std::shared_ptr<Job> takeJob(Worker& w)
+    {
+        std::deque<std::shared_ptr<Job>>* queue = nullptr;
+        if (!windowQueue.empty() && (w.windowLane || workers.front()->busy))
+            queue = &windowQueue;
+        else if (!w.windowLane && !sendQueue.empty())
+            queue = &sendQueue;
+        if (!queue)
+            return nullptr;
+        std::shared_ptr<Job> job = queue->front();
+        queue->pop_front();
+        job->taken = true;
+        return job;
+    }
+
+    bool hasWork(const Worker& w) const
+    {
+        return (!windowQueue.empty() && (w.windowLane || workers.front()->busy))
+               || (!w.windowLane && !sendQueue.empty());
     }
 
     void keepPicture(const QByteArray& sha1, const QImage& picture)
@@ -182,9 +338,9 @@ struct TextChecker::State {
             pictures.insert(sha1, new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
     }
 
-    // ---- the worker thread ----
+    // ---- a worker thread ----
 
-    void work()
+    void work(Worker& w)
     {
         for (;;) {
             std::shared_ptr<Job> job;
@@ -192,30 +348,40 @@ struct TextChecker::State {
             QString prog;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [this] { return stopping || !queue.empty() || startAsked; });
+                const auto ready = [&] { return stopping || w.startAsked || hasWork(w); };
+                if (!w.keep && w.proc.pid > 0) {
+                    if (!changed.wait_for(lock, kIdleEnd, ready)) {
+                        lock.unlock();
+                        endChecker(w); // idle long enough: its memory goes back
+                        continue;
+                    }
+                } else {
+                    changed.wait(lock, ready);
+                }
                 if (stopping)
                     return;
                 lim = limits;
                 prog = program;
-                if (queue.empty()) {
-                    startAsked = false;
-                } else {
-                    job = queue.front();
-                    queue.pop_front();
-                }
+                job = takeJob(w);
+                if (job)
+                    w.busy = true;
+                else
+                    w.startAsked = false;
             }
             if (!job) {
-                ensureChecker(prog, lim);
+                ensureChecker(w, prog, lim);
                 continue;
             }
-            Kept result = run(job->request, prog, lim);
+            Kept result = run(w, job->request, prog, lim);
             std::lock_guard lock(mutex);
-            if (result.answer.verdict != TextCheckVerdict::NotStarted) {
+            w.busy = false;
+            if (result.theFiles) {
                 if (kept.size() >= kMaxKeptAnswers)
                     kept.clear();
                 kept.insert(job->key, result);
             }
-            pending.remove(job->key);
+            if (pending.value(job->key) == job)
+                pending.remove(job->key);
             workNs += result.answer.cpuNs;
             job->result = std::move(result);
             job->done = true;
@@ -223,87 +389,75 @@ struct TextChecker::State {
         }
     }
 
-    void setPid(pid_t p)
+    static void closeProcess(Process& p)
     {
-        std::lock_guard lock(mutex);
-        pid = p;
+        if (p.fd >= 0)
+            ::close(p.fd);
+        p.fd = -1;
+        p.received.clear();
+        for (const int fd : p.fds)
+            ::close(fd);
+        p.fds.clear();
+        p.pid = 0;
+        p.clockKnown = false;
     }
 
-    // Kills the checker, if any, and waits for it; returns how it ended
-    // (the wait status), or -1 when none ran.
-    int endChecker(bool kill = true)
+    void forgetPid(const Worker& w)
     {
-        if (fd >= 0) {
-            ::close(fd);
-            fd = -1;
-        }
-        received.clear();
-        pid_t p;
-        {
-            std::lock_guard lock(mutex);
-            p = pid;
-        }
+        std::lock_guard lock(mutex);
+        pids.remove(w.index);
+    }
+
+    // Kills the worker's checker, if any, and waits for it.
+    void endChecker(Worker& w)
+    {
+        const pid_t p = w.proc.pid;
+        closeProcess(w.proc);
         if (p <= 0)
-            return -1;
-        if (kill)
-            ::kill(p, SIGKILL);
+            return;
+        ::kill(p, SIGKILL);
         int status = 0;
         while (::waitpid(p, &status, 0) < 0 && errno == EINTR) {
         }
-        setPid(0);
-        return status;
+        forgetPid(w);
     }
 
     // How the checker that closed its socket ended: its wait status.
-    int reapChecker()
+    int reapChecker(Worker& w)
     {
-        pid_t p;
-        {
-            std::lock_guard lock(mutex);
-            p = pid;
-        }
+        const pid_t p = w.proc.pid;
         // It closed its end: it is ending. Give it a moment, then make sure.
         int status = 0;
         for (int i = 0; i < 200; ++i) {
             const pid_t r = ::waitpid(p, &status, WNOHANG);
             if (r == p) {
-                if (fd >= 0)
-                    ::close(fd);
-                fd = -1;
-                received.clear();
-                setPid(0);
+                closeProcess(w.proc);
+                forgetPid(w);
                 return status;
             }
             if (r < 0 && errno != EINTR)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return endChecker();
+        endChecker(w);
+        return -1;
     }
 
-    bool checkerAlive()
+    bool checkerAlive(Worker& w)
     {
-        pid_t p;
-        {
-            std::lock_guard lock(mutex);
-            p = pid;
-        }
-        if (p <= 0)
+        if (w.proc.pid <= 0)
             return false;
         int status = 0;
-        if (::waitpid(p, &status, WNOHANG) == p) {
+        if (::waitpid(w.proc.pid, &status, WNOHANG) == w.proc.pid) {
             // It ended while idle (killed from outside): not any file's doing.
-            if (fd >= 0)
-                ::close(fd);
-            fd = -1;
-            received.clear();
-            setPid(0);
+            closeProcess(w.proc);
+            forgetPid(w);
             return false;
         }
         return true;
     }
 
-    bool spawn(const QString& prog, const TextCheckLimits& lim)
+    bool spawn(Worker& w, const QString& prog, const TextCheckLimits& lim)
     {
         int sv[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0)
@@ -353,130 +507,81 @@ struct TextChecker::State {
             ::_exit(127);
         }
         ::close(childEnd);
-        fd = sv[0];
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-        received.clear();
-        if (::clock_getcpuclockid(child, &cpuClock) != 0)
-            cpuClock = 0;
-        {
-            std::lock_guard lock(mutex);
-            pid = child;
-            ++started;
-        }
+        Process& p = w.proc;
+        p.pid = child;
+        p.fd = sv[0];
+        ::fcntl(p.fd, F_SETFL, ::fcntl(p.fd, F_GETFL) | O_NONBLOCK);
+        p.received.clear();
+        p.clockKnown = ::clock_getcpuclockid(child, &p.cpuClock) == 0;
+        std::lock_guard lock(mutex);
+        pids.insert(w.index, child);
+        ++started;
         return true;
     }
 
     // The checker's CPU time (ns); -1 when it cannot be read.
-    qint64 cpuNs() const
+    static qint64 cpuNs(const Process& p)
     {
         timespec ts;
-        if (cpuClock == 0 || ::clock_gettime(cpuClock, &ts) != 0)
+        if (!p.clockKnown || ::clock_gettime(p.cpuClock, &ts) != 0)
             return -1;
         return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
     }
 
-    // Reads what has come; false at the end of the stream.
-    bool readSome()
-    {
-        char buf[65536];
-        for (;;) {
-            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n > 0) {
-                received.append(buf, n);
-                continue;
-            }
-            if (n == 0)
-                return false;
-            if (errno == EINTR)
-                continue;
-            return errno == EAGAIN || errno == EWOULDBLOCK;
-        }
-    }
-
     // A checker ready for a file: the one running, or a fresh one that said
-    // it is ready within the start-up time.
-    bool ensureChecker(const QString& prog, const TextCheckLimits& lim)
+    // it is ready while it made progress.
+    bool ensureChecker(Worker& w, const QString& prog, const TextCheckLimits& lim)
     {
-        if (checkerAlive())
+        if (checkerAlive(w))
             return true;
-        if (!spawn(prog, lim))
+        if (!spawn(w, prog, lim))
             return false;
-        const auto deadline = Clock::now() + std::chrono::milliseconds(lim.startMs);
-        for (;;) {
+        Process& p = w.proc;
+        Progress progress(lim);
+        while (!halt) {
+            const qint64 cpu = cpuNs(p);
+            const bool open = check::receiveAvailable(p.fd, p.received, p.fds);
             QByteArray payload;
-            if (check::takeFrame(received, payload)) {
-                if (!payload.isEmpty() && payload[0] == check::kReady)
+            if (p.received.take(payload)) {
+                if (!payload.isEmpty() && payload[0] == check::kReady && open)
                     return true;
-                break; // anything else first: not a checker of ours
+                break; // anything else first, or ready and gone: not a checker of ours
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0)
-                break;
-            pollfd p{fd, POLLIN, 0};
-            const int r = ::poll(&p, 1, int(std::min<qint64>(left.count(), 100)));
-            if (r < 0 && errno != EINTR)
-                break;
-            if (r > 0 && !readSome()) {
-                if (check::takeFrame(received, payload) && !payload.isEmpty() && payload[0] == check::kReady)
-                    break; // ready, then gone: not usable
-                reapChecker();
+            if (!open) {
+                reapChecker(w);
                 return false;
             }
+            if (progress.watch(cpu) != Progress::Going)
+                break;
+            pollfd pf{p.fd, POLLIN, 0};
+            ::poll(&pf, 1, 50);
         }
-        endChecker();
+        endChecker(w);
         return false;
     }
 
-    // Writes the whole frame before the deadline; false when the checker
-    // went away or did not take it in time.
-    bool sendAll(const QByteArray& bytes, Clock::time_point deadline)
+    Kept run(Worker& w, const TextCheckRequest& request, const QString& prog, const TextCheckLimits& lim)
     {
-        qsizetype at = 0;
-        while (at < bytes.size()) {
-            const ssize_t n = ::send(fd, bytes.constData() + at, size_t(bytes.size() - at), MSG_NOSIGNAL);
-            if (n > 0) {
-                at += n;
-                continue;
-            }
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-                return false;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0)
-                return false;
-            pollfd p{fd, POLLOUT, 0};
-            ::poll(&p, 1, int(std::min<qint64>(left.count(), 100)));
-        }
-        return true;
-    }
-
-    static TextCheckVerdict verdictOfEnd(int status)
-    {
-        if (status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == check::kOutOfMemoryExit)
-            return TextCheckVerdict::TooMuchMemory;
-        return TextCheckVerdict::Crashed;
-    }
-
-    Kept run(const TextCheckRequest& request, const QString& prog, const TextCheckLimits& lim)
-    {
-        // A checker that ends before it has the whole file (killed while
-        // idle, say) ends by nothing the file did: a fresh one is asked.
+        // A checker that ends or stands still before it has the whole file
+        // (killed or stopped while idle, say) does so by nothing the file
+        // did: a fresh one is asked.
         Kept out;
         for (int attempt = 0; attempt < 2; ++attempt) {
             bool accepted = false;
-            out = runOnce(request, prog, lim, accepted);
-            if (accepted || out.answer.verdict == TextCheckVerdict::NotStarted
+            out = runOnce(w, request, prog, lim, accepted);
+            out.theFiles = accepted && TextCheckVerdictIsTheFiles(out.answer.verdict);
+            if (accepted || halt || out.answer.verdict == TextCheckVerdict::NotStarted
                 || out.answer.verdict == TextCheckVerdict::NoAnswer)
                 break;
         }
         return out;
     }
 
-    Kept runOnce(const TextCheckRequest& request, const QString& prog, const TextCheckLimits& lim, bool& accepted)
+    Kept runOnce(Worker& w, const TextCheckRequest& request, const QString& prog, const TextCheckLimits& lim,
+                 bool& accepted)
     {
         Kept out;
-        if (!ensureChecker(prog, lim)) {
+        if (!ensureChecker(w, prog, lim)) {
             out.answer.verdict = TextCheckVerdict::NotStarted;
             return out;
         }
@@ -484,101 +589,128 @@ struct TextChecker::State {
             std::lock_guard lock(mutex);
             ++asked;
         }
-        const auto wallEnd = Clock::now() + std::chrono::milliseconds(lim.wallMs);
-        qint64 cpuStart = cpuNs();
+        Process& p = w.proc;
         const qint64 cpuLimit = qint64(lim.cpuMs) * 1'000'000;
         const qint64 pictureLimit = qint64(lim.pictureMs) * 1'000'000;
-        // Decoding pictures is counted apart from Qt's work: what the checker
-        // measured of each decoding, and of one under way since it began.
+        // The checker's CPU clock where it took the file, and the work on
+        // pictures as it measured it: done, and under way since.
+        qint64 cpuStart = -1;
         qint64 decodedNs = 0;
         qint64 decodingSince = -1;
-        auto pictureWork = [&](qint64 cpu) { return decodedNs + (decodingSince >= 0 ? cpu - decodingSince : 0); };
+        auto pictureWork = [&](qint64 cpu) {
+            return decodedNs + (decodingSince >= 0 ? std::max<qint64>(cpu - decodingSince, 0) : 0);
+        };
+        auto finish = [&](TextCheckVerdict v, qint64 cpu) {
+            out.answer.verdict = v;
+            out.answer.cpuNs = cpuStart >= 0 && cpu >= cpuStart ? cpu - cpuStart : 0;
+            out.answer.pictureNs = std::min(pictureWork(cpu), out.answer.cpuNs);
+            return out;
+        };
         const QByteArray ask = check::frame(check::kRequest, [&](QDataStream& s) {
             s << request.bytes << request.folder << qint32(request.fileStyle) << qint32(request.showStyle)
               << qint32(request.width);
         });
-        auto finish = [&](TextCheckVerdict v) {
-            const qint64 now = cpuNs();
-            out.answer.verdict = v;
-            out.answer.cpuNs = cpuStart >= 0 && now >= cpuStart ? now - cpuStart : 0;
-            out.answer.pictureNs = std::min(pictureWork(now), out.answer.cpuNs);
-            return out;
-        };
-        auto ended = [&](int status) {
-            out.answer.verdict = verdictOfEnd(status);
-            return out;
-        };
-        if (!sendAll(ask, wallEnd)) {
-            if (Clock::now() >= wallEnd) {
-                finish(TextCheckVerdict::NoAnswer);
-                endChecker();
-                return out;
-            }
-            return ended(reapChecker());
-        }
-        bool gone = false;
+        qsizetype sent = 0;
+        Progress progress(lim);
+        qint64 lastCpu = -1;
         for (;;) {
+            // The clock first: every frame the checker sent before this
+            // reading is in the socket when it is drained below, so what it
+            // says of its pictures counts against this reading.
+            const qint64 cpu = cpuNs(p);
+            if (cpu >= 0)
+                lastCpu = cpu;
+            bool gone = false;
+            while (sent < ask.size()) {
+                const ssize_t n = ::send(p.fd, ask.constData() + sent, size_t(ask.size() - sent), MSG_NOSIGNAL);
+                if (n > 0) {
+                    sent += n;
+                    continue;
+                }
+                if (n < 0 && errno == EINTR)
+                    continue;
+                gone = n < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
+                break;
+            }
+            if (!check::receiveAvailable(p.fd, p.received, p.fds))
+                gone = true; // what it said before its end is read first
             QByteArray payload;
-            while (check::takeFrame(received, payload)) {
+            while (p.received.take(payload)) {
                 if (payload.isEmpty())
                     continue;
-                if (payload[0] == check::kAccepted) {
-                    // Its work on the file starts here.
+                switch (payload[0]) {
+                case check::kAccepted:
                     accepted = true;
-                    cpuStart = cpuNs();
-                } else if (payload[0] == check::kNamed) {
+                    check::readPayload(payload, cpuStart);
+                    break;
+                case check::kNamed: {
                     NamedFile f;
                     check::readPayload(payload, f);
                     out.named << f;
-                } else if (payload[0] == check::kDecoding) {
-                    decodingSince = cpuNs();
-                } else if (payload[0] == check::kPicture) {
+                    break;
+                }
+                case check::kDecoding:
+                    check::readPayload(payload, decodingSince);
+                    break;
+                case check::kPicture: {
                     QByteArray sha1;
                     QImage picture;
-                    if (check::readPictureFrame(payload, sha1, picture))
+                    if (check::readPictureFrame(payload, p.fds, sha1, picture) && !picture.isNull())
                         keepPicture(sha1, picture);
-                } else if (payload[0] == check::kPictureDone) {
-                    qint64 spent = 0;
-                    check::readPayload(payload, spent);
-                    decodedNs += std::max<qint64>(spent, 0);
+                    break;
+                }
+                case check::kPictureDone: {
+                    qint64 end = 0;
+                    check::readPayload(payload, end);
+                    if (decodingSince >= 0)
+                        decodedNs += std::max<qint64>(end - decodingSince, 0);
                     decodingSince = -1;
-                } else if (payload[0] == check::kDone) {
+                    break;
+                }
+                case check::kDone: {
+                    qint64 end = 0;
+                    check::readPayload(payload, end);
                     // An answer after the limit is no pass: the limits are the same for every file.
-                    finish(TextCheckVerdict::Passed);
+                    finish(TextCheckVerdict::Passed, end);
                     if (out.answer.pictureNs > pictureLimit)
                         out.answer.verdict = TextCheckVerdict::TooMuchPictureWork;
                     else if (out.answer.cpuNs - out.answer.pictureNs > cpuLimit)
                         out.answer.verdict = TextCheckVerdict::TooMuchWork;
+                    if (!out.answer.passed())
+                        endChecker(w);
                     return out;
+                }
+                default:
+                    break;
                 }
             }
             if (gone) {
-                // It ended without answering.
-                finish(TextCheckVerdict::Crashed);
-                return ended(reapChecker());
+                // It ended without answering: how tells whose doing it was.
+                return finish(verdictOfEnd(reapChecker(w)), lastCpu);
             }
-            const qint64 cpu = cpuNs();
-            if (cpuStart >= 0 && cpu >= 0 && pictureWork(cpu) > pictureLimit) {
-                finish(TextCheckVerdict::TooMuchPictureWork);
-                endChecker();
+            if (accepted && cpu >= 0 && cpuStart >= 0) {
+                if (pictureWork(cpu) > pictureLimit) {
+                    finish(TextCheckVerdict::TooMuchPictureWork, cpu);
+                    endChecker(w);
+                    return out;
+                }
+                if (cpu - cpuStart - pictureWork(cpu) > cpuLimit) {
+                    finish(TextCheckVerdict::TooMuchWork, cpu);
+                    endChecker(w);
+                    return out;
+                }
+            }
+            const Progress::State state = progress.watch(cpu);
+            if (state != Progress::Going || halt) {
+                finish(halt                            ? TextCheckVerdict::NotStarted
+                       : state == Progress::OutOfTime ? TextCheckVerdict::NoAnswer
+                                                      : TextCheckVerdict::NoProgress,
+                       lastCpu);
+                endChecker(w);
                 return out;
             }
-            if (cpuStart >= 0 && cpu >= 0 && cpu - cpuStart - pictureWork(cpu) > cpuLimit) {
-                finish(TextCheckVerdict::TooMuchWork);
-                endChecker();
-                return out;
-            }
-            if (Clock::now() >= wallEnd) {
-                finish(TextCheckVerdict::NoAnswer);
-                endChecker();
-                return out;
-            }
-            pollfd p{fd, POLLIN, 0};
-            const int r = ::poll(&p, 1, 10);
-            if (r < 0 && errno != EINTR)
-                gone = true;
-            else if (r > 0 && !readSome())
-                gone = true; // what it said before its end is read first
+            pollfd pf{p.fd, short(POLLIN | (sent < ask.size() ? POLLOUT : 0)), 0};
+            ::poll(&pf, 1, 10);
         }
     }
 };
@@ -629,8 +761,10 @@ std::optional<QImage> TextChecker::decodedPicture(const QByteArray& sha1) const
 void TextChecker::start()
 {
     std::lock_guard lock(m->mutex);
-    m->startAsked = true;
-    m->ensureWorker();
+    m->ensureWorkers();
+    for (const auto& w : m->workers)
+        if (w->keep)
+            w->startAsked = true;
     m->changed.notify_all();
 }
 
@@ -668,7 +802,13 @@ void TextChecker::forgetAnswers()
 qint64 TextChecker::processId() const
 {
     std::lock_guard lock(m->mutex);
-    return m->pid;
+    return m->pids.value(0);
+}
+
+QList<qint64> TextChecker::processIds() const
+{
+    std::lock_guard lock(m->mutex);
+    return m->pids.values();
 }
 
 int TextChecker::checkersStarted() const

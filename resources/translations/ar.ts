@@ -3366,6 +3366,14 @@
         <translation>«%1»: %2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>لا يُعرض النص الآن: لم يحصل مدقق النص على وقت من المعالج لمدة %1 ث؛ قد يكون الحاسوب مشغولاً جداً. سيُفحص مرة أخرى عند الحاجة إليه في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>لا يُعرض النص الآن: أُنهي مدقق النص بفعل شيء آخر أثناء قراءته للنص. سيُفحص مرة أخرى عند الحاجة إليه في المرة القادمة.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>تعذّرت قراءة أجزاء من الملف النصي %1 كنص، وهي معروضة كأحرف بديلة. يؤدي حفظ النص المعدَّل إلى كتابته كما هو معروض، وتُفقد تلك الأجزاء من الملف.

@@ -3366,6 +3366,14 @@
         <translation>„%1“: %2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>Der Text wird vorerst nicht gezeigt: Die Textprüfung bekam %1 s lang keine Prozessorzeit; der Computer ist vielleicht zu beschäftigt. Er wird erneut geprüft, wenn er das nächste Mal gebraucht wird.</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>Der Text wird vorerst nicht gezeigt: Die Textprüfung wurde von außen beendet, während sie den Text las. Er wird erneut geprüft, wenn er das nächste Mal gebraucht wird.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Teile der Textdatei %1 konnten nicht als Text gelesen werden und werden als Ersatzzeichen angezeigt. Beim Speichern wird der geänderte Text so geschrieben, wie er angezeigt wird, und diese Teile der Datei gehen verloren.

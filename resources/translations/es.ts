@@ -3366,6 +3366,14 @@
         <translation>«%1»: %2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>El texto no se muestra por ahora: el comprobador de texto no recibió tiempo de procesador durante %1 s; puede que el ordenador esté demasiado ocupado. Se comprobará de nuevo la próxima vez que haga falta.</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>El texto no se muestra por ahora: algo externo terminó el comprobador de texto mientras leía el texto. Se comprobará de nuevo la próxima vez que haga falta.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Algunas partes del archivo de texto %1 no se pudieron leer como texto y se muestran como caracteres de sustitución. Al guardar el texto modificado se escribe tal como se muestra y esas partes del archivo se pierden.

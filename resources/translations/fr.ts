@@ -3366,6 +3366,14 @@
         <translation>« %1 » : %2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>Le texte n'est pas affiché pour l'instant : le vérificateur de texte n'a reçu aucun temps processeur pendant %1 s ; l'ordinateur est peut-être trop occupé. Il sera vérifié de nouveau la prochaine fois qu'il sera nécessaire.</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>Le texte n'est pas affiché pour l'instant : le vérificateur de texte a été arrêté par autre chose pendant qu'il lisait le texte. Il sera vérifié de nouveau la prochaine fois qu'il sera nécessaire.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Certaines parties du fichier texte %1 n'ont pas pu être lues comme du texte et sont affichées sous forme de caractères de remplacement. Enregistrer le texte modifié l'écrit tel qu'il est affiché, et ces parties du fichier sont perdues.

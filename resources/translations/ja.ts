@@ -3366,6 +3366,14 @@
         <translation>「%1」: %2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>テキストは今は表示されません: テキストチェッカーが %1 秒間プロセッサ時間を得られませんでした。コンピューターが混み合っている可能性があります。次に必要になったときに再びチェックします。</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>テキストは今は表示されません: テキストチェッカーがテキストを読んでいる間に他の原因で終了しました。次に必要になったときに再びチェックします。</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>テキスト ファイル %1 の一部はテキストとして読み取れなかったため、置換文字で表示しています。変更したテキストを保存すると表示どおりに書き込まれ、ファイルのその部分は失われます。

@@ -3366,6 +3366,14 @@
         <translation>"%1": %2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>텍스트를 지금은 표시하지 않습니다: 텍스트 검사기가 %1초 동안 프로세서 시간을 얻지 못했습니다. 컴퓨터가 너무 바쁠 수 있습니다. 다음에 필요할 때 다시 검사합니다.</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>텍스트를 지금은 표시하지 않습니다: 텍스트 검사기가 텍스트를 읽는 동안 다른 원인으로 종료되었습니다. 다음에 필요할 때 다시 검사합니다.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>텍스트 파일 %1의 일부를 텍스트로 읽을 수 없어 대체 문자로 표시했습니다. 변경한 텍스트를 저장하면 표시된 그대로 기록되며 파일의 해당 부분은 사라집니다.

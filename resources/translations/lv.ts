@@ -3366,6 +3366,14 @@
         <translation>“%1”: %2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>Teksts pagaidām netiek rādīts: teksta pārbaudītājs %1 s nesaņēma procesora laiku; dators, iespējams, ir pārāk noslogots. Tas tiks pārbaudīts atkārtoti, kad būs vajadzīgs nākamreiz.</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>Teksts pagaidām netiek rādīts: teksta pārbaudītāju, kamēr tas lasīja tekstu, apturēja kas cits. Tas tiks pārbaudīts atkārtoti, kad būs vajadzīgs nākamreiz.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Daļas no teksta faila %1 nevarēja nolasīt kā tekstu, un tās ir parādītas kā aizstājējrakstzīmes. Saglabājot mainīto tekstu, tas tiek ierakstīts tā, kā parādīts, un šīs faila daļas tiek zaudētas.

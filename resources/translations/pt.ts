@@ -3366,6 +3366,14 @@
         <translation>"%1": %2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>O texto não é mostrado por enquanto: o verificador de texto não recebeu tempo de processador durante %1 s; o computador pode estar ocupado demais. Ele será verificado de novo na próxima vez que for necessário.</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>O texto não é mostrado por enquanto: o verificador de texto foi encerrado por outra coisa enquanto lia o texto. Ele será verificado de novo na próxima vez que for necessário.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Partes do arquivo de texto %1 não puderam ser lidas como texto e são mostradas como caracteres de substituição. Salvar o texto alterado o grava como é mostrado, e essas partes do arquivo são perdidas.

@@ -3366,6 +3366,14 @@
         <translation>«%1»: %2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>Текст пока не показан: программа проверки текста не получала процессорного времени %1 с; возможно, компьютер слишком загружен. Текст будет проверен снова, когда понадобится.</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>Текст пока не показан: программа проверки текста была завершена извне, пока читала текст. Текст будет проверен снова, когда понадобится.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Часть текстового файла %1 не удалось прочитать как текст, она показана символами замены. При сохранении изменённого текста он будет записан так, как показан, и эти части файла будут потеряны.

@@ -3366,6 +3366,14 @@
         <translation>"%1": %2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>ยังไม่แสดงข้อความในตอนนี้: ตัวตรวจข้อความไม่ได้รับเวลาประมวลผลเป็นเวลา %1 วินาที คอมพิวเตอร์อาจทำงานหนักเกินไป จะตรวจอีกครั้งเมื่อต้องใช้ครั้งถัดไป</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>ยังไม่แสดงข้อความในตอนนี้: ตัวตรวจข้อความถูกหยุดโดยสิ่งอื่นระหว่างที่อ่านข้อความ จะตรวจอีกครั้งเมื่อต้องใช้ครั้งถัดไป</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>บางส่วนของไฟล์ข้อความ %1 ไม่สามารถอ่านเป็นข้อความได้ จึงแสดงเป็นอักขระแทนที่ การบันทึกข้อความที่แก้ไขจะเขียนตามที่แสดง และส่วนเหล่านั้นของไฟล์จะสูญหาย

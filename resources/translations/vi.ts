@@ -3366,6 +3366,14 @@
         <translation>"%1": %2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>Tạm thời chưa hiển thị văn bản: trình kiểm tra văn bản không nhận được thời gian xử lý trong %1 giây; máy tính có thể đang quá bận. Văn bản sẽ được kiểm tra lại vào lần cần đến tiếp theo.</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>Tạm thời chưa hiển thị văn bản: trình kiểm tra văn bản bị một thứ khác kết thúc trong khi đang đọc văn bản. Văn bản sẽ được kiểm tra lại vào lần cần đến tiếp theo.</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>Một số phần của tệp văn bản %1 không đọc được dưới dạng văn bản và được hiển thị bằng ký tự thay thế. Lưu văn bản đã sửa sẽ ghi văn bản như đang hiển thị, và các phần đó của tệp sẽ bị mất.

@@ -3366,6 +3366,14 @@
         <translation>“%1”：%2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>文本暂不显示：文本检查程序在 %1 秒内没有获得处理器时间，计算机可能太忙。下次需要时会再次检查。</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>文本暂不显示：文本检查程序在读取文本时被其他原因终止。下次需要时会再次检查。</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>文本文件 %1 中有部分内容无法作为文本读取,已显示为替换字符。保存修改后的文本会按显示的内容写入,文件中的这些部分将会丢失。

@@ -3366,6 +3366,14 @@
         <translation>「%1」：%2</translation>
     </message>
     <message>
+        <source>The text is not shown for now: the text checker got no processor time for %1 s; the computer may be too busy. It is checked again when it is next needed.</source>
+        <translation>文字暫不顯示：文字檢查程式在 %1 秒內沒有獲得處理器時間，電腦可能太忙。下次需要時會再次檢查。</translation>
+    </message>
+    <message>
+        <source>The text is not shown for now: the text checker was ended by something else while it read the text. It is checked again when it is next needed.</source>
+        <translation>文字暫不顯示：文字檢查程式在讀取文字時被其他原因終止。下次需要時會再次檢查。</translation>
+    </message>
+    <message>
         <source>Parts of the text file %1 could not be read as text and are shown as replacement characters. Saving the changed text writes it as shown, and those parts of the file are lost.
 Save the changed text? No closes the editor and leaves the file as it is.</source>
         <translation>文字檔 %1 中有部分內容無法作為文字讀取,已顯示為替代字元。儲存修改後的文字會依顯示的內容寫入,檔案中的這些部分將會遺失。

@@ -21,14 +21,12 @@
 #include "support/AsQtDraws.h"
 #include "support/ConvertFixtures.h"
 #include "support/HostileFiles.h"
+#include "support/Photographs.h"
 #include "support/WorkClock.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -131,47 +129,6 @@ QByteArray colouredLetters(const QByteArray& word)
     return out;
 }
 
-// A picture that looks like a photograph: smooth light over the whole
-// picture, shapes in it and grain everywhere.
-QImage photograph(int width, int height, quint32 seed)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    QList<int> across(width), down(height);
-    for (int x = 0; x < width; ++x)
-        across[x] = int(70 * std::sin(x * 6.3 / width + seed));
-    for (int y = 0; y < height; ++y)
-        down[y] = int(60 * std::cos(y * 5.1 / height));
-    for (int y = 0; y < height; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int grain = int(random.generate() & 15) - 8;
-            line[x] = qRgb(std::clamp(120 + across[x] + down[y] / 2 + grain, 0, 255),
-                           std::clamp(110 + down[y] + grain, 0, 255),
-                           std::clamp(100 + across[x] / 2 - down[y] / 3 + grain, 0, 255));
-        }
-    }
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 30; ++i) {
-        painter.setBrush(QColor(int(random.bounded(256)), int(random.bounded(256)), int(random.bounded(256)), 150));
-        const int side = int(random.bounded(std::max(2, width / 4)));
-        painter.drawEllipse(int(random.bounded(width)), int(random.bounded(height)), side, side);
-    }
-    return image;
-}
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(qstrcmp(format, "png") == 0 ? 50 : 90);
-    writer.write(image);
-    return bytes;
-}
 
 } // namespace
 
@@ -263,17 +220,17 @@ struct Photographs {
 
     Photographs()
     {
-        writeFileAtomic(dir.filePath("12mp.jpg"), encoded(photograph(4000, 3000, 1), "jpeg"));
-        writeFileAtomic(dir.filePath("12mp.png"), encoded(photograph(4000, 3000, 2), "png"));
+        writeFileAtomic(dir.filePath("12mp.jpg"), test::EncodedPicture(test::Photograph(4000, 3000, 1), "jpeg"));
+        writeFileAtomic(dir.filePath("12mp.png"), test::EncodedPicture(test::Photograph(4000, 3000, 2), "png"));
         for (quint32 i = 0; i < 3; ++i) {
             const QString name = QStringLiteral("p%1.png").arg(i);
-            writeFileAtomic(dir.filePath(name), encoded(photograph(1414, 1061, 10 + i), "png"));
+            writeFileAtomic(dir.filePath(name), test::EncodedPicture(test::Photograph(1414, 1061, 10 + i), "png"));
             three += "<img src=\"" + QFile::encodeName(dir.filePath(name)) + "\" width=\"32\" height=\"24\">";
         }
         twelveJpeg = img(QFile::encodeName(dir.filePath("12mp.jpg")));
         twelvePng = img(QFile::encodeName(dir.filePath("12mp.png")));
-        eightJpeg = img("data:image/jpeg;base64," + encoded(photograph(3264, 2448, 3), "jpeg").toBase64());
-        fivePng = img("data:image/png;base64," + encoded(photograph(2592, 1944, 4), "png").toBase64());
+        eightJpeg = img("data:image/jpeg;base64," + test::EncodedPicture(test::Photograph(3264, 2448, 3), "jpeg").toBase64());
+        fivePng = img("data:image/png;base64," + test::EncodedPicture(test::Photograph(2592, 1944, 4), "png").toBase64());
         three = "<p>" + three + "</p>";
     }
     static QByteArray img(const QByteArray& src) { return "<p><img src=\"" + src + "\" width=\"48\" height=\"24\"></p>"; }

@@ -90,7 +90,9 @@ QString verdictName(TextCheckVerdict v)
     case TextCheckVerdict::TooMuchPictureWork: return QStringLiteral("pictures' limit");
     case TextCheckVerdict::TooMuchMemory: return QStringLiteral("memory limit");
     case TextCheckVerdict::Crashed: return QStringLiteral("checker crashed");
+    case TextCheckVerdict::NoProgress: return QStringLiteral("no progress");
     case TextCheckVerdict::NoAnswer: return QStringLiteral("wall-clock limit");
+    case TextCheckVerdict::EndedFromOutside: return QStringLiteral("checker ended from outside");
     case TextCheckVerdict::NotStarted: return QStringLiteral("checker not started");
     }
     return QStringLiteral("?");

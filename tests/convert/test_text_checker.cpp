@@ -10,23 +10,32 @@
 #include "convert/check/TextChecker.h"
 #include "model/FileUtil.h"
 
+#include "support/AsQtDraws.h"
 #include "support/ConvertFixtures.h"
 #include "support/HostileFiles.h"
+#include "support/Photographs.h"
 #include "support/WorkClock.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <future>
 #include <thread>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -44,6 +53,26 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 }
 
 const QByteArray kOrdinary = "<html><body><p>Departures <b>08:50</b> Berlin</p></body></html>";
+
+// Photographs of a phone (12 megapixels, PNG and JPEG), made once for the
+// tests of this program: "photo.png", "photo.jpg".
+const QTemporaryDir& photographs()
+{
+    static QTemporaryDir* dir = [] {
+        auto* d = new QTemporaryDir;
+        const QImage photo = test::Photograph(4000, 3000, 7);
+        writeFileAtomic(d->filePath(QStringLiteral("photo.png")), test::EncodedPicture(photo, "png"));
+        writeFileAtomic(d->filePath(QStringLiteral("photo.jpg")), test::EncodedPicture(photo, "jpeg"));
+        return d;
+    }();
+    return *dir;
+}
+
+QByteArray photographPage(const char* picture, const QByteArray& more = QByteArray())
+{
+    return "<html><body><p><img src=\"" + QByteArray(picture)
+           + "\" width=\"64\" height=\"48\"> Fresh bread 1.20" + more + "</p></body></html>";
+}
 
 // The shared checker with limits of a test's own, put back after it.
 class CheckerSettings {
@@ -134,7 +163,12 @@ TEST(TextChecker, AFileQtDoesNotLayOutWithinTheLimitIsRefusedWholeOnce)
     EXPECT_EQ(TextChecker::shared().filesAsked(), asked + 1);
 }
 
-TEST(TextChecker, AKilledCrashedOrSilentCheckerRefusesThatFileAndAFreshOneChecksTheNext)
+// A checker that ends while it works on a file ends by the file's doing only
+// where its own reading crashed: that verdict is kept. Killed or terminated
+// from outside (an operator, the kernel's out-of-memory killer), or stopped
+// so that it gets no CPU, it is told for that road, and the same file is
+// checked again, by a fresh checker, on the next.
+TEST(TextChecker, OnlyWhatTheFileCausedIsKept)
 {
     struct Case {
         int signal;
@@ -142,16 +176,19 @@ TEST(TextChecker, AKilledCrashedOrSilentCheckerRefusesThatFileAndAFreshOneChecks
         const char* what;
     };
     const Case cases[] = {
-        {SIGKILL, TextCheckVerdict::Crashed, "killed"},
+        {SIGKILL, TextCheckVerdict::EndedFromOutside, "killed from outside"},
+        {SIGTERM, TextCheckVerdict::EndedFromOutside, "terminated from outside"},
+        {SIGSTOP, TextCheckVerdict::NoProgress, "stopped"},
         {SIGSEGV, TextCheckVerdict::Crashed, "crashing"},
-        {SIGSTOP, TextCheckVerdict::NoAnswer, "never answering"},
+        {SIGABRT, TextCheckVerdict::Crashed, "aborting"},
     };
+    // Work the checker is sure to be at when it is hit: decoding a photograph.
+    const QTemporaryDir& dir = photographs();
+    QByteArray more;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // A limit of work far away: the file ends by what is done to its checker.
         TextCheckLimits limits;
-        limits.cpuMs = 60000;
-        limits.wallMs = c.signal == SIGSTOP ? 1500 : 60000;
+        limits.stallMs = 1000;
         const CheckerSettings settings(limits);
         TextChecker& checker = TextChecker::shared();
         ASSERT_TRUE(checker.check(request(kOrdinary)).passed());
@@ -160,23 +197,90 @@ TEST(TextChecker, AKilledCrashedOrSilentCheckerRefusesThatFileAndAFreshOneChecks
         ASSERT_GT(pid, 0);
         const long long idle = processTicks(pid);
 
+        more += ' '; // a file of its own each time
+        const QByteArray page = photographPage("photo.png", more);
         std::future<TextCheckAnswer> slow =
-            std::async(std::launch::async, [&] { return checker.check(request(test::StallingSheetPage())); });
-        // Once the checker works on the file (a fifth of a second of its CPU), it is hit.
+            std::async(std::launch::async, [&] { return checker.check(request(page, dir.path())); });
+        // Once the checker works on the file (a tenth of a second of its CPU), it is hit.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kHangMs);
-        while (processTicks(pid) < idle + 20 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (processTicks(pid) < idle + 10 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ASSERT_EQ(::kill(pid_t(pid), c.signal), 0);
         ASSERT_EQ(slow.wait_for(std::chrono::milliseconds(test::kHangMs)), std::future_status::ready);
         const TextCheckAnswer answer = slow.get();
-        EXPECT_EQ(answer.verdict, c.verdict);
+        EXPECT_EQ(int(answer.verdict), int(c.verdict));
         EXPECT_FALSE(TextCheckRefusal(answer, limits).isEmpty());
+        EXPECT_EQ(TextCheckVerdictIsTheFiles(answer.verdict), c.signal == SIGSEGV || c.signal == SIGABRT);
 
-        // The next file: a fresh checker.
-        EXPECT_TRUE(checker.check(request(kOrdinary + "<p>next</p>")).passed());
+        // The same file again: a kept verdict is answered at once; one the
+        // machine caused is asked again, of a fresh checker, and passes.
+        const int asked = checker.filesAsked();
+        const TextCheckAnswer again = checker.check(request(page, dir.path()));
+        if (TextCheckVerdictIsTheFiles(c.verdict)) {
+            EXPECT_EQ(int(again.verdict), int(c.verdict));
+            EXPECT_EQ(checker.filesAsked(), asked);
+            EXPECT_TRUE(checker.check(request(kOrdinary + "<p>next</p>")).passed());
+        } else {
+            EXPECT_TRUE(again.passed()) << qPrintable(TextCheckRefusal(again, limits));
+            EXPECT_EQ(checker.filesAsked(), asked + 1);
+        }
         EXPECT_EQ(checker.checkersStarted(), started + 1);
         EXPECT_NE(checker.processId(), pid);
     }
+}
+
+// A checker stopped while it waits for work gets the next file and makes
+// no progress on it: it is ended and a fresh one checks the file, which
+// passes, and nothing is kept against it.
+TEST(TextChecker, ACheckerStoppedWhileIdleIsNoFilesDoing)
+{
+    TextCheckLimits limits;
+    limits.stallMs = 1000;
+    const CheckerSettings settings(limits);
+    TextChecker& checker = TextChecker::shared();
+    ASSERT_TRUE(checker.check(request(kOrdinary)).passed());
+    const int started = checker.checkersStarted();
+    const qint64 pid = checker.processId();
+    ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
+    const TextCheckAnswer answer = checker.check(request(kOrdinary + "<p>after</p>"));
+    EXPECT_TRUE(answer.passed()) << qPrintable(TextCheckRefusal(answer, limits));
+    EXPECT_EQ(checker.checkersStarted(), started + 1);
+    EXPECT_NE(checker.processId(), pid);
+    EXPECT_NE(::kill(pid_t(pid), 0), 0) << "the stopped checker was ended";
+}
+
+// On a machine so busy that the checker gets a tenth of a core, it still
+// makes progress: it is left to finish an ordinary photograph page, which
+// passes, however long that takes on the clock.
+TEST(TextChecker, ACheckerGivenATenthOfACoreFinishesAPhotographPage)
+{
+    const QTemporaryDir& dir = photographs();
+    const QByteArray page = photographPage("photo.png", " (slow)");
+    const CheckerSettings settings(TextCheckLimits{});
+    TextChecker& checker = TextChecker::shared();
+    ASSERT_TRUE(checker.check(request(kOrdinary)).passed());
+    const qint64 pid = checker.processId();
+    ASSERT_GT(pid, 0);
+    std::atomic<bool> done{false};
+    // Stopped for 45 ms in every 50: a tenth of a core at most.
+    std::thread busy([&] {
+        while (!done) {
+            ::kill(pid_t(pid), SIGSTOP);
+            std::this_thread::sleep_for(std::chrono::milliseconds(45));
+            ::kill(pid_t(pid), SIGCONT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    const test::WorkClock clock;
+    const TextCheckAnswer answer = checker.check(request(page, dir.path()));
+    const qint64 wallMs = clock.wallMs();
+    done = true;
+    busy.join();
+    ::kill(pid_t(pid), SIGCONT);
+    EXPECT_TRUE(answer.passed()) << qPrintable(TextCheckRefusal(answer, TextCheckLimits{}));
+    EXPECT_EQ(checker.processId(), pid) << "the slow checker was left to work";
+    RecordProperty("wall_ms", std::to_string(wallMs));
+    RecordProperty("checker_cpu_ms", std::to_string(answer.cpuNs / 1'000'000));
 }
 
 TEST(TextChecker, ACheckerThatEndsWhileIdleIsNoFilesDoing)
@@ -242,6 +346,100 @@ TEST(TextChecker, AFileChangedOnDiskOrWhatItNamesIsCheckedAgain)
     }
 }
 
+namespace {
+
+// Points the link at target as a script that rotates what a sign shows
+// does: a new link renamed over the old one.
+bool pointLink(const QString& link, const QString& target)
+{
+    const QString fresh = link + QStringLiteral(".new");
+    QFile::remove(fresh);
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(fresh).constData()) == 0
+           && ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+} // namespace
+
+// An answer is kept by every name the file looked a file up by, and what the
+// name led to: a link to a file, or a folder link on the way, pointed
+// elsewhere makes the file checked again, whichever way the answer goes (a
+// picture too costly to decode behind the link, then an ordinary one, then
+// the costly one again). What a checked file then shows is what it shows
+// read unchecked.
+TEST(TextChecker, AnAnswerFollowsTheLinksOnTheWayOfEveryName)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    ASSERT_TRUE(d.mkpath(QStringLiteral("d1")) && d.mkpath(QStringLiteral("d2")));
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(Qt::yellow);
+    const QByteArray photo = test::EncodedPicture(test::Photograph(1600, 1200, 3), "png");
+    for (const char* folder : {"", "d1/", "d2/"}) {
+        const QString at = dir.path() + QLatin1Char('/') + QString::fromLatin1(folder);
+        ASSERT_TRUE(small.save(at + QStringLiteral("small.png")));
+        ASSERT_TRUE(writeFileAtomic(at + QStringLiteral("photo.png"), photo + folder));
+        ASSERT_TRUE(writeFileAtomic(at + QStringLiteral("day.css"), "p{color:#00ff00}"));
+        ASSERT_TRUE(writeFileAtomic(at + QStringLiteral("night.css"), "p{color:#ff0000}"));
+    }
+    struct Case {
+        const char* what;
+        QByteArray page;
+        QString link;
+        QString light, heavy; // what the link points at
+        bool picture;
+    };
+    const Case cases[] = {
+        {"a link to a sheet", "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"cur.css\"></head><body><p>Today</p></body></html>",
+         dir.filePath(QStringLiteral("cur.css")), QStringLiteral("day.css"), QStringLiteral("night.css"), false},
+        {"a folder link on the way to a sheet",
+         "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"today/day.css\"></head><body><p>Today</p></body></html>",
+         dir.filePath(QStringLiteral("today")), QStringLiteral("d1"), QStringLiteral("d2"), false},
+        {"a link to a picture", "<html><body><p><img src=\"cur.png\" width=\"8\" height=\"8\"> Today</p></body></html>",
+         dir.filePath(QStringLiteral("cur.png")), QStringLiteral("small.png"), QStringLiteral("photo.png"), true},
+        {"a folder link on the way to a picture",
+         "<html><body><p><img src=\"now/photo.png\" width=\"8\" height=\"8\"> Today</p></body></html>",
+         dir.filePath(QStringLiteral("now")), QStringLiteral("d1"), QStringLiteral("d2"), true},
+    };
+    // Decoding the photograph takes longer than this limit; the small
+    // picture far less.
+    TextCheckLimits limits;
+    limits.pictureMs = 20;
+    const CheckerSettings settings(limits);
+    TextChecker& checker = TextChecker::shared();
+    // In d1 the photograph's place holds the small picture: only d2 costs.
+    ASSERT_TRUE(small.save(dir.filePath(QStringLiteral("d1/photo.png"))));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = writeFile(dir, QStringLiteral("page.txtf"), c.page);
+        auto load = [&](bool expectRead) {
+            ZoneTextDocument checked, plain;
+            plain.setBounds(TextBounds::Off);
+            const bool read = LoadZoneTextDocument(checked, path, FileStyleTxtf, 0, 64);
+            EXPECT_EQ(read, expectRead) << qPrintable(checked.refusal());
+            if (read) {
+                LoadZoneTextDocument(plain, path, FileStyleTxtf, 0, 64);
+                EXPECT_EQ(checked.toHtml(), plain.toHtml());
+            } else {
+                EXPECT_EQ(checked.refusal(),
+                          TextCheckRefusal(TextCheckAnswer{TextCheckVerdict::TooMuchPictureWork, 0}, limits));
+            }
+        };
+        const bool heavyRefused = c.picture;
+        ASSERT_TRUE(pointLink(c.link, c.light));
+        int asked = checker.filesAsked();
+        load(true);
+        EXPECT_EQ(checker.filesAsked(), asked + 1);
+        load(true);
+        EXPECT_EQ(checker.filesAsked(), asked + 1) << "nothing changed: the answer is kept";
+        for (const QString& target : {c.heavy, c.light, c.heavy}) {
+            ASSERT_TRUE(pointLink(c.link, target));
+            asked = checker.filesAsked();
+            load(!(heavyRefused && target == c.heavy));
+            EXPECT_EQ(checker.filesAsked(), asked + 1) << "pointed at " << target.toStdString();
+        }
+    }
+}
+
 TEST(TextChecker, EveryWayACheckerEndsIsToldAsItsOwnReason)
 {
     QTemporaryDir dir;
@@ -265,8 +463,9 @@ TEST(TextChecker, EveryWayACheckerEndsIsToldAsItsOwnReason)
     // Each reason is a sentence of its own, in the operator's language.
     QStringList reasons;
     for (TextCheckVerdict v : {TextCheckVerdict::TooMuchWork, TextCheckVerdict::TooMuchPictureWork,
-                               TextCheckVerdict::TooMuchMemory,
-                               TextCheckVerdict::Crashed, TextCheckVerdict::NoAnswer, TextCheckVerdict::NotStarted}) {
+                               TextCheckVerdict::TooMuchMemory, TextCheckVerdict::Crashed,
+                               TextCheckVerdict::NoProgress, TextCheckVerdict::NoAnswer,
+                               TextCheckVerdict::EndedFromOutside, TextCheckVerdict::NotStarted}) {
         const QString reason = TextCheckRefusal(TextCheckAnswer{v, 0}, TextCheckLimits{});
         EXPECT_FALSE(reason.isEmpty());
         EXPECT_FALSE(reasons.contains(reason));
@@ -394,4 +593,160 @@ TEST(TextChecker, PicturesAreDecodedOnceUnderALimitOfTheirOwn)
         EXPECT_FALSE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64));
         EXPECT_EQ(doc.refusal(), TextCheckRefusal(TextCheckAnswer{TextCheckVerdict::TooMuchPictureWork, 0}, limits));
     }
+}
+
+// While a send's conversion keeps the checkers at work on a program of 100
+// text zones (one of them a file Qt does not lay out within the limit), a
+// preview the window asks for goes first: it is answered within 300 ms.
+TEST(TextChecker, TheWindowIsAnsweredFirstWhileASendConverts)
+{
+    QTemporaryDir dir;
+    const CheckerSettings settings(TextCheckLimits{});
+    TextChecker& checker = TextChecker::shared();
+    // As after the program's start: its checkers are running.
+    checker.start();
+    ASSERT_TRUE(checker.check(request(kOrdinary)).passed());
+    QList<TextCheckRequest> zones;
+    for (int i = 0; i < 100; ++i) {
+        QByteArray page = "<html><body>";
+        for (int p = 0; p < 20; ++p)
+            page += "<p>Zone " + QByteArray::number(i) + " offer " + QByteArray::number(p) + " <b>"
+                    + QByteArray::number(i * 37 + p) + ".99</b></p>";
+        page += "</body></html>";
+        zones << ZoneTextCheckRequest(i == 50 ? test::StallingSheetPage() : page, dir.path(), FileStyleTxtf, 0, 96,
+                                      TextCheckLane::Send);
+    }
+    const test::Watchdog watchdog(test::kHangMs, "a send and a preview");
+    std::atomic<int> answered{0};
+    std::atomic<bool> converting{true};
+    // The conversion asks about every file ahead, then takes each answer in turn.
+    std::thread send([&] {
+        checker.prefetch(zones);
+        for (const TextCheckRequest& zone : zones) {
+            checker.check(zone);
+            ++answered;
+        }
+        converting = false;
+    });
+    while (answered < 3 && converting)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const QString preview = writeFile(dir, QStringLiteral("shown.txtf"), kOrdinary + "<p>shown</p>");
+    const test::WorkClock clock;
+    const QImage shown = RenderZoneFilePreview(preview, FileStyleTxtf, 0, 0, 64, 16, 3, 1);
+    const qint64 waitedMs = clock.wallMs();
+    const bool sendStillConverting = converting;
+    send.join();
+    EXPECT_TRUE(sendStillConverting) << "the send had ended before the window asked: nothing was shown";
+    EXPECT_GT(test::LitPixels(shown), 0);
+    EXPECT_LT(waitedMs, 300);
+    RecordProperty("preview_ms", std::to_string(waitedMs));
+}
+
+namespace {
+
+// A picture of smooth light, as a drawing program saves one: large, and
+// small as a file.
+QByteArray smoothPicture(int side, int seed)
+{
+    QImage picture(side, side, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient light(0, 0, side, side);
+    light.setColorAt(0, QColor::fromHsv(seed * 60 % 360, 200, 255));
+    light.setColorAt(1, QColor::fromHsv((seed * 60 + 180) % 360, 255, 120));
+    painter.fillRect(picture.rect(), light);
+    painter.end();
+    return test::EncodedPicture(picture, "png");
+}
+
+// The CPU time of decoding these pictures as the program would without the
+// checker, the best of three.
+double decodingMs(const QList<QByteArray>& pictures)
+{
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        const test::WorkClock clock;
+        for (const QByteArray& bytes : pictures) {
+            QBuffer buffer;
+            buffer.setData(bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
+            EXPECT_FALSE(reader.read().isNull());
+        }
+        best = std::min(best, clock.cpuMs());
+    }
+    return best;
+}
+
+} // namespace
+
+// A page with photographs costs the program about what decoding them costs
+// (the checker decodes them, and they cross to the program without being
+// copied): 12 megapixels in PNG and in JPEG by their path, three pictures of
+// 2000 x 2000 in data: URLs, each converted for a zone of 64 x 16 with the
+// checker's answers forgotten.
+TEST(TextChecker, APhotographPageCostsTheProgramAboutWhatDecodingItsPicturesCosts)
+{
+    const QTemporaryDir& dir = photographs();
+    QByteArray png, jpeg;
+    ASSERT_TRUE(readWholeFile(dir.filePath(QStringLiteral("photo.png")), png));
+    ASSERT_TRUE(readWholeFile(dir.filePath(QStringLiteral("photo.jpg")), jpeg));
+    QList<QByteArray> three;
+    QByteArray threePage = "<html><body><p>";
+    for (int i = 0; i < 3; ++i) {
+        three << smoothPicture(2000, i);
+        threePage += "<img src=\"data:image/png;base64," + three.last().toBase64() + "\" width=\"32\" height=\"24\">";
+    }
+    threePage += " Offers</p></body></html>";
+    struct Case {
+        const char* what;
+        QString name;
+        QByteArray page;
+        QList<QByteArray> pictures;
+    };
+    const Case cases[] = {
+        {"a 12 MP PNG by its path", QStringLiteral("png-page.txtf"), photographPage("photo.png"), {png}},
+        {"a 12 MP JPEG by its path", QStringLiteral("jpeg-page.txtf"), photographPage("photo.jpg"), {jpeg}},
+        {"three 2000 x 2000 pictures in data: URLs", QStringLiteral("three-page.txtf"), threePage, three},
+    };
+    const CheckerSettings settings(TextCheckLimits{});
+    TextChecker& checker = TextChecker::shared();
+    ASSERT_TRUE(checker.check(request(kOrdinary)).passed());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = writeFile(dir, c.name, c.page);
+        const double decodeMs = decodingMs(c.pictures);
+        double programMs = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            checker.forgetAnswers();
+            const test::WorkClock clock;
+            const test::ZoneSent sent = test::ConvertZoneFile(path, FileStyleTxtf, 0, {64, 16}, TextBounds::On);
+            programMs = std::min(programMs, clock.cpuMs());
+            ASSERT_TRUE(sent.converted) << qPrintable(sent.reason);
+            EXPECT_GT(sent.content.pageCount, 0);
+        }
+        EXPECT_TRUE(test::CostsAtMost(programMs, 1.5, decodeMs, 20));
+        RecordProperty(c.what, std::to_string(programMs) + " ms against " + std::to_string(decodeMs) + " ms decoding");
+    }
+}
+
+// The limit on the work on pictures acts when that work reaches it (within
+// 0.2 s), and says so, however the work is spread over many pictures that
+// the text shows small.
+TEST(TextChecker, ThePicturesLimitActsOnTimeAndIsTheReasonGiven)
+{
+    QTemporaryDir dir;
+    QByteArray page = "<html><body><p>";
+    for (int i = 0; i < 8; ++i) {
+        const QString name = QStringLiteral("p%1.png").arg(i);
+        ASSERT_TRUE(writeFileAtomic(dir.filePath(name), test::EncodedPicture(test::Photograph(1200, 900, 20 + i), "png")));
+        page += "<img src=\"" + name.toUtf8() + "\" width=\"8\" height=\"8\">";
+    }
+    page += " Eight</p></body></html>";
+    TextCheckLimits limits;
+    limits.pictureMs = 100;
+    const CheckerSettings settings(limits);
+    const TextCheckAnswer answer = TextChecker::shared().check(request(page, dir.path()));
+    EXPECT_EQ(int(answer.verdict), int(TextCheckVerdict::TooMuchPictureWork));
+    EXPECT_LE(answer.pictureNs, qint64(limits.pictureMs + 200) * 1'000'000);
+    RecordProperty("picture_ms", std::to_string(answer.pictureNs / 1'000'000));
 }
