@@ -249,26 +249,29 @@ TEST(TextChecker, ACheckerStoppedWhileIdleIsNoFilesDoing)
     EXPECT_NE(::kill(pid_t(pid), 0), 0) << "the stopped checker was ended";
 }
 
-// On a machine so busy that the checker gets a tenth of a core, it still
-// makes progress: it is left to finish an ordinary photograph page, which
-// passes, however long that takes on the clock.
-TEST(TextChecker, ACheckerGivenATenthOfACoreFinishesAPhotographPage)
+// On a machine so busy that the checker gets a twentieth of a core, it
+// still makes progress: it is left to finish an ordinary page of photographs,
+// which passes, however long that takes on the clock.
+TEST(TextChecker, ACheckerGivenATwentiethOfACoreFinishesAPhotographPage)
 {
     const QTemporaryDir& dir = photographs();
-    const QByteArray page = photographPage("photo.png", " (slow)");
+    ASSERT_TRUE(writeFileAtomic(dir.filePath(QStringLiteral("second.png")),
+                                test::EncodedPicture(test::Photograph(4000, 3000, 9), "png")));
+    const QByteArray page = photographPage(
+        "photo.png", "</p><p><img src=\"photo.jpg\" width=\"64\" height=\"48\"><img src=\"second.png\" width=\"64\" height=\"48\"> and more");
     const CheckerSettings settings(TextCheckLimits{});
     TextChecker& checker = TextChecker::shared();
     ASSERT_TRUE(checker.check(request(kOrdinary)).passed());
     const qint64 pid = checker.processId();
     ASSERT_GT(pid, 0);
     std::atomic<bool> done{false};
-    // Stopped for 45 ms in every 50: a tenth of a core at most.
+    // Stopped for 76 ms in every 80: a twentieth of a core at most.
     std::thread busy([&] {
         while (!done) {
             ::kill(pid_t(pid), SIGSTOP);
-            std::this_thread::sleep_for(std::chrono::milliseconds(45));
+            std::this_thread::sleep_for(std::chrono::milliseconds(76));
             ::kill(pid_t(pid), SIGCONT);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
         }
     });
     const test::WorkClock clock;
@@ -742,11 +745,14 @@ TEST(TextChecker, ThePicturesLimitActsOnTimeAndIsTheReasonGiven)
         page += "<img src=\"" + name.toUtf8() + "\" width=\"8\" height=\"8\">";
     }
     page += " Eight</p></body></html>";
+    // Qt's own work on the page is far below its limit; the pictures' is not.
     TextCheckLimits limits;
-    limits.pictureMs = 100;
+    limits.cpuMs = 100;
+    limits.pictureMs = 120;
     const CheckerSettings settings(limits);
     const TextCheckAnswer answer = TextChecker::shared().check(request(page, dir.path()));
     EXPECT_EQ(int(answer.verdict), int(TextCheckVerdict::TooMuchPictureWork));
     EXPECT_LE(answer.pictureNs, qint64(limits.pictureMs + 200) * 1'000'000);
+    EXPECT_LE(answer.cpuNs - answer.pictureNs, qint64(limits.cpuMs) * 1'000'000);
     RecordProperty("picture_ms", std::to_string(answer.pictureNs / 1'000'000));
 }
