@@ -22,7 +22,8 @@
 //                                    the previews.
 //   BM_ConvertHundredTextZones     - a program of 100 text zones converted,
 //                                    the checker's answers forgotten, against
-//                                    the same conversion unchecked (wall-clock).
+//                                    the same conversion unchecked (wall-clock;
+//                                    program_cpu_ratio: the program's own CPU).
 //   BM_PhotographPage              - a page with a 12 MP photograph converted,
 //                                    the answers forgotten, against decoding
 //                                    the photograph alone (wall-clock;
@@ -296,11 +297,24 @@ void BM_ConvertHundredTextZones(benchmark::State& state)
     checker.check(TextCheckRequest{"<html><body><p>ready</p></body></html>", QString(), FileStyleTxtf, 0, 64});
     checker.forgetAnswers();
     const int askedBefore = checker.filesAsked();
+    double checkedCpu = 0, uncheckedCpu = 0;
     bench::CompareWithBaseline(
-        state, [&] { benchmark::DoNotOptimize(zones.convertChecked()); },
-        [&] { benchmark::DoNotOptimize(zones.convertUnchecked()); }, 1, [&] { checker.forgetAnswers(); });
+        state,
+        [&] {
+            const double before = test::ProcessCpuMs();
+            benchmark::DoNotOptimize(zones.convertChecked());
+            checkedCpu += test::ProcessCpuMs() - before;
+        },
+        [&] {
+            const double before = test::ProcessCpuMs();
+            benchmark::DoNotOptimize(zones.convertUnchecked());
+            uncheckedCpu += test::ProcessCpuMs() - before;
+        },
+        1, [&] { checker.forgetAnswers(); });
     if (state.iterations() > 0)
         state.counters["files_checked"] = double(checker.filesAsked() - askedBefore) / double(state.iterations());
+    if (uncheckedCpu > 0)
+        state.counters["program_cpu_ratio"] = checkedCpu / uncheckedCpu;
 }
 BENCHMARK(BM_ConvertHundredTextZones)->Iterations(8)->Unit(benchmark::kMillisecond);
 

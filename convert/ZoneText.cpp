@@ -3,6 +3,7 @@
 #include "convert/RichTextWriter.h"
 #include "convert/RtfImport.h"
 #include "convert/TextRender.h"
+#include "convert/check/CheckProtocol.h"
 #include "convert/check/TextChecker.h"
 #include "model/FileUtil.h"
 #include "model/TextCodec.h"
@@ -60,8 +61,11 @@ QByteArray dataUrlBytes(const QUrl& url)
 
 bool isDataUrl(const QUrl& name) { return name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0; }
 
-// A picture of a kind zones show; a null image for anything else.
-QImage decodePicture(const QByteArray& bytes)
+// A picture of a kind zones show; a null image for anything else. Decoded
+// into the memory `memory` gives for its size and format, where it gives
+// some (the decoder makes its own otherwise).
+QImage decodePicture(const QByteArray& bytes,
+                     const std::function<QImage(const QSize&, QImage::Format)>& memory = {})
 {
     if (bytes.isEmpty())
         return QImage();
@@ -76,8 +80,10 @@ QImage decodePicture(const QByteArray& bytes)
     const QSize size = reader.size();
     if (size.isEmpty())
         return QImage();
-    const QImage image = reader.read();
-    if (image.isNull() || image.size() != size)
+    QImage image;
+    if (memory && reader.imageFormat() != QImage::Format_Invalid)
+        image = memory(size, reader.imageFormat());
+    if (!reader.read(&image) || image.isNull() || image.size() != size)
         return QImage();
     return image;
 }
@@ -234,27 +240,31 @@ QVariant ZoneTextDocument::picture(const QUrl& name)
         if (m_observer.pictureDone)
             m_observer.pictureDone();
     });
-    const QByteArray bytes = readNamed(name, path);
-    const QByteArray sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-    const QString content = QStringLiteral("bytes ") + QString::fromLatin1(sha1.toHex());
-    if (const auto it = m_pictures.constFind(content); it != m_pictures.constEnd()) {
-        if (!source.isEmpty())
-            m_pictures.insert(source, *it);
-        return *it;
+    // A checked text's pictures were decoded by the checker: a file as it
+    // is now (known before it is read, so that one changed since is
+    // another) is not read again, nor are the same bytes decoded again.
+    const bool checked = m_bounds == TextBounds::On;
+    QByteArray key = data || path.isEmpty() ? QByteArray() : PictureKeyOfFile(path);
+    std::optional<QImage> decoded;
+    if (checked && !key.isEmpty())
+        decoded = TextChecker::shared().decodedPicture(key);
+    if (!decoded) {
+        const QByteArray bytes = readNamed(name, path);
+        if (data) {
+            key = PictureKeyOfBytes(bytes);
+            if (const auto it = m_pictures.constFind(QStringLiteral("key ") + QString::fromLatin1(key.toHex()));
+                it != m_pictures.constEnd())
+                return *it;
+            if (checked)
+                decoded = TextChecker::shared().decodedPicture(key);
+        }
+        if (!decoded) {
+            decoded = decodePicture(bytes, m_observer.pictureMemory);
+            if (m_observer.pictureDecoded && !key.isEmpty())
+                m_observer.pictureDecoded(key, *decoded);
+        }
     }
-    // A checked text's pictures were decoded by the checker: the same bytes
-    // are not decoded again.
-    std::optional<QImage> checked;
-    if (m_bounds == TextBounds::On)
-        checked = TextChecker::shared().decodedPicture(sha1);
-    QImage image;
-    if (checked) {
-        image = *checked;
-    } else {
-        image = decodePicture(bytes);
-        if (m_observer.pictureDecoded)
-            m_observer.pictureDecoded(sha1, image);
-    }
+    QImage image = std::move(*decoded);
     if (image.isNull())
         image = leftOutPicture();
     QVariant resource;
@@ -264,8 +274,9 @@ QVariant ZoneTextDocument::picture(const QUrl& name)
         resource = QPixmap::fromImage(std::move(image));
     else
         resource = image;
-    m_pictures.insert(content, resource);
-    if (!source.isEmpty())
+    if (data)
+        m_pictures.insert(QStringLiteral("key ") + QString::fromLatin1(key.toHex()), resource);
+    else
         m_pictures.insert(source, resource);
     return resource;
 }
@@ -299,6 +310,22 @@ QVariant ZoneTextDocument::loadResource(int type, const QUrl& name)
 }
 
 // ---- loading and saving ------------------------------------------------------------------
+
+QByteArray PictureKeyOfFile(const QString& path)
+{
+    const check::NamedFile f = check::NamedFile::of(path);
+    if (!f.exists)
+        return QByteArray();
+    QByteArray key = "file " + f.target.toUtf8();
+    key += '\0' + QByteArray::number(f.device) + ',' + QByteArray::number(f.inode) + ','
+           + QByteArray::number(f.size) + ',' + QByteArray::number(f.modifiedNs);
+    return key;
+}
+
+QByteArray PictureKeyOfBytes(const QByteArray& bytes)
+{
+    return "bytes " + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
 
 bool ReadZoneTextFile(const QString& path, QByteArray& data)
 {

@@ -77,14 +77,19 @@ public:
     // file is looked for by (there or not; as written, made absolute, before
     // links on its way are followed), and the work on every
     // picture (reading, telling apart and decoding its bytes), begun and
-    // done, with each picture decoded (the SHA-1 of its bytes, the picture,
-    // null where they are no picture). The checker tells the program what its
-    // answer depends on, counts the work on pictures apart from Qt's, and
-    // hands the program the pictures it decoded.
+    // done, with each picture decoded (what it is known by, PictureKeyOfFile
+    // or PictureKeyOfBytes; the picture, null where the bytes are no
+    // picture), which it may decode into memory of the observer's. The
+    // checker tells the program what its answer depends on, counts the work
+    // on pictures apart from Qt's, and hands the program the pictures it
+    // decoded, in memory the program maps.
     struct ReadingObserver {
         std::function<void(const QString& name)> namedFile;
         std::function<void()> pictureBegins;
-        std::function<void(const QByteArray& sha1, const QImage& picture)> pictureDecoded;
+        // Memory to decode a picture of this size and format into (a null
+        // picture: the decoder's own).
+        std::function<QImage(const QSize& size, QImage::Format format)> pictureMemory;
+        std::function<void(const QByteArray& key, const QImage& picture)> pictureDecoded;
         std::function<void()> pictureDone;
     };
     void setReadingObserver(ReadingObserver observer) { m_observer = std::move(observer); }
@@ -109,6 +114,13 @@ private:
     QHash<QString, QVariant> m_pictures;      // by name, by the path read and by the bytes decoded
     QHash<QString, QByteArray> m_styleSheets; // by the path read
 };
+
+// What a picture a text names is known by among the pictures the text
+// checker decoded: a file by what its name leads to as it is now (the file,
+// its identity, size and time: a file changed on disk is another; empty for
+// none), the bytes of a data: URL by their SHA-1.
+QByteArray PictureKeyOfFile(const QString& path);
+QByteArray PictureKeyOfBytes(const QByteArray& bytes);
 
 // Reads a zone's file: a regular file of bounded size (32 MiB), never a
 // device, a pipe or a directory; false when it is anything else.

@@ -3,6 +3,7 @@
 #include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cerrno>
 #include <cstring>
@@ -137,35 +138,113 @@ bool receiveAvailable(int socket, FrameBuffer& buffer, std::deque<int>& fds)
     }
 }
 
-int picturePixels(const QImage& picture)
+namespace {
+
+struct Mapping {
+    void* at;
+    size_t size;
+};
+
+// The memfds of the pictures decoded into shared memory and not yet passed,
+// by where their pixels are (the checker's one thread alone).
+QHash<const uchar*, int>& sharedPixels()
 {
-    if (picture.isNull())
+    static QHash<const uchar*, int> fds;
+    return fds;
+}
+
+// The memfd of the shared picture whose pixels are here, no longer kept
+// (-1: none).
+int takeSharedPixels(const uchar* at)
+{
+    QHash<const uchar*, int>& fds = sharedPixels();
+    const auto it = fds.find(at);
+    if (it == fds.end())
         return -1;
-    const size_t size = size_t(picture.sizeInBytes());
+    const int fd = *it;
+    fds.erase(it);
+    return fd;
+}
+
+void unmapPixels(void* info)
+{
+    auto* m = static_cast<Mapping*>(info);
+    if (const int fd = takeSharedPixels(static_cast<const uchar*>(m->at)); fd >= 0)
+        ::close(fd);
+    ::munmap(m->at, m->size);
+    delete m;
+}
+
+// A memfd of this size, or -1.
+int makeMemfd(size_t size)
+{
     const int fd = ::memfd_create("kestrova-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (fd < 0)
-        return -1;
-    bool made = ::ftruncate(fd, off_t(size)) == 0;
-    if (made) {
-        void* at = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-        made = at != MAP_FAILED;
-        if (made) {
-            std::memcpy(at, picture.constBits(), size);
-            ::munmap(at, size);
-        }
-    }
-    // Sealed: the program maps pixels that can neither change nor shrink under it.
-    if (!made || ::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+    if (fd >= 0 && ::ftruncate(fd, off_t(size)) != 0) {
         ::close(fd);
         return -1;
     }
     return fd;
 }
 
-QByteArray pictureFrame(const QByteArray& sha1, const QImage& picture, bool withPixels)
+} // namespace
+
+QImage SharedPicture(const QSize& size, QImage::Format format)
+{
+    const QImage shape(1, 1, format);
+    if (shape.isNull() || size.isEmpty())
+        return QImage();
+    const qint64 bytesPerLine = ((qint64(size.width()) * shape.depth() + 31) >> 5) << 2;
+    if (bytesPerLine > (qint64(1) << 40) / size.height())
+        return QImage();
+    const size_t bytes = size_t(bytesPerLine * size.height());
+    const int fd = makeMemfd(bytes);
+    if (fd < 0)
+        return QImage();
+    void* at = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (at == MAP_FAILED) {
+        ::close(fd);
+        return QImage();
+    }
+    sharedPixels().insert(static_cast<const uchar*>(at), fd);
+    auto* mapping = new Mapping{at, bytes};
+    QImage picture(static_cast<uchar*>(at), size.width(), size.height(), qsizetype(bytesPerLine), format,
+                   unmapPixels, mapping);
+    if (picture.isNull())
+        unmapPixels(mapping);
+    return picture;
+}
+
+int picturePixels(const QImage& picture)
+{
+    if (picture.isNull())
+        return -1;
+    // Decoded into shared memory: that memory is passed as it is.
+    int fd = takeSharedPixels(picture.constBits());
+    if (fd < 0) {
+        const size_t size = size_t(picture.sizeInBytes());
+        fd = makeMemfd(size);
+        if (fd < 0)
+            return -1;
+        void* at = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (at == MAP_FAILED) {
+            ::close(fd);
+            return -1;
+        }
+        std::memcpy(at, picture.constBits(), size);
+        ::munmap(at, size);
+    }
+    // The program maps pixels that cannot shrink under it.
+    if (::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+QByteArray pictureFrame(const QByteArray& key, const QImage& picture, bool withPixels)
 {
     return frame(kPicture, [&](QDataStream& s) {
-        s << sha1 << qint32(picture.width()) << qint32(picture.height()) << qint32(picture.format())
+        s << key << qint32(picture.width()) << qint32(picture.height()) << qint32(picture.format())
           << qint64(picture.bytesPerLine()) << (withPixels && !picture.isNull()) << picture.colorTable()
           << picture.colorSpace().iccProfile() << picture.devicePixelRatio() << qint32(picture.dotsPerMeterX())
           << qint32(picture.dotsPerMeterY());
@@ -174,12 +253,7 @@ QByteArray pictureFrame(const QByteArray& sha1, const QImage& picture, bool with
 
 namespace {
 
-struct Mapping {
-    void* at;
-    size_t size;
-};
-
-void unmapPixels(void* info)
+void unmapMapped(void* info)
 {
     auto* m = static_cast<Mapping*>(info);
     ::munmap(m->at, m->size);
@@ -190,8 +264,9 @@ void unmapPixels(void* info)
 // memory is not sealed or does not hold them.
 QImage mappedPicture(int fd, int width, int height, QImage::Format format, qint64 bytesPerLine)
 {
+    // Memory that could shrink under the mapping would fault where it is read.
     const int seals = ::fcntl(fd, F_GET_SEALS);
-    if (seals < 0 || !(seals & F_SEAL_SHRINK) || !(seals & F_SEAL_WRITE))
+    if (seals < 0 || !(seals & F_SEAL_SHRINK))
         return QImage();
     // The shape Qt would make of these pixels, checked against what was sent.
     const QImage shape(1, 1, format);
@@ -208,15 +283,15 @@ QImage mappedPicture(int fd, int width, int height, QImage::Format format, qint6
     if (at == MAP_FAILED)
         return QImage();
     auto* mapping = new Mapping{at, size};
-    QImage picture(static_cast<uchar*>(at), width, height, qsizetype(bytesPerLine), format, unmapPixels, mapping);
+    QImage picture(static_cast<uchar*>(at), width, height, qsizetype(bytesPerLine), format, unmapMapped, mapping);
     if (picture.isNull())
-        unmapPixels(mapping);
+        unmapMapped(mapping);
     return picture;
 }
 
 } // namespace
 
-bool readPictureFrame(const QByteArray& payload, std::deque<int>& fds, QByteArray& sha1, QImage& picture)
+bool readPictureFrame(const QByteArray& payload, std::deque<int>& fds, QByteArray& key, QImage& picture)
 {
     qint32 width = 0, height = 0, format = 0, dotsX = 0, dotsY = 0;
     qint64 bytesPerLine = 0;
@@ -224,7 +299,7 @@ bool readPictureFrame(const QByteArray& payload, std::deque<int>& fds, QByteArra
     QByteArray icc;
     QList<QRgb> colours;
     qreal ratio = 1;
-    readPayload(payload, sha1, width, height, format, bytesPerLine, withPixels, colours, icc, ratio, dotsX, dotsY);
+    readPayload(payload, key, width, height, format, bytesPerLine, withPixels, colours, icc, ratio, dotsX, dotsY);
     picture = QImage();
     int fd = -1;
     if (withPixels) {

@@ -12,15 +12,18 @@
 //        absolute), what it led to, whether that is there, its device,
 //        inode, size and modification time (ns)
 //   'S'  the checker starts on a picture (reading its bytes, decoding them): its CPU clock
-//   'P'  a picture decoded: the SHA-1 of its bytes, width, height, format,
+//   'P'  a picture decoded: what it is known by (PictureKeyOfFile or
+//        PictureKeyOfBytes, ZoneText.h), width, height, format,
 //        bytes per line, whether pixels follow, colour table, colour space,
 //        pixel ratio and resolution (a null picture: width and height 0).
 //        Its pixels are not in the frame: they come in shared memory (a
-//        sealed memfd) passed with the frame's first byte (SCM_RIGHTS), which
-//        the program maps instead of copying them.
+//        memfd sealed against shrinking, which the checker decoded them
+//        into) passed with the frame's first byte (SCM_RIGHTS), and the
+//        program maps it instead of copying them.
 //   'T'  the picture is done: the checker's CPU clock
 //   'D'  the file was read and laid out: the checker's CPU clock
 #include <QByteArray>
+#include <QSize>
 #include <QDataStream>
 #include <QImage>
 #include <QIODevice>
@@ -123,17 +126,21 @@ bool sendFrame(int socket, const QByteArray& bytes, int passFd = -1);
 // of the stream or on an error other than "nothing more now".
 bool receiveAvailable(int socket, FrameBuffer& buffer, std::deque<int>& fds);
 
-// The checker's side of a decoded picture: the frame, and a sealed memfd
-// that holds its pixels (-1 for a null picture, or when none could be made:
-// then the frame says no pixels follow, and the program decodes the picture
-// itself).
-QByteArray pictureFrame(const QByteArray& sha1, const QImage& picture, bool withPixels);
+// The checker's side of a decoded picture. SharedPicture: a picture of this
+// size and format on a memfd mapped, for a decoder to decode into (null when
+// none could be made). picturePixels: the memfd that holds the pixels of
+// the picture, sealed against shrinking and growing, to pass and close: the
+// one it was decoded into, or a copy (-1 for a null picture, or when none
+// could be made: then the frame says no pixels follow, and the program
+// decodes the picture itself). pictureFrame: the frame that goes with it.
+QImage SharedPicture(const QSize& size, QImage::Format format);
 int picturePixels(const QImage& picture);
+QByteArray pictureFrame(const QByteArray& key, const QImage& picture, bool withPixels);
 
 // The program's side: the picture of such a frame, its pixels mapped from
 // the descriptor at the front of fds (taken off, and closed) where the frame
 // says they follow. False where the frame or the memory does not hold what
 // it says.
-bool readPictureFrame(const QByteArray& payload, std::deque<int>& fds, QByteArray& sha1, QImage& picture);
+bool readPictureFrame(const QByteArray& payload, std::deque<int>& fds, QByteArray& key, QImage& picture);
 
 } // namespace kestrova::check

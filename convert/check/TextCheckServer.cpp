@@ -94,9 +94,13 @@ void serve(int fd)
         };
         // The work on a picture, from reading its bytes to handing it over.
         watch.pictureBegins = [fd] { check::sendFrame(fd, clockFrame(check::kDecoding)); };
-        watch.pictureDecoded = [fd](const QByteArray& sha1, const QImage& picture) {
+        // Pictures are decoded into memory the program maps as it is.
+        watch.pictureMemory = [](const QSize& size, QImage::Format format) {
+            return check::SharedPicture(size, format);
+        };
+        watch.pictureDecoded = [fd](const QByteArray& key, const QImage& picture) {
             const int pixels = check::picturePixels(picture);
-            check::sendFrame(fd, check::pictureFrame(sha1, picture, pixels >= 0), pixels);
+            check::sendFrame(fd, check::pictureFrame(key, picture, pixels >= 0), pixels);
             if (pixels >= 0)
                 ::close(pixels);
         };

@@ -117,8 +117,12 @@ constexpr qint64 kMaxKeptPictureBytes = 512ll << 20;
 // and the pool's first are kept running).
 constexpr auto kIdleEnd = std::chrono::seconds(30);
 
-// How many checkers work for sends side by side: one core is the program's.
-int sendPoolSize() { return std::clamp(QThread::idealThreadCount() - 1, 1, 4); }
+// How many checkers work for sends side by side. A check costs less than
+// the conversion of the same file, so a few keep ahead of the program; more
+// would only take the cores and the memory the program's own work needs
+// (measured: a program of 100 text zones converts no faster on four than on
+// two, and slower on a busy machine).
+int sendPoolSize() { return std::clamp(QThread::idealThreadCount() / 3, 1, 3); }
 
 // How a checker that ended without answering ended: by its own reading
 // (out of memory under its limit, a fault, an abort), or by something done
@@ -211,8 +215,9 @@ struct TextChecker::State {
     QString program = defaultProgram();
     TextCheckLimits limits;
     QHash<QByteArray, Kept> kept;
-    // The pictures the checkers decoded, by the SHA-1 of their bytes, each
-    // costing its bytes; the least recently used go first.
+    // The pictures the checkers decoded, by what they are known by (a file
+    // as it was, the bytes of a data: URL), each costing its bytes; the
+    // least recently used go first.
     QCache<QByteArray, QImage> pictures{kMaxKeptPictureBytes};
     std::deque<std::shared_ptr<Job>> windowQueue, sendQueue;
     QHash<QByteArray, std::shared_ptr<Job>> pending;
@@ -331,11 +336,11 @@ struct TextChecker::State {
                || (!w.windowLane && !sendQueue.empty());
     }
 
-    void keepPicture(const QByteArray& sha1, const QImage& picture)
+    void keepPicture(const QByteArray& key, const QImage& picture)
     {
         std::lock_guard lock(mutex);
-        if (!pictures.contains(sha1))
-            pictures.insert(sha1, new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
+        if (!pictures.contains(key))
+            pictures.insert(key, new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
     }
 
     // ---- a worker thread ----
@@ -653,10 +658,11 @@ struct TextChecker::State {
                     check::readPayload(payload, decodingSince);
                     break;
                 case check::kPicture: {
-                    QByteArray sha1;
+                    QByteArray key;
                     QImage picture;
-                    if (check::readPictureFrame(payload, p.fds, sha1, picture) && !picture.isNull())
-                        keepPicture(sha1, picture);
+                    // A null picture too: bytes that are no picture are not decoded again.
+                    if (check::readPictureFrame(payload, p.fds, key, picture))
+                        keepPicture(key, picture);
                     break;
                 }
                 case check::kPictureDone: {
@@ -750,10 +756,10 @@ void TextChecker::prefetch(const QList<TextCheckRequest>& requests)
     }
 }
 
-std::optional<QImage> TextChecker::decodedPicture(const QByteArray& sha1) const
+std::optional<QImage> TextChecker::decodedPicture(const QByteArray& key) const
 {
     std::lock_guard lock(m->mutex);
-    if (const QImage* picture = m->pictures.object(sha1))
+    if (const QImage* picture = m->pictures.object(key))
         return *picture;
     return std::nullopt;
 }

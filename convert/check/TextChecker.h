@@ -112,9 +112,10 @@ public:
     // Starts the window's checker and one for sends now, unless they run,
     // without waiting for them.
     void start();
-    // A picture the checker decoded from bytes of this SHA-1 (null where
-    // they are no picture); none when it decoded none such lately.
-    std::optional<QImage> decodedPicture(const QByteArray& sha1) const;
+    // A picture a checker decoded, by what it is known by (PictureKeyOfFile,
+    // PictureKeyOfBytes in ZoneText.h); none when it decoded none such
+    // lately. Its pixels are the memory the checker decoded them into.
+    std::optional<QImage> decodedPicture(const QByteArray& key) const;
 
     // The helper run as the checker; by default "kestrova-textcheck" in the
     // folder of the running executable.

@@ -17,7 +17,6 @@
 #include "support/WorkClock.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -111,6 +110,23 @@ long long processTicks(qint64 pid)
     const QByteArray line = stat.readAll();
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
     return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
+// What the memory at `at` is a mapping of, as /proc tells it (empty: none named).
+std::string mappingOf(const void* at)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return std::string();
+    const quintptr address = quintptr(at);
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const QList<QByteArray> range = fields.value(0).split('-');
+        if (range.size() == 2 && range[0].toULongLong(nullptr, 16) <= address
+            && address < range[1].toULongLong(nullptr, 16))
+            return fields.size() > 5 ? fields.mid(5).join(' ').toStdString() : std::string();
+    }
+    return std::string();
 }
 
 } // namespace
@@ -503,10 +519,7 @@ TEST(TextChecker, PicturesComeBackFromTheCheckerWithTheirColours)
         ZoneTextDocument checked;
         ASSERT_TRUE(LoadZoneTextDocument(checked, path, FileStyleTxtf, 0, 64)) << qPrintable(checked.refusal());
         TextPageLayout(checked).FormatDocumentPages(64, 32);
-        QByteArray bytes;
-        ASSERT_TRUE(readWholeFile(dir.filePath(name), bytes));
-        const std::optional<QImage> back =
-            TextChecker::shared().decodedPicture(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+        const std::optional<QImage> back = TextChecker::shared().decodedPicture(PictureKeyOfFile(dir.filePath(name)));
         ASSERT_TRUE(back.has_value()) << name.toStdString();
         EXPECT_EQ(*back, QImage(dir.filePath(name))) << name.toStdString();
     }
@@ -542,9 +555,7 @@ TEST(TextChecker, PicturesAreDecodedOnceUnderALimitOfTheirOwn)
     }
     const QString picturePath = dir.filePath(QStringLiteral("photo.png"));
     ASSERT_TRUE(photo.save(picturePath));
-    QByteArray pictureBytes;
-    ASSERT_TRUE(readWholeFile(picturePath, pictureBytes));
-    const QByteArray sha1 = QCryptographicHash::hash(pictureBytes, QCryptographicHash::Sha1);
+    const QByteArray key = PictureKeyOfFile(picturePath);
     const QString path =
         writeFile(dir, QStringLiteral("photo.txtf"), "<html><body><p><img src=\"photo.png\"> Fresh bread</p></body></html>");
 
@@ -577,9 +588,11 @@ TEST(TextChecker, PicturesAreDecodedOnceUnderALimitOfTheirOwn)
         ASSERT_TRUE(loadAndLayOut(plain, plainDecoded));
         EXPECT_EQ(checkedDecoded, 0);
         EXPECT_EQ(plainDecoded, 1);
-        const std::optional<QImage> decoded = TextChecker::shared().decodedPicture(sha1);
+        const std::optional<QImage> decoded = TextChecker::shared().decodedPicture(key);
         ASSERT_TRUE(decoded.has_value());
         EXPECT_EQ(decoded->convertToFormat(QImage::Format_RGB32), photo);
+        // Its pixels are the memory the checker decoded them into, mapped.
+        EXPECT_EQ(mappingOf(decoded->constBits()), "/memfd:kestrova-picture (deleted)");
         EXPECT_EQ(RenderZoneFilePreview(path, FileStyleTxtf, 0, 0, 64, 16, 3, 1),
                   [&] {
                       ZoneTextDocument off;
