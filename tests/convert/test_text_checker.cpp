@@ -245,26 +245,6 @@ TEST(TextChecker, OnlyWhatTheFileCausedIsKept)
     }
 }
 
-// A checker stopped while it waits for work gets the next file and makes
-// no progress on it: it is ended and a fresh one checks the file, which
-// passes, and nothing is kept against it.
-TEST(TextChecker, ACheckerStoppedWhileIdleIsNoFilesDoing)
-{
-    TextCheckLimits limits;
-    limits.stallMs = 1000;
-    const CheckerSettings settings(limits);
-    TextChecker& checker = TextChecker::shared();
-    ASSERT_TRUE(checker.check(request(kOrdinary)).passed());
-    const int started = checker.checkersStarted();
-    const qint64 pid = checker.processId();
-    ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
-    const TextCheckAnswer answer = checker.check(request(kOrdinary + "<p>after</p>"));
-    EXPECT_TRUE(answer.passed()) << qPrintable(TextCheckRefusal(answer, limits));
-    EXPECT_EQ(checker.checkersStarted(), started + 1);
-    EXPECT_NE(checker.processId(), pid);
-    EXPECT_NE(::kill(pid_t(pid), 0), 0) << "the stopped checker was ended";
-}
-
 // On a machine so busy that the checker gets a twentieth of a core, it
 // still makes progress: it is left to finish an ordinary page of photographs,
 // which passes, however long that takes on the clock.
@@ -302,17 +282,28 @@ TEST(TextChecker, ACheckerGivenATwentiethOfACoreFinishesAPhotographPage)
     RecordProperty("checker_cpu_ms", std::to_string(answer.cpuNs / 1'000'000));
 }
 
-TEST(TextChecker, ACheckerThatEndsWhileIdleIsNoFilesDoing)
+// A checker killed while it waits for work, or stopped so that it makes no
+// progress on the next file, ends by nothing a file did: however soon the
+// next file comes, a fresh checker checks it, it passes, and nothing is kept
+// against it.
+TEST(TextChecker, ACheckerKilledOrStoppedWhileIdleIsNoFilesDoing)
 {
-    const CheckerSettings settings(TextCheckLimits{});
-    TextChecker& checker = TextChecker::shared();
-    ASSERT_TRUE(checker.check(request(kOrdinary)).passed());
-    const int started = checker.checkersStarted();
-    const qint64 pid = checker.processId();
-    ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
-    // However soon the next file comes, it is checked by a fresh checker.
-    EXPECT_TRUE(checker.check(request(kOrdinary + "<p>after</p>")).passed());
-    EXPECT_EQ(checker.checkersStarted(), started + 1);
+    for (const int signal : {SIGKILL, SIGSTOP}) {
+        SCOPED_TRACE(signal == SIGKILL ? "killed" : "stopped");
+        TextCheckLimits limits;
+        limits.stallMs = 1000;
+        const CheckerSettings settings(limits);
+        TextChecker& checker = TextChecker::shared();
+        ASSERT_TRUE(checker.check(request(kOrdinary)).passed());
+        const int started = checker.checkersStarted();
+        const qint64 pid = checker.processId();
+        ASSERT_EQ(::kill(pid_t(pid), signal), 0);
+        const TextCheckAnswer answer = checker.check(request(kOrdinary + "<p>after</p>"));
+        EXPECT_TRUE(answer.passed()) << qPrintable(TextCheckRefusal(answer, limits));
+        EXPECT_EQ(checker.checkersStarted(), started + 1);
+        EXPECT_NE(checker.processId(), pid);
+        EXPECT_NE(::kill(pid_t(pid), 0), 0) << "the checker was ended";
+    }
 }
 
 TEST(TextChecker, AFileChangedOnDiskOrWhatItNamesIsCheckedAgain)
