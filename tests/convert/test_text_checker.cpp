@@ -1,9 +1,11 @@
 // Qt itself measures every zone text file before the program reads it: the
 // text checker, a process of its own under limits, reads and lays it out. A
 // file it passes is read as written; one it does not is refused whole and
-// told. A checker killed, crashing or never answering refuses that file, and
-// a fresh one checks the next; an answer is kept until the file or what it
-// names changes.
+// told. Only what the file caused is kept: a checker killed from outside,
+// stopped or starved is told for that road and the file asked again; a slow
+// checker is left to work. An answer is kept until the file, what it names or
+// where its names lead changes. Pictures cross to the program without copies,
+// and the window's requests go before a send's.
 #include "convert/TextRender.h"
 #include "convert/ZonePreview.h"
 #include "convert/ZoneText.h"
