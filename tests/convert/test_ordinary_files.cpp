@@ -740,9 +740,16 @@ public:
                            sh ? replayLine(job, *sh) : replayLine(job));
         };
 
-        // The program's renderings, first of all.
+        // The program's renderings, first of all. One that stopped at the
+        // drawing stage's limit on its time (told, nothing sent; a busy
+        // machine meets it sooner) is drawn again at once as the program
+        // draws it, with the limit off, to be compared all the same: so what
+        // this process has drawn before the next showing is what a process
+        // that draws the file whole has (Qt may draw a text otherwise the
+        // first time in a process, and where a drawing stops depends on the
+        // machine).
         QList<Rendered> sent;
-        QList<bool> sentLoaded;
+        QList<bool> sentLoaded, stoppedAtLimit;
         QList<QString> refusedWhy;
         for (const Showing& sh : showings) {
             zoneWidth = sh.zone.width();
@@ -750,6 +757,11 @@ public:
             sentLoaded.append(lastLoaded);
             sent.append(renderAsTheProgram(*doc, *fresh(kChecked), sh.how, sh.zone, sh.left, sh.format));
             refusedWhy.append(doc->refusal());
+            stoppedAtLimit.append(sent.last().drawingBeyondLimit);
+            if (stoppedAtLimit.last()) {
+                const DrawingLimitOff unbounded;
+                sent.last() = renderAsTheProgram(*fresh(kChecked), *fresh(kChecked), sh.how, sh.zone, sh.left, sh.format);
+            }
         }
         // The checker's answers for those loads (kept: it is not asked again),
         // with its CPU on the file.
@@ -885,12 +897,10 @@ public:
                 t.slowestOffMs = offLoadMs + offPlain.ms;
                 t.slowestOff = QString::fromStdString(what + ", " + sh.text());
             }
-            if (sent[i].drawingBeyondLimit) {
+            if (stoppedAtLimit[i]) {
                 // Stopped at the drawing stage's limit on its time, told, and
-                // nothing sent: right only for what Qt draws dearly. A busy
-                // machine meets the limit sooner: what the program sends of
-                // the file is compared all the same, drawn again as it draws
-                // it with the limit off.
+                // nothing sent: right only for what Qt draws dearly. Drawn
+                // again with the limit off above, it is compared all the same.
                 ++t.drawingStopped;
                 slow(what + ", " + sh.text() + ": the program's drawing stopped at its limit (compared drawn again "
                      "with the limit off); drawn the plain way unchecked in " + std::to_string(offPlain.ms) + " ms");
@@ -899,8 +909,6 @@ public:
                                "the drawing stopped at its limit of " + std::to_string(kMaxTextDrawingMs)
                                    + " ms; drawn the plain way unchecked, it takes " + std::to_string(offPlain.ms)
                                    + " ms");
-                const DrawingLimitOff unbounded;
-                sent[i] = renderAsTheProgram(*fresh(kChecked), *fresh(kChecked), sh.how, sh.zone, sh.left, sh.format);
                 if (sent[i].drawingBeyondLimit)
                     difference(QStringLiteral("stopped with the limit off"), &sh,
                                "drawn again with the limit on the drawing's time off, it still stopped");
