@@ -1805,10 +1805,13 @@ void writeCorpus(const Settings& s, const QString& folder)
 
 } // namespace
 
+
 // The suite's corpus runs in parts, each a test of its own, so that each
-// ends well within the time ctest gives a test, however busy the machine; a
-// corpus the environment names runs whole in part 0.
-constexpr int kSuiteParts = 4;
+// ends well within the time ctest gives a test, however busy the machine (a
+// part of 20 files takes some 30 s on a quiet machine, four times as long
+// beside twice as many busy loops as cores); a corpus the environment names
+// runs whole in part 0.
+constexpr int kSuiteParts = 8;
 class OrdinaryFilesPart : public ::testing::TestWithParam<int> {};
 
 // The corpus: every file, on its zones, in every rendering, as the program
