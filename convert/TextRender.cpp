@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QVarLengthArray>
 
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -1730,7 +1731,17 @@ qint64 ThreadCpuNs()
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-DrawingWork::DrawingWork(bool bounded) : m_bounded(bounded), m_startNs(bounded ? ThreadCpuNs() : 0) {}
+namespace {
+std::atomic<int> g_drawingLimitOff{0};
+}
+
+DrawingLimitOff::DrawingLimitOff() { ++g_drawingLimitOff; }
+DrawingLimitOff::~DrawingLimitOff() { --g_drawingLimitOff; }
+
+DrawingWork::DrawingWork(bool bounded)
+    : m_bounded(bounded && g_drawingLimitOff.load() == 0), m_startNs(m_bounded ? ThreadCpuNs() : 0)
+{
+}
 
 bool DrawingWork::goOn()
 {

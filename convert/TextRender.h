@@ -238,6 +238,17 @@ private:
     bool m_passed = false;
 };
 
+// For tests: while one lives, no rendering begun (on any thread) is held to
+// kMaxTextDrawingMs, so that what the program sends of a file can be
+// compared whole where a busy machine made it meet the limit.
+class DrawingLimitOff {
+public:
+    DrawingLimitOff();
+    ~DrawingLimitOff();
+    DrawingLimitOff(const DrawingLimitOff&) = delete;
+    DrawingLimitOff& operator=(const DrawingLimitOff&) = delete;
+};
+
 // The page records of a rendering: every raster packed, those that light
 // nothing dropped. W x H is the zone, X its left edge on the screen. The
 // rendering stops as soon as its records come to more than recordLimit

@@ -911,12 +911,13 @@ const struct {
     {"a closing tag", "p{color:red}</p>", true},
 };
 
-// Expects the page refused within the limit: the program's own work is that
+// Expects the page refused at the CPU limit: the program's own work is that
 // of a small file, the checker's is cut at its limit.
 void expectRefusedAtOnce(const QString& path, const std::string& what)
 {
     AsQtDrawsOptions options;
     options.expect = Outcome::Refused;
+    options.refusedFor = TextCheckVerdict::TooMuchWork;
     options.goalTimes = 1;
     const test::ProgramRun run = ExpectRefusedOrDrawnAsQtDraws(path, FileStyleTxtf, 0, {64, 16}, what, options);
     ::testing::Test::RecordProperty(what, test::DescribeRun(run));

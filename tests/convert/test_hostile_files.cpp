@@ -217,7 +217,8 @@ TEST(HostileFiles, HugeSizesAreRefusedOrDrawnAsQtDrawsThem)
     for (const char* r : rtf)
         cases.push_back({r, QStringLiteral("s.rtf"), r});
     // Those Qt lays out for minutes (more than one of its work on the
-    // machine this was written on) are refused on any machine.
+    // machine this was written on) are refused at the CPU limit on any
+    // machine.
     const struct {
         const char* html;
         Outcome expect;
@@ -251,7 +252,7 @@ TEST(HostileFiles, HugeSizesAreRefusedOrDrawnAsQtDrawsThem)
         {"<ul style=\"-qt-list-indent:99999\"><li>a</li></ul>", Outcome::RefusedOrDrawn},
     };
     for (const auto& h : html)
-        cases.push_back({h.html, QStringLiteral("s.txtf"), richText(h.html), h.expect});
+        cases.push_back({h.html, QStringLiteral("s.txtf"), richText(h.html), h.expect, TextCheckVerdict::TooMuchWork});
     ExpectEachRefusedOrDrawn(dir, cases, {64, 16});
 
     // What a sign can show comes through as written.
@@ -309,7 +310,7 @@ TEST(HostileFiles, TablesSpansAndGridsAreRefusedOrDrawnAsQtDrawsThem)
         {"9,000 rows below a row of 5,000 cells after a stray </br>", QStringLiteral("t.txtf"),
          richText("<p>Open</br></p><table><tr>" + QByteArray("<td>a").repeated(5000)
                   + QByteArray("<tr>").repeated(9000) + "</table>"),
-         Outcome::Refused},
+         Outcome::Refused, TextCheckVerdict::TooMuchWork},
         {"cells that make tables of their own", QStringLiteral("t.txtf"), richText(QByteArray("<td>y</tr>").repeated(40))},
         {"30 x 30 cells spanning 16 x 16", QStringLiteral("t.txtf"), richText(spans)},
         {"300 rows below a row of 300 cells", QStringLiteral("t.txtf"), richText(grid)},
@@ -1001,7 +1002,7 @@ TEST(HostileFiles, SmallPicturesDrawnHugeOnManyBandsRenderInTime)
 // makes the line that ends before such a picture as tall as the picture, so
 // 180 groups of a small picture and five drawn 8,192 pixels square (46 KB)
 // lay out 8.85 million pixels, past what Qt's layout holds, and never end:
-// refused, whether a letter stands between the groups or not. The groups a
+// refused at the CPU limit, whether a letter stands between the groups or not. The groups a
 // file of 100 holds are refused or drawn as Qt draws them, the program's
 // own work within the goal.
 TEST(HostileFiles, LinesBeforePicturesTooWideForThemAreRefusedOrDrawnAsQtDrawsThem)
@@ -1017,7 +1018,7 @@ TEST(HostileFiles, LinesBeforePicturesTooWideForThemAreRefusedOrDrawnAsQtDrawsTh
         const std::string with = between.isEmpty() ? "" : ", a letter between";
         cases.push_back({"100 groups" + with, QStringLiteral("g.txtf"), richText("<p>a" + (between + group).repeated(100) + "</p>")});
         cases.push_back({"180 groups" + with, QStringLiteral("g.txtf"), richText("<p>a" + (between + group).repeated(180) + "</p>"),
-                         Outcome::Refused});
+                         Outcome::Refused, TextCheckVerdict::TooMuchWork});
     }
     ExpectEachRefusedOrDrawn(dir, cases, {64, 16});
 }
@@ -1072,7 +1073,8 @@ TEST(HostileFiles, ATallPriceListIsSentAsWritten)
 // drawing walks the paragraph's lines up to the rows it draws, so drawing
 // every page took the square of its lines: 5 to 15 seconds). One word of
 // 63,900 letters with a background takes Qt's layout seconds on a zone 16
-// wide (6.6 s on the machine this was written on): it is refused.
+// wide (6.6 s on the machine this was written on): it is refused at the CPU
+// limit.
 TEST(HostileFiles, LongTextsAfterRulesListsTablesAndBackgroundsRenderInTime)
 {
     QTemporaryDir dir;
@@ -1110,6 +1112,7 @@ TEST(HostileFiles, LongTextsAfterRulesListsTablesAndBackgroundsRenderInTime)
         richText("<p style=\"background-color:#000001\">" + QByteArray("ody>").repeated(15975) + "</p>"));
     AsQtDrawsOptions refused;
     refused.expect = Outcome::Refused;
+    refused.refusedFor = TextCheckVerdict::TooMuchWork;
     ExpectRefusedOrDrawnAsQtDraws(word, FileStyleTxtf, 0, {16, 8}, "one word with a background", refused);
 }
 

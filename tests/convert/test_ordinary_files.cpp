@@ -11,8 +11,11 @@
 // the work of loading it unchecked and drawing it the plain way here), and a
 // refusal of a file that this work does in under half the checker's limit is
 // a difference: the checker refused an ordinary file. A file that takes over
-// KESTROVA_CORPUS_SLOW_MS of that work is not ordinary: it is not compared,
-// and named. Besides:
+// KESTROVA_CORPUS_SLOW_MS of that work is not ordinary, and named: its
+// refusal is no difference, and where the program sends it all the same it
+// is compared like any other. A rendering that the program stopped at the
+// drawing stage's limit on its time (told, nothing sent; a busy machine
+// meets it sooner) is compared drawn again with the limit off. Besides:
 // - a running line's slices joined light as many pixels as the file drawn
 //   as one wide page (its pages on the zone, each drawn whole by Qt), and
 //   from the same first column, where that is exact
@@ -36,7 +39,7 @@
 //   KESTROVA_CORPUS_ZONES=n           zones each file is shown on (the suite 2, a long run 3)
 //   KESTROVA_CORPUS_PICTURE_PIXELS=n  the largest picture made (long runs: 12000000)
 //   KESTROVA_CORPUS_SLOW_MS=n         a file that takes longer to load unchecked and draw the plain way is not
-//                                     ordinary: not compared
+//                                     ordinary: its refusal is no difference (it is compared where it is sent)
 //   KESTROVA_CORPUS_FAILURES=folder   where the files of the differences found are written
 //   KESTROVA_CORPUS_FRESH=0|1         each file compared in a process of its own, the program's renderings drawn
 //                                     first there (a long run's default); else the program's renderings of each
@@ -209,7 +212,8 @@ private:
 
 // One rendering as the conversion packs it and the preview shows it: the
 // page records (pages that light nothing dropped), their count, and the
-// first page kept (black when none is). Stops once `limitMs` have passed.
+// first page kept (black when none is), drawn with the limit on the
+// drawing's time off. Stops once `limitMs` have passed.
 struct Rendered {
     QByteArray records;
     int pageCount = 0;
@@ -228,6 +232,9 @@ struct Rendered {
 Rendered renderBy(QTextDocument& doc, TextRendering how, QSize zone, int left, const PlaneFormat& format,
                   RenderWay way, qint64 limitMs, RunningLineLitCounter* light = nullptr)
 {
+    // The corpus's own drawings to compare with are whole: the program's
+    // limit on the drawing's time is no part of them.
+    const DrawingLimitOff unbounded;
     Rendered out;
     out.first = ZoneRaster::makeImage(zone.width(), zone.height());
     bool haveFirst = false;
@@ -308,6 +315,7 @@ const Showing kWholeText{QSize(256, 64), TextRendering::Paged, PlaneFormat{3, 1,
 // Page `page` (from 1) of those a rendering keeps; a null image when it keeps fewer.
 QImage keptPage(QTextDocument& doc, const Showing& sh, RenderWay way, int page)
 {
+    const DrawingLimitOff unbounded;
     QImage found;
     int kept = 0;
     RenderTextRasters(
@@ -470,7 +478,7 @@ EditorZone editorZone(const FileJob& job)
 
 // What the runs count. Counts add up over the processes a run starts.
 #define KESTROVA_TALLY_SUMS(X)                                                                                         \
-    X(files) X(renderings) X(slowLoadFiles) X(slowRenderings) X(quickTooSlow) X(beyondTransfer) X(differentRenderings) \
+    X(files) X(renderings) X(slowLoadFiles) X(slowRenderings) X(plainTooSlow) X(beyondTransfer) X(differentRenderings) \
     X(wideLines) X(widePixels) X(wideFirstColumn) X(editorRead) X(editorFiles) X(editorRenderings) X(editorRefused)  \
     X(editorAsksFiles) X(editorAsksChanged) X(editorAsksNotCompared) X(editorNeedless) X(editorSilent)               \
     X(refusedRenderings) X(refusedFiles) X(refusedOrdinaryFiles) X(passedChecks) X(checkerAsked) X(checkerNs)        \
@@ -481,10 +489,10 @@ EditorZone editorZone(const FileJob& job)
     X(byKind) X(filesByFamily) X(differentByFamily) X(filesByFeature) X(differentByFeature) X(byRendering)             \
     X(wideNotCompared) X(wideFirstColumnNotCompared) X(editorAsksByAspect) X(editorReadByFamily)                       \
     X(editorAsksByFamily) X(editorNeedlessByFamily) X(editorSilentByFamily) X(editorRefusedByFamily)                  \
-    X(renderingsByFamily) X(skippedByFamily) X(byFamilyAndKind) X(editorEditsByFamily)                                \
+    X(renderingsByFamily) X(slowByFamily) X(byFamilyAndKind) X(editorEditsByFamily)                                   \
     X(editorEditAsksByFamily) X(editorEditNeedlessByFamily) X(editorEditSilentByFamily) X(editorEditAsksByAspect)     \
     X(editorEditsByKind) X(editorNotUndoneByKind) X(refusedByVerdict) X(refusedFilesByFamily)
-#define KESTROVA_TALLY_LISTS(X) X(skipped) X(drawnOtherwiseFirst) X(failures)
+#define KESTROVA_TALLY_LISTS(X) X(slow) X(drawnOtherwiseFirst) X(failures)
 #define KESTROVA_TALLY_SETS(X) X(slowFiles) X(differentFiles)
 
 struct Tally {
@@ -494,11 +502,14 @@ struct Tally {
 #define KESTROVA_SET(n) QSet<QString> n;
     // files: files compared; renderings: as sent against the plain way,
     // unchecked; slowLoadFiles, slowRenderings, slowFiles: not ordinary (too
-    // slow to load unchecked and draw the plain way), not compared; skipped:
-    // each of those named; quickTooSlow: the quick way over the plain way's
-    // limit; drawingStopped: renderings the program stopped drawing at its
-    // limit on the drawing's time (each named in `skipped`; a difference
-    // where the plain way draws it in under half that); beyondTransfer: refused as more than one transfer carries;
+    // slow to load unchecked and draw the plain way: a refusal of them is no
+    // difference), compared all the same where the program sends them;
+    // slow: each of those named; plainTooSlow: renderings the plain way did
+    // not draw within its limit (each a difference: not compared);
+    // drawingStopped: renderings the program stopped drawing at its
+    // limit on the drawing's time (each named in `slow`; a difference
+    // where the plain way draws it in under half that), compared drawn again
+    // with the limit off; beyondTransfer: refused as more than one transfer carries;
     // drawnOtherwiseFirst: renderings Qt drew otherwise the first time in a
     // process, the program's first drawing as Qt's own first; wide*: running
     // lines held against the file drawn as one wide page; refused*: what the
@@ -729,9 +740,16 @@ public:
                            sh ? replayLine(job, *sh) : replayLine(job));
         };
 
-        // The program's renderings, first of all.
+        // The program's renderings, first of all. One that stopped at the
+        // drawing stage's limit on its time (told, nothing sent; a busy
+        // machine meets it sooner) is drawn again at once as the program
+        // draws it, with the limit off, to be compared all the same: so what
+        // this process has drawn before the next showing is what a process
+        // that draws the file whole has (Qt may draw a text otherwise the
+        // first time in a process, and where a drawing stops depends on the
+        // machine).
         QList<Rendered> sent;
-        QList<bool> sentLoaded;
+        QList<bool> sentLoaded, stoppedAtLimit;
         QList<QString> refusedWhy;
         for (const Showing& sh : showings) {
             zoneWidth = sh.zone.width();
@@ -739,6 +757,11 @@ public:
             sentLoaded.append(lastLoaded);
             sent.append(renderAsTheProgram(*doc, *fresh(kChecked), sh.how, sh.zone, sh.left, sh.format));
             refusedWhy.append(doc->refusal());
+            stoppedAtLimit.append(sent.last().drawingBeyondLimit);
+            if (stoppedAtLimit.last()) {
+                const DrawingLimitOff unbounded;
+                sent.last() = renderAsTheProgram(*fresh(kChecked), *fresh(kChecked), sh.how, sh.zone, sh.left, sh.format);
+            }
         }
         // The checker's answers for those loads (kept: it is not asked again),
         // with its CPU on the file.
@@ -804,27 +827,22 @@ public:
         };
 
         // A file that does not load and render in time unchecked, drawn the
-        // plain way, is not ordinary: it is not compared.
+        // plain way, is not ordinary: the checker may refuse it. Where the
+        // program sends it all the same (a fast machine, a checker that
+        // passes it), it is compared like any other.
         zoneWidth = 0;
         ZoneTextDocument off;
         off.setBounds(kUnchecked);
         const WorkTimer timer;
         const bool offLoaded = LoadZoneTextDocument(off, path, fileStyle, showStyle);
         const qint64 offLoadMs = timer.elapsed();
-        if (offLoadMs > s.slowMs) {
+        const bool slowLoad = offLoadMs > s.slowMs;
+        if (slowLoad) {
             ++t.slowLoadFiles;
-            bool skipped = false;
-            for (int i = 0; i < showings.size(); ++i)
-                if (!refusedWhy[i].isEmpty())
-                    refusal(i, offLoadMs, true);
-                else
-                    skipped = true;
-            if (skipped) {
-                t.skippedByFamily[family]++;
-                skip(what + ", loading: " + std::to_string(offLoadMs) + " ms");
+            if (refusedWhy.contains(QString())) {
+                t.slowByFamily[family]++;
+                slow(what + ": " + std::to_string(offLoadMs) + " ms to load unchecked");
             }
-            tallyChecker(askedBefore, startedBefore, checkerNsBefore);
-            return outcome;
         }
         // What the checker passes is read as Qt reads it.
         for (int i = 0; i < showings.size(); ++i)
@@ -839,8 +857,11 @@ public:
         QList<bool> compared(showings.size(), false);
         for (int i = 0; i < showings.size(); ++i) {
             const Showing& sh = showings[i];
-            const Rendered& onQuick = sent[i];
             const bool refused = !refusedWhy[i].isEmpty();
+            if (refused && slowLoad) {
+                refusal(i, offLoadMs, true);
+                continue;
+            }
             zoneWidth = sh.zone.width();
             // The document loaded above draws the first rendering of the
             // plain way; each other is drawn on one loaded for it.
@@ -848,44 +869,51 @@ public:
             offUsed = true;
             RunningLineLitCounter light;
             const bool line = sh.how == TextRendering::SingleLine && !refused;
-            const Rendered offPlain = renderBy(offAgain ? *offAgain : off, sh.how, sh.zone, sh.left, sh.format,
-                                               RenderWay::Plain, s.slowMs - offLoadMs, line ? &light : nullptr);
-            const bool slow = offPlain.late || offLoadMs + offPlain.ms > s.slowMs;
+            // A refused rendering is drawn for Qt's time alone; one the
+            // program sends is drawn whole, to be compared.
+            const Rendered offPlain =
+                renderBy(offAgain ? *offAgain : off, sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain,
+                         refused ? s.slowMs - offLoadMs : s.plainLimitMs, line ? &light : nullptr);
             if (refused) {
                 refusal(i, offLoadMs + offPlain.ms, offPlain.late);
                 continue;
             }
-            if (onQuick.drawingBeyondLimit) {
-                // Refused at the drawing stage's limit on its time: right
-                // only for what Qt draws dearly.
+            if (offPlain.late) {
+                ++t.plainTooSlow;
+                difference(QStringLiteral("not compared"), &sh,
+                           "drawn the plain way unchecked, it takes over " + std::to_string(s.plainLimitMs)
+                               + " ms: what the program sends is not compared");
+                continue;
+            }
+            if (slowLoad || offLoadMs + offPlain.ms > s.slowMs) {
+                ++t.slowRenderings;
+                if (!slowLoad) {
+                    t.slowFiles.insert(path);
+                    t.slowByFamily[family]++;
+                }
+                slow(what + ", " + sh.text() + ": " + std::to_string(offLoadMs + offPlain.ms)
+                     + " ms to load unchecked and draw the plain way");
+            } else if (offLoadMs + offPlain.ms > t.slowestOffMs) {
+                t.slowestOffMs = offLoadMs + offPlain.ms;
+                t.slowestOff = QString::fromStdString(what + ", " + sh.text());
+            }
+            if (stoppedAtLimit[i]) {
+                // Stopped at the drawing stage's limit on its time, told, and
+                // nothing sent: right only for what Qt draws dearly. Drawn
+                // again with the limit off above, it is compared all the same.
                 ++t.drawingStopped;
-                skip(what + ", " + sh.text() + ": drawing stopped at its limit; drawn the plain way unchecked "
-                     + (offPlain.late ? "over " : "") + std::to_string(offPlain.ms) + " ms");
-                if (!offPlain.late && offPlain.ms < kMaxTextDrawingMs / 2)
+                slow(what + ", " + sh.text() + ": the program's drawing stopped at its limit (compared drawn again "
+                     "with the limit off); drawn the plain way unchecked in " + std::to_string(offPlain.ms) + " ms");
+                if (offPlain.ms < kMaxTextDrawingMs / 2)
                     difference(QStringLiteral("stopped drawing an ordinary file"), &sh,
                                "the drawing stopped at its limit of " + std::to_string(kMaxTextDrawingMs)
                                    + " ms; drawn the plain way unchecked, it takes " + std::to_string(offPlain.ms)
                                    + " ms");
-                continue;
+                if (sent[i].drawingBeyondLimit)
+                    difference(QStringLiteral("stopped with the limit off"), &sh,
+                               "drawn again with the limit on the drawing's time off, it still stopped");
             }
-            if (slow) {
-                ++t.slowRenderings;
-                t.slowFiles.insert(path);
-                t.skippedByFamily[family]++;
-                skip(what + ", " + sh.text() + ": " + (offPlain.late ? "over " : "")
-                     + std::to_string(offLoadMs + offPlain.ms) + " ms");
-                continue;
-            }
-            if (offLoadMs + offPlain.ms > t.slowestOffMs) {
-                t.slowestOffMs = offLoadMs + offPlain.ms;
-                t.slowestOff = QString::fromStdString(what + ", " + sh.text());
-            }
-            const Rendered offQuick =
-                renderBy(*fresh(kUnchecked), sh.how, sh.zone, sh.left, sh.format, RenderWay::Quick, s.plainLimitMs);
-            if (offQuick.late) {
-                ++t.quickTooSlow;
-                continue;
-            }
+            const Rendered& onQuick = sent[i];
             ++t.renderings;
             compared[i] = true;
             t.byRendering[QString::fromLatin1(renderingName(sh.how))]++;
@@ -907,8 +935,10 @@ public:
                 // the plain way is drawn first in a process of its own, the
                 // showings in the same order: what the program sent first must
                 // be what Qt's own drawing gives first.
-                const Rendered onAgain =
-                    renderAsTheProgram(*fresh(kChecked), *fresh(kChecked), sh.how, sh.zone, sh.left, sh.format);
+                const Rendered onAgain = [&] {
+                    const DrawingLimitOff unbounded;
+                    return renderAsTheProgram(*fresh(kChecked), *fresh(kChecked), sh.how, sh.zone, sh.left, sh.format);
+                }();
                 const Rendered offPlainAgain =
                     renderBy(*fresh(kUnchecked), sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
                 if (onAgain == offPlainAgain) {
@@ -931,7 +961,7 @@ public:
                                        + "; both drawn again alike, " + describe(onAgain));
                     }
                 } else {
-                    quickAndPlain(sh, onQuick, offPlain, offQuick, fresh, difference, job.keepFolder);
+                    quickAndPlain(sh, onQuick, offPlain, fresh, difference, job.keepFolder);
                 }
             }
             if (line)
@@ -945,7 +975,8 @@ public:
         // it read and writes nothing. Written back as an edited text is
         // (beside it), it must send what the file sends wherever the editor
         // saves without a question, and where it asks, something must change.
-        if ((fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts) && offLoaded)
+        // A file too slow to load unchecked is not taken to the editor.
+        if ((fileStyle == FileStyleTxtf || fileStyle == FileStyleTxts) && offLoaded && !slowLoad)
             editorRoundTrip(job, sent, compared, fresh, freshOf, zoneWidth, difference, outcome);
 
         if (outcome.differs) {
@@ -1076,6 +1107,9 @@ private:
                                   const Describe& describeBoth)
     {
         WrittenAgainst out;
+        // Both drawn whole: which of two drawings meets the limit on the
+        // drawing's time depends on how busy the machine is.
+        const DrawingLimitOff unbounded;
         auto render = [&](const Showing& sh) {
             const auto doc = freshOf(written, kChecked);
             if (!doc->refusal().isEmpty())
@@ -1088,14 +1122,9 @@ private:
             const Showing& sh = job.showings[i];
             zoneWidth = sh.zone.width();
             const std::optional<Rendered> want = expected(sh, i, false);
-            if (!want || want->drawingBeyondLimit)
+            if (!want)
                 continue;
             const Rendered again = render(sh);
-            // Stopped at the limit on the drawing's time (which of two
-            // drawings meets it depends on how busy the machine is): not
-            // compared.
-            if (again.drawingBeyondLimit)
-                continue;
             ++out.shown;
             bool equal = again == *want;
             if (!equal) {
@@ -1113,11 +1142,8 @@ private:
         }
         if (asks && out.same > 0 && out.different == 0) {
             const std::optional<Rendered> want = expected(kWholeText, -1, false);
-            if (want && !want->drawingBeyondLimit) {
-                const Rendered whole = render(kWholeText);
-                if (!whole.drawingBeyondLimit && !(whole == *want))
-                    ++out.different;
-            }
+            if (want && !(render(kWholeText) == *want))
+                ++out.different;
         }
         return out;
     }
@@ -1315,10 +1341,10 @@ private:
         }
     }
 
-    void skip(const std::string& line)
+    void slow(const std::string& line)
     {
-        std::printf("[corpus] not ordinary: %s to load unchecked and draw the plain way\n", line.c_str());
-        t.skipped.append(QString::fromStdString(line));
+        std::printf("[corpus] not ordinary, compared where sent: %s\n", line.c_str());
+        t.slow.append(QString::fromStdString(line));
     }
 
     // The program's rendering differs from the plain way's, unchecked: which
@@ -1326,11 +1352,13 @@ private:
     // unchecked) or the reading (checked against unchecked, either way drawn:
     // a file the checker passes must be read as Qt reads it).
     template <typename Fresh, typename Difference>
-    void quickAndPlain(const Showing& sh, const Rendered& onQuick, const Rendered& offPlain, const Rendered& offQuick,
-                       Fresh& fresh, Difference& difference, const QString& keepFolder)
+    void quickAndPlain(const Showing& sh, const Rendered& onQuick, const Rendered& offPlain, Fresh& fresh,
+                       Difference& difference, const QString& keepFolder)
     {
         const Rendered onPlain =
             renderBy(*fresh(kChecked), sh.how, sh.zone, sh.left, sh.format, RenderWay::Plain, s.plainLimitMs);
+        const Rendered offQuick =
+            renderBy(*fresh(kUnchecked), sh.how, sh.zone, sh.left, sh.format, RenderWay::Quick, s.plainLimitMs);
         const bool drawing = !(offQuick == offPlain) || !(onQuick == onPlain);
         const bool reading = !(onPlain == offPlain) || !(onQuick == offQuick);
         const QString kind = drawing && reading ? QStringLiteral("drawing and reading checked")
@@ -1604,14 +1632,15 @@ public:
                         (long long)t.editorEditAsksByFamily.value(it.key()),
                         (long long)t.editorEditNeedlessByFamily.value(it.key()),
                         (long long)t.editorEditSilentByFamily.value(it.key()));
-        std::printf("[corpus] not compared as not ordinary (over %lld ms of work to load unchecked and draw the plain "
-                    "way): %lld file(s) to load, %lld rendering(s) in %lld file(s) (by kind: %s); quick way over "
-                    "%lld ms: %lld; stopped at the limit on drawing: %lld\n",
+        std::printf("[corpus] not ordinary, compared where the program sends them (over %lld ms of work to load "
+                    "unchecked and draw the plain way): %lld file(s) to load, %lld rendering(s), %lld file(s) to "
+                    "draw (by kind: %s); stopped at the limit on drawing and compared drawn again with the limit "
+                    "off: %lld; not compared, the plain way over %lld ms: %lld\n",
                     (long long)s.slowMs, (long long)t.slowLoadFiles, (long long)t.slowRenderings,
-                    (long long)t.slowFiles.size(), qPrintable(counts(t.skippedByFamily)), (long long)s.plainLimitMs,
-                    (long long)t.quickTooSlow, (long long)t.drawingStopped);
-        for (const QString& line : t.skipped)
-            std::printf("[corpus]   skipped: %s\n", qPrintable(line));
+                    (long long)t.slowFiles.size(), qPrintable(counts(t.slowByFamily)), (long long)t.drawingStopped,
+                    (long long)s.plainLimitMs, (long long)t.plainTooSlow);
+        for (const QString& line : t.slow)
+            std::printf("[corpus]   not ordinary: %s\n", qPrintable(line));
         std::printf("[corpus] slowest ordinary rendering, loaded unchecked and drawn the plain way: %lld ms (%s)\n",
                     (long long)t.slowestOffMs, qPrintable(t.slowestOff));
         std::printf("[corpus] drawn otherwise by Qt the first time in a process, the program's first drawing as Qt's own "
@@ -1776,10 +1805,13 @@ void writeCorpus(const Settings& s, const QString& folder)
 
 } // namespace
 
+
 // The suite's corpus runs in parts, each a test of its own, so that each
-// ends well within the time ctest gives a test, however busy the machine; a
-// corpus the environment names runs whole in part 0.
-constexpr int kSuiteParts = 4;
+// ends well within the time ctest gives a test, however busy the machine (a
+// part of 20 files takes some 30 s on a quiet machine, four times as long
+// beside twice as many busy loops as cores); a corpus the environment names
+// runs whole in part 0.
+constexpr int kSuiteParts = 8;
 class OrdinaryFilesPart : public ::testing::TestWithParam<int> {};
 
 // The corpus: every file, on its zones, in every rendering, as the program

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "support/AsQtDraws.h"
 #include "support/ConvertFixtures.h"
 #include "support/HexBytes.h"
 #include "support/WorkClock.h"
@@ -416,7 +417,9 @@ TEST(ProgramFile, AZoneWhoseFileTheCheckerRefusesIsNotConverted)
         EXPECT_TRUE(refused.bytes.isEmpty());
         EXPECT_TRUE(refused.reason.contains(QStringLiteral("\"Prices\""))) << refused.reason.toStdString();
         EXPECT_TRUE(refused.reason.contains(QDir::toNativeSeparators(docs + "Deep.txtf"))) << refused.reason.toStdString();
-        EXPECT_TRUE(refused.reason.contains(QStringLiteral("refused"))) << refused.reason.toStdString();
+        // Refused for what Qt's reading costs: the CPU limit.
+        EXPECT_TRUE(refused.reason.contains(test::RefusalFor(TextCheckVerdict::TooMuchWork)))
+            << refused.reason.toStdString();
         const ConvertResult plain = form->BuildControllerProgramFile(0, 1, 7);
         EXPECT_TRUE(plain.ok) << plain.reason.toStdString();
     }
@@ -970,7 +973,8 @@ TEST(ProgramFile, PagesThatLightNothingConvertAndPreviewInBoundedTime)
 {
     const QByteArray w4060(4060, 'W');
     // 9,000 lines of 500-point letters, 8.1 million rows; Qt's layout never
-    // ends past 8.4 million (30,000 lines): the text checker refuses that.
+    // ends past 8.4 million (30,000 lines): the text checker refuses that at
+    // its CPU limit.
     const QByteArray spaced = QByteArray("W ").repeated(9000);
     const QByteArray endless = QByteArray("W ").repeated(30000);
     const struct {
@@ -1024,7 +1028,8 @@ TEST(ProgramFile, PagesThatLightNothingConvertAndPreviewInBoundedTime)
         EXPECT_LT(ms, 60000) << c.what;
         if (c.refused) {
             EXPECT_FALSE(r.ok) << c.what;
-            EXPECT_TRUE(r.reason.contains(QStringLiteral("refused"))) << c.what << ": " << r.reason.toStdString();
+            EXPECT_TRUE(r.reason.contains(test::RefusalFor(TextCheckVerdict::TooMuchWork)))
+                << c.what << ": " << r.reason.toStdString();
             EXPECT_EQ(test::LitPixels(preview), 0) << c.what;
             continue;
         }

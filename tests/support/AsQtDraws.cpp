@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace kestrova::test {
 
@@ -33,13 +34,57 @@ std::string zoneName(const TextZone& zone)
 
 } // namespace
 
+const TextCheckVerdict kVerdictsOfTheFile[4] = {TextCheckVerdict::TooMuchWork, TextCheckVerdict::TooMuchPictureWork,
+                                               TextCheckVerdict::TooMuchMemory, TextCheckVerdict::Crashed};
+
+QString RefusalFor(TextCheckVerdict verdict)
+{
+    TextCheckAnswer answer;
+    answer.verdict = verdict;
+    return TextCheckRefusal(answer, TextChecker::shared().limits());
+}
+
+std::optional<TextCheckVerdict> VerdictOfTheFile(const QString& refusal)
+{
+    for (const TextCheckVerdict v : kVerdictsOfTheFile)
+        if (refusal == RefusalFor(v))
+            return v;
+    return std::nullopt;
+}
+
+namespace {
+
+const char* verdictName(TextCheckVerdict v)
+{
+    switch (v) {
+    case TextCheckVerdict::TooMuchWork:
+        return "the CPU limit";
+    case TextCheckVerdict::TooMuchPictureWork:
+        return "the pictures' limit";
+    case TextCheckVerdict::TooMuchMemory:
+        return "the memory limit";
+    case TextCheckVerdict::Crashed:
+        return "a crash";
+    default:
+        return "the machine's state";
+    }
+}
+
+} // namespace
+
 std::string DescribeRun(const ProgramRun& run)
 {
-    return QStringLiteral("%1, %2 pages, program %3 ms, checker %4 ms")
-        .arg(run.refused ? QStringLiteral("refused") : QStringLiteral("drawn"))
+    const std::optional<TextCheckVerdict> verdict = VerdictOfTheFile(run.refusal);
+    return QStringLiteral("%1, %2 pages, program %3 ms, checker %4 ms%5")
+        .arg(run.refused ? QStringLiteral("refused at ")
+                               + QLatin1String(verdictName(verdict.value_or(TextCheckVerdict::NoAnswer)))
+                         : run.drawingBeyondLimit ? QStringLiteral("drawn, stopped at the limit on drawing and compared "
+                                                                   "with it off")
+                                                  : QStringLiteral("drawn"))
         .arg(run.pages)
         .arg(run.programMs, 0, 'f', 0)
         .arg(run.checkerMs, 0, 'f', 0)
+        .arg(run.asked > 1 ? QStringLiteral(", loaded %1 times").arg(run.asked) : QString())
         .toStdString();
 }
 
@@ -75,6 +120,44 @@ ZoneSent ConvertZoneFile(const QString& path, int style, int showStyle, const Te
     return sent;
 }
 
+namespace {
+
+// What the program did with a file: loaded at the zone's width, every page
+// drawn, previewed (the work timed), converted.
+struct ProgramSide {
+    std::unique_ptr<ZoneTextDocument> doc = std::make_unique<ZoneTextDocument>();
+    bool loaded = false;
+    RenderedPages pages;
+    QImage preview;
+    QStringList told;
+    ZoneSent sent;
+    double programMs = 0;
+    double checkerMs = 0;
+};
+
+ProgramSide asTheProgramDoes(const QString& path, int style, int showStyle, const TextZone& zone,
+                             const AsQtDrawsOptions& options)
+{
+    ProgramSide p;
+    TextChecker& checker = TextChecker::shared();
+    const qint64 checkerBefore = checker.checkerWorkNs();
+    const WorkClock clock;
+    p.loaded = LoadZoneTextDocument(*p.doc, path, style, showStyle, zone.width);
+    p.pages = RenderText(*p.doc, ChooseTextRendering(showStyle, zone.effect), zone.width, zone.height, 0,
+                         PlaneFormat{options.planes, 1, 8, 0});
+    p.preview = RenderZoneFilePreview(path, style, showStyle, zone.effect, zone.width, zone.height, kPreviewColours,
+                                      kPreviewOrder, &p.told);
+    p.programMs = clock.cpuMs();
+    p.checkerMs = double(checker.checkerWorkNs() - checkerBefore) / 1e6;
+    p.sent = ConvertZoneFile(path, style, showStyle, zone, TextBounds::On, options.planes);
+    return p;
+}
+
+// How often a file refused for the machine's state is loaded in all.
+constexpr int kLoadsForTheMachine = 3;
+
+} // namespace
+
 ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int showStyle, const TextZone& zone,
                                          const std::string& what, const AsQtDrawsOptions& options)
 {
@@ -83,88 +166,113 @@ ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int sho
     const Watchdog watchdog(kHangMs, where);
     const TextRendering how = ChooseTextRendering(showStyle, zone.effect);
     const PlaneFormat full{options.planes, 1, 8, 0};
-    TextChecker& checker = TextChecker::shared();
 
-    // As the program does it: the checker asked, the file loaded at the
-    // zone's width, every page drawn, the preview (the work timed); then the
-    // conversion.
-    const qint64 checkerBefore = checker.checkerWorkNs();
-    const WorkClock clock;
-    ZoneTextDocument doc;
-    const bool loaded = LoadZoneTextDocument(doc, path, style, showStyle, zone.width);
-    const RenderedPages pages = RenderText(doc, how, zone.width, zone.height, 0, full);
-    QStringList told;
-    const QImage preview = RenderZoneFilePreview(path, style, showStyle, zone.effect, zone.width, zone.height,
-                                                 kPreviewColours, kPreviewOrder, &told);
-    run.programMs = clock.cpuMs();
-    run.checkerMs = double(checker.checkerWorkNs() - checkerBefore) / 1e6;
-    const ZoneSent sent = ConvertZoneFile(path, style, showStyle, zone, TextBounds::On, options.planes);
+    // As the program does it. A refusal the file did not cause (no answer,
+    // a checker that could not be started) is told for that load and asked
+    // again on the next, as the program does.
+    ProgramSide p = asTheProgramDoes(path, style, showStyle, zone, options);
+    while (!p.doc->refusal().isEmpty() && !VerdictOfTheFile(p.doc->refusal()) && run.asked < kLoadsForTheMachine) {
+        ++run.asked;
+        p = asTheProgramDoes(path, style, showStyle, zone, options);
+    }
+    const ZoneTextDocument& doc = *p.doc;
+    run.programMs = p.programMs;
+    run.checkerMs = p.checkerMs;
     run.refusal = doc.refusal();
     run.refused = !run.refusal.isEmpty();
-    run.pages = pages.pageCount;
+    run.pages = p.pages.pageCount;
 
-    if (options.expect == Outcome::Refused) {
-        EXPECT_TRUE(run.refused) << where << ": drawn, " << run.pages << " pages, the checker's work "
-                                 << run.checkerMs << " ms";
-    } else if (options.expect == Outcome::Drawn) {
-        EXPECT_FALSE(run.refused) << where << ": " << run.refusal.toStdString() << " (the checker's work "
-                                  << run.checkerMs << " ms)";
-    }
     if (options.goalTimes > 0) {
         EXPECT_TRUE(CostsLikeAnOrdinaryZoneFile(run.programMs, options.goalTimes))
             << where << " (the checker's work " << run.checkerMs << " ms)";
     }
 
     if (run.refused) {
+        const std::optional<TextCheckVerdict> verdict = VerdictOfTheFile(run.refusal);
+        EXPECT_TRUE(verdict) << where << ": refused for no cause of the file's own, loaded " << run.asked
+                             << " times: " << run.refusal.toStdString();
+        if (options.expect == Outcome::Refused) {
+            EXPECT_EQ(run.refusal.toStdString(), RefusalFor(options.refusedFor).toStdString())
+                << where << ": expected refused at " << verdictName(options.refusedFor) << " (the checker's work "
+                << run.checkerMs << " ms)";
+        } else if (options.expect == Outcome::Drawn) {
+            ADD_FAILURE() << where << ": " << run.refusal.toStdString() << " (the checker's work " << run.checkerMs
+                          << " ms)";
+        }
         // Refused whole: nothing read, drawn or sent, and told everywhere.
-        EXPECT_FALSE(loaded) << where;
+        EXPECT_FALSE(p.loaded) << where;
         EXPECT_TRUE(doc.isEmpty()) << where;
-        EXPECT_EQ(pages.pageCount, 0) << where;
-        EXPECT_EQ(LitPixels(preview), 0) << where;
-        EXPECT_EQ(told, QStringList{run.refusal}) << where;
+        EXPECT_EQ(p.pages.pageCount, 0) << where;
+        EXPECT_EQ(LitPixels(p.preview), 0) << where;
+        EXPECT_EQ(p.told.join(QLatin1Char('\n')).toStdString(), run.refusal.toStdString()) << where;
         if (style == FileStyleTxt) {
             // Sent to the controller as its text, as every plain text file is.
-            EXPECT_TRUE(sent.converted) << where << ": " << sent.reason.toStdString();
+            EXPECT_TRUE(p.sent.converted) << where << ": " << p.sent.reason.toStdString();
             return run;
         }
-        EXPECT_FALSE(sent.converted) << where;
-        EXPECT_TRUE(sent.reason.contains(QDir::toNativeSeparators(path))) << where << ": " << sent.reason.toStdString();
-        EXPECT_TRUE(sent.reason.contains(run.refusal)) << where << ": " << sent.reason.toStdString();
+        EXPECT_FALSE(p.sent.converted) << where;
+        EXPECT_TRUE(p.sent.reason.contains(QDir::toNativeSeparators(path)))
+            << where << ": " << p.sent.reason.toStdString();
+        EXPECT_TRUE(p.sent.reason.contains(run.refusal)) << where << ": " << p.sent.reason.toStdString();
         return run;
     }
+    if (options.expect == Outcome::Refused) {
+        ADD_FAILURE() << where << ": drawn, " << run.pages << " pages, where it is to be refused at "
+                      << verdictName(options.refusedFor) << " (the checker's work " << run.checkerMs << " ms)";
+    }
+
+    // The drawing stage's own limit: laying out and drawing the pages took
+    // more of the processor's time than kMaxTextDrawingMs. Whether the
+    // rendering, the preview or the conversion meets it depends on how busy
+    // the machine is, each of them on its own: each that stopped sent
+    // nothing and said so. It is made again with the limit off, so that
+    // what the program sends of the file is compared with Qt's drawing all
+    // the same.
+    const QString limitMet = QStringLiteral("laying out and drawing its pages took more than %1 ms of processor time.")
+                                 .arg(kMaxTextDrawingMs);
+    const bool pagesStopped = p.pages.drawingBeyondLimit;
+    const bool previewStopped = p.told.size() == 1 && p.told.first().endsWith(limitMet);
+    const bool sentStopped = !p.sent.converted && p.sent.reason.endsWith(limitMet);
+    run.drawingBeyondLimit = pagesStopped || previewStopped || sentStopped;
+    if (pagesStopped) {
+        EXPECT_EQ(p.pages.pageCount, 0) << where;
+        EXPECT_TRUE(p.pages.records.isEmpty()) << where;
+    }
+    if (previewStopped)
+        EXPECT_EQ(LitPixels(p.preview), 0) << where;
+    else
+        EXPECT_TRUE(p.told.isEmpty()) << where << ": " << p.told.join(QLatin1Char('\n')).toStdString();
+
+    const DrawingLimitOff unbounded;
+    RenderedPages pages = p.pages;
+    if (pagesStopped) {
+        ZoneTextDocument again;
+        EXPECT_TRUE(LoadZoneTextDocument(again, path, style, showStyle, zone.width) == p.loaded) << where;
+        pages = RenderText(again, how, zone.width, zone.height, 0, full);
+        run.pages = pages.pageCount;
+    }
+    QImage preview = p.preview;
+    if (previewStopped) {
+        QStringList told;
+        preview = RenderZoneFilePreview(path, style, showStyle, zone.effect, zone.width, zone.height, kPreviewColours,
+                                        kPreviewOrder, &told);
+        EXPECT_TRUE(told.isEmpty()) << where << ": " << told.join(QLatin1Char('\n')).toStdString();
+    }
+    const ZoneSent sent = sentStopped ? ConvertZoneFile(path, style, showStyle, zone, TextBounds::On, options.planes)
+                                      : p.sent;
+    EXPECT_FALSE(pages.drawingBeyondLimit || (!sent.converted && sent.reason.endsWith(limitMet)))
+        << where << ": stopped at the limit on drawing with the limit off";
 
     // The conversion sends what it sends of the file read without the
     // checker (a plain text file as its text, which the controller draws).
     const ZoneSent sentPlain = ConvertZoneFile(path, style, showStyle, zone, TextBounds::Off, options.planes);
-    // The drawing stage's own limit: laying out and drawing the pages took
-    // more of the processor's time than kMaxTextDrawingMs. Whether the
-    // rendering, the preview or a conversion meets it depends on how busy
-    // the machine is, each of them on its own: each that stopped sends
-    // nothing and says so; nothing is sent that Qt would not draw.
-    const QString limitMet = QStringLiteral("laying out and drawing its pages took more than %1 ms of processor time.")
-                                 .arg(kMaxTextDrawingMs);
-    const bool previewStopped = told.size() == 1 && told.first().endsWith(limitMet);
-    auto stopped = [&](const ZoneSent& z) { return !z.converted && z.reason.endsWith(limitMet); };
-    if (pages.drawingBeyondLimit || previewStopped || stopped(sent) || stopped(sentPlain)) {
-        run.drawingBeyondLimit = true;
-        if (pages.drawingBeyondLimit)
-            EXPECT_EQ(pages.pageCount, 0) << where;
-        EXPECT_LE(told.size(), 1) << where;
-        if (previewStopped)
-            EXPECT_EQ(LitPixels(preview), 0) << where;
-        for (const ZoneSent* z : {&sent, &sentPlain})
-            if (!z->converted)
-                EXPECT_TRUE(stopped(*z) || z->reason.contains(QString::number(kDefaultTransferCapacity)))
-                    << where << ": " << z->reason.toStdString();
-        return run;
-    }
     EXPECT_EQ(sent.converted, sentPlain.converted) << where << ": " << sent.reason.toStdString();
     EXPECT_TRUE(sent.content.bytes == sentPlain.content.bytes) << where;
 
     // Read as written: what Qt reads and draws of the file, unchecked.
     ZoneTextDocument plain;
     plain.setBounds(TextBounds::Off);
-    EXPECT_EQ(LoadZoneTextDocument(plain, path, style, showStyle, zone.width), loaded) << where;
+    EXPECT_EQ(LoadZoneTextDocument(plain, path, style, showStyle, zone.width), p.loaded) << where;
     EXPECT_EQ(doc.toHtml(), plain.toHtml()) << where;
     const RenderedPages drawn = RenderText(plain, how, zone.width, zone.height, 0, full, options.reference);
     EXPECT_EQ(pages.pageCount, drawn.pageCount) << where;
@@ -174,7 +282,6 @@ ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int sho
                                  PreviewPlaneFormat(kPreviewColours, kPreviewOrder), options.reference);
     DrawAreaPreview(zone.width, zone.height, shown, kPreviewOrder, kPreviewColours);
     EXPECT_EQ(preview, shown) << where;
-    EXPECT_EQ(told, QStringList()) << where;
     if (style != FileStyleTxt) {
         // The zone's pages are the records drawn (its only file, at its left edge).
         EXPECT_EQ(sent.converted, !drawn.beyondLimit) << where << ": " << sent.reason.toStdString();
@@ -207,6 +314,7 @@ void ExpectEachRefusedOrDrawn(const QTemporaryDir& dir, const std::vector<Hostil
         ASSERT_TRUE(writeFileAtomic(path, c.bytes)) << c.what;
         AsQtDrawsOptions options;
         options.expect = c.expect;
+        options.refusedFor = c.refusedFor;
         // A file Qt may take long over may cost what a hostile file may.
         options.goalTimes = c.expect == Outcome::Drawn ? kGoalTimes : kHostileTimes;
         const ProgramRun run =

@@ -11,6 +11,7 @@
 #include "convert/TextRender.h"
 #include "convert/ZoneBlocks.h"
 #include "convert/ZoneText.h"
+#include "convert/check/TextChecker.h"
 
 #include "WorkClock.h"
 
@@ -19,8 +20,9 @@
 
 class QTemporaryDir;
 
-#include <vector>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kestrova::test {
 
@@ -42,11 +44,25 @@ struct ZoneSent {
 ZoneSent ConvertZoneFile(const QString& path, int style, int showStyle, const TextZone& zone, TextBounds bounds,
                          int planes = 3);
 
-// What a file may turn out to be.
+// What a file may turn out to be. Refused means refused for what the case
+// is about (AsQtDrawsOptions::refusedFor); a file refused otherwise fails
+// it. RefusedOrDrawn takes a refusal that the file causes (its CPU, its
+// pictures, its memory, a crash of the checker's reading), never one the
+// machine's state causes (no answer, a checker that could not be started):
+// that is asked again, as the program asks again on the next load, and
+// fails the case when it stays.
 enum class Outcome { RefusedOrDrawn, Refused, Drawn };
+
+// The refusals a file causes itself, the sentence each is told by
+// (TextCheckRefusal), and whether a refusal is one of them.
+extern const TextCheckVerdict kVerdictsOfTheFile[4];
+QString RefusalFor(TextCheckVerdict verdict);
+std::optional<TextCheckVerdict> VerdictOfTheFile(const QString& refusal);
 
 struct AsQtDrawsOptions {
     Outcome expect = Outcome::RefusedOrDrawn;
+    // Why a file expected refused must be refused: the limit the case is about.
+    TextCheckVerdict refusedFor = TextCheckVerdict::TooMuchWork;
     // How the file read without the checker is drawn to compare with: every
     // part by Qt's own drawing, or the quick way where the quick way's own
     // tests hold it to the plain way and a file has too many pages to draw
@@ -63,7 +79,9 @@ struct ProgramRun {
     bool refused = false;
     QString refusal;
     int pages = 0;          // of the rendering the zone chooses
-    bool drawingBeyondLimit = false; // the drawing stopped at the limit on its processor time, told
+    bool drawingBeyondLimit = false; // the drawing stopped at the limit on its processor time, told (then made
+                                     // again with the limit off, and compared)
+    int asked = 1;          // loads of the file: more where the machine's state refused it
     double programMs = 0;   // the program's CPU time: the load, every page and the preview
     double checkerMs = 0;   // the checker's CPU time on the file
 };
@@ -84,9 +102,12 @@ struct RunTally {
 // page of the rendering the zone chooses, previews it and converts it; then
 // expects it refused whole or drawn as Qt draws it, as `options` says, and
 // the program's work within the goal. `what` names the case in failures.
-// A file read as written whose drawing stops at the drawing stage's limit
-// on its processor time (kMaxTextDrawingMs) is expected told there and not
-// sent; it is not drawn the plain way.
+// A file read as written is always compared: where the rendering, the
+// preview or the conversion stops at the drawing stage's limit on its
+// processor time (kMaxTextDrawingMs; a busy machine meets it sooner), that
+// one is expected told there with nothing sent, and is made again with the
+// limit off (DrawingLimitOff) to be compared with Qt's drawing. Every
+// drawing to compare with is made with the limit off.
 ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int showStyle, const TextZone& zone,
                                          const std::string& what, const AsQtDrawsOptions& options = {});
 
@@ -102,6 +123,7 @@ struct HostileCase {
     QString name; // its suffix tells its style (".txtf", ".txts": a running line, ".rtf", ".txt")
     QByteArray bytes;
     Outcome expect = Outcome::RefusedOrDrawn;
+    TextCheckVerdict refusedFor = TextCheckVerdict::TooMuchWork; // where it is expected refused
 };
 
 // Writes each file into `dir` and expects it refused or drawn as Qt draws it

@@ -1234,7 +1234,7 @@ public:
     // numbers (times, prices with a point or a comma, rates, plain numbers,
     // lottery draws) set apart by blanks, commas or colons, some in pairs
     // joined by an arrow; each number bold, in a colour of its own (a font
-    // element or a span) or plain; 10 to 500 of them in one paragraph or in
+    // element or a span) or plain; 10 to 2,000 of them in one paragraph or in
     // many, now and then seven paragraphs of 100 bold prices; on a body in
     // yellow letters of 10 points as the boards' own pages write it.
     void numberBoard(bool runningLine)
@@ -1249,7 +1249,7 @@ public:
         if (sevenOfPrices)
             feature(QStringLiteral("seven paragraphs of 100 bold prices"));
         const What what = sevenOfPrices ? Prices : What(r.below(5));
-        const int count = sevenOfPrices ? 700 : r.logBetween(10, 500);
+        const int count = sevenOfPrices ? 700 : r.logBetween(10, 2000);
         static const char* const separators[] = {" ", " ", "  ", ", ", ",", " : ", ": ", " ,"};
         const QString separator = what == Draws && r.chance(50) ? QStringLiteral(" ") : QLatin1String(r.pick(separators));
         if (separator.contains(QLatin1Char(',')))
