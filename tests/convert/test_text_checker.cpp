@@ -168,7 +168,7 @@ TEST(TextChecker, AFileQtDoesNotLayOutWithinTheLimitIsRefusedWholeOnce)
     EXPECT_FALSE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64));
     const double programMs = clock.cpuMs();
     EXPECT_TRUE(doc.isEmpty()) << "a refused file is not read, not even in part";
-    EXPECT_TRUE(doc.refusal().contains(QStringLiteral("1 s"))) << qPrintable(doc.refusal());
+    EXPECT_EQ(doc.refusal(), TextCheckRefusal(TextCheckAnswer{TextCheckVerdict::TooMuchWork, 0}, TextCheckLimits{}));
     // The program itself did next to nothing: the checker did the work, and
     // stopped at the limit.
     EXPECT_LT(programMs, 500);

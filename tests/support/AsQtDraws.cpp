@@ -34,9 +34,6 @@ std::string zoneName(const TextZone& zone)
 
 } // namespace
 
-const TextCheckVerdict kVerdictsOfTheFile[4] = {TextCheckVerdict::TooMuchWork, TextCheckVerdict::TooMuchPictureWork,
-                                               TextCheckVerdict::TooMuchMemory, TextCheckVerdict::Crashed};
-
 QString RefusalFor(TextCheckVerdict verdict)
 {
     TextCheckAnswer answer;
@@ -46,8 +43,11 @@ QString RefusalFor(TextCheckVerdict verdict)
 
 std::optional<TextCheckVerdict> VerdictOfTheFile(const QString& refusal)
 {
-    for (const TextCheckVerdict v : kVerdictsOfTheFile)
-        if (refusal == RefusalFor(v))
+    for (const TextCheckVerdict v : {TextCheckVerdict::TooMuchWork, TextCheckVerdict::TooMuchPictureWork,
+                                     TextCheckVerdict::TooMuchMemory, TextCheckVerdict::Crashed,
+                                     TextCheckVerdict::NoProgress, TextCheckVerdict::NoAnswer,
+                                     TextCheckVerdict::EndedFromOutside, TextCheckVerdict::NotStarted})
+        if (TextCheckVerdictIsTheFiles(v) && refusal == RefusalFor(v))
             return v;
     return std::nullopt;
 }

@@ -53,9 +53,8 @@ ZoneSent ConvertZoneFile(const QString& path, int style, int showStyle, const Te
 // fails the case when it stays.
 enum class Outcome { RefusedOrDrawn, Refused, Drawn };
 
-// The refusals a file causes itself, the sentence each is told by
-// (TextCheckRefusal), and whether a refusal is one of them.
-extern const TextCheckVerdict kVerdictsOfTheFile[4];
+// The sentence a refusal is told by (TextCheckRefusal), and the verdict of
+// a refusal the file caused itself (TextCheckVerdictIsTheFiles), if it is one.
 QString RefusalFor(TextCheckVerdict verdict);
 std::optional<TextCheckVerdict> VerdictOfTheFile(const QString& refusal);
 
