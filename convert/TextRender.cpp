@@ -541,8 +541,15 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
     m_width = qMax(1, width);
     if (pageHeight <= 0)
         pageHeight = INT_MAX;
-    if (m_laidOutWidth != m_width || m_laidOutRevision != m_doc.revision())
-        collectLines();
+    if ((m_laidOutWidth != m_width || m_laidOutRevision != m_doc.revision()) && !collectLines()) {
+        // Stopped at the limit on the work's time: no pages.
+        m_items.clear();
+        m_lines.clear();
+        m_breakBefore.clear();
+        m_pageFirstItem.clear();
+        m_pageTop.clear();
+        return;
+    }
 
     // Pages break at line boundaries: a line that does not fit below the
     // page's top starts the next page, unless it is the page's first line.
@@ -577,18 +584,35 @@ int TextPageLayout::itemLength(int item) const
 // any two ways of drawing it. Shaping every line of a paragraph that holds a
 // tab once, right after the layout, gives each tab one width, whatever is
 // drawn or measured afterwards and in whatever order.
-void TextPageLayout::settleTabs()
+bool TextPageLayout::settleTabs()
 {
     for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
         QTextLayout* layout = block.layout();
         if (!layout || !block.text().contains(QLatin1Char('\t')))
             continue;
-        for (int i = 0; i < layout->lineCount(); ++i)
+        for (int i = 0; i < layout->lineCount(); ++i) {
             (void)layout->lineAt(i).glyphRuns();
+            if (stopped())
+                return false;
+        }
     }
+    return true;
 }
 
-void TextPageLayout::collectLines()
+bool TextPageLayout::stopped() const
+{
+    return m_work && !m_work->goOn();
+}
+
+namespace {
+
+// How many letters of the document apart its layout is asked for while it
+// is laid out step by step.
+constexpr int kLayoutStepLetters = 256;
+
+} // namespace
+
+bool TextPageLayout::collectLines()
 {
     m_items.clear();
     m_lines.clear();
@@ -611,17 +635,34 @@ void TextPageLayout::collectLines()
     m_doc.setTextWidth(m_width);
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
         if (b.layout()) b.layout()->setCacheEnabled(true);
+    // Qt lays a document out a step of some thousand letters at a time, as
+    // far as it is asked for: asked for it a few hundred letters further
+    // each time, the work's limit is looked at between its steps (Qt takes
+    // the same steps, in the same order, as when asked for all of it at
+    // once; a table is one step, laid out whole).
+    if (m_work) {
+        int next = 0;
+        for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
+            if (b.position() < next)
+                continue;
+            (void)docLayout->blockBoundingRect(b);
+            if (stopped())
+                return false;
+            next = b.position() + kLayoutStepLetters;
+        }
+    }
     const QSizeF size = m_doc.size(); // lays the whole document out
-    settleTabs();
+    if (!settleTabs())
+        return false;
     m_documentHeight = qMax(0, ceilPx(size.height()));
     m_textBottom = 0;
-    m_laidOutWidth = m_width;
-    m_laidOutRevision = m_doc.revision();
 
     for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
         QTextLayout* layout = block.layout();
         if (!layout || !block.isVisible() || layout->lineCount() == 0)
             continue;
+        if (stopped())
+            return false;
         // Each line where the layout draws it: the paragraph's position in
         // the frames (and cells) it is in, its own, the line's.
         const QPointF origin = blockOrigin(docLayout, block);
@@ -646,6 +687,9 @@ void TextPageLayout::collectLines()
             m_textBottom = qMax(m_textBottom, item.top + item.height);
         }
     }
+    m_laidOutWidth = m_width;
+    m_laidOutRevision = m_doc.revision();
+    return true;
 }
 
 int TextPageLayout::pageTop(int page) const
@@ -827,6 +871,9 @@ const TextPageLayout::Search& TextPageLayout::search() const
 
     QList<QPair<qreal, qreal>> others, paragraphs;
     for (qsizetype k = 0; k < flow.size(); ++k) {
+        // Stopped at the work's limit: the layout draws.
+        if (stopped())
+            return s;
         const FlowItem& item = flow[k];
         if (item.frame) {
             // The layout rounds where it draws a frame; a pixel more on either
@@ -1091,6 +1138,9 @@ TextPageLayout::Cells& TextPageLayout::cells() const
         }
     }
     for (qsizetype k = 0; k < flow.size(); ++k) {
+        // Stopped at the work's limit: the layout draws the tables left.
+        if (stopped())
+            break;
         auto* table = qobject_cast<QTextTable*>(flow[k].frame);
         if (!table || table->rows() != 1 || table->columns() != 1 || !table->childFrames().isEmpty()
             || !plainBrush(table->format().background()) || !bordersDrawAlike(table))
@@ -1352,6 +1402,11 @@ const TextPageLayout::Lit& TextPageLayout::lit(bool onAnyScreen) const
         QTextLayout* layout = block.layout();
         if (!block.isVisible() || !layout || layout->lineCount() == 0)
             continue;
+        // Stopped at the work's limit: taken as lighting every row.
+        if (stopped()) {
+            l.everywhere = true;
+            return l;
+        }
         const QTextBlockFormat f = block.blockFormat();
         const bool filled = !brushLightsNothing(f.background(), l.planes);
         const bool rule = f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
@@ -1444,6 +1499,11 @@ qint64 TextPageLayout::nextRowThatMayLight(qint64 row, bool onAnyScreen) const
     if (!l.lineSpansGathered) {
         l.lineSpansGathered = true;
         for (int i = 0; i < m_items.size(); ++i) {
+            // Stopped at the work's limit: taken as lighting every row.
+            if (stopped()) {
+                l.lineSpansEverywhere = true;
+                break;
+            }
             const QPair<qreal, qreal>& ink = inkRows(l, i).lit;
             if (ink.first <= -1e11 || ink.second >= 1e11) {
                 l.lineSpansEverywhere = true;
@@ -1614,6 +1674,9 @@ TextPageLayout::LineInk TextPageLayout::lineInkRows(const Lit& l, int item) cons
             const qreal baseline = top + positions[i].y() - line.y();
             draws(baseline + box.top() - pad, baseline + box.bottom() + pad, true);
         }
+        // Boxes of huge letters cost what drawing them costs.
+        if (stopped())
+            return LineInk{everywhere, everywhere};
     }
     return ink;
 }
@@ -1656,17 +1719,21 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
     layout.setPagesDrawnOnBlack(true);
     layout.setScreenPlanes(screenPlanes);
+    layout.setDrawingWork(&work);
     layout.FormatDocumentPages(zoneWidth, zoneHeight);
     ZoneRaster raster(zoneWidth, zoneHeight);
-    if (raster.isNull())
+    if (raster.isNull() || work.passed())
         return;
     // A page that lights none of the rows it shows (a huge letter shows
     // only its blank top) is dark: it is not drawn, nor shown.
     for (int p = 1; p <= layout.pageCount(); ++p) {
         const int from = layout.pageTop(p);
         if (way == RenderWay::Quick
-            && !layout.rowsMayLight(from, from + std::min(layout.pageContentHeight(p), zoneHeight)))
+            && !layout.rowsMayLight(from, from + std::min(layout.pageContentHeight(p), zoneHeight))) {
+            if (!work.goOn())
+                return;
             continue;
+        }
         raster.fillBlack();
         DrawPageAligned(layout, raster.image(), zoneHeight, p);
         raster.snapToStandardColors();
@@ -1687,19 +1754,20 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
     layout.setPagesDrawnOnBlack(true);
     layout.setScreenPlanes(screenPlanes);
+    layout.setDrawingWork(&work);
     // One unlimited page: the text scrolls on across its page breaks.
     layout.FormatDocumentPages(zoneWidth, INT_MAX, false);
     const int E = layout.textBottom();
     const int bands = E / H + (E % H ? 1 : 0);
     ZoneRaster raster(zoneWidth, H);
-    if (raster.isNull())
+    if (raster.isNull() || work.passed())
         return;
     for (int p = 0; p < bands; ++p) {
         // A band whose rows nothing lights is dark: it is not drawn, nor
         // shown; the next band drawn is the first that may light.
         if (way == RenderWay::Quick && !layout.rowsMayLight(p * H, p * H + H)) {
             const qint64 next = layout.nextRowThatMayLight(qint64(p) * H + H + 1);
-            if (next >= qint64(bands) * H + 1)
+            if (next >= qint64(bands) * H + 1 || !work.goOn())
                 return;
             p = int(std::max<qint64>(p + 1, (next - 1) / H)) - 1;
             continue;
@@ -1730,12 +1798,43 @@ qint64 ThreadCpuNs()
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-DrawingWork::DrawingWork(bool bounded) : m_bounded(bounded), m_startNs(bounded ? ThreadCpuNs() : 0) {}
+namespace {
+
+// The steady clock, read without a system call.
+qint64 steadyNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+// How far the steady clock and the thread's processor clock, which count
+// alike, may drift apart while a rendering lasts (the steady clock is
+// slewed by at most half a millisecond a second).
+constexpr qint64 kClockDriftNs = 2'000'000;
+
+} // namespace
+
+DrawingWork::DrawingWork(bool bounded, qint64 limitMs)
+    : m_bounded(bounded), m_limitNs(limitMs * 1'000'000), m_startNs(bounded ? ThreadCpuNs() : 0),
+      m_readAtNs(bounded ? steadyNs() : 0)
+{
+}
 
 bool DrawingWork::goOn()
 {
-    if (m_bounded && !m_passed)
-        m_passed = ThreadCpuNs() - m_startNs > kMaxTextDrawingMs * 1'000'000;
+    if (!m_bounded || m_passed)
+        return !m_passed;
+    // A thread spends no more of the processor's time than passes on the
+    // steady clock: until as much has passed since the last reading as was
+    // left of the limit then, the limit is not reached, and the thread's own
+    // clock (a system call) is not read.
+    const qint64 now = steadyNs();
+    if (now - m_readAtNs < m_limitNs - m_spentNs - kClockDriftNs)
+        return true;
+    m_spentNs = ThreadCpuNs() - m_startNs;
+    m_readAtNs = now;
+    m_passed = m_spentNs > m_limitNs;
     return !m_passed;
 }
 
@@ -1749,10 +1848,16 @@ TextRendering ChooseTextRendering(int showStyle, int effect)
 bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
                        const PageRasterVisitor& visit, RenderWay way, int screenPlanes)
 {
+    DrawingWork work(way == RenderWay::Quick);
+    return RenderTextRasters(doc, how, zoneWidth, zoneHeight, visit, way, screenPlanes, work);
+}
+
+bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
+                       const PageRasterVisitor& visit, RenderWay way, int screenPlanes, DrawingWork& work)
+{
     if (zoneWidth <= 0 || zoneHeight <= 0 || !visit)
         return true;
     screenPlanes = NormalizedPlaneCount(screenPlanes);
-    DrawingWork work(way == RenderWay::Quick);
     switch (how) {
     case TextRendering::Paged:
         renderPagedRasters(doc, zoneWidth, zoneHeight, visit, way, screenPlanes, work);

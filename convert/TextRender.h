@@ -22,6 +22,8 @@ class QRawFont;
 
 namespace kestrova {
 
+class DrawingWork;
+
 // Page records of a text, concatenated, and how many were kept (pages that
 // draw nothing are dropped). A rendering whose records came to more than its
 // limit stops there: it keeps no records, and says so.
@@ -114,6 +116,12 @@ public:
     // every colour that does not snap to black lights).
     void setScreenPlanes(int planes);
     int screenPlanes() const { return m_planes; }
+    // The work the layout is done for, held to its limit on the
+    // processor's time: laying the document out and finding what its rows
+    // light ask it between their steps, and stop once it says no (the
+    // layout is then left unfinished, and what it tells is of no use).
+    // None by default.
+    void setDrawingWork(DrawingWork* work) { m_work = work; }
     // Whether drawing the document can light any of its rows from `top` to
     // before `bottom` (a row more on either side, as the layout draws what
     // touches) on the screen (or, onAnyScreen, on a screen of three planes,
@@ -152,6 +160,7 @@ private:
     bool m_linesBySearch = false;
     bool m_onBlack = false;
     int m_planes = 3;
+    DrawingWork* m_work = nullptr;
     bool m_itemsInOrder = true; // tops and bottoms never go back
     int m_width = 0;
     int m_laidOutWidth = -1;
@@ -163,8 +172,9 @@ private:
     mutable std::unique_ptr<Lit> m_lit;           // on the screen
     mutable std::unique_ptr<Lit> m_litAnyScreen;  // on a screen of three planes (m_lit itself when it is one)
 
-    void collectLines();
-    void settleTabs();
+    bool collectLines();
+    bool settleTabs();
+    bool stopped() const;
     void drawDocument(QPainter& painter, const QRectF& clip) const;
     bool drawLinesBySearch(QPainter& painter, const QRectF& clip) const;
     bool drawCellLinesBySearch(QPainter& painter, const QRectF& clip) const;
@@ -217,16 +227,24 @@ enum class RenderWay { Quick, Plain };
 using PageRasterVisitor = std::function<bool(const ZoneRaster& raster)>;
 bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
                        const PageRasterVisitor& visit, RenderWay way = RenderWay::Quick, int screenPlanes = 3);
+// The same, held to `work` whichever the way (a limit of its own, for tests,
+// or none): false when it stopped there.
+bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
+                       const PageRasterVisitor& visit, RenderWay way, int screenPlanes, DrawingWork& work);
 
 // The processor's time this thread has used, in nanoseconds.
 qint64 ThreadCpuNs();
 
 // The processor's time a rendering has spent since it began (laying the
 // text out at the zone's size and drawing its pages), on the thread that
-// renders: held to kMaxTextDrawingMs when bounded.
+// renders: held to kMaxTextDrawingMs when bounded (limitMs: another limit,
+// for tests). Asking costs a reading of the steady clock, so the rendering
+// asks between small steps of its work (a step of the layout, a line
+// measured, a page or band drawn or passed over) and stops soon after the
+// limit.
 class DrawingWork {
 public:
-    explicit DrawingWork(bool bounded);
+    explicit DrawingWork(bool bounded, qint64 limitMs = kMaxTextDrawingMs);
     // Whether the rendering may go on: false, from then on, once it has
     // taken more than the limit.
     bool goOn();
@@ -234,7 +252,10 @@ public:
 
 private:
     bool m_bounded;
-    qint64 m_startNs = 0;
+    qint64 m_limitNs = 0;
+    qint64 m_startNs = 0;  // the thread's processor time when the rendering began
+    qint64 m_spentNs = 0;  // the rendering's processor time when last read
+    qint64 m_readAtNs = 0; // the steady clock then
     bool m_passed = false;
 };
 
