@@ -378,6 +378,9 @@ struct TextPageLayout::Search {
 struct TextPageLayout::LineInk {
     QPair<qreal, qreal> lit{1, 0};
     QPair<qreal, qreal> drawn{1, 0};
+    // The columns of the layout what the line may light reaches; every
+    // column unless all of it is glyphs measured where they stand.
+    QPair<qreal, qreal> litColumns{-1e12, 1e12};
     // Whether `drawn` holds every row drawn in: the glyphs of letters that
     // light nothing are not measured (a glyph's box costs what drawing it
     // costs, milliseconds for huge letters).
@@ -1355,6 +1358,17 @@ void TextPageLayout::setScreenPlanes(int planes)
     m_litAnyScreen.reset();
 }
 
+void TextPageLayout::setColumnsShown(qint64 from, qint64 to)
+{
+    if (from == m_columnsFrom && to == m_columnsTo)
+        return;
+    m_columnsFrom = from;
+    m_columnsTo = to;
+    // The rows all lines light are gathered from the lines the columns show.
+    m_lit.reset();
+    m_litAnyScreen.reset();
+}
+
 const TextPageLayout::Lit& TextPageLayout::lit(bool onAnyScreen) const
 {
     std::unique_ptr<Lit>& made = onAnyScreen && m_planes != 3 ? m_litAnyScreen : m_lit;
@@ -1477,8 +1491,9 @@ bool TextPageLayout::rowsMayLight(int top, int bottom, bool onAnyScreen) const
             const int item = int(it - m_items.cbegin());
             if (it->top >= from && qint64(it->top) + it->height <= to && lineShowsLitLetters(l, item))
                 return true;
-            const QPair<qreal, qreal>& ink = inkRows(l, item).lit;
-            if (ink.first < ink.second && ink.first + it->top < to && ink.second + it->top > from)
+            const LineInk& ink = inkRows(l, item);
+            if (ink.lit.first < ink.lit.second && ink.lit.first + it->top < to && ink.lit.second + it->top > from
+                && columnsShown(ink))
                 return true;
         }
     }
@@ -1504,7 +1519,10 @@ qint64 TextPageLayout::nextRowThatMayLight(qint64 row, bool onAnyScreen) const
                 l.lineSpansEverywhere = true;
                 break;
             }
-            const QPair<qreal, qreal>& ink = inkRows(l, i).lit;
+            const LineInk& measured = inkRows(l, i);
+            if (!columnsShown(measured))
+                continue;
+            const QPair<qreal, qreal>& ink = measured.lit;
             if (ink.first <= -1e11 || ink.second >= 1e11) {
                 l.lineSpansEverywhere = true;
                 break;
@@ -1518,6 +1536,13 @@ qint64 TextPageLayout::nextRowThatMayLight(qint64 row, bool onAnyScreen) const
     if (l.lineSpansEverywhere)
         return row;
     return std::min(next, firstRowOfSpans(l.lineSpans, row));
+}
+
+// Whether what a line may light reaches the columns shown (a column more
+// on either side, as for rows).
+bool TextPageLayout::columnsShown(const LineInk& ink) const
+{
+    return ink.litColumns.first < qreal(m_columnsTo) + 1 && ink.litColumns.second > qreal(m_columnsFrom) - 1;
 }
 
 bool TextPageLayout::lineShowsLitLetters(const Lit& l, int item) const
@@ -1605,10 +1630,22 @@ TextPageLayout::LineInk TextPageLayout::lineInkRows(const Lit& l, int item) cons
         rows = any ? QPair<qreal, qreal>{std::min(rows.first, a), std::max(rows.second, b)} : QPair<qreal, qreal>{a, b};
         any = true;
     };
+    // The columns are told only where all the line may light is glyphs of
+    // upright letters in faces drawn at their own width, each measured
+    // where it stands: what else a line draws (backgrounds, decorations,
+    // pictures) is taken to reach every column, and so are glyphs a face
+    // slants or stretches that the painter makes up (it may lean or widen
+    // them past the box the face tells).
+    bool columnsKnown = m_doc.defaultFont().stretch() == QFont::AnyStretch
+                        || m_doc.defaultFont().stretch() == QFont::Unstretched;
+    QPair<qreal, qreal> columns = nowhere;
+    bool anyColumns = false;
     auto draws = [&](qreal a, qreal b, bool lights) {
         add(ink.drawn, anyDrawn, a, b);
-        if (lights)
+        if (lights) {
             add(ink.lit, anyLit, a, b);
+            columnsKnown = false;
+        }
     };
     // The block's formats, kept while its lines are measured.
     if (l.formatsOf != block.blockNumber()) {
@@ -1624,6 +1661,9 @@ TextPageLayout::LineInk TextPageLayout::lineInkRows(const Lit& l, int item) cons
         if (std::max(from, range->start) >= std::min(to, range->start + range->length))
             continue;
         const QTextCharFormat& f = range->format;
+        if (f.hasProperty(QTextFormat::FontStretch) && f.fontStretch() != QFont::AnyStretch
+            && f.fontStretch() != QFont::Unstretched)
+            columnsKnown = false;
         if (f.isImageFormat()) {
             // A picture draws in rows of its line: black ones too, over
             // whatever background lies under them.
@@ -1667,17 +1707,24 @@ TextPageLayout::LineInk TextPageLayout::lineInkRows(const Lit& l, int item) cons
             ink.drawnKnown = ink.drawnKnown && glyphs.isEmpty();
             continue;
         }
+        if (font.style() != QFont::StyleNormal)
+            columnsKnown = false;
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
             const QRectF box = font.boundingRect(glyphs[i]);
             if (box.isEmpty())
                 continue;
             const qreal baseline = top + positions[i].y() - line.y();
-            draws(baseline + box.top() - pad, baseline + box.bottom() + pad, true);
+            add(ink.drawn, anyDrawn, baseline + box.top() - pad, baseline + box.bottom() + pad);
+            add(ink.lit, anyLit, baseline + box.top() - pad, baseline + box.bottom() + pad);
+            const qreal left = ref.origin.x() + positions[i].x();
+            add(columns, anyColumns, left + box.left() - pad, left + box.right() + pad);
         }
         // Boxes of huge letters cost what drawing them costs.
         if (stopped())
             return LineInk{everywhere, everywhere};
     }
+    if (columnsKnown)
+        ink.litColumns = columns;
     return ink;
 }
 
@@ -1719,6 +1766,7 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
     layout.setPagesDrawnOnBlack(true);
     layout.setScreenPlanes(screenPlanes);
+    layout.setColumnsShown(0, zoneWidth);
     layout.setDrawingWork(&work);
     layout.FormatDocumentPages(zoneWidth, zoneHeight);
     ZoneRaster raster(zoneWidth, zoneHeight);
@@ -1754,6 +1802,7 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
     layout.setPagesDrawnOnBlack(true);
     layout.setScreenPlanes(screenPlanes);
+    layout.setColumnsShown(0, zoneWidth);
     layout.setDrawingWork(&work);
     // One unlimited page: the text scrolls on across its page breaks.
     layout.FormatDocumentPages(zoneWidth, INT_MAX, false);

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -116,6 +117,11 @@ public:
     // every colour that does not snap to black lights).
     void setScreenPlanes(int planes);
     int screenPlanes() const { return m_planes; }
+    // The columns of the layout the canvas shows, from `from` to before
+    // `to` (pages and bands, drawn from the layout's left edge on a canvas
+    // as wide as the zone); by default every column (the windows of a
+    // running line). What lies wholly outside them lights nothing there.
+    void setColumnsShown(qint64 from, qint64 to);
     // The work the layout is done for, held to its limit on the
     // processor's time: laying the document out and finding what its rows
     // light ask it between their steps, and stop once it says no (the
@@ -124,16 +130,19 @@ public:
     void setDrawingWork(DrawingWork* work) { m_work = work; }
     // Whether drawing the document can light any of its rows from `top` to
     // before `bottom` (a row more on either side, as the layout draws what
-    // touches) on the screen (or, onAnyScreen, on a screen of three planes,
-    // where only what snaps to black lights nothing). False only when
-    // nothing drawn there can: the glyphs of every line as laid out (in the
-    // fonts that drew them, marks where the shaping put them, however far
-    // beyond the line's own rows), decorations and pictures within their
-    // lines, backgrounds and rules of paragraphs, list marks, tables and
-    // other frames, the document's own background. What is drawn in one
-    // plain colour that lights nothing, over what lights nothing, lights
-    // nothing: letters, their backgrounds and decorations, and the pixels of
-    // pictures, drawn as they are (antialiasing off) in such colours.
+    // touches), in the columns shown, on the screen (or, onAnyScreen, on a
+    // screen of three planes, where only what snaps to black lights
+    // nothing). False only when nothing drawn there can: the glyphs of
+    // every line as laid out (in the fonts that drew them, marks where the
+    // shaping put them, however far beyond the line's own rows and, for
+    // upright letters at their face's own width, its columns), decorations
+    // and pictures within their lines, backgrounds and rules of paragraphs,
+    // list marks, tables and other frames, the document's own background
+    // (all but the glyphs taken to reach every column). What is drawn in
+    // one plain colour that lights nothing, over what lights nothing,
+    // lights nothing: letters, their backgrounds and decorations, and the
+    // pixels of pictures, drawn as they are (antialiasing off) in such
+    // colours.
     bool rowsMayLight(int top, int bottom, bool onAnyScreen = false) const;
     // The first row from `row` on that drawing may light (INT64_MAX: none).
     qint64 nextRowThatMayLight(qint64 row, bool onAnyScreen = false) const;
@@ -160,6 +169,7 @@ private:
     bool m_linesBySearch = false;
     bool m_onBlack = false;
     int m_planes = 3;
+    qint64 m_columnsFrom = LLONG_MIN / 4, m_columnsTo = LLONG_MAX / 4;
     DrawingWork* m_work = nullptr;
     bool m_itemsInOrder = true; // tops and bottoms never go back
     int m_width = 0;
@@ -185,6 +195,7 @@ private:
     const QPair<qreal, qreal>* knownDrawnRows(int item) const;
     LineInk lineInkRows(const Lit& l, int item) const;
     bool lineShowsLitLetters(const Lit& l, int item) const;
+    bool columnsShown(const LineInk& ink) const;
     int pictureKind(const Lit& l, const QString& name) const;
 };
 
