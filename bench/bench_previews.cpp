@@ -25,6 +25,9 @@
 //                                 paragraphs of four words); baseline: the same text outside a table,
 //                                 its paragraphs on a blue background, so that every page lights
 //                                 (the cell, narrower than the zone, breaks into more pages)
+//   BM_ScrolledTable/<kind>       RenderText of a tall table scrolled the quick way (0: 944 rows of bold
+//                                 scores at 28 pt on 16 x 8, two planes; 1: 750 rows of dates and times
+//                                 at 20 pt on 24 x 8, three planes); baseline: the same drawn the plain way
 #include "BenchMain.h"
 #include "BenchRatio.h"
 #include "bench/BenchWindow.h"
@@ -35,6 +38,7 @@
 #include "convert/ZoneText.h"
 #include "model/FileUtil.h"
 #include "support/ConvertFixtures.h"
+#include "support/TableBoards.h"
 
 #include <QApplication>
 #include <QDir>
@@ -307,6 +311,26 @@ void BM_TallTableCell(benchmark::State& state)
     CompareWithBaseline(state, [&] { convertAndPreview(cell); }, [&] { convertAndPreview(plain); });
 }
 BENCHMARK(BM_TallTableCell)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A tall table scrolled on a small zone (RenderText) the quick way, against
+// the same drawn the plain way: 0: 944 rows of bold scores at 28 pt on 16 x
+// 8, two planes (the second column lies right of what the zone shows); 1:
+// 750 rows of dates and times at 20 pt on 24 x 8, three planes.
+void BM_ScrolledTable(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    const QByteArray file = kind == 0 ? test::ScoreTable() : test::Timetable();
+    const int width = kind == 0 ? 16 : 24;
+    const PlaneFormat format{kind == 0 ? 2 : 3, 1, 8, 0};
+    auto convert = [&](RenderWay way) {
+        ZoneTextDocument doc;
+        doc.setBounds(TextBounds::Off);
+        LoadZoneTextBytes(doc, file, QString(), FileStyleTxtf, 0, width);
+        benchmark::DoNotOptimize(RenderText(doc, TextRendering::Scrolling, width, 8, 0, format, way));
+    };
+    CompareWithBaseline(state, [&] { convert(RenderWay::Quick); }, [&] { convert(RenderWay::Plain); });
+}
+BENCHMARK(BM_ScrolledTable)->DenseRange(0, 1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -218,6 +218,8 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
     };
     if (quick) {
         for (qsizetype k = 0; k < pageCount; ++k) {
+            if (!work.goOn())
+                return;
             const LinePage& pg = plan.pages[k];
             const int top = layout.pageTop(pg.page);
             lights[k] = pg.to > pg.left && layout.rowsMayLight(top, top + pg.rows);
@@ -281,10 +283,15 @@ void drawPageByPage(TextPageLayout& layout, const LinePlan& plan, int W, int H, 
             // only pages that light nothing on the screen were drawn into,
             // nor one drawn black (the far side of a long indent or a wide
             // space).
-            if (quick && !drawn)
+            if (quick && !drawn) {
+                if (!work.goOn())
+                    return false;
                 continue;
+            }
             if (quick && (!lit || isBlack(ring, place, W))) {
                 blacken(place);
+                if (!work.goOn())
+                    return false;
                 continue;
             }
             const qsizetype at = place * qsizetype(sizeof(QRgb));
@@ -372,8 +379,10 @@ bool RenderRunningLineRasters(QTextDocument& doc, int zoneWidth, int zoneHeight,
     TextPageLayout layout(doc);
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
     layout.setScreenPlanes(screenPlanes);
+    layout.setDrawingWork(&work);
     const LinePlan plan = planRunningLine(layout, zoneWidth, zoneHeight);
-    drawPageByPage(layout, plan, zoneWidth, zoneHeight, hasOutlinedLetters(doc), visit, way, work);
+    if (!work.passed())
+        drawPageByPage(layout, plan, zoneWidth, zoneHeight, hasOutlinedLetters(doc), visit, way, work);
     return !work.passed();
 }
 

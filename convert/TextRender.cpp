@@ -379,6 +379,9 @@ struct TextPageLayout::Search {
 struct TextPageLayout::LineInk {
     QPair<qreal, qreal> lit{1, 0};
     QPair<qreal, qreal> drawn{1, 0};
+    // The columns of the layout what the line may light reaches; every
+    // column unless all of it is glyphs measured where they stand.
+    QPair<qreal, qreal> litColumns{-1e12, 1e12};
     // Whether `drawn` holds every row drawn in: the glyphs of letters that
     // light nothing are not measured (a glyph's box costs what drawing it
     // costs, milliseconds for huge letters).
@@ -542,8 +545,15 @@ void TextPageLayout::FormatDocumentPages(int width, int pageHeight, bool pageBre
     m_width = qMax(1, width);
     if (pageHeight <= 0)
         pageHeight = INT_MAX;
-    if (m_laidOutWidth != m_width || m_laidOutRevision != m_doc.revision())
-        collectLines();
+    if ((m_laidOutWidth != m_width || m_laidOutRevision != m_doc.revision()) && !collectLines()) {
+        // Stopped at the limit on the work's time: no pages.
+        m_items.clear();
+        m_lines.clear();
+        m_breakBefore.clear();
+        m_pageFirstItem.clear();
+        m_pageTop.clear();
+        return;
+    }
 
     // Pages break at line boundaries: a line that does not fit below the
     // page's top starts the next page, unless it is the page's first line.
@@ -578,18 +588,35 @@ int TextPageLayout::itemLength(int item) const
 // any two ways of drawing it. Shaping every line of a paragraph that holds a
 // tab once, right after the layout, gives each tab one width, whatever is
 // drawn or measured afterwards and in whatever order.
-void TextPageLayout::settleTabs()
+bool TextPageLayout::settleTabs()
 {
     for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
         QTextLayout* layout = block.layout();
         if (!layout || !block.text().contains(QLatin1Char('\t')))
             continue;
-        for (int i = 0; i < layout->lineCount(); ++i)
+        for (int i = 0; i < layout->lineCount(); ++i) {
             (void)layout->lineAt(i).glyphRuns();
+            if (stopped())
+                return false;
+        }
     }
+    return true;
 }
 
-void TextPageLayout::collectLines()
+bool TextPageLayout::stopped() const
+{
+    return m_work && !m_work->goOn();
+}
+
+namespace {
+
+// How many letters of the document apart its layout is asked for while it
+// is laid out step by step.
+constexpr int kLayoutStepLetters = 256;
+
+} // namespace
+
+bool TextPageLayout::collectLines()
 {
     m_items.clear();
     m_lines.clear();
@@ -612,17 +639,34 @@ void TextPageLayout::collectLines()
     m_doc.setTextWidth(m_width);
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
         if (b.layout()) b.layout()->setCacheEnabled(true);
+    // Qt lays a document out a step of some thousand letters at a time, as
+    // far as it is asked for: asked for it a few hundred letters further
+    // each time, the work's limit is looked at between its steps (Qt takes
+    // the same steps, in the same order, as when asked for all of it at
+    // once; a table is one step, laid out whole).
+    if (m_work) {
+        int next = 0;
+        for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
+            if (b.position() < next)
+                continue;
+            (void)docLayout->blockBoundingRect(b);
+            if (stopped())
+                return false;
+            next = b.position() + kLayoutStepLetters;
+        }
+    }
     const QSizeF size = m_doc.size(); // lays the whole document out
-    settleTabs();
+    if (!settleTabs())
+        return false;
     m_documentHeight = qMax(0, ceilPx(size.height()));
     m_textBottom = 0;
-    m_laidOutWidth = m_width;
-    m_laidOutRevision = m_doc.revision();
 
     for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
         QTextLayout* layout = block.layout();
         if (!layout || !block.isVisible() || layout->lineCount() == 0)
             continue;
+        if (stopped())
+            return false;
         // Each line where the layout draws it: the paragraph's position in
         // the frames (and cells) it is in, its own, the line's.
         const QPointF origin = blockOrigin(docLayout, block);
@@ -647,6 +691,9 @@ void TextPageLayout::collectLines()
             m_textBottom = qMax(m_textBottom, item.top + item.height);
         }
     }
+    m_laidOutWidth = m_width;
+    m_laidOutRevision = m_doc.revision();
+    return true;
 }
 
 int TextPageLayout::pageTop(int page) const
@@ -828,6 +875,9 @@ const TextPageLayout::Search& TextPageLayout::search() const
 
     QList<QPair<qreal, qreal>> others, paragraphs;
     for (qsizetype k = 0; k < flow.size(); ++k) {
+        // Stopped at the work's limit: the layout draws.
+        if (stopped())
+            return s;
         const FlowItem& item = flow[k];
         if (item.frame) {
             // The layout rounds where it draws a frame; a pixel more on either
@@ -1092,6 +1142,9 @@ TextPageLayout::Cells& TextPageLayout::cells() const
         }
     }
     for (qsizetype k = 0; k < flow.size(); ++k) {
+        // Stopped at the work's limit: the layout draws the tables left.
+        if (stopped())
+            break;
         auto* table = qobject_cast<QTextTable*>(flow[k].frame);
         if (!table || table->rows() != 1 || table->columns() != 1 || !table->childFrames().isEmpty()
             || !plainBrush(table->format().background()) || !bordersDrawAlike(table))
@@ -1306,6 +1359,17 @@ void TextPageLayout::setScreenPlanes(int planes)
     m_litAnyScreen.reset();
 }
 
+void TextPageLayout::setColumnsShown(qint64 from, qint64 to)
+{
+    if (from == m_columnsFrom && to == m_columnsTo)
+        return;
+    m_columnsFrom = from;
+    m_columnsTo = to;
+    // The rows all lines light are gathered from the lines the columns show.
+    m_lit.reset();
+    m_litAnyScreen.reset();
+}
+
 const TextPageLayout::Lit& TextPageLayout::lit(bool onAnyScreen) const
 {
     std::unique_ptr<Lit>& made = onAnyScreen && m_planes != 3 ? m_litAnyScreen : m_lit;
@@ -1353,6 +1417,11 @@ const TextPageLayout::Lit& TextPageLayout::lit(bool onAnyScreen) const
         QTextLayout* layout = block.layout();
         if (!block.isVisible() || !layout || layout->lineCount() == 0)
             continue;
+        // Stopped at the work's limit: taken as lighting every row.
+        if (stopped()) {
+            l.everywhere = true;
+            return l;
+        }
         const QTextBlockFormat f = block.blockFormat();
         const bool filled = !brushLightsNothing(f.background(), l.planes);
         const bool rule = f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
@@ -1423,8 +1492,9 @@ bool TextPageLayout::rowsMayLight(int top, int bottom, bool onAnyScreen) const
             const int item = int(it - m_items.cbegin());
             if (it->top >= from && qint64(it->top) + it->height <= to && lineShowsLitLetters(l, item))
                 return true;
-            const QPair<qreal, qreal>& ink = inkRows(l, item).lit;
-            if (ink.first < ink.second && ink.first + it->top < to && ink.second + it->top > from)
+            const LineInk& ink = inkRows(l, item);
+            if (ink.lit.first < ink.lit.second && ink.lit.first + it->top < to && ink.lit.second + it->top > from
+                && columnsShown(ink))
                 return true;
         }
     }
@@ -1445,7 +1515,15 @@ qint64 TextPageLayout::nextRowThatMayLight(qint64 row, bool onAnyScreen) const
     if (!l.lineSpansGathered) {
         l.lineSpansGathered = true;
         for (int i = 0; i < m_items.size(); ++i) {
-            const QPair<qreal, qreal>& ink = inkRows(l, i).lit;
+            // Stopped at the work's limit: taken as lighting every row.
+            if (stopped()) {
+                l.lineSpansEverywhere = true;
+                break;
+            }
+            const LineInk& measured = inkRows(l, i);
+            if (!columnsShown(measured))
+                continue;
+            const QPair<qreal, qreal>& ink = measured.lit;
             if (ink.first <= -1e11 || ink.second >= 1e11) {
                 l.lineSpansEverywhere = true;
                 break;
@@ -1459,6 +1537,13 @@ qint64 TextPageLayout::nextRowThatMayLight(qint64 row, bool onAnyScreen) const
     if (l.lineSpansEverywhere)
         return row;
     return std::min(next, firstRowOfSpans(l.lineSpans, row));
+}
+
+// Whether what a line may light reaches the columns shown (a column more
+// on either side, as for rows).
+bool TextPageLayout::columnsShown(const LineInk& ink) const
+{
+    return ink.litColumns.first < qreal(m_columnsTo) + 1 && ink.litColumns.second > qreal(m_columnsFrom) - 1;
 }
 
 bool TextPageLayout::lineShowsLitLetters(const Lit& l, int item) const
@@ -1546,10 +1631,22 @@ TextPageLayout::LineInk TextPageLayout::lineInkRows(const Lit& l, int item) cons
         rows = any ? QPair<qreal, qreal>{std::min(rows.first, a), std::max(rows.second, b)} : QPair<qreal, qreal>{a, b};
         any = true;
     };
+    // The columns are told only where all the line may light is glyphs of
+    // upright letters in faces drawn at their own width, each measured
+    // where it stands: what else a line draws (backgrounds, decorations,
+    // pictures) is taken to reach every column, and so are glyphs a face
+    // slants or stretches that the painter makes up (it may lean or widen
+    // them past the box the face tells).
+    bool columnsKnown = m_doc.defaultFont().stretch() == QFont::AnyStretch
+                        || m_doc.defaultFont().stretch() == QFont::Unstretched;
+    QPair<qreal, qreal> columns = nowhere;
+    bool anyColumns = false;
     auto draws = [&](qreal a, qreal b, bool lights) {
         add(ink.drawn, anyDrawn, a, b);
-        if (lights)
+        if (lights) {
             add(ink.lit, anyLit, a, b);
+            columnsKnown = false;
+        }
     };
     // The block's formats, kept while its lines are measured.
     if (l.formatsOf != block.blockNumber()) {
@@ -1565,6 +1662,9 @@ TextPageLayout::LineInk TextPageLayout::lineInkRows(const Lit& l, int item) cons
         if (std::max(from, range->start) >= std::min(to, range->start + range->length))
             continue;
         const QTextCharFormat& f = range->format;
+        if (f.hasProperty(QTextFormat::FontStretch) && f.fontStretch() != QFont::AnyStretch
+            && f.fontStretch() != QFont::Unstretched)
+            columnsKnown = false;
         if (f.isImageFormat()) {
             // A picture draws in rows of its line: black ones too, over
             // whatever background lies under them.
@@ -1608,14 +1708,24 @@ TextPageLayout::LineInk TextPageLayout::lineInkRows(const Lit& l, int item) cons
             ink.drawnKnown = ink.drawnKnown && glyphs.isEmpty();
             continue;
         }
+        if (font.style() != QFont::StyleNormal)
+            columnsKnown = false;
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
             const QRectF box = font.boundingRect(glyphs[i]);
             if (box.isEmpty())
                 continue;
             const qreal baseline = top + positions[i].y() - line.y();
-            draws(baseline + box.top() - pad, baseline + box.bottom() + pad, true);
+            add(ink.drawn, anyDrawn, baseline + box.top() - pad, baseline + box.bottom() + pad);
+            add(ink.lit, anyLit, baseline + box.top() - pad, baseline + box.bottom() + pad);
+            const qreal left = ref.origin.x() + positions[i].x();
+            add(columns, anyColumns, left + box.left() - pad, left + box.right() + pad);
         }
+        // Boxes of huge letters cost what drawing them costs.
+        if (stopped())
+            return LineInk{everywhere, everywhere};
     }
+    if (columnsKnown)
+        ink.litColumns = columns;
     return ink;
 }
 
@@ -1657,17 +1767,22 @@ void renderPagedRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, const
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
     layout.setPagesDrawnOnBlack(true);
     layout.setScreenPlanes(screenPlanes);
+    layout.setColumnsShown(0, zoneWidth);
+    layout.setDrawingWork(&work);
     layout.FormatDocumentPages(zoneWidth, zoneHeight);
     ZoneRaster raster(zoneWidth, zoneHeight);
-    if (raster.isNull())
+    if (raster.isNull() || work.passed())
         return;
     // A page that lights none of the rows it shows (a huge letter shows
     // only its blank top) is dark: it is not drawn, nor shown.
     for (int p = 1; p <= layout.pageCount(); ++p) {
         const int from = layout.pageTop(p);
         if (way == RenderWay::Quick
-            && !layout.rowsMayLight(from, from + std::min(layout.pageContentHeight(p), zoneHeight)))
+            && !layout.rowsMayLight(from, from + std::min(layout.pageContentHeight(p), zoneHeight))) {
+            if (!work.goOn())
+                return;
             continue;
+        }
         raster.fillBlack();
         DrawPageAligned(layout, raster.image(), zoneHeight, p);
         raster.snapToStandardColors();
@@ -1688,19 +1803,21 @@ void renderScrollingRasters(QTextDocument& doc, int zoneWidth, int zoneHeight, c
     layout.setLinesFoundBySearch(way == RenderWay::Quick);
     layout.setPagesDrawnOnBlack(true);
     layout.setScreenPlanes(screenPlanes);
+    layout.setColumnsShown(0, zoneWidth);
+    layout.setDrawingWork(&work);
     // One unlimited page: the text scrolls on across its page breaks.
     layout.FormatDocumentPages(zoneWidth, INT_MAX, false);
     const int E = layout.textBottom();
     const int bands = E / H + (E % H ? 1 : 0);
     ZoneRaster raster(zoneWidth, H);
-    if (raster.isNull())
+    if (raster.isNull() || work.passed())
         return;
     for (int p = 0; p < bands; ++p) {
         // A band whose rows nothing lights is dark: it is not drawn, nor
         // shown; the next band drawn is the first that may light.
         if (way == RenderWay::Quick && !layout.rowsMayLight(p * H, p * H + H)) {
             const qint64 next = layout.nextRowThatMayLight(qint64(p) * H + H + 1);
-            if (next >= qint64(bands) * H + 1)
+            if (next >= qint64(bands) * H + 1 || !work.goOn())
                 return;
             p = int(std::max<qint64>(p + 1, (next - 1) / H)) - 1;
             continue;
@@ -1732,21 +1849,47 @@ qint64 ThreadCpuNs()
 }
 
 namespace {
-std::atomic<int> g_drawingLimitOff{0};
+
+// The steady clock, read without a system call.
+qint64 steadyNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
+
+// How far the steady clock and the thread's processor clock, which count
+// alike, may drift apart while a rendering lasts (the steady clock is
+// slewed by at most half a millisecond a second).
+constexpr qint64 kClockDriftNs = 2'000'000;
+
+std::atomic<int> g_drawingLimitOff{0};
+
+} // namespace
 
 DrawingLimitOff::DrawingLimitOff() { ++g_drawingLimitOff; }
 DrawingLimitOff::~DrawingLimitOff() { --g_drawingLimitOff; }
 
-DrawingWork::DrawingWork(bool bounded)
-    : m_bounded(bounded && g_drawingLimitOff.load() == 0), m_startNs(m_bounded ? ThreadCpuNs() : 0)
+DrawingWork::DrawingWork(bool bounded, qint64 limitMs)
+    : m_bounded(bounded && g_drawingLimitOff.load() == 0), m_limitNs(limitMs * 1'000'000),
+      m_startNs(m_bounded ? ThreadCpuNs() : 0), m_readAtNs(m_bounded ? steadyNs() : 0)
 {
 }
 
 bool DrawingWork::goOn()
 {
-    if (m_bounded && !m_passed)
-        m_passed = ThreadCpuNs() - m_startNs > kMaxTextDrawingMs * 1'000'000;
+    if (!m_bounded || m_passed)
+        return !m_passed;
+    // A thread spends no more of the processor's time than passes on the
+    // steady clock: until as much has passed since the last reading as was
+    // left of the limit then, the limit is not reached, and the thread's own
+    // clock (a system call) is not read.
+    const qint64 now = steadyNs();
+    if (now - m_readAtNs < m_limitNs - m_spentNs - kClockDriftNs)
+        return true;
+    m_spentNs = ThreadCpuNs() - m_startNs;
+    m_readAtNs = now;
+    m_passed = m_spentNs > m_limitNs;
     return !m_passed;
 }
 
@@ -1760,10 +1903,16 @@ TextRendering ChooseTextRendering(int showStyle, int effect)
 bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
                        const PageRasterVisitor& visit, RenderWay way, int screenPlanes)
 {
+    DrawingWork work(way == RenderWay::Quick);
+    return RenderTextRasters(doc, how, zoneWidth, zoneHeight, visit, way, screenPlanes, work);
+}
+
+bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
+                       const PageRasterVisitor& visit, RenderWay way, int screenPlanes, DrawingWork& work)
+{
     if (zoneWidth <= 0 || zoneHeight <= 0 || !visit)
         return true;
     screenPlanes = NormalizedPlaneCount(screenPlanes);
-    DrawingWork work(way == RenderWay::Quick);
     switch (how) {
     case TextRendering::Paged:
         renderPagedRasters(doc, zoneWidth, zoneHeight, visit, way, screenPlanes, work);

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,8 @@ class QTextDocument;
 class QRawFont;
 
 namespace kestrova {
+
+class DrawingWork;
 
 // Page records of a text, concatenated, and how many were kept (pages that
 // draw nothing are dropped). A rendering whose records came to more than its
@@ -114,18 +117,32 @@ public:
     // every colour that does not snap to black lights).
     void setScreenPlanes(int planes);
     int screenPlanes() const { return m_planes; }
+    // The columns of the layout the canvas shows, from `from` to before
+    // `to` (pages and bands, drawn from the layout's left edge on a canvas
+    // as wide as the zone); by default every column (the windows of a
+    // running line). What lies wholly outside them lights nothing there.
+    void setColumnsShown(qint64 from, qint64 to);
+    // The work the layout is done for, held to its limit on the
+    // processor's time: laying the document out and finding what its rows
+    // light ask it between their steps, and stop once it says no (the
+    // layout is then left unfinished, and what it tells is of no use).
+    // None by default.
+    void setDrawingWork(DrawingWork* work) { m_work = work; }
     // Whether drawing the document can light any of its rows from `top` to
     // before `bottom` (a row more on either side, as the layout draws what
-    // touches) on the screen (or, onAnyScreen, on a screen of three planes,
-    // where only what snaps to black lights nothing). False only when
-    // nothing drawn there can: the glyphs of every line as laid out (in the
-    // fonts that drew them, marks where the shaping put them, however far
-    // beyond the line's own rows), decorations and pictures within their
-    // lines, backgrounds and rules of paragraphs, list marks, tables and
-    // other frames, the document's own background. What is drawn in one
-    // plain colour that lights nothing, over what lights nothing, lights
-    // nothing: letters, their backgrounds and decorations, and the pixels of
-    // pictures, drawn as they are (antialiasing off) in such colours.
+    // touches), in the columns shown, on the screen (or, onAnyScreen, on a
+    // screen of three planes, where only what snaps to black lights
+    // nothing). False only when nothing drawn there can: the glyphs of
+    // every line as laid out (in the fonts that drew them, marks where the
+    // shaping put them, however far beyond the line's own rows and, for
+    // upright letters at their face's own width, its columns), decorations
+    // and pictures within their lines, backgrounds and rules of paragraphs,
+    // list marks, tables and other frames, the document's own background
+    // (all but the glyphs taken to reach every column). What is drawn in
+    // one plain colour that lights nothing, over what lights nothing,
+    // lights nothing: letters, their backgrounds and decorations, and the
+    // pixels of pictures, drawn as they are (antialiasing off) in such
+    // colours.
     bool rowsMayLight(int top, int bottom, bool onAnyScreen = false) const;
     // The first row from `row` on that drawing may light (INT64_MAX: none).
     qint64 nextRowThatMayLight(qint64 row, bool onAnyScreen = false) const;
@@ -152,6 +169,8 @@ private:
     bool m_linesBySearch = false;
     bool m_onBlack = false;
     int m_planes = 3;
+    qint64 m_columnsFrom = LLONG_MIN / 4, m_columnsTo = LLONG_MAX / 4;
+    DrawingWork* m_work = nullptr;
     bool m_itemsInOrder = true; // tops and bottoms never go back
     int m_width = 0;
     int m_laidOutWidth = -1;
@@ -163,8 +182,9 @@ private:
     mutable std::unique_ptr<Lit> m_lit;           // on the screen
     mutable std::unique_ptr<Lit> m_litAnyScreen;  // on a screen of three planes (m_lit itself when it is one)
 
-    void collectLines();
-    void settleTabs();
+    bool collectLines();
+    bool settleTabs();
+    bool stopped() const;
     void drawDocument(QPainter& painter, const QRectF& clip) const;
     bool drawLinesBySearch(QPainter& painter, const QRectF& clip) const;
     bool drawCellLinesBySearch(QPainter& painter, const QRectF& clip) const;
@@ -175,6 +195,7 @@ private:
     const QPair<qreal, qreal>* knownDrawnRows(int item) const;
     LineInk lineInkRows(const Lit& l, int item) const;
     bool lineShowsLitLetters(const Lit& l, int item) const;
+    bool columnsShown(const LineInk& ink) const;
     int pictureKind(const Lit& l, const QString& name) const;
 };
 
@@ -217,16 +238,24 @@ enum class RenderWay { Quick, Plain };
 using PageRasterVisitor = std::function<bool(const ZoneRaster& raster)>;
 bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
                        const PageRasterVisitor& visit, RenderWay way = RenderWay::Quick, int screenPlanes = 3);
+// The same, held to `work` whichever the way (a limit of its own, for tests,
+// or none): false when it stopped there.
+bool RenderTextRasters(QTextDocument& doc, TextRendering how, int zoneWidth, int zoneHeight,
+                       const PageRasterVisitor& visit, RenderWay way, int screenPlanes, DrawingWork& work);
 
 // The processor's time this thread has used, in nanoseconds.
 qint64 ThreadCpuNs();
 
 // The processor's time a rendering has spent since it began (laying the
 // text out at the zone's size and drawing its pages), on the thread that
-// renders: held to kMaxTextDrawingMs when bounded.
+// renders: held to kMaxTextDrawingMs when bounded (limitMs: another limit,
+// for tests). Asking costs a reading of the steady clock, so the rendering
+// asks between small steps of its work (a step of the layout, a line
+// measured, a page or band drawn or passed over) and stops soon after the
+// limit.
 class DrawingWork {
 public:
-    explicit DrawingWork(bool bounded);
+    explicit DrawingWork(bool bounded, qint64 limitMs = kMaxTextDrawingMs);
     // Whether the rendering may go on: false, from then on, once it has
     // taken more than the limit.
     bool goOn();
@@ -234,7 +263,10 @@ public:
 
 private:
     bool m_bounded;
-    qint64 m_startNs = 0;
+    qint64 m_limitNs = 0;
+    qint64 m_startNs = 0;  // the thread's processor time when the rendering began
+    qint64 m_spentNs = 0;  // the rendering's processor time when last read
+    qint64 m_readAtNs = 0; // the steady clock then
     bool m_passed = false;
 };
 

@@ -22,6 +22,7 @@
 
 #include "support/ConvertFixtures.h"
 #include "support/RunningLineReference.h"
+#include "support/WorkClock.h"
 
 #include <gtest/gtest.h>
 
@@ -807,4 +808,111 @@ TEST(TextRender, PreviewInScreenColours)
         }
     EXPECT_TRUE(sawGreen);
     EXPECT_TRUE(sawRed);
+}
+
+// The limit on a rendering's processor time is looked at between small
+// steps of its work: a step of the layout (a few paragraphs), a line whose
+// letters are measured, a page or band drawn or passed over unseen, a page
+// of a running line found dark. Each rendering here, held to a twelfth of
+// what it costs whole, stops and has taken at most twice its limit by then
+// (both measured in the same run). Pages of black letters passed over were
+// never looked at, nor was a long text's layout, and the rows a running
+// line's pages light were all measured before the first look.
+TEST(TextRender, TheDrawingLimitStopsARenderingSoonAfterIt)
+{
+    const char* const words[] = {"fresh", "bread", "today", "offer", "price", "Wg", "special", "hall"};
+    auto paragraphs = [&](int count, int length) {
+        QByteArray html;
+        for (int p = 0; p < count; ++p) {
+            html += "<p>";
+            for (int w = 0; w < length; ++w)
+                html += QByteArray(w ? " " : "") + words[(p * 5 + w * 3) % 8];
+            html += "</p>";
+        }
+        return html;
+    };
+    const QByteArray black = "<html><body style=\"color:#000000\">" + paragraphs(4000, 8) + "</body></html>";
+    const QByteArray lit = "<html><body>" + paragraphs(3000, 8) + "</body></html>";
+    const QByteArray shortLines = "<html><body style=\"font-size:20pt\">" + paragraphs(4000, 3) + "</body></html>";
+    const struct {
+        const char* what;
+        const QByteArray& file;
+        TextRendering how;
+        QSize zone;
+    } cases[] = {
+        {"black letters in pages of one LED", black, TextRendering::Paged, {1, 1}},
+        {"black letters scrolled", black, TextRendering::Scrolling, {64, 16}},
+        {"a long text scrolled", lit, TextRendering::Scrolling, {256, 64}},
+        {"a running line of many short paragraphs", shortLines, TextRendering::SingleLine, {64, 16}},
+    };
+    for (const auto& c : cases) {
+        // Rendered with no limit (0), or held to one; loaded first.
+        auto render = [&](qint64 limitMs) {
+            ZoneTextDocument doc;
+            doc.setBounds(TextBounds::Off);
+            EXPECT_TRUE(LoadZoneTextBytes(doc, c.file, QString(), FileStyleTxtf,
+                                          c.how == TextRendering::SingleLine ? 1 : 0, c.zone.width()))
+                << c.what;
+            const test::WorkClock clock;
+            DrawingWork work(limitMs > 0, limitMs);
+            const bool complete = RenderTextRasters(
+                doc, c.how, c.zone.width(), c.zone.height(), [](const ZoneRaster&) { return true; },
+                RenderWay::Quick, 3, work);
+            EXPECT_LT(clock.wallMs(), test::kHangMs) << c.what;
+            EXPECT_EQ(work.passed(), !complete) << c.what;
+            return std::pair{complete, clock.cpuMs()};
+        };
+        const auto [whole, wholeMs] = render(0);
+        EXPECT_TRUE(whole) << c.what;
+        const qint64 limitMs = std::max<qint64>(1, qint64(wholeMs / 12));
+        const auto [complete, heldMs] = render(limitMs);
+        EXPECT_FALSE(complete) << c.what;
+        EXPECT_TRUE(test::CostsAtMost(heldMs, 2, double(limitMs), 2))
+            << c.what << ": held to " << limitMs << " ms of the " << wholeMs << " ms it takes whole";
+    }
+}
+
+// A layout held to a limit is laid out step by step, the limit looked at
+// between the steps: it is the layout of the document laid out whole, line
+// for line, whatever the document holds.
+TEST(TextRender, ALayoutLaidOutStepByStepIsTheLayoutLaidOutWhole)
+{
+    QByteArray words;
+    for (int i = 0; i < 60; ++i)
+        words += i % 7 ? "fresh bread " : "Wg today\t";
+    const QByteArray bodies[] = {
+        "<p>" + words + "</p><p style=\"page-break-before:always\">" + words + "</p>" + QByteArray("<p>a b</p>").repeated(300),
+        "<p>before</p><table border=1><tr><td>" + words + "</td><td>x</td></tr></table><p>" + words + "</p>"
+            + QByteArray("<table><tr><td>1</td><td>2 - 3</td></tr></table>").repeated(40),
+        "<ul><li>" + words + "</li><li>one</li></ul><ol><li>two</li></ol><hr/><p dir=\"rtl\">\u0645\u0631\u062d\u0628\u0627 "
+            + words + "</p><p style=\"font-size:90pt\">Wg</p>",
+        "<div style=\"margin-left:20px\"><p style=\"line-height:150%\">" + words + "</p></div>"
+            + QByteArray("<p style=\"text-indent:-12px\">x y z</p>").repeated(200),
+    };
+    for (const QByteArray& body : bodies) {
+        for (const int width : {1, 24, 200}) {
+            QList<TextPageLayout::Item> items[2];
+            int height[2] = {0, 0};
+            for (int stepped = 0; stepped < 2; ++stepped) {
+                ZoneTextDocument doc;
+                doc.setBounds(TextBounds::Off);
+                ASSERT_TRUE(LoadZoneTextBytes(doc, "<html><body>" + body + "</body></html>", QString(), FileStyleTxtf));
+                TextPageLayout layout(doc);
+                DrawingWork unbounded(false);
+                if (stepped)
+                    layout.setDrawingWork(&unbounded);
+                layout.FormatDocumentPages(width, INT_MAX, false);
+                items[stepped] = layout.items();
+                height[stepped] = layout.documentHeight();
+            }
+            ASSERT_FALSE(items[0].isEmpty());
+            EXPECT_EQ(height[0], height[1]) << width;
+            ASSERT_EQ(items[0].size(), items[1].size()) << width;
+            for (qsizetype i = 0; i < items[0].size(); ++i) {
+                const TextPageLayout::Item &a = items[0][i], &b = items[1][i];
+                EXPECT_TRUE(a.top == b.top && a.height == b.height && a.width == b.width && a.reach == b.reach)
+                    << "line " << i << " at " << width;
+            }
+        }
+    }
 }
