@@ -23,8 +23,9 @@
 //   sends what the file sent wherever the editor saves without a question,
 //   and where the editor asks, something changes; and so for Enter, Delete
 //   and Bold made inside a cell with a background and a line pasted from
-//   another paragraph, against the edited text; one Undo after each edit
-//   takes the text back to what was read (tests/support/EditorRoundTrip.h).
+//   another paragraph, against the edited text; one Ctrl+Z after each edit
+//   takes the text back to what was read. All through the editor's own
+//   keys, controls, paste and undo stack (tests/support/EditorRoundTrip.h).
 // The program's renderings of a file are drawn before the plain way's, in a
 // process of its own in a long run: Qt may draw a text otherwise the first
 // time in a process, and that must never hide a difference.
@@ -97,7 +98,8 @@ using namespace kestrova::test;
 namespace {
 
 const auto* const kEnv =
-    ::testing::AddGlobalTestEnvironment(new GuiAppEnvironment("test_ordinary_files", /*deleteAtEnd=*/true));
+    ::testing::AddGlobalTestEnvironment(new GuiAppEnvironment("test_ordinary_files", /*deleteAtEnd=*/true,
+                                                              /*widgets=*/true)); // the editor's round trip
 
 // A file loaded as the program loads it, measured by the text checker first,
 // or as Qt's own parser and our RTF reader read it, unchecked.
