@@ -11,6 +11,7 @@
 #include "model/Tables.h"
 #include "model/Translate.h"
 
+#include <QAbstractUndoItem>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -19,17 +20,18 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontComboBox>
+#include <QAbstractItemView>
 #include <QIntValidator>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPointer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QAbstractUndoItem>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -268,9 +270,14 @@ void TRichTextEditor::buildUi()
     QLineEdit* sizeText = rte_Size->lineEdit();
     connect(sizeText, &QLineEdit::textEdited, this, [this] { m_sizeTyped = true; });
     connect(sizeText, &QLineEdit::returnPressed, this, [this] { applyTypedSize(true); });
-    sizeText->installEventFilter(this);
+    rte_Size->installEventFilter(this); // the field's focus is the list's: it passes its focus events on
+    rte_Size->view()->window()->installEventFilter(this); // the list, as it closes
     connect(rte_Size, &QComboBox::activated, this, [this](int index) {
-        applySize(rte_Size->itemText(index).toInt(), true);
+        // Picked from the list, which closes for it. (The field also
+        // reports a size of the list typed there as it loses the focus,
+        // to the list or elsewhere: leaving it has applied that.)
+        if (m_sizeListClosing)
+            applySize(rte_Size->itemText(index).toInt(), true);
     });
     connect(rte_Bold, &QToolButton::toggled, this, [this](bool on) {
         QTextCharFormat fmt;
@@ -398,8 +405,8 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
     } else {
         PrepareZoneDocument(*doc);
     }
-    doc->setUndoRedoEnabled(true);
     applyView(); // after the document's own settings: the one layout
+    doc->setUndoRedoEnabled(true); // after the view's margin, which is no step of the operator's
     showVPosition();
     QTextCursor end(doc);
     end.movePosition(QTextCursor::End);
@@ -431,10 +438,15 @@ bool TRichTextEditor::eventFilter(QObject* watched, QEvent* e)
 {
     // Leaving the size field applies what was typed there; a list popping
     // up or another window taking the focus is no leaving.
-    if (watched == rte_Size->lineEdit() && e->type() == QEvent::FocusOut) {
+    if (watched == rte_Size && e->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             applyTypedSize(false);
+    }
+    // A size picked from the list comes as the list closes.
+    if (watched == rte_Size->view()->window() && e->type() == QEvent::Hide) {
+        m_sizeListClosing = true;
+        QTimer::singleShot(0, this, [this] { m_sizeListClosing = false; });
     }
     return QDialog::eventFilter(watched, e);
 }

@@ -131,6 +131,7 @@ private:
     QByteArray m_read; // the file's bytes as read (or as last saved)
     bool m_wasRead = false;
     bool m_sizeTyped = false; // the size field holds a size typed and not applied yet
+    bool m_sizeListClosing = false; // the size field's list has just closed (for a size picked, or none)
     std::function<void(const QString&)> m_onSaved;
 };
 

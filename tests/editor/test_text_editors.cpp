@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QAbstractItemView>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -976,8 +977,8 @@ TEST_F(TextEditorTest, ASizeTypedInTheSizeFieldSetsTheSelectionAndOneUndoTakesIt
     ZoneTextDocument asRead;
     ASSERT_TRUE(ReadZoneRichText(written, asRead));
     const int word = 6, wordEnd = 11; // "bread"
-    enum class Apply { Enter, LeaveTheField, PickFromTheList };
-    for (const Apply how : {Apply::Enter, Apply::LeaveTheField, Apply::PickFromTheList}) {
+    enum class Apply { Enter, LeaveTheField, LeaveForTheFontList, PickFromTheList };
+    for (const Apply how : {Apply::Enter, Apply::LeaveTheField, Apply::LeaveForTheFontList, Apply::PickFromTheList}) {
         const int size = how == Apply::PickFromTheList ? 36 : 24;
         auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
         QDir().mkpath(w->documentsFolder());
@@ -994,12 +995,16 @@ TEST_F(TextEditorTest, ASizeTypedInTheSizeFieldSetsTheSelectionAndOneUndoTakesIt
             ASSERT_EQ(text->textCursor().selectedText(), QStringLiteral("bread "));
             const QTextCursor selected = text->textCursor();
             if (how == Apply::PickFromTheList) {
-                ed.rte_Size->showPopup();
+                // A click on the list's arrow opens it.
+                QTest::mouseClick(ed.rte_Size, Qt::LeftButton, {},
+                                  QPoint(ed.rte_Size->width() - 4, ed.rte_Size->height() / 2));
                 QAbstractItemView* list = ed.rte_Size->view();
+                ASSERT_TRUE(list->isVisible());
                 const QModelIndex item = list->model()->index(ed.rte_Size->findText(QString::number(size)), 0);
                 ASSERT_TRUE(item.isValid());
-                list->scrollTo(item);
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+                list->setCurrentIndex(item); // gone to with the arrow keys, picked with Enter
+                QTest::keyClick(list, Qt::Key_Return);
+                EXPECT_FALSE(list->isVisible());
             } else {
                 QTest::mouseClick(field, Qt::LeftButton);
                 ASSERT_TRUE(field->hasFocus());
@@ -1010,11 +1015,16 @@ TEST_F(TextEditorTest, ASizeTypedInTheSizeFieldSetsTheSelectionAndOneUndoTakesIt
                 EXPECT_EQ(field->text(), QString::number(size));
                 EXPECT_EQ(text->toPlainText(), asRead.toPlainText());
                 EXPECT_EQ(RichTextDifferences(asRead, *text->document()), 0u);
-                if (how == Apply::Enter)
+                if (how == Apply::Enter) {
                     QTest::keyClick(field, Qt::Key_Return);
-                else // a click in the text leaves the field
+                } else if (how == Apply::LeaveTheField) { // a click in the text
                     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->cursorRect(selected).center());
+                } else { // a click in the font list: the focus stays there
+                    QTest::mouseClick(ed.rte_Font->lineEdit(), Qt::LeftButton);
+                    EXPECT_TRUE(ed.rte_Font->hasFocus());
+                }
             }
+            EXPECT_EQ(text->document()->availableUndoSteps(), 1) << int(how);
             EXPECT_EQ(text->toPlainText(), asRead.toPlainText()) << int(how);
             EXPECT_EQ(text->document()->blockCount(), 1) << int(how);
             const QTextDocument& doc = *text->document();
