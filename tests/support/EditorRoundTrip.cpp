@@ -116,7 +116,7 @@ bool makeInTheEditor(TRichTextEditor& editor, const EditorEdit& edit)
         return false;
     QTextCursor at(&doc);
     at.setPosition(edit.position);
-    if (!pasted && !at.currentTable())
+    if (edit.inACell() && !at.currentTable())
         return false;
     switch (edit.kind) {
     case EditorEdit::Enter:
@@ -133,6 +133,10 @@ bool makeInTheEditor(TRichTextEditor& editor, const EditorEdit& edit)
         if (editor.rte_Bold->isChecked())
             return false;
         QTest::mouseClick(editor.rte_Bold, Qt::LeftButton);
+        break;
+    case EditorEdit::BackspaceAfterTable:
+        putCursor(editor, edit.position);
+        key(editor, Qt::Key_Backspace);
         break;
     case EditorEdit::PasteLine:
         putCursor(editor, edit.from, edit.from + edit.length);
@@ -186,6 +190,29 @@ QTextBlock cellParagraph(QTextFrame* frame)
     return QTextBlock();
 }
 
+// The first paragraph with letters after a table, but for empty
+// paragraphs between them, over the frames in the order of the text (cells
+// too): not a list item, nor indented.
+QTextBlock paragraphAfterATable(QTextFrame* frame)
+{
+    bool afterTable = false;
+    for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            if (const QTextBlock found = paragraphAfterATable(child); found.isValid())
+                return found;
+            afterTable = qobject_cast<QTextTable*>(child) != nullptr;
+            continue;
+        }
+        const QTextBlock b = it.currentBlock();
+        if (!afterTable || b.text().trimmed().isEmpty())
+            continue;
+        if (!b.textList() && b.blockFormat().indent() == 0 && b.blockFormat().textIndent() == 0)
+            return b;
+        afterTable = false;
+    }
+    return QTextBlock();
+}
+
 } // namespace
 
 EditorRoundTrip TypeAndDeleteALetter(const QString& path, const EditorZone& zone)
@@ -216,6 +243,7 @@ QString EditorEdit::name() const
     case Delete: return QStringLiteral("Delete in a cell with a background");
     case Bold: return QStringLiteral("Bold in a cell with a background");
     case PasteLine: return QStringLiteral("a line pasted from another paragraph");
+    case BackspaceAfterTable: return QStringLiteral("Backspace at the start of a paragraph after a table");
     }
     return QString();
 }
@@ -230,7 +258,7 @@ bool MakeEdit(QTextDocument& doc, const EditorEdit& edit)
         return false;
     QTextCursor c(&doc);
     c.setPosition(edit.position);
-    if (!pasted && !c.currentTable())
+    if (edit.inACell() && !c.currentTable())
         return false;
     switch (edit.kind) {
     case EditorEdit::Enter:
@@ -239,6 +267,9 @@ bool MakeEdit(QTextDocument& doc, const EditorEdit& edit)
         break;
     case EditorEdit::Delete:
         c.deleteChar();
+        break;
+    case EditorEdit::BackspaceAfterTable:
+        c.deletePreviousChar(); // joined to the paragraph before
         break;
     case EditorEdit::PasteLine: {
         // As the editor copies a selection (its text alone) and pastes it
@@ -315,6 +346,17 @@ QList<EditRoundTrip> PasteALineFromAnotherParagraph(const QString& path, const E
     const qsizetype lineBreak = first.text().indexOf(QChar::LineSeparator);
     const int length = int(lineBreak < 0 ? first.text().size() : lineBreak);
     return roundTrips(path, zone, {EditorEdit{EditorEdit::PasteLine, last.position(), length, first.position()}});
+}
+
+QList<EditRoundTrip> BackspaceAfterATable(const QString& path, const EditorZone& zone)
+{
+    ZoneTextDocument read;
+    if (!readAsTheEditor(path, zone, read))
+        return {};
+    const QTextBlock block = paragraphAfterATable(read.rootFrame());
+    if (!block.isValid())
+        return {};
+    return roundTrips(path, zone, {EditorEdit{EditorEdit::BackspaceAfterTable, block.position()}});
 }
 
 } // namespace kestrova::test

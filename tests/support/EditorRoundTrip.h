@@ -21,7 +21,8 @@
 // editor keeps on one line), Delete there, and the letters of the word
 // after it selected and "Bold" clicked; and a line of the first paragraph
 // with letters selected, copied with Ctrl+C and pasted with Ctrl+V at the
-// start of the last. Each is written as the editor writes it; where the
+// start of the last; and Backspace at the start of the first paragraph
+// after a table. Each is written as the editor writes it; where the
 // editor saves without a question, the written file must send what the
 // edited text sends (the file read as the conversion reads it, and the same
 // edit made on it directly: MakeEdit); where it asks, something else. One
@@ -62,13 +63,14 @@ EditorRoundTrip TypeAndDeleteALetter(const QString& path, const EditorZone& zone
 // An edit at a place of the text (a position in the document the file
 // reads as): in a cell, or a line pasted.
 struct EditorEdit {
-    enum Kind { Enter, EnterAtStart, Delete, Bold, PasteLine };
+    enum Kind { Enter, EnterAtStart, Delete, Bold, PasteLine, BackspaceAfterTable };
     Kind kind = Enter;
     int position = 0; // where it is made (where the line is pasted)
     int length = 0;   // the letters made bold, or copied
     int from = 0;     // where the line copied begins
 
     QString name() const; // "Enter in a cell with a background", ...
+    bool inACell() const { return kind == Enter || kind == EnterAtStart || kind == Delete || kind == Bold; }
 };
 
 // The edit made directly on a text read from the file (what the operator
@@ -95,5 +97,13 @@ QList<EditRoundTrip> EditInsideACellWithABackground(const QString& path, const E
 // paragraph with letters, made and written likewise; none where the text
 // has no two such paragraphs, or the editor does not open it.
 QList<EditRoundTrip> PasteALineFromAnotherParagraph(const QString& path, const EditorZone& zone);
+
+// Backspace at the start of the first paragraph with letters after a table
+// (but for empty paragraphs between them) of the file at path, which joins
+// it to the paragraph before it, made and written likewise; none where the
+// text has no such paragraph (or it is a list item or indented, where
+// Backspace takes away the mark or the indent), or the editor does not
+// open it.
+QList<EditRoundTrip> BackspaceAfterATable(const QString& path, const EditorZone& zone);
 
 } // namespace kestrova::test
