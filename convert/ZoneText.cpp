@@ -236,9 +236,10 @@ QVariant ZoneTextDocument::picture(const QUrl& name)
     const QByteArray sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
     const QString content = QStringLiteral("bytes ") + QString::fromLatin1(sha1.toHex());
     if (const auto it = m_pictures.constFind(content); it != m_pictures.constEnd()) {
+        const QVariant found = *it; // taken before the insertion, which may move what the hash holds
         if (!source.isEmpty())
-            m_pictures.insert(source, *it);
-        return *it;
+            m_pictures.insert(source, found);
+        return found;
     }
     // A checked text's pictures were decoded by the checker: the same bytes
     // are not decoded again.
