@@ -21,6 +21,8 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <optional>
+
 namespace kestrova {
 
 namespace {
@@ -563,15 +565,29 @@ private:
         if (ta && !table(ta, tb))
             return;
         QTextFrame::iterator ia = a->begin(), ib = b->begin();
+        // The layout sets room only between two paragraphs of a frame: the
+        // larger of the one's bottom margin and the next one's top margin.
+        // A margin toward the frame's edge, or toward a table or another
+        // frame beside the paragraph, draws nothing (the reader's own
+        // paragraph after a table takes no margins from markup, and one of
+        // margins joined to it by Backspace draws alike).
+        std::optional<std::pair<qreal, qreal>> bottoms; // those of the paragraph right before
         for (; !ia.atEnd() && !ib.atEnd(); ++ia, ++ib) {
             if (!ia.currentFrame() != !ib.currentFrame()) {
                 m_out |= RichTextText;
                 return;
             }
-            if (ia.currentFrame())
+            if (ia.currentFrame()) {
                 frame(ia.currentFrame(), ib.currentFrame());
-            else
-                block(ia.currentBlock(), ib.currentBlock());
+                bottoms.reset();
+                continue;
+            }
+            const QTextBlockFormat fa = ia.currentBlock().blockFormat(), fb = ib.currentBlock().blockFormat();
+            if (bottoms
+                && std::max(bottoms->first, fa.topMargin()) != std::max(bottoms->second, fb.topMargin()))
+                m_out |= RichTextParagraphs;
+            bottoms.emplace(fa.bottomMargin(), fb.bottomMargin());
+            block(ia.currentBlock(), ib.currentBlock());
         }
         if (!ia.atEnd() || !ib.atEnd())
             m_out |= RichTextText;
@@ -599,6 +615,8 @@ private:
         return true;
     }
 
+    // A paragraph's top and bottom margins are compared as the room
+    // between paragraphs they make (frame()).
     void block(const QTextBlock& a, const QTextBlock& b)
     {
         if (a.text() != b.text()) {
@@ -606,6 +624,8 @@ private:
             return;
         }
         Properties pa = drawnBlock(a), pb = drawnBlock(b);
+        for (const int margin : {int(QTextFormat::BlockTopMargin), int(QTextFormat::BlockBottomMargin)})
+            pa.remove(margin), pb.remove(margin);
         // A paragraph without letters, but for a list item's mark, places
         // nothing along its line, in either direction (a rule is drawn
         // across its middle).

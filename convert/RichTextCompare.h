@@ -41,7 +41,10 @@ using RichTextAspects = unsigned;
 // paragraphs, a picture's name on letters, the name of a background's
 // picture (its brush is compared), the alignment and direction of a
 // paragraph without letters, the vertical part of a table's alignment and
-// any but a right or centred place).
+// any but a right or centred place). Paragraphs' top and bottom margins
+// are compared as the room the layout sets between two paragraphs of a
+// frame, the larger of the one's bottom and the next one's top margin:
+// a margin toward a frame's edge, a table or another frame draws nothing.
 // `splits`: where runs of letters that draw alike are split otherwise, and
 // nothing else differs, whether that counts as set by the layout (AsSet) or
 // as a difference whatever it sets (Exact: a written text must read back

@@ -11,6 +11,7 @@
 #include "model/Tables.h"
 #include "model/Translate.h"
 
+#include <QAbstractUndoItem>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -19,14 +20,18 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontComboBox>
+#include <QAbstractItemView>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -71,6 +76,32 @@ QToolButton* makeToolButton(QWidget* parent, const char* name, const QString& gl
     b->setFocusPolicy(Qt::NoFocus); // the text keeps the cursor
     return b;
 }
+
+// The vertical position set, one step of the text's undo stack: taken
+// back and given again with the letters' edits, the list showing it.
+class VPositionChange : public QAbstractUndoItem {
+public:
+    VPositionChange(QTextDocument* doc, int before, int after, std::function<void()> shown)
+        : m_doc(doc), m_before(before), m_after(after), m_shown(std::move(shown))
+    {
+    }
+    void undo() override { set(m_before); }
+    void redo() override { set(m_after); }
+
+private:
+    void set(int vshift)
+    {
+        if (!m_doc)
+            return;
+        SetDocumentVShift(*m_doc, vshift);
+        m_shown();
+    }
+
+    QPointer<QTextDocument> m_doc;
+    int m_before;
+    int m_after;
+    std::function<void()> m_shown;
+};
 
 } // namespace
 
@@ -140,6 +171,7 @@ void TRichTextEditor::buildUi()
     rte_Size->setObjectName(QStringLiteral("rte_Size"));
     rte_Size->setEditable(true);
     rte_Size->setValidator(new QIntValidator(1, 400, rte_Size));
+    rte_Size->setInsertPolicy(QComboBox::NoInsert); // a size typed is applied, not added to the list
     for (int size : kPointSizes)
         rte_Size->addItem(QString::number(size));
     rte_Size->setFocusPolicy(Qt::ClickFocus);
@@ -201,8 +233,15 @@ void TRichTextEditor::buildUi()
     pal.setColor(QPalette::Base, Qt::black);
     pal.setColor(QPalette::Text, QColor(255, 0, 0));
     rte_Text->setPalette(pal);
-    applyView();
     rte_Text->setMinimumSize(std::clamp(m_areaWidth + 40, 420, 1000), m_kind == Kind::Subtitle ? 90 : 220);
+    // The text is laid out in a view of the size it opens at, whose scroll
+    // bars do not come and go with the text: the text field lays its text
+    // out again whenever they change the room it has.
+    rte_Text->resize(rte_Text->minimumSize());
+    if (m_kind == Kind::Text)
+        rte_Text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rte_Text->fitView();
+    applyView();
     top->addWidget(rte_Text, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -225,14 +264,20 @@ void TRichTextEditor::buildUi()
         fmt.setFontFamilies(QStringList{font.family()});
         mergeFormat(fmt);
     });
-    connect(rte_Size, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        bool ok = false;
-        const int size = text.toInt(&ok);
-        if (!ok || size <= 0)
-            return;
-        QTextCharFormat fmt;
-        fmt.setFontPointSize(size);
-        mergeFormat(fmt);
+    // A size is typed whole, the focus staying in the field: it is applied
+    // when the operator presses Enter or leaves the field; one picked from
+    // the list is applied at once.
+    QLineEdit* sizeText = rte_Size->lineEdit();
+    connect(sizeText, &QLineEdit::textEdited, this, [this] { m_sizeTyped = true; });
+    connect(sizeText, &QLineEdit::returnPressed, this, [this] { applyTypedSize(true); });
+    rte_Size->installEventFilter(this); // the field's focus is the list's: it passes its focus events on
+    rte_Size->view()->window()->installEventFilter(this); // the list, as it closes
+    connect(rte_Size, &QComboBox::activated, this, [this](int index) {
+        // Picked from the list, which closes for it. (The field also
+        // reports a size of the list typed there as it loses the focus,
+        // to the list or elsewhere: leaving it has applied that.)
+        if (m_sizeListClosing)
+            applySize(rte_Size->itemText(index).toInt(), true);
     });
     connect(rte_Bold, &QToolButton::toggled, this, [this](bool on) {
         QTextCharFormat fmt;
@@ -262,8 +307,17 @@ void TRichTextEditor::buildUi()
         mergeFormat(fmt);
     });
     connect(rte_VAlign, &QComboBox::activated, this, [this] {
-        SetDocumentVShift(*rte_Text->document(), rte_VAlign->currentData().toInt());
-        rte_Text->document()->setModified(true);
+        QTextDocument* doc = rte_Text->document();
+        const int before = DocumentVShift(*doc), after = rte_VAlign->currentData().toInt();
+        if (before != after) {
+            SetDocumentVShift(*doc, after);
+            QPointer<TRichTextEditor> editor(this);
+            doc->appendUndoItem(new VPositionChange(doc, before, after, [editor] {
+                if (editor)
+                    editor->showVPosition();
+            }));
+            doc->setModified(true);
+        }
         rte_Text->setFocus();
     });
     connect(rte_Text, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat& fmt) {
@@ -279,12 +333,13 @@ void TRichTextEditor::applyView()
     // A little room around the text (the files keep none), the lines broken
     // where the zone breaks them: at its width, or never in a subtitle.
     rte_Text->document()->setDocumentMargin(kViewMargin);
-    if (m_kind == Kind::Subtitle) {
-        rte_Text->setLineWrapMode(QTextEdit::NoWrap);
-    } else {
-        rte_Text->setLineWrapMode(QTextEdit::FixedPixelWidth);
-        rte_Text->setLineWrapColumnOrWidth(m_areaWidth + 2 * kViewMargin);
-    }
+    const QTextEdit::LineWrapMode wrap = m_kind == Kind::Subtitle ? QTextEdit::NoWrap : QTextEdit::FixedPixelWidth;
+    if (rte_Text->lineWrapMode() != wrap)
+        rte_Text->setLineWrapMode(wrap);
+    // Setting the width lays the text out (in a subtitle too, where it
+    // takes the view's width): once, here.
+    rte_Text->fitView();
+    rte_Text->setLineWrapColumnOrWidth(m_areaWidth + 2 * kViewMargin);
 }
 
 void TRichTextEditor::retranslateUi()
@@ -313,6 +368,10 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
     m_read.clear();
     m_wasRead = false;
     ZoneTextDocument* doc = rte_Text->zoneDocument();
+    // The text is laid out once, when it is read and has the view's
+    // settings: until then it has no page to be laid out on (reading it,
+    // its default font, the view's margin, each would lay it all out again).
+    doc->setPageSize(QSizeF(0, 0));
     // What the text names is looked for beside its file, as the conversion looks for it.
     doc->setFileFolder(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
     // Laid out as this editor lays it out (applyView).
@@ -330,6 +389,7 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
             if (error)
                 *error = ktr("The file \"%1\" is not opened. %2").arg(QDir::toNativeSeparators(path), refusal);
             PrepareZoneDocument(*doc);
+            applyView();
             return false;
         }
         if (!read || !ReadZoneRichText(bytes, *doc)) {
@@ -337,6 +397,7 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
                 *error = ktr("The file \"%1\" cannot be opened as a text of this editor.")
                              .arg(QDir::toNativeSeparators(path));
             PrepareZoneDocument(*doc);
+            applyView();
             return false;
         }
         m_read = bytes;
@@ -344,12 +405,9 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
     } else {
         PrepareZoneDocument(*doc);
     }
-    doc->setUndoRedoEnabled(true);
-    applyView(); // after the document's own settings
-    const int vshift = DocumentVShift(*doc);
-    for (int i = 0; i < rte_VAlign->count(); ++i)
-        if (rte_VAlign->itemData(i).toInt() == vshift)
-            rte_VAlign->setCurrentIndex(i);
+    applyView(); // after the document's own settings: the one layout
+    doc->setUndoRedoEnabled(true); // after the view's margin, which is no step of the operator's
+    showVPosition();
     QTextCursor end(doc);
     end.movePosition(QTextCursor::End);
     rte_Text->setTextCursor(end);
@@ -360,6 +418,15 @@ bool TRichTextEditor::openFile(const QString& path, QString* error)
     return true;
 }
 
+void TRichTextEditor::showVPosition()
+{
+    const int vshift = DocumentVShift(*rte_Text->document());
+    const QSignalBlocker blocker(rte_VAlign);
+    for (int i = 0; i < rte_VAlign->count(); ++i)
+        if (rte_VAlign->itemData(i).toInt() == vshift)
+            rte_VAlign->setCurrentIndex(i);
+}
+
 void TRichTextEditor::mergeFormat(const QTextCharFormat& format)
 {
     // Once, on the selection (or on what is typed next): one step to undo.
@@ -367,8 +434,78 @@ void TRichTextEditor::mergeFormat(const QTextCharFormat& format)
     rte_Text->setFocus();
 }
 
+bool TRichTextEditor::eventFilter(QObject* watched, QEvent* e)
+{
+    // Leaving the size field applies what was typed there; a list popping
+    // up or another window taking the focus is no leaving.
+    if (watched == rte_Size && e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            applyTypedSize(false);
+    }
+    // A size picked from the list comes as the list closes.
+    if (watched == rte_Size->view()->window() && e->type() == QEvent::Hide) {
+        m_sizeListClosing = true;
+        QTimer::singleShot(0, this, [this] { m_sizeListClosing = false; });
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TRichTextEditor::applyTypedSize(bool backToText)
+{
+    if (!m_sizeTyped)
+        return;
+    m_sizeTyped = false;
+    bool ok = false;
+    const int size = rte_Size->currentText().toInt(&ok);
+    if (!ok || !rte_Size->lineEdit()->hasAcceptableInput()) {
+        // Nothing that is a size: the field shows the size where the text is again.
+        showFormat(rte_Text->currentCharFormat());
+        return;
+    }
+    applySize(size, backToText);
+}
+
+void TRichTextEditor::applySize(int size, bool backToText)
+{
+    m_sizeTyped = false;
+    if (size > 0 && sizeDiffers(size)) {
+        QTextCharFormat fmt;
+        fmt.setFontPointSize(size);
+        rte_Text->mergeCurrentCharFormat(fmt); // one step to undo
+    }
+    if (backToText)
+        rte_Text->setFocus();
+}
+
+bool TRichTextEditor::sizeDiffers(int size) const
+{
+    // A size the text has already is not set again (Enter in the field
+    // both applies the size and picks it from the list): no step to undo
+    // that changes nothing.
+    const QTextCursor cursor = rte_Text->textCursor();
+    if (!cursor.hasSelection())
+        return cursor.charFormat().font().pointSizeF() != size;
+    if (cursor.hasComplexSelection())
+        return true;
+    const int start = cursor.selectionStart(), end = cursor.selectionEnd();
+    for (QTextBlock b = rte_Text->document()->findBlock(start); b.isValid() && b.position() < end; b = b.next()) {
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.position() + f.length() > start && f.position() < end
+                && f.charFormat().font().pointSizeF() != size)
+                return true;
+        }
+        // The paragraph's end, where the selection goes past it.
+        if (b.position() + b.length() - 1 < end && b.charFormat().font().pointSizeF() != size)
+            return true;
+    }
+    return false;
+}
+
 void TRichTextEditor::showFormat(const QTextCharFormat& format)
 {
+    m_sizeTyped = false;
     const QFont font = format.font().resolve(rte_Text->document()->defaultFont());
     const QSignalBlocker b1(rte_Font), b2(rte_Size), b3(rte_Bold), b4(rte_Italic), b5(rte_Underline),
         b6(rte_Color);
@@ -404,8 +541,20 @@ bool TRichTextEditor::changed() const
     return ZoneRichTextChanged(*doc, m_read);
 }
 
+bool TRichTextEditor::changedOnDisk() const
+{
+    // A file gone since loses nothing when it is written; one there now
+    // must hold what was read (a new text's file was not there).
+    if (!QFileInfo::exists(m_path))
+        return false;
+    QByteArray now;
+    return !m_wasRead || !ReadZoneTextFile(m_path, now) || now != m_read;
+}
+
 bool TRichTextEditor::save()
 {
+    // A size typed and not applied yet is part of the text saved.
+    applyTypedSize(false);
     ZoneTextDocument* doc = rte_Text->zoneDocument();
     // A text the operator did not change leaves its file as it is.
     if (!m_path.isEmpty() && QFileInfo::exists(m_path) && !changed()) {
@@ -415,6 +564,15 @@ bool TRichTextEditor::save()
     if (m_path.isEmpty()) {
         prompt().message(this, ktr("%1 could not be saved: %2").arg(QString(), QString()), Prompt::Icon::Warning);
         return false;
+    }
+    // What another program (or another editor) wrote over the file since
+    // it was read is not written over without the operator's yes.
+    if (changedOnDisk()) {
+        const QString question = ktr("The file \"%1\" was changed by another program after the editor read it. "
+                                     "Write this text over it?")
+                                     .arg(QDir::toNativeSeparators(m_path));
+        if (prompt().question(this, question) != Prompt::Answer::Yes)
+            return false;
     }
     // What reading the file back would show otherwise is lost from the
     // file: written only with the operator's consent.

@@ -36,6 +36,10 @@ public:
     explicit TZoneTextEdit(bool oneLine, QWidget* parent = nullptr);
 
     ZoneTextDocument* zoneDocument() const { return m_document; }
+    // Gives the view the room the field has now (a field not shown yet
+    // gets it when it is shown, or when its scroll bars next change, which
+    // lays its text out again).
+    void fitView() { setViewportMargins(viewportMargins()); }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -66,14 +70,17 @@ public:
     // Called with the file name after every successful save.
     void setSavedHandler(std::function<void(const QString& path)> handler) { m_onSaved = std::move(handler); }
 
-    // Saves the text; on failure the operator is told and false is returned
+    // Saves the text (with a size typed in the size field and not applied
+    // yet); on failure the operator is told and false is returned
     // (the dialog stays open with the text). A text the operator did not
     // change, or changed back to what was read, is not written: the file
     // keeps its own bytes (a file that is not there yet is made). A text
     // that our rich text cannot hold as it is shown (the file would read
     // back otherwise) is written only when
-    // the operator, told what will be lost, agrees; otherwise nothing is
-    // written and false is returned.
+    // the operator, told what will be lost, agrees; a file that another
+    // program (or another editor) changed since the editor read it is
+    // written over only when the operator, told so, agrees; otherwise
+    // nothing is written and false is returned.
     bool save();
 
     // Whether the text differs from what the file held when it was read
@@ -101,12 +108,18 @@ public Q_SLOTS:
 
 protected:
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildUi();
     void applyView();
+    void showVPosition();
     void retranslateUi();
     void mergeFormat(const QTextCharFormat& format);
+    void applyTypedSize(bool backToText);
+    void applySize(int size, bool backToText);
+    bool sizeDiffers(int size) const;
+    bool changedOnDisk() const;
     void showFormat(const QTextCharFormat& format);
     void showAlignment();
     void saveAndClose();
@@ -117,6 +130,8 @@ private:
     QString m_path;
     QByteArray m_read; // the file's bytes as read (or as last saved)
     bool m_wasRead = false;
+    bool m_sizeTyped = false; // the size field holds a size typed and not applied yet
+    bool m_sizeListClosing = false; // the size field's list has just closed (for a size picked, or none)
     std::function<void(const QString&)> m_onSaved;
 };
 

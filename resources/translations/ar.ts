@@ -3062,6 +3062,10 @@
         <translation>هل تريد حفظ النص على أي حال؟</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>غيّر برنامج آخر الملف "%1" بعد أن قرأه المحرر. هل تريد كتابة هذا النص فوقه؟</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>تُبلغ وحدة التحكم عن رمز نوع وحدة التحكم %1، ولا يحمله أي نوع من وحدات التحكم؛ لم يُصدَّر أي شيء.</translation>
     </message>

@@ -3062,6 +3062,10 @@
         <translation>Den Text trotzdem speichern?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>Die Datei "%1" wurde von einem anderen Programm geändert, nachdem der Editor sie gelesen hat. Diesen Text darüber schreiben?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Der Controller meldet den Controllertyp-Code %1, den kein Controllertyp hat; es wurde nichts exportiert.</translation>
     </message>

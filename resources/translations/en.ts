@@ -3062,6 +3062,10 @@
         <translation>Save the text anyway?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>The file "%1" was changed by another program after the editor read it. Write this text over it?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>The controller reports the controller type code %1, which no controller type has; nothing was exported.</translation>
     </message>

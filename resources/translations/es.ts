@@ -3062,6 +3062,10 @@
         <translation>¿Guardar el texto de todos modos?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>Otro programa cambió el archivo "%1" después de que el editor lo leyera. ¿Escribir este texto encima?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>El controlador indica el código de tipo de controlador %1, que no tiene ningún tipo de controlador; no se exportó nada.</translation>
     </message>

@@ -3062,6 +3062,10 @@
         <translation>Enregistrer le texte malgré tout ?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>Le fichier "%1" a été modifié par un autre programme après sa lecture par l'éditeur. L'écraser avec ce texte ?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Le contrôleur indique le code de type de contrôleur %1, qu'aucun type de contrôleur ne porte ; rien n'a été exporté.</translation>
     </message>

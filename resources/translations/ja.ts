@@ -3062,6 +3062,10 @@
         <translation>それでも文字を保存しますか?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>ファイル "%1" はエディターが読み込んだ後に別のプログラムによって変更されました。この文字で上書きしますか?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>コントローラーが報告したコントローラーの種類コード %1 に該当するコントローラーの種類はありません。何もエクスポートされませんでした。</translation>
     </message>

@@ -3062,6 +3062,10 @@
         <translation>그래도 텍스트를 저장하시겠습니까?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>편집기가 파일 "%1"을(를) 읽은 후 다른 프로그램이 변경했습니다. 이 텍스트로 덮어쓰시겠습니까?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>컨트롤러가 보고한 컨트롤러 유형 코드 %1에 해당하는 컨트롤러 유형이 없습니다. 아무것도 내보내지 않았습니다.</translation>
     </message>

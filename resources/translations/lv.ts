@@ -3062,6 +3062,10 @@
         <translation>Tomēr saglabāt tekstu?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>Cita programma mainīja failu "%1" pēc tam, kad redaktors to nolasīja. Rakstīt šo tekstu pāri tam?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Kontrolieris ziņo kontroliera tipa kodu %1, kāda nav nevienam kontroliera tipam; nekas netika eksportēts.</translation>
     </message>

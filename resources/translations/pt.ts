@@ -3062,6 +3062,10 @@
         <translation>Salvar o texto mesmo assim?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>O arquivo "%1" foi alterado por outro programa depois que o editor o leu. Gravar este texto sobre ele?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>O controlador informa o código de tipo de controlador %1, que nenhum tipo de controlador possui; nada foi exportado.</translation>
     </message>

@@ -3062,6 +3062,10 @@
         <translation>Всё равно сохранить текст?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>Файл "%1" был изменён другой программой после того, как редактор его прочитал. Записать этот текст поверх него?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Контроллер сообщает код типа контроллера %1, которого нет ни у одного типа контроллера; ничего не экспортировано.</translation>
     </message>

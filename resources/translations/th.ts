@@ -3062,6 +3062,10 @@
         <translation>ยังต้องการบันทึกข้อความหรือไม่?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>ไฟล์ "%1" ถูกโปรแกรมอื่นเปลี่ยนแปลงหลังจากที่ตัวแก้ไขอ่านแล้ว ต้องการเขียนข้อความนี้ทับหรือไม่?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>ตัวควบคุมรายงานรหัสชนิดตัวควบคุม %1 ซึ่งไม่มีชนิดตัวควบคุมใดใช้ ไม่ได้ส่งออกสิ่งใด</translation>
     </message>

@@ -3062,6 +3062,10 @@
         <translation>Vẫn lưu văn bản?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>Tệp "%1" đã bị chương trình khác thay đổi sau khi trình soạn thảo đọc nó. Ghi đè văn bản này lên nó?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>Bộ điều khiển báo mã loại bộ điều khiển %1, không loại bộ điều khiển nào có mã này; không có gì được xuất.</translation>
     </message>

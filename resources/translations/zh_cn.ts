@@ -3062,6 +3062,10 @@
         <translation>仍要保存文字吗?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>文件"%1"在编辑器读取后已被其他程序更改。要用此文字覆盖它吗?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>控制器报告的控制器型号代码为 %1，没有任何控制器型号使用该代码；未导出任何参数。</translation>
     </message>

@@ -3062,6 +3062,10 @@
         <translation>仍要儲存文字嗎?</translation>
     </message>
     <message>
+        <source>The file "%1" was changed by another program after the editor read it. Write this text over it?</source>
+        <translation>檔案"%1"在編輯器讀取後已被其他程式變更。要用此文字覆寫它嗎?</translation>
+    </message>
+    <message>
         <source>The controller reports the controller type code %1, which no controller type has; nothing was exported.</source>
         <translation>控制器回報的控制器型號代碼為 %1，沒有任何控制器型號使用該代碼；未匯出任何參數。</translation>
     </message>

@@ -25,9 +25,10 @@
 //   deleted, takes for unchanged; written back by the editor's writer, it
 //   sends what the file sent wherever the editor saves without a question,
 //   and where the editor asks, something changes; and so for Enter, Delete
-//   and Bold made inside a cell with a background and a line pasted from
-//   another paragraph, against the edited text; one Undo after each edit
-//   takes the text back to what was read (tests/support/EditorRoundTrip.h).
+//   and Bold made inside a cell with a background, a line pasted from
+//   another paragraph and Backspace after a table, against the edited text; one Ctrl+Z after each edit
+//   takes the text back to what was read. All through the editor's own
+//   keys, controls, paste and undo stack (tests/support/EditorRoundTrip.h).
 // The program's renderings of a file are drawn before the plain way's, in a
 // process of its own in a long run: Qt may draw a text otherwise the first
 // time in a process, and that must never hide a difference.
@@ -71,6 +72,7 @@
 #include "support/OrdinaryZoneFiles.h"
 #include "support/RunningLineReference.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
@@ -99,8 +101,30 @@ using namespace kestrova::test;
 
 namespace {
 
-const auto* const kEnv =
-    ::testing::AddGlobalTestEnvironment(new GuiAppEnvironment("test_ordinary_files", /*deleteAtEnd=*/true));
+// The editor's round trip drives the editor's widgets: the application is
+// a QApplication. (Only here: with the widgets' library loaded, Qt draws a
+// picture it cannot find as an icon of that library, which the other tests
+// of what Qt draws do not expect.)
+class WidgetAppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (!QCoreApplication::instance())
+            m_app = new QApplication(m_argc, m_argv);
+    }
+    void TearDown() override
+    {
+        delete m_app;
+        m_app = nullptr;
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[20] = "test_ordinary_files";
+    char* m_argv[2] = {m_name, nullptr};
+    QApplication* m_app = nullptr;
+};
+const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new WidgetAppEnvironment);
 
 // A file loaded as the program loads it, measured by the text checker first,
 // or as Qt's own parser and our RTF reader read it, unchecked.
@@ -1241,9 +1265,10 @@ private:
         }
         const QList<EditRoundTrip> inCell = EditInsideACellWithABackground(job.path, editorZone(job));
         const QList<EditRoundTrip> pasted = PasteALineFromAnotherParagraph(job.path, editorZone(job));
+        const QList<EditRoundTrip> joined = BackspaceAfterATable(job.path, editorZone(job));
         t.editorCellFiles += inCell.isEmpty() ? 0 : 1;
         t.editorPasteFiles += pasted.isEmpty() ? 0 : 1;
-        edits(job, inCell + pasted, compared, freshOf, zoneWidth, difference, outcome);
+        edits(job, inCell + pasted + joined, compared, freshOf, zoneWidth, difference, outcome);
     }
 
     // An edit one Undo does not take back to the text read.
@@ -1469,7 +1494,8 @@ public:
                     writeFileAtomic(QDir(kept).filePath(QStringLiteral("edited-") + again.fileName),
                                     TypeAndDeleteALetter(path, editorZone(job)).written);
                     for (const EditRoundTrip& trip : EditInsideACellWithABackground(path, editorZone(job))
-                                                         + PasteALineFromAnotherParagraph(path, editorZone(job)))
+                                                         + PasteALineFromAnotherParagraph(path, editorZone(job))
+                                                         + BackspaceAfterATable(path, editorZone(job)))
                         writeFileAtomic(QDir(kept).filePath(QStringLiteral("edited-%1-").arg(int(trip.edit.kind))
                                                             + again.fileName),
                                         trip.written);
@@ -1606,7 +1632,8 @@ public:
                     (long long)t.editorAsksChanged, (long long)t.editorNeedless, (long long)t.editorAsksNotCompared,
                     (long long)t.editorSilent);
         std::printf("[corpus]   what it asks about: %s\n", qPrintable(counts(t.editorAsksByAspect)));
-        std::printf("[corpus] editor, edits inside a cell with a background and lines pasted from another paragraph: "
+        std::printf("[corpus] editor, edits inside a cell with a background, lines pasted from another paragraph and "
+                    "Backspace after a table: "
                     "%lld file(s) with such a cell, %lld with two paragraphs of letters, %lld edit(s) (%s) written "
                     "back; the editor asks before saving %lld: %lld where the written file sends otherwise than the "
                     "edited text, %lld needless; %lld with no rendering compared; changes saved without a question: "

@@ -636,6 +636,7 @@ TEST(RichTextLosses, AnUndoneEditIsNoChangeAndARealOneIsSeen)
 // clear all over) is no change and sends the same pages; one of what does
 // (the face of the empty line after a line break that ends a paragraph, a
 // table's place in its line) sends other pages and is seen as what it is.
+// So for paragraphs' margins: only the room between two paragraphs draws.
 TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
 {
     QTemporaryDir dir;
@@ -696,6 +697,29 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
             cell.setFormat(f);
         };
     };
+    // Paragraph margins, merged into paragraph `number` (or the paragraph
+    // right after the first table).
+    auto margins = [](int number, qreal top, qreal bottom) {
+        return [=](QTextDocument& d) {
+            QTextBlockFormat f;
+            if (top >= 0)
+                f.setTopMargin(top);
+            if (bottom >= 0)
+                f.setBottomMargin(bottom);
+            QTextCursor c(d.findBlockByNumber(number));
+            if (number < 0) {
+                QTextCursor t(&d);
+                while (!t.currentTable() && t.movePosition(QTextCursor::NextBlock)) {
+                }
+                ASSERT_NE(t.currentTable(), nullptr);
+                c.setPosition(t.currentTable()->lastPosition() + 1);
+            }
+            c.mergeBlockFormat(f);
+        };
+    };
+    const QByteArray twoParagraphs = "<html><body><p>Bread 1.20</p><p>Milk 0.90</p></body></html>";
+    const QByteArray afterATable =
+        "<html><body><table border=\"1\"><tr><td>cell</td></tr></table>Thanks 1.20</body></html>";
     const QByteArray tallRow =
         "<html><body><table border=\"1\"><tr><td>x</td><td>a<br />b<br />c</td></tr></table></body></html>";
     const struct {
@@ -711,6 +735,15 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
         {"a cell centred", tallRow, placeCell(QTextCharFormat::AlignMiddle), RichTextFonts},
         {"a cell placed at its bottom", tallRow, placeCell(QTextCharFormat::AlignBottom), RichTextFonts},
         {"the vertical part of a table's alignment", centredTable, alignTable(Qt::AlignHCenter), 0},
+        // Room is set only between two paragraphs of a frame, the larger of
+        // the one's bottom margin and the next one's top margin.
+        {"the top margin of the paragraph right after a table", afterATable, margins(-1, 20, -1), 0},
+        {"the top margin of the first paragraph", twoParagraphs, margins(0, 30, -1), 0},
+        {"the bottom margin of the last paragraph", twoParagraphs, margins(1, -1, 30), 0},
+        {"a bottom margin under the top margin of the paragraph after it", twoParagraphs, margins(0, -1, 6), 0},
+        {"the room between two paragraphs", twoParagraphs, margins(0, -1, 30), RichTextParagraphs},
+        {"the room between two paragraphs, set by the second", twoParagraphs, margins(1, 30, -1),
+         RichTextParagraphs},
         {"a table's place in its line", centredTable, alignTable(Qt::AlignRight), RichTextTables},
         {"the alignment of a paragraph without letters",
          "<html><body><p>a</p><p style=\"-qt-paragraph-type:empty\"><br /></p><p>b</p></body></html>",

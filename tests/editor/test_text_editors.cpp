@@ -15,11 +15,15 @@
 #include "model/TextCodec.h"
 #include "support/ConvertFixtures.h"
 #include "support/HostileFiles.h"
+#include "support/WorkClock.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QAbstractItemView>
+#include <QFontComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +35,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -680,8 +685,10 @@ TEST_F(TextEditorTest, APageWithASheetForOldBrowsersIsSavedWithItsSheet)
 // bookmark's name, in a word processor's XHTML export, or with a link
 // after a bookmark (the name, which draws nothing, is left out where the
 // reader would give it the first letter alone); a line holding a picture,
-// beside the text or missing, pasted as text.
-enum class CellEdit { Type, Enter, Delete, Bold, Paste };
+// beside the text or missing, pasted as text; Backspace at the start of a
+// paragraph after a table (the paragraph joined to the reader's own after
+// the table keeps margins that draw nothing there).
+enum class CellEdit { Type, Enter, Delete, Backspace, Bold, Paste };
 struct QuietEdit {
     const char* what;
     QByteArray bytes;
@@ -783,6 +790,12 @@ const QuietEdit kQuietEdits[] = {
      "|Open daily", CellEdit::Paste},
     {"a line holding a picture pasted in another paragraph", kPictureLine, "|Milk", CellEdit::Paste, "cup.png"},
     {"a line holding a picture that is missing pasted in another paragraph", kPictureLine, "|Milk", CellEdit::Paste},
+    {"Backspace at the start of a paragraph after a table (its margins draw nothing there)",
+     "<html><body><table><tr><td>Bread</td></tr></table><p>Thanks 1.20</p></body></html>", "|Thanks",
+     CellEdit::Backspace},
+    {"Backspace at the start of a paragraph after a table, a paragraph after it",
+     "<html><body><table><tr><td>Bread</td></tr></table><p>Thanks 1.20</p><p>Open daily</p></body></html>",
+     "|Thanks", CellEdit::Backspace},
 };
 constexpr int kBoldLetters = 5; // "offer", "Bread"
 
@@ -803,6 +816,7 @@ void makeEdit(QTextDocument& doc, const QuietEdit& e)
     case CellEdit::Type: c.insertText(QStringLiteral("!")); break;
     case CellEdit::Enter: c.insertBlock(); break;
     case CellEdit::Delete: c.deleteChar(); break;
+    case CellEdit::Backspace: c.deletePreviousChar(); break;
     case CellEdit::Bold: {
         c.setPosition(c.position() + kBoldLetters, QTextCursor::KeepAnchor);
         QTextCharFormat bold;
@@ -849,6 +863,7 @@ TEST_F(TextEditorTest, AnEditTheFileHoldsIsSavedWithoutAQuestion)
             case CellEdit::Type: QTest::keyClicks(ed.rte_Text, QStringLiteral("!")); break;
             case CellEdit::Enter: QTest::keyClick(ed.rte_Text, Qt::Key_Return); break;
             case CellEdit::Delete: QTest::keyClick(ed.rte_Text, Qt::Key_Delete); break;
+            case CellEdit::Backspace: QTest::keyClick(ed.rte_Text, Qt::Key_Backspace); break;
             case CellEdit::Bold:
                 for (int i = 0; i < kBoldLetters; ++i)
                     QTest::keyClick(ed.rte_Text, Qt::Key_Right, Qt::ShiftModifier);
@@ -926,4 +941,268 @@ TEST_F(TextEditorTest, OneUndoTakesBackOneAction)
         ASSERT_TRUE(readWholeFile(entry, bytes));
         EXPECT_EQ(bytes, written) << c.what;
     }
+}
+
+namespace {
+
+// The letter format of the letter at `position` of a text.
+QTextCharFormat formatAt(const QTextDocument& doc, int position)
+{
+    QTextCursor c(const_cast<QTextDocument*>(&doc));
+    c.setPosition(position + 1);
+    return c.charFormat();
+}
+
+// The text as the file on disk reads.
+std::unique_ptr<ZoneTextDocument> readBack(const QString& path)
+{
+    auto doc = std::make_unique<ZoneTextDocument>();
+    QByteArray bytes;
+    EXPECT_TRUE(readWholeFile(path, bytes));
+    doc->setFileFolder(QFileInfo(path).absolutePath());
+    EXPECT_TRUE(ReadZoneRichText(bytes, *doc));
+    return doc;
+}
+
+} // namespace
+
+// A size is typed whole into the size field, its word selected: while it is
+// typed the focus stays in the field and the text keeps its letters; Enter,
+// leaving the field, or picking a size from the list sets it on the word
+// (and nothing else), one step that one Ctrl+Z takes back. Saved, the file
+// holds the word in that size.
+TEST_F(TextEditorTest, ASizeTypedInTheSizeFieldSetsTheSelectionAndOneUndoTakesItBack)
+{
+    const QByteArray written = "<html><body><p>Fresh bread every morning</p></body></html>";
+    ZoneTextDocument asRead;
+    ASSERT_TRUE(ReadZoneRichText(written, asRead));
+    const int word = 6, wordEnd = 11; // "bread"
+    enum class Apply { Enter, LeaveTheField, LeaveForTheFontList, PickFromTheList };
+    for (const Apply how : {Apply::Enter, Apply::LeaveTheField, Apply::LeaveForTheFontList, Apply::PickFromTheList}) {
+        const int size = how == Apply::PickFromTheList ? 36 : 24;
+        auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+        QDir().mkpath(w->documentsFolder());
+        ASSERT_TRUE(writeFileAtomic(entry, written));
+        prompt.messages.clear();
+        edit(*w, false, [&](TRichTextEditor& ed) {
+            QTextEdit* text = ed.rte_Text;
+            QLineEdit* field = ed.rte_Size->lineEdit();
+            QApplication::setActiveWindow(&ed); // where the focus is, is the point
+            text->setFocus();
+            QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_Right, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_EQ(text->textCursor().selectedText(), QStringLiteral("bread "));
+            const QTextCursor selected = text->textCursor();
+            if (how == Apply::PickFromTheList) {
+                // A click on the list's arrow opens it.
+                QTest::mouseClick(ed.rte_Size, Qt::LeftButton, {},
+                                  QPoint(ed.rte_Size->width() - 4, ed.rte_Size->height() / 2));
+                QAbstractItemView* list = ed.rte_Size->view();
+                ASSERT_TRUE(list->isVisible());
+                const QModelIndex item = list->model()->index(ed.rte_Size->findText(QString::number(size)), 0);
+                ASSERT_TRUE(item.isValid());
+                list->setCurrentIndex(item); // gone to with the arrow keys, picked with Enter
+                QTest::keyClick(list, Qt::Key_Return);
+                EXPECT_FALSE(list->isVisible());
+            } else {
+                QTest::mouseClick(field, Qt::LeftButton);
+                ASSERT_TRUE(field->hasFocus());
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, QString::number(size));
+                // Typed, not applied: the focus and every key stay in the field.
+                EXPECT_TRUE(field->hasFocus());
+                EXPECT_EQ(field->text(), QString::number(size));
+                EXPECT_EQ(text->toPlainText(), asRead.toPlainText());
+                EXPECT_EQ(RichTextDifferences(asRead, *text->document()), 0u);
+                if (how == Apply::Enter) {
+                    QTest::keyClick(field, Qt::Key_Return);
+                } else if (how == Apply::LeaveTheField) { // a click in the text
+                    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->cursorRect(selected).center());
+                } else { // a click in the font list: the focus stays there
+                    QTest::mouseClick(ed.rte_Font->lineEdit(), Qt::LeftButton);
+                    EXPECT_TRUE(ed.rte_Font->hasFocus());
+                }
+            }
+            EXPECT_EQ(text->document()->availableUndoSteps(), 1) << int(how);
+            EXPECT_EQ(text->toPlainText(), asRead.toPlainText()) << int(how);
+            EXPECT_EQ(text->document()->blockCount(), 1) << int(how);
+            const QTextDocument& doc = *text->document();
+            for (int i = 0; i < doc.characterCount() - 1; ++i)
+                EXPECT_EQ(formatAt(doc, i).fontPointSize(), i >= word && i <= wordEnd ? size : 0)
+                    << int(how) << ", letter " << i;
+            EXPECT_TRUE(ed.changed()) << int(how);
+            // One Ctrl+Z takes the size back, Ctrl+Y gives it again.
+            text->setFocus();
+            QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_FALSE(ed.changed()) << int(how);
+            EXPECT_EQ(RichTextDifferences(asRead, doc), 0u) << int(how);
+            QTest::keyClick(text, Qt::Key_Y, Qt::ControlModifier);
+            EXPECT_TRUE(ed.changed()) << int(how);
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+            EXPECT_FALSE(ed.isVisible()) << int(how);
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(' ').toStdString();
+        const auto saved = readBack(entry);
+        EXPECT_EQ(saved->toPlainText(), asRead.toPlainText()) << int(how);
+        EXPECT_EQ(formatAt(*saved, word).fontPointSize(), size) << int(how);
+        EXPECT_EQ(formatAt(*saved, wordEnd - 1).fontPointSize(), size) << int(how);
+        EXPECT_NE(formatAt(*saved, 0).fontPointSize(), size) << int(how);
+        EXPECT_NE(formatAt(*saved, wordEnd + 2).fontPointSize(), size) << int(how);
+    }
+}
+
+// The vertical position is one step on the undo stack, like every other
+// control: Ctrl+Z takes it back (the list shows it again), Ctrl+Y gives it
+// again; taken back, the text is the one read and Save leaves the file.
+TEST_F(TextEditorTest, OneUndoTakesBackTheVerticalPosition)
+{
+    const QByteArray written = "<html><body><p>Fresh bread</p></body></html>";
+    auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+    QDir().mkpath(w->documentsFolder());
+    ASSERT_TRUE(writeFileAtomic(entry, written));
+    prompt.messages.clear();
+    edit(*w, false, [&](TRichTextEditor& ed) {
+        QTextDocument& doc = *ed.rte_Text->document();
+        ASSERT_EQ(DocumentVShift(doc), 0);
+        const int middle = ed.rte_VAlign->currentIndex();
+        QTest::mouseClick(ed.rte_Bold, Qt::LeftButton); // a step before it
+        QTest::keyClick(ed.rte_VAlign, Qt::Key_Down);
+        const int bottom = ed.rte_VAlign->currentIndex();
+        ASSERT_NE(bottom, middle);
+        EXPECT_EQ(DocumentVShift(doc), 2);
+        QTest::keyClick(ed.rte_Text, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(DocumentVShift(doc), 0);
+        EXPECT_EQ(ed.rte_VAlign->currentIndex(), middle);
+        EXPECT_TRUE(ed.rte_Bold->isChecked()); // the step before it stays
+        QTest::keyClick(ed.rte_Text, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(DocumentVShift(doc), 2);
+        EXPECT_EQ(ed.rte_VAlign->currentIndex(), bottom);
+        QTest::keyClick(ed.rte_Text, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ed.rte_Text, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_FALSE(ed.changed());
+        QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+        EXPECT_FALSE(ed.isVisible());
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(' ').toStdString();
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(entry, bytes));
+    EXPECT_EQ(bytes, written);
+}
+
+// A file that another program rewrote while the editor has it open is not
+// written over without a word: Save says so and asks; declined, nothing is
+// written and the text stays in the editor; agreed, the editor's text is
+// saved. A text the operator did not change is not written at all, so the
+// other program's file stays, and nothing is asked.
+TEST_F(TextEditorTest, AFileRewrittenOnDiskIsNotOverwrittenWithoutTheOperatorsYes)
+{
+    const QByteArray written = "<html><body><p>Fresh bread</p></body></html>";
+    const QByteArray theirs = "<html><body><p>Written by another program</p></body></html>";
+    auto onDisk = [&] {
+        QByteArray bytes;
+        EXPECT_TRUE(readWholeFile(entry, bytes));
+        return bytes;
+    };
+    for (const bool isNew : {false, true}) {
+        auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+        QDir().mkpath(w->documentsFolder());
+        if (isNew)
+            QFile::remove(entry);
+        else
+            ASSERT_TRUE(writeFileAtomic(entry, written));
+        edit(*w, false, [&](TRichTextEditor& ed) {
+            QTest::keyClicks(ed.rte_Text, QStringLiteral("!"));
+            ASSERT_TRUE(writeFileAtomic(entry, theirs)); // another program, meanwhile
+            prompt.messages.clear();
+            prompt.questionAnswers = {Prompt::Answer::No};
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+            ASSERT_EQ(prompt.messages.size(), 1) << isNew;
+            EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("Text1_0.txtf"))) << prompt.messages[0].toStdString();
+            EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("changed by another program")))
+                << prompt.messages[0].toStdString();
+            EXPECT_TRUE(ed.isVisible()) << isNew;
+            EXPECT_EQ(onDisk(), theirs) << isNew;
+            EXPECT_TRUE(ed.rte_Text->toPlainText().endsWith(QStringLiteral("!"))) << isNew;
+            prompt.questionAnswers = {Prompt::Answer::Yes};
+            QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+            EXPECT_FALSE(ed.isVisible()) << isNew;
+        });
+        EXPECT_TRUE(opened) << isNew;
+        EXPECT_EQ(readBack(entry)->toPlainText(), isNew ? QStringLiteral("!") : QStringLiteral("Fresh bread!"));
+    }
+    // Unchanged in the editor: the other program's file stays, unasked.
+    auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
+    ASSERT_TRUE(writeFileAtomic(entry, written));
+    prompt.messages.clear();
+    edit(*w, false, [&](TRichTextEditor& ed) {
+        ASSERT_TRUE(writeFileAtomic(entry, theirs));
+        QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+        EXPECT_FALSE(ed.isVisible());
+    });
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(' ').toStdString();
+    EXPECT_EQ(onDisk(), theirs);
+}
+
+// A word processor's table of 12 rows as its RTF converter writes it (an
+// empty cell between rows, each nesting the rows after it one deeper, so
+// that every layout of it costs): the editor reads and lays it out once for
+// its width, opening and showing it for about what Qt takes to read and lay
+// it out once, measured in the same run (CPU of this program: the text
+// checker's own process is not counted).
+TEST_F(TextEditorTest, ATableOpensAtTheCostOfOneLayout)
+{
+    QByteArray page = "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n<html>\n<head>\n"
+                      "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">\n"
+                      "<!-- Translation from RTF performed by UnRTF, version 0.21.10 -->\n"
+                      "<!--font table contains 1 fonts total-->\n</head>\n"
+                      "<body><font face=\"DejaVu Sans\"><font size=\"3\">Prices today<br>\n</font></font>"
+                      "<table border=\"2\">\n";
+    const char* items[] = {"Bread", "Milk", "Butter", "Eggs", "Cheese", "Apples",
+                           "Pears", "Coffee", "Tea", "Sugar", "Flour", "Rice"};
+    for (int row = 0; row < 12; ++row) {
+        if (row)
+            page += "<td></td>\n";
+        page += "<tr><td>" + QByteArray(items[row]) + "</td>\n<td>" + QByteArray::number(row + 1) + ".20</td>\n"
+                + "<td><b>" + QByteArray::number(row * 7 % 10) + " kg</b></td>\n</tr>\n";
+    }
+    page += "</table>\n</body>\n</html>\n";
+    ensureApp();
+    const QString path = dir.filePath(QStringLiteral("table.txtf"));
+    ASSERT_TRUE(writeFileAtomic(path, page));
+    const int width = 256;
+    // Qt reads the file and lays it out once at the zone's width.
+    auto qtReadsAndLaysOut = [&] {
+        const WorkClock clock;
+        QTextDocument doc;
+        doc.setHtml(QString::fromUtf8(page));
+        doc.setTextWidth(width);
+        EXPECT_GT(doc.size().height(), 100);
+        return clock.cpuMs();
+    };
+    // The editor opens it, and shows it.
+    double openMs = 0, shownMs = 0;
+    auto editorOpens = [&] {
+        TRichTextEditor editor(TRichTextEditor::Kind::Text, 1, width);
+        const WorkClock clock;
+        EXPECT_TRUE(editor.openFile(path));
+        openMs = clock.cpuMs();
+        editor.show();
+        QApplication::processEvents();
+        shownMs = clock.cpuMs();
+        EXPECT_EQ(editor.rte_Text->toPlainText().count(QStringLiteral(".20")), 12);
+    };
+    qtReadsAndLaysOut(); // each way once before it is measured: fonts found, the checker started
+    editorOpens();
+    double qt = 1e9, open = 1e9, shown = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        qt = std::min(qt, qtReadsAndLaysOut());
+        editorOpens();
+        open = std::min(open, openMs);
+        shown = std::min(shown, shownMs);
+    }
+    EXPECT_TRUE(CostsAtMost(open, 1.5, qt)) << "opening";
+    EXPECT_TRUE(CostsAtMost(shown, 1.5, qt)) << "opening and showing";
 }

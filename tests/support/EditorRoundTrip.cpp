@@ -2,15 +2,19 @@
 
 #include "convert/RichTextWriter.h"
 #include "convert/ZoneText.h"
+#include "editor/preview/RichTextEditor.h"
 
 #include <QFileInfo>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace kestrova::test {
 
@@ -18,12 +22,13 @@ namespace {
 
 // Read as the editor reads the file: its folder is where what it names is
 // looked for, the text checker measures it for the editor's zone first (a
-// file it refuses is not opened, and why is told), its bytes are kept to
-// compare the text with.
-bool readAsTheEditor(const QString& path, const EditorZone& zone, ZoneTextDocument& doc, QByteArray& bytes,
+// file it refuses is not opened, and why is told). What the text is
+// compared with after an edit taken back.
+bool readAsTheEditor(const QString& path, const EditorZone& zone, ZoneTextDocument& doc,
                      QString* refusal = nullptr)
 {
     doc.setFileFolder(QFileInfo(path).absolutePath());
+    QByteArray bytes;
     if (!ReadZoneTextFile(path, bytes))
         return false;
     QString why;
@@ -47,31 +52,115 @@ bool hasBackground(const QTextTableCell& cell)
            && !(b.style() == Qt::SolidPattern && b.color().alpha() == 0);
 }
 
-// Whether one Undo takes back the last edit made on `doc` (a text read from
-// `path` as the editor reads it, its undo on since): the text drawn as read.
-bool undoneByOneUndo(QTextDocument& doc, const QString& path, const EditorZone& zone)
+// The rich-text editor of the zone, shown (off the screen in tests).
+std::unique_ptr<TRichTextEditor> editorFor(const EditorZone& zone)
 {
-    doc.undo();
-    ZoneTextDocument asRead;
-    QByteArray bytes;
-    return readAsTheEditor(path, zone, asRead, bytes) && RichTextDifferences(asRead, doc) == 0;
+    auto editor = std::make_unique<TRichTextEditor>(
+        zone.runningLine ? TRichTextEditor::Kind::Subtitle : TRichTextEditor::Kind::Text, 3, zone.width);
+    editor->show();
+    return editor;
 }
 
-// Each edit made on the text as the editor read it, written, and taken back
-// by one Undo.
+// The file opened in the editor anew (an empty undo stack); false where the
+// editor does not open it (and why, where the text checker refused it).
+bool openInTheEditor(TRichTextEditor& editor, const QString& path, const EditorZone& zone,
+                     QString* refusal = nullptr)
+{
+    if (editor.openFile(path))
+        return true;
+    ZoneTextDocument doc;
+    readAsTheEditor(path, zone, doc, refusal);
+    return false;
+}
+
+// The editor's text.
+QTextDocument& textOf(TRichTextEditor& editor) { return *editor.rte_Text->document(); }
+
+// The cursor put where the operator clicks (and, with `to`, selects).
+void putCursor(TRichTextEditor& editor, int at, int to = -1)
+{
+    QTextCursor c(&textOf(editor));
+    c.setPosition(at);
+    if (to >= 0)
+        c.setPosition(to, QTextCursor::KeepAnchor);
+    editor.rte_Text->setTextCursor(c);
+}
+
+void key(TRichTextEditor& editor, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(editor.rte_Text, k, modifiers);
+}
+
+// Whether one Ctrl+Z in the editor takes back the last edit: the text drawn
+// as the file reads.
+bool undoneByOneUndo(TRichTextEditor& editor, const QString& path, const EditorZone& zone)
+{
+    key(editor, Qt::Key_Z, Qt::ControlModifier);
+    ZoneTextDocument asRead;
+    return readAsTheEditor(path, zone, asRead) && RichTextDifferences(asRead, textOf(editor)) == 0;
+}
+
+// The edit made in the editor as the operator makes it: the cursor put
+// there, the key pressed, the letters selected and Bold clicked, the line
+// selected, copied with Ctrl+C and pasted with Ctrl+V. False where the text
+// has no such place (or the letters are bold already: Bold would take it
+// away).
+bool makeInTheEditor(TRichTextEditor& editor, const EditorEdit& edit)
+{
+    QTextDocument& doc = textOf(editor);
+    const int end = doc.characterCount() - 1;
+    const bool pasted = edit.kind == EditorEdit::PasteLine;
+    const int reach = pasted ? 0 : std::max(edit.length, edit.kind == EditorEdit::Delete ? 1 : 0);
+    if (edit.position < 0 || edit.position + reach > end
+        || (pasted && (edit.from < 0 || edit.from + edit.length > end)))
+        return false;
+    QTextCursor at(&doc);
+    at.setPosition(edit.position);
+    if (edit.inACell() && !at.currentTable())
+        return false;
+    switch (edit.kind) {
+    case EditorEdit::Enter:
+    case EditorEdit::EnterAtStart:
+        putCursor(editor, edit.position);
+        key(editor, Qt::Key_Return);
+        break;
+    case EditorEdit::Delete:
+        putCursor(editor, edit.position);
+        key(editor, Qt::Key_Delete);
+        break;
+    case EditorEdit::Bold:
+        putCursor(editor, edit.position, edit.position + edit.length);
+        if (editor.rte_Bold->isChecked())
+            return false;
+        QTest::mouseClick(editor.rte_Bold, Qt::LeftButton);
+        break;
+    case EditorEdit::BackspaceAfterTable:
+        putCursor(editor, edit.position);
+        key(editor, Qt::Key_Backspace);
+        break;
+    case EditorEdit::PasteLine:
+        putCursor(editor, edit.from, edit.from + edit.length);
+        key(editor, Qt::Key_C, Qt::ControlModifier);
+        putCursor(editor, edit.position);
+        key(editor, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    return true;
+}
+
+// Each edit made in the editor on the file, written as the editor writes
+// it, and taken back by one Ctrl+Z.
 QList<EditRoundTrip> roundTrips(const QString& path, const EditorZone& zone, const QList<EditorEdit>& edits)
 {
     QList<EditRoundTrip> out;
+    if (edits.isEmpty())
+        return out;
+    const std::unique_ptr<TRichTextEditor> editor = editorFor(zone);
     for (const EditorEdit& edit : edits) {
-        ZoneTextDocument doc;
-        QByteArray bytes;
-        if (!readAsTheEditor(path, zone, doc, bytes))
+        if (!openInTheEditor(*editor, path, zone) || !makeInTheEditor(*editor, edit))
             continue;
-        doc.setUndoRedoEnabled(true);
-        if (!MakeEdit(doc, edit))
-            continue;
-        const ZoneRichTextWrite written = WriteZoneRichText(doc);
-        out.append({edit, written.bytes, written.lost, undoneByOneUndo(doc, path, zone)});
+        const ZoneRichTextWrite written = WriteZoneRichText(*editor->rte_Text->zoneDocument());
+        out.append({edit, written.bytes, written.lost, undoneByOneUndo(*editor, path, zone)});
     }
     return out;
 }
@@ -101,30 +190,48 @@ QTextBlock cellParagraph(QTextFrame* frame)
     return QTextBlock();
 }
 
+// The first paragraph with letters after a table, but for empty
+// paragraphs between them, over the frames in the order of the text (cells
+// too): not a list item, nor indented.
+QTextBlock paragraphAfterATable(QTextFrame* frame)
+{
+    bool afterTable = false;
+    for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            if (const QTextBlock found = paragraphAfterATable(child); found.isValid())
+                return found;
+            afterTable = qobject_cast<QTextTable*>(child) != nullptr;
+            continue;
+        }
+        const QTextBlock b = it.currentBlock();
+        if (!afterTable || b.text().trimmed().isEmpty())
+            continue;
+        if (!b.textList() && b.blockFormat().indent() == 0 && b.blockFormat().textIndent() == 0)
+            return b;
+        afterTable = false;
+    }
+    return QTextBlock();
+}
+
 } // namespace
 
 EditorRoundTrip TypeAndDeleteALetter(const QString& path, const EditorZone& zone)
 {
     EditorRoundTrip out;
-    ZoneTextDocument doc;
-    QByteArray bytes;
-    if (!readAsTheEditor(path, zone, doc, bytes, &out.refusal))
+    const std::unique_ptr<TRichTextEditor> editor = editorFor(zone);
+    if (!openInTheEditor(*editor, path, zone, &out.refusal))
         return out;
     out.read = true;
-    doc.setUndoRedoEnabled(true);
-    doc.setModified(false);
     // The editor puts the cursor at the end of the text; a letter typed
     // there and deleted again leaves the text as it was.
-    QTextCursor cursor(&doc);
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QStringLiteral("x"));
-    cursor.deletePreviousChar();
-    out.unchanged = !ZoneRichTextChanged(doc, bytes);
-    const ZoneRichTextWrite written = WriteZoneRichText(doc);
+    key(*editor, Qt::Key_X);
+    key(*editor, Qt::Key_Backspace);
+    out.unchanged = !editor->changed();
+    const ZoneRichTextWrite written = WriteZoneRichText(*editor->rte_Text->zoneDocument());
     out.written = written.bytes;
     out.lost = written.lost;
-    cursor.insertText(QStringLiteral("x"));
-    out.undone = undoneByOneUndo(doc, path, zone);
+    key(*editor, Qt::Key_X);
+    out.undone = undoneByOneUndo(*editor, path, zone);
     return out;
 }
 
@@ -136,6 +243,7 @@ QString EditorEdit::name() const
     case Delete: return QStringLiteral("Delete in a cell with a background");
     case Bold: return QStringLiteral("Bold in a cell with a background");
     case PasteLine: return QStringLiteral("a line pasted from another paragraph");
+    case BackspaceAfterTable: return QStringLiteral("Backspace at the start of a paragraph after a table");
     }
     return QString();
 }
@@ -150,7 +258,7 @@ bool MakeEdit(QTextDocument& doc, const EditorEdit& edit)
         return false;
     QTextCursor c(&doc);
     c.setPosition(edit.position);
-    if (!pasted && !c.currentTable())
+    if (edit.inACell() && !c.currentTable())
         return false;
     switch (edit.kind) {
     case EditorEdit::Enter:
@@ -159,6 +267,9 @@ bool MakeEdit(QTextDocument& doc, const EditorEdit& edit)
         break;
     case EditorEdit::Delete:
         c.deleteChar();
+        break;
+    case EditorEdit::BackspaceAfterTable:
+        c.deletePreviousChar(); // joined to the paragraph before
         break;
     case EditorEdit::PasteLine: {
         // As the editor copies a selection (its text alone) and pastes it
@@ -188,8 +299,7 @@ bool MakeEdit(QTextDocument& doc, const EditorEdit& edit)
 QList<EditRoundTrip> EditInsideACellWithABackground(const QString& path, const EditorZone& zone)
 {
     ZoneTextDocument read;
-    QByteArray bytes;
-    if (!readAsTheEditor(path, zone, read, bytes))
+    if (!readAsTheEditor(path, zone, read))
         return {};
     const QTextBlock block = cellParagraph(read.rootFrame());
     if (!block.isValid())
@@ -220,8 +330,7 @@ QList<EditRoundTrip> EditInsideACellWithABackground(const QString& path, const E
 QList<EditRoundTrip> PasteALineFromAnotherParagraph(const QString& path, const EditorZone& zone)
 {
     ZoneTextDocument read;
-    QByteArray bytes;
-    if (!readAsTheEditor(path, zone, read, bytes))
+    if (!readAsTheEditor(path, zone, read))
         return {};
     QTextBlock first, last;
     for (QTextBlock b = read.begin(); b.isValid(); b = b.next()) {
@@ -237,6 +346,17 @@ QList<EditRoundTrip> PasteALineFromAnotherParagraph(const QString& path, const E
     const qsizetype lineBreak = first.text().indexOf(QChar::LineSeparator);
     const int length = int(lineBreak < 0 ? first.text().size() : lineBreak);
     return roundTrips(path, zone, {EditorEdit{EditorEdit::PasteLine, last.position(), length, first.position()}});
+}
+
+QList<EditRoundTrip> BackspaceAfterATable(const QString& path, const EditorZone& zone)
+{
+    ZoneTextDocument read;
+    if (!readAsTheEditor(path, zone, read))
+        return {};
+    const QTextBlock block = paragraphAfterATable(read.rootFrame());
+    if (!block.isValid())
+        return {};
+    return roundTrips(path, zone, {EditorEdit{EditorEdit::BackspaceAfterTable, block.position()}});
 }
 
 } // namespace kestrova::test

@@ -55,4 +55,20 @@ ROWS = [
      "Enregistrer le texte malgré tout ?", "Всё равно сохранить текст?", "ยังต้องการบันทึกข้อความหรือไม่?",
      "هل تريد حفظ النص على أي حال؟", "Den Text trotzdem speichern?", "¿Guardar el texto de todos modos?",
      "Salvar o texto mesmo assim?", "Vẫn lưu văn bản?", "Tomēr saglabāt tekstu?"),
+    # The editor's question before it writes over a file another program
+    # changed since the editor read it.
+    ("The file \"%1\" was changed by another program after the editor read it. Write this text over it?",
+     "文件\"%1\"在编辑器读取后已被其他程序更改。要用此文字覆盖它吗?",
+     "檔案\"%1\"在編輯器讀取後已被其他程式變更。要用此文字覆寫它嗎?",
+     "편집기가 파일 \"%1\"을(를) 읽은 후 다른 프로그램이 변경했습니다. 이 텍스트로 덮어쓰시겠습니까?",
+     "ファイル \"%1\" はエディターが読み込んだ後に別のプログラムによって変更されました。この文字で上書きしますか?",
+     "Le fichier \"%1\" a été modifié par un autre programme après sa lecture par l'éditeur. L'écraser avec ce texte ?",
+     "Файл \"%1\" был изменён другой программой после того, как редактор его прочитал. Записать этот текст поверх него?",
+     "ไฟล์ \"%1\" ถูกโปรแกรมอื่นเปลี่ยนแปลงหลังจากที่ตัวแก้ไขอ่านแล้ว ต้องการเขียนข้อความนี้ทับหรือไม่?",
+     "غيّر برنامج آخر الملف \"%1\" بعد أن قرأه المحرر. هل تريد كتابة هذا النص فوقه؟",
+     "Die Datei \"%1\" wurde von einem anderen Programm geändert, nachdem der Editor sie gelesen hat. Diesen Text darüber schreiben?",
+     "Otro programa cambió el archivo \"%1\" después de que el editor lo leyera. ¿Escribir este texto encima?",
+     "O arquivo \"%1\" foi alterado por outro programa depois que o editor o leu. Gravar este texto sobre ele?",
+     "Tệp \"%1\" đã bị chương trình khác thay đổi sau khi trình soạn thảo đọc nó. Ghi đè văn bản này lên nó?",
+     "Cita programma mainīja failu \"%1\" pēc tam, kad redaktors to nolasīja. Rakstīt šo tekstu pāri tam?"),
 ]
