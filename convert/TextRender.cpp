@@ -813,6 +813,27 @@ bool bordersDrawAlike(const QTextTable* table)
     return true;
 }
 
+// Whether the column where the layout starts the paragraphs of a table's
+// cell lies within the cell, and the cell within what the layout takes for
+// it when it tells whether a drawing meets it: none of the cell's
+// paddings, the table's border or the cell's own edges is below zero (such
+// values move the paragraphs out of the cell, or the cell's edges in).
+bool paragraphsStartInTheirCell(const QTextTable* table, const QTextTableCell& cell)
+{
+    const QTextTableFormat f = table->format();
+    if (!(f.cellPadding() >= 0) || !(f.border() >= 0))
+        return false;
+    const QTextCharFormat cf = cell.format();
+    for (const QTextFormat::Property property :
+         {QTextFormat::TableCellLeftPadding, QTextFormat::TableCellTopPadding, QTextFormat::TableCellRightPadding,
+          QTextFormat::TableCellBottomPadding, QTextFormat::TableCellLeftBorder, QTextFormat::TableCellTopBorder,
+          QTextFormat::TableCellRightBorder, QTextFormat::TableCellBottomBorder}) {
+        if (cf.hasProperty(property) && !(cf.doubleProperty(property) >= 0))
+            return false;
+    }
+    return true;
+}
+
 // Whether the layout draws the root frame's flow in the document's own
 // rows, so that its lines can be drawn by search: the root frame at the
 // origin (`root`, where the layout puts it), without margins beside its
@@ -1098,6 +1119,9 @@ struct TextPageLayout::Cells {
         QList<int> byTop;
         QList<qreal> tops, bottomsSoFar;
         qreal contentTop = 0, contentBottom = 0; // the rows of the cell's paragraphs
+        // The column where the layout starts every paragraph of the cell,
+        // within the cell.
+        qreal contentLeft = 0;
         // Every other item of the root frame's flow, by top.
         QList<qreal> otherTops, otherBottomsSoFar;
         // The band: what the layout draws of rows [bandTop, bandTop + band
@@ -1152,7 +1176,7 @@ TextPageLayout::Cells& TextPageLayout::cells() const
         Cells::Table t;
         t.table = table;
         const QTextTableCell cell = table->cellAt(0, 0);
-        if (!plainBrush(cell.format().background()))
+        if (!plainBrush(cell.format().background()) || !paragraphsStartInTheirCell(table, cell))
             continue;
         int lines = 0;
         bool plain = true;
@@ -1217,12 +1241,16 @@ TextPageLayout::Cells& TextPageLayout::cells() const
         QList<QPair<qreal, qreal>> rects;
         t.contentTop = std::numeric_limits<qreal>::infinity();
         t.contentBottom = -std::numeric_limits<qreal>::infinity();
+        std::optional<qreal> contentLeft;
+        bool oneColumn = true;
         for (const QTextBlock& block : std::as_const(t.blocks)) {
             Search::Paragraph p;
             p.block = block;
             p.layout = block.layout();
             if (block.isVisible() && p.layout->lineCount() > 0) {
                 p.position = docLayout->blockBoundingRect(block).topLeft() + *shift;
+                oneColumn = oneColumn && (!contentLeft || *contentLeft == p.position.x());
+                contentLeft = p.position.x();
                 p.rect = p.layout->boundingRect().translated(p.position);
                 p.background = block.blockFormat().background();
                 if (p.layout->lineCount() >= kSearchLines)
@@ -1236,6 +1264,9 @@ TextPageLayout::Cells& TextPageLayout::cells() const
             }
             t.paragraphs.append(p);
         }
+        if (!contentLeft || !oneColumn)
+            continue;
+        t.contentLeft = *contentLeft;
         sortIntervals(rects, t.tops, t.bottomsSoFar, &t.byTop);
         QList<QPair<qreal, qreal>> others = items;
         others.removeAt(k);
@@ -1259,10 +1290,17 @@ bool TextPageLayout::drawCellLinesBySearch(QPainter& painter, const QRectF& clip
         || width <= 0)
         return false;
     // Drawn by search only where the layout draws nothing but the table: its
-    // cell's paragraphs all around, no other item of the flow near.
+    // cell's paragraphs all around, no other item of the flow near; and only
+    // where it surely draws the cell's paragraphs. The layout draws them
+    // only where the clip meets the cell: a line that reaches out of the
+    // cell (moved left by a negative indent) is drawn nowhere else, so a
+    // zone narrower than the cell's inner edge shows none of it. The clip
+    // meets the cell where it holds the column where the cell's paragraphs
+    // start (paragraphsStartInTheirCell).
     Cells::Table* found = nullptr;
     for (Cells::Table& t : c.tables) {
         if (clip.top() - 2 >= t.contentTop && clip.bottom() + 2 <= t.contentBottom
+            && clip.left() < t.contentLeft && t.contentLeft < clip.right()
             && !anyReaches(t.otherTops, t.otherBottomsSoFar, clip.top() - 2, clip.bottom() + 2)) {
             found = &t;
             break;

@@ -109,7 +109,8 @@ public:
     // of a table of one cell walks every line of the cell for each page;
     // then, where lines found by search are drawn, what the layout draws of
     // such a table besides its cell's lines (backgrounds, borders) is drawn
-    // once for a band of many pages and copied from it.
+    // once for a band of many pages and copied from it, on pages and bands
+    // that show the column where the cell's paragraphs start.
     void setPagesDrawnOnBlack(bool onBlack) { m_onBlack = onBlack; }
     // The screen the rows are lit on: a colour lights on a screen of one
     // plane when the standard colour it snaps to has red, of two when it has

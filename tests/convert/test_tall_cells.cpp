@@ -183,3 +183,45 @@ TEST(TallCells, APageOfATallCellCostsWhatAPageOfAParagraphCosts)
     ASSERT_GT(paragraphPages, 5000);
     EXPECT_TRUE(test::CostsAtMost(cellMs, 3, paragraphMs * cellPages / paragraphPages));
 }
+
+// The layout draws a cell's paragraphs only where what it draws meets the
+// cell, and lines may reach out of their cell: a heading moved left by a
+// negative indent (as a page exported from a word processor has it),
+// paragraphs moved out of the cell by paddings below zero, a cell whose
+// edges a border below zero moves in, a collapsed border. On zones narrower
+// than the cell's inner left edge, pages and bands showed such lines over
+// the table's border where the layout draws nothing of the cell; on wider
+// ones the layout draws them.
+TEST(TallCells, LinesReachingOutOfTheirCellGiveTheBytesOfEveryPageDrawn)
+{
+    QTemporaryDir dir;
+    QString lines;
+    for (int i = 0; i < 18; ++i)
+        lines += QStringLiteral("<p>%1 Wg</p>").arg(i);
+    const QString hebrew =
+        QStringLiteral("\u05de\u05d1\u05e6\u05e2\u05d9\u05dd \u05de\u05d9\u05d5\u05d7\u05d3\u05d9\u05dd");
+    const struct {
+        const char* what;
+        QString table;    // the table's start tag
+        QString reaching; // the paragraph that reaches out of the cell, between 18 others on either side
+    } cases[] = {
+        {"a heading moved left by a negative indent", QStringLiteral("<table border=\"3\" cellpadding=\"2\">"),
+         QStringLiteral("<h4 style=\"color:#1a5766; text-indent:-14px\">%1 %1</h4>").arg(hebrew)},
+        {"paddings below zero", QStringLiteral("<table border=\"2\" cellpadding=\"-6\">"),
+         QStringLiteral("<p style=\"color:#00ff00\">WWW WWW</p>")},
+        {"a border below zero",
+         QStringLiteral("<table border=\"-6\" cellpadding=\"2\" style=\"border-style:solid; margin-left:12px\">"),
+         QStringLiteral("<p style=\"color:#00ff00; text-indent:-5px\">WWW WWW</p>")},
+        {"a collapsed border",
+         QStringLiteral("<table border=\"3\" style=\"border-collapse:collapse; border-color:#ffffff\">"),
+         QStringLiteral("<p style=\"color:#ff0000; text-indent:-12px\">WWW WWW</p>")},
+    };
+    const Way ways[] = {{"pages", FileStyleTxtf, 0, 0}, {"scroll", FileStyleTxtf, 0, 7}};
+    const std::array zones{QSize(1, 8), QSize(3, 7), QSize(4, 16), QSize(6, 8), QSize(9, 8), QSize(16, 8)};
+    for (const auto& c : cases) {
+        const QString body =
+            c.table + QStringLiteral("<tr><td>") + lines + c.reaching + lines + QStringLiteral("</td></tr></table>");
+        test::ExpectQuickAsPlainOnEveryScreen(dir, c.what, ("<html><body>" + body + "</body></html>").toUtf8(), ways,
+                                              zones);
+    }
+}
