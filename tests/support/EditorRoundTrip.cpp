@@ -100,6 +100,21 @@ bool undoneByOneUndo(TRichTextEditor& editor, const QString& path, const EditorZ
     return readAsTheEditor(path, zone, asRead) && RichTextDifferences(asRead, textOf(editor)) == 0;
 }
 
+// Whether the text has the place an edit is made at (and, for an edit in a
+// cell, that place is in a table).
+bool editFits(const QTextDocument& doc, const EditorEdit& edit)
+{
+    const int end = doc.characterCount() - 1;
+    const bool pasted = edit.kind == EditorEdit::PasteLine;
+    const int reach = pasted ? 0 : std::max(edit.length, edit.kind == EditorEdit::Delete ? 1 : 0);
+    if (edit.position < 0 || edit.position + reach > end
+        || (pasted && (edit.from < 0 || edit.from + edit.length > end)))
+        return false;
+    QTextCursor at(doc.findBlock(edit.position));
+    at.setPosition(edit.position);
+    return !edit.inACell() || at.currentTable();
+}
+
 // The edit made in the editor as the operator makes it: the cursor put
 // there, the key pressed, the letters selected and Bold clicked, the line
 // selected, copied with Ctrl+C and pasted with Ctrl+V. False where the text
@@ -108,15 +123,7 @@ bool undoneByOneUndo(TRichTextEditor& editor, const QString& path, const EditorZ
 bool makeInTheEditor(TRichTextEditor& editor, const EditorEdit& edit)
 {
     QTextDocument& doc = textOf(editor);
-    const int end = doc.characterCount() - 1;
-    const bool pasted = edit.kind == EditorEdit::PasteLine;
-    const int reach = pasted ? 0 : std::max(edit.length, edit.kind == EditorEdit::Delete ? 1 : 0);
-    if (edit.position < 0 || edit.position + reach > end
-        || (pasted && (edit.from < 0 || edit.from + edit.length > end)))
-        return false;
-    QTextCursor at(&doc);
-    at.setPosition(edit.position);
-    if (edit.inACell() && !at.currentTable())
+    if (!editFits(doc, edit))
         return false;
     switch (edit.kind) {
     case EditorEdit::Enter:
@@ -250,16 +257,10 @@ QString EditorEdit::name() const
 
 bool MakeEdit(QTextDocument& doc, const EditorEdit& edit)
 {
-    const int end = doc.characterCount() - 1;
-    const bool pasted = edit.kind == EditorEdit::PasteLine;
-    const int reach = pasted ? 0 : std::max(edit.length, edit.kind == EditorEdit::Delete ? 1 : 0);
-    if (edit.position < 0 || edit.position + reach > end
-        || (pasted && (edit.from < 0 || edit.from + edit.length > end)))
+    if (!editFits(doc, edit))
         return false;
     QTextCursor c(&doc);
     c.setPosition(edit.position);
-    if (edit.inACell() && !c.currentTable())
-        return false;
     switch (edit.kind) {
     case EditorEdit::Enter:
     case EditorEdit::EnterAtStart:
