@@ -312,28 +312,29 @@ struct TextChecker::State {
         return job;
     }
 
-    // Under the mutex: the next job this worker takes. The window's requests
-    // go to the window's checker, and to the pool's while it is busy; the
-    // pool takes the sends'.
-    std::shared_ptr<Job> takeJob(Worker& w)
+    // Under the mutex: the queue this worker takes its next job from, none
+    // when there is nothing for it. The window's requests go to the
+    // window's checker, and to the pool's while it is busy; the pool takes
+    // the sends'.
+    std::deque<std::shared_ptr<Job>>* queueFor(const Worker& w)
     {
-        std::deque<std::shared_ptr<Job>>* queue = nullptr;
         if (!windowQueue.empty() && (w.windowLane || workers.front()->busy))
-            queue = &windowQueue;
-        else if (!w.windowLane && !sendQueue.empty())
-            queue = &sendQueue;
+            return &windowQueue;
+        if (!w.windowLane && !sendQueue.empty())
+            return &sendQueue;
+        return nullptr;
+    }
+
+    // Under the mutex.
+    std::shared_ptr<Job> takeJob(const Worker& w)
+    {
+        std::deque<std::shared_ptr<Job>>* queue = queueFor(w);
         if (!queue)
             return nullptr;
         std::shared_ptr<Job> job = queue->front();
         queue->pop_front();
         job->taken = true;
         return job;
-    }
-
-    bool hasWork(const Worker& w) const
-    {
-        return (!windowQueue.empty() && (w.windowLane || workers.front()->busy))
-               || (!w.windowLane && !sendQueue.empty());
     }
 
     void keepPicture(const QByteArray& key, const QImage& picture)
@@ -353,7 +354,7 @@ struct TextChecker::State {
             QString prog;
             {
                 std::unique_lock lock(mutex);
-                const auto ready = [&] { return stopping || w.startAsked || hasWork(w); };
+                const auto ready = [&] { return stopping || w.startAsked || queueFor(w); };
                 if (!w.keep && w.proc.pid > 0) {
                     if (!changed.wait_for(lock, kIdleEnd, ready)) {
                         lock.unlock();

@@ -605,8 +605,9 @@ TEST(TextChecker, PicturesAreDecodedOnceUnderALimitOfTheirOwn)
 }
 
 // While a send's conversion keeps the checkers at work on a program of 100
-// text zones (one of them a file Qt does not lay out within the limit), a
-// preview the window asks for goes first: it is answered within 300 ms.
+// text zones, the first six of them files Qt does not lay out within the
+// limit (a second of the checkers' CPU each), a preview the window asks for
+// goes first: it is answered before the send has the answer for any file.
 TEST(TextChecker, TheWindowIsAnsweredFirstWhileASendConverts)
 {
     QTemporaryDir dir;
@@ -622,12 +623,12 @@ TEST(TextChecker, TheWindowIsAnsweredFirstWhileASendConverts)
             page += "<p>Zone " + QByteArray::number(i) + " offer " + QByteArray::number(p) + " <b>"
                     + QByteArray::number(i * 37 + p) + ".99</b></p>";
         page += "</body></html>";
-        zones << ZoneTextCheckRequest(i == 50 ? test::StallingSheetPage() : page, dir.path(), FileStyleTxtf, 0, 96,
-                                      TextCheckLane::Send);
+        zones << ZoneTextCheckRequest(i < 6 ? test::StallingSheetPage() + QByteArray(i, ' ') : page, dir.path(),
+                                      FileStyleTxtf, 0, 96, TextCheckLane::Send);
     }
     const test::Watchdog watchdog(test::kHangMs, "a send and a preview");
+    const int askedBefore = checker.filesAsked();
     std::atomic<int> answered{0};
-    std::atomic<bool> converting{true};
     // The conversion asks about every file ahead, then takes each answer in turn.
     std::thread send([&] {
         checker.prefetch(zones);
@@ -635,19 +636,18 @@ TEST(TextChecker, TheWindowIsAnsweredFirstWhileASendConverts)
             checker.check(zone);
             ++answered;
         }
-        converting = false;
     });
-    while (answered < 3 && converting)
+    // The window asks once the send's checkers are at work.
+    while (checker.filesAsked() == askedBefore)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const QString preview = writeFile(dir, QStringLiteral("shown.txtf"), kOrdinary + "<p>shown</p>");
     const test::WorkClock clock;
     const QImage shown = RenderZoneFilePreview(preview, FileStyleTxtf, 0, 0, 64, 16, 3, 1);
     const qint64 waitedMs = clock.wallMs();
-    const bool sendStillConverting = converting;
+    const int sendAnswered = answered;
     send.join();
-    EXPECT_TRUE(sendStillConverting) << "the send had ended before the window asked: nothing was shown";
+    EXPECT_EQ(sendAnswered, 0) << "the window waited behind the send's files";
     EXPECT_GT(test::LitPixels(shown), 0);
-    EXPECT_LT(waitedMs, 300);
     RecordProperty("preview_ms", std::to_string(waitedMs));
 }
 
