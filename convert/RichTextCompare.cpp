@@ -17,7 +17,9 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextCursor>
 #include <QTextLength>
+#include <QTextOption>
 #include <QTextList>
 #include <QTextTable>
 
@@ -386,6 +388,28 @@ Properties drawnBlock(const QTextBlock& block)
     return p;
 }
 
+// Whether a paragraph's background paints, over the table cell that holds
+// the paragraph, nothing but the cell's own background: one solid colour,
+// the cell's, within the cell. It is taken to stay within the cell only
+// where nothing moves the paragraph's lines out of it (no margin, indent or
+// first-line indent below zero) and its lines wrap at the cell's width.
+bool backgroundIsItsCells(const QTextBlock& block)
+{
+    const QTextBlockFormat f = block.blockFormat();
+    const QBrush brush = paintedBrush(f.property(QTextFormat::BackgroundBrush)).value<QBrush>();
+    if (brush.style() != Qt::SolidPattern || f.leftMargin() < 0 || f.rightMargin() < 0 || f.textIndent() < 0
+        || f.indent() < 0 || f.nonBreakableLines()
+        || block.document()->defaultTextOption().wrapMode() == QTextOption::NoWrap)
+        return false;
+    const QTextCursor at(block);
+    const QTextTable* table = at.currentTable();
+    if (!table)
+        return false;
+    const QBrush cell =
+        paintedBrush(table->cellAt(block.position()).format().property(QTextFormat::BackgroundBrush)).value<QBrush>();
+    return cell.style() == Qt::SolidPattern && cell.color() == brush.color();
+}
+
 // A frame's format as it draws: its margins side by side; of its alignment
 // (a table's place in its line) the layout reads the horizontal part
 // alone, and places a table on the left unless it is right or centred. Its
@@ -626,6 +650,14 @@ private:
         Properties pa = drawnBlock(a), pb = drawnBlock(b);
         for (const int margin : {int(QTextFormat::BlockTopMargin), int(QTextFormat::BlockBottomMargin)})
             pa.remove(margin), pb.remove(margin);
+        // A paragraph background of its cell's colour paints nothing the
+        // cell does not (the paragraph the reader makes right after a table
+        // in a cell takes no background from markup; one joined to it by
+        // Backspace keeps its own).
+        if (backgroundIsItsCells(a))
+            pa.remove(QTextFormat::BackgroundBrush);
+        if (backgroundIsItsCells(b))
+            pb.remove(QTextFormat::BackgroundBrush);
         // A paragraph without letters, but for a list item's mark, places
         // nothing along its line, in either direction (a rule is drawn
         // across its middle).

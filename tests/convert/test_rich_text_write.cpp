@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace kestrova;
 
@@ -717,6 +718,27 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
             c.mergeBlockFormat(f);
         };
     };
+    // The background of the paragraph of the first table's first cell set
+    // to `colour`, or taken away (the reader gives it its cell's colour).
+    auto cellParagraphBackground = [&](const std::optional<QColor>& colour) {
+        return [&, colour](QTextDocument& d) {
+            QTextTable* table = firstTable(d);
+            ASSERT_NE(table, nullptr);
+            QTextCursor c = table->cellAt(0, 0).firstCursorPosition();
+            while (c.block().text().isEmpty() && c.movePosition(QTextCursor::NextBlock)) {
+            }
+            QTextBlockFormat f = c.blockFormat();
+            if (colour)
+                f.setBackground(*colour);
+            else
+                f.clearBackground();
+            c.setBlockFormat(f);
+        };
+    };
+    const QByteArray litCell =
+        "<html><body><table border=\"1\"><tr><td bgcolor=\"#fffacd\"><p>Offers 1.20</p></td></tr></table></body></html>";
+    const QByteArray litCellOutdented = "<html><body><table border=\"1\"><tr><td bgcolor=\"#fffacd\">"
+                                        "<p style=\"text-indent:-30px\">Offers 1.20</p></td></tr></table></body></html>";
     const QByteArray twoParagraphs = "<html><body><p>Bread 1.20</p><p>Milk 0.90</p></body></html>";
     const QByteArray afterATable =
         "<html><body><table border=\"1\"><tr><td>cell</td></tr></table>Thanks 1.20</body></html>";
@@ -745,6 +767,14 @@ TEST(RichTextLosses, TheComparisonSeesWhatIsDrawn)
         {"the room between two paragraphs, set by the second", twoParagraphs, margins(1, 30, -1),
          RichTextParagraphs},
         {"a table's place in its line", centredTable, alignTable(Qt::AlignRight), RichTextTables},
+        // A paragraph background of its cell's own colour paints nothing
+        // the cell does not, unless the paragraph's lines may leave the cell.
+        {"a paragraph in a cell without the background of its cell's colour", litCell,
+         cellParagraphBackground(std::nullopt), 0},
+        {"a paragraph in a cell with a background of another colour", litCell,
+         cellParagraphBackground(QColor(0xff, 0, 0)), RichTextColors},
+        {"a paragraph in a cell without the background of its cell's colour, its first line out of the cell",
+         litCellOutdented, cellParagraphBackground(std::nullopt), RichTextColors},
         {"the alignment of a paragraph without letters",
          "<html><body><p>a</p><p style=\"-qt-paragraph-type:empty\"><br /></p><p>b</p></body></html>",
          alignBlock(1, Qt::AlignRight | Qt::AlignAbsolute), 0},
