@@ -30,8 +30,8 @@
 //   takes the text back to what was read. All through the editor's own
 //   keys, controls, paste and undo stack (tests/support/EditorRoundTrip.h).
 // The program's renderings of a file are drawn before the plain way's, in a
-// process of its own in a long run: Qt may draw a text otherwise the first
-// time in a process, and that must never hide a difference.
+// process of its own: Qt may draw a text otherwise the first time in a
+// process, and that must never hide a difference.
 //
 // Environment (all optional; the suite runs a fixed seed):
 //   KESTROVA_CORPUS_SEED=n            another corpus
@@ -43,9 +43,10 @@
 //                                     ordinary: its refusal is no difference (it is compared where it is sent)
 //   KESTROVA_CORPUS_FAILURES=folder   where the files of the differences found are written
 //   KESTROVA_CORPUS_FRESH=0|1         each file compared in a process of its own, the program's renderings drawn
-//                                     first there (a long run's default); else the program's renderings of each
-//                                     file are drawn first in this process, and the plain way first in a process of
-//                                     its own where they differ
+//                                     first there (the default); 0 compares the files one after another in this
+//                                     process (by hand only: what Qt draws of a file the first time can depend on
+//                                     the files drawn before it, which the plain way's first drawing in a process
+//                                     of its own has not drawn)
 //   KESTROVA_CORPUS_REAL=folder       compares the files real programs wrote there (scripts/real-files.sh) instead
 //                                     of the corpus: KESTROVA_CORPUS_FIRST and KESTROVA_CORPUS_FILES take a share
 //   KESTROVA_CORPUS_HOLDING=a,b       compares only the corpus's files that hold one of these features (as the
@@ -164,7 +165,7 @@ struct Settings {
     qint64 plainLimitMs = 120000; // every part drawn may take longer than the program's way; not for ever
     QString failures;
     int reported = 25; // differences reported as test failures one by one; the summary counts them all
-    bool fresh = false;         // each file compared in a process of its own
+    bool fresh = true;          // each file compared in a process of its own
     qint64 childLimitMs = 600000; // a process that compares one file ends by then
     QString real;               // a folder of files real programs wrote, compared in place of the corpus
     qint64 realCount = 0;       // how many of them (0: all from the first)
@@ -188,10 +189,13 @@ struct Settings {
             s.realCount = envNumber("KESTROVA_CORPUS_FILES").value_or(0);
             s.zonesPerFile = int(envNumber("KESTROVA_CORPUS_ZONES").value_or(3));
         }
-        // A long run draws each file first in a process of its own; the
-        // suite draws the program's renderings of each file first, and the
-        // plain way first in a process of its own where they differ.
-        s.fresh = envNumber("KESTROVA_CORPUS_FRESH").value_or(longRun || !s.real.isEmpty() ? 1 : 0) != 0;
+        // Each file is drawn first in a process of its own, the suite's as a
+        // long run's: the way Qt draws a text the first time in a process
+        // can depend on the texts the process drew before (the faces their
+        // layouts found), so the plain way drawn first in a process of its
+        // own is what the program's first drawing is held to only where the
+        // program's process drew nothing before either.
+        s.fresh = envNumber("KESTROVA_CORPUS_FRESH").value_or(1) != 0;
         return s;
     }
     // What makes file `index` again.
