@@ -1397,6 +1397,11 @@ void TextPageLayout::setScreenPlanes(int planes)
     m_litAnyScreen.reset();
 }
 
+void TextPageLayout::setDrawingWork(DrawingWork* work)
+{
+    m_work = work && work->bounded() ? work : nullptr;
+}
+
 void TextPageLayout::setColumnsShown(qint64 from, qint64 to)
 {
     if (from == m_columnsFrom && to == m_columnsTo)

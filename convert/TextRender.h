@@ -127,8 +127,9 @@ public:
     // processor's time: laying the document out and finding what its rows
     // light ask it between their steps, and stop once it says no (the
     // layout is then left unfinished, and what it tells is of no use).
-    // None by default.
-    void setDrawingWork(DrawingWork* work) { m_work = work; }
+    // Work held to no limit is no work here: the document is laid out in
+    // one go, as Qt lays it out asked for all of it. None by default.
+    void setDrawingWork(DrawingWork* work);
     // Whether drawing the document can light any of its rows from `top` to
     // before `bottom` (a row more on either side, as the layout draws what
     // touches), in the columns shown, on the screen (or, onAnyScreen, on a
@@ -261,6 +262,7 @@ public:
     // taken more than the limit.
     bool goOn();
     bool passed() const { return m_passed; }
+    bool bounded() const { return m_bounded; }
 
 private:
     bool m_bounded;

@@ -898,9 +898,11 @@ TEST(TextRender, ALayoutLaidOutStepByStepIsTheLayoutLaidOutWhole)
                 doc.setBounds(TextBounds::Off);
                 ASSERT_TRUE(LoadZoneTextBytes(doc, "<html><body>" + body + "</body></html>", QString(), FileStyleTxtf));
                 TextPageLayout layout(doc);
-                DrawingWork unbounded(false);
+                // Held to a limit it never meets: laid out step by step.
+                DrawingWork held(true, 3'600'000);
+                ASSERT_TRUE(held.bounded());
                 if (stepped)
-                    layout.setDrawingWork(&unbounded);
+                    layout.setDrawingWork(&held);
                 layout.FormatDocumentPages(width, INT_MAX, false);
                 items[stepped] = layout.items();
                 height[stepped] = layout.documentHeight();
