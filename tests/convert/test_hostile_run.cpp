@@ -38,6 +38,7 @@
 #include "model/FileUtil.h"
 #include "model/ZoneFiles.h"
 
+#include "support/AsQtDraws.h"
 #include "support/ConvertFixtures.h"
 #include "support/HostileMutator.h"
 #include "support/WorkClock.h"
@@ -80,22 +81,6 @@ QSize zoneOf(const QByteArray& text)
 {
     const QList<QByteArray> wh = text.trimmed().toLower().split('x');
     return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
-}
-
-QString verdictName(TextCheckVerdict v)
-{
-    switch (v) {
-    case TextCheckVerdict::Passed: return QStringLiteral("passed");
-    case TextCheckVerdict::TooMuchWork: return QStringLiteral("CPU limit");
-    case TextCheckVerdict::TooMuchPictureWork: return QStringLiteral("pictures' limit");
-    case TextCheckVerdict::TooMuchMemory: return QStringLiteral("memory limit");
-    case TextCheckVerdict::Crashed: return QStringLiteral("checker crashed");
-    case TextCheckVerdict::NoProgress: return QStringLiteral("no progress");
-    case TextCheckVerdict::NoAnswer: return QStringLiteral("wall-clock limit");
-    case TextCheckVerdict::EndedFromOutside: return QStringLiteral("checker ended from outside");
-    case TextCheckVerdict::NotStarted: return QStringLiteral("checker not started");
-    }
-    return QStringLiteral("?");
 }
 
 const char* renderingName(TextRendering how)
@@ -150,7 +135,7 @@ ZoneRun runOnZone(const QString& path, int fileStyle, int showStyle, QSize zone,
         ReadZoneTextFile(path, bytes);
         const TextCheckAnswer answer = checker.check(
             ZoneTextCheckRequest(bytes, QFileInfo(path).absolutePath(), fileStyle, showStyle, zone.width()));
-        out.verdict = QStringLiteral("refused: ") + verdictName(answer.verdict);
+        out.verdict = QStringLiteral("refused: ") + VerdictName(answer.verdict);
         out.checkerMs = std::max(out.checkerMs, double(answer.cpuNs) / 1e6);
     } else if (!loaded) {
         out.verdict = QStringLiteral("not read");

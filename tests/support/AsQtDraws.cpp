@@ -44,40 +44,34 @@ QString RefusalFor(TextCheckVerdict verdict)
 std::optional<TextCheckVerdict> VerdictOfTheFile(const QString& refusal)
 {
     for (const TextCheckVerdict v : {TextCheckVerdict::TooMuchWork, TextCheckVerdict::TooMuchPictureWork,
-                                     TextCheckVerdict::TooMuchMemory, TextCheckVerdict::Crashed,
-                                     TextCheckVerdict::NoProgress, TextCheckVerdict::NoAnswer,
-                                     TextCheckVerdict::EndedFromOutside, TextCheckVerdict::NotStarted})
-        if (TextCheckVerdictIsTheFiles(v) && refusal == RefusalFor(v))
+                                     TextCheckVerdict::TooMuchMemory, TextCheckVerdict::Crashed})
+        if (refusal == RefusalFor(v))
             return v;
     return std::nullopt;
 }
 
-namespace {
-
-const char* verdictName(TextCheckVerdict v)
+QString VerdictName(TextCheckVerdict v)
 {
     switch (v) {
-    case TextCheckVerdict::TooMuchWork:
-        return "the CPU limit";
-    case TextCheckVerdict::TooMuchPictureWork:
-        return "the pictures' limit";
-    case TextCheckVerdict::TooMuchMemory:
-        return "the memory limit";
-    case TextCheckVerdict::Crashed:
-        return "a crash";
-    default:
-        return "the machine's state";
+    case TextCheckVerdict::Passed: return QStringLiteral("passed");
+    case TextCheckVerdict::TooMuchWork: return QStringLiteral("the CPU limit");
+    case TextCheckVerdict::TooMuchPictureWork: return QStringLiteral("the pictures' limit");
+    case TextCheckVerdict::TooMuchMemory: return QStringLiteral("the memory limit");
+    case TextCheckVerdict::Crashed: return QStringLiteral("a crash of the checker");
+    case TextCheckVerdict::NoProgress: return QStringLiteral("no progress");
+    case TextCheckVerdict::NoAnswer: return QStringLiteral("the wall-clock limit");
+    case TextCheckVerdict::EndedFromOutside: return QStringLiteral("the checker ended from outside");
+    case TextCheckVerdict::NotStarted: return QStringLiteral("the checker not started");
     }
+    return QStringLiteral("?");
 }
-
-} // namespace
 
 std::string DescribeRun(const ProgramRun& run)
 {
     const std::optional<TextCheckVerdict> verdict = VerdictOfTheFile(run.refusal);
     return QStringLiteral("%1, %2 pages, program %3 ms, checker %4 ms%5")
-        .arg(run.refused ? QStringLiteral("refused at ")
-                               + QLatin1String(verdictName(verdict.value_or(TextCheckVerdict::NoAnswer)))
+        .arg(run.refused ? (verdict ? QStringLiteral("refused at ") + VerdictName(*verdict)
+                                    : QStringLiteral("refused: ") + run.refusal)
                          : run.drawingBeyondLimit ? QStringLiteral("drawn, stopped at the limit on drawing and compared "
                                                                    "with it off")
                                                   : QStringLiteral("drawn"))
@@ -191,13 +185,15 @@ ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int sho
         const std::optional<TextCheckVerdict> verdict = VerdictOfTheFile(run.refusal);
         EXPECT_TRUE(verdict) << where << ": refused for no cause of the file's own, loaded " << run.asked
                              << " times: " << run.refusal.toStdString();
-        if (options.expect == Outcome::Refused) {
-            EXPECT_EQ(run.refusal.toStdString(), RefusalFor(options.refusedFor).toStdString())
-                << where << ": expected refused at " << verdictName(options.refusedFor) << " (the checker's work "
-                << run.checkerMs << " ms)";
-        } else if (options.expect == Outcome::Drawn) {
+        if (options.expect == Outcome::Drawn) {
             ADD_FAILURE() << where << ": " << run.refusal.toStdString() << " (the checker's work " << run.checkerMs
                           << " ms)";
+        } else {
+            // Refused for what the case is about, and for nothing else the
+            // file may cause (a crash of the checker's reading, its memory).
+            EXPECT_EQ(run.refusal.toStdString(), RefusalFor(options.refusedFor).toStdString())
+                << where << ": expected refused at " << VerdictName(options.refusedFor).toStdString()
+                << " (the checker's work " << run.checkerMs << " ms)";
         }
         // Refused whole: nothing read, drawn or sent, and told everywhere.
         EXPECT_FALSE(p.loaded) << where;
@@ -208,6 +204,8 @@ ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int sho
         if (style == FileStyleTxt) {
             // Sent to the controller as its text, as every plain text file is.
             EXPECT_TRUE(p.sent.converted) << where << ": " << p.sent.reason.toStdString();
+            const ZoneSent sentPlain = ConvertZoneFile(path, style, showStyle, zone, TextBounds::Off, options.planes);
+            EXPECT_TRUE(sentPlain.converted && p.sent.content.bytes == sentPlain.content.bytes) << where;
             return run;
         }
         EXPECT_FALSE(p.sent.converted) << where;
@@ -218,7 +216,7 @@ ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int sho
     }
     if (options.expect == Outcome::Refused) {
         ADD_FAILURE() << where << ": drawn, " << run.pages << " pages, where it is to be refused at "
-                      << verdictName(options.refusedFor) << " (the checker's work " << run.checkerMs << " ms)";
+                      << VerdictName(options.refusedFor).toStdString() << " (the checker's work " << run.checkerMs << " ms)";
     }
 
     // The drawing stage's own limit: laying out and drawing the pages took
@@ -230,10 +228,10 @@ ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int sho
     // the same.
     const QString limitMet = QStringLiteral("laying out and drawing its pages took more than %1 ms of processor time.")
                                  .arg(kMaxTextDrawingMs);
+    const auto sentStopped = [&](const ZoneSent& x) { return !x.converted && x.reason.endsWith(limitMet); };
     const bool pagesStopped = p.pages.drawingBeyondLimit;
     const bool previewStopped = p.told.size() == 1 && p.told.first().endsWith(limitMet);
-    const bool sentStopped = !p.sent.converted && p.sent.reason.endsWith(limitMet);
-    run.drawingBeyondLimit = pagesStopped || previewStopped || sentStopped;
+    run.drawingBeyondLimit = pagesStopped || previewStopped || sentStopped(p.sent);
     if (pagesStopped) {
         EXPECT_EQ(p.pages.pageCount, 0) << where;
         EXPECT_TRUE(p.pages.records.isEmpty()) << where;
@@ -244,23 +242,19 @@ ProgramRun ExpectRefusedOrDrawnAsQtDraws(const QString& path, int style, int sho
         EXPECT_TRUE(p.told.isEmpty()) << where << ": " << p.told.join(QLatin1Char('\n')).toStdString();
 
     const DrawingLimitOff unbounded;
-    RenderedPages pages = p.pages;
-    if (pagesStopped) {
-        ZoneTextDocument again;
-        EXPECT_TRUE(LoadZoneTextDocument(again, path, style, showStyle, zone.width) == p.loaded) << where;
-        pages = RenderText(again, how, zone.width, zone.height, 0, full);
-        run.pages = pages.pageCount;
+    if (run.drawingBeyondLimit) {
+        ProgramSide again = asTheProgramDoes(path, style, showStyle, zone, options);
+        EXPECT_EQ(again.loaded, p.loaded) << where;
+        EXPECT_TRUE(again.told.isEmpty()) << where << ": " << again.told.join(QLatin1Char('\n')).toStdString();
+        p.pages = again.pages;
+        p.preview = again.preview;
+        p.sent = again.sent;
+        run.pages = p.pages.pageCount;
     }
-    QImage preview = p.preview;
-    if (previewStopped) {
-        QStringList told;
-        preview = RenderZoneFilePreview(path, style, showStyle, zone.effect, zone.width, zone.height, kPreviewColours,
-                                        kPreviewOrder, &told);
-        EXPECT_TRUE(told.isEmpty()) << where << ": " << told.join(QLatin1Char('\n')).toStdString();
-    }
-    const ZoneSent sent = sentStopped ? ConvertZoneFile(path, style, showStyle, zone, TextBounds::On, options.planes)
-                                      : p.sent;
-    EXPECT_FALSE(pages.drawingBeyondLimit || (!sent.converted && sent.reason.endsWith(limitMet)))
+    const RenderedPages& pages = p.pages;
+    const QImage& preview = p.preview;
+    const ZoneSent& sent = p.sent;
+    EXPECT_FALSE(pages.drawingBeyondLimit || sentStopped(sent))
         << where << ": stopped at the limit on drawing with the limit off";
 
     // The conversion sends what it sends of the file read without the

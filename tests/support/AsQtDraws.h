@@ -44,19 +44,21 @@ struct ZoneSent {
 ZoneSent ConvertZoneFile(const QString& path, int style, int showStyle, const TextZone& zone, TextBounds bounds,
                          int planes = 3);
 
-// What a file may turn out to be. Refused means refused for what the case
-// is about (AsQtDrawsOptions::refusedFor); a file refused otherwise fails
-// it. RefusedOrDrawn takes a refusal that the file causes (its CPU, its
-// pictures, its memory, a crash of the checker's reading), never one the
-// machine's state causes (no answer, a checker that could not be started):
-// that is asked again, as the program asks again on the next load, and
-// fails the case when it stays.
+// What a file may turn out to be. A refusal, where one is expected, is a
+// refusal for what the case is about (AsQtDrawsOptions::refusedFor); a file
+// refused otherwise fails it: for anything else the file causes (its
+// pictures, its memory, a crash of the checker's reading) or for the
+// machine's state (no progress, no answer, a checker ended from outside or
+// that could not be started), which is asked again, as the program asks
+// again on the next load, and fails the case when it stays.
 enum class Outcome { RefusedOrDrawn, Refused, Drawn };
 
-// The sentence a refusal is told by (TextCheckRefusal), and the verdict of
-// a refusal the file caused itself (TextCheckVerdictIsTheFiles), if it is one.
+// The sentence a refusal is told by (TextCheckRefusal), the verdict of a
+// refusal the file caused itself (TextCheckVerdictIsTheFiles), if it is
+// one, and a verdict's name for failures and test properties.
 QString RefusalFor(TextCheckVerdict verdict);
 std::optional<TextCheckVerdict> VerdictOfTheFile(const QString& refusal);
+QString VerdictName(TextCheckVerdict verdict);
 
 struct AsQtDrawsOptions {
     Outcome expect = Outcome::RefusedOrDrawn;
