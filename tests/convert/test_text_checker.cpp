@@ -75,6 +75,25 @@ QByteArray photographPage(const char* picture, const QByteArray& more = QByteArr
            + "\" width=\"64\" height=\"48\"> Fresh bread 1.20" + more + "</p></body></html>";
 }
 
+// The CPU time of decoding these pictures as the program would without the
+// checker, the best of three.
+double decodingMs(const QList<QByteArray>& pictures)
+{
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        const test::WorkClock clock;
+        for (const QByteArray& bytes : pictures) {
+            QBuffer buffer;
+            buffer.setData(bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
+            EXPECT_FALSE(reader.read().isNull());
+        }
+        best = std::min(best, clock.cpuMs());
+    }
+    return best;
+}
+
 // The shared checker with limits of a test's own, put back after it.
 class CheckerSettings {
 public:
@@ -168,7 +187,7 @@ TEST(TextChecker, AFileQtDoesNotLayOutWithinTheLimitIsRefusedWholeOnce)
     EXPECT_FALSE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64));
     const double programMs = clock.cpuMs();
     EXPECT_TRUE(doc.isEmpty()) << "a refused file is not read, not even in part";
-    EXPECT_EQ(doc.refusal(), TextCheckRefusal(TextCheckAnswer{TextCheckVerdict::TooMuchWork, 0}, TextCheckLimits{}));
+    EXPECT_EQ(doc.refusal(), test::RefusalFor(TextCheckVerdict::TooMuchWork));
     // The program itself did next to nothing: the checker did the work, and
     // stopped at the limit.
     EXPECT_LT(programMs, 500);
@@ -202,7 +221,6 @@ TEST(TextChecker, OnlyWhatTheFileCausedIsKept)
     };
     // Work the checker is sure to be at when it is hit: decoding a photograph.
     const QTemporaryDir& dir = photographs();
-    QByteArray more;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TextCheckLimits limits;
@@ -215,14 +233,14 @@ TEST(TextChecker, OnlyWhatTheFileCausedIsKept)
         ASSERT_GT(pid, 0);
         const long long idle = processTicks(pid);
 
-        more += ' '; // a file of its own each time
-        const QByteArray page = photographPage("photo.png", more);
+        const QByteArray page = photographPage("photo.png");
         std::future<TextCheckAnswer> slow =
             std::async(std::launch::async, [&] { return checker.check(request(page, dir.path())); });
         // Once the checker works on the file (a tenth of a second of its CPU), it is hit.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kHangMs);
         while (processTicks(pid) < idle + 10 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_GE(processTicks(pid), idle + 10) << "the checker never set to work on the file";
         ASSERT_EQ(::kill(pid_t(pid), c.signal), 0);
         ASSERT_EQ(slow.wait_for(std::chrono::milliseconds(test::kHangMs)), std::future_status::ready);
         const TextCheckAnswer answer = slow.get();
@@ -412,10 +430,12 @@ TEST(TextChecker, AnAnswerFollowsTheLinksOnTheWayOfEveryName)
          "<html><body><p><img src=\"now/photo.png\" width=\"8\" height=\"8\"> Today</p></body></html>",
          dir.filePath(QStringLiteral("now")), QStringLiteral("d1"), QStringLiteral("d2"), true},
     };
-    // Decoding the photograph takes longer than this limit; the small
-    // picture far less.
+    // Decoding the photograph takes four times this limit, on this machine;
+    // the small picture far less.
+    const double photoMs = decodingMs({photo});
+    ASSERT_GE(photoMs, 4) << "a photograph that decodes quicker proves nothing";
     TextCheckLimits limits;
-    limits.pictureMs = 20;
+    limits.pictureMs = int(photoMs / 4);
     const CheckerSettings settings(limits);
     TextChecker& checker = TextChecker::shared();
     // In d1 the photograph's place holds the small picture: only d2 costs.
@@ -433,7 +453,7 @@ TEST(TextChecker, AnAnswerFollowsTheLinksOnTheWayOfEveryName)
                 EXPECT_EQ(checked.toHtml(), plain.toHtml());
             } else {
                 EXPECT_EQ(checked.refusal(),
-                          TextCheckRefusal(TextCheckAnswer{TextCheckVerdict::TooMuchPictureWork, 0}, limits));
+                          test::RefusalFor(TextCheckVerdict::TooMuchPictureWork));
             }
         };
         const bool heavyRefused = c.picture;
@@ -600,7 +620,7 @@ TEST(TextChecker, PicturesAreDecodedOnceUnderALimitOfTheirOwn)
         const CheckerSettings settings(limits);
         ZoneTextDocument doc;
         EXPECT_FALSE(LoadZoneTextDocument(doc, path, FileStyleTxtf, 0, 64));
-        EXPECT_EQ(doc.refusal(), TextCheckRefusal(TextCheckAnswer{TextCheckVerdict::TooMuchPictureWork, 0}, limits));
+        EXPECT_EQ(doc.refusal(), test::RefusalFor(TextCheckVerdict::TooMuchPictureWork));
     }
 }
 
@@ -667,24 +687,6 @@ QByteArray smoothPicture(int side, int seed)
     return test::EncodedPicture(picture, "png");
 }
 
-// The CPU time of decoding these pictures as the program would without the
-// checker, the best of three.
-double decodingMs(const QList<QByteArray>& pictures)
-{
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        const test::WorkClock clock;
-        for (const QByteArray& bytes : pictures) {
-            QBuffer buffer;
-            buffer.setData(bytes);
-            buffer.open(QIODevice::ReadOnly);
-            QImageReader reader(&buffer);
-            EXPECT_FALSE(reader.read().isNull());
-        }
-        best = std::min(best, clock.cpuMs());
-    }
-    return best;
-}
 
 } // namespace
 
