@@ -21,7 +21,10 @@ namespace kestrova::test {
 // last test; otherwise it lives until the process ends.
 class GuiAppEnvironment : public ::testing::Environment {
 public:
-    explicit GuiAppEnvironment(const char* name, bool deleteAtEnd = false);
+    // widgets: the application is a QApplication, for tests that drive
+    // widgets (with the widgets' library loaded, Qt draws a picture it
+    // cannot find as an icon of that library).
+    explicit GuiAppEnvironment(const char* name, bool deleteAtEnd = false, bool widgets = false);
     void SetUp() override;
     void TearDown() override;
 
@@ -30,6 +33,7 @@ private:
     int m_argc = 1;
     char* m_argv[2] = {nullptr, nullptr};
     bool m_deleteAtEnd;
+    bool m_widgets;
     QGuiApplication* m_app = nullptr;
 };
 
