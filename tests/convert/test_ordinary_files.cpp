@@ -73,7 +73,6 @@
 #include "support/OrdinaryZoneFiles.h"
 #include "support/RunningLineReference.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
