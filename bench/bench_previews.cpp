@@ -326,7 +326,12 @@ void BM_ScrolledTable(benchmark::State& state)
         ZoneTextDocument doc;
         doc.setBounds(TextBounds::Off);
         LoadZoneTextBytes(doc, file, QString(), FileStyleTxtf, 0, width);
-        benchmark::DoNotOptimize(RenderText(doc, TextRendering::Scrolling, width, 8, 0, format, way));
+        const RenderedPages r = RenderText(doc, TextRendering::Scrolling, width, 8, 0, format, way);
+        // A rendering stopped at its limit on the processor's time (a slow
+        // machine) did not do the work measured against the plain way's.
+        if (r.drawingBeyondLimit)
+            state.SkipWithError("the quick way stopped at its limit on the processor's time");
+        benchmark::DoNotOptimize(r);
     };
     CompareWithBaseline(state, [&] { convert(RenderWay::Quick); }, [&] { convert(RenderWay::Plain); });
 }

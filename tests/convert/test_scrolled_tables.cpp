@@ -1,7 +1,6 @@
 // Tall tables scrolled on small zones: boards of results and timetables
 // of hundreds of rows. The quick way must cost no more than the plain way
 // it replaces, and give its bytes.
-#include "convert/BitPlanes.h"
 #include "convert/TextRender.h"
 #include "convert/ZoneText.h"
 
@@ -58,32 +57,18 @@ TEST(ScrolledTables, TheQuickWayCostsNoMoreThanThePlainWay)
                 ZoneTextDocument doc;
                 doc.setBounds(TextBounds::Off);
                 ASSERT_TRUE(LoadZoneTextBytes(doc, c.file, QString(), FileStyleTxtf, 0, c.width)) << c.what;
-                // Packed as the conversion packs them (RenderText), without
-                // the quick way's limit on its time, which a slow machine
-                // may meet.
-                QByteArray drawn;
-                int kept = 0;
-                DrawingWork unbounded(false);
+                // As the conversion renders them, without the quick way's
+                // limit on its time, which a slow machine may meet.
+                const DrawingLimitOff unbounded;
                 const test::Watchdog watchdog(test::kHangMs, c.what);
                 const test::WorkClock clock;
-                RenderTextRasters(
-                    doc, TextRendering::Scrolling, c.width, c.height,
-                    [&](const ZoneRaster& raster) {
-                        bool dark = true;
-                        const QByteArray planes =
-                            PackBitPlanes(raster.image(), 0, raster.width(), raster.height(), format, &dark);
-                        if (!dark) {
-                            PageRecord::appendTo(drawn, planes);
-                            ++kept;
-                        }
-                        return true;
-                    },
-                    way, c.planes, unbounded);
+                const RenderedPages r = RenderText(doc, TextRendering::Scrolling, c.width, c.height, 0, format, way);
                 const double ms = clock.cpuMs();
                 best[k] = run == 0 ? ms : std::min(best[k], ms);
                 if (run == 0) {
-                    records[k] = drawn;
-                    pages[k] = kept;
+                    EXPECT_FALSE(r.beyondLimit) << c.what;
+                    records[k] = r.records;
+                    pages[k] = r.pageCount;
                 }
             }
         }
