@@ -42,6 +42,14 @@ using namespace kestrova::test;
 
 namespace {
 
+// The bytes of a file as they are on disk.
+QByteArray onDisk(const QString& path)
+{
+    QByteArray bytes;
+    EXPECT_TRUE(readWholeFile(path, bytes));
+    return bytes;
+}
+
 class TextEditorTest : public MainWindowTest {
 protected:
     // A two-colour screen with one image/text zone that has one entry of the
@@ -565,11 +573,6 @@ TEST_F(TextEditorTest, WhatTheFileCannotHoldIsToldBeforeSaving)
     const QByteArray written =
         "<html><body><table border=\"1\"><tr><td>Apples 1.20</td></tr></table><p>Open daily</p></body></html>";
     ASSERT_TRUE(writeFileAtomic(entry, written));
-    auto onDisk = [&] {
-        QByteArray bytes;
-        EXPECT_TRUE(readWholeFile(entry, bytes));
-        return bytes;
-    };
     edit(*w, false, [&](TRichTextEditor& ed) {
         // From the end of the text, one line up: the empty line after the table.
         QTest::keyClick(ed.rte_Text, Qt::Key_End, Qt::ControlModifier);
@@ -586,14 +589,14 @@ TEST_F(TextEditorTest, WhatTheFileCannotHoldIsToldBeforeSaving)
         EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("paragraph spacing, indents, alignment and line breaks")))
             << prompt.messages[0].toStdString();
         EXPECT_TRUE(ed.isVisible());
-        EXPECT_EQ(onDisk(), written);
+        EXPECT_EQ(onDisk(entry), written);
         prompt.questionAnswers = {Prompt::Answer::Yes};
         QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
         EXPECT_FALSE(ed.isVisible());
     });
     EXPECT_TRUE(opened);
     ZoneTextDocument doc;
-    ASSERT_TRUE(ReadZoneRichText(onDisk(), doc));
+    ASSERT_TRUE(ReadZoneRichText(onDisk(entry), doc));
     EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Apples 1.20"))) << doc.toPlainText().toStdString();
     EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("Fresh"))) << doc.toPlainText().toStdString();
     EXPECT_TRUE(doc.toPlainText().endsWith(QStringLiteral("Open daily"))) << doc.toPlainText().toStdString();
@@ -634,11 +637,6 @@ TEST_F(TextEditorTest, APageWithASheetForOldBrowsersIsSavedWithItsSheet)
             written = "<html><head><style>" + sheet + "</style></head><body>" + body + "</body></html>";
         }
         ASSERT_TRUE(writeFileAtomic(entry, written));
-        auto onDisk = [&] {
-            QByteArray bytes;
-            EXPECT_TRUE(readWholeFile(entry, bytes));
-            return bytes;
-        };
         prompt.messages.clear();
         edit(*w, false, [&](TRichTextEditor& ed) {
             QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
@@ -646,14 +644,14 @@ TEST_F(TextEditorTest, APageWithASheetForOldBrowsersIsSavedWithItsSheet)
         });
         EXPECT_TRUE(opened) << c.what;
         EXPECT_TRUE(prompt.messages.isEmpty()) << c.what << ": " << prompt.messages.join(' ').toStdString();
-        EXPECT_EQ(onDisk(), written) << c.what;
+        EXPECT_EQ(onDisk(entry), written) << c.what;
         edit(*w, false, [&](TRichTextEditor& ed) {
             QTest::keyClicks(ed.rte_Text, QStringLiteral("!")); // the editor opens at the end of the text
             QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
             EXPECT_FALSE(ed.isVisible()) << c.what;
         });
         EXPECT_TRUE(prompt.messages.isEmpty()) << c.what << ": " << prompt.messages.join(' ').toStdString();
-        EXPECT_NE(onDisk(), written) << c.what;
+        EXPECT_NE(onDisk(entry), written) << c.what;
         const RenderedPages expected = pagesWithAMarkTyped(written, QFileInfo(entry).absolutePath());
         const RenderedPages saved = pagesOf(entry);
         EXPECT_EQ(saved.pageCount, expected.pageCount) << c.what;
@@ -1087,9 +1085,20 @@ TEST_F(TextEditorTest, OneUndoTakesBackTheVerticalPosition)
     });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(' ').toStdString();
-    QByteArray bytes;
-    ASSERT_TRUE(readWholeFile(entry, bytes));
-    EXPECT_EQ(bytes, written);
+    EXPECT_EQ(onDisk(entry), written);
+
+    // Taken back and given again, the position is saved.
+    edit(*w, false, [&](TRichTextEditor& ed) {
+        QTest::keyClick(ed.rte_VAlign, Qt::Key_Down);
+        QTest::keyClick(ed.rte_Text, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ed.rte_Text, Qt::Key_Y, Qt::ControlModifier);
+        QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
+        EXPECT_FALSE(ed.isVisible());
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(' ').toStdString();
+    EXPECT_EQ(DocumentVShift(*readBack(entry)), 2);
+    EXPECT_EQ(readBack(entry)->toPlainText(), QStringLiteral("Fresh bread"));
 }
 
 // A file that another program rewrote while the editor has it open is not
@@ -1101,11 +1110,6 @@ TEST_F(TextEditorTest, AFileRewrittenOnDiskIsNotOverwrittenWithoutTheOperatorsYe
 {
     const QByteArray written = "<html><body><p>Fresh bread</p></body></html>";
     const QByteArray theirs = "<html><body><p>Written by another program</p></body></html>";
-    auto onDisk = [&] {
-        QByteArray bytes;
-        EXPECT_TRUE(readWholeFile(entry, bytes));
-        return bytes;
-    };
     for (const bool isNew : {false, true}) {
         auto w = zoneWithEntry(QStringLiteral("Text1_0.txtf"), FileStyleTxtf, 0);
         QDir().mkpath(w->documentsFolder());
@@ -1124,7 +1128,7 @@ TEST_F(TextEditorTest, AFileRewrittenOnDiskIsNotOverwrittenWithoutTheOperatorsYe
             EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("changed by another program")))
                 << prompt.messages[0].toStdString();
             EXPECT_TRUE(ed.isVisible()) << isNew;
-            EXPECT_EQ(onDisk(), theirs) << isNew;
+            EXPECT_EQ(onDisk(entry), theirs) << isNew;
             EXPECT_TRUE(ed.rte_Text->toPlainText().endsWith(QStringLiteral("!"))) << isNew;
             prompt.questionAnswers = {Prompt::Answer::Yes};
             QTest::mouseClick(ed.rte_Save, Qt::LeftButton);
@@ -1143,7 +1147,7 @@ TEST_F(TextEditorTest, AFileRewrittenOnDiskIsNotOverwrittenWithoutTheOperatorsYe
         EXPECT_FALSE(ed.isVisible());
     });
     EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join(' ').toStdString();
-    EXPECT_EQ(onDisk(), theirs);
+    EXPECT_EQ(onDisk(entry), theirs);
 }
 
 // A word processor's table of 12 rows as its RTF converter writes it (an
