@@ -1919,6 +1919,16 @@ TEST_P(OrdinaryFilesPart, TheProgramSendsWhatQtDrawsOfEveryFileTheCheckerPasses)
         EXPECT_GT(t.widePixels, 0);
         EXPECT_GT(t.editorRenderings, 0);
     }
+    if (!named) {
+        // Every edit of the round trip was made through the editor (each
+        // part of the suite holds files for each).
+        for (const EditorEdit::Kind kind : {EditorEdit::Enter, EditorEdit::EnterAtStart, EditorEdit::Delete,
+                                            EditorEdit::Bold, EditorEdit::PasteLine, EditorEdit::BackspaceAfterTable}) {
+            EditorEdit edit;
+            edit.kind = kind;
+            EXPECT_GT(t.editorEditsByKind.value(edit.name()), 0) << "no edit made: " << edit.name().toStdString();
+        }
+    }
     EXPECT_EQ(t.refusedOrdinaryFiles, 0) << "ordinary files refused by the checker";
     // (A part may hold what the whole corpus may: the slow files of a busy machine gather in some.)
     EXPECT_LE(t.slowLoadFiles + qint64(t.slowFiles.size()), std::max<qint64>(2, allFiles / 20))
