@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace kestrova::test {
@@ -172,6 +173,17 @@ QList<EditRoundTrip> roundTrips(const QString& path, const EditorZone& zone, con
     return out;
 }
 
+// The edits `find` finds in the text as the editor reads it, each made in
+// the editor and taken back (none where the editor does not read the file).
+QList<EditRoundTrip> editsFound(const QString& path, const EditorZone& zone,
+                                const std::function<QList<EditorEdit>(ZoneTextDocument&)>& find)
+{
+    ZoneTextDocument read;
+    if (!readAsTheEditor(path, zone, read))
+        return {};
+    return roundTrips(path, zone, find(read));
+}
+
 // The first paragraph with letters of the first cell with a background,
 // over the tables in the order of the text (those nested in cells too).
 QTextBlock cellParagraph(QTextFrame* frame)
@@ -299,65 +311,62 @@ bool MakeEdit(QTextDocument& doc, const EditorEdit& edit)
 
 QList<EditRoundTrip> EditInsideACellWithABackground(const QString& path, const EditorZone& zone)
 {
-    ZoneTextDocument read;
-    if (!readAsTheEditor(path, zone, read))
-        return {};
-    const QTextBlock block = cellParagraph(read.rootFrame());
-    if (!block.isValid())
-        return {};
-    // Between the first two words (after the blank that ends the first),
-    // else in the middle of the letters; the word after it made bold.
-    const QString text = block.text();
-    qsizetype at = 0;
-    while (at < text.size() && text[at].isSpace())
-        ++at;
-    qsizetype blank = text.indexOf(QLatin1Char(' '), at);
-    while (blank >= 0 && blank + 1 < text.size() && text[blank + 1].isSpace())
-        ++blank;
-    const qsizetype split = blank > 0 && blank + 1 < text.size() ? blank + 1 : (at + text.size()) / 2;
-    qsizetype wordEnd = split;
-    while (wordEnd < text.size() && !text[wordEnd].isSpace())
-        ++wordEnd;
-    const int position = block.position() + int(split);
-    QList<EditorEdit> edits;
-    if (!zone.runningLine)
-        edits += {EditorEdit{EditorEdit::Enter, position}, EditorEdit{EditorEdit::EnterAtStart, block.position()}};
-    edits += EditorEdit{EditorEdit::Delete, position};
-    if (wordEnd > split)
-        edits += EditorEdit{EditorEdit::Bold, position, int(wordEnd - split)};
-    return roundTrips(path, zone, edits);
+    return editsFound(path, zone, [&](ZoneTextDocument& read) -> QList<EditorEdit> {
+        const QTextBlock block = cellParagraph(read.rootFrame());
+        if (!block.isValid())
+            return {};
+        // Between the first two words (after the blank that ends the first),
+        // else in the middle of the letters; the word after it made bold.
+        const QString text = block.text();
+        qsizetype at = 0;
+        while (at < text.size() && text[at].isSpace())
+            ++at;
+        qsizetype blank = text.indexOf(QLatin1Char(' '), at);
+        while (blank >= 0 && blank + 1 < text.size() && text[blank + 1].isSpace())
+            ++blank;
+        const qsizetype split = blank > 0 && blank + 1 < text.size() ? blank + 1 : (at + text.size()) / 2;
+        qsizetype wordEnd = split;
+        while (wordEnd < text.size() && !text[wordEnd].isSpace())
+            ++wordEnd;
+        const int position = block.position() + int(split);
+        QList<EditorEdit> edits;
+        if (!zone.runningLine)
+            edits += {EditorEdit{EditorEdit::Enter, position}, EditorEdit{EditorEdit::EnterAtStart, block.position()}};
+        edits += EditorEdit{EditorEdit::Delete, position};
+        if (wordEnd > split)
+            edits += EditorEdit{EditorEdit::Bold, position, int(wordEnd - split)};
+        return edits;
+    });
 }
 
 QList<EditRoundTrip> PasteALineFromAnotherParagraph(const QString& path, const EditorZone& zone)
 {
-    ZoneTextDocument read;
-    if (!readAsTheEditor(path, zone, read))
-        return {};
-    QTextBlock first, last;
-    for (QTextBlock b = read.begin(); b.isValid(); b = b.next()) {
-        if (b.text().trimmed().isEmpty())
-            continue;
-        if (!first.isValid())
-            first = b;
-        else
-            last = b;
-    }
-    if (!last.isValid())
-        return {};
-    const qsizetype lineBreak = first.text().indexOf(QChar::LineSeparator);
-    const int length = int(lineBreak < 0 ? first.text().size() : lineBreak);
-    return roundTrips(path, zone, {EditorEdit{EditorEdit::PasteLine, last.position(), length, first.position()}});
+    return editsFound(path, zone, [](ZoneTextDocument& read) -> QList<EditorEdit> {
+        QTextBlock first, last;
+        for (QTextBlock b = read.begin(); b.isValid(); b = b.next()) {
+            if (b.text().trimmed().isEmpty())
+                continue;
+            if (!first.isValid())
+                first = b;
+            else
+                last = b;
+        }
+        if (!last.isValid())
+            return {};
+        const qsizetype lineBreak = first.text().indexOf(QChar::LineSeparator);
+        const int length = int(lineBreak < 0 ? first.text().size() : lineBreak);
+        return {EditorEdit{EditorEdit::PasteLine, last.position(), length, first.position()}};
+    });
 }
 
 QList<EditRoundTrip> BackspaceAfterATable(const QString& path, const EditorZone& zone)
 {
-    ZoneTextDocument read;
-    if (!readAsTheEditor(path, zone, read))
-        return {};
-    const QTextBlock block = paragraphAfterATable(read.rootFrame());
-    if (!block.isValid())
-        return {};
-    return roundTrips(path, zone, {EditorEdit{EditorEdit::BackspaceAfterTable, block.position()}});
+    return editsFound(path, zone, [](ZoneTextDocument& read) -> QList<EditorEdit> {
+        const QTextBlock block = paragraphAfterATable(read.rootFrame());
+        if (!block.isValid())
+            return {};
+        return {EditorEdit{EditorEdit::BackspaceAfterTable, block.position()}};
+    });
 }
 
 } // namespace kestrova::test
