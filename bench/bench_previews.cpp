@@ -318,15 +318,15 @@ BENCHMARK(BM_TallTableCell)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kM
 // 750 rows of dates and times at 20 pt on 24 x 8, three planes.
 void BM_ScrolledTable(benchmark::State& state)
 {
-    const int kind = int(state.range(0));
-    const QByteArray file = kind == 0 ? test::ScoreTable() : test::Timetable();
-    const int width = kind == 0 ? 16 : 24;
-    const PlaneFormat format{kind == 0 ? 2 : 3, 1, 8, 0};
+    const test::TableBoard& board = test::kTableBoards[state.range(0)];
+    const QByteArray file = board.file();
+    const PlaneFormat format{board.planes, 1, 8, 0};
     auto convert = [&](RenderWay way) {
         ZoneTextDocument doc;
         doc.setBounds(TextBounds::Off);
-        LoadZoneTextBytes(doc, file, QString(), FileStyleTxtf, 0, width);
-        const RenderedPages r = RenderText(doc, TextRendering::Scrolling, width, 8, 0, format, way);
+        LoadZoneTextBytes(doc, file, QString(), FileStyleTxtf, 0, board.width);
+        const RenderedPages r =
+            RenderText(doc, TextRendering::Scrolling, board.width, board.height, 0, format, way);
         // A rendering stopped at its limit on the processor's time (a slow
         // machine) did not do the work measured against the plain way's.
         if (r.drawingBeyondLimit)

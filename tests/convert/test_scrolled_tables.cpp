@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -37,16 +38,11 @@ const auto* const kEnv =
 // cost no more than the plain way.
 TEST(ScrolledTables, TheQuickWayCostsNoMoreThanThePlainWay)
 {
-    const struct {
-        const char* what;
-        QByteArray file;
-        int width, height, planes;
-        double quickAtMost; // times the plain way
-    } cases[] = {
-        {"944 rows of scores at 28 pt on 16 x 8, two planes", test::ScoreTable(), 16, 8, 2, 0.9},
-        {"750 rows of dates and times at 20 pt on 24 x 8, three planes", test::Timetable(), 24, 8, 3, 1.1},
-    };
-    for (const auto& c : cases) {
+    // What the quick way may cost, times the plain way, on each board.
+    const double quickAtMost[std::size(test::kTableBoards)] = {0.9, 1.1};
+    for (size_t i = 0; i < std::size(test::kTableBoards); ++i) {
+        const test::TableBoard& c = test::kTableBoards[i];
+        const QByteArray file = c.file();
         const PlaneFormat format{c.planes, 1, 8, 0};
         double best[2] = {0, 0};
         QByteArray records[2];
@@ -56,7 +52,7 @@ TEST(ScrolledTables, TheQuickWayCostsNoMoreThanThePlainWay)
                 const int k = way == RenderWay::Quick ? 0 : 1;
                 ZoneTextDocument doc;
                 doc.setBounds(TextBounds::Off);
-                ASSERT_TRUE(LoadZoneTextBytes(doc, c.file, QString(), FileStyleTxtf, 0, c.width)) << c.what;
+                ASSERT_TRUE(LoadZoneTextBytes(doc, file, QString(), FileStyleTxtf, 0, c.width)) << c.what;
                 // As the conversion renders them, without the quick way's
                 // limit on its time, which a slow machine may meet.
                 const DrawingLimitOff unbounded;
@@ -75,7 +71,7 @@ TEST(ScrolledTables, TheQuickWayCostsNoMoreThanThePlainWay)
         EXPECT_GT(pages[1], 1000) << c.what;
         EXPECT_EQ(pages[0], pages[1]) << c.what;
         EXPECT_TRUE(records[0] == records[1]) << c.what;
-        EXPECT_TRUE(test::CostsAtMost(best[0], c.quickAtMost, best[1], 0))
+        EXPECT_TRUE(test::CostsAtMost(best[0], quickAtMost[i], best[1], 0))
             << c.what << ": the quick way against the plain way";
         RecordProperty(c.what, QStringLiteral("quick %1 ms, plain %2 ms").arg(best[0]).arg(best[1]).toStdString());
     }
@@ -139,7 +135,8 @@ TEST(ScrolledTables, LettersAtTheEdgesOfTheColumnsShownGiveTheBytesOfEveryPageDr
                         "<p style=\"text-indent:-40px;font-size:20pt\">Wg jf Wg jf Wg jf</p>"
                         "<p style=\"margin-left:-25px;font-size:26pt;white-space:nowrap\"><b>Today 12:45</b></p>")},
     };
-    const test::TextWay ways[] = {{"pages", FileStyleTxtf, 0, 0}, {"scroll", FileStyleTxtf, 0, 7}};
+    // Pages and a scroll of a ".txtf".
+    const std::span ways(test::kTextWays, 2);
     const std::array zones{QSize(1, 8), QSize(4, 8), QSize(9, 8), QSize(16, 8), QSize(23, 5), QSize(31, 16),
                            QSize(47, 8)};
     for (const auto& c : cases) {

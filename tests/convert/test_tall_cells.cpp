@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -216,7 +217,8 @@ TEST(TallCells, LinesReachingOutOfTheirCellGiveTheBytesOfEveryPageDrawn)
          QStringLiteral("<table border=\"3\" style=\"border-collapse:collapse; border-color:#ffffff\">"),
          QStringLiteral("<p style=\"color:#ff0000; text-indent:-12px\">WWW WWW</p>")},
     };
-    const Way ways[] = {{"pages", FileStyleTxtf, 0, 0}, {"scroll", FileStyleTxtf, 0, 7}};
+    // Pages and a scroll of a ".txtf".
+    const std::span ways(test::kTextWays, 2);
     const std::array zones{QSize(1, 8), QSize(3, 7), QSize(4, 16), QSize(6, 8), QSize(9, 8), QSize(16, 8)};
     for (const auto& c : cases) {
         const QString body =

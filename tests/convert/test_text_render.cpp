@@ -21,6 +21,7 @@
 #include <time.h>
 
 #include "support/ConvertFixtures.h"
+#include "support/HostileFiles.h"
 #include "support/RunningLineReference.h"
 #include "support/WorkClock.h"
 
@@ -853,12 +854,12 @@ TEST(TextRender, TheDrawingLimitStopsARenderingSoonAfterIt)
             EXPECT_TRUE(LoadZoneTextBytes(doc, c.file, QString(), FileStyleTxtf,
                                           c.how == TextRendering::SingleLine ? 1 : 0, c.zone.width()))
                 << c.what;
+            const test::Watchdog watchdog(test::kHangMs, c.what);
             const test::WorkClock clock;
             DrawingWork work(limitMs > 0, limitMs);
             const bool complete = RenderTextRasters(
                 doc, c.how, c.zone.width(), c.zone.height(), [](const ZoneRaster&) { return true; },
                 RenderWay::Quick, 3, work);
-            EXPECT_LT(clock.wallMs(), test::kHangMs) << c.what;
             EXPECT_EQ(work.passed(), !complete) << c.what;
             return std::pair{complete, clock.cpuMs()};
         };

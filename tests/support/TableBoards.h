@@ -39,4 +39,16 @@ inline QByteArray Timetable()
     return html + "</table></body></html>\n";
 }
 
+// Each board scrolled on the zone it is shown on: its width, height and
+// colour planes.
+struct TableBoard {
+    const char* what;
+    QByteArray (*file)();
+    int width, height, planes;
+};
+inline const TableBoard kTableBoards[] = {
+    {"944 rows of scores at 28 pt on 16 x 8, two planes", ScoreTable, 16, 8, 2},
+    {"750 rows of dates and times at 20 pt on 24 x 8, three planes", Timetable, 24, 8, 3},
+};
+
 } // namespace kestrova::test
