@@ -64,6 +64,28 @@ namespace {
 constexpr int kColours = 3;
 using Clock = std::chrono::steady_clock;
 
+// The shared checker as the program has it: its checkers started with the
+// program, running and ready before the first conversion; no answer kept.
+TextChecker& readyChecker()
+{
+    TextChecker& checker = TextChecker::shared();
+    checker.start();
+    checker.check(TextCheckRequest{"<html><body><p>ready</p></body></html>", QString(), FileStyleTxtf, 0, 64});
+    checker.forgetAnswers();
+    return checker;
+}
+
+// `work`, the program's CPU time it takes added to `cpuMs`.
+template <typename Work>
+auto cpuCounted(double& cpuMs, Work work)
+{
+    return [&cpuMs, work] {
+        const double before = test::ProcessCpuMs();
+        work();
+        cpuMs += test::ProcessCpuMs() - before;
+    };
+}
+
 // A saved web page of some 12 KB with a sheet of 120 ordinary rules.
 QByteArray webPage()
 {
@@ -263,11 +285,7 @@ private:
 void BM_ConvertAndPreviewEightZones(benchmark::State& state)
 {
     ZoneProgram zones(8);
-    TextChecker& checker = TextChecker::shared();
-    // The program starts its checker when it starts: one is running and
-    // ready before the first conversion.
-    checker.check(TextCheckRequest{"<html><body><p>ready</p></body></html>", QString(), FileStyleTxtf, 0, 64});
-    checker.forgetAnswers();
+    TextChecker& checker = readyChecker();
     const qint64 checkerBefore = checker.checkerWorkNs();
     const int askedBefore = checker.filesAsked();
     bench::CompareWithBaseline(
@@ -292,25 +310,13 @@ BENCHMARK(BM_ConvertAndPreviewEightZones)->Iterations(40)->Unit(benchmark::kMill
 void BM_ConvertHundredTextZones(benchmark::State& state)
 {
     ZoneProgram zones(100);
-    TextChecker& checker = TextChecker::shared();
-    checker.start();
-    checker.check(TextCheckRequest{"<html><body><p>ready</p></body></html>", QString(), FileStyleTxtf, 0, 64});
-    checker.forgetAnswers();
+    TextChecker& checker = readyChecker();
     const int askedBefore = checker.filesAsked();
     double checkedCpu = 0, uncheckedCpu = 0;
     bench::CompareWithBaseline(
-        state,
-        [&] {
-            const double before = test::ProcessCpuMs();
-            benchmark::DoNotOptimize(zones.convertChecked());
-            checkedCpu += test::ProcessCpuMs() - before;
-        },
-        [&] {
-            const double before = test::ProcessCpuMs();
-            benchmark::DoNotOptimize(zones.convertUnchecked());
-            uncheckedCpu += test::ProcessCpuMs() - before;
-        },
-        1, [&] { checker.forgetAnswers(); });
+        state, cpuCounted(checkedCpu, [&] { benchmark::DoNotOptimize(zones.convertChecked()); }),
+        cpuCounted(uncheckedCpu, [&] { benchmark::DoNotOptimize(zones.convertUnchecked()); }), 1,
+        [&] { checker.forgetAnswers(); });
     if (state.iterations() > 0)
         state.counters["files_checked"] = double(checker.filesAsked() - askedBefore) / double(state.iterations());
     if (uncheckedCpu > 0)
@@ -332,25 +338,22 @@ void BM_PhotographPage(benchmark::State& state)
     const QString path = dir.filePath(QStringLiteral("photo.txtf"));
     writeFileAtomic(path, "<html><body><p><img src=\"photo.png\" width=\"64\" height=\"48\"> Fresh bread 1.20</p>"
                           "</body></html>");
-    TextChecker& checker = TextChecker::shared();
-    checker.check(TextCheckRequest{"<html><body><p>ready</p></body></html>", QString(), FileStyleTxtf, 0, 64});
-    checker.forgetAnswers();
+    TextChecker& checker = readyChecker();
     double programCpu = 0, decodeCpu = 0;
     bench::CompareWithBaseline(
         state,
-        [&] {
-            const double before = test::ProcessCpuMs();
-            benchmark::DoNotOptimize(test::ConvertZoneFile(path, FileStyleTxtf, 0, {64, 16}, TextBounds::On).content.pageCount);
-            programCpu += test::ProcessCpuMs() - before;
-        },
-        [&] {
-            const double before = test::ProcessCpuMs();
-            QBuffer buffer;
-            buffer.setData(picture);
-            buffer.open(QIODevice::ReadOnly);
-            benchmark::DoNotOptimize(QImageReader(&buffer).read().width());
-            decodeCpu += test::ProcessCpuMs() - before;
-        },
+        cpuCounted(programCpu,
+                   [&] {
+                       benchmark::DoNotOptimize(
+                           test::ConvertZoneFile(path, FileStyleTxtf, 0, {64, 16}, TextBounds::On).content.pageCount);
+                   }),
+        cpuCounted(decodeCpu,
+                   [&] {
+                       QBuffer buffer;
+                       buffer.setData(picture);
+                       buffer.open(QIODevice::ReadOnly);
+                       benchmark::DoNotOptimize(QImageReader(&buffer).read().width());
+                   }),
         1, [&] { checker.forgetAnswers(); });
     if (decodeCpu > 0)
         state.counters["program_cpu_ratio"] = programCpu / decodeCpu;
