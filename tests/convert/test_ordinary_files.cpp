@@ -73,6 +73,7 @@
 #include "support/OrdinaryZoneFiles.h"
 #include "support/RunningLineReference.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
