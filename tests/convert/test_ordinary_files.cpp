@@ -103,10 +103,30 @@ using namespace kestrova::test;
 namespace {
 
 // The editor's round trip drives the editor's widgets: the application is
-// a QApplication (only here: the other tests of what Qt draws do not load
-// the widgets' library).
-const auto* const kEnv = ::testing::AddGlobalTestEnvironment(
-    new GuiAppEnvironment("test_ordinary_files", /*deleteAtEnd=*/true, /*widgets=*/true));
+// a QApplication. (Only here: with the widgets' library loaded, Qt draws a
+// picture it cannot find as an icon of that library, which the other tests
+// of what Qt draws do not expect. Made in the shared test support, it would
+// load that library into every test that links the support's environment.)
+class WidgetAppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (!QCoreApplication::instance())
+            m_app = new QApplication(m_argc, m_argv);
+    }
+    void TearDown() override
+    {
+        delete m_app;
+        m_app = nullptr;
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[20] = "test_ordinary_files";
+    char* m_argv[2] = {m_name, nullptr};
+    QApplication* m_app = nullptr;
+};
+const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new WidgetAppEnvironment);
 
 // A file loaded as the program loads it, measured by the text checker first,
 // or as Qt's own parser and our RTF reader read it, unchecked.

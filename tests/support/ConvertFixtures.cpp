@@ -1,16 +1,14 @@
 #include "ConvertFixtures.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 
 #include <algorithm>
 
 namespace kestrova::test {
 
-GuiAppEnvironment::GuiAppEnvironment(const char* name, bool deleteAtEnd, bool widgets)
+GuiAppEnvironment::GuiAppEnvironment(const char* name, bool deleteAtEnd)
     : m_name(name)
     , m_deleteAtEnd(deleteAtEnd)
-    , m_widgets(widgets)
 {
     m_argv[0] = m_name.data();
 }
@@ -18,7 +16,7 @@ GuiAppEnvironment::GuiAppEnvironment(const char* name, bool deleteAtEnd, bool wi
 void GuiAppEnvironment::SetUp()
 {
     if (!QGuiApplication::instance())
-        m_app = m_widgets ? new QApplication(m_argc, m_argv) : new QGuiApplication(m_argc, m_argv);
+        m_app = new QGuiApplication(m_argc, m_argv);
 }
 
 void GuiAppEnvironment::TearDown()

@@ -21,10 +21,7 @@ namespace kestrova::test {
 // last test; otherwise it lives until the process ends.
 class GuiAppEnvironment : public ::testing::Environment {
 public:
-    // widgets: the application is a QApplication, for tests that drive
-    // widgets (with the widgets' library loaded, Qt draws a picture it
-    // cannot find as an icon of that library).
-    explicit GuiAppEnvironment(const char* name, bool deleteAtEnd = false, bool widgets = false);
+    explicit GuiAppEnvironment(const char* name, bool deleteAtEnd = false);
     void SetUp() override;
     void TearDown() override;
 
@@ -33,7 +30,6 @@ private:
     int m_argc = 1;
     char* m_argv[2] = {nullptr, nullptr};
     bool m_deleteAtEnd;
-    bool m_widgets;
     QGuiApplication* m_app = nullptr;
 };
 
