@@ -129,22 +129,18 @@ bool makeInTheEditor(TRichTextEditor& editor, const EditorEdit& edit)
     switch (edit.kind) {
     case EditorEdit::Enter:
     case EditorEdit::EnterAtStart:
-        putCursor(editor, edit.position);
-        key(editor, Qt::Key_Return);
-        break;
     case EditorEdit::Delete:
+    case EditorEdit::BackspaceAfterTable:
         putCursor(editor, edit.position);
-        key(editor, Qt::Key_Delete);
+        key(editor, edit.kind == EditorEdit::Delete                ? Qt::Key_Delete
+                    : edit.kind == EditorEdit::BackspaceAfterTable ? Qt::Key_Backspace
+                                                                   : Qt::Key_Return);
         break;
     case EditorEdit::Bold:
         putCursor(editor, edit.position, edit.position + edit.length);
         if (editor.rte_Bold->isChecked())
             return false;
         QTest::mouseClick(editor.rte_Bold, Qt::LeftButton);
-        break;
-    case EditorEdit::BackspaceAfterTable:
-        putCursor(editor, edit.position);
-        key(editor, Qt::Key_Backspace);
         break;
     case EditorEdit::PasteLine:
         putCursor(editor, edit.from, edit.from + edit.length);
