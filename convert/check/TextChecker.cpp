@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -737,8 +738,14 @@ TextCheckAnswer TextChecker::check(const TextCheckRequest& request)
     const QByteArray key = answerKey(request);
     std::unique_lock lock(m->mutex);
     if (const auto it = m->kept.constFind(key); it != m->kept.constEnd()) {
-        if (State::stillSame(*it))
-            return it->answer;
+        // The names are looked at without the lock: a name on a slow disk
+        // holds up no one else.
+        const State::Kept kept = *it;
+        lock.unlock();
+        const bool same = State::stillSame(kept);
+        lock.lock();
+        if (same)
+            return kept.answer;
         m->kept.remove(key);
     }
     const std::shared_ptr<State::Job> job = m->ask(key, request);
@@ -748,13 +755,24 @@ TextCheckAnswer TextChecker::check(const TextCheckRequest& request)
 
 void TextChecker::prefetch(const QList<TextCheckRequest>& requests)
 {
-    std::lock_guard lock(m->mutex);
-    for (const TextCheckRequest& r : requests) {
-        const QByteArray key = answerKey(r);
-        if (const auto it = m->kept.constFind(key); it != m->kept.constEnd() && State::stillSame(*it))
-            continue;
-        m->ask(key, r);
+    // The answers kept for them, their names looked at without the lock.
+    QList<QByteArray> keys;
+    QList<std::optional<State::Kept>> kept;
+    {
+        std::lock_guard lock(m->mutex);
+        for (const TextCheckRequest& r : requests) {
+            keys.append(answerKey(r));
+            const auto it = m->kept.constFind(keys.last());
+            kept.append(it != m->kept.constEnd() ? std::optional<State::Kept>(*it) : std::nullopt);
+        }
     }
+    QList<bool> same;
+    for (const std::optional<State::Kept>& k : std::as_const(kept))
+        same.append(k && State::stillSame(*k));
+    std::lock_guard lock(m->mutex);
+    for (qsizetype i = 0; i < requests.size(); ++i)
+        if (!same[i])
+            m->ask(keys[i], requests[i]);
 }
 
 std::optional<QImage> TextChecker::decodedPicture(const QByteArray& key) const
